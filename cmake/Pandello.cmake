@@ -1,0 +1,69 @@
+# Shared compile settings and the helpers every folder uses.
+
+add_library(pandello_options INTERFACE)
+target_include_directories(pandello_options INTERFACE ${CMAKE_SOURCE_DIR})
+target_compile_options(pandello_options INTERFACE -Wall -Wextra)
+target_compile_definitions(pandello_options INTERFACE QT_NO_CAST_FROM_BYTEARRAY)
+
+if(PANDELLO_SANITIZE)
+  # vptr checks trip over Qt's own casts; everything else stays on and is fatal.
+  set(_san -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${_san})
+  add_link_options(${_san})
+endif()
+if(PANDELLO_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+if(PANDELLO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Every library of the program; the driver, the program and the benchmarks link them all.
+add_library(pandello_all INTERFACE)
+
+# pandello_library(<name> [DEPS <libs>...]): a static library from the *.cpp/*.h of the current folder.
+function(pandello_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC pandello_options ${ARG_DEPS})
+  target_link_libraries(pandello_all INTERFACE ${name})
+endfunction()
+
+# pandello_tests(<folder> [LIBS <libs>...] [GUI] [X11]): the tests of one folder, tests/<folder>/*.cpp,
+# built into test_<folder> and registered with the prefix "<folder>.".
+# X11 tests run against the real X server that scripts/test starts; the others on the offscreen platform.
+function(pandello_tests folder)
+  cmake_parse_arguments(ARG "X11;GUI" "" "LIBS" ${ARGN})
+  string(REPLACE "/" "_" flat ${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(ARG_GUI OR ARG_X11)
+    add_executable(test_${flat} ${sources} $<TARGET_OBJECTS:pandello_testmain_gui>)
+    target_link_libraries(test_${flat} PRIVATE pandello_testmain_gui)
+  else()
+    add_executable(test_${flat} ${sources} $<TARGET_OBJECTS:pandello_testmain>)
+    target_link_libraries(test_${flat} PRIVATE pandello_testmain)
+  endif()
+  target_link_libraries(test_${flat} PRIVATE ${ARG_LIBS} pandello_options GTest::gtest GTest::gmock Threads::Threads)
+  if(TARGET pandello_testsupport)
+    target_link_libraries(test_${flat} PRIVATE pandello_testsupport)
+  endif()
+  if(ARG_X11)
+    set(env "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8")
+    set(labels "x11")
+  else()
+    set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    set(labels "unit")
+  endif()
+  gtest_discover_tests(test_${flat}
+    TEST_PREFIX "${flat}."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 300)
+endfunction()
