@@ -39,7 +39,8 @@ TEST(Exception, CodeAndReasonConstructor) {
     EXPECT_EQ(e.getErrorMessage(), "IOException");
 }
 
-template <class Thrown, class Caught> QString catchAs() {
+template <class Thrown, class Caught>
+QString catchAs() {
     try {
         throw Thrown();
     } catch (const Caught& e) {
