@@ -319,6 +319,9 @@ TEST(String, Justification) {
     EXPECT_EQ(text(s.rightJustified(-3, '.', true)), "abcd");
     EXPECT_EQ(text(s.leftJustified(4, '.', true)), "abcd");
     EXPECT_EQ(text(String().rightJustified(3, '0', false)), "000");
+    // The final size is known, so the result takes exactly that.
+    EXPECT_EQ(s.leftJustified(6, '.', false).capacity, 6);
+    EXPECT_EQ(s.rightJustified(7, '.', false).capacity, 7);
 }
 
 TEST(String, Replace) {
@@ -395,6 +398,16 @@ TEST(String, SplitRefillsSlotsInPlace) {
     String("x;y").split(';', pieces, false);
     EXPECT_EQ(joinedPieces(pieces), "[x][y]");
     EXPECT_EQ(pieces[0].data, buffer);
+}
+
+TEST(String, SplitMakesRoomForAllPiecesAtOnce) {
+    String list;
+    for (int i = 0; i < 1000; ++i)
+        list += i ? ",x" : "x";
+    Array<String, int> pieces;
+    list.split(',', pieces, false);
+    EXPECT_EQ(pieces.count, 1000);
+    EXPECT_EQ(pieces.capacity, 1000);
 }
 
 TEST(String, Compose) {
