@@ -88,11 +88,12 @@ TEST(XMLItem, RoundTripsInBothForms) {
         XMLItem back;
         ASSERT_TRUE(back.parse(msg.generate(indent, true).c_str())) << indent;
         EXPECT_EQ(text(back.generate(indent, true)), text(msg.generate(indent, true)));
-        if (indent == 0)
+        if (indent == 0) {
             EXPECT_EQ(shape(back), shape(msg));
-        else // attributes come first in the compact form
+        } else { // attributes come first in the compact form
             EXPECT_EQ(shape(back), "msg={session_key=123,reason=a<b,quotes='single' & \"double\" "
                                    "<>,features={can_chat=1},deep={deeper={leaf=x}}}");
+        }
     }
 }
 
