@@ -114,6 +114,19 @@ std::vector<int> shrinkBlockSizes(int n, int m) {
     return sizes;
 }
 
+// Gives out the count of a w x h picture about to be read from data; false when there is
+// nothing to read (no data: out is left alone; no pixels: out is emptied).
+bool preparePixels(const unsigned char* data, int w, int h, Array<unsigned int, int>& out) {
+    if (!data)
+        return false;
+    if (w <= 0 || h <= 0) {
+        out.setCount(0);
+        return false;
+    }
+    out.setCount(w * h);
+    return true;
+}
+
 } // namespace
 
 // ---- Storage ----
@@ -151,36 +164,29 @@ void VideoFrame::copy(unsigned int* dst, int dstWidth, int dstHeight, const unsi
         return;
     if (dstX > dstWidth || dstY > dstHeight)
         return;
-    if (dstX < 0) {
-        copyWidth += dstX;
-        srcX -= dstX;
-        dstX = 0;
-    }
-    if (dstY < 0) {
-        copyHeight += dstY;
-        srcY -= dstY;
-        dstY = 0;
-    }
-    if (dstX + copyWidth > dstWidth)
-        copyWidth = dstWidth - dstX;
-    if (dstY + copyHeight > dstHeight)
-        copyHeight = dstHeight - dstY;
+    // A corner before the start of its buffer moves onto it, taking the other corner and the
+    // size along; a block running past the end is cut there.
+    auto raise = [](int& corner, int& other, int& size) {
+        if (corner < 0) {
+            size += corner;
+            other -= corner;
+            corner = 0;
+        }
+    };
+    auto cut = [](int corner, int& size, int limit) {
+        if (corner + size > limit)
+            size = limit - corner;
+    };
+    raise(dstX, srcX, copyWidth);
+    raise(dstY, srcY, copyHeight);
+    cut(dstX, copyWidth, dstWidth);
+    cut(dstY, copyHeight, dstHeight);
     if (srcX >= srcWidth || srcY >= srcHeight)
         return;
-    if (srcX < 0) {
-        copyWidth += srcX;
-        dstX -= srcX;
-        srcX = 0;
-    }
-    if (srcY < 0) {
-        copyHeight += srcY;
-        dstY -= srcY;
-        srcY = 0;
-    }
-    if (srcX + copyWidth > srcWidth)
-        copyWidth = srcWidth - srcX;
-    if (srcY + copyHeight > srcHeight)
-        copyHeight = srcHeight - srcY;
+    raise(srcX, dstX, copyWidth);
+    raise(srcY, dstY, copyHeight);
+    cut(srcX, copyWidth, srcWidth);
+    cut(srcY, copyHeight, srcHeight);
     if (copyWidth <= 0 || copyHeight <= 0)
         return;
     const size_t rowBytes = static_cast<size_t>(copyWidth) * sizeof(unsigned int);
@@ -212,13 +218,8 @@ void VideoFrame::flipYAxis(unsigned int* buffer, int w, int h) {
 void VideoFrame::setBitmapPixels(const unsigned char* data, int w, int h,
                                  unsigned char bitsPerPixel, int compression,
                                  Array<unsigned int, int>& out) {
-    if (!data)
+    if (!preparePixels(data, w, h, out))
         return;
-    if (w <= 0 || h <= 0) {
-        out.setCount(0);
-        return;
-    }
-    out.setCount(w * h);
     unsigned int* o = out.items;
     if (compression == kCompressionYUY2 && bitsPerPixel == 16) {
         convertYUY2toRGB(data, o, w, h);
@@ -356,14 +357,8 @@ void VideoFrame::compactFrameBGR(const unsigned int* pixels, int w, int h, ByteA
 
 void VideoFrame::uncompactFrame(const unsigned char* data, int w, int h,
                                 Array<unsigned int, int>& out) {
-    if (!data)
-        return;
-    if (w <= 0 || h <= 0) {
-        out.setCount(0);
-        return;
-    }
-    out.setCount(w * h);
-    unpackPixels(data, area(w, h), out.items);
+    if (preparePixels(data, w, h, out))
+        unpackPixels(data, area(w, h), out.items);
 }
 
 void VideoFrame::uncompactFrame(const unsigned char* data, int w, int h) {
