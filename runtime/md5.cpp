@@ -1,5 +1,7 @@
 #include "runtime/md5.h"
 
+#include "runtime/base64.h"
+
 #include <cstring>
 
 namespace {
@@ -160,4 +162,46 @@ void MD5::calculate(const ByteArray& data, ByteArray& digest) {
 void MD5::calculate(const char* text, ByteArray& digest) {
     calculate(reinterpret_cast<const unsigned char*>(text),
               text ? static_cast<int>(std::strlen(text)) : 0, digest);
+}
+
+void MD5::calculate(const unsigned char* data, int length, String& text, bool hex) {
+    MD5 md5;
+    md5.update(data, length);
+    md5.finalize();
+    if (!hex) {
+        Base64::encode(md5.digest, 16, text);
+        return;
+    }
+    static const char digits[] = "0123456789abcdef";
+    char buffer[32];
+    for (int i = 0; i < 16; ++i) {
+        buffer[2 * i] = digits[md5.digest[i] >> 4];
+        buffer[2 * i + 1] = digits[md5.digest[i] & 15];
+    }
+    text.assign(buffer, 32);
+}
+
+String MD5::calculate(const unsigned char* data, int length, bool hex) {
+    String text;
+    calculate(data, length, text, hex);
+    return text;
+}
+
+void MD5::calculate(const ByteArray& data, String& text, bool hex) {
+    calculate(data.items, data.getCount(), text, hex);
+}
+
+String MD5::calculate(const ByteArray& data, bool hex) {
+    return calculate(data.items, data.getCount(), hex);
+}
+
+void MD5::calculate(const char* text, String& out, bool hex) {
+    calculate(reinterpret_cast<const unsigned char*>(text),
+              text ? static_cast<int>(std::strlen(text)) : 0, out, hex);
+}
+
+String MD5::calculate(const char* text, bool hex) {
+    String out;
+    calculate(text, out, hex);
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/array.h"
+#include "runtime/string.h"
 
 #include <cstdint>
 
@@ -22,6 +23,15 @@ public:
     static void calculate(const unsigned char* data, int length, ByteArray& digest);
     static void calculate(const ByteArray& data, ByteArray& digest);
     static void calculate(const char* text, ByteArray& digest);
+
+    // Text forms: with `hex` the 32 lower-case hexadecimal digits, otherwise the Base64 text of
+    // the 16 bytes. The text replaces what `text` held. A null text counts as empty.
+    static void calculate(const unsigned char* data, int length, String& text, bool hex);
+    static String calculate(const unsigned char* data, int length, bool hex);
+    static void calculate(const ByteArray& data, String& text, bool hex);
+    static String calculate(const ByteArray& data, bool hex);
+    static void calculate(const char* text, String& out, bool hex);
+    static String calculate(const char* text, bool hex);
 
     // Valid after finalize().
     unsigned char digest[16] = {};

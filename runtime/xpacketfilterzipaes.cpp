@@ -1,6 +1,7 @@
 #include "runtime/xpacketfilterzipaes.h"
 
 #include "runtime/lzo.h"
+#include "runtime/md5.h"
 #include "runtime/zip.h"
 
 #include <cstring>
@@ -89,4 +90,32 @@ bool XPacketFilterZipAes::decode(const unsigned char* data, int length, ByteArra
     default: // 0x60 and 0xE0: both compressors at once is no valid frame
         return false;
     }
+}
+
+ByteArray XPacketFilterZipAes::makeChannelKey(const ByteArray& secret, const String& text) {
+    const int length = secret.items ? secret.getCount() : 0;
+    unsigned char padded[32] = {};
+    if (length > 0)
+        std::memcpy(padded, secret.items, static_cast<size_t>(length < 32 ? length : 32));
+
+    ByteArray key;
+    key.setCount(32);
+    MD5 first;
+    first.update(padded, 16);
+    first.update(":", 1);
+    first.update(text.data, text.length);
+    first.finalize();
+    std::memcpy(key.items, first.digest, 16);
+
+    // A secret longer than 32 bytes goes into the second digest whole, so no byte is lost.
+    MD5 second;
+    if (length > 32)
+        second.update(secret.items + 16, length - 16);
+    else
+        second.update(padded + 16, 16);
+    second.update(":", 1);
+    second.update(text.data, text.length);
+    second.finalize();
+    std::memcpy(key.items + 16, second.digest, 16);
+    return key;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/aes.h"
+#include "runtime/string.h"
 #include "runtime/xpacket.h"
 
 // The packet filter of the session channels: compresses with zlib or LZO when that makes the
@@ -28,6 +29,10 @@ public:
 
     int encode(const unsigned char* data, int length, ByteArray& out) override;
     bool decode(const unsigned char* data, int length, ByteArray& out, int filterByte) override;
+
+    // The 32-byte AES key of a channel: MD5 of the secret's first 16 bytes, ":" and the text,
+    // followed by MD5 of the rest of the secret (zero-filled to 16 bytes), ":" and the text.
+    static ByteArray makeChannelKey(const ByteArray& secret, const String& text);
 
     // `encode` encrypts only while set (and the cipher has a key); `decode` ignores it.
     bool enabled = true;

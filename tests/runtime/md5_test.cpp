@@ -85,3 +85,26 @@ TEST(MD5, UpdateAfterFinalizeChangesNothingUntilInit) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MD5, TextForms) {
+    for (const auto& c : kSuite) {
+        SCOPED_TRACE(c.text);
+        String hex = MD5::calculate(c.text, true);
+        EXPECT_STREQ(hex.c_str(), c.digest);
+
+        String base64("previous text");
+        MD5::calculate(bytesOf(c.text), base64, false);
+        ASSERT_EQ(base64.length, 24);
+        EXPECT_TRUE(base64.endsWith("=="));
+        QByteArray expected = QByteArray::fromHex(c.digest).toBase64();
+        EXPECT_STREQ(base64.c_str(), expected.constData());
+
+        String fromBytes = MD5::calculate(reinterpret_cast<const unsigned char*>(c.text),
+                                          static_cast<int>(strlen(c.text)), true);
+        EXPECT_TRUE(fromBytes == hex);
+    }
+}
+
+} // namespace

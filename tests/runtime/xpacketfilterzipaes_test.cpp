@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+
 #include <cstring>
 #include <random>
 
@@ -222,6 +224,64 @@ TEST(XPacketFilterZipAes, KeyMayChangeBetweenPackets) {
         ASSERT_TRUE(receiver.decode(encoded.items, encoded.getCount(), decoded, b));
         EXPECT_TRUE(same(decoded, data));
     }
+}
+
+} // namespace
+
+namespace {
+
+QByteArray md5(const QByteArray& data) {
+    return QCryptographicHash::hash(data, QCryptographicHash::Md5);
+}
+
+TEST(XPacketFilterZipAes, ChannelKeyAgainstQtDigests) {
+    const QByteArray zeros(16, '\0');
+    const struct {
+        const char* name;
+        QByteArray secret;
+        QByteArray text;
+        QByteArray expected; // what the key must be, composed with Qt's MD5
+    } cases[] = {
+        {"empty secret and text", QByteArray(), QByteArray(), md5(zeros + ":") + md5(zeros + ":")},
+        {"short secret", "s3cret", "1234567890",
+         md5(QByteArray("s3cret") + QByteArray(10, '\0') + ":1234567890") +
+             md5(zeros + ":1234567890")},
+        {"16 bytes", "0123456789abcdef", "session",
+         md5("0123456789abcdef:session") + md5(zeros + ":session")},
+        {"17 bytes", "0123456789abcdefX", "t",
+         md5("0123456789abcdef:t") + md5(QByteArray("X") + QByteArray(15, '\0') + ":t")},
+        {"32 bytes", "0123456789abcdefFEDCBA9876543210", "t",
+         md5("0123456789abcdef:t") + md5("FEDCBA9876543210:t")},
+        {"40 bytes", "0123456789abcdefFEDCBA9876543210++tail++", "t",
+         md5("0123456789abcdef:t") + md5("FEDCBA9876543210++tail++:t")},
+        {"binary secret", QByteArray("\x00\xff\x10:", 4), QByteArray("a\0b", 3),
+         md5(QByteArray("\x00\xff\x10:", 4) + QByteArray(12, '\0') + ":" + QByteArray("a\0b", 3)) +
+             md5(zeros + ":" + QByteArray("a\0b", 3))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ByteArray secret;
+        secret.copy(0, reinterpret_cast<const unsigned char*>(c.secret.constData()),
+                    c.secret.size());
+        ByteArray key =
+            XPacketFilterZipAes::makeChannelKey(secret, String(c.text.constData(), c.text.size()));
+        ASSERT_EQ(key.getCount(), 32);
+        EXPECT_EQ(toHex(key), c.expected.toHex().toStdString());
+    }
+}
+
+// The key as the channels use it: AES-256 with 16-byte blocks.
+TEST(XPacketFilterZipAes, ChannelKeyKeysTheCipher) {
+    ByteArray secret = bytesOf("secret");
+    ByteArray key = XPacketFilterZipAes::makeChannelKey(secret, String("text"));
+    XPacketFilterZipAes sender, receiver;
+    ASSERT_TRUE(sender.aes.makeKey(key.items, key.getCount(), 16));
+    ASSERT_TRUE(receiver.aes.makeKey(key.items, key.getCount(), 16));
+    EXPECT_EQ(sender.aes.getRounds(), 14);
+    ByteArray data = compressible(3000), encoded, decoded;
+    const int b = sender.encode(data.items, data.getCount(), encoded);
+    ASSERT_TRUE(receiver.decode(encoded.items, encoded.getCount(), decoded, b));
+    EXPECT_TRUE(same(decoded, data));
 }
 
 } // namespace
