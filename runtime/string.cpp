@@ -1,5 +1,6 @@
 #include "runtime/string.h"
 
+#include "runtime/namedarray.h"
 #include "runtime/numbertext.h"
 
 #include <climits>
@@ -395,6 +396,36 @@ void String::split(char separator, Array<String, int>& out, bool trim) const {
         }
         if (stop == end)
             break;
+        begin = stop + 1;
+    }
+}
+
+void String::split(char pairSeparator, char nameValueSeparator, NamedArray& out, bool trim) const {
+    out.clear();
+    if (length == 0)
+        return;
+    // Every pair, the last one included, ends in a pair separator.
+    const char* const end = data + length;
+    const char* begin = data;
+    String name, value;
+    while (begin < end) {
+        const char* stop = static_cast<const char*>(
+            std::memchr(begin, pairSeparator, static_cast<size_t>(end - begin)));
+        if (!stop)
+            stop = end;
+        const char* divider = static_cast<const char*>(
+            std::memchr(begin, nameValueSeparator, static_cast<size_t>(stop - begin)));
+        const char* nameBegin = begin;
+        const char* nameEnd = divider ? divider : stop;
+        const char* valueBegin = divider ? divider + 1 : stop;
+        const char* valueEnd = stop;
+        if (trim) {
+            trimRange(nameBegin, nameEnd);
+            trimRange(valueBegin, valueEnd);
+        }
+        name.assign(nameBegin, static_cast<int>(nameEnd - nameBegin));
+        value.assign(valueBegin, static_cast<int>(valueEnd - valueBegin));
+        out.add(name.data, value.data);
         begin = stop + 1;
     }
 }

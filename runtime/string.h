@@ -5,6 +5,8 @@
 #include <cstdarg>
 #include <cstdint>
 
+class NamedArray;
+
 // The runtime's own growable 8-bit byte string. It knows no encoding: protocol texts, XML, log
 // lines and numbers turned into text pass through it as opaque bytes; user-visible text lives in
 // QString.
@@ -75,6 +77,9 @@ public:
 
     // n separators give n + 1 pieces, empty ones included; stops at the first NUL byte.
     void split(char separator, Array<String, int>& out, bool trim) const;
+    // Name/value pairs split at `pairSeparator`, name and value at the first
+    // `nameValueSeparator`; pairs with an empty name are dropped.
+    void split(char pairSeparator, char nameValueSeparator, NamedArray& out, bool trim) const;
     // Replaces the text by the items joined with `separator`; a separator never opens the text.
     void compose(const char* separator, const Array<String, int>& items);
 
