@@ -1,9 +1,12 @@
+#include "runtime/file.h"
 #include "runtime/lzo.h"
 #include "runtime/zip.h"
 
 #include "tests/runtime/hex.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <functional>
@@ -151,6 +154,42 @@ TEST(Zip, DecompressionStopsAtTheLimit) {
         EXPECT_FALSE(codec.unzip(packed.items, packed.getCount(), out));
         EXPECT_EQ(out.getCount(), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Zip, FileForms) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string zipped = folder.filePath("screen.z").toStdString();
+    const std::string packed = folder.filePath("screen.lzo").toStdString();
+    const std::string missing = folder.filePath("missing").toStdString();
+    ByteArray data = textLike(30000), back, raw;
+
+    ASSERT_TRUE(Zip::zipBuffer2File(data, zipped.c_str(), Zip::COMPRESSION_MAX));
+    ASSERT_TRUE(Zip::unzipFile2Buffer(zipped.c_str(), back));
+    EXPECT_TRUE(same(back, data));
+    // The file is the library's stream and nothing else.
+    ASSERT_TRUE(File::load(zipped.c_str(), raw));
+    ASSERT_TRUE(Zip::unzipBuffer(raw, back));
+    EXPECT_TRUE(same(back, data));
+
+    ASSERT_TRUE(LZO::zipBuffer2File(data, packed.c_str()));
+    ASSERT_TRUE(LZO::unzipFile2Buffer(packed.c_str(), back));
+    EXPECT_TRUE(same(back, data));
+
+    // Missing files, paths and data fail; a zlib file is no LZO stream.
+    back = filled(4, 1);
+    EXPECT_FALSE(Zip::unzipFile2Buffer(missing.c_str(), back));
+    EXPECT_EQ(back.getCount(), 0);
+    EXPECT_FALSE(LZO::unzipFile2Buffer(zipped.c_str(), back));
+    EXPECT_FALSE(Zip::zipBuffer2File(data, nullptr));
+    EXPECT_FALSE(LZO::zipBuffer2File(data, ""));
+    EXPECT_FALSE(Zip::unzipFile2Buffer("", back));
+    EXPECT_FALSE(Zip::zipBuffer2File(ByteArray(), zipped.c_str()));
+    EXPECT_FALSE(LZO::zipBuffer2File(data, (missing + "/no/such/folder").c_str()));
 }
 
 } // namespace
