@@ -173,14 +173,6 @@ String& String::operator+=(const String& other) {
     return append(other.data, other.length);
 }
 
-String& String::operator+=(char byte) {
-    if (length >= capacity)
-        reserveForAppend(length + 1);
-    data[length++] = byte;
-    data[length] = 0;
-    return *this;
-}
-
 void String::clear() {
     length = 0;
     if (data)
@@ -205,6 +197,8 @@ bool operator!=(const char* text, const String& string) {
 }
 
 int String::find(const char* text, int from) const {
+    if (from < 0)
+        from = 0;
     int n = textLength(text);
     if (n == 0 || length == 0 || from >= length || n > length - from)
         return -1;
@@ -224,6 +218,8 @@ int String::findBack(const char* text) const {
 }
 
 int String::findOneOf(const char* chars, int from) const {
+    if (from < 0)
+        from = 0;
     int n = textLength(chars);
     if (n == 0 || from >= length)
         return -1;
@@ -244,7 +240,7 @@ int String::findBackOneOf(const char* chars) const {
 }
 
 void String::remove(int pos, int count) {
-    if (length == 0 || pos >= length)
+    if (length == 0 || pos < 0 || pos >= length)
         return;
     if (count < 0 || count >= length - pos) {
         length = pos;
@@ -257,12 +253,8 @@ void String::remove(int pos, int count) {
 
 String String::leftJustified(int width, char fill, bool truncate) const {
     if (width > length) {
-        String result;
-        result.reserveForAppend(width);
-        result.appendUnchecked(data, length);
-        std::memset(result.data + length, fill, static_cast<size_t>(width - length));
-        result.length = width;
-        result.data[width] = 0;
+        String result(data, length);
+        result.appendFill(fill, width - length, width);
         return result;
     }
     if (truncate && width >= 0)
@@ -273,9 +265,7 @@ String String::leftJustified(int width, char fill, bool truncate) const {
 String String::rightJustified(int width, char fill, bool truncate) const {
     if (width > length) {
         String result;
-        result.reserveForAppend(width);
-        std::memset(result.data, fill, static_cast<size_t>(width - length));
-        result.length = width - length;
+        result.appendFill(fill, width - length, width);
         result.appendUnchecked(data, length);
         return result;
     }
@@ -489,9 +479,18 @@ struct String::Directive {
     LengthModifier modifier = LengthModifier::None;
 };
 
-void String::appendFill(char fill, int n) {
+void String::appendFill(char fill, int n, int exactCapacity) {
     if (n <= 0)
         return;
+    if (exactCapacity > capacity) {
+        // The final size is known: take exactly that instead of doubling.
+        char* fresh = allocateBytes(exactCapacity);
+        if (length > 0)
+            std::memcpy(fresh, data, static_cast<size_t>(length));
+        std::free(data);
+        data = fresh;
+        capacity = exactCapacity;
+    }
     std::memset(data + length, fill, static_cast<size_t>(n));
     length += n;
     data[length] = 0;

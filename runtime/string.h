@@ -40,7 +40,13 @@ public:
 
     String& operator+=(const char* text);
     String& operator+=(const String& other);
-    String& operator+=(char byte);
+    String& operator+=(char byte) {
+        if (length >= capacity)
+            reserveForAppend(static_cast<int64_t>(length) + 1);
+        data[length++] = byte;
+        data[length] = 0;
+        return *this;
+    }
     String& append(const char* bytes, int n);
 
     // Length 0, buffer kept.
@@ -101,7 +107,8 @@ private:
     // beyond the largest capacity.
     void reserveForAppend(int64_t needed);
     void appendUnchecked(const char* bytes, int n);
-    void appendFill(char fill, int n);
+    // Appends `n` fill bytes; `exactCapacity`, when above the capacity, is allocated as is.
+    void appendFill(char fill, int n, int exactCapacity = 0);
     void appendNumber(const char* text, int n, const Directive& directive, bool usesPrecision);
     void appendText(const char* text, int n, const Directive& directive);
 };

@@ -319,6 +319,9 @@ TEST(String, Justification) {
     EXPECT_EQ(text(s.rightJustified(-3, '.', true)), "abcd");
     EXPECT_EQ(text(s.leftJustified(4, '.', true)), "abcd");
     EXPECT_EQ(text(String().rightJustified(3, '0', false)), "000");
+    // The final size is known, so the result takes exactly that.
+    EXPECT_EQ(s.leftJustified(6, '.', false).capacity, 6);
+    EXPECT_EQ(s.rightJustified(7, '.', false).capacity, 7);
 }
 
 TEST(String, Replace) {
