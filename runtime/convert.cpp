@@ -22,6 +22,18 @@ template <class Make> String guarded(const char* message, const char* preset, Ma
     }
 }
 
+// The integer and fixed-point writers: digits into a buffer of `Size` bytes, then the text;
+// "0" when that fails.
+template <int Size, class Write> String writeNumber(const char* message, Write write) {
+    return guarded(message, "0", [&] {
+        char text[Size];
+        return String(text, write(text));
+    });
+}
+
+constexpr int kInteger = NumberText::kIntegerBufferSize;
+constexpr int kFixed = NumberText::kFixedBufferSize;
+
 #define CONVERT_FAILURE(name) "Unhandled C Exception in Convert::" name
 
 // A blank for the decimal readers: bytes 1-32, and every byte above 127 (compared signed).
@@ -192,67 +204,57 @@ String Convert::int2str(int value, int radix) {
 }
 
 String Convert::int322str(int32_t value, int radix) {
-    return guarded("Unhandled C exception in Convert::int322str", "0", [&] {
-        char text[NumberText::kIntegerBufferSize];
-        return String(text, NumberText::writeSigned(text, value, radix));
+    return writeNumber<kInteger>("Unhandled C exception in Convert::int322str", [&](char* text) {
+        return NumberText::writeSigned(text, value, radix);
     });
 }
 
 String Convert::int642str(int64_t value, int radix) {
-    return guarded(CONVERT_FAILURE("int642str"), "0", [&] {
-        char text[NumberText::kIntegerBufferSize];
-        return String(text, NumberText::writeSigned(text, value, radix));
+    return writeNumber<kInteger>(CONVERT_FAILURE("int642str"), [&](char* text) {
+        return NumberText::writeSigned(text, value, radix);
     });
 }
 
 String Convert::uint322str(uint32_t value, int radix) {
-    return guarded("memory violation error detected!", "0", [&] {
-        char text[NumberText::kIntegerBufferSize];
-        return String(text, NumberText::writeUnsigned(text, value, radix));
+    return writeNumber<kInteger>("memory violation error detected!", [&](char* text) {
+        return NumberText::writeUnsigned(text, value, radix);
     });
 }
 
 String Convert::uint642str(uint64_t value, int radix) {
-    return guarded(CONVERT_FAILURE("uint642str"), "0", [&] {
-        char text[NumberText::kIntegerBufferSize];
-        return String(text, NumberText::writeUnsigned(text, value, radix));
+    return writeNumber<kInteger>(CONVERT_FAILURE("uint642str"), [&](char* text) {
+        return NumberText::writeUnsigned(text, value, radix);
     });
 }
 
 String Convert::int2groupStr(int value, int radix) {
-    return guarded("Unhandled C exception in Convert::int2groupStr", "0", [&] {
-        char text[NumberText::kIntegerBufferSize];
-        return String(text, NumberText::writeGrouped(text, value, radix));
+    return writeNumber<kInteger>("Unhandled C exception in Convert::int2groupStr", [&](char* text) {
+        return NumberText::writeGrouped(text, value, radix);
     });
 }
 
 String Convert::int642groupStr(int64_t value, int radix) {
-    return guarded(CONVERT_FAILURE("int642groupStr"), "0", [&] {
-        char text[NumberText::kIntegerBufferSize];
-        return String(text, NumberText::writeGrouped(text, value, radix));
+    return writeNumber<kInteger>(CONVERT_FAILURE("int642groupStr"), [&](char* text) {
+        return NumberText::writeGrouped(text, value, radix);
     });
 }
 
 String Convert::int2size(int64_t value) {
-    return guarded(CONVERT_FAILURE("int2size"), "0", [&] {
-        if (value <= 0)
-            return String();
-        char text[NumberText::kIntegerBufferSize];
-        return String(text, NumberText::writeGrouped(text, value, 10));
+    return writeNumber<kInteger>(CONVERT_FAILURE("int2size"), [&](char* text) {
+        *text = 0;
+        return value > 0 ? NumberText::writeGrouped(text, value, 10) : 0;
     });
 }
 
 String Convert::float2str(float value, int precision) {
-    return guarded(CONVERT_FAILURE("float2str"), "0", [&] {
-        char text[NumberText::kFixedBufferSize];
-        return String(text, NumberText::writeFixed(text, value, precision));
+    return writeNumber<kFixed>(CONVERT_FAILURE("float2str"), [&](char* text) {
+        return NumberText::writeFixed(text, value, precision);
     });
 }
 
 String Convert::double2str(double value, int precision) {
-    return guarded(CONVERT_FAILURE("double2str"), "0", [&] {
-        char text[NumberText::kFixedBufferSize];
-        return String(text, NumberText::writeFixed(text, value, precision));
+    return writeNumber<kFixed>(CONVERT_FAILURE("double2str"), [&](char* text) {
+        return NumberText::writeFixed(text, value, precision);
     });
 }
 

@@ -363,11 +363,20 @@ bool String::endsWith(const String& suffix) const {
 }
 
 void String::split(char separator, Array<String, int>& out, bool trim) const {
-    out.clear();
-    if (length == 0)
+    if (length == 0) {
+        out.clear();
         return;
+    }
     const char* end = data + std::strlen(data);
     const char* begin = data;
+    // Room for every piece at once, so long lists cost one reallocation and not one per piece;
+    // the pieces already held move over with their buffers.
+    int pieces = 1;
+    for (const char* p = begin; p < end; ++p)
+        pieces += *p == separator;
+    if (out.capacity < pieces)
+        out.reallocate(pieces + out.growBy);
+    out.clear();
     for (;;) {
         const char* stop = begin;
         while (stop < end && *stop != separator)

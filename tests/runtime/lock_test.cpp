@@ -1,5 +1,6 @@
 #include "runtime/lock.h"
 #include "runtime/staticallocator.h"
+#include "tests/runtime/childprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -103,27 +103,17 @@ struct ExitProbe {
 };
 
 TEST(StaticAllocator, ActsAtProcessExit) {
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        static ExitProbe* kept = new ExitProbe{pipeFds[1], 'k'};
-        static ExitProbe* dropped = new ExitProbe{pipeFds[1], 'd'};
-        static StaticAllocator<ExitProbe> keptHolder(kept, true);
-        static StaticAllocator<ExitProbe> droppedHolder(dropped, false);
-        std::exit(0);
-    }
-    close(pipeFds[1]);
-    std::string written;
-    char c;
-    while (read(pipeFds[0], &c, 1) == 1)
-        written += c;
-    close(pipeFds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    int exitCode = 0;
+    std::string written = outputOfChild(
+        [](int fd) {
+            static ExitProbe* kept = new ExitProbe{fd, 'k'};
+            static ExitProbe* dropped = new ExitProbe{fd, 'd'};
+            static StaticAllocator<ExitProbe> keptHolder(kept, true);
+            static StaticAllocator<ExitProbe> droppedHolder(dropped, false);
+            std::exit(0);
+        },
+        exitCode);
+    EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(written, "d");
 }
 

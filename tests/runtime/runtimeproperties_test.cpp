@@ -1,4 +1,5 @@
 #include "runtime/runtimeproperties.h"
+#include "tests/runtime/childprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/utsname.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -59,31 +59,19 @@ TEST(RuntimeProperties, UserWithoutEntryReadsQuestionMark) {
     uid_t unknown = 3999999;
     while (getpwuid(unknown))
         ++unknown;
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        if (setresuid(unknown, unknown, unknown) != 0)
-            _exit(2);
-        String answer = RuntimeProperties::getUserName();
-        answer += "|";
-        answer += RuntimeProperties::getUserHome();
-        bool written =
-            write(pipeFds[1], answer.data, static_cast<size_t>(answer.length)) == answer.length;
-        _exit(written ? 0 : 3);
-    }
-    close(pipeFds[1]);
-    std::string answer;
-    char c;
-    while (read(pipeFds[0], &c, 1) == 1)
-        answer += c;
-    close(pipeFds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    int exitCode = 0;
+    std::string answer = outputOfChild(
+        [unknown](int fd) {
+            if (setresuid(unknown, unknown, unknown) != 0)
+                _exit(2);
+            String answer = RuntimeProperties::getUserName();
+            answer += "|";
+            answer += RuntimeProperties::getUserHome();
+            if (write(fd, answer.data, static_cast<size_t>(answer.length)) != answer.length)
+                _exit(3);
+        },
+        exitCode);
+    ASSERT_EQ(exitCode, 0);
     EXPECT_EQ(answer, "?|?");
 }
 

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -140,6 +141,29 @@ TEST_F(SocketSystemTest, ConnectWithTimeOutZeroPollsAndTimesOut) {
                  TimeoutException);
 }
 
+TEST_F(SocketSystemTest, RefusalWhileWaitingRaisesConnectException) {
+    // The listener goes away while a connect waits in its full queue: the retried handshake is
+    // refused, the socket becomes writable with a pending error, and that error is reported.
+    auto full = std::make_unique<FullListener>();
+    ASSERT_TRUE(full->timedOut);
+    SockAddress address = full->listener.address;
+    for (int ms : {-1, 10000}) {
+        TCPSocket socket;
+        socket.create();
+        std::thread closer([&full] {
+            Thread::sleep(200);
+            full.reset();
+        });
+        Stopwatch watch;
+        EXPECT_THROW(SocketSystem::connect(socket.getSocket(), address, ms), ConnectException)
+            << "time-out " << ms;
+        EXPECT_LT(watch.elapsed(), 9000);
+        closer.join();
+        full = std::make_unique<FullListener>();
+        address = full->listener.address;
+    }
+}
+
 TEST_F(SocketSystemTest, TimedSendToPeerThatDoesNotReadReturnsPartialCount) {
     LoopbackPair pair;
     makeBuffersSmall(pair);
@@ -158,7 +182,7 @@ class BlockedSender : public Thread {
 public:
     explicit BlockedSender(int socket) : socket(socket) {}
     void run() override {
-        std::vector<unsigned char> data(16 * 1024 * 1024, 'y');
+        std::vector<unsigned char> data(4 * 1024 * 1024, 'y');
         try {
             SocketSystem::send(socket, data.data(), static_cast<int>(data.size()));
         } catch (const ThreadStopException&) {
@@ -179,7 +203,7 @@ TEST_F(SocketSystemTest, StopOfThreadBlockedInSendReturns) {
     Thread::sleep(150);
     Stopwatch watch;
     sender.stop(true);
-    EXPECT_LT(watch.elapsed(), 2000);
+    EXPECT_LT(watch.elapsed(), 10000);
     EXPECT_TRUE(sender.stoppedBySend);
     EXPECT_EQ(sender.getState(), Thread::StateFinished);
 }

@@ -400,6 +400,16 @@ TEST(String, SplitRefillsSlotsInPlace) {
     EXPECT_EQ(pieces[0].data, buffer);
 }
 
+TEST(String, SplitMakesRoomForAllPiecesAtOnce) {
+    String list;
+    for (int i = 0; i < 1000; ++i)
+        list += i ? ",x" : "x";
+    Array<String, int> pieces;
+    list.split(',', pieces, false);
+    EXPECT_EQ(pieces.count, 1000);
+    EXPECT_EQ(pieces.capacity, 1000);
+}
+
 TEST(String, Compose) {
     auto items = [](std::initializer_list<const char*> texts) {
         Array<String, int> a;
