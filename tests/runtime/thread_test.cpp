@@ -222,6 +222,9 @@ TEST(Thread, ExceptionsEscapingRunArePrintedAndTheThreadEnds) {
 
 TEST(Thread, ForeignThreadGetsOneDummyThread) {
     // The substitute lives as long as its OS thread, so it is examined there.
+    Thread* main = Thread::getCurrentThread();
+    EXPECT_EQ(main, Thread::getCurrentThread());
+    bool differsFromMain = false;
     Thread* first = nullptr;
     Thread* second = nullptr;
     bool dummy = false;
@@ -233,6 +236,7 @@ TEST(Thread, ForeignThreadGetsOneDummyThread) {
         dummy = dynamic_cast<DummyThread*>(first) != nullptr;
         state = first->getState();
         deletes = first->autoDelete();
+        differsFromMain = first != main;
         EXPECT_FALSE(Thread::sleep(1));
     });
     foreign.join();
@@ -241,10 +245,7 @@ TEST(Thread, ForeignThreadGetsOneDummyThread) {
     EXPECT_TRUE(dummy);
     EXPECT_EQ(state, Thread::StateRunning);
     EXPECT_TRUE(deletes);
-
-    Thread* main = Thread::getCurrentThread();
-    EXPECT_EQ(main, Thread::getCurrentThread());
-    EXPECT_NE(main, first);
+    EXPECT_TRUE(differsFromMain);
 }
 
 TEST(Thread, LaterThreadsDoNotInheritAnEndedThreadsSubstitute) {
