@@ -6,11 +6,14 @@
 
 #include "codec/jpegtables.h"
 #include "codec/jpegtransform.h"
+#include "runtime/file.h"
+#include "runtime/filesystem.h"
 
 namespace {
 
 // The image buffer and the output hold at most 64 MiB of pixels.
 constexpr int64_t kMaxPixels = 16 * 1024 * 1024;
+constexpr int64_t kMaxFileBytes = 64 * 1024 * 1024;
 
 const char* const kNoScan = "Invalid JPEG file. No SOS marker found.";
 
@@ -244,6 +247,21 @@ bool JPEGDecoder::decode(const unsigned char* data, int length, Array<int>& outp
     exportTo(output);
     return true;
 }
+
+bool JPEGDecoder::decode(const char* inputFile, const char* /*outputFile*/) {
+    ByteArray bytes;
+    if (!inputFile || FileSystem::getFileLength(inputFile) > kMaxFileBytes ||
+        !File::load(inputFile, bytes))
+        return false;
+    try {
+        parseFile(bytes.items, bytes.count);
+    } catch (const DecoderException&) {
+        return false;
+    }
+    return true;
+}
+
+void JPEGDecoder::writeBMPtoFile(const unsigned int*, int, int, const char*) {}
 
 void JPEGDecoder::exportRGB() {
     if (lastOutput)

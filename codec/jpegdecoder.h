@@ -38,10 +38,16 @@ public:
     // returns false, leaving `output` unchanged.
     bool decode(const unsigned char* data, int length, Array<int>& output);
 
+    // Loads the file (at most 64 MiB) and decodes it as decode() does into the decoder's own
+    // image. The output file name is not used: nothing is written.
+    bool decode(const char* inputFile, const char* outputFile);
+
     // Copies the decoded image into the output array of the last decode.
     void exportRGB();
     // Releases the image buffer.
     void freeMemUsed();
+    // Writes nothing: decoded images are only handed on in memory.
+    void writeBMPtoFile(const unsigned int* pixels, int width, int height, const char* fileName);
 
     int getWidth() const { return width; }
     int getHeight() const { return height; }
