@@ -1,6 +1,7 @@
 #include "runtime/xmlitem.h"
 
 #include "runtime/file.h"
+#include "runtime/runtimeproperties.h"
 
 #include <cstring>
 
@@ -11,7 +12,6 @@ namespace {
 constexpr char kDefaultName[] = "xml";
 // Bytes that end an element name inside a tag.
 constexpr char kNameEnd[] = " />\t\r\n";
-constexpr char kLineSeparator = '\n';
 
 bool isBlank(char c) {
     return static_cast<unsigned char>(c) <= 0x20;
@@ -261,7 +261,7 @@ void generateInto(const XMLItem& item, String& out, int indent, bool shortEmpty)
     };
     auto newline = [compact](String& text) {
         if (!compact)
-            text += kLineSeparator;
+            text += RuntimeProperties::LINE_SEPARATOR;
     };
 
     appendTabs(out, indent);
