@@ -8,6 +8,7 @@
 #include "codec/jpegtransform.h"
 #include "runtime/file.h"
 #include "runtime/filesystem.h"
+#include "runtime/log.h"
 
 namespace {
 
@@ -119,6 +120,10 @@ void JPEGDecoder::fail(const char* message) {
     throw failure;
 }
 
+void JPEGDecoder::logRefusal(const DecoderException& failure) {
+    logWarning(QStringLiteral("JPEGDecoder: ") + failure.getErrorMessage());
+}
+
 void JPEGDecoder::freeMemUsed() {
     delete[] image;
     image = nullptr;
@@ -146,7 +151,8 @@ void JPEGDecoder::setDecoderParams(int newScale, int newWidth, int newHeight) {
         scale = newScale;
         uint8_t entries[64];
         for (int n = 0; n < 64; ++n)
-            entries[n] = uint8_t(JPEGTables::scaledQuantizer(JPEGTables::luminanceQuantization[n], scale));
+            entries[n] =
+                uint8_t(JPEGTables::scaledQuantizer(JPEGTables::luminanceQuantization[n], scale));
         setQuantization(0, entries);
         for (int n = 0; n < 64; ++n)
             entries[n] =
@@ -172,8 +178,8 @@ void JPEGDecoder::setDecoderParams(int newScale, int newWidth, int newHeight) {
 
 void JPEGDecoder::setQuantization(int table, const uint8_t* naturalEntries) {
     for (int n = 0; n < 64; ++n)
-        quantization[table][n] = float(naturalEntries[n] * JPEGTables::aanScale(n / 8) *
-                                       JPEGTables::aanScale(n % 8));
+        quantization[table][n] =
+            float(naturalEntries[n] * JPEGTables::aanScale(n / 8) * JPEGTables::aanScale(n % 8));
 }
 
 void JPEGDecoder::loadHuffman(HuffmanTable& table, const uint8_t* counts, const uint8_t* symbols) {
@@ -228,7 +234,8 @@ void JPEGDecoder::decodeRaw(const unsigned char* scan, int length, Array<int>& o
         }
         try {
             setDecoderParams(presetScale, presetWidth, presetHeight);
-        } catch (const DecoderException&) {
+        } catch (const DecoderException& failure) {
+            logRefusal(failure);
             output.setCount(0);
             return;
         }
@@ -241,7 +248,8 @@ bool JPEGDecoder::decode(const unsigned char* data, int length, Array<int>& outp
     lastOutput = &output;
     try {
         parseFile(data, data ? std::max(length, 0) : 0);
-    } catch (const DecoderException&) {
+    } catch (const DecoderException& failure) {
+        logRefusal(failure);
         return false;
     }
     exportTo(output);
@@ -255,7 +263,8 @@ bool JPEGDecoder::decode(const char* inputFile, const char* /*outputFile*/) {
         return false;
     try {
         parseFile(bytes.items, bytes.count);
-    } catch (const DecoderException&) {
+    } catch (const DecoderException& failure) {
+        logRefusal(failure);
         return false;
     }
     return true;
@@ -451,6 +460,11 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
                 for (Component& c : components)
                     c.prediction = 0;
             }
+            if (broken) {
+                // Nothing of the scan is read any more: every sample is 128, every pixel grey.
+                fillGrey(x, y);
+                return;
+            }
             for (int u = 0; u < lumaUnits; ++u)
                 decodeUnit(reader, components[0], lumaSamples + 64 * u);
             decodeUnit(reader, components[1], blue);
@@ -458,6 +472,14 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
             storeMCU(lumaSamples, blue, red, x, y);
             ++mcus;
         }
+    }
+}
+
+void JPEGDecoder::fillGrey(int x, int y) {
+    for (int row = y; row < paddedHeight; ++row) {
+        uint32_t* out = image + size_t(row) * paddedWidth;
+        int from = row < y + mcuHeight ? x : 0;
+        std::fill(out + from, out + paddedWidth, 0x808080u);
     }
 }
 

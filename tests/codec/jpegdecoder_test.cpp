@@ -2,6 +2,8 @@
 #include "codec/jpegencoder.h"
 #include "codec/jpegtables.h"
 #include "runtime/file.h"
+#include "runtime/log.h"
+#include "runtime/loggroup.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "jpegimages.h"
+#include "jpegqt.h"
 
 using namespace jpegtest;
 
@@ -126,9 +128,9 @@ struct FileBuilder {
     }
     FileBuilder& huffmanTables() {
         Bytes payload;
-        const JPEGTables::HuffmanSpec* specs[4] = {&JPEGTables::dcLuminance, &JPEGTables::acLuminance,
-                                                   &JPEGTables::dcChrominance,
-                                                   &JPEGTables::acChrominance};
+        const JPEGTables::HuffmanSpec* specs[4] = {
+            &JPEGTables::dcLuminance, &JPEGTables::acLuminance, &JPEGTables::dcChrominance,
+            &JPEGTables::acChrominance};
         const int ids[4] = {0x00, 0x10, 0x01, 0x11};
         for (int t = 0; t < 4; ++t) {
             payload.push_back(uint8_t(ids[t]));
@@ -230,6 +232,61 @@ struct UsedDecoder {
         decoder.setDecoderParams(scale, 16, 16);
         Array<int> out;
         decoder.decodeRaw(scan.items, scan.count, out);
+    }
+};
+
+// Keeps what the decoder logs while it lives: the reasons for refused files.
+class RefusalLog : public Log {
+public:
+    RefusalLog() : Log(false) { setEnabled(true); }
+    void writeEvent(VeskLogLevel, const QString& line) override { lines.append(line); }
+    QStringList lines;
+};
+
+struct LogCapture {
+    QSharedPointer<RefusalLog> log{new RefusalLog()};
+    LogCapture() { LogGroup::Instance()->add(log); }
+    ~LogCapture() { LogGroup::Instance()->remove(log); }
+
+    // The decoder's text in the last line, or "" when nothing was logged.
+    std::string lastReason() {
+        if (log->lines.isEmpty())
+            return "";
+        QString line = log->lines.takeLast();
+        log->lines.clear();
+        int at = line.indexOf(QStringLiteral("JPEGDecoder: "));
+        if (at < 0)
+            return line.toStdString();
+        return line.mid(at + 13).remove(QStringLiteral("\r\n")).toStdString();
+    }
+};
+
+// A valid 16x16 file whose segments the refusal cases replace one at a time.
+struct FileParts {
+    Bytes app0{'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};
+    Bytes quantization;
+    Bytes frame{8, 0, 16, 0, 16, 3, 1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1};
+    int frameMarker = 0xC0;
+    Bytes huffman;
+    Bytes restart;
+    Bytes scanHeader{3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0};
+
+    FileParts() {
+        FileBuilder tables;
+        tables.unitTables().huffmanTables();
+        // Each table segment without its marker and length.
+        quantization.assign(tables.b.begin() + 6, tables.b.begin() + 6 + 130);
+        huffman.assign(tables.b.begin() + 6 + 130 + 4, tables.b.end());
+    }
+
+    Bytes build() const {
+        FileBuilder f;
+        f.segment(0xE0, app0).segment(0xDB, quantization).segment(frameMarker, frame);
+        f.segment(0xC4, huffman);
+        if (!restart.empty())
+            f.segment(0xDD, restart);
+        f.segment(0xDA, scanHeader).raw(FlatPicture(16, 16, 1, 1).scan(0));
+        return f.b;
     }
 };
 
@@ -383,13 +440,15 @@ TEST(JPEGDecoderTest, RawModeRecoversFromReleasedBuffersAndFileDecodes) {
     decoder.freeMemUsed();
     decoder.setDecoderParams(26, 16, 16);
     decoder.decodeRaw(scan.items, scan.count, out);
-    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), std::vector<int>(before.begin(), before.end()));
+    EXPECT_EQ(std::vector<int>(out.begin(), out.end()),
+              std::vector<int>(before.begin(), before.end()));
 
     // A file with tables of its own, then the same raw preset: the raw tables come back.
     ASSERT_TRUE(decoder.decode(file.items, file.count, out));
     decoder.setDecoderParams(26, 16, 16);
     decoder.decodeRaw(scan.items, scan.count, out);
-    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), std::vector<int>(before.begin(), before.end()));
+    EXPECT_EQ(std::vector<int>(out.begin(), out.end()),
+              std::vector<int>(before.begin(), before.end()));
 }
 
 TEST(JPEGDecoderTest, OwnFilesDecodeLikeTheirRawScans) {
@@ -450,9 +509,8 @@ TEST(JPEGDecoderTest, EveryLayoutPlacesItsUnitsAndRestarts) {
                               {0x22, 40, 24, 0}, {0x22, 20, 10, 0}, {0x11, 24, 16, 1},
                               {0x22, 48, 32, 2}, {0x21, 33, 9, 3}};
     for (const Layout& l : layouts) {
-        SCOPED_TRACE("sampling " + std::to_string(l.sampling) + " size " +
-                     std::to_string(l.width) + "x" + std::to_string(l.height) + " interval " +
-                     std::to_string(l.interval));
+        SCOPED_TRACE("sampling " + std::to_string(l.sampling) + " size " + std::to_string(l.width) +
+                     "x" + std::to_string(l.height) + " interval " + std::to_string(l.interval));
         FlatPicture picture(l.width, l.height, l.sampling >> 4, l.sampling & 15);
         FileBuilder file;
         file.app0().unitTables().frame(l.width, l.height, l.sampling).huffmanTables();
@@ -467,6 +525,36 @@ TEST(JPEGDecoderTest, EveryLayoutPlacesItsUnitsAndRestarts) {
             for (int x = 0; x < l.width; ++x)
                 ASSERT_EQ(unsigned(out[y * l.width + x]), picture.expected(x, y)) << x << "," << y;
     }
+}
+
+TEST(JPEGDecoderTest, CutFileScansTurnGreyFromTheBreak) {
+    // 3 x 2 MCUs of 16x16. Past the cut the reader sees 1-bits, which soon match no code: the
+    // MCUs before the one that breaks are exact, all after it grey.
+    FlatPicture picture(48, 32, 2, 2);
+    Bytes scan = picture.scan(0);
+    scan.resize(scan.size() / 2);
+    FileBuilder file;
+    file.app0().unitTables().frame(48, 32, 0x22).huffmanTables().scanHeader().raw(scan);
+    JPEGDecoder decoder;
+    Array<int> out;
+    ASSERT_TRUE(decodeBytes(decoder, file.b, out));
+    ASSERT_EQ(out.getCount(), 48 * 32);
+    auto mcuIs = [&](int m, std::function<unsigned int(int, int)> colour) {
+        for (int y = (m / 3) * 16; y < (m / 3) * 16 + 16; ++y)
+            for (int x = (m % 3) * 16; x < (m % 3) * 16 + 16; ++x)
+                if (unsigned(out[y * 48 + x]) != colour(x, y))
+                    return false;
+        return true;
+    };
+    auto exact = [&](int x, int y) { return picture.expected(x, y); };
+    auto grey = [](int, int) { return kGrey; };
+    int breaking = 0;
+    while (breaking < 6 && mcuIs(breaking, exact))
+        ++breaking;
+    EXPECT_GT(breaking, 0);
+    EXPECT_LT(breaking, 5);
+    for (int m = breaking + 1; m < 6; ++m)
+        EXPECT_TRUE(mcuIs(m, grey)) << m;
 }
 
 TEST(JPEGDecoderTest, FilesComeFromDisk) {
@@ -491,4 +579,135 @@ TEST(JPEGDecoderTest, FilesComeFromDisk) {
     ASSERT_TRUE(File::save(huge.c_str(), file.items, file.count));
     ASSERT_EQ(::truncate(huge.c_str(), 65 * 1024 * 1024), 0);
     EXPECT_FALSE(decoder.decode(huge.c_str(), nullptr));
+}
+
+TEST(JPEGDecoderTest, RefusedFilesLogTheirReason) {
+    struct Case {
+        const char* what;
+        std::function<Bytes()> file;
+        const char* reason;
+    };
+    auto with = [](std::function<void(FileParts&)> change) {
+        return [change] {
+            FileParts parts;
+            change(parts);
+            return parts.build();
+        };
+    };
+    auto cut = [](std::function<Bytes()> make, size_t size) {
+        return [make, size] {
+            Bytes b = make();
+            b.resize(size);
+            return b;
+        };
+    };
+    auto patch = [](std::function<Bytes()> make, size_t at, unsigned char value) {
+        return [make, at, value] {
+            Bytes b = make();
+            b[at] = value;
+            return b;
+        };
+    };
+    auto valid = with([](FileParts&) {});
+    const char* noScan = "Invalid JPEG file. No SOS marker found.";
+    const Case cases[] = {
+        {"empty", [] { return Bytes{}; }, "Not a JPEG format"},
+        {"no start", [] { return Bytes(40, 0xFF); }, "Not a JPEG format"},
+        {"20 bytes", cut(valid, 20), noScan},
+        {"APP1 first", patch(valid, 3, 0xE1), "Invalid JPEG format"},
+        {"JFXX", with([](FileParts& p) { p.app0[2] = 'X'; }), "Invalid JPEG format. Not a JFIF."},
+        {"no zero after JFIF", with([](FileParts& p) { p.app0[4] = ' '; }),
+         "Invalid JPEG format. Not a JFIF."},
+        {"version 1.2", with([](FileParts& p) { p.app0[6] = 2; }), "JFIF version not supported."},
+        {"version 2.1", with([](FileParts& p) { p.app0[5] = 2; }), "JFIF version not supported."},
+        {"dots per inch", with([](FileParts& p) { p.app0[7] = 1; }),
+         "JPEG format not supported. Units found."},
+        {"density 2", with([](FileParts& p) { p.app0[11] = 2; }),
+         "JPEG format not supported. X and/or m_Y density != 1."},
+        {"thumbnail", with([](FileParts& p) { p.app0[12] = 1; }),
+         " Cannot process JFIF thumbnailed files."},
+        {"long frame", with([](FileParts& p) { p.frame.push_back(0); }), "Invalid SOF header size"},
+        {"12 bit", with([](FileParts& p) { p.frame[0] = 12; }), "Only 8 bit precision supported"},
+        {"grey", with([](FileParts& p) { p.frame[5] = 1; }),
+         "Only truecolor (24 bpp) JPEG supported"},
+        {"frame component 4", with([](FileParts& p) { p.frame[12] = 4; }),
+         "Only YCbCr format supported"},
+        {"frame table 4", with([](FileParts& p) { p.frame[8] = 4; }),
+         "Invalid quantization table id"},
+        {"width 0", with([](FileParts& p) { p.frame[3] = p.frame[4] = 0; }), "Invalid image size"},
+        {"65535 square",
+         with([](FileParts& p) { p.frame[1] = p.frame[2] = p.frame[3] = p.frame[4] = 0xFF; }),
+         "Not enough memory for the raw decoded image"},
+        {"16-bit table", with([](FileParts& p) { p.quantization[0] = 0x10; }),
+         "16 bit quantization table not supported."},
+        {"table 5", with([](FileParts& p) { p.quantization[0] = 5; }),
+         "Invalid quantization table id"},
+        {"short table", with([](FileParts& p) { p.quantization.resize(65 + 30); }),
+         "Invalid DQT header size"},
+        {"Huffman id 4", with([](FileParts& p) { p.huffman[0] = 0x04; }),
+         "Invalid Huffman table id"},
+        {"300 codes", with([](FileParts& p) {
+             p.huffman[1] = 200;
+             p.huffman[2] = 100;
+         }),
+         "Invalid Huffman table"},
+        {"short Huffman", with([](FileParts& p) { p.huffman.resize(17 + 5); }),
+         "Invalid DHT header size"},
+        {"long restart", with([](FileParts& p) {
+             p.restart = {0, 1, 0};
+         }),
+         "Invalid DRI header size"},
+        {"long scan header", with([](FileParts& p) { p.scanHeader.push_back(0); }),
+         "Invalid SOS header size"},
+        {"two scan components", with([](FileParts& p) { p.scanHeader[0] = 2; }),
+         "Invalid SOS marker"},
+        {"scan component 5", with([](FileParts& p) { p.scanHeader[5] = 5; }),
+         "Only YCbCr format supported"},
+        {"scan table 4", with([](FileParts& p) { p.scanHeader[4] = 0x41; }),
+         "Invalid Huffman table id"},
+        {"progressive", with([](FileParts& p) { p.frameMarker = 0xC2; }),
+         "Progressive JPEGs not supported"},
+        {"wide blue", with([](FileParts& p) { p.frame[10] = 0x21; }),
+         "Vertical sampling factor for m_Y should be >= sampling factor for m_Cb, m_Cr"},
+        {"tall red", with([](FileParts& p) { p.frame[13] = 0x12; }),
+         "Horizontal sampling factor for m_Y should be >= sampling factor for m_Cb, m_Cr"},
+        {"blue 2x1", with([](FileParts& p) {
+             p.frame[7] = 0x22;
+             p.frame[10] = 0x21;
+         }),
+         "m_Cb sampling factors should be = 1"},
+        {"red 2x1", with([](FileParts& p) {
+             p.frame[7] = 0x22;
+             p.frame[13] = 0x21;
+         }),
+         "m_Cr sampling factors should be = 1"},
+        {"luminance 3x3", with([](FileParts& p) { p.frame[7] = 0x33; }),
+         "Sampling factors for m_Y should be 1 or 2"},
+        {"length 1",
+         [] {
+             FileBuilder f;
+             f.app0().raw({0xFF, 0xFE, 0x00, 0x01}).raw(Bytes(30, 0));
+             return f.b;
+         },
+         "Invalid segment length"},
+        {"cut in the tables", cut(valid, 200), noScan},
+        {"no scan", cut(valid, 2 + 18 + 134 + 19 + 420), noScan},
+    };
+
+    LogCapture capture;
+    JPEGDecoder decoder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Array<int> out;
+        out.append(1);
+        out.append(2);
+        EXPECT_FALSE(decodeBytes(decoder, c.file(), out));
+        EXPECT_EQ(capture.lastReason(), c.reason);
+        ASSERT_EQ(out.getCount(), 2); // unchanged
+        EXPECT_EQ(out[1], 2);
+        // The decoder stays usable.
+        EXPECT_TRUE(decodeBytes(decoder, valid(), out));
+        EXPECT_EQ(out.getCount(), 256);
+        EXPECT_EQ(capture.lastReason(), "");
+    }
 }

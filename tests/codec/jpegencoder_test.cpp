@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "jpegimages.h"
+#include "jpegqt.h"
 
 using namespace jpegtest;
 
@@ -92,8 +92,8 @@ TEST(JPEGEncoderTest, ScaleByteGivesQuantisationEntries) {
         for (int q : table)
             EXPECT_EQ(q, 1);
     auto quality90 = tablesAt(26);
-    EXPECT_EQ(quality90[0][0], 4);  // (16 * 26 + 50) / 100
-    EXPECT_EQ(quality90[1][0], 4);  // (17 * 26 + 50) / 100
+    EXPECT_EQ(quality90[0][0], 4);   // (16 * 26 + 50) / 100
+    EXPECT_EQ(quality90[1][0], 4);   // (17 * 26 + 50) / 100
     EXPECT_EQ(quality90[1][63], 26); // (99 * 26 + 50) / 100
     auto quality70 = tablesAt(77);
     EXPECT_EQ(quality70[0][0], 12); // (16 * 77 + 50) / 100
@@ -162,16 +162,16 @@ TEST(JPEGEncoderTest, CompleteFileCarriesTheHeadersInOrder) {
     encoder.encodeRaw(picture.data(), 10, 10, scan);
     std::vector<unsigned char> b = bytesOf(file);
 
-    std::vector<unsigned char> start = hex({0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1,
-                                            1, 0, 0, 1, 0, 1, 0, 0, 0xFF, 0xFE, 0, 7, 'h', 'e', 'l',
-                                            'l', 'o', 0xFF, 0xDB, 0, 132, 0});
+    std::vector<unsigned char> start =
+        hex({0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0,   1,    1,    0, 0,   1, 0, 1,
+             0,    0,    0xFF, 0xFE, 0, 7,  'h', 'e', 'l', 'l', 'o', 0xFF, 0xDB, 0, 132, 0});
     ASSERT_GT(b.size(), start.size());
     EXPECT_EQ(std::vector<unsigned char>(b.begin(), b.begin() + long(start.size())), start);
     size_t at = 29 + 2 + 132;
     EXPECT_EQ(b[29 + 4 + 65], 1); // the chrominance table's id
     // The frame gives the real size, not the padded one.
-    std::vector<unsigned char> frame = hex({0xFF, 0xC0, 0, 17, 8, 0, 10, 0, 10, 3, 1, 0x11, 0, 2,
-                                            0x11, 1, 3, 0x11, 1});
+    std::vector<unsigned char> frame =
+        hex({0xFF, 0xC0, 0, 17, 8, 0, 10, 0, 10, 3, 1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1});
     EXPECT_EQ(std::vector<unsigned char>(b.begin() + long(at), b.begin() + long(at + 19)), frame);
     at += 19;
     EXPECT_EQ(std::vector<unsigned char>(b.begin() + long(at), b.begin() + long(at + 5)),
@@ -251,8 +251,11 @@ TEST(JPEGEncoderTest, CompleteFilesDecodeWithQtsReader) {
         double minimum;
     };
     // Scale 0 quantises by 1: large coefficients, long zero runs in the checkered corners.
-    const Case cases[] = {{16, 16, 26, 30.0}, {16, 16, 77, 25.0}, {45, 29, 26, 30.0},
-                          {45, 29, 0, 40.0},  {8, 8, 255, 20.0}};
+    const Case cases[] = {{16, 16, 26, 30.0},
+                          {16, 16, 77, 25.0},
+                          {45, 29, 26, 30.0},
+                          {45, 29, 0, 40.0},
+                          {8, 8, 255, 20.0}};
     JPEGEncoder encoder;
     JPEGDecoder decoder;
     for (const Picture& picture : kPictures) {

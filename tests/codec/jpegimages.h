@@ -1,16 +1,11 @@
 #pragma once
 
-// Test pictures and measures shared by the JPEG encoder and decoder tests.
+// Test pictures and measures shared by the JPEG tests and the JPEG box benchmark.
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-#include "runtime/array.h"
 
 namespace jpegtest {
 
@@ -64,8 +59,7 @@ inline Pixels photoImage(int width, int height, unsigned seed = 7) {
 }
 
 // Peak signal-to-noise ratio over red, green and blue; 99 for identical pictures.
-template <class A, class B>
-double psnr(const A* a, const B* b, int count) {
+template <class A, class B> double psnr(const A* a, const B* b, int count) {
     double sum = 0;
     for (int i = 0; i < count; ++i) {
         for (int shift = 0; shift < 24; shift += 8) {
@@ -79,58 +73,13 @@ double psnr(const A* a, const B* b, int count) {
 }
 
 // Largest difference of one colour channel between two pictures.
-template <class A, class B>
-int maxDifference(const A* a, const B* b, int count) {
+template <class A, class B> int maxDifference(const A* a, const B* b, int count) {
     int most = 0;
     for (int i = 0; i < count; ++i)
         for (int shift = 0; shift < 24; shift += 8)
             most = std::max(most, std::abs(int((unsigned(a[i]) >> shift) & 255) -
                                            int((unsigned(b[i]) >> shift) & 255)));
     return most;
-}
-
-// Qt's own JPEG reader, an independent decoder: 0x00RRGGBB pixels, empty when it refuses.
-inline Pixels qtDecode(const unsigned char* data, int length, int* width = nullptr,
-                       int* height = nullptr) {
-    QImage image;
-    if (!image.loadFromData(data, length, "JPEG"))
-        return {};
-    image = image.convertToFormat(QImage::Format_RGB32);
-    if (width)
-        *width = image.width();
-    if (height)
-        *height = image.height();
-    Pixels p;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            p.push_back(image.pixel(x, y) & 0xFFFFFF);
-    return p;
-}
-
-// Qt's own JPEG writer: a baseline file with 4:2:0 sampling.
-inline QByteArray qtEncode(const Pixels& pixels, int width, int height, int quality) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, pixels[size_t(y * width + x)]);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", quality);
-    return bytes;
-}
-
-// Offset of the first segment with the given marker byte in a JPEG file, or -1.
-inline int findSegment(const unsigned char* data, int length, int marker) {
-    int at = 2;
-    while (at + 4 <= length && data[at] == 0xFF) {
-        if (data[at + 1] == marker)
-            return at;
-        if (data[at + 1] == 0xDA)
-            return -1;
-        at += 2 + ((data[at + 2] << 8) | data[at + 3]);
-    }
-    return -1;
 }
 
 } // namespace jpegtest
