@@ -527,6 +527,30 @@ TEST(JPEGDecoderTest, EveryLayoutPlacesItsUnitsAndRestarts) {
     }
 }
 
+TEST(JPEGDecoderTest, ColourConversionFollowsTheFormulaForEveryChrominance) {
+    // One flat 8x8 MCU for every pair (Cb, Cr), luminance from 0 to 255 across them.
+    FlatPicture picture(2048, 2048, 1, 1);
+    for (int m = 0; m < 65536; ++m) {
+        picture.luma[size_t(m)] = {(m * 37) % 256 - 128};
+        picture.blue[size_t(m)] = m % 256 - 128;
+        picture.red[size_t(m)] = m / 256 - 128;
+    }
+    FileBuilder file;
+    file.app0()
+        .unitTables()
+        .frame(2048, 2048, 0x11)
+        .huffmanTables()
+        .scanHeader()
+        .raw(picture.scan(0));
+    JPEGDecoder decoder;
+    Array<int> out;
+    ASSERT_TRUE(decodeBytes(decoder, file.b, out));
+    ASSERT_EQ(out.getCount(), 2048 * 2048);
+    for (int y = 3; y < 2048; y += 8)
+        for (int x = 0; x < 2048; ++x)
+            ASSERT_EQ(unsigned(out[y * 2048 + x]), picture.expected(x, y)) << x << "," << y;
+}
+
 TEST(JPEGDecoderTest, CutFileScansTurnGreyFromTheBreak) {
     // 3 x 2 MCUs of 16x16. Past the cut the reader sees 1-bits, which soon match no code: the
     // MCUs before the one that breaks are exact, all after it grey.
