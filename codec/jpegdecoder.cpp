@@ -85,15 +85,20 @@ struct JPEGDecoder::BitReader {
         bits -= n;
     }
 
-    // Passes over a restart marker at the reader's position and starts afresh behind it.
+    // Drops what is left of the interval (its fill bits, which the look-ahead may or may not
+    // have reached), passes over the restart marker behind it and starts afresh. Another
+    // marker stops the reader as usual.
     void restart() {
-        if (atMarker && position + 1 < length && data[position + 1] >= 0xD0 &&
-            data[position + 1] <= 0xD7) {
-            position += 2;
-            atMarker = false;
-        }
         window = 0;
         bits = 0;
+        atMarker = false;
+        while (position + 1 < length &&
+               (data[position] != 0xFF || data[position + 1] == 0x00 || data[position + 1] == 0xFF))
+            ++position;
+        if (position + 1 < length && data[position + 1] >= 0xD0 && data[position + 1] <= 0xD7)
+            position += 2;
+        else if (position + 1 >= length)
+            position = length;
         fill();
     }
 
