@@ -64,33 +64,40 @@ int Box::detectType() {
     for (unsigned int& c : colors)
         c = kNoColor;
     const unsigned int* p = data();
-    const int count = pixelCount();
+    const int count = pixelCount() < kBoxPixels ? pixelCount() : kBoxPixels;
     if (!p || count <= 0) {
         m_boxType = kKindNone;
         return m_boxType;
     }
-    int found = 0;
+    // Screens are mostly runs of one value: the colour search happens only where a run ends.
+    int found = 1;
     unsigned int last = p[0];
-    colors[found++] = last;
+    unsigned char lastIndex = 0;
+    colors[0] = last;
+    indices[0] = 0;
     for (int i = 1; i < count; ++i) {
         const unsigned int v = p[i];
-        if (v == last)
-            continue;
-        last = v;
-        int k = 0;
-        while (k < found && colors[k] != v)
-            ++k;
-        if (k < found)
-            continue;
-        if (found == kPaletteSize) {
-            // A 17th colour: the box goes to JPEG and its colours are not kept.
-            for (unsigned int& c : colors)
-                c = kNoColor;
-            m_boxType = kKindJpeg;
-            return m_boxType;
+        if (v != last) {
+            last = v;
+            int k = 0;
+            while (k < found && colors[k] != v)
+                ++k;
+            if (k == found) {
+                if (found == kPaletteSize) {
+                    // A 17th colour: the box goes to JPEG and its colours are not kept.
+                    for (unsigned int& c : colors)
+                        c = kNoColor;
+                    m_boxType = kKindJpeg;
+                    return m_boxType;
+                }
+                colors[found++] = v;
+            }
+            lastIndex = static_cast<unsigned char>(k);
         }
-        colors[found++] = v;
+        indices[i] = lastIndex;
     }
+    for (int i = count; i < kBoxPixels; ++i)
+        indices[i] = 0;
     m_boxType = kindForColors(found);
     return m_boxType;
 }

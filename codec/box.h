@@ -25,6 +25,7 @@ public:
     void fillRestAtBottom(int n);
 
     // Classifies the pixels: kind 1 to 5 by the number of distinct colours, 6 beyond 16 colours.
+    // For kinds 1 to 5 it also keeps each pixel's colour index.
     int detectType();
     // For kinds 1 to 5: the kind's first 1, 2, 4, 8 or 16 colours equal the given ones.
     bool hasSameColors(const unsigned int* colors) const;
@@ -46,6 +47,8 @@ public:
     VideoFrame frame;
     int m_boxType = GridStream::kKindNone;
     unsigned int colors[GridStream::kPaletteSize];
+    // Each pixel's entry in `colors`, raster order, once detectType found at most 16 colours.
+    unsigned char indices[GridStream::kBoxPixels];
     int column = 0;
     int row = 0;
     int left = 0;

@@ -327,23 +327,7 @@ void GridEncoder::encodeBoxPalette(Box& box, bool changed) {
         *at++ = static_cast<unsigned char>(kind + OP_1_COLORS_NOPAL - OP_1_COLOR);
     }
 
-    // Each pixel's index; runs of one value are common, so the colour search follows changes only.
-    unsigned char indices[kBoxPixels];
-    const unsigned int* pixels = box.data();
-    unsigned int last = pixels[0];
-    unsigned char lastIndex = 0;
-    for (int i = 0; i < kBoxPixels; ++i) {
-        const unsigned int v = pixels[i];
-        if (v != last || i == 0) {
-            last = v;
-            int k = 0;
-            while (k < entries - 1 && box.colors[k] != v)
-                ++k;
-            lastIndex = static_cast<unsigned char>(k);
-        }
-        indices[i] = lastIndex;
-    }
-    packIndices(indices, bits, at);
+    packIndices(box.indices, bits, at);
     commit(at + indexBytes(kind));
 
     for (int i = 0; i < entries; ++i)

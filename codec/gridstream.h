@@ -101,18 +101,28 @@ inline int kindForColors(int colors) {
 // upward and each index goes in most significant bit first. Eight indices of b bits thus fill b
 // bytes exactly, read as a little-endian number whose b-bit fields, lowest first, hold the
 // indices with their bits reversed.
-inline unsigned int reverseIndexBits(unsigned int value, int bits) {
+constexpr unsigned int reverseIndexBits(unsigned int value, int bits) {
     unsigned int reversed = 0;
     for (int i = 0; i < bits; ++i)
         reversed |= ((value >> i) & 1u) << (bits - 1 - i);
     return reversed;
 }
 
+// reversedIndices.of[bits][value]
+struct ReversedIndices {
+    unsigned char of[5][16] = {};
+    constexpr ReversedIndices() {
+        for (int bits = 1; bits <= 4; ++bits)
+            for (unsigned int v = 0; v < 16; ++v)
+                of[bits][v] =
+                    static_cast<unsigned char>(reverseIndexBits(v & ((1u << bits) - 1), bits));
+    }
+};
+inline constexpr ReversedIndices reversedIndices{};
+
 // Packs 256 indices (each below 2^bits) into bits * 32 bytes.
 inline void packIndices(const unsigned char* indices, int bits, unsigned char* out) {
-    unsigned char reversed[16];
-    for (unsigned int v = 0; v < 16; ++v)
-        reversed[v] = static_cast<unsigned char>(reverseIndexBits(v, bits));
+    const unsigned char* reversed = reversedIndices.of[bits];
     for (int group = 0; group < kBoxPixels; group += 8) {
         unsigned int word = 0;
         for (int i = 0; i < 8; ++i)
@@ -124,9 +134,7 @@ inline void packIndices(const unsigned char* indices, int bits, unsigned char* o
 
 // Unpacks bits * 32 bytes into 256 indices.
 inline void unpackIndices(const unsigned char* packed, int bits, unsigned char* indices) {
-    unsigned char reversed[16];
-    for (unsigned int v = 0; v < 16; ++v)
-        reversed[v] = static_cast<unsigned char>(reverseIndexBits(v, bits));
+    const unsigned char* reversed = reversedIndices.of[bits];
     const unsigned int mask = (1u << bits) - 1;
     for (int group = 0; group < kBoxPixels; group += 8) {
         unsigned int word = 0;
