@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -15,8 +16,7 @@
 //
 // Growth is linear: whenever more slots are needed the array grows to the needed number plus
 // `growBy`. Owners that append in loops set `growBy`.
-template <class T, class I = int>
-class Array {
+template <class T, class I = int> class Array {
     static constexpr bool kPlain = std::is_trivially_copyable<T>::value;
 
 public:
@@ -27,7 +27,14 @@ public:
 
     Array() = default;
     explicit Array(I growStep) : growBy(growStep) {}
-    Array(const Array& other) { *this = other; }
+    // A copy holds exactly the other's elements and grows by the same step.
+    Array(const Array& other) : growBy(other.growBy) {
+        if (other.count > 0) {
+            reallocate(other.count);
+            copyElements(items, other.items, other.count);
+            count = other.count;
+        }
+    }
     Array(Array&& other) noexcept
         : items(other.items), capacity(other.capacity), count(other.count), growBy(other.growBy) {
         other.items = nullptr;
@@ -89,7 +96,8 @@ public:
             if (!fresh)
                 throw std::bad_alloc();
             if (keep > 0)
-                std::memcpy(static_cast<void*>(fresh), items, sizeof(T) * static_cast<size_t>(keep));
+                std::memcpy(static_cast<void*>(fresh), items,
+                            sizeof(T) * static_cast<size_t>(keep));
             std::free(items);
             items = fresh;
         } else {
@@ -130,8 +138,9 @@ public:
                 std::memmove(static_cast<void*>(items + index), items + index + n,
                              sizeof(T) * static_cast<size_t>(tail));
             else
+                // Assignment, not a move: every slot keeps its own buffers for later reuse.
                 for (I i = 0; i < tail; ++i)
-                    items[index + i] = std::move(items[index + n + i]);
+                    items[index + i] = items[index + n + i];
         }
         count -= n;
     }
@@ -144,7 +153,8 @@ public:
         I end = index + n;
         if (end > capacity) {
             // Reallocation would free a source inside this array: copy it out first.
-            if (source >= items && source < items + capacity) {
+            if (std::greater_equal<const T*>()(source, items) &&
+                std::less<const T*>()(source, items + capacity)) {
                 Array<T, I> held;
                 held.reallocate(n);
                 copyElements(held.items, source, n);
@@ -168,7 +178,8 @@ public:
         if (n <= 0 || destination == source)
             return;
         if constexpr (kPlain) {
-            std::memmove(static_cast<void*>(destination), source, sizeof(T) * static_cast<size_t>(n));
+            std::memmove(static_cast<void*>(destination), source,
+                         sizeof(T) * static_cast<size_t>(n));
         } else if (destination < source) {
             for (I i = 0; i < n; ++i)
                 destination[i] = source[i];

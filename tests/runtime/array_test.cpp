@@ -110,4 +110,30 @@ TEST(Array, AppendOfOwnElementWhileFull) {
     EXPECT_EQ(a[1], "x");
 }
 
+TEST(Array, RemovedClassSlotsKeepTheirContent) {
+    Array<std::string, int> a;
+    for (const char* s : {"a", "b", "c", "d", "e"})
+        a.append(s);
+    a.remove(1, 2);
+    ASSERT_EQ(a.count, 3);
+    EXPECT_EQ(a[1], "d");
+    EXPECT_EQ(a[2], "e");
+    // Assignment, not moves: the slots that fell out of use still hold their texts.
+    EXPECT_EQ(a.items[3], "d");
+    EXPECT_EQ(a.items[4], "e");
+}
+
+TEST(Array, CopyConstructionIsExactAndKeepsTheGrowthStep) {
+    Array<int, int> a(7);
+    for (int i = 0; i < 3; ++i)
+        a.append(i);
+    Array<int, int> b(a);
+    EXPECT_EQ(joined(b), "0,1,2");
+    EXPECT_EQ(b.capacity, 3);
+    EXPECT_EQ(b.growBy, 7);
+    Array<int, int> empty;
+    Array<int, int> c(empty);
+    EXPECT_EQ(c.items, nullptr);
+}
+
 } // namespace
