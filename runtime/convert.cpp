@@ -1,5 +1,6 @@
 #include "runtime/convert.h"
 
+#include "runtime/datetime.h"
 #include "runtime/numbertext.h"
 
 #include <clocale>
@@ -317,4 +318,47 @@ String Convert::urlEncode(const char* text) {
         }
     }
     return encoded;
+}
+
+String Convert::time2str(time_t time) {
+    DateTime moment(time);
+    String text;
+    text.format("%04d%02d%02d%02d%02d%02d", moment.getYear(), moment.getMonth(), moment.getDate(),
+                moment.getHour(), moment.getMinute(), moment.getSecond());
+    return text;
+}
+
+String Convert::time2UserStr(time_t time) {
+    DateTime moment(time);
+    String text;
+    text.format("%02d.%02d.%04d %02d:%02d", moment.getDate(), moment.getMonth(), moment.getYear(),
+                moment.getHour(), moment.getMinute());
+    return text;
+}
+
+String Convert::time2UserDateStr(time_t time) {
+    DateTime moment(time);
+    String text;
+    text.format("%02d.%02d.%04d", moment.getDate(), moment.getMonth(), moment.getYear());
+    return text;
+}
+
+String Convert::time2UserHMStr(time_t time) {
+    DateTime moment(time);
+    String text;
+    text.format("%2d:%02d", moment.getHour(), moment.getMinute());
+    return text;
+}
+
+time_t Convert::str2time(const String& text) {
+    if (text.length != 14)
+        return 0;
+    auto field = [&text](int start, int width) {
+        return str2int(String(text.data + start, width));
+    };
+    int year = field(0, 4);
+    DateTime moment;
+    if (year >= 1970)
+        moment.setDateTime(year, field(4, 2), field(6, 2), field(8, 2), field(10, 2), field(12, 2));
+    return moment.seconds;
 }

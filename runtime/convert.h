@@ -4,6 +4,7 @@
 #include "runtime/string.h"
 
 #include <cstdint>
+#include <ctime>
 
 // Static conversions between values and their texts. Readers never report malformed input:
 // they return what they could read, or 0, false or an empty result. Integers are written in any
@@ -75,4 +76,17 @@ public:
     // "%" and two capital hexadecimal digits.
     static String urlEncodeCharacter(unsigned char byte);
     static String urlEncode(const char* text);
+
+    // Time texts. A time value is whole seconds since the epoch; its texts are in local time.
+    // 14 digits, "YYYYMMDDhhmmss".
+    static String time2str(time_t time);
+    // "dd.mm.yyyy hh:mm"
+    static String time2UserStr(time_t time);
+    // "dd.mm.yyyy"
+    static String time2UserDateStr(time_t time);
+    // The hour right-aligned in two characters, ":" and the minute: " 9:05".
+    static String time2UserHMStr(time_t time);
+    // 0 unless the text has exactly 14 characters. A year before 1970 or a field that makes no
+    // valid local date and time gives the current time.
+    static time_t str2time(const String& text);
 };
