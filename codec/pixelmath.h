@@ -1,0 +1,31 @@
+#pragma once
+
+// Channel helpers shared by the pixel operations of the codec.
+namespace pixelmath {
+
+inline int red(unsigned int p) {
+    return static_cast<int>((p >> 16) & 0xFF);
+}
+inline int green(unsigned int p) {
+    return static_cast<int>((p >> 8) & 0xFF);
+}
+inline int blue(unsigned int p) {
+    return static_cast<int>(p & 0xFF);
+}
+
+// Channels must already lie in 0..255; the top byte of the result is 0.
+inline unsigned int rgb(int r, int g, int b) {
+    return (static_cast<unsigned int>(r) << 16) | (static_cast<unsigned int>(g) << 8) |
+           static_cast<unsigned int>(b);
+}
+
+inline int clampChannel(int c) {
+    return c < 0 ? 0 : (c > 255 ? 255 : c);
+}
+
+// Channel-wise average of two pixels, rounded down, without carries between channels; top byte 0.
+inline unsigned int average(unsigned int a, unsigned int b) {
+    return ((((a ^ b) >> 1) & 0x7F7F7F) + (a & b)) & 0xFFFFFF;
+}
+
+} // namespace pixelmath
