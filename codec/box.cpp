@@ -149,6 +149,6 @@ void Box::drawToScreen(VideoFrame* target) const {
         return;
     const int w = stride();
     const int h = w > 0 ? pixelCount() / w : 0;
-    VideoFrame::copy(target->pixels.items, target->width, target->height,
-                     const_cast<unsigned int*>(p), w, h, left, top, w, h, 0, 0);
+    VideoFrame::copy(target->pixels.items, target->width, target->height, p, w, h, left, top, w, h,
+                     0, 0);
 }

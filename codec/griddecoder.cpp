@@ -3,6 +3,7 @@
 #include <cstring>
 #include <exception>
 
+#include "runtime/convert.h"
 #include "runtime/log.h"
 
 using namespace GridStream;
@@ -290,7 +291,7 @@ void GridDecoder::decodePalette(const unsigned char* packed, int kind) {
 }
 
 void GridDecoder::decodeJpeg(const unsigned char* scan, int length) {
-    jpegDecoder.decodeRaw(const_cast<unsigned char*>(scan), length, jpegPixels);
+    jpegDecoder.decodeRaw(scan, length, jpegPixels);
     unsigned int* out = boxFrame.pixels.items;
     const int n = jpegPixels.getCount() < kBoxPixels ? jpegPixels.getCount() : kBoxPixels;
     const unsigned int tint = tints[kJpegTintIndex];
@@ -372,9 +373,11 @@ QString GridDecoder::printDebugInfo(int op, int /*first*/, int /*second*/) {
     }
 }
 
-QString color2hexStr(unsigned int color) {
-    return QString::asprintf("%02X%02X%02X", (color >> 16) & 0xFF, (color >> 8) & 0xFF,
-                             color & 0xFF);
+String color2hexStr(unsigned int color) {
+    String text = Convert::byte2hexString(static_cast<unsigned char>(color >> 16));
+    text += Convert::byte2hexString(static_cast<unsigned char>(color >> 8));
+    text += Convert::byte2hexString(static_cast<unsigned char>(color));
+    return text;
 }
 
 void box_setPixel(VideoFrame* frame, int row, int column, unsigned int value) {

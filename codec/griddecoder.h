@@ -8,6 +8,7 @@
 #include "codec/jpegdecoder.h"
 #include "codec/videoframe.h"
 #include "runtime/array.h"
+#include "runtime/string.h"
 
 // The box-grid screen decoder: reads the screen-info record and the chunks of the picture stream
 // and hands every decoded box, with its place and visible size, to the listener.
@@ -84,7 +85,7 @@ private:
 };
 
 // The colour's red, green and blue as six hexadecimal digits, red first.
-QString color2hexStr(unsigned int color);
+String color2hexStr(unsigned int color);
 // Debug outline of a 16 by 16 frame: its corner marks and, with `centre`, the four centre marks.
 void mark_box(VideoFrame* frame, unsigned int color, bool centre);
 void box_setPixel(VideoFrame* frame, int row, int column, unsigned int value);

@@ -32,6 +32,8 @@ void putCount(unsigned char* p, unsigned int n) {
 
 GridEncoder::GridEncoder() {
     jpegEncoder.setScaleFactor(scaleForQuality(quality));
+    // Boxes are always 16 by 16: size the scan buffers once.
+    jpegEncoder.prepare(kBoxSize, kBoxSize, jpegScratch);
 }
 
 void GridEncoder::setScreenDimension(int width, int height) {
@@ -336,7 +338,7 @@ void GridEncoder::encodeBoxPalette(Box& box, bool changed) {
 }
 
 void GridEncoder::encodeBoxXColorsJPG(Box& box) {
-    jpegEncoder.encodeRaw(const_cast<unsigned int*>(box.data()), jpegScratch);
+    jpegEncoder.encodeRaw(box.data(), jpegScratch);
     const int length = jpegScratch.getCount();
     if (length <= 0 || length > kMaxCount2)
         throw std::length_error("JPEG scan does not fit op 6");

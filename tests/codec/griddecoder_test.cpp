@@ -392,7 +392,7 @@ TEST(GridDecoderNames, DebugNamesAndHexColours) {
     EXPECT_EQ(GridDecoder::printDebugInfo(200, 0, 0), "RESET");
     EXPECT_EQ(GridDecoder::printDebugInfo(201, 0, 0), "UNKNOWN");
     EXPECT_EQ(GridDecoder::printDebugInfo(100, 0, 0), "UNKNOWN");
-    EXPECT_EQ(color2hexStr(0xFF0A1BFCu), "0A1BFC");
+    EXPECT_STREQ(color2hexStr(0xFF0A1BFCu).c_str(), "0a1bfc");
 }
 
 TEST(GridStreamPacking, PackAndUnpackAreInverse) {

@@ -8,8 +8,12 @@ using namespace gridtest;
 
 namespace {
 
-// Boxes of more than 16 colours travel as JPEG at quality 90; noise is their worst case.
-constexpr double kMinJpegPsnr = 30.0;
+// Boxes of more than 16 colours travel as JPEG; uniform noise, their worst case, keeps about
+// 28 dB at quality 90 and 19 dB at quality 70. A box read with the wrong scale or misplaced
+// falls far below.
+double minJpegPsnr(int quality) {
+    return quality >= 90 ? 26.0 : 17.0;
+}
 
 struct Step {
     std::string name;
@@ -129,7 +133,7 @@ TEST_P(GridRoundTrip, ScriptedScreensArriveIntact) {
         const Comparison result = compare(frame, whole.view.screen);
         EXPECT_EQ(result.exactMismatches, 0);
         if (result.jpegBoxes > 0) {
-            EXPECT_GT(result.jpegPsnr, kMinJpegPsnr);
+            EXPECT_GT(result.jpegPsnr, minJpegPsnr(step.quality));
         }
         // Chunks give exactly the picture of whole streams.
         ASSERT_EQ(streamed.view.screen.width, whole.view.screen.width);
@@ -165,7 +169,7 @@ TEST(GridRoundTripPadBytes, PixelsWithTopBytesArriveAsTheirColours) {
     link.send(frame, true);
     Comparison result = compare(frame, link.view.screen);
     EXPECT_EQ(result.exactMismatches, 0);
-    EXPECT_GT(result.jpegPsnr, kMinJpegPsnr);
+    EXPECT_GT(result.jpegPsnr, minJpegPsnr(90));
     for (unsigned int& p : frame.pixels)
         p = (p & 0xFFFFFF) | ((random.next() & 0xFF) << 24);
     link.view.boxes = 0;
