@@ -79,9 +79,13 @@ int Box::detectType() {
         const unsigned int v = p[i];
         if (v != last) {
             last = v;
-            int k = 0;
-            while (k < found && colors[k] != v)
-                ++k;
+            // All sixteen entries are compared without a branch per entry: the unused ones hold
+            // kNoColor, so a match among them can only be the first unused entry, `found`, which
+            // counts as a new colour just as no match does.
+            int k = found;
+            for (int e = kPaletteSize - 1; e >= 0; --e)
+                if (colors[e] == v)
+                    k = e;
             if (k == found) {
                 if (found == kPaletteSize) {
                     // A 17th colour: the box goes to JPEG and its colours are not kept.

@@ -21,24 +21,24 @@ BoxCache::~BoxCache() {
 
 void BoxCache::allocate(int n) {
     clean();
-    slots.setCount(n > 0 ? n : 0);
-    for (Item*& slot : slots)
+    items.setCount(n > 0 ? n : 0);
+    for (Item*& slot : items)
         slot = nullptr;
 }
 
 void BoxCache::clean() {
-    for (Item*& slot : slots) {
+    for (Item*& slot : items) {
         delete slot;
         slot = nullptr;
     }
 }
 
 VideoFrame* BoxCache::lookup(unsigned int color) {
-    if (slots.getCount() == 0)
+    if (items.getCount() == 0)
         allocate(kDefaultSlots);
     Item** emptySlot = nullptr;
     Item** leastUsed = nullptr;
-    for (Item*& slot : slots) {
+    for (Item*& slot : items) {
         if (!slot) {
             if (!emptySlot)
                 emptySlot = &slot;

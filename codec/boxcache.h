@@ -30,8 +30,8 @@ public:
     void allocate(int n);
     // Empties every slot.
     void clean();
-    int size() const { return slots.getCount(); }
+    int size() const { return items.getCount(); }
 
 private:
-    Array<Item*, int> slots;
+    Array<Item*, int> items;
 };

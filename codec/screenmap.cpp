@@ -73,10 +73,10 @@ bool ScreenMap::hasDifferences(const unsigned int* pixels, int stride, int colum
         return true;
     prepare(*stored);
     unsigned int* kept = stored->frame.pixels.items;
-    // One pass over the rows, folding every difference into one word: an unchanged screen is the
-    // common case and needs every pixel looked at anyway.
+    // Each row folds its differences into one word: an unchanged screen, the common case, needs
+    // every pixel looked at anyway, and a changed box is known after its first changed row.
     unsigned int diff = 0;
-    for (int y = 0; y < kBoxSize; ++y) {
+    for (int y = 0; y < kBoxSize && diff == 0; ++y) {
         const unsigned int* in = pixels + static_cast<long>(y) * stride;
         const unsigned int* old = kept + y * kBoxSize;
         for (int x = 0; x < kBoxSize; ++x)
