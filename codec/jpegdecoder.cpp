@@ -6,11 +6,15 @@
 
 #include "codec/jpegtables.h"
 #include "codec/jpegtransform.h"
+#include "runtime/file.h"
+#include "runtime/filesystem.h"
+#include "runtime/log.h"
 
 namespace {
 
 // The image buffer and the output hold at most 64 MiB of pixels.
 constexpr int64_t kMaxPixels = 16 * 1024 * 1024;
+constexpr int64_t kMaxFileBytes = 64 * 1024 * 1024;
 
 const char* const kNoScan = "Invalid JPEG file. No SOS marker found.";
 
@@ -116,6 +120,10 @@ void JPEGDecoder::fail(const char* message) {
     throw failure;
 }
 
+void JPEGDecoder::logRefusal(const DecoderException& failure) {
+    logWarning(QStringLiteral("JPEGDecoder: ") + failure.getErrorMessage());
+}
+
 void JPEGDecoder::freeMemUsed() {
     delete[] image;
     image = nullptr;
@@ -143,7 +151,8 @@ void JPEGDecoder::setDecoderParams(int newScale, int newWidth, int newHeight) {
         scale = newScale;
         uint8_t entries[64];
         for (int n = 0; n < 64; ++n)
-            entries[n] = uint8_t(JPEGTables::scaledQuantizer(JPEGTables::luminanceQuantization[n], scale));
+            entries[n] =
+                uint8_t(JPEGTables::scaledQuantizer(JPEGTables::luminanceQuantization[n], scale));
         setQuantization(0, entries);
         for (int n = 0; n < 64; ++n)
             entries[n] =
@@ -169,8 +178,8 @@ void JPEGDecoder::setDecoderParams(int newScale, int newWidth, int newHeight) {
 
 void JPEGDecoder::setQuantization(int table, const uint8_t* naturalEntries) {
     for (int n = 0; n < 64; ++n)
-        quantization[table][n] = float(naturalEntries[n] * JPEGTables::aanScale(n / 8) *
-                                       JPEGTables::aanScale(n % 8));
+        quantization[table][n] =
+            float(naturalEntries[n] * JPEGTables::aanScale(n / 8) * JPEGTables::aanScale(n % 8));
 }
 
 void JPEGDecoder::loadHuffman(HuffmanTable& table, const uint8_t* counts, const uint8_t* symbols) {
@@ -225,7 +234,8 @@ void JPEGDecoder::decodeRaw(const unsigned char* scan, int length, Array<int>& o
         }
         try {
             setDecoderParams(presetScale, presetWidth, presetHeight);
-        } catch (const DecoderException&) {
+        } catch (const DecoderException& failure) {
+            logRefusal(failure);
             output.setCount(0);
             return;
         }
@@ -238,12 +248,29 @@ bool JPEGDecoder::decode(const unsigned char* data, int length, Array<int>& outp
     lastOutput = &output;
     try {
         parseFile(data, data ? std::max(length, 0) : 0);
-    } catch (const DecoderException&) {
+    } catch (const DecoderException& failure) {
+        logRefusal(failure);
         return false;
     }
     exportTo(output);
     return true;
 }
+
+bool JPEGDecoder::decode(const char* inputFile, const char* /*outputFile*/) {
+    ByteArray bytes;
+    if (!inputFile || FileSystem::getFileLength(inputFile) > kMaxFileBytes ||
+        !File::load(inputFile, bytes))
+        return false;
+    try {
+        parseFile(bytes.items, bytes.count);
+    } catch (const DecoderException& failure) {
+        logRefusal(failure);
+        return false;
+    }
+    return true;
+}
+
+void JPEGDecoder::writeBMPtoFile(const unsigned int*, int, int, const char*) {}
 
 void JPEGDecoder::exportRGB() {
     if (lastOutput)
@@ -433,6 +460,11 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
                 for (Component& c : components)
                     c.prediction = 0;
             }
+            if (broken) {
+                // Nothing of the scan is read any more: every sample is 128, every pixel grey.
+                fillGrey(x, y);
+                return;
+            }
             for (int u = 0; u < lumaUnits; ++u)
                 decodeUnit(reader, components[0], lumaSamples + 64 * u);
             decodeUnit(reader, components[1], blue);
@@ -440,6 +472,14 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
             storeMCU(lumaSamples, blue, red, x, y);
             ++mcus;
         }
+    }
+}
+
+void JPEGDecoder::fillGrey(int x, int y) {
+    for (int row = y; row < paddedHeight; ++row) {
+        uint32_t* out = image + size_t(row) * paddedWidth;
+        int from = row < y + mcuHeight ? x : 0;
+        std::fill(out + from, out + paddedWidth, 0x808080u);
     }
 }
 

@@ -38,10 +38,16 @@ public:
     // returns false, leaving `output` unchanged.
     bool decode(const unsigned char* data, int length, Array<int>& output);
 
+    // Loads the file (at most 64 MiB) and decodes it as decode() does, into the decoder's own
+    // image only. The output file name is not used: nothing is written.
+    bool decode(const char* inputFile, const char* outputFile);
+
     // Copies the decoded image into the output array of the last decode.
     void exportRGB();
     // Releases the image buffer.
     void freeMemUsed();
+    // Writes nothing: decoded images are only handed on in memory.
+    void writeBMPtoFile(const unsigned int* pixels, int width, int height, const char* fileName);
 
     int getWidth() const { return width; }
     int getHeight() const { return height; }
@@ -69,12 +75,15 @@ private:
     struct BitReader;
 
     [[noreturn]] void fail(const char* message);
+    static void logRefusal(const DecoderException& failure);
     void parseFile(const unsigned char* data, int length);
     void loadHuffman(HuffmanTable& table, const uint8_t* counts, const uint8_t* symbols);
     void setQuantization(int table, const uint8_t* naturalEntries);
     void makeImageBuffer(const char* failure);
     void decodeScan(const unsigned char* scan, int length);
     void decodeUnit(BitReader& reader, Component& component, uint8_t* samples);
+    // From the MCU at (x, y) to the end of the image.
+    void fillGrey(int x, int y);
     void storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, int x, int y);
     void exportTo(Array<int>& output);
 

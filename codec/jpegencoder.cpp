@@ -13,8 +13,8 @@ namespace {
 constexpr int kBlockRoom = 3 * 2 * ((64 * 27 + 7) / 8) + 8;
 
 // Multipliers of the colour conversion in 16.16 fixed point: Y from R, G, B, then Cb, then Cr.
-constexpr int kColourMultipliers[9] = {19595,  38470,  7471,  -11058, -21708,
-                                       32768,  32768,  -27438, -5328};
+constexpr int kColourMultipliers[9] = {19595, 38470, 7471,   -11058, -21708,
+                                       32768, 32768, -27438, -5328};
 
 } // namespace
 
@@ -122,8 +122,8 @@ void JPEGEncoder::setScaleFactor(int newScale) {
         }
         for (int n = 0; n < 64; ++n) {
             int q = JPEGTables::scaledQuantizer(examples[t][n], scale);
-            divisors[t][n] = float(1.0 / (q * JPEGTables::aanScale(n / 8) *
-                                          JPEGTables::aanScale(n % 8) * 8.0));
+            divisors[t][n] =
+                float(1.0 / (q * JPEGTables::aanScale(n / 8) * JPEGTables::aanScale(n % 8) * 8.0));
         }
     }
 }
@@ -145,8 +145,8 @@ void JPEGEncoder::prepare(int newWidth, int newHeight, ByteArray& output) {
         output.reallocate(buffer.capacity);
 }
 
-void JPEGEncoder::encode(const unsigned int* pixels, int newWidth, int newHeight,
-                         ByteArray& output, const char* text) {
+void JPEGEncoder::encode(const unsigned int* pixels, int newWidth, int newHeight, ByteArray& output,
+                         const char* text) {
     setSize(newWidth, newHeight);
     completeFile = true;
     comment = text;
@@ -211,8 +211,8 @@ void JPEGEncoder::writeHeaders() {
         *p++ = uint8_t(v >> 8);
         *p++ = uint8_t(v);
     };
-    const unsigned char start[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0,
-                                   1,    1,    0,    0,    1, 0,  1,   0,   0};
+    const unsigned char start[] = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F',
+                                   0,    1,    1,    0,    0, 1,  0,   1,   0,   0};
     std::memcpy(p, start, sizeof start);
     p += sizeof start;
     if (comment) {

@@ -10,20 +10,17 @@ namespace {
 
 // The one-dimensional kernels, written once for a scalar and for a vector of four lanes.
 
-template <class T>
-struct Constants {
+template <class T> struct Constants {
     T halfSqrt2, c0383, c0541, c1306; // forward
     T sqrt2, c1847, c1082, c2613;     // inverse
 };
 
-template <class T>
-Constants<T> constants(T (*splat)(float)) {
+template <class T> Constants<T> constants(T (*splat)(float)) {
     return {splat(0.707106781f), splat(0.382683433f), splat(0.541196100f), splat(1.306562965f),
             splat(1.414213562f), splat(1.847759065f), splat(1.082392200f), splat(2.613125930f)};
 }
 
-template <class T>
-inline void forward8(T* d, const Constants<T>& k) {
+template <class T> inline void forward8(T* d, const Constants<T>& k) {
     T tmp0 = d[0] + d[7];
     T tmp7 = d[0] - d[7];
     T tmp1 = d[1] + d[6];
@@ -58,8 +55,7 @@ inline void forward8(T* d, const Constants<T>& k) {
     d[7] = z11 - z4;
 }
 
-template <class T>
-inline void inverse8(T* d, const Constants<T>& k) {
+template <class T> inline void inverse8(T* d, const Constants<T>& k) {
     T tmp10 = d[0] + d[4];
     T tmp11 = d[0] - d[4];
     T tmp13 = d[2] + d[6];

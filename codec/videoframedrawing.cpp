@@ -1,8 +1,9 @@
 #include "codec/videoframe.h"
 
+#include "runtime/string.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -440,11 +441,11 @@ void VideoFrame::drawNumber(VideoFrame* frame, int x, int y, int value, unsigned
                             int scale) {
     if (!frame)
         return;
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", value);
+    String digits;
+    digits.format("%d", value);
     // The digit font has no minus sign: a sign takes its place but draws nothing.
-    for (int i = 0; digits[i]; ++i) {
-        const int digit = digits[i] - '0';
+    for (int i = 0; i < digits.length; ++i) {
+        const int digit = digits.data[i] - '0';
         if (scale > 1)
             drawSingleNumber2(frame, x + i * 6 * scale, y, digit, colour, scale);
         else
