@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Clamps the fixed-point results of the YUY2 conversions, indexed from -320 to 575; the
@@ -55,6 +59,36 @@ inline uint32_t lerp8(uint32_t a, uint32_t b, uint32_t f) {
     return (a * (65536 - f) + b * f) >> 16;
 }
 
+// out = a + floor((b - a) * f / 65536) per channel, for rows of pixels whose top byte is 0.
+void blendRows(const unsigned int* a, const unsigned int* b, unsigned int* out, int n, uint32_t f) {
+    int k = 0;
+#ifdef __SSE2__
+    // Signed 16-bit lanes: the high half of d * f is floor(d * f / 65536) when f reads as a
+    // signed number; a weight of 32768 or more reads as f - 65536, which takes d off again.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weight = _mm_set1_epi16(static_cast<short>(static_cast<uint16_t>(f)));
+    const bool wraps = f >= 32768;
+    for (; k + 4 <= n; k += 4) {
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+        __m128i lo = _mm_unpacklo_epi8(pa, zero), hi = _mm_unpackhi_epi8(pa, zero);
+        const __m128i dlo = _mm_sub_epi16(_mm_unpacklo_epi8(pb, zero), lo);
+        const __m128i dhi = _mm_sub_epi16(_mm_unpackhi_epi8(pb, zero), hi);
+        __m128i plo = _mm_mulhi_epi16(dlo, weight), phi = _mm_mulhi_epi16(dhi, weight);
+        if (wraps) {
+            plo = _mm_add_epi16(plo, dlo);
+            phi = _mm_add_epi16(phi, dhi);
+        }
+        lo = _mm_add_epi16(lo, plo);
+        hi = _mm_add_epi16(hi, phi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; k < n; ++k)
+        out[k] = joinRB(lerpRB(spreadRB(a[k]), spreadRB(b[k]), f)) |
+                 (lerp8((a[k] >> 8) & 0xFF, (b[k] >> 8) & 0xFF, f) << 8);
+}
+
 // Exact division of channel sums by a block's pixel count through a multiplication: for
 // n <= kMaxReciprocal and sums below 256 * n, (sum * ceil(2^40 / n)) >> 40 == sum / n.
 constexpr int kMaxReciprocal = 65536;
@@ -78,6 +112,19 @@ std::vector<int> shrinkBlockSizes(int n, int m) {
         e += 2LL * m - 2;
     }
     return sizes;
+}
+
+// Gives out the count of a w x h picture about to be read from data; false when there is
+// nothing to read (no data: out is left alone; no pixels: out is emptied).
+bool preparePixels(const unsigned char* data, int w, int h, Array<unsigned int, int>& out) {
+    if (!data)
+        return false;
+    if (w <= 0 || h <= 0) {
+        out.setCount(0);
+        return false;
+    }
+    out.setCount(w * h);
+    return true;
 }
 
 } // namespace
@@ -117,36 +164,29 @@ void VideoFrame::copy(unsigned int* dst, int dstWidth, int dstHeight, const unsi
         return;
     if (dstX > dstWidth || dstY > dstHeight)
         return;
-    if (dstX < 0) {
-        copyWidth += dstX;
-        srcX -= dstX;
-        dstX = 0;
-    }
-    if (dstY < 0) {
-        copyHeight += dstY;
-        srcY -= dstY;
-        dstY = 0;
-    }
-    if (dstX + copyWidth > dstWidth)
-        copyWidth = dstWidth - dstX;
-    if (dstY + copyHeight > dstHeight)
-        copyHeight = dstHeight - dstY;
+    // A corner before the start of its buffer moves onto it, taking the other corner and the
+    // size along; a block running past the end is cut there.
+    auto raise = [](int& corner, int& other, int& size) {
+        if (corner < 0) {
+            size += corner;
+            other -= corner;
+            corner = 0;
+        }
+    };
+    auto cut = [](int corner, int& size, int limit) {
+        if (corner + size > limit)
+            size = limit - corner;
+    };
+    raise(dstX, srcX, copyWidth);
+    raise(dstY, srcY, copyHeight);
+    cut(dstX, copyWidth, dstWidth);
+    cut(dstY, copyHeight, dstHeight);
     if (srcX >= srcWidth || srcY >= srcHeight)
         return;
-    if (srcX < 0) {
-        copyWidth += srcX;
-        dstX -= srcX;
-        srcX = 0;
-    }
-    if (srcY < 0) {
-        copyHeight += srcY;
-        dstY -= srcY;
-        srcY = 0;
-    }
-    if (srcX + copyWidth > srcWidth)
-        copyWidth = srcWidth - srcX;
-    if (srcY + copyHeight > srcHeight)
-        copyHeight = srcHeight - srcY;
+    raise(srcX, dstX, copyWidth);
+    raise(srcY, dstY, copyHeight);
+    cut(srcX, copyWidth, srcWidth);
+    cut(srcY, copyHeight, srcHeight);
     if (copyWidth <= 0 || copyHeight <= 0)
         return;
     const size_t rowBytes = static_cast<size_t>(copyWidth) * sizeof(unsigned int);
@@ -178,13 +218,8 @@ void VideoFrame::flipYAxis(unsigned int* buffer, int w, int h) {
 void VideoFrame::setBitmapPixels(const unsigned char* data, int w, int h,
                                  unsigned char bitsPerPixel, int compression,
                                  Array<unsigned int, int>& out) {
-    if (!data)
+    if (!preparePixels(data, w, h, out))
         return;
-    if (w <= 0 || h <= 0) {
-        out.setCount(0);
-        return;
-    }
-    out.setCount(w * h);
     unsigned int* o = out.items;
     if (compression == kCompressionYUY2 && bitsPerPixel == 16) {
         convertYUY2toRGB(data, o, w, h);
@@ -322,14 +357,8 @@ void VideoFrame::compactFrameBGR(const unsigned int* pixels, int w, int h, ByteA
 
 void VideoFrame::uncompactFrame(const unsigned char* data, int w, int h,
                                 Array<unsigned int, int>& out) {
-    if (!data)
-        return;
-    if (w <= 0 || h <= 0) {
-        out.setCount(0);
-        return;
-    }
-    out.setCount(w * h);
-    unpackPixels(data, area(w, h), out.items);
+    if (preparePixels(data, w, h, out))
+        unpackPixels(data, area(w, h), out.items);
 }
 
 void VideoFrame::uncompactFrame(const unsigned char* data, int w, int h) {
@@ -418,27 +447,43 @@ void VideoFrame::zoom(const unsigned int* src, int srcWidth, int srcHeight, unsi
         return;
     }
 
-    // Neighbours to the right and below; a source one pixel wide (high) is its own neighbour.
+    // The interpolation is separable: each source row is interpolated across once, into a row
+    // of the destination's width, and each destination row blends the two rows it lies between.
+    // A source one pixel wide (high) is its own right (lower) neighbour.
     std::vector<int> right(static_cast<size_t>(dstWidth));
     for (int k = 0; k < dstWidth; ++k)
         right[static_cast<size_t>(k)] = colX[static_cast<size_t>(k)] + 1 < srcWidth ? 1 : 0;
-    for (int i = 0; i < dstHeight; ++i) {
-        const int sy = rowY[static_cast<size_t>(i)];
-        const unsigned int* r0 = src + area(sy, srcWidth);
-        const unsigned int* r1 = sy + 1 < srcHeight ? r0 + srcWidth : r0;
-        const uint32_t fy = rowF[static_cast<size_t>(i)];
-        unsigned int* d = dst + area(i, dstWidth);
+    auto across = [&](int sy, unsigned int* out) {
+        const unsigned int* s = src + area(sy, srcWidth);
         for (int k = 0; k < dstWidth; ++k) {
             const int x = colX[static_cast<size_t>(k)];
-            const int x1 = x + right[static_cast<size_t>(k)];
             const uint32_t fx = colF[static_cast<size_t>(k)];
-            const unsigned int c00 = r0[x], c01 = r0[x1], c10 = r1[x], c11 = r1[x1];
-            uint64_t a = lerpRB(spreadRB(c00), spreadRB(c01), fx);
-            uint64_t b = lerpRB(spreadRB(c10), spreadRB(c11), fx);
-            uint32_t ga = lerp8((c00 >> 8) & 0xFF, (c01 >> 8) & 0xFF, fx);
-            uint32_t gb = lerp8((c10 >> 8) & 0xFF, (c11 >> 8) & 0xFF, fx);
-            d[k] = joinRB(lerpRB(a, b, fy)) | (lerp8(ga, gb, fy) << 8);
+            const unsigned int c0 = s[x], c1 = s[x + right[static_cast<size_t>(k)]];
+            out[k] = joinRB(lerpRB(spreadRB(c0), spreadRB(c1), fx)) |
+                     (lerp8((c0 >> 8) & 0xFF, (c1 >> 8) & 0xFF, fx) << 8);
         }
+    };
+    std::vector<unsigned int> upper(static_cast<size_t>(dstWidth)), lower(upper.size());
+    int upperRow = -1, lowerRow = -1;
+    for (int i = 0; i < dstHeight; ++i) {
+        const int sy = rowY[static_cast<size_t>(i)];
+        const int below = sy + 1 < srcHeight ? sy + 1 : sy;
+        if (sy != upperRow) {
+            if (sy == lowerRow)
+                upper.swap(lower);
+            else
+                across(sy, upper.data());
+            upperRow = sy;
+        }
+        if (below != lowerRow) {
+            if (below == upperRow)
+                lower = upper;
+            else
+                across(below, lower.data());
+            lowerRow = below;
+        }
+        blendRows(upper.data(), lower.data(), dst + area(i, dstWidth), dstWidth,
+                  rowF[static_cast<size_t>(i)]);
     }
 }
 
@@ -477,28 +522,46 @@ void VideoFrame::shrinkPixels(const unsigned int* src, int srcWidth, int srcHeig
             reciprocals[n] = reciprocal(n);
     }
 
-    std::vector<uint64_t> sumRB(static_cast<size_t>(dstWidth)), sumG(static_cast<size_t>(dstWidth));
+    // Per destination column, the channel sums of its block.
+    const size_t dw = static_cast<size_t>(dstWidth);
+    std::vector<uint64_t> sumR(dw), sumG(dw), sumB(dw);
     int srcRow = 0;
     for (size_t y = 0; y < rows.size(); ++y) {
-        std::fill(sumRB.begin(), sumRB.end(), 0);
+        std::fill(sumR.begin(), sumR.end(), 0);
         std::fill(sumG.begin(), sumG.end(), 0);
+        std::fill(sumB.begin(), sumB.end(), 0);
         for (int k = 0; k < rows[y]; ++k, ++srcRow) {
             const unsigned int* s = src + area(srcRow, srcWidth);
-            for (int x = 0; x < dstWidth; ++x) {
-                uint64_t rb = 0, g = 0;
-                for (int j = cols[static_cast<size_t>(x)]; j > 0; --j, ++s) {
-                    rb += spreadRB(*s);
-                    g += *s & 0xFF00;
+            if (maxCol <= 256) {
+                // Red and blue side by side in 16-bit lanes: a block of up to 256 pixels
+                // cannot carry from one into the other.
+                for (size_t x = 0; x < dw; ++x) {
+                    uint32_t rb = 0, g = 0;
+                    for (int j = cols[x]; j > 0; --j, ++s) {
+                        rb += *s & 0xFF00FF;
+                        g += *s & 0xFF00;
+                    }
+                    sumR[x] += rb >> 16;
+                    sumG[x] += g >> 8;
+                    sumB[x] += rb & 0xFFFF;
                 }
-                sumRB[static_cast<size_t>(x)] += rb;
-                sumG[static_cast<size_t>(x)] += g;
+            } else {
+                for (size_t x = 0; x < dw; ++x) {
+                    uint64_t rb = 0, g = 0;
+                    for (int j = cols[x]; j > 0; --j, ++s) {
+                        rb += spreadRB(*s);
+                        g += *s & 0xFF00;
+                    }
+                    sumR[x] += rb >> 32;
+                    sumG[x] += g >> 8;
+                    sumB[x] += rb & 0xFFFFFFFF;
+                }
             }
         }
-        unsigned int* d = dst + y * static_cast<size_t>(dstWidth);
-        for (int x = 0; x < dstWidth; ++x) {
-            const uint64_t n = static_cast<uint64_t>(cols[static_cast<size_t>(x)]) * rows[y];
-            const uint64_t rb = sumRB[static_cast<size_t>(x)];
-            uint64_t r = rb >> 32, g = sumG[static_cast<size_t>(x)] >> 8, b = rb & 0xFFFFFFFF;
+        unsigned int* d = dst + y * dw;
+        for (size_t x = 0; x < dw; ++x) {
+            const uint64_t n = static_cast<uint64_t>(cols[x]) * rows[y];
+            uint64_t r = sumR[x], g = sumG[x], b = sumB[x];
             if (n == 0) {
                 r = g = b = 0;
             } else if (n < reciprocals.size()) {
@@ -583,7 +646,11 @@ void VideoFrame::makeGray16Levels(unsigned int* buffer, int w, int h) {
     const size_t n = area(w, h);
     for (size_t i = 0; i < n; ++i) {
         const unsigned int p = buffer[i];
-        const unsigned int s = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
-        buffer[i] = ((s * 1366) >> 16) * 0x111111;
+        // 16-bit arithmetic throughout, which vectorises to a high-half multiplication.
+        const uint16_t s =
+            static_cast<uint16_t>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+        const uint16_t level = static_cast<uint16_t>((static_cast<uint32_t>(s) * 1366u) >> 16);
+        const uint32_t twice = static_cast<uint32_t>(level) | (static_cast<uint32_t>(level) << 4);
+        buffer[i] = twice | (twice << 8) | (twice << 16);
     }
 }

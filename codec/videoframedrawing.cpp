@@ -274,45 +274,29 @@ void VideoFrame::ellipse(unsigned int* buffer, int w, int h, int x0, int y0, int
         plot(0, 0);
         return;
     }
-    const long long A = 2 * a * a, B = 2 * b * b;
-
-    long long X = a, Y = 0, xc = b * b * (1 - 2 * a), yc = a * a, err = 0, sx = B * a, sy = 0;
-    while (sx >= sy) {
-        if (!plot(X, Y))
-            return;
-        ++Y;
-        sy += A;
-        err += yc;
-        yc += A;
-        if (2 * err + xc > 0) {
-            --X;
-            sx -= B;
-            err += xc;
-            xc += B;
+    // The two regions are one walk with the axes' roles swapped: along the half-axis p from
+    // its end (u = p, v = 0) while the curve is steeper than 45 degrees the other way.
+    auto region = [](long long p, long long q, auto put) {
+        const long long P = 2 * p * p, Q = 2 * q * q;
+        long long u = p, v = 0, uc = q * q * (1 - 2 * p), vc = p * p, err = 0, su = Q * p, sv = 0;
+        while (su >= sv) {
+            if (!put(u, v))
+                return false;
+            ++v;
+            sv += P;
+            err += vc;
+            vc += P;
+            if (2 * err + uc > 0) {
+                --u;
+                su -= Q;
+                err += uc;
+                uc += Q;
+            }
         }
-    }
-
-    X = 0;
-    Y = b;
-    xc = b * b;
-    yc = a * a * (1 - 2 * b);
-    err = 0;
-    sx = 0;
-    sy = A * b;
-    while (sx <= sy) {
-        if (!plot(X, Y))
-            return;
-        ++X;
-        sx += B;
-        err += xc;
-        xc += B;
-        if (2 * err + yc > 0) {
-            --Y;
-            sy -= A;
-            err += yc;
-            yc += A;
-        }
-    }
+        return true;
+    };
+    if (region(a, b, [&](long long u, long long v) { return plot(u, v); }))
+        region(b, a, [&](long long u, long long v) { return plot(v, u); });
 }
 
 // ---- Flood fill ----

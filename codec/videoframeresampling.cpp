@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 using pixelmath::average;
@@ -86,6 +87,22 @@ void shrinkByCells(const unsigned int* src, int sw, int sh, unsigned int* dst, i
     }
 }
 
+// Source ranges (first, last) of the box filter's destination indices: index i ends at the
+// integer part of (i + 1/2) x step + 1, within the source, and starts after the one before; an
+// index with nothing new has last < first.
+std::vector<std::pair<int, int>> boxBlocks(double step, int srcCount, int dstCount) {
+    std::vector<std::pair<int, int>> blocks(static_cast<size_t>(dstCount));
+    double f = -step / 2;
+    int last = -1;
+    for (auto& block : blocks) {
+        f += step;
+        const int end = std::min(static_cast<int>(f + 1), srcCount - 1);
+        block = {last + 1, end};
+        last = std::max(last, end);
+    }
+    return blocks;
+}
+
 } // namespace
 
 void VideoFrame::shrinkFast(int newWidth, int newHeight) {
@@ -157,20 +174,12 @@ void VideoFrame::shrinkPixelsQ(const unsigned int* src, int srcWidth, int srcHei
         return;
     // One step for both directions; the destination height only limits the rows written.
     const double step = static_cast<double>(srcWidth) / dstWidth;
-    double fx = -step / 2;
-    int lastX = -1;
+    const auto cols = boxBlocks(step, srcWidth, dstWidth),
+               rows = boxBlocks(step, srcHeight, dstHeight);
     for (int x = 0; x < dstWidth; ++x) {
-        fx += step;
-        const int x0 = lastX + 1, x1 = std::min(static_cast<int>(fx + 1), srcWidth - 1);
-        lastX = std::max(lastX, x1);
-        if (x1 < x0)
-            continue;
-        double fy = -step / 2;
-        int lastY = -1;
-        for (int y = 0; y < dstHeight; ++y) {
-            fy += step;
-            const int y0 = lastY + 1, y1 = std::min(static_cast<int>(fy + 1), srcHeight - 1);
-            lastY = std::max(lastY, y1);
+        const auto [x0, x1] = cols[static_cast<size_t>(x)];
+        for (int y = 0; y < dstHeight && x0 <= x1; ++y) {
+            const auto [y0, y1] = rows[static_cast<size_t>(y)];
             if (y1 < y0)
                 continue;
             unsigned long long r = 0, g = 0, b = 0;

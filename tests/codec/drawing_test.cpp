@@ -234,6 +234,29 @@ TEST(Drawing, FillReachesEveryPixelOfLargePictures) {
     EXPECT_EQ(px[static_cast<size_t>(10) * w + 10], kInk);
 }
 
+// Two columns, the right one walled off on every odd row: the run down the left column leaves
+// one pending point per even row.
+std::vector<unsigned int> comb(int h) {
+    std::vector<unsigned int> px(static_cast<size_t>(2) * h, 0);
+    for (int y = 1; y < h; y += 2)
+        px[static_cast<size_t>(y) * 2 + 1] = 9;
+    return px;
+}
+
+TEST(Drawing, FillEndsWhenItsWorkStackIsFull) {
+    // 69999 pending points fit.
+    std::vector<unsigned int> fits = comb(2 * 69999);
+    VideoFrame::fill(fits.data(), 2, 2 * 69999, 0, 0, kInk);
+    EXPECT_EQ(std::count(fits.begin(), fits.end(), 0u), 0);
+
+    // One more ends the whole fill at that point, part done.
+    std::vector<unsigned int> full = comb(2 * 70000);
+    VideoFrame::fill(full.data(), 2, 2 * 70000, 0, 0, kInk);
+    EXPECT_EQ(full[2 * 139998], kInk);
+    EXPECT_EQ(full[2 * 139999], 0u);
+    EXPECT_EQ(full[1], 0u);
+}
+
 TEST(Drawing, FloodFillStackHelpers) {
     std::vector<VideoFrame::FillPoint> stack(VideoFrame::kFloodFillStackSize);
     int top = 0, x = 0, y = 0;

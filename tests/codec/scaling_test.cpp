@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace framehelpers;
@@ -53,6 +54,70 @@ TEST(Scaling, ShrinkPixelsAveragesBlocksRoundingDown) {
               (std::vector<unsigned int>{0x000001, 0x200000, 0x00FE00, 0x000000}));
 }
 
+// The averaging shrink as its two counters and per-column accumulators describe it: a pixel adds
+// to its column's sums when it stays in the column of the pixel before it or when its row belongs
+// to the destination row of the row before; otherwise it restarts them. A source row that starts
+// a destination row restarts its first column.
+std::vector<unsigned int> referenceShrink(const std::vector<unsigned int>& src, int sw, int sh,
+                                          int dw, int dh) {
+    std::vector<unsigned int> out(static_cast<size_t>(dw) * dh, 0xDEADBEEF);
+    std::vector<long long> r(dw, 0), g(dw, 0), b(dw, 0), count(dw, 0);
+    auto write = [&](int row) {
+        for (int x = 0; x < dw; ++x) {
+            const long long n = count[x] <= 1 ? 1 : count[x];
+            out[static_cast<size_t>(row) * dw + x] =
+                static_cast<unsigned int>(((r[x] / n) << 16) | ((g[x] / n) << 8) | (b[x] / n));
+        }
+    };
+    long long rows = dh - sh;
+    int destRow = 0;
+    bool sameRow = false, written = false;
+    for (int y = 0; y < sh; ++y) {
+        long long e = 2LL * dw - sw - 2;
+        int col = 0, previous = -1;
+        written = false;
+        for (int x = 0; x < sw; ++x) {
+            const unsigned int p = src[static_cast<size_t>(y) * sw + x];
+            const long long pr = (p >> 16) & 0xFF, pg = (p >> 8) & 0xFF, pb = p & 0xFF;
+            if (col == previous || sameRow) {
+                r[col] += pr, g[col] += pg, b[col] += pb, ++count[col];
+            } else {
+                r[col] = pr, g[col] = pg, b[col] = pb, count[col] = 1;
+            }
+            previous = col;
+            if (e >= 0) {
+                ++col;
+                e += 2 - 2LL * sw;
+            }
+            e += 2LL * dw - 2;
+        }
+        sameRow = true;
+        if (rows >= 0) {
+            write(destRow++);
+            written = true;
+            sameRow = false;
+            rows += 2 - 2LL * sh;
+        }
+        rows += 2LL * dh - 2;
+    }
+    if (!written)
+        write(destRow);
+    return out;
+}
+
+TEST(Scaling, ShrinkPixelsMatchesItsCountersAndAccumulators) {
+    const int sizes[][4] = {{1920, 8, 960, 4}, {1280, 7, 767, 5}, {100, 30, 33, 10},
+                            {9, 9, 1, 1},      {5, 9, 1, 3},      {640, 3, 37, 2},
+                            {7, 5, 3, 2},      {50, 50, 29, 29}};
+    for (const auto& z : sizes) {
+        const std::vector<unsigned int> src =
+            noise(z[0], z[1], static_cast<unsigned int>(z[0] + z[2]));
+        EXPECT_EQ(scaled(VideoFrame::shrinkPixels, src, z[0], z[1], z[2], z[3]),
+                  referenceShrink(src, z[0], z[1], z[2], z[3]))
+            << z[0] << "x" << z[1] << " -> " << z[2] << "x" << z[3];
+    }
+}
+
 TEST(Scaling, ShrinkPixelsToOneColumnAveragesEachRowBlockOnItsOwn) {
     // Two rows of 0x10 above two rows of 0x30: each output row is the mean of its own block only.
     const std::vector<unsigned int> src = {0x10, 0x10, 0x10, 0x10, 0x30, 0x30, 0x30, 0x30};
@@ -82,6 +147,70 @@ TEST(Scaling, SmoothZoomInterpolatesInFixedPoint) {
     // rounded down.
     const std::vector<unsigned int> src = {0xFF000000, 0xFF0000FF};
     EXPECT_EQ(smoothZoom(src, 2, 1, 3, 1), (std::vector<unsigned int>{0x00, 0x54, 0xA9}));
+}
+
+// The fixed-point walk written out pixel by pixel: step tables of 16.16 entries, and per
+// channel a = c00 + (c01 - c00) * fx / 65536, b likewise below, result a + (b - a) * fy / 65536,
+// each division rounding down. Neighbours beyond a one-pixel source are the pixel itself.
+std::vector<unsigned int> referenceZoom(const std::vector<unsigned int>& src, int sw, int sh,
+                                        int dw, int dh, bool smooth) {
+    auto table = [smooth](int s, int d) {
+        const long long step =
+            static_cast<long long>(static_cast<double>(static_cast<float>(smooth ? s - 1 : s)) *
+                                   65536.0 / static_cast<double>(static_cast<float>(d)));
+        std::vector<long long> t(static_cast<size_t>(d) + 1, 0);
+        for (int k = 0; k < d; ++k)
+            t[k + 1] = (t[k] & 0xFFFF) + step;
+        return t;
+    };
+    const auto tx = table(sw, dw), ty = table(sh, dh);
+    auto floorDiv = [](long long v) { return v >= 0 ? v / 65536 : -((-v + 65535) / 65536); };
+    std::vector<unsigned int> out(static_cast<size_t>(dw) * dh);
+    long long sy = 0;
+    for (int i = 0; i < dh; ++i) {
+        long long sx = 0;
+        const long long fy = ty[i] & 0xFFFF;
+        for (int k = 0; k < dw; ++k) {
+            const long long fx = tx[k] & 0xFFFF;
+            const long long x1 = std::min<long long>(sx + 1, sw - 1),
+                            y1 = std::min<long long>(sy + 1, sh - 1);
+            const unsigned int c00 = src[sy * sw + sx], c01 = src[sy * sw + x1],
+                               c10 = src[y1 * sw + sx], c11 = src[y1 * sw + x1];
+            if (!smooth) {
+                out[i * dw + k] = c00;
+            } else {
+                unsigned int p = 0;
+                for (int shift : {0, 8, 16}) {
+                    auto ch = [shift](unsigned int v) {
+                        return static_cast<long long>((v >> shift) & 0xFF);
+                    };
+                    const long long a = ch(c00) + floorDiv((ch(c01) - ch(c00)) * fx);
+                    const long long b = ch(c10) + floorDiv((ch(c11) - ch(c10)) * fx);
+                    p |= static_cast<unsigned int>(a + floorDiv((b - a) * fy)) << shift;
+                }
+                out[i * dw + k] = p;
+            }
+            sx += tx[k + 1] >> 16;
+        }
+        sy += ty[i + 1] >> 16;
+    }
+    return out;
+}
+
+TEST(Scaling, ZoomMatchesThePixelByPixelWalk) {
+    const int sizes[][4] = {{1920, 9, 1440, 7}, {1280, 6, 768, 4}, {7, 5, 13, 11}, {10, 10, 6, 9},
+                            {3, 2, 3, 5},       {2, 2, 4, 4},      {5, 1, 9, 3},   {1, 4, 6, 2},
+                            {33, 17, 20, 31},   {4, 4, 3, 3}};
+    for (const auto& z : sizes) {
+        const std::vector<unsigned int> src = noise(z[0], z[1], static_cast<unsigned int>(z[2]));
+        for (bool smooth : {false, true}) {
+            std::vector<unsigned int> dst(static_cast<size_t>(z[2]) * z[3]);
+            VideoFrame::zoom(src.data(), z[0], z[1], dst.data(), z[2], z[3], smooth);
+            EXPECT_EQ(dst, referenceZoom(src, z[0], z[1], z[2], z[3], smooth))
+                << z[0] << "x" << z[1] << " -> " << z[2] << "x" << z[3]
+                << (smooth ? " smooth" : "");
+        }
+    }
 }
 
 TEST(Scaling, SmoothZoomFromOnePixelWideOrHighStaysInside) {

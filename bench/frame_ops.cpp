@@ -1,0 +1,104 @@
+// Every shared frame passes through these: the presenter reduces the colours of each captured
+// frame and scales it when its scale percentage is below 100; previews halve frames repeatedly.
+// Figures are milliseconds per 1920 x 1080 frame.
+#include "codec/videoframe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// A screen-like picture: flat areas, gradients and noisy detail.
+std::vector<unsigned int> screen() {
+    std::vector<unsigned int> px(static_cast<size_t>(kWidth) * kHeight);
+    unsigned int seed = 12345;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            seed = seed * 1103515245 + 12345;
+            unsigned int p;
+            if (y < kHeight / 3)
+                p = 0xF0F0F0;
+            else if (y < 2 * kHeight / 3)
+                p = ((x & 0xFF) << 16) | ((y & 0xFF) << 8) | ((x + y) & 0xFF);
+            else
+                p = seed >> 8;
+            px[static_cast<size_t>(y) * kWidth + x] = p;
+        }
+    return px;
+}
+
+void perFrame(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kWidth) * kHeight);
+}
+
+template <void (*Reduce)(unsigned int*, int, int)> void colourReduction(benchmark::State& state) {
+    std::vector<unsigned int> px = screen();
+    for (auto _ : state) {
+        Reduce(px.data(), kWidth, kHeight);
+        benchmark::ClobberMemory();
+    }
+    perFrame(state);
+}
+BENCHMARK(colourReduction<VideoFrame::decreaseColors15bit>)
+    ->Name("decreaseColors15bit")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(colourReduction<VideoFrame::decreaseColors12bit>)
+    ->Name("decreaseColors12bit")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(colourReduction<VideoFrame::decreaseColors9bit>)
+    ->Name("decreaseColors9bit")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(colourReduction<VideoFrame::makeGray16Levels>)
+    ->Name("makeGray16Levels")
+    ->Unit(benchmark::kMillisecond);
+
+// The presenter's scale percentage: 50 % takes the averaging shrink, 75 % the smooth zoom.
+void stretch(benchmark::State& state) {
+    const std::vector<unsigned int> src = screen();
+    const int percent = static_cast<int>(state.range(0));
+    const int w = kWidth * percent / 100, h = kHeight * percent / 100;
+    std::vector<unsigned int> dst(static_cast<size_t>(w) * h);
+    for (auto _ : state) {
+        VideoFrame::stretchPixels(src.data(), kWidth, kHeight, dst.data(), w, h);
+        benchmark::ClobberMemory();
+    }
+    perFrame(state);
+}
+BENCHMARK(stretch)->Name("stretchPixels")->Arg(50)->Arg(75)->Unit(benchmark::kMillisecond);
+
+// The member form as the presenter calls it: the frame itself changes size every time.
+void stretchFrame(benchmark::State& state) {
+    const std::vector<unsigned int> src = screen();
+    const int percent = static_cast<int>(state.range(0));
+    VideoFrame frame;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frame.setPixels(src.data(), kWidth, kHeight);
+        state.ResumeTiming();
+        frame.stretchPixels(kWidth * percent / 100, kHeight * percent / 100);
+        benchmark::ClobberMemory();
+    }
+    perFrame(state);
+}
+BENCHMARK(stretchFrame)
+    ->Name("VideoFrame::stretchPixels")
+    ->Arg(50)
+    ->Arg(75)
+    ->Unit(benchmark::kMillisecond);
+
+void shrinkHalf(benchmark::State& state) {
+    const std::vector<unsigned int> src = screen();
+    std::vector<unsigned int> dst(static_cast<size_t>(kWidth / 2) * (kHeight / 2));
+    for (auto _ : state) {
+        VideoFrame::shrinkHalf(dst.data(), src.data(), kWidth, kHeight);
+        benchmark::ClobberMemory();
+    }
+    perFrame(state);
+}
+BENCHMARK(shrinkHalf)->Unit(benchmark::kMillisecond);
+
+} // namespace
