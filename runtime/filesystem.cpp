@@ -41,6 +41,15 @@ bool resolve(const char* path, String& resolved) {
     return fits;
 }
 
+// The absolute form of the path and its status; false for a null or empty path or one that cannot
+// be examined.
+bool examine(const char* path, String& absolute, struct stat& status) {
+    if (isEmpty(path))
+        return false;
+    absolute = FileSystem::makeAbsolute(path);
+    return ::stat(absolute.c_str(), &status) == 0;
+}
+
 // The path without trailing separators (the root stays "/").
 String withoutTrailingSeparators(const char* path) {
     String stripped(path);
@@ -168,10 +177,9 @@ String FileSystem::canonicalize(const char* path) {
 }
 
 int FileSystem::getBooleanAttributes(const char* path) {
-    if (isEmpty(path))
-        return 0;
+    String absolute;
     struct stat status;
-    if (::stat(makeAbsolute(path).c_str(), &status) != 0)
+    if (!examine(path, absolute, status))
         return 0;
     int bits = BA_EXISTS;
     if (S_ISREG(status.st_mode))
@@ -188,19 +196,17 @@ bool FileSystem::checkAccess(const char* path, bool write) {
 }
 
 long FileSystem::getLastModifiedTime(const char* path) {
+    String absolute;
     struct stat status;
-    if (isEmpty(path) || ::stat(makeAbsolute(path).c_str(), &status) != 0)
-        return 0;
-    return status.st_mtime;
+    return examine(path, absolute, status) ? status.st_mtime : 0;
 }
 
 int64_t FileSystem::getFileLength(const char* path) {
     if (!path)
         return -1;
+    String absolute;
     struct stat status;
-    if (!*path || ::stat(makeAbsolute(path).c_str(), &status) != 0)
-        return 0;
-    return status.st_size;
+    return examine(path, absolute, status) ? status.st_size : 0;
 }
 
 int FileSystem::createFileExclusively(const char* path) {
@@ -268,22 +274,18 @@ int FileSystem::delTree(const char* path) {
 }
 
 bool FileSystem::setLastModifiedTime(const char* path, long time) {
-    if (isEmpty(path))
-        return false;
-    String absolute = makeAbsolute(path);
+    String absolute;
     struct stat status;
-    if (::stat(absolute.c_str(), &status) != 0)
+    if (!examine(path, absolute, status))
         return false;
     timeval times[2] = {{status.st_atime, 0}, {time, 0}};
     return ::utimes(absolute.c_str(), times) == 0;
 }
 
 bool FileSystem::setReadOnly(const char* path) {
-    if (isEmpty(path))
-        return false;
-    String absolute = makeAbsolute(path);
+    String absolute;
     struct stat status;
-    if (::stat(absolute.c_str(), &status) != 0)
+    if (!examine(path, absolute, status))
         return false;
     return ::chmod(absolute.c_str(), status.st_mode & 07777 & ~0222) == 0;
 }

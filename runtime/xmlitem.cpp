@@ -10,6 +10,16 @@ const XMLItem XMLItem::s_nullItem;
 namespace {
 
 constexpr char kDefaultName[] = "xml";
+
+// The only entities known, in encoding order: the ampersand first.
+struct Entity {
+    const char* character;
+    const char* name;
+};
+constexpr Entity kEntities[] = {
+    {"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"'", "&apos;"}, {"\"", "&quot;"},
+};
+constexpr int kEntityCount = sizeof kEntities / sizeof kEntities[0];
 // Bytes that end an element name inside a tag.
 constexpr char kNameEnd[] = " />\t\r\n";
 
@@ -127,22 +137,18 @@ void XMLItem::clear() {
 
 String XMLItem::encode(const String& text) {
     String coded(text);
-    coded.replace("&", "&amp;");
-    coded.replace("<", "&lt;");
-    coded.replace(">", "&gt;");
-    coded.replace("'", "&apos;");
-    coded.replace("\"", "&quot;");
+    for (const Entity& entity : kEntities)
+        coded.replace(entity.character, entity.name);
     return coded;
 }
 
 String XMLItem::decode(const String& text) {
     String plain(text);
-    plain.replace("&lt;", "<");
-    plain.replace("&gt;", ">");
-    plain.replace("&apos;", "'");
-    plain.replace("&quot;", "\"");
-    // Last, so "&amp;lt;" reads as the text "&lt;", not as "<".
-    plain.replace("&amp;", "&");
+    // The ampersand last, so "&amp;lt;" reads as the text "&lt;", not as "<".
+    for (int i = 1; i <= kEntityCount; ++i) {
+        const Entity& entity = kEntities[i % kEntityCount];
+        plain.replace(entity.name, entity.character);
+    }
     return plain;
 }
 

@@ -96,6 +96,13 @@ TEST_F(FileTest, LoadRefusesMissingEmptyAndNull) {
     EXPECT_FALSE(File::load(path("missing").c_str(), array));
     EXPECT_EQ(array.count, 0);
 
+    // Longer than the 32-bit lengths can hold (a sparse file, so nothing is really written).
+    write("huge", "");
+    ASSERT_EQ(::truncate(path("huge").c_str(), off_t{1} << 31), 0);
+    loaded = "old";
+    EXPECT_FALSE(File::load(path("huge").c_str(), loaded));
+    EXPECT_EQ(loaded.length, 0);
+
     loaded = "kept";
     EXPECT_FALSE(File::load(nullptr, loaded));
     EXPECT_FALSE(File::save(nullptr, bytes("x"), 1));

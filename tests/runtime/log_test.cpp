@@ -42,6 +42,19 @@ std::string contentOf(const QString& path) {
     return file.readAll().toStdString();
 }
 
+// A file log in a fresh folder, stamped by the test clock set to the test moment.
+struct ClockedLog {
+    QTemporaryDir dir;
+    const QString path;
+    LogFile log;
+    ClockedLog(const char* name, bool daily)
+        : path(dir.filePath(QLatin1String(name))), log(path, daily) {
+        log.setClock(fakeClock);
+        fakeNow = kDecember10;
+    }
+    std::string content() const { return contentOf(path); }
+};
+
 // A log without time stamps that keeps its lines.
 class CaptureLog : public Log {
 public:
@@ -102,27 +115,20 @@ TEST(Log, LineFormatUnderThreeZones) {
     };
     for (const ZoneCase& c : cases) {
         LocalZone zone(c.zone);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("plain.log"));
-        LogFile log(path, false);
-        log.setClock(fakeClock);
-        fakeNow = kDecember10;
-        log.setEnabled(true);
-        log.log(LOG_LEVEL_DEBUG, QStringLiteral("Connected"));
-        EXPECT_EQ(contentOf(path), c.line) << c.zone;
+        ClockedLog file("plain.log", false);
+        file.log.setEnabled(true);
+        file.log.log(LOG_LEVEL_DEBUG, QStringLiteral("Connected"));
+        EXPECT_EQ(file.content(), c.line) << c.zone;
     }
 }
 
 TEST(Log, LevelsAndPrefixes) {
     LocalZone zone("UTC");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("levels.log"));
-    LogFile log(path, false);
-    log.setClock(fakeClock);
-    fakeNow = kDecember10;
+    ClockedLog file("levels.log", false);
+    LogFile& log = file.log;
 
     log.log(LOG_LEVEL_FATAL, QStringLiteral("off"));
-    EXPECT_EQ(contentOf(path), "<missing>") << "a log that is not switched on writes nothing";
+    EXPECT_EQ(file.content(), "<missing>") << "a log that is not switched on writes nothing";
 
     log.setEnabled(true);
     log.log(LOG_LEVEL_INFO, QStringLiteral("info"));
@@ -130,40 +136,36 @@ TEST(Log, LevelsAndPrefixes) {
     log.log(static_cast<VeskLogLevel>(-3), QStringLiteral("negative"));
     log.log(static_cast<VeskLogLevel>(7), QStringLiteral("seven"));
     log.log(LOG_LEVEL_WARNING, QString());
-    EXPECT_EQ(contentOf(path), "2026-12-10T13:03:07.250+0 info\r\n"
-                               "ERROR> 2026-12-10T13:03:07.250+0 error\r\n"
-                               "INFO> 2026-12-10T13:03:07.250+0 negative\r\n"
-                               "WARN> 2026-12-10T13:03:07.250+0 \r\n");
+    EXPECT_EQ(file.content(), "2026-12-10T13:03:07.250+0 info\r\n"
+                              "ERROR> 2026-12-10T13:03:07.250+0 error\r\n"
+                              "INFO> 2026-12-10T13:03:07.250+0 negative\r\n"
+                              "WARN> 2026-12-10T13:03:07.250+0 \r\n");
 
     log.setLoggingLevel(static_cast<VeskLogLevel>(9));
     EXPECT_EQ(log.loggingLevel(), LOG_LEVEL_DEVEL);
     log.setLoggingLevel(LOG_LEVEL_WARNING);
     EXPECT_EQ(log.loggingLevel(), LOG_LEVEL_WARNING);
-    QFile::remove(path);
+    QFile::remove(file.path);
     for (int level = 0; level <= 6; ++level)
         log.log(static_cast<VeskLogLevel>(level), QStringLiteral("m"));
-    EXPECT_EQ(contentOf(path), "FATAL> 2026-12-10T13:03:07.250+0 m\r\n"
-                               "CRIT> 2026-12-10T13:03:07.250+0 m\r\n"
-                               "ERROR> 2026-12-10T13:03:07.250+0 m\r\n"
-                               "WARN> 2026-12-10T13:03:07.250+0 m\r\n");
+    EXPECT_EQ(file.content(), "FATAL> 2026-12-10T13:03:07.250+0 m\r\n"
+                              "CRIT> 2026-12-10T13:03:07.250+0 m\r\n"
+                              "ERROR> 2026-12-10T13:03:07.250+0 m\r\n"
+                              "WARN> 2026-12-10T13:03:07.250+0 m\r\n");
 
     log.setLoggingLevel(static_cast<VeskLogLevel>(-1));
-    QFile::remove(path);
+    QFile::remove(file.path);
     log.log(LOG_LEVEL_FATAL, QStringLiteral("m"));
     log.log(static_cast<VeskLogLevel>(-2), QStringLiteral("below"));
-    EXPECT_EQ(contentOf(path), "INFO> 2026-12-10T13:03:07.250+0 below\r\n");
+    EXPECT_EQ(file.content(), "INFO> 2026-12-10T13:03:07.250+0 below\r\n");
 }
 
 TEST(Log, PrintfFormStripsTrailingBlanksAndReadsLatin1) {
     LocalZone zone("UTC");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("printf.log"));
-    LogFile log(path, false);
-    log.setClock(fakeClock);
-    fakeNow = kDecember10;
-    log.setEnabled(true);
-    log.log(LOG_LEVEL_INFO, "%d items in %s\r\n\t ", 3, "caf\xe9");
-    EXPECT_EQ(contentOf(path), "2026-12-10T13:03:07.250+0 3 items in caf\xc3\xa9\r\n");
+    ClockedLog file("printf.log", false);
+    file.log.setEnabled(true);
+    file.log.log(LOG_LEVEL_INFO, "%d items in %s\r\n\t ", 3, "caf\xe9");
+    EXPECT_EQ(file.content(), "2026-12-10T13:03:07.250+0 3 items in caf\xc3\xa9\r\n");
 }
 
 TEST(Log, DailyFileNamesAndTheDayRollover) {

@@ -88,11 +88,12 @@ TEST(XMLItem, RoundTripsInBothForms) {
         XMLItem back;
         ASSERT_TRUE(back.parse(msg.generate(indent, true).c_str())) << indent;
         EXPECT_EQ(text(back.generate(indent, true)), text(msg.generate(indent, true)));
-        if (indent == 0)
+        if (indent == 0) {
             EXPECT_EQ(shape(back), shape(msg));
-        else // attributes come first in the compact form
+        } else { // attributes come first in the compact form
             EXPECT_EQ(shape(back), "msg={session_key=123,reason=a<b,quotes='single' & \"double\" "
                                    "<>,features={can_chat=1},deep={deeper={leaf=x}}}");
+        }
     }
 }
 
@@ -128,24 +129,33 @@ TEST(XMLItem, EntityOrder) {
     EXPECT_EQ(parsed("<a>&amp;lt;</a>"), "a=&lt;");
 }
 
-TEST(XMLItem, CommentsAndDeclarations) {
-    EXPECT_EQ(parsed("<?xml version=\"1.0\"?><!DOCTYPE a><!-- note --><a>1</a>"), "a=1");
-    EXPECT_EQ(parsed("<a><!-- c --><b/></a>"), "a={b=}") << "tag after a comment intact";
-    EXPECT_EQ(parsed("<a>1<!-- <b/> --></a>"), "a=1");
-    // Removing a comment can join an opener; the text is rescanned across the join.
-    EXPECT_EQ(parsed("<a>x<!<!-- -->-- hidden --></a>"), "a=x");
-    String raw("a<!-- 1 -->b<?p ?>c<!x>d");
-    XMLItem::cleanComments(raw);
-    EXPECT_EQ(text(raw), "abcd");
-}
+TEST(XMLItem, CommentsDeclarationsAndUnterminatedConstructs) {
+    const struct {
+        const char* input;
+        const char* tree;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?><!DOCTYPE a><!-- note --><a>1</a>", "a=1"},
+        {"<a><!-- c --><b/></a>", "a={b=}"}, // a tag right after a comment stays intact
+        {"<a>1<!-- <b/> --></a>", "a=1"},
+        // Removing a comment can join an opener; the text is rescanned across the join.
+        {"<a>x<!<!-- -->-- hidden --></a>", "a=x"},
+        // A construct that is never closed ends the text.
+        {"<a>1</a><!-- never closed <b/>", "a=1"},
+        {"<a><b/><? unclosed", "a={b=}"},
+        {"<a><b/><!unclosed", "a={b=}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parsed(c.input), c.tree) << c.input;
 
-TEST(XMLItem, UnterminatedConstructsEndTheText) {
-    EXPECT_EQ(parsed("<a>1</a><!-- never closed <b/>"), "a=1");
-    EXPECT_EQ(parsed("<a><b/><? unclosed"), "a={b=}");
-    EXPECT_EQ(parsed("<a><b/><!unclosed"), "a={b=}");
-    String raw("keep<!-- x");
-    XMLItem::cleanComments(raw);
-    EXPECT_EQ(text(raw), "keep");
+    const struct {
+        const char* raw;
+        const char* cleaned;
+    } passes[] = {{"a<!-- 1 -->b<?p ?>c<!x>d", "abcd"}, {"keep<!-- x", "keep"}, {"", ""}};
+    for (const auto& c : passes) {
+        String raw(c.raw);
+        XMLItem::cleanComments(raw);
+        EXPECT_EQ(text(raw), c.cleaned) << c.raw;
+    }
 }
 
 TEST(XMLItem, FailuresAndDepth) {
