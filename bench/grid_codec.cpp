@@ -35,6 +35,10 @@
 // builds keep their own allocator.
 #if defined(__SANITIZE_ADDRESS__)
 #define GRID_COUNT_ALLOCATIONS 0
+// The offscreen platform plugin leaves its screen objects behind when the application ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libqoffscreen.so\nleak:QPlatformScreen::QPlatformScreen\nleak:QScreen::QScreen\n";
+}
 #else
 #define GRID_COUNT_ALLOCATIONS 1
 #include <atomic>
