@@ -268,27 +268,34 @@ void encodeFrame(GridEncoder& encoder, VideoFrame& frame, bool whole) {
     encoder.encode(&frame, 0, 0, frame.width, frame.height, unused);
 }
 
-void BM_Encode(benchmark::State& state, int width, int height, Scenario scenario) {
-    Screens& screens = screensFor(width, height);
-    VideoFrame* a;
-    VideoFrame* b;
-    framesOf(screens, scenario, a, b);
+// An encoder whose map holds frame `a` after warming up, so its buffers have reached their size.
+struct Encoding {
+    VideoFrame* a = nullptr;
+    VideoFrame* b = nullptr;
     GridEncoder encoder;
     Collector collector;
-    encoder.setEventListener(&collector);
-    encoder.setScreenDimension(width, height);
-    const bool whole = scenario == FirstScreen;
-    // Warm up: buffers reach their size, and the map holds the first frame.
-    encodeFrame(encoder, *a, true);
-    encodeFrame(encoder, *b, whole);
-    encodeFrame(encoder, *a, whole);
+    bool whole;
+
+    Encoding(int width, int height, Scenario scenario, bool keep) : whole(scenario == FirstScreen) {
+        framesOf(screensFor(width, height), scenario, a, b);
+        collector.keep = keep;
+        encoder.setEventListener(&collector);
+        encoder.setScreenDimension(width, height);
+        encodeFrame(encoder, *a, true);
+    }
+};
+
+void BM_Encode(benchmark::State& state, int width, int height, Scenario scenario) {
+    Encoding e(width, height, scenario, false);
+    encodeFrame(e.encoder, *e.b, e.whole);
+    encodeFrame(e.encoder, *e.a, e.whole);
     size_t bytes = 0;
     long frames = 0;
     const long allocationsBefore = allocationsNow();
     for (auto _ : state) {
-        VideoFrame* frame = frames % 2 == 0 ? b : a;
-        encodeFrame(encoder, *frame, whole);
-        bytes += collector.bytes;
+        VideoFrame* frame = frames % 2 == 0 ? e.b : e.a;
+        encodeFrame(e.encoder, *frame, e.whole);
+        bytes += e.collector.bytes;
         ++frames;
     }
     const long allocations = allocationsNow() - allocationsBefore;
@@ -298,31 +305,16 @@ void BM_Encode(benchmark::State& state, int width, int height, Scenario scenario
 }
 
 void BM_Decode(benchmark::State& state, int width, int height, Scenario scenario) {
-    Screens& screens = screensFor(width, height);
-    VideoFrame* a;
-    VideoFrame* b;
-    framesOf(screens, scenario, a, b);
-    GridEncoder encoder;
-    Collector collector;
-    collector.keep = true;
-    encoder.setEventListener(&collector);
-    encoder.setScreenDimension(width, height);
-    const bool whole = scenario == FirstScreen;
-    encodeFrame(encoder, *a, true);
-    const std::vector<unsigned char> first = collector.stream;
-    encodeFrame(encoder, *b, whole);
-    const std::vector<unsigned char> step = collector.stream;
+    Encoding e(width, height, scenario, true);
+    const std::vector<unsigned char> first = e.collector.stream;
+    encodeFrame(e.encoder, *e.b, e.whole);
+    const std::vector<unsigned char> step = e.collector.stream;
 
     GridDecoder decoder;
     Viewer viewer;
     decoder.setListener(&viewer);
     unsigned char record[GridStream::ScreenInfo::kSize];
-    GridStream::ScreenInfo info;
-    info.width = width;
-    info.height = height;
-    info.scale = encoder.getScale();
-    info.zoomPercent = 100;
-    info.write(record);
+    GridStream::ScreenInfo{width, height, e.encoder.getScale(), 100}.write(record);
     decoder.decodeScreen(record, sizeof record);
     decoder.decode(first.data(), int(first.size()));
     for (auto _ : state)

@@ -158,27 +158,17 @@ void GridDecoder::decode(const unsigned char* data, int length) {
             }
             case OP_1_COLOR:
             case OP_1_COLOR_MUL:
-            case OP_1_COLOR_MUL_EXT: {
-                const unsigned int color = getColor(take(op, 3));
-                int count = 1;
-                if (op == OP_1_COLOR_MUL)
-                    count = *take(op, 1);
-                else if (op == OP_1_COLOR_MUL_EXT) {
-                    const unsigned char* n = take(op, 2);
-                    count = (n[0] << 8) | n[1];
-                }
-                palette[0] = kWireColorTop | color | tints[0];
-                decodeSolid(palette[0], op);
-                emitBox(count);
-                break;
-            }
+            case OP_1_COLOR_MUL_EXT:
+                palette[0] = kWireColorTop | getColor(take(op, 3)) | tints[0];
+                [[fallthrough]];
             case OP_1_COLORS_NOPAL:
             case OP_1_COLOR_MUL_NOPAL:
             case OP_1_COLOR_MUL_EXT_NOPAL: {
+                // Runs carry a 1-byte (41, 42) or 2-byte (43, 44) count.
                 int count = 1;
-                if (op == OP_1_COLOR_MUL_NOPAL)
+                if (op == OP_1_COLOR_MUL || op == OP_1_COLOR_MUL_NOPAL) {
                     count = *take(op, 1);
-                else if (op == OP_1_COLOR_MUL_EXT_NOPAL) {
+                } else if (op == OP_1_COLOR_MUL_EXT || op == OP_1_COLOR_MUL_EXT_NOPAL) {
                     const unsigned char* n = take(op, 2);
                     count = (n[0] << 8) | n[1];
                 }

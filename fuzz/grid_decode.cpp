@@ -46,13 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     decoder.setListener(&listener);
     listener.width = listener.height = 0;
 
-    GridStream::ScreenInfo info;
-    info.width = 1 + data[0] * 4;
-    info.height = 1 + data[1] * 4;
-    info.scale = data[2];
-    info.zoomPercent = 100;
     unsigned char record[GridStream::ScreenInfo::kSize];
-    info.write(record);
+    GridStream::ScreenInfo{1 + data[0] * 4, 1 + data[1] * 4, data[2], 100}.write(record);
     decoder.decodeScreen(record, sizeof record);
 
     const size_t rest = size - 4;

@@ -31,12 +31,7 @@ struct RecordingListener : IDecoderListener {
 
 Bytes screenInfo(int width, int height, int scale = 26, int zoom = 100) {
     Bytes record(6);
-    GridStream::ScreenInfo info;
-    info.width = width;
-    info.height = height;
-    info.scale = scale;
-    info.zoomPercent = zoom;
-    info.write(record.data());
+    GridStream::ScreenInfo{width, height, scale, zoom}.write(record.data());
     return record;
 }
 

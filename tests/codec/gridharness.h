@@ -176,12 +176,7 @@ public:
         }
         if (wholeScreen) {
             unsigned char record[GridStream::ScreenInfo::kSize];
-            GridStream::ScreenInfo info;
-            info.width = w;
-            info.height = h;
-            info.scale = encoder.getScale();
-            info.zoomPercent = 100;
-            info.write(record);
+            GridStream::ScreenInfo{w, h, encoder.getScale(), 100}.write(record);
             decoder.decodeScreen(record, sizeof record);
             encoder.getScreenMap().clear(0xFF000000u);
         }

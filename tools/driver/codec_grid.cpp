@@ -139,11 +139,7 @@ void run() {
     drawScreen(frame);
     encoder.setScreenDimension(frame.width, frame.height);
     unsigned char record[GridStream::ScreenInfo::kSize];
-    GridStream::ScreenInfo info;
-    info.width = frame.width;
-    info.height = frame.height;
-    info.scale = encoder.getScale();
-    info.zoomPercent = 100;
+    const GridStream::ScreenInfo info{frame.width, frame.height, encoder.getScale(), 100};
     info.write(record);
     decoder.decodeScreen(record, sizeof record);
     std::printf("  screen %dx%d, %d boxes, JPEG scale %d\n", frame.width, frame.height,
