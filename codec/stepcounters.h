@@ -3,17 +3,18 @@
 #include "runtime/array.h"
 
 // Bresenham-style counters that map n source indices onto m destination indices, shared by the
-// nearest-sample scalers. Entries always lie in 0..n - 1, also for size pairs the counters are
-// not meant for (shrinking with the enlarging counter or the other way round).
+// nearest-sample scalers. Entries always lie in 0..n - 1 (0 without a source), also for size
+// pairs the counters are not meant for (shrinking with the enlarging counter or the other way
+// round).
 namespace stepcounters {
 
 // Walks the source: each destination index takes the first source index that maps to it.
 inline void fillShrinking(int n, int m, Array<int, int>& table) {
     table.setCount(m < 0 ? 0 : m);
-    if (n < 1 || m < 1)
-        return;
     for (int j = 0; j < m; ++j)
         table.items[j] = 0;
+    if (n < 1)
+        return;
     int j = 0, previous = -1;
     long long e = 2LL * m - n - 2;
     for (int i = 0; i < n; ++i) {

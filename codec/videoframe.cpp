@@ -89,12 +89,7 @@ void blendRows(const unsigned int* a, const unsigned int* b, unsigned int* out, 
                  (lerp8((a[k] >> 8) & 0xFF, (b[k] >> 8) & 0xFF, f) << 8);
 }
 
-// Exact division of channel sums by a block's pixel count through a multiplication: for
-// n <= kMaxReciprocal and sums below 256 * n, (sum * ceil(2^40 / n)) >> 40 == sum / n.
-constexpr int kMaxReciprocal = 65536;
-inline uint64_t reciprocal(uint64_t n) {
-    return ((uint64_t(1) << 40) + n - 1) / n;
-}
+constexpr uint64_t kMaxReciprocal = 65536;
 
 // Walks the Bresenham counter that shrinks n source indices onto m destination indices and
 // records how many source indices each destination index takes.
@@ -125,6 +120,111 @@ bool preparePixels(const unsigned char* data, int w, int h, Array<unsigned int, 
     }
     out.setCount(w * h);
     return true;
+}
+
+// Blocks of up to kMaxPackedBlock pixels keep their sums packed: red and blue in the two 16-bit
+// halves of one 32-bit sum, green in bits 8 to 23 of another; no sum can carry into the next.
+constexpr int kMaxPackedBlock = 256;
+
+// Adds (or, for the first row of a block, assigns) each destination column's block of one source
+// row to its packed sums.
+template <int Width>
+void addBlocks(const unsigned int* s, uint32_t* rb, uint32_t* g, size_t dw, bool first) {
+    for (size_t x = 0; x < dw; ++x, s += Width) {
+        uint32_t sumRB = 0, sumG = 0;
+        for (int j = 0; j < Width; ++j) {
+            sumRB += s[j] & 0xFF00FF;
+            sumG += s[j] & 0xFF00;
+        }
+        rb[x] = first ? sumRB : rb[x] + sumRB;
+        g[x] = first ? sumG : g[x] + sumG;
+    }
+}
+
+void addBlocks(const unsigned int* s, const std::vector<int>& cols, uint32_t* rb, uint32_t* g,
+               bool first) {
+    for (size_t x = 0; x < cols.size(); ++x) {
+        uint32_t sumRB = 0, sumG = 0;
+        for (int j = cols[x]; j > 0; --j, ++s) {
+            sumRB += *s & 0xFF00FF;
+            sumG += *s & 0xFF00;
+        }
+        rb[x] = first ? sumRB : rb[x] + sumRB;
+        g[x] = first ? sumG : g[x] + sumG;
+    }
+}
+
+// Channel sums below 65536 over n <= kMaxPackedBlock pixels: sum / n == (sum * ceil(2^32 / n))
+// >> 32.
+void shrinkPacked(const unsigned int* src, int srcWidth, unsigned int* dst, int dstWidth,
+                  const std::vector<int>& cols, const std::vector<int>& rows, int maxCount) {
+    std::vector<uint64_t> reciprocals(static_cast<size_t>(maxCount) + 1, 0);
+    for (size_t n = 1; n < reciprocals.size(); ++n)
+        reciprocals[n] = ((uint64_t(1) << 32) + n - 1) / n;
+    const size_t dw = static_cast<size_t>(dstWidth);
+    const bool pairs = std::all_of(cols.begin(), cols.end(), [](int c) { return c == 2; });
+    std::vector<uint32_t> rb(dw), g(dw);
+    const unsigned int* row = src;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        for (int k = 0; k < rows[y]; ++k, row += srcWidth) {
+            if (pairs)
+                addBlocks<2>(row, rb.data(), g.data(), dw, k == 0);
+            else
+                addBlocks(row, cols, rb.data(), g.data(), k == 0);
+        }
+        unsigned int* d = dst + y * dw;
+        for (size_t x = 0; x < dw; ++x) {
+            const uint64_t m = reciprocals[static_cast<size_t>(cols[x] * rows[y])];
+            const uint64_t r = ((rb[x] >> 16) * m) >> 32, b = ((rb[x] & 0xFFFF) * m) >> 32;
+            const uint64_t gr = ((g[x] >> 8) * m) >> 32;
+            d[x] = static_cast<unsigned int>((r << 16) | (gr << 8) | b);
+        }
+    }
+}
+
+// Blocks of any size: 64-bit sums, divided exactly through a multiplication while the count
+// allows (n <= kMaxReciprocal and sums below 256 n: (sum * ceil(2^40 / n)) >> 40 == sum / n).
+void shrinkWide(const unsigned int* src, int srcWidth, unsigned int* dst, int dstWidth,
+                const std::vector<int>& cols, const std::vector<int>& rows) {
+    const size_t dw = static_cast<size_t>(dstWidth);
+    std::vector<uint64_t> sumR(dw), sumG(dw), sumB(dw);
+    const unsigned int* row = src;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        std::fill(sumR.begin(), sumR.end(), 0);
+        std::fill(sumG.begin(), sumG.end(), 0);
+        std::fill(sumB.begin(), sumB.end(), 0);
+        for (int k = 0; k < rows[y]; ++k, row += srcWidth) {
+            const unsigned int* s = row;
+            for (size_t x = 0; x < dw; ++x) {
+                uint64_t rb = 0, g = 0;
+                for (int j = cols[x]; j > 0; --j, ++s) {
+                    rb += spreadRB(*s);
+                    g += *s & 0xFF00;
+                }
+                sumR[x] += rb >> 32;
+                sumG[x] += g >> 8;
+                sumB[x] += rb & 0xFFFFFFFF;
+            }
+        }
+        unsigned int* d = dst + y * dw;
+        for (size_t x = 0; x < dw; ++x) {
+            const uint64_t n = static_cast<uint64_t>(cols[x]) * rows[y];
+            uint64_t r = sumR[x], g = sumG[x], b = sumB[x];
+            if (n == 0) {
+                r = g = b = 0;
+            } else if (n <= kMaxReciprocal) {
+                const uint64_t m = ((uint64_t(1) << 40) + n - 1) / n;
+                r = (r * m) >> 40;
+                g = (g * m) >> 40;
+                b = (b * m) >> 40;
+            } else {
+                r /= n;
+                g /= n;
+                b /= n;
+            }
+            d[x] = pixelmath::rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+        }
+    }
 }
 
 } // namespace
@@ -453,9 +553,42 @@ void VideoFrame::zoom(const unsigned int* src, int srcWidth, int srcHeight, unsi
     std::vector<int> right(static_cast<size_t>(dstWidth));
     for (int k = 0; k < dstWidth; ++k)
         right[static_cast<size_t>(k)] = colX[static_cast<size_t>(k)] + 1 < srcWidth ? 1 : 0;
+#ifdef __SSE2__
+    // Per destination column, its weight in each of the four 16-bit lanes of a pixel, and a mask
+    // over the lanes of weights that read as negative (see blendRows).
+    std::vector<uint16_t> weights(4 * static_cast<size_t>(dstWidth)), wraps(weights.size());
+    for (size_t k = 0; k < colF.size(); ++k)
+        for (size_t lane = 0; lane < 4; ++lane) {
+            weights[4 * k + lane] = static_cast<uint16_t>(colF[k]);
+            wraps[4 * k + lane] = colF[k] >= 32768 ? 0xFFFF : 0;
+        }
+#endif
     auto across = [&](int sy, unsigned int* out) {
         const unsigned int* s = src + area(sy, srcWidth);
-        for (int k = 0; k < dstWidth; ++k) {
+        int k = 0;
+#ifdef __SSE2__
+        // With two or more source columns every right neighbour lies inside the row, so a
+        // pixel and its neighbour load as one 64-bit read.
+        if (srcWidth >= 2) {
+            const __m128i zero = _mm_setzero_si128(), colours = _mm_set1_epi32(0xFFFFFF);
+            auto pair = [&](int j) {
+                const __m128i q0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + colX[j]));
+                const __m128i q1 =
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + colX[j + 1]));
+                const __m128i both = _mm_unpacklo_epi32(q0, q1); // left j, j + 1, right j, j + 1
+                const __m128i a = _mm_unpacklo_epi8(both, zero);
+                const __m128i d = _mm_sub_epi16(_mm_unpackhi_epi8(both, zero), a);
+                const __m128i w =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights[4 * j]));
+                const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&wraps[4 * j]));
+                return _mm_add_epi16(a, _mm_add_epi16(_mm_mulhi_epi16(d, w), _mm_and_si128(d, m)));
+            };
+            for (; k + 4 <= dstWidth; k += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
+                                 _mm_and_si128(_mm_packus_epi16(pair(k), pair(k + 2)), colours));
+        }
+#endif
+        for (; k < dstWidth; ++k) {
             const int x = colX[static_cast<size_t>(k)];
             const uint32_t fx = colF[static_cast<size_t>(k)];
             const unsigned int c0 = s[x], c1 = s[x + right[static_cast<size_t>(k)]];
@@ -514,69 +647,10 @@ void VideoFrame::shrinkPixels(const unsigned int* src, int srcWidth, int srcHeig
     }
     const int maxCol = *std::max_element(cols.begin(), cols.end());
     const int maxRow = *std::max_element(rows.begin(), rows.end());
-    const long long maxCount = static_cast<long long>(maxCol) * maxRow;
-    std::vector<uint64_t> reciprocals;
-    if (maxCount <= kMaxReciprocal) {
-        reciprocals.resize(static_cast<size_t>(maxCount) + 1, 0);
-        for (size_t n = 1; n < reciprocals.size(); ++n)
-            reciprocals[n] = reciprocal(n);
-    }
-
-    // Per destination column, the channel sums of its block.
-    const size_t dw = static_cast<size_t>(dstWidth);
-    std::vector<uint64_t> sumR(dw), sumG(dw), sumB(dw);
-    int srcRow = 0;
-    for (size_t y = 0; y < rows.size(); ++y) {
-        std::fill(sumR.begin(), sumR.end(), 0);
-        std::fill(sumG.begin(), sumG.end(), 0);
-        std::fill(sumB.begin(), sumB.end(), 0);
-        for (int k = 0; k < rows[y]; ++k, ++srcRow) {
-            const unsigned int* s = src + area(srcRow, srcWidth);
-            if (maxCol <= 256) {
-                // Red and blue side by side in 16-bit lanes: a block of up to 256 pixels
-                // cannot carry from one into the other.
-                for (size_t x = 0; x < dw; ++x) {
-                    uint32_t rb = 0, g = 0;
-                    for (int j = cols[x]; j > 0; --j, ++s) {
-                        rb += *s & 0xFF00FF;
-                        g += *s & 0xFF00;
-                    }
-                    sumR[x] += rb >> 16;
-                    sumG[x] += g >> 8;
-                    sumB[x] += rb & 0xFFFF;
-                }
-            } else {
-                for (size_t x = 0; x < dw; ++x) {
-                    uint64_t rb = 0, g = 0;
-                    for (int j = cols[x]; j > 0; --j, ++s) {
-                        rb += spreadRB(*s);
-                        g += *s & 0xFF00;
-                    }
-                    sumR[x] += rb >> 32;
-                    sumG[x] += g >> 8;
-                    sumB[x] += rb & 0xFFFFFFFF;
-                }
-            }
-        }
-        unsigned int* d = dst + y * dw;
-        for (size_t x = 0; x < dw; ++x) {
-            const uint64_t n = static_cast<uint64_t>(cols[x]) * rows[y];
-            uint64_t r = sumR[x], g = sumG[x], b = sumB[x];
-            if (n == 0) {
-                r = g = b = 0;
-            } else if (n < reciprocals.size()) {
-                const uint64_t m = reciprocals[n];
-                r = (r * m) >> 40;
-                g = (g * m) >> 40;
-                b = (b * m) >> 40;
-            } else {
-                r /= n;
-                g /= n;
-                b /= n;
-            }
-            d[x] = pixelmath::rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
-        }
-    }
+    if (static_cast<long long>(maxCol) * maxRow <= kMaxPackedBlock)
+        shrinkPacked(src, srcWidth, dst, dstWidth, cols, rows, maxCol * maxRow);
+    else
+        shrinkWide(src, srcWidth, dst, dstWidth, cols, rows);
 }
 
 void VideoFrame::shrinkHalf() {
@@ -644,13 +718,27 @@ void VideoFrame::makeGray16Levels(unsigned int* buffer, int w, int h) {
     if (!buffer || w <= 0 || h <= 0)
         return;
     const size_t n = area(w, h);
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i low = _mm_set1_epi32(0xFF), factor = _mm_set1_epi32(1366);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer + i));
+        const __m128i sum = _mm_add_epi32(_mm_and_si128(p, low),
+                                          _mm_add_epi32(_mm_and_si128(_mm_srli_epi32(p, 8), low),
+                                                        _mm_and_si128(_mm_srli_epi32(p, 16), low)));
+        // The sums fit the low 16-bit lane of each 32-bit one, whose high lane is 0: the pairwise
+        // multiply-add is a plain 32-bit product.
+        const __m128i level = _mm_srli_epi32(_mm_madd_epi16(sum, factor), 16);
+        const __m128i twice = _mm_or_si128(level, _mm_slli_epi32(level, 4));
+        const __m128i grey =
+            _mm_or_si128(twice, _mm_or_si128(_mm_slli_epi32(twice, 8), _mm_slli_epi32(twice, 16)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(buffer + i), grey);
+    }
+#endif
+    for (; i < n; ++i) {
         const unsigned int p = buffer[i];
-        // 16-bit arithmetic throughout, which vectorises to a high-half multiplication.
-        const uint16_t s =
-            static_cast<uint16_t>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
-        const uint16_t level = static_cast<uint16_t>((static_cast<uint32_t>(s) * 1366u) >> 16);
-        const uint32_t twice = static_cast<uint32_t>(level) | (static_cast<uint32_t>(level) << 4);
+        const unsigned int s = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+        const unsigned int twice = ((s * 1366) >> 16) * 0x11;
         buffer[i] = twice | (twice << 8) | (twice << 16);
     }
 }

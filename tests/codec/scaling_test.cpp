@@ -108,7 +108,8 @@ std::vector<unsigned int> referenceShrink(const std::vector<unsigned int>& src, 
 TEST(Scaling, ShrinkPixelsMatchesItsCountersAndAccumulators) {
     const int sizes[][4] = {{1920, 8, 960, 4}, {1280, 7, 767, 5}, {100, 30, 33, 10},
                             {9, 9, 1, 1},      {5, 9, 1, 3},      {640, 3, 37, 2},
-                            {7, 5, 3, 2},      {50, 50, 29, 29}};
+                            {7, 5, 3, 2},      {50, 50, 29, 29},  {100, 30, 5, 1},
+                            {300, 300, 1, 1}}; // blocks of 600 and 90000 pixels
     for (const auto& z : sizes) {
         const std::vector<unsigned int> src =
             noise(z[0], z[1], static_cast<unsigned int>(z[0] + z[2]));
