@@ -4,6 +4,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "codec/jpegtables.h"
 #include "codec/jpegtransform.h"
 #include "runtime/file.h"
@@ -37,7 +41,26 @@ struct JPEGDecoder::BitReader {
 
     BitReader(const unsigned char* scan, int size) : data(scan), length(size) {}
 
+    // At least 32 bits: one code and its value bits.
     inline void fill() {
+        if (bits >= 32)
+            return;
+        // Eight plain bytes ahead (no FF among them): take as many as fit at once.
+        if (!atMarker && position + 8 <= length) {
+            uint64_t chunk;
+            std::memcpy(&chunk, data + position, 8);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            chunk = __builtin_bswap64(chunk);
+#endif
+            uint64_t inverted = ~chunk;
+            if (((inverted - 0x0101010101010101u) & ~inverted & 0x8080808080808080u) == 0) {
+                int taken = (64 - bits) & ~7;
+                window |= (chunk >> (64 - taken)) << (64 - bits - taken);
+                position += taken >> 3;
+                bits += taken;
+                return;
+            }
+        }
         while (bits <= 56) {
             uint32_t byte = 0xFF;
             if (!atMarker && position < length) {
@@ -54,21 +77,28 @@ struct JPEGDecoder::BitReader {
         }
     }
 
-    inline uint32_t peek(int n) const { return uint32_t(window >> (64 - n)); }
+    inline uint32_t peek(int n) const {
+        return uint32_t(window >> (64 - n));
+    }
     inline void skip(int n) {
         window <<= n;
         bits -= n;
     }
 
-    // Passes over a restart marker at the reader's position and starts afresh behind it.
+    // Drops what is left of the interval (its fill bits, which the look-ahead may or may not
+    // have reached), passes over the restart marker behind it and starts afresh. Another
+    // marker stops the reader as usual.
     void restart() {
-        if (atMarker && position + 1 < length && data[position + 1] >= 0xD0 &&
-            data[position + 1] <= 0xD7) {
-            position += 2;
-            atMarker = false;
-        }
         window = 0;
         bits = 0;
+        atMarker = false;
+        while (position + 1 < length &&
+               (data[position] != 0xFF || data[position + 1] == 0x00 || data[position + 1] == 0xFF))
+            ++position;
+        if (position + 1 < length && data[position + 1] >= 0xD0 && data[position + 1] <= 0xD7)
+            position += 2;
+        else if (position + 1 >= length)
+            position = length;
         fill();
     }
 
@@ -203,6 +233,18 @@ void JPEGDecoder::loadHuffman(HuffmanTable& table, const uint8_t* counts, const 
                     table.lookup[fill] = uint16_t((length << 8) | symbols[index]);
         }
         code <<= 1;
+    }
+    for (int next = 0; next < 512; ++next) {
+        int entry = table.lookup[next];
+        int length = entry >> 8;
+        int size = entry & 15;
+        int run = (entry >> 4) & 15;
+        table.withValue[next] = 0;
+        if (!entry || !size || length + size > 9)
+            continue;
+        int bits = (next >> (9 - length - size)) & ((1 << size) - 1);
+        int value = bits < (1 << (size - 1)) ? bits - (1 << size) + 1 : bits;
+        table.withValue[next] = int32_t(uint32_t(value) << 16) | (run << 8) | (length + size);
     }
 }
 
@@ -485,6 +527,7 @@ void JPEGDecoder::fillGrey(int x, int y) {
 
 void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_t* samples) {
     int coefficients[64] = {};
+    bool dcOnly = true;
     if (!broken) {
         // A local copy stays in registers.
         BitReader reader = scanReader;
@@ -500,6 +543,19 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
         const HuffmanTable& ac = acTables[component.acTable];
         for (int k = 1; k < 64 && ok;) {
             reader.fill();
+            int32_t known = ac.withValue[reader.peek(9)];
+            if (known) {
+                reader.skip(known & 0xFF);
+                k += (known >> 8) & 15;
+                if (k > 63) {
+                    ok = false;
+                    break;
+                }
+                coefficients[JPEGTables::zigzag[k]] = known >> 16;
+                dcOnly = false;
+                ++k;
+                continue;
+            }
             int symbol = reader.decode(ac);
             if (symbol < 0) {
                 ok = false;
@@ -520,17 +576,28 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
                 break;
             }
             coefficients[JPEGTables::zigzag[k]] = reader.receive(size);
+            dcOnly = false;
             ++k;
         }
         scanReader = reader;
         broken = !ok;
     }
 
-    JPEGTransform::inverse(coefficients, quantization[component.quantTable], samples);
+    const float* dequantize = quantization[component.quantTable];
+    if (dcOnly)
+        std::memset(samples, JPEGTransform::sample(float(coefficients[0]) * dequantize[0]), 64);
+    else
+        JPEGTransform::inverse(coefficients, dequantize, samples);
 }
 
 void JPEGDecoder::storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, int x,
                            int y) {
+    if (mcuWidth == 8 && mcuHeight == 8) {
+        for (int row = 0; row < 8; ++row)
+            convertRow(luma + 8 * row, blue + 8 * row, red + 8 * row,
+                       image + size_t(y + row) * paddedWidth + x);
+        return;
+    }
     // Every chrominance sample serves the luminance samples it covers.
     int hShift = mcuWidth == 16 ? 1 : 0;
     int vShift = mcuHeight == 16 ? 1 : 0;
@@ -539,13 +606,76 @@ void JPEGDecoder::storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8
         const uint8_t* lumaRow = luma + (py >> 3) * (mcuWidth * 8) + (py & 7) * 8;
         const uint8_t* blueRow = blue + (py >> vShift) * 8;
         const uint8_t* redRow = red + (py >> vShift) * 8;
-        for (int px = 0; px < mcuWidth; ++px) {
-            int lum = lumaRow[(px >> 3) * 64 + (px & 7)];
-            int cb = blueRow[px >> hShift];
-            int cr = redRow[px >> hShift];
-            int green = int(greenFromCb[cb] - greenFromCr[cr]);
-            out[px] = (uint32_t(clamp[lum + redFromCr[cr] + 384]) << 16) |
-                      (uint32_t(clamp[lum + green + 384]) << 8) | clamp[lum + blueFromCb[cb] + 384];
-        }
+        for (int px = 0; px < mcuWidth; ++px)
+            out[px] = convert(lumaRow[(px >> 3) * 64 + (px & 7)], blueRow[px >> hShift],
+                              redRow[px >> hShift]);
     }
 }
+
+uint32_t JPEGDecoder::convert(int luminance, int cb, int cr) const {
+    int green = int(greenFromCb[cb] - greenFromCr[cr]);
+    return (uint32_t(clamp[luminance + redFromCr[cr] + 384]) << 16) |
+           (uint32_t(clamp[luminance + green + 384]) << 8) |
+           clamp[luminance + blueFromCb[cb] + 384];
+}
+
+#if defined(__SSE2__)
+
+void JPEGDecoder::convertRow(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
+                             uint32_t* out) const {
+    // The same double-precision products and cuts as the colour tables hold, two lanes at a
+    // time; the saturating packs clamp to 0..255.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i centre = _mm_set1_epi16(128);
+    __m128i y = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(luma)), zero);
+    __m128i cb = _mm_sub_epi16(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(blue)), zero), centre);
+    __m128i cr = _mm_sub_epi16(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(red)), zero), centre);
+    // Signed 32-bit lanes: pixels 0-3 and 4-7.
+    __m128i cb32[2] = {_mm_srai_epi32(_mm_unpacklo_epi16(cb, cb), 16),
+                       _mm_srai_epi32(_mm_unpackhi_epi16(cb, cb), 16)};
+    __m128i cr32[2] = {_mm_srai_epi32(_mm_unpacklo_epi16(cr, cr), 16),
+                       _mm_srai_epi32(_mm_unpackhi_epi16(cr, cr), 16)};
+    const __m128d kRed = _mm_set1_pd(1.402);
+    const __m128d kBlue = _mm_set1_pd(1.772);
+    const __m128d kGreenBlue = _mm_set1_pd(-0.34414);
+    const __m128d kGreenRed = _mm_set1_pd(0.71414);
+    __m128i redOffset[2], greenOffset[2], blueOffset[2];
+    for (int h = 0; h < 2; ++h) {
+        __m128i r2[2], g2[2], b2[2];
+        for (int q = 0; q < 2; ++q) {
+            // Lanes 2q and 2q + 1 of this half.
+            __m128d dcb = _mm_cvtepi32_pd(q ? _mm_srli_si128(cb32[h], 8) : cb32[h]);
+            __m128d dcr = _mm_cvtepi32_pd(q ? _mm_srli_si128(cr32[h], 8) : cr32[h]);
+            r2[q] = _mm_cvttpd_epi32(_mm_mul_pd(dcr, kRed));
+            b2[q] = _mm_cvttpd_epi32(_mm_mul_pd(dcb, kBlue));
+            g2[q] = _mm_cvttpd_epi32(
+                _mm_sub_pd(_mm_mul_pd(dcb, kGreenBlue), _mm_mul_pd(dcr, kGreenRed)));
+        }
+        redOffset[h] = _mm_unpacklo_epi64(r2[0], r2[1]);
+        greenOffset[h] = _mm_unpacklo_epi64(g2[0], g2[1]);
+        blueOffset[h] = _mm_unpacklo_epi64(b2[0], b2[1]);
+    }
+    auto channel = [&](const __m128i* offset) {
+        __m128i sum = _mm_add_epi16(y, _mm_packs_epi32(offset[0], offset[1]));
+        return _mm_packus_epi16(sum, sum);
+    };
+    __m128i r = channel(redOffset);
+    __m128i g = channel(greenOffset);
+    __m128i b = channel(blueOffset);
+    __m128i blueGreen = _mm_unpacklo_epi8(b, g);
+    __m128i redZero = _mm_unpacklo_epi8(r, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(blueGreen, redZero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(blueGreen, redZero));
+}
+
+#else
+
+void JPEGDecoder::convertRow(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
+                             uint32_t* out) const {
+    for (int i = 0; i < 8; ++i)
+        out[i] = convert(luma[i], blue[i], red[i]);
+}
+
+#endif

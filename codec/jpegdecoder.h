@@ -63,6 +63,9 @@ private:
         uint8_t symbols[256];
         // Codes of up to 9 bits by their next 9 bits: length << 8 | symbol, 0 when longer.
         uint16_t lookup[512];
+        // AC codes whose value bits follow within the same 9 bits, by those 9 bits:
+        // value << 16 | run << 8 | code and value length together; 0 for all others.
+        int32_t withValue[512];
     };
     struct Component {
         int horizontal = 1;
@@ -85,6 +88,10 @@ private:
     // From the MCU at (x, y) to the end of the image.
     void fillGrey(int x, int y);
     void storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, int x, int y);
+    // One pixel, and eight pixels of one sample row.
+    uint32_t convert(int luminance, int cb, int cr) const;
+    void convertRow(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
+                    uint32_t* out) const;
     void exportTo(Array<int>& output);
 
     int width = 0;

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Enough room for one 8x8 block of three data units at the worst: 64 codes of at most 27 bits
@@ -267,24 +271,63 @@ void JPEGEncoder::encodeBlock(const unsigned int* pixels, int blockX, int blockY
     float y[64], cb[64], cr[64];
     int lastX = width - 1;
     int lastY = height - 1;
-    bool inside = blockX + 8 <= width && blockY + 8 <= height;
+    bool inside = blockX + 8 <= width;
+    unsigned int edge[8];
     for (int r = 0; r < 8; ++r) {
         const unsigned int* row = pixels + size_t(std::min(blockY + r, lastY)) * width;
-        for (int c = 0; c < 8; ++c) {
-            unsigned int p = inside ? row[blockX + c] : row[std::min(blockX + c, lastX)];
-            int red = (p >> 16) & 0xFF;
-            int green = (p >> 8) & 0xFF;
-            int blue = p & 0xFF;
-            int i = r * 8 + c;
-            y[i] = float(((colour[0][red] + colour[1][green] + colour[2][blue]) >> 16) - 128);
-            cb[i] = float((colour[3][red] + colour[4][green] + colour[5][blue]) >> 16);
-            cr[i] = float((colour[6][red] + colour[7][green] + colour[8][blue]) >> 16);
+        if (inside) {
+            row += blockX;
+        } else {
+            for (int c = 0; c < 8; ++c)
+                edge[c] = row[std::min(blockX + c, lastX)];
+            row = edge;
         }
+        convertRow(row, y + 8 * r, cb + 8 * r, cr + 8 * r);
     }
     codeUnit(y, 0, dcPredictions[0], writer);
     codeUnit(cb, 1, dcPredictions[1], writer);
     codeUnit(cr, 1, dcPredictions[2], writer);
 }
+
+#if defined(__SSE2__)
+
+void JPEGEncoder::convertRow(const unsigned int* row, float* y, float* cb, float* cr) const {
+    // Every product and partial sum of the fixed-point conversion is an integer below 2^24, so
+    // single precision holds it exactly: the same integers as the colour tables give.
+    const __m128i mask = _mm_set1_epi32(0xFF);
+    for (int c = 0; c < 8; c += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c));
+        __m128 red = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(p, 16), mask));
+        __m128 green = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(p, 8), mask));
+        __m128 blue = _mm_cvtepi32_ps(_mm_and_si128(p, mask));
+        auto shifted = [&](const int* m) {
+            __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(red, _mm_set1_ps(float(m[0]))),
+                                               _mm_mul_ps(green, _mm_set1_ps(float(m[1])))),
+                                    _mm_mul_ps(blue, _mm_set1_ps(float(m[2]))));
+            return _mm_srai_epi32(_mm_cvttps_epi32(sum), 16);
+        };
+        __m128i luma = _mm_sub_epi32(shifted(kColourMultipliers), _mm_set1_epi32(128));
+        _mm_storeu_ps(y + c, _mm_cvtepi32_ps(luma));
+        _mm_storeu_ps(cb + c, _mm_cvtepi32_ps(shifted(kColourMultipliers + 3)));
+        _mm_storeu_ps(cr + c, _mm_cvtepi32_ps(shifted(kColourMultipliers + 6)));
+    }
+}
+
+#else
+
+void JPEGEncoder::convertRow(const unsigned int* row, float* y, float* cb, float* cr) const {
+    for (int c = 0; c < 8; ++c) {
+        unsigned int p = row[c];
+        int red = (p >> 16) & 0xFF;
+        int green = (p >> 8) & 0xFF;
+        int blue = p & 0xFF;
+        y[c] = float(((colour[0][red] + colour[1][green] + colour[2][blue]) >> 16) - 128);
+        cb[c] = float((colour[3][red] + colour[4][green] + colour[5][blue]) >> 16);
+        cr[c] = float((colour[6][red] + colour[7][green] + colour[8][blue]) >> 16);
+    }
+}
+
+#endif
 
 void JPEGEncoder::codeUnit(float* samples, int table, int& prediction, BitWriter& writer) {
     JPEGTransform::forward(samples);
@@ -292,8 +335,34 @@ void JPEGEncoder::codeUnit(float* samples, int table, int& prediction, BitWriter
     // Adding 16384.5 before the cut rounds halves upward for negative quotients too.
     const float* divisor = divisors[table];
     int quotient[64];
+    int16_t zigzag[64];
+    uint64_t nonZero = 0;
+#if defined(__SSE2__)
+    const __m128 half = _mm_set1_ps(16384.5f);
+    const __m128i bias = _mm_set1_epi32(16384);
+    for (int n = 0; n < 64; n += 4) {
+        __m128 x = _mm_mul_ps(_mm_loadu_ps(samples + n), _mm_loadu_ps(divisor + n));
+        __m128i q = _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(x, half)), bias);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(quotient + n), q);
+    }
+#pragma GCC unroll 64
+    for (int k = 0; k < 64; ++k)
+        zigzag[k] = int16_t(quotient[JPEGTables::zigzag[k]]);
+    for (int k = 0; k < 64; k += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zigzag + k));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zigzag + k + 8));
+        __m128i zero = _mm_setzero_si128();
+        __m128i isZero = _mm_packs_epi16(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
+        nonZero |= uint64_t(uint16_t(~_mm_movemask_epi8(isZero))) << k;
+    }
+#else
     for (int n = 0; n < 64; ++n)
         quotient[n] = int(samples[n] * divisor[n] + 16384.5f) - 16384;
+    for (int k = 0; k < 64; ++k) {
+        zigzag[k] = int16_t(quotient[JPEGTables::zigzag[k]]);
+        nonZero |= uint64_t(zigzag[k] != 0) << k;
+    }
+#endif
 
     int difference = quotient[0] - prediction;
     prediction = quotient[0];
@@ -302,13 +371,8 @@ void JPEGEncoder::codeUnit(float* samples, int table, int& prediction, BitWriter
     const Code& dc = dcCodes[table][category];
     writer.put((uint32_t(dc.bits) << category) | (value >> 4), dc.length + category);
 
-    // The AC coefficients in zigzag order, and which of them are not zero.
-    int zigzag[64];
-    uint64_t nonZero = 0;
-    for (int k = 1; k < 64; ++k) {
-        zigzag[k] = quotient[JPEGTables::zigzag[k]];
-        nonZero |= uint64_t(zigzag[k] != 0) << k;
-    }
+    // The AC coefficients that are not zero, in zigzag order.
+    nonZero &= ~uint64_t(1);
     const Code* ac = acCodes[table];
     int last = 0;
     while (nonZero) {

@@ -49,6 +49,8 @@ private:
     void run(const unsigned int* pixels, ByteArray& output);
     void writeHeaders();
     void encodeBlock(const unsigned int* pixels, int blockX, int blockY, BitWriter& writer);
+    // Y (centred on 0), Cb and Cr of eight pixels.
+    void convertRow(const unsigned int* row, float* y, float* cb, float* cr) const;
     void codeUnit(float* samples, int table, int& prediction, BitWriter& writer);
     void ensureRoom(int bytes);
 

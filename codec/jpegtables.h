@@ -16,8 +16,18 @@ struct JPEGTables {
     // Quantisation tables K.1 (luminance) and K.2 (chrominance), row by row.
     static const uint8_t luminanceQuantization[64];
     static const uint8_t chrominanceQuantization[64];
-    // Natural (row by row) index of each zigzag position.
-    static const uint8_t zigzag[64];
+    // Natural (row by row) index of each zigzag position; known at compile time, so that
+    // unrolled reorderings address fixed slots.
+    static constexpr uint8_t zigzag[64] = {
+        0,  1,  8,  16, 9,  2,  3,  10, //
+        17, 24, 32, 25, 18, 11, 4,  5,  //
+        12, 19, 26, 33, 40, 48, 41, 34, //
+        27, 20, 13, 6,  7,  14, 21, 28, //
+        35, 42, 49, 56, 57, 50, 43, 36, //
+        29, 22, 15, 23, 30, 37, 44, 51, //
+        58, 59, 52, 45, 38, 31, 39, 46, //
+        53, 60, 61, 54, 47, 55, 62, 63,
+    };
 
     // Tables K.3 to K.6.
     static const HuffmanSpec dcLuminance;

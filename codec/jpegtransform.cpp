@@ -214,11 +214,8 @@ void JPEGTransform::inverse(const int* coefficients, const float* dequantize, ui
     for (int r = 0; r < 8; ++r) {
         float* row = block + 8 * r;
         inverse8(row, k);
-        for (int c = 0; c < 8; ++c) {
-            float x = std::min(std::max(row[c], -65536.0f), 65536.0f);
-            int v = ((int(x) + 4) >> 3) + 128;
-            samples[8 * r + c] = uint8_t(std::min(std::max(v, 0), 255));
-        }
+        for (int c = 0; c < 8; ++c)
+            samples[8 * r + c] = sample(row[c]);
     }
 }
 

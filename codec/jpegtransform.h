@@ -18,4 +18,12 @@ struct JPEGTransform {
     // transformed first, then rows. Outputs beyond +-65536, which no 8-bit scan produces, are
     // held there before the cut.
     static void inverse(const int* coefficients, const float* dequantize, uint8_t* samples);
+
+    // The sample of one inverse transform output, by the rule above. A block whose only
+    // coefficient is its DC has 64 outputs equal to that DC times its dequantisation factor.
+    static uint8_t sample(float x) {
+        x = x < -65536.0f ? -65536.0f : (x > 65536.0f ? 65536.0f : x);
+        int v = ((int(x) + 4) >> 3) + 128;
+        return uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v));
+    }
 };

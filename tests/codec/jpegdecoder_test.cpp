@@ -74,15 +74,28 @@ struct ScanWriter {
         }
     }
     void symbol(const Codes& codes, int s) { bits(codes.code[s], codes.length[s]); }
-    // A DC difference: its category's code, then its bits.
-    void dc(const Codes& codes, int difference) {
-        int magnitude = std::abs(difference), category = 0;
+    // A value after a run of zeros (DC: run 0): the code of run and category, then its bits.
+    void value(const Codes& codes, int run, int v) {
+        int magnitude = std::abs(v), category = 0;
         while (magnitude >> category)
             ++category;
-        symbol(codes, category);
+        symbol(codes, (run << 4) | category);
         if (category)
-            bits(unsigned(difference < 0 ? difference + (1 << category) - 1 : difference),
-                 category);
+            bits(unsigned(v < 0 ? v + (1 << category) - 1 : v), category);
+    }
+    void dc(const Codes& codes, int difference) { value(codes, 0, difference); }
+    // AC coefficients as (zigzag position, value), positions rising.
+    void ac(const Codes& codes, const std::vector<std::pair<int, int>>& coefficients) {
+        int last = 0;
+        for (const auto& [k, v] : coefficients) {
+            int run = k - last - 1;
+            for (; run > 15; run -= 16)
+                symbol(codes, 0xF0);
+            value(codes, run, v);
+            last = k;
+        }
+        if (last < 63)
+            symbol(codes, 0x00);
     }
     void align() {
         while (count)
@@ -505,9 +518,10 @@ TEST(JPEGDecoderTest, EveryLayoutPlacesItsUnitsAndRestarts) {
     struct Layout {
         int sampling, width, height, interval;
     };
-    const Layout layouts[] = {{0x11, 24, 16, 0}, {0x21, 40, 16, 0}, {0x12, 24, 32, 0},
-                              {0x22, 40, 24, 0}, {0x22, 20, 10, 0}, {0x11, 24, 16, 1},
-                              {0x22, 48, 32, 2}, {0x21, 33, 9, 3}};
+    const Layout layouts[] = {{0x11, 24, 16, 0},  {0x21, 40, 16, 0},  {0x12, 24, 32, 0},
+                              {0x22, 40, 24, 0},  {0x22, 20, 10, 0},  {0x11, 24, 16, 1},
+                              {0x22, 48, 32, 2},  {0x21, 33, 9, 3},   {0x11, 128, 16, 4},
+                              {0x11, 128, 16, 5}, {0x11, 128, 16, 7}, {0x12, 64, 32, 6}};
     for (const Layout& l : layouts) {
         SCOPED_TRACE("sampling " + std::to_string(l.sampling) + " size " + std::to_string(l.width) +
                      "x" + std::to_string(l.height) + " interval " + std::to_string(l.interval));
@@ -524,6 +538,113 @@ TEST(JPEGDecoderTest, EveryLayoutPlacesItsUnitsAndRestarts) {
         for (int y = 0; y < l.height; ++y)
             for (int x = 0; x < l.width; ++x)
                 ASSERT_EQ(unsigned(out[y * l.width + x]), picture.expected(x, y)) << x << "," << y;
+    }
+}
+
+TEST(JPEGDecoderTest, ColourConversionFollowsTheFormulaForEveryChrominance) {
+    // One flat 8x8 MCU for every pair (Cb, Cr), luminance from 0 to 255 across them.
+    FlatPicture picture(2048, 2048, 1, 1);
+    for (int m = 0; m < 65536; ++m) {
+        picture.luma[size_t(m)] = {(m * 37) % 256 - 128};
+        picture.blue[size_t(m)] = m % 256 - 128;
+        picture.red[size_t(m)] = m / 256 - 128;
+    }
+    FileBuilder file;
+    file.app0()
+        .unitTables()
+        .frame(2048, 2048, 0x11)
+        .huffmanTables()
+        .scanHeader()
+        .raw(picture.scan(0));
+    JPEGDecoder decoder;
+    Array<int> out;
+    ASSERT_TRUE(decodeBytes(decoder, file.b, out));
+    ASSERT_EQ(out.getCount(), 2048 * 2048);
+    for (int y = 3; y < 2048; y += 8)
+        for (int x = 0; x < 2048; ++x)
+            ASSERT_EQ(unsigned(out[y * 2048 + x]), picture.expected(x, y)) << x << "," << y;
+}
+
+TEST(JPEGDecoderTest, RestartsOfEveryIntervalLength) {
+    // Intervals of one to nine MCUs over flat MCUs of varied sizes, each picture exact.
+    for (int seed = 0; seed < 8; ++seed) {
+        for (int interval = 1; interval <= 9; ++interval) {
+            FlatPicture picture(160, 16, 1, 1);
+            unsigned state = unsigned(seed * 131 + interval);
+            for (size_t m = 0; m < picture.luma.size(); ++m) {
+                state = state * 1103515245u + 12345u;
+                picture.luma[m] = {int(state >> 16) % 255 - 127};
+                picture.blue[m] = int(state >> 8) % 21 - 10;
+                picture.red[m] = m % 3 ? picture.red[m] : 0;
+            }
+            FileBuilder file;
+            file.app0().unitTables().frame(160, 16, 0x11).huffmanTables().restartInterval(interval);
+            file.scanHeader().raw(picture.scan(interval));
+            JPEGDecoder decoder;
+            Array<int> out;
+            ASSERT_TRUE(decodeBytes(decoder, file.b, out));
+            for (int y = 0; y < 16; y += 5)
+                for (int x = 0; x < 160; ++x)
+                    ASSERT_EQ(unsigned(out[y * 160 + x]), picture.expected(x, y))
+                        << "seed " << seed << " interval " << interval << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST(JPEGDecoderTest, RestartsFindTheirMarkerBehindLongCodes) {
+    // Units full of large coefficients, many ending at position 63 without EOB: the look-ahead
+    // may stop short of the marker. With restarts the picture must decode exactly as without.
+    struct Unit {
+        int dc;
+        std::vector<std::pair<int, int>> ac;
+    };
+    const int mcus = 24;
+    std::vector<Unit> units;
+    unsigned state = 99;
+    auto next = [&state](int range) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 8) % unsigned(range));
+    };
+    for (int u = 0; u < 3 * mcus; ++u) {
+        Unit unit{next(400) - 200, {}};
+        for (int k = 1 + next(8); k < 64; k += 1 + next(20))
+            unit.ac.push_back({k, (next(2) ? 1 : -1) * (1 + next(1000))});
+        if (next(2) && (unit.ac.empty() || unit.ac.back().first != 63))
+            unit.ac.push_back({63, 1023});
+        units.push_back(unit);
+    }
+    auto fileWith = [&](int interval) {
+        ScanWriter w;
+        int prediction[3] = {0, 0, 0};
+        for (int m = 0; m < mcus; ++m) {
+            if (interval && m && m % interval == 0) {
+                w.marker(0xD0 + (m / interval - 1) % 8);
+                prediction[0] = prediction[1] = prediction[2] = 0;
+            }
+            for (int c = 0; c < 3; ++c) {
+                const Unit& unit = units[size_t(3 * m + c)];
+                w.dc(c ? dcChroma() : dcLuma(), unit.dc - prediction[c]);
+                prediction[c] = unit.dc;
+                w.ac(c ? acChroma() : acLuma(), unit.ac);
+            }
+        }
+        w.marker(0xD9);
+        FileBuilder file;
+        file.app0().unitTables().frame(8 * mcus, 8, 0x11).huffmanTables();
+        if (interval)
+            file.restartInterval(interval);
+        file.scanHeader().raw(w.bytes);
+        return file.b;
+    };
+    JPEGDecoder decoder;
+    Array<int> plain, restarted;
+    ASSERT_TRUE(decodeBytes(decoder, fileWith(0), plain));
+    ASSERT_EQ(plain.getCount(), 8 * mcus * 8);
+    for (int interval = 1; interval <= 7; ++interval) {
+        SCOPED_TRACE(interval);
+        ASSERT_TRUE(decodeBytes(decoder, fileWith(interval), restarted));
+        EXPECT_EQ(std::vector<int>(restarted.begin(), restarted.end()),
+                  std::vector<int>(plain.begin(), plain.end()));
     }
 }
 

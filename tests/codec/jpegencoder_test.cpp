@@ -306,6 +306,48 @@ TEST(JPEGEncoderTest, ExtremeBlocksDecodeWithQtsReader) {
     EXPECT_LE(maxDifference(qt.data(), ours.items, 32 * 16), 4);
 }
 
+TEST(JPEGEncoderTest, ColourConversionIsExactOnFlatBlocks) {
+    // At scale 0 a flat block's DC is exactly 8 times its sample, so the decoder gives back the
+    // encoder's samples: each pixel must be the decoder's formula applied to the encoder's.
+    auto floorShift = [](long sum) { return int(sum >= 0 ? sum >> 16 : -((-sum + 65535) >> 16)); };
+    auto expected = [&](unsigned int p) {
+        long r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        int y = floorShift(19595 * r + 38470 * g + 7471 * b);
+        int cb = floorShift(-11058 * r - 21708 * g + 32768 * b) + 128;
+        int cr = floorShift(32768 * r - 27438 * g - 5328 * b) + 128;
+        return rgb(y + int((cr - 128) * 1.402),
+                   y + int(-0.34414 * (cb - 128) - 0.71414 * (cr - 128)),
+                   y + int((cb - 128) * 1.772));
+    };
+    const int blocks = 64;
+    Pixels image(size_t(blocks * 8 * blocks * 8));
+    // The corners of the colour cube, then pseudo-random colours.
+    std::vector<unsigned int> colours = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00,
+                                         0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF};
+    unsigned state = 12345;
+    while (colours.size() < size_t(blocks * blocks)) {
+        state = state * 1664525u + 1013904223u;
+        colours.push_back(state >> 8);
+    }
+    for (int y = 0; y < blocks * 8; ++y)
+        for (int x = 0; x < blocks * 8; ++x)
+            image[size_t(y * blocks * 8 + x)] = colours[size_t((y / 8) * blocks + x / 8)];
+    JPEGEncoder encoder;
+    encoder.setScaleFactor(0);
+    JPEGDecoder decoder;
+    decoder.setDecoderParams(0, blocks * 8, blocks * 8);
+    ByteArray scan;
+    Array<int> out;
+    encoder.encodeRaw(image.data(), blocks * 8, blocks * 8, scan);
+    decoder.decodeRaw(scan.items, scan.count, out);
+    ASSERT_EQ(out.getCount(), blocks * 8 * blocks * 8);
+    for (int i = 0; i < blocks * blocks; ++i) {
+        int at = (i / blocks) * 8 * blocks * 8 + (i % blocks) * 8;
+        ASSERT_EQ(unsigned(out[at]), expected(colours[size_t(i)]))
+            << std::hex << colours[size_t(i)];
+    }
+}
+
 TEST(JPEGEncoderTest, EmptyImagesGiveTheClosingBytesOnly) {
     JPEGEncoder encoder;
     ByteArray scan;
