@@ -57,10 +57,6 @@ struct TruncatedOp {
 } // namespace
 
 GridDecoder::GridDecoder() {
-    boxFrame.pixels.setCount(kBoxPixels);
-    boxFrame.width = kBoxSize;
-    boxFrame.height = kBoxSize;
-    boxFrame.clear(0);
     reset();
 }
 
