@@ -132,78 +132,72 @@ struct TurboDecompressor {
     }
 };
 
+// Our codec on one box: the scan of the box and the decoder preset for it.
+struct OurCodec {
+    Pixels pixels;
+    JPEGEncoder encoder;
+    JPEGDecoder decoder;
+    ByteArray scan;
+    Array<int> decoded;
+
+    OurCodec(int kind, int scale) : pixels(box(kind)) {
+        encoder.setScaleFactor(scale);
+        encoder.prepare(16, 16, scan);
+        decoder.setDecoderParams(scale, 16, 16);
+        encode();
+        decode();
+    }
+    void encode() { encoder.encodeRaw(pixels.data(), scan); }
+    void decode() { decoder.decodeRaw(scan.items, scan.count, decoded); }
+    void report(benchmark::State& state) {
+        state.counters["bytes"] = scan.count;
+        state.counters["psnr"] = jpegtest::psnr(pixels.data(), decoded.items, 256);
+    }
+};
+
+// libjpeg-turbo on the same box: its file of the box and what it reads back from it.
+struct TurboCodec {
+    Pixels pixels;
+    TurboCompressor compressor;
+    TurboDecompressor decompressor;
+
+    TurboCodec(int kind, int scale) : pixels(box(kind)), compressor(pixels, scale) {
+        compress();
+        decompress();
+    }
+    void compress() { compressor.compress(); }
+    void decompress() { decompressor.decompress(compressor.buffer, compressor.size); }
+    void report(benchmark::State& state) {
+        Pixels decoded = fromRgb(decompressor.rgb, 256);
+        state.counters["bytes"] = double(compressor.size);
+        state.counters["scan_bytes"] = double(compressor.scanSize());
+        state.counters["psnr"] = jpegtest::psnr(pixels.data(), decoded.data(), 256);
+    }
+};
+
+// Times one step of a codec on the box and scale of the benchmark's arguments.
+template <class Codec, class Step> void measure(benchmark::State& state, Step step) {
+    int kind = int(state.range(0)), scale = int(state.range(1));
+    Codec codec(kind, scale);
+    for (auto _ : state) {
+        (codec.*step)();
+        benchmark::ClobberMemory();
+    }
+    codec.report(state);
+    describe(state, kind, scale);
+}
+
 void OursEncode(benchmark::State& state) {
-    int kind = int(state.range(0)), scale = int(state.range(1));
-    Pixels pixels = box(kind);
-    JPEGEncoder encoder;
-    encoder.setScaleFactor(scale);
-    ByteArray scan;
-    encoder.prepare(16, 16, scan);
-    for (auto _ : state) {
-        encoder.encodeRaw(pixels.data(), scan);
-        benchmark::DoNotOptimize(scan.items);
-    }
-    JPEGDecoder decoder;
-    decoder.setDecoderParams(scale, 16, 16);
-    Array<int> decoded;
-    decoder.decodeRaw(scan.items, scan.count, decoded);
-    state.counters["bytes"] = scan.count;
-    state.counters["psnr"] = jpegtest::psnr(pixels.data(), decoded.items, 256);
-    describe(state, kind, scale);
+    measure<OurCodec>(state, &OurCodec::encode);
 }
-
 void OursDecode(benchmark::State& state) {
-    int kind = int(state.range(0)), scale = int(state.range(1));
-    Pixels pixels = box(kind);
-    JPEGEncoder encoder;
-    encoder.setScaleFactor(scale);
-    ByteArray scan;
-    encoder.encodeRaw(pixels.data(), 16, 16, scan);
-    JPEGDecoder decoder;
-    decoder.setDecoderParams(scale, 16, 16);
-    Array<int> decoded;
-    for (auto _ : state) {
-        decoder.decodeRaw(scan.items, scan.count, decoded);
-        benchmark::DoNotOptimize(decoded.items);
-    }
-    state.counters["bytes"] = scan.count;
-    state.counters["psnr"] = jpegtest::psnr(pixels.data(), decoded.items, 256);
-    describe(state, kind, scale);
+    measure<OurCodec>(state, &OurCodec::decode);
 }
-
 void TurboCompress(benchmark::State& state) {
-    int kind = int(state.range(0)), scale = int(state.range(1));
-    Pixels pixels = box(kind);
-    TurboCompressor compressor(pixels, scale);
-    for (auto _ : state) {
-        compressor.compress();
-        benchmark::DoNotOptimize(compressor.buffer);
-    }
-    TurboDecompressor decompressor;
-    decompressor.decompress(compressor.buffer, compressor.size);
-    Pixels decoded = fromRgb(decompressor.rgb, 256);
-    state.counters["bytes"] = double(compressor.size);
-    state.counters["scan_bytes"] = double(compressor.scanSize());
-    state.counters["psnr"] = jpegtest::psnr(pixels.data(), decoded.data(), 256);
-    describe(state, kind, scale);
+    measure<TurboCodec>(state, &TurboCodec::compress);
 }
-
 void TurboDecompress(benchmark::State& state) {
-    int kind = int(state.range(0)), scale = int(state.range(1));
-    Pixels pixels = box(kind);
-    TurboCompressor compressor(pixels, scale);
-    compressor.compress();
-    std::vector<unsigned char> file(compressor.buffer, compressor.buffer + compressor.size);
-    TurboDecompressor decompressor;
-    for (auto _ : state) {
-        decompressor.decompress(file.data(), file.size());
-        benchmark::DoNotOptimize(decompressor.rgb);
-    }
-    Pixels decoded = fromRgb(decompressor.rgb, 256);
-    state.counters["bytes"] = double(file.size());
-    state.counters["scan_bytes"] = double(compressor.scanSize());
-    state.counters["psnr"] = jpegtest::psnr(pixels.data(), decoded.data(), 256);
-    describe(state, kind, scale);
+    measure<TurboCodec>(state, &TurboCodec::decompress);
 }
 
 } // namespace

@@ -166,8 +166,9 @@ void JPEGDecoder::setRawImageFormat(int quality, int newWidth, int newHeight) {
 
 void JPEGDecoder::setDecoderParams(int newScale, int newWidth, int newHeight) {
     newScale = std::clamp(newScale, 0, 255);
-    newWidth = std::max(newWidth, 0);
-    newHeight = std::max(newHeight, 0);
+    // Sizes are 16-bit, as in a JPEG frame.
+    newWidth = std::clamp(newWidth, 0, 65535);
+    newHeight = std::clamp(newHeight, 0, 65535);
     if (rawPreset && image && newScale == presetScale && newWidth == presetWidth &&
         newHeight == presetHeight)
         return;
@@ -189,13 +190,13 @@ void JPEGDecoder::setDecoderParams(int newScale, int newWidth, int newHeight) {
                 uint8_t(JPEGTables::scaledQuantizer(JPEGTables::chrominanceQuantization[n], scale));
         setQuantization(1, entries);
     }
-    const JPEGTables::HuffmanSpec* specs[4] = {&JPEGTables::dcLuminance, &JPEGTables::acLuminance,
-                                               &JPEGTables::dcChrominance,
-                                               &JPEGTables::acChrominance};
-    loadHuffman(dcTables[0], specs[0]->counts, specs[0]->symbols);
-    loadHuffman(acTables[0], specs[1]->counts, specs[1]->symbols);
-    loadHuffman(dcTables[1], specs[2]->counts, specs[2]->symbols);
-    loadHuffman(acTables[1], specs[3]->counts, specs[3]->symbols);
+    const JPEGTables::HuffmanDefinition* definitions[4] = {
+        &JPEGTables::dcLuminance, &JPEGTables::acLuminance, &JPEGTables::dcChrominance,
+        &JPEGTables::acChrominance};
+    loadHuffman(dcTables[0], definitions[0]->counts, definitions[0]->symbols);
+    loadHuffman(acTables[0], definitions[1]->counts, definitions[1]->symbols);
+    loadHuffman(dcTables[1], definitions[2]->counts, definitions[2]->symbols);
+    loadHuffman(acTables[1], definitions[3]->counts, definitions[3]->symbols);
     for (int c = 0; c < 3; ++c) {
         int table = c == 0 ? 0 : 1;
         components[c] = Component{1, 1, table, table, table, 0};
@@ -382,15 +383,15 @@ void JPEGDecoder::parseFile(const unsigned char* data, int length) {
             if (segment[5] != 3)
                 fail("Only truecolor (24 bpp) JPEG supported");
             for (int i = 0; i < 3; ++i) {
-                const unsigned char* spec = segment + 6 + 3 * i;
-                if (spec[0] < 1 || spec[0] > 3)
+                const unsigned char* entry = segment + 6 + 3 * i;
+                if (entry[0] < 1 || entry[0] > 3)
                     fail("Only YCbCr format supported");
-                if (spec[2] > 3)
+                if (entry[2] > 3)
                     fail("Invalid quantization table id");
-                Component& c = components[spec[0] - 1];
-                c.horizontal = spec[1] >> 4;
-                c.vertical = spec[1] & 0x0F;
-                c.quantTable = spec[2];
+                Component& c = components[entry[0] - 1];
+                c.horizontal = entry[1] >> 4;
+                c.vertical = entry[1] & 0x0F;
+                c.quantTable = entry[2];
             }
             if (width == 0 || height == 0)
                 fail("Invalid image size");
@@ -443,13 +444,13 @@ void JPEGDecoder::parseFile(const unsigned char* data, int length) {
             if (segment[0] != 3)
                 fail("Invalid SOS marker");
             for (int i = 0; i < 3; ++i) {
-                const unsigned char* spec = segment + 1 + 2 * i;
-                if (spec[0] < 1 || spec[0] > 3)
+                const unsigned char* entry = segment + 1 + 2 * i;
+                if (entry[0] < 1 || entry[0] > 3)
                     fail("Only YCbCr format supported");
-                if ((spec[1] >> 4) > 3 || (spec[1] & 0x0F) > 3)
+                if ((entry[1] >> 4) > 3 || (entry[1] & 0x0F) > 3)
                     fail("Invalid Huffman table id");
-                components[spec[0] - 1].dcTable = spec[1] >> 4;
-                components[spec[0] - 1].acTable = spec[1] & 0x0F;
+                components[entry[0] - 1].dcTable = entry[1] >> 4;
+                components[entry[0] - 1].acTable = entry[1] & 0x0F;
             }
             if (!frameSeen)
                 fail("Progressive JPEGs not supported");

@@ -100,12 +100,12 @@ JPEGEncoder::~JPEGEncoder() {
     delete[] valueCodes;
 }
 
-void JPEGEncoder::buildHuffman(const JPEGTables::HuffmanSpec& spec, Code* codes) {
+void JPEGEncoder::buildHuffman(const JPEGTables::HuffmanDefinition& table, Code* codes) {
     unsigned code = 0;
     int k = 0;
     for (int length = 1; length <= 16; ++length) {
-        for (int i = 0; i < spec.counts[length - 1]; ++i) {
-            codes[spec.symbols[k++]] = Code{uint16_t(code), uint8_t(length)};
+        for (int i = 0; i < table.counts[length - 1]; ++i) {
+            codes[table.symbols[k++]] = Code{uint16_t(code), uint8_t(length)};
             ++code;
         }
         code <<= 1;
@@ -137,7 +137,8 @@ void JPEGEncoder::setSize(int newWidth, int newHeight) {
         newWidth = newHeight = 0;
     width = uint16_t(std::min(newWidth, 65535));
     height = uint16_t(std::min(newHeight, 65535));
-    int least = int(width) * int(height) * 3;
+    // The first guess at the output; huge pictures start smaller and grow as they need.
+    int least = int(std::min<int64_t>(int64_t(width) * height * 3, 64 * 1024 * 1024));
     if (buffer.capacity < least)
         buffer.reallocate(least);
     growthStep = 3 * int(width);
@@ -178,16 +179,17 @@ void JPEGEncoder::ensureRoom(int bytes) {
 }
 
 void JPEGEncoder::run(const unsigned int* pixels, ByteArray& output) {
-    if (!pixels)
-        width = height = 0;
+    // No pixels code as an empty picture; the size stays set for the encodes that follow.
+    int codedWidth = pixels ? width : 0;
+    int codedHeight = pixels ? height : 0;
     position = 0;
     dcPredictions[0] = dcPredictions[1] = dcPredictions[2] = 0;
     if (completeFile)
-        writeHeaders();
+        writeHeaders(codedWidth, codedHeight);
 
     BitWriter writer;
-    for (int y = 0; y < height; y += 8) {
-        for (int x = 0; x < width; x += 8) {
+    for (int y = 0; y < codedHeight; y += 8) {
+        for (int x = 0; x < codedWidth; x += 8) {
             ensureRoom(kBlockRoom);
             writer.out = buffer.items + position;
             encodeBlock(pixels, x, y, writer);
@@ -205,7 +207,7 @@ void JPEGEncoder::run(const unsigned int* pixels, ByteArray& output) {
     std::memcpy(output.items, buffer.items, size_t(position));
 }
 
-void JPEGEncoder::writeHeaders() {
+void JPEGEncoder::writeHeaders(int codedWidth, int codedHeight) {
     int commentLength = comment ? int(std::strlen(comment)) : 0;
     // Longer comments do not fit a segment; the part that does is kept.
     commentLength = std::min(commentLength, 65533);
@@ -239,8 +241,8 @@ void JPEGEncoder::writeHeaders() {
     const unsigned char frame[] = {0xFF, 0xC0, 0, 17, 8};
     std::memcpy(p, frame, sizeof frame);
     p += sizeof frame;
-    put16(height);
-    put16(width);
+    put16(codedHeight);
+    put16(codedWidth);
     const unsigned char components[] = {3, 1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1};
     std::memcpy(p, components, sizeof components);
     p += sizeof components;
@@ -248,9 +250,9 @@ void JPEGEncoder::writeHeaders() {
     *p++ = 0xFF;
     *p++ = 0xC4;
     put16(418);
-    const JPEGTables::HuffmanSpec* tables[4] = {&JPEGTables::dcLuminance, &JPEGTables::acLuminance,
-                                                &JPEGTables::dcChrominance,
-                                                &JPEGTables::acChrominance};
+    const JPEGTables::HuffmanDefinition* tables[4] = {
+        &JPEGTables::dcLuminance, &JPEGTables::acLuminance, &JPEGTables::dcChrominance,
+        &JPEGTables::acChrominance};
     const uint8_t classAndId[4] = {0x00, 0x10, 0x01, 0x11};
     for (int t = 0; t < 4; ++t) {
         *p++ = classAndId[t];

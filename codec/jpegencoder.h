@@ -44,10 +44,10 @@ private:
     };
     struct BitWriter;
 
-    static void buildHuffman(const JPEGTables::HuffmanSpec& spec, Code* codes);
+    static void buildHuffman(const JPEGTables::HuffmanDefinition& table, Code* codes);
     void setSize(int width, int height);
     void run(const unsigned int* pixels, ByteArray& output);
-    void writeHeaders();
+    void writeHeaders(int codedWidth, int codedHeight);
     void encodeBlock(const unsigned int* pixels, int blockX, int blockY, BitWriter& writer);
     // Y (centred on 0), Cb and Cr of eight pixels.
     void convertRow(const unsigned int* row, float* y, float* cb, float* cr) const;

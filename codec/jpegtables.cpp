@@ -58,13 +58,13 @@ const uint8_t acChrominanceSymbols[162] = {
 
 } // namespace
 
-const JPEGTables::HuffmanSpec JPEGTables::dcLuminance = {
+const JPEGTables::HuffmanDefinition JPEGTables::dcLuminance = {
     {0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, dcSymbols, 12};
-const JPEGTables::HuffmanSpec JPEGTables::dcChrominance = {
+const JPEGTables::HuffmanDefinition JPEGTables::dcChrominance = {
     {0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, dcSymbols, 12};
-const JPEGTables::HuffmanSpec JPEGTables::acLuminance = {
+const JPEGTables::HuffmanDefinition JPEGTables::acLuminance = {
     {0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d}, acLuminanceSymbols, 162};
-const JPEGTables::HuffmanSpec JPEGTables::acChrominance = {
+const JPEGTables::HuffmanDefinition JPEGTables::acChrominance = {
     {0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77}, acChrominanceSymbols, 162};
 
 double JPEGTables::aanScale(int k) {

@@ -7,7 +7,7 @@
 // of the Arai-Agui-Nakajima transform.
 struct JPEGTables {
     // A Huffman table as a DHT segment carries it: code counts for lengths 1 to 16, then symbols.
-    struct HuffmanSpec {
+    struct HuffmanDefinition {
         uint8_t counts[16];
         const uint8_t* symbols;
         int symbolCount;
@@ -30,10 +30,10 @@ struct JPEGTables {
     };
 
     // Tables K.3 to K.6.
-    static const HuffmanSpec dcLuminance;
-    static const HuffmanSpec acLuminance;
-    static const HuffmanSpec dcChrominance;
-    static const HuffmanSpec acChrominance;
+    static const HuffmanDefinition dcLuminance;
+    static const HuffmanDefinition acLuminance;
+    static const HuffmanDefinition dcChrominance;
+    static const HuffmanDefinition acChrominance;
 
     // f(0) = 1, f(k) = sqrt(2) * cos(k * pi / 16): the factors the AAN transform leaves in its
     // output (forward) or expects in its input (inverse).

@@ -29,12 +29,12 @@ constexpr unsigned int kGrey = 0x808080;
 struct Codes {
     uint16_t code[256] = {};
     uint8_t length[256] = {};
-    explicit Codes(const JPEGTables::HuffmanSpec& spec) {
+    explicit Codes(const JPEGTables::HuffmanDefinition& table) {
         int next = 0, k = 0;
         for (int l = 1; l <= 16; ++l, next <<= 1)
-            for (int i = 0; i < spec.counts[l - 1]; ++i, ++next, ++k) {
-                code[spec.symbols[k]] = uint16_t(next);
-                length[spec.symbols[k]] = uint8_t(l);
+            for (int i = 0; i < table.counts[l - 1]; ++i, ++next, ++k) {
+                code[table.symbols[k]] = uint16_t(next);
+                length[table.symbols[k]] = uint8_t(l);
             }
     }
 };
@@ -141,15 +141,15 @@ struct FileBuilder {
     }
     FileBuilder& huffmanTables() {
         Bytes payload;
-        const JPEGTables::HuffmanSpec* specs[4] = {
+        const JPEGTables::HuffmanDefinition* definitions[4] = {
             &JPEGTables::dcLuminance, &JPEGTables::acLuminance, &JPEGTables::dcChrominance,
             &JPEGTables::acChrominance};
         const int ids[4] = {0x00, 0x10, 0x01, 0x11};
         for (int t = 0; t < 4; ++t) {
             payload.push_back(uint8_t(ids[t]));
-            payload.insert(payload.end(), specs[t]->counts, specs[t]->counts + 16);
-            payload.insert(payload.end(), specs[t]->symbols,
-                           specs[t]->symbols + specs[t]->symbolCount);
+            payload.insert(payload.end(), definitions[t]->counts, definitions[t]->counts + 16);
+            payload.insert(payload.end(), definitions[t]->symbols,
+                           definitions[t]->symbols + definitions[t]->symbolCount);
         }
         return segment(0xC4, payload);
     }

@@ -356,6 +356,12 @@ TEST(JPEGEncoderTest, EmptyImagesGiveTheClosingBytesOnly) {
     Pixels box = photoImage(16, 16);
     encoder.encodeRaw(box.data(), 0, 16, scan);
     EXPECT_EQ(bytesOf(scan), hex({0xFF, 0x00, 0xFF, 0xD9}));
+    // Missing pixels leave the size set for the short form.
+    ByteArray expected;
+    encoder.encodeRaw(box.data(), 16, 16, expected);
+    encoder.encodeRaw(nullptr, scan);
+    encoder.encodeRaw(box.data(), scan);
+    EXPECT_EQ(bytesOf(scan), bytesOf(expected));
 }
 
 TEST(JPEGEncoderTest, EncoderExceptionCarriesItsSenderName) {
