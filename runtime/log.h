@@ -78,7 +78,7 @@ private:
 // "0x" and the address in lower-case hexadecimal, at least 8 digits.
 String ptr2str(const void* object);
 
-// Adds the console and file logs to the group, switched off.
+// Adds the console, file and socket logs to the group, in that order, switched off.
 void initializeLog();
 
 // The free logging functions: one family per level, each with the same forms.

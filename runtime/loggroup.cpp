@@ -2,6 +2,7 @@
 
 #include "runtime/logconsole.h"
 #include "runtime/logfile.h"
+#include "runtime/logsocket.h"
 
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 // holder, so that within this unit they are made first.
 const QSharedPointer<LogConsole> g_logConsole(new LogConsole());
 const QSharedPointer<LogFile> g_logFile(new LogFile());
+const QSharedPointer<LogSocket> g_logSocket(new LogSocket());
 
 QSharedPointer<LogGroup> LogGroup::singleton;
 
@@ -27,6 +29,7 @@ void initializeLog() {
     QSharedPointer<LogGroup> group = LogGroup::Instance();
     group->add(g_logConsole);
     group->add(g_logFile);
+    group->add(g_logSocket);
 }
 
 QSharedPointer<LogGroup> LogGroup::Instance() {

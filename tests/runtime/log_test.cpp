@@ -304,7 +304,7 @@ TEST(LogGroup, InstanceIsSafeFromManyThreads) {
         t.join();
     for (LogGroup* group : seen)
         EXPECT_EQ(group, seen[0]);
-    EXPECT_EQ(LogGroup::Instance()->count(), 2) << "members added once";
+    EXPECT_EQ(LogGroup::Instance()->count(), 3) << "members added once";
 }
 
 TEST(LogGroup, LinesFromManyThreadsStayWhole) {
