@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -138,6 +139,29 @@ TEST_F(SocketSystemTest, ConnectWithTimeOutZeroPollsAndTimesOut) {
     socket.create();
     EXPECT_THROW(SocketSystem::connect(socket.getSocket(), full.listener.address, 0),
                  TimeoutException);
+}
+
+TEST_F(SocketSystemTest, RefusalWhileWaitingRaisesConnectException) {
+    // The listener goes away while a connect waits in its full queue: the retried handshake is
+    // refused, the socket becomes writable with a pending error, and that error is reported.
+    auto full = std::make_unique<FullListener>();
+    ASSERT_TRUE(full->timedOut);
+    SockAddress address = full->listener.address;
+    for (int ms : {-1, 10000}) {
+        TCPSocket socket;
+        socket.create();
+        std::thread closer([&full] {
+            Thread::sleep(200);
+            full.reset();
+        });
+        Stopwatch watch;
+        EXPECT_THROW(SocketSystem::connect(socket.getSocket(), address, ms), ConnectException)
+            << "time-out " << ms;
+        EXPECT_LT(watch.elapsed(), 9000);
+        closer.join();
+        full = std::make_unique<FullListener>();
+        address = full->listener.address;
+    }
 }
 
 TEST_F(SocketSystemTest, TimedSendToPeerThatDoesNotReadReturnsPartialCount) {
