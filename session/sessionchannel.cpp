@@ -48,7 +48,10 @@ void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
     if (!filter.aes.makeKey(key.items, key.count, kBlockSize, nullptr)) {
         logError(QStringLiteral("SessionChannel::attach: a channel key of %1 bytes is refused")
                      .arg(key.count));
-        release(true);
+        // Never send in the clear: the channel stays unattached, its lists kept for a later
+        // attach.
+        socket.close();
+        codec.socket = 0;
         throw KeyException();
     }
     filter.enabled = true;

@@ -34,7 +34,7 @@ public:
     // keys the cipher with the channel key and keeps the send list, so packets queued while the
     // channel was down go out on the new connection. With `reconnected` the relay threads
     // receive [CHANNEL_RECONNECTED] before anything read from the new socket. Throws
-    // KeyException, with the socket closed, for a key the cipher refuses.
+    // KeyException, with the new socket closed and the lists kept, for a key the cipher refuses.
     void attach(int socket, ByteArray& key, bool reconnected);
     // Any thread. Queues a packet; a null one is ignored.
     void send(QSharedPointer<PData> packet);

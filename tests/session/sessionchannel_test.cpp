@@ -341,10 +341,13 @@ TEST_F(SessionChannelTest, AKeyTheCipherRefusesClosesTheChannel) {
     const int socket = pair.server.getSocket();
     pair.server.setSocket(0);
     SessionChannel channel;
+    channel.send(packetOf({REQ_CONTROL_PING}));
     ByteArray key;
     key.setCount(7);
     EXPECT_THROW(channel.attach(socket, key, false), SessionChannel::KeyException);
     EXPECT_EQ(channel.getSocket(), 0);
+    EXPECT_FALSE(channel.sendQueue()) << "nothing goes out unencrypted";
+    EXPECT_TRUE(channel.hasDataToSend()) << "queued packets wait for a proper attach";
     ASSERT_TRUE(SocketSystem::canRead(pair.client.getSocket(), 2000));
     unsigned char byte;
     EXPECT_THROW(SocketSystem::receive(pair.client.getSocket(), &byte, 1, 0),

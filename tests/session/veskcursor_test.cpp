@@ -20,6 +20,12 @@ QImage patterned(int width, int height, QImage::Format format = QImage::Format_A
     return image;
 }
 
+QImage solid(int width, int height, QRgb colour) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
 std::vector<unsigned char> bytesOf(const QByteArray& bytes) {
     return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
@@ -107,8 +113,7 @@ TEST(VeskCursor, OtherKindsReadAsOpaqueRgbAndAreNeverDrawn) {
     EXPECT_EQ(cursor.getImage().format(), QImage::Format_RGB32);
     EXPECT_EQ(cursor.getImage().pixel(0, 0), 0xFF302010u);
 
-    QImage canvas(8, 8, QImage::Format_ARGB32);
-    canvas.fill(Qt::white);
+    QImage canvas = solid(8, 8, 0xFFFFFFFF);
     const QImage before = canvas;
     QPainter painter(&canvas);
     cursor.draw(&painter, 3, 3);
@@ -284,11 +289,9 @@ TEST(VeskCursor, WithoutACapturerThereAreNoShapes) {
 }
 
 TEST(VeskCursor, DrawsWithTheHotSpotAndRestoresTheCompositionMode) {
-    QImage image(2, 2, QImage::Format_ARGB32);
-    image.fill(0xFFFF0000);
+    QImage image = solid(2, 2, 0xFFFF0000);
     VeskCursor cursor(&image, 1, 1);
-    QImage canvas(10, 10, QImage::Format_ARGB32);
-    canvas.fill(0xFF0000FF);
+    QImage canvas = solid(10, 10, 0xFF0000FF);
     QPainter painter(&canvas);
     painter.setCompositionMode(QPainter::CompositionMode_Destination);
     cursor.draw(&painter, 5, 5);
@@ -301,11 +304,9 @@ TEST(VeskCursor, DrawsWithTheHotSpotAndRestoresTheCompositionMode) {
 }
 
 TEST(VeskCursor, StretchScalesTheImageAndItsHotSpot) {
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(0xFF00FF00);
+    QImage image = solid(4, 4, 0xFF00FF00);
     VeskCursor cursor(&image, 2, 2);
-    QImage canvas(20, 20, QImage::Format_ARGB32);
-    canvas.fill(0xFF000000);
+    QImage canvas = solid(20, 20, 0xFF000000);
     QPainter painter(&canvas);
     cursor.stretch(&painter, 10, 10, 8, 8);
     painter.end();
@@ -327,10 +328,8 @@ TEST(VeskCursor, StretchScalesTheImageAndItsHotSpot) {
 
 TEST(VeskCursor, DrawCursorPutsTheImageAtTheCorner) {
     VeskCursor cursor;
-    QImage image(1, 1, QImage::Format_ARGB32);
-    image.fill(0xFFFFFFFF);
-    QImage canvas(4, 4, QImage::Format_ARGB32);
-    canvas.fill(0xFF000000);
+    QImage image = solid(1, 1, 0xFFFFFFFF);
+    QImage canvas = solid(4, 4, 0xFF000000);
     QPainter painter(&canvas);
     cursor.drawCursor(painter, 2, 3, image);
     painter.end();
