@@ -2,7 +2,7 @@
 
 #include "runtime/socketinputstream.h"
 
-#include "tests/runtime/hex.h"
+#include "tests/runtime/bytes.h"
 #include "tests/runtime/loopback.h"
 #include "tests/runtime/memorypipe.h"
 

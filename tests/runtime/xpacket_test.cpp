@@ -3,7 +3,7 @@
 
 #include "runtime/socketsystem.h"
 
-#include "tests/runtime/hex.h"
+#include "tests/runtime/bytes.h"
 #include "tests/runtime/loopback.h"
 #include "tests/runtime/memorypipe.h"
 
@@ -16,36 +16,29 @@
 
 namespace {
 
-// A loopback connection whose client end also writes raw bytes, bypassing any frame.
+void key(XPacketZipAes& packet, const char* secret = "channel secret") {
+    ByteArray k = XPacketFilterZipAes::makeChannelKey(bytesOf(secret), String("1234"));
+    ASSERT_TRUE(packet.zipAesFilter.aes.makeKey(k.items, k.getCount(), 16));
+}
+
+// A loopback connection with a packet on each end; its client end also writes raw bytes,
+// bypassing any frame.
 struct Channel : LoopbackPair {
-    int a = client.getSocket();
-    int b = server.getSocket();
+    explicit Channel(bool keyed = false) {
+        if (keyed) {
+            key(sender);
+            key(receiver);
+        }
+    }
     void write(const unsigned char* data, int length) const { SocketSystem::send(a, data, length); }
     void write(const ByteArray& bytes) const { write(bytes.items, bytes.getCount()); }
     bool readableAtB(int ms = 2000) const { return SocketSystem::canRead(b, ms); }
+
+    int a = client.getSocket();
+    int b = server.getSocket();
+    XPacketZipAes sender{a};
+    XPacketZipAes receiver{b};
 };
-
-ByteArray compressible(int length) {
-    ByteArray data;
-    data.setCount(length);
-    for (int i = 0; i < length; ++i)
-        data[i] = static_cast<unsigned char>("box grid answer "[i % 16] ^ ((i >> 12) & 3));
-    return data;
-}
-
-ByteArray randomBytes(int length, unsigned seed = 17) {
-    std::mt19937 random(seed);
-    ByteArray data;
-    data.setCount(length);
-    for (auto& byte : data)
-        byte = static_cast<unsigned char>(random());
-    return data;
-}
-
-bool same(const ByteArray& x, const ByteArray& y) {
-    return x.getCount() == y.getCount() &&
-           std::memcmp(x.items, y.items, static_cast<size_t>(x.getCount())) == 0;
-}
 
 ByteArray header(unsigned magic, uint32_t length, unsigned filterByte, unsigned prefix) {
     ByteArray h;
@@ -59,11 +52,6 @@ ByteArray header(unsigned magic, uint32_t length, unsigned filterByte, unsigned 
     h[6] = static_cast<unsigned char>(prefix >> 8);
     h[7] = static_cast<unsigned char>(prefix);
     return h;
-}
-
-void key(XPacketZipAes& packet, const char* secret = "channel secret") {
-    ByteArray k = XPacketFilterZipAes::makeChannelKey(bytesOf(secret), String("1234"));
-    ASSERT_TRUE(packet.zipAesFilter.aes.makeKey(k.items, k.getCount(), 16));
 }
 
 // Reads one packet, the sender writing on its own thread so large frames cannot fill both socket
@@ -93,12 +81,12 @@ TEST(XPacket, ExchangeTable) {
         {"15", randomBytes(15), false},
         {"16", randomBytes(16), false},
         {"17", randomBytes(17), false},
-        {"64K compressible", compressible(65536), true},
+        {"64K compressible", compressibleBytes(65536), true},
         {"64K random", randomBytes(65536), false},
-        {"1M compressible", compressible(1 << 20), true},
+        {"1M compressible", compressibleBytes(1 << 20), true},
     };
     Channel pair;
-    XPacketZipAes sender(pair.a), receiver(pair.b);
+    XPacketZipAes &sender = pair.sender, &receiver = pair.receiver;
     receiver.timeout = 10000;
     for (int method = 0; method <= 4; ++method)
         for (bool keyed : {false, true})
@@ -138,7 +126,7 @@ TEST(XPacket, ExchangeTable) {
                     }
 
                     ByteArray out = exchange(sender, receiver, payload.data);
-                    EXPECT_TRUE(same(out, payload.data));
+                    EXPECT_TRUE(sameBytes(out, payload.data));
                 }
 }
 
@@ -178,7 +166,7 @@ TEST(XPacket, FrameLayout) {
 
 TEST(XPacket, SendWithoutDataWritesNothing) {
     Channel pair;
-    XPacketZipAes sender(pair.a), receiver(pair.b);
+    XPacketZipAes &sender = pair.sender, &receiver = pair.receiver;
     const unsigned char byte = 1;
     EXPECT_EQ(sender.send(&byte, 0), 0);
     EXPECT_EQ(sender.send(nullptr, 10), 0);
@@ -192,12 +180,10 @@ TEST(XPacket, SendWithoutDataWritesNothing) {
 // A writer that trickles one byte per call: every read before the last byte times out and keeps
 // what it took; the read that takes the last byte delivers the packet.
 TEST(XPacket, TrickledFrameWithPollingReads) {
-    Channel pair;
-    XPacketZipAes sender(pair.a), receiver(pair.b);
-    key(sender);
-    key(receiver);
+    Channel pair(true);
+    XPacketZipAes &sender = pair.sender, &receiver = pair.receiver;
     receiver.timeout = 0;
-    ByteArray data = compressible(3000), frame, out;
+    ByteArray data = compressibleBytes(3000), frame, out;
     sender.prepareSendBuffer(data.items, data.getCount(), frame);
     ASSERT_EQ(frame[5] & 0xE0, 0xA0);
     int timeouts = 0;
@@ -212,7 +198,7 @@ TEST(XPacket, TrickledFrameWithPollingReads) {
         }
     }
     EXPECT_EQ(timeouts, frame.getCount() - 1);
-    EXPECT_TRUE(same(out, data));
+    EXPECT_TRUE(sameBytes(out, data));
 
     // Nothing pending: a poll times out at once.
     EXPECT_THROW(receiver.read(out), TimeoutException);
@@ -220,12 +206,10 @@ TEST(XPacket, TrickledFrameWithPollingReads) {
 }
 
 TEST(XPacket, BadFramesAndRecovery) {
-    Channel pair;
-    XPacketZipAes sender(pair.a), receiver(pair.b);
-    key(sender);
-    key(receiver);
+    Channel pair(true);
+    XPacketZipAes &sender = pair.sender, &receiver = pair.receiver;
     receiver.timeout = 2000;
-    ByteArray good = compressible(500), frame, out;
+    ByteArray good = compressibleBytes(500), frame, out;
     sender.prepareSendBuffer(good.items, good.getCount(), frame);
     ByteArray sixteen = randomBytes(16);
 
@@ -244,7 +228,7 @@ TEST(XPacket, BadFramesAndRecovery) {
         // The header is dropped; the next bytes start a new frame.
         pair.write(frame);
         receiver.read(out);
-        EXPECT_TRUE(same(out, good));
+        EXPECT_TRUE(sameBytes(out, good));
     }
 
     // Frames whose payload cannot be undone: the whole frame is consumed and rejected.
@@ -270,7 +254,7 @@ TEST(XPacket, BadFramesAndRecovery) {
         }
         pair.write(frame);
         receiver.read(out);
-        EXPECT_TRUE(same(out, good));
+        EXPECT_TRUE(sameBytes(out, good));
     }
 
     // A zero-length frame is an empty packet; the next read starts a new header.
@@ -279,20 +263,20 @@ TEST(XPacket, BadFramesAndRecovery) {
     EXPECT_EQ(out.getCount(), 0);
     pair.write(frame);
     receiver.read(out);
-    EXPECT_TRUE(same(out, good));
+    EXPECT_TRUE(sameBytes(out, good));
 }
 
 // Filtered frames need a filter on the receiving side; plain ones are always delivered.
 TEST(XPacket, FilterAndKeyMismatches) {
     Channel pair;
-    XPacketZipAes sender(pair.a), receiver(pair.b);
+    XPacketZipAes &sender = pair.sender, &receiver = pair.receiver;
     XPacket bare(pair.b);
-    ByteArray data = compressible(4000), out;
+    ByteArray data = compressibleBytes(4000), out;
 
     // Plain frame (no key, no compression) to a keyed receiver.
     key(receiver);
     sender.zipAesFilter.setCompressionMethod(-1);
-    EXPECT_TRUE(same(exchange(sender, receiver, data), data));
+    EXPECT_TRUE(sameBytes(exchange(sender, receiver, data), data));
 
     // Compressed frame to a receiver without a filter.
     sender.zipAesFilter.setCompressionMethod(4);
@@ -304,21 +288,20 @@ TEST(XPacket, FilterAndKeyMismatches) {
     ByteArray random = randomBytes(100);
     out = exchange(sender, receiver, random);
     EXPECT_EQ(out.getCount(), 100);
-    EXPECT_FALSE(same(out, random));
+    EXPECT_FALSE(sameBytes(out, random));
     for (int method : {3, 4}) {
         sender.zipAesFilter.setCompressionMethod(method);
         EXPECT_THROW(exchange(sender, receiver, data), XPacket::FormatException) << method;
     }
     // And the channel goes on once the keys agree.
     key(sender);
-    EXPECT_TRUE(same(exchange(sender, receiver, data), data));
+    EXPECT_TRUE(sameBytes(exchange(sender, receiver, data), data));
 }
 
 TEST(XPacket, NegativeTimeoutWaitsForTheWholePacket) {
     Channel pair;
-    XPacketZipAes receiver(pair.b);
+    XPacketZipAes &sender = pair.sender, &receiver = pair.receiver;
     receiver.timeout = -1;
-    XPacketZipAes sender(pair.a);
     ByteArray data = randomBytes(1000), frame, out;
     sender.prepareSendBuffer(data.items, data.getCount(), frame);
     std::thread writer([&] {
@@ -328,12 +311,12 @@ TEST(XPacket, NegativeTimeoutWaitsForTheWholePacket) {
     });
     receiver.read(out);
     writer.join();
-    EXPECT_TRUE(same(out, data));
+    EXPECT_TRUE(sameBytes(out, data));
 }
 
 TEST(XPacket, TimeoutKeepsThePartialPacket) {
     Channel pair;
-    XPacketZipAes sender(pair.a), receiver(pair.b);
+    XPacketZipAes &sender = pair.sender, &receiver = pair.receiver;
     receiver.timeout = 100;
     ByteArray data = randomBytes(300), frame, out;
     sender.prepareSendBuffer(data.items, data.getCount(), frame);
@@ -345,7 +328,7 @@ TEST(XPacket, TimeoutKeepsThePartialPacket) {
     EXPECT_THROW(receiver.read(out), TimeoutException);
     pair.write(frame.items + 203, frame.getCount() - 203);
     receiver.read(out);
-    EXPECT_TRUE(same(out, data));
+    EXPECT_TRUE(sameBytes(out, data));
 }
 
 // The same frames over a pair of byte streams instead of a socket.
@@ -359,12 +342,12 @@ TEST(XPacket, OverStreams) {
     key(receiver);
     receiver.timeout = 0;
 
-    ByteArray data = compressible(20000), out;
+    ByteArray data = compressibleBytes(20000), out;
     const int sent = sender.send(data.items, data.getCount());
     EXPECT_EQ(sent, static_cast<int>(pipe.data.size()));
     EXPECT_EQ(pipe.writes.size(), 1u); // the frame goes out in one write
     receiver.read(out);
-    EXPECT_TRUE(same(out, data));
+    EXPECT_TRUE(sameBytes(out, data));
 
     // A stream that has nothing yet times out and keeps the partial frame.
     sender.send(data.items, 100);
@@ -415,7 +398,7 @@ TEST(XPacket, ClosedPeer) {
 // An owner that attaches a new socket drops what the old one left half-read.
 TEST(XPacket, ResetReceiveState) {
     Channel pair;
-    XPacketZipAes sender(pair.a), receiver(pair.b);
+    XPacketZipAes &sender = pair.sender, &receiver = pair.receiver;
     receiver.timeout = 100;
     ByteArray data = randomBytes(40), frame, out;
     sender.prepareSendBuffer(data.items, data.getCount(), frame);
@@ -424,7 +407,7 @@ TEST(XPacket, ResetReceiveState) {
     receiver.resetReceiveState();
     pair.write(frame); // the rest of the old frame never comes; a whole new one does
     receiver.read(out);
-    EXPECT_TRUE(same(out, data));
+    EXPECT_TRUE(sameBytes(out, data));
 }
 
 } // namespace
