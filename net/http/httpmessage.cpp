@@ -70,7 +70,7 @@ bool isLineBreakOrNul(unsigned char c) {
     return c == '\r' || c == '\n' || c == 0;
 }
 bool isBadNameByte(unsigned char c) {
-    return c <= 0x20 || c == ':' || c == 0x7f;
+    return c <= 0x20 || c == ':';
 }
 
 } // namespace
