@@ -16,27 +16,20 @@ using namespace httptest;
 
 namespace {
 
-// A target server that records the request lines it was sent.
+// A target server whose answers count its requests.
 class Target {
 public:
     Target()
-        : server([this](const Exchange& e) {
-              std::lock_guard<std::mutex> guard(linesLock);
-              lines.push_back(requestLine(e.head));
-              return ok("target body " + std::to_string(e.number));
-          }) {}
+        : server([](const Exchange& e) { return ok("target body " + std::to_string(e.number)); }) {}
 
     std::string url(const std::string& path) const { return server.url(path); }
-    std::vector<std::string> requestLines() {
-        std::lock_guard<std::mutex> guard(linesLock);
+    std::vector<std::string> requestLines() const {
+        std::vector<std::string> lines;
+        for (const Exchange& e : server.exchanges())
+            lines.push_back(requestLine(e.head));
         return lines;
     }
 
-private:
-    std::mutex linesLock;
-    std::vector<std::string> lines;
-
-public:
     Server server;
 };
 
