@@ -426,18 +426,18 @@ TEST_F(HttpClientTest, RelativeRedirectTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " + " + c.location);
-        std::string second;
         Server server([&](const Exchange& e) {
             if (e.number == 0)
                 return answer("302 Found", std::string("Location: ") + c.location + "\r\n", "");
-            second = requestLine(e.head);
             return ok("landed");
         });
         HttpClient fresh;
         fresh.setProxyConfiguration(directConfiguration());
         fresh.get(server.url(c.path).c_str(), result);
         EXPECT_EQ(text(result), "landed");
-        EXPECT_EQ(second, std::string("GET ") + c.expected + " HTTP/1.1");
+        const auto seen = server.exchanges();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(requestLine(seen[1].head), std::string("GET ") + c.expected + " HTTP/1.1");
         EXPECT_EQ(server.connections(), 1);
         EXPECT_EQ(std::string(fresh.request.url.c_str()), c.expected);
     }
