@@ -155,6 +155,7 @@ bool ConfigurationManager::createLogFileDir(const QString& path) {
 }
 
 void ConfigurationManager::initialize() {
+    handOverPasswordsKeyTexts();
     const QString displayName = getAccountDisplayName();
     if (auto setScreenName = callbacks().setScreenName)
         setScreenName(displayName);

@@ -169,8 +169,10 @@ public:
 
     void setControllerCallbacks(const ControllerCallbacks& callbacks);
 
-    // Hands the stored-password key texts on, gives the controller the stored display name and
-    // settles the recordings folder.
+    // Hands the key texts of the stored-password form to InternetTools (General-section keys
+    // "PasswordsKeyText1" and "PasswordsKeyText2"; without them the program's own texts stay),
+    // gives the controller the stored display name and settles the recordings folder. The
+    // controller runs it before anything codes a password.
     void initialize();
 
     const QString& getUserConfigDir() const { return userConfigDir; }
@@ -273,6 +275,7 @@ public slots:
 private:
     void constructDirs();
     void constructFiles();
+    void handOverPasswordsKeyTexts();
 
     // One access each: lock, open the file, one read, test, write or removal, close, unlock.
     QVariant readSetting(const QString& path, const QVariant& defaultValue);
