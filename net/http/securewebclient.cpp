@@ -44,6 +44,16 @@ void SecureWebClient::setProxy(const ProxyInfo& info) {
     client.setProxyConfiguration(info);
 }
 
+bool SecureWebClient::parseProxyAddress(const QString& address, ProxyInfo::ProxyType type) {
+    // Parsed aside and then switched to, so that a changed proxy also drops the connection and
+    // the credentials that belonged to the old one.
+    ProxyClient parser;
+    parser.proxyInfo.copyInfo(client.getProxyConfiguration());
+    const bool parsed = parser.parseProxyAddress(address, type);
+    client.setProxyConfiguration(parser.proxyInfo);
+    return parsed;
+}
+
 void SecureWebClient::post(const XMLItem& request, XMLItem& reply) {
     reply.clear();
     const String text = request.generate(0, false);
