@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
+#include <mutex>
 
 #include <cerrno>
 #include <cstring>
@@ -83,12 +83,12 @@ ConfigurationManager::ConfigurationManager() : QObject(nullptr) {
 ConfigurationManager::~ConfigurationManager() = default;
 
 void ConfigurationManager::setControllerCallbacks(const ControllerCallbacks& callbacks) {
-    QMutexLocker hold(&memberMutex);
+    std::lock_guard<std::mutex> hold(memberMutex);
     controller = callbacks;
 }
 
 ConfigurationManager::ControllerCallbacks ConfigurationManager::callbacks() {
-    QMutexLocker hold(&memberMutex);
+    std::lock_guard<std::mutex> hold(memberMutex);
     return controller;
 }
 
@@ -179,19 +179,19 @@ QString ConfigurationManager::appSettingPath(const QString& key, const QString& 
 }
 
 QVariant ConfigurationManager::readSetting(const QString& path, const QVariant& defaultValue) {
-    QMutexLocker hold(&settingsMutex);
+    std::lock_guard<std::mutex> hold(settingsMutex);
     QSettings settings(settingsFilePath, QSettings::IniFormat);
     return settings.value(path, defaultValue);
 }
 
 bool ConfigurationManager::containsSetting(const QString& path) {
-    QMutexLocker hold(&settingsMutex);
+    std::lock_guard<std::mutex> hold(settingsMutex);
     QSettings settings(settingsFilePath, QSettings::IniFormat);
     return settings.contains(path);
 }
 
 void ConfigurationManager::writeSetting(const QString& path, const QVariant& value) {
-    QMutexLocker hold(&settingsMutex);
+    std::lock_guard<std::mutex> hold(settingsMutex);
     QSettings settings(settingsFilePath, QSettings::IniFormat);
     settings.setValue(path, value);
     settings.sync();
@@ -201,7 +201,7 @@ void ConfigurationManager::writeSetting(const QString& path, const QVariant& val
 }
 
 void ConfigurationManager::removeSettings(const QStringList& paths) {
-    QMutexLocker hold(&settingsMutex);
+    std::lock_guard<std::mutex> hold(settingsMutex);
     QSettings settings(settingsFilePath, QSettings::IniFormat);
     for (const QString& path : paths)
         settings.remove(path);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 class ProxyInfo;
 
@@ -303,10 +303,11 @@ private:
     QString audioDir;
     QString settingsFilePath;
 
-    QMutex settingsMutex;
+    // Plain std::mutex: the thread checkers see its ordering, which they cannot see in QMutex.
+    std::mutex settingsMutex;
 
     // Guards the account copies and the controller callbacks; never held with settingsMutex.
-    QMutex memberMutex;
+    std::mutex memberMutex;
     QString accountUsername;
     QString accountPassword;
     ControllerCallbacks controller;

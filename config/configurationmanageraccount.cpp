@@ -2,8 +2,8 @@
 // with a fixed place in the file.
 #include "config/configurationmanager.h"
 
-#include <QMutexLocker>
 #include <QStringList>
+#include <mutex>
 
 namespace {
 
@@ -42,11 +42,11 @@ void ConfigurationManager::setSaveAccountInfo(bool save) {
 
 QString ConfigurationManager::readAccountText(const QString& key, QString& copy) {
     if (!getSaveAccountInfo()) {
-        QMutexLocker hold(&memberMutex);
+        std::lock_guard<std::mutex> hold(memberMutex);
         return copy;
     }
     const QString value = readSetting(accountPath(key), QString()).toString();
-    QMutexLocker hold(&memberMutex);
+    std::lock_guard<std::mutex> hold(memberMutex);
     copy = value;
     return value;
 }
@@ -54,7 +54,7 @@ QString ConfigurationManager::readAccountText(const QString& key, QString& copy)
 void ConfigurationManager::writeAccountText(const QString& key, const QString& value,
                                             QString& copy) {
     {
-        QMutexLocker hold(&memberMutex);
+        std::lock_guard<std::mutex> hold(memberMutex);
         copy = value;
     }
     if (getSaveAccountInfo())
