@@ -389,21 +389,17 @@ void HttpClient::connect() {
                                 configuration());
         }
     } catch (ProxyClient::ProxyBasicAuthenticationRequiredException& e) {
-        logError1("HttpClient::connect:ProxyBasicAuthenticationRequiredException %1",
-                  senderOf(e).constData());
-        socket.close();
+        failConnect("HttpClient::connect:ProxyBasicAuthenticationRequiredException %1", e);
         throw;
     } catch (SocketException& e) {
-        logError1(ownConnect ? "HttpClient::connect:SocketException %1 IF"
-                             : "HttpClient::connect:SocketException %1 ELSE",
-                  senderOf(e).constData());
-        socket.close();
+        failConnect(ownConnect ? "HttpClient::connect:SocketException %1 IF"
+                               : "HttpClient::connect:SocketException %1 ELSE",
+                    e);
         throw;
     } catch (Exception& e) {
-        logError1(ownConnect ? "HttpClient::connect:Exception %1 if"
-                             : "HttpClient::connect:Exception %1 else",
-                  senderOf(e).constData());
-        socket.close();
+        failConnect(ownConnect ? "HttpClient::connect:Exception %1 if"
+                               : "HttpClient::connect:Exception %1 else",
+                    e);
         throw;
     } catch (...) {
         logError("HttpClient::connect: Unhandled C Exception");
@@ -412,6 +408,11 @@ void HttpClient::connect() {
     }
     connectedHost = host;
     connectedPort = port;
+}
+
+void HttpClient::failConnect(const char* pattern, const Exception& e) {
+    logError1(pattern, senderOf(e).constData());
+    socket.close();
 }
 
 void HttpClient::readResponse() {

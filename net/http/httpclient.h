@@ -162,6 +162,8 @@ private:
     void processRequest();
     void sendRequest();
     void connect();
+    // Logs a failed connect with the exception's sender name and drops the new socket.
+    void failConnect(const char* pattern, const Exception& e);
     void readResponse();
     void readBody(Array<unsigned char, int>& out);
     void setCookie();

@@ -60,15 +60,7 @@ std::map<std::string, std::string> digestFields(const std::string& header) {
 // A web proxy that records every request and answers by script.
 class ProxyAuthTest : public ::testing::Test {
 protected:
-    void startProxy(Server::Respond respond) {
-        proxy = std::make_unique<Server>([this, respond](const Exchange& e) {
-            {
-                std::lock_guard<std::mutex> guard(seenLock);
-                seen.push_back(e);
-            }
-            return respond(e);
-        });
-    }
+    void startProxy(Server::Respond respond) { proxy = std::make_unique<Server>(respond); }
 
     void configure(const QString& user, const QString& password, const QString& domain = QString(),
                    ProxyInfo::ProxyType type = ProxyInfo::PT_HTTP_WEB) {
@@ -76,18 +68,13 @@ protected:
             proxyConfiguration(type, proxy->port(), user, password, domain));
     }
 
-    std::vector<Exchange> requests() {
-        std::lock_guard<std::mutex> guard(seenLock);
-        return seen;
-    }
+    std::vector<Exchange> requests() { return proxy->exchanges(); }
 
     std::string authorization(int request) {
         return headerValue(requests().at(static_cast<size_t>(request)).head, "Proxy-Authorization");
     }
 
     std::unique_ptr<Server> proxy;
-    std::mutex seenLock;
-    std::vector<Exchange> seen;
     HttpClient client;
     Array<unsigned char, int> result;
 };
@@ -241,7 +228,6 @@ TEST_F(ProxyAuthTest, DigestAnswersCheckedWithAnIndependentMd5) {
     };
     for (const DigestCase& c : cases) {
         SCOPED_TRACE(c.name);
-        seen.clear();
         startProxy([&](const Exchange& e) {
             return headerValue(e.head, "Proxy-Authorization").empty()
                        ? proxyAuthenticationRequired(std::string("Proxy-Authenticate: ") +
@@ -294,22 +280,31 @@ TEST_F(ProxyAuthTest, DigestAnswersCheckedWithAnIndependentMd5) {
 }
 
 TEST_F(ProxyAuthTest, DigestThatCannotBeAnsweredOrIsRefusedFails) {
-    startProxy([](const Exchange&) {
-        return proxyAuthenticationRequired(
-            "Proxy-Authenticate: Digest realm=\"r\", nonce=\"n\", algorithm=SHA-512-256\r\n");
-    });
-    configure(QStringLiteral("alice"), QStringLiteral("x"));
-    EXPECT_THROW(client.get(TARGET, result), ProxyClient::ProxyAuthenticationFailedException);
-    EXPECT_EQ(requests().size(), 1u);
-
-    seen.clear();
-    startProxy([](const Exchange&) {
-        return proxyAuthenticationRequired(
-            "Proxy-Authenticate: Digest realm=\"r\", nonce=\"n\"\r\n");
-    });
-    configure(QStringLiteral("alice"), QStringLiteral("x"));
-    EXPECT_THROW(client.get(TARGET, result), ProxyClient::ProxyAuthenticationFailedException);
-    EXPECT_EQ(requests().size(), 2u);
+    const struct {
+        const char* challenge;
+        size_t requests;
+    } cases[] = {
+        // An algorithm the client cannot answer: nothing more is sent.
+        {"Digest realm=\"r\", nonce=\"n\", algorithm=SHA-512-256", 1},
+        // Answered once, refused again.
+        {"Digest realm=\"r\", nonce=\"n\"", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.challenge);
+        startProxy([&](const Exchange&) {
+            return proxyAuthenticationRequired(std::string("Proxy-Authenticate: ") + c.challenge +
+                                               "\r\n");
+        });
+        configure(QStringLiteral("alice"), QStringLiteral("x"));
+        try {
+            client.get(TARGET, result);
+            ADD_FAILURE() << "no exception";
+        } catch (ProxyClient::ProxyAuthenticationFailedException& e) {
+            EXPECT_EQ(e.getCode(), ProxyAuthorization::DIGEST);
+            EXPECT_EQ(e.getReason(), QStringLiteral("Digest"));
+        }
+        EXPECT_EQ(requests().size(), c.requests);
+    }
 }
 
 // The digest-uri follows every redirect hop.
@@ -415,7 +410,9 @@ TEST_F(ProxyAuthTest, NtlmRefusedAfterTheAuthenticateMessageFails) {
     try {
         client.get(TARGET, result);
         FAIL() << "no exception";
-    } catch (ProxyClient::ProxyAuthenticationFailedException&) {
+    } catch (ProxyClient::ProxyAuthenticationFailedException& e) {
+        EXPECT_EQ(e.getCode(), ProxyAuthorization::NTLM);
+        EXPECT_EQ(e.getReason(), QStringLiteral("NTLM"));
     }
     EXPECT_EQ(requests().size(), 3u);
     // Without a domain the type-1 message names none.
@@ -431,7 +428,6 @@ TEST_F(ProxyAuthTest, NtlmWithoutAUsableChallengeFails) {
     };
     for (const std::string& second : answers) {
         SCOPED_TRACE(second);
-        seen.clear();
         startProxy([&](const Exchange& e) {
             return e.number == 0 ? proxyAuthenticationRequired("Proxy-Authenticate: NTLM\r\n")
                                  : second;

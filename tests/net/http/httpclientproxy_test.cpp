@@ -16,27 +16,20 @@ using namespace httptest;
 
 namespace {
 
-// A target server that records the request lines it was sent.
+// A target server whose answers count its requests.
 class Target {
 public:
     Target()
-        : server([this](const Exchange& e) {
-              std::lock_guard<std::mutex> guard(linesLock);
-              lines.push_back(requestLine(e.head));
-              return ok("target body " + std::to_string(e.number));
-          }) {}
+        : server([](const Exchange& e) { return ok("target body " + std::to_string(e.number)); }) {}
 
     std::string url(const std::string& path) const { return server.url(path); }
-    std::vector<std::string> requestLines() {
-        std::lock_guard<std::mutex> guard(linesLock);
+    std::vector<std::string> requestLines() const {
+        std::vector<std::string> lines;
+        for (const Exchange& e : server.exchanges())
+            lines.push_back(requestLine(e.head));
         return lines;
     }
 
-private:
-    std::mutex linesLock;
-    std::vector<std::string> lines;
-
-public:
     Server server;
 };
 
@@ -175,6 +168,40 @@ TEST_F(RealProxyTest, SecureWebClientThroughTinyproxy) {
         client.post(request, reply);
         EXPECT_STREQ(reply.getSubItem("said").value.c_str(), "0042");
     }
+}
+
+// squid checks the digest-uri against the request line: through a web proxy that is the
+// absolute address.
+TEST_F(RealProxyTest, SquidAsWebProxyWithDigest) {
+    if (!ProxyProcess::haveSquid())
+        GTEST_SKIP() << "squid is not installed";
+    ASSERT_TRUE(process.startSquidDigest(QStringLiteral("alice"), QStringLiteral("s3cret")))
+        << process.diagnostics().toStdString();
+    client.setProxyConfiguration(
+        proxyConfiguration(ProxyInfo::PT_HTTP_WEB, process.port(), "alice", "s3cret"));
+    client.get(target.url("/digest?x=1").c_str(), result);
+    EXPECT_EQ(text(result), "target body 0");
+    // The remembered challenge answers the next requests afresh.
+    client.post(target.url("/digest2").c_str(), bytesOf("posted"), result);
+    client.get(target.url("/digest3").c_str(), result);
+    EXPECT_EQ(text(result), "target body 2");
+
+    HttpClient wrong;
+    wrong.setProxyConfiguration(
+        proxyConfiguration(ProxyInfo::PT_HTTP_WEB, process.port(), "alice", "wrong"));
+    EXPECT_THROW(wrong.get(target.url("/").c_str(), result),
+                 ProxyClient::ProxyAuthenticationFailedException);
+    EXPECT_EQ(target.requestLines().size(), 3u);
+}
+
+TEST_F(RealProxyTest, SquidAsWebProxyWithNtlmOnOneConnection) {
+    if (!ProxyProcess::haveSquid())
+        GTEST_SKIP() << "squid is not installed";
+    ASSERT_TRUE(process.startSquidNtlm()) << process.diagnostics().toStdString();
+    client.setProxyConfiguration(
+        proxyConfiguration(ProxyInfo::PT_HTTP_WEB, process.port(), "alice", "secret", "CORP"));
+    client.get(target.url("/ntlm").c_str(), result);
+    EXPECT_EQ(text(result), "target body 0");
 }
 
 TEST_F(RealProxyTest, MicrosocksWithUserAndPassword) {

@@ -239,9 +239,7 @@ class SecureWebClientVectorTest : public ::testing::Test {
 protected:
     // Answers the key request with the vector key and each post with `postAnswer`.
     void serve(std::string postAnswer) {
-        server = std::make_unique<Server>([this, postAnswer](const Exchange& e) {
-            std::lock_guard<std::mutex> guard(seenLock);
-            seen.push_back(e);
+        server = std::make_unique<Server>([postAnswer](const Exchange& e) {
             if (requestLine(e.head).rfind("GET ", 0) == 0)
                 return ok(VECTOR_KEY_BASE64);
             return answer("200 OK", "", postAnswer);
@@ -253,17 +251,14 @@ protected:
     }
 
     std::vector<Exchange> posts() {
-        std::lock_guard<std::mutex> guard(seenLock);
         std::vector<Exchange> result;
-        for (const Exchange& e : seen)
+        for (const Exchange& e : server->exchanges())
             if (requestLine(e.head).rfind("POST ", 0) == 0)
                 result.push_back(e);
         return result;
     }
 
     std::unique_ptr<Server> server;
-    std::mutex seenLock;
-    std::vector<Exchange> seen;
     SecureWebClient client;
 };
 

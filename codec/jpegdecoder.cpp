@@ -1,0 +1,682 @@
+#include "codec/jpegdecoder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "codec/jpegtables.h"
+#include "codec/jpegtransform.h"
+#include "runtime/file.h"
+#include "runtime/filesystem.h"
+#include "runtime/log.h"
+
+namespace {
+
+// The image buffer and the output hold at most 64 MiB of pixels.
+constexpr int64_t kMaxPixels = 16 * 1024 * 1024;
+constexpr int64_t kMaxFileBytes = 64 * 1024 * 1024;
+
+const char* const kNoScan = "Invalid JPEG file. No SOS marker found.";
+
+inline int read16(const unsigned char* p) {
+    return (p[0] << 8) | p[1];
+}
+
+} // namespace
+
+// Delivers the scan's bits most significant first. A stuffed FF 00 counts as FF; at any other
+// FF xx (a marker) and at the end of the input it stays put and delivers 1-bits, so it never
+// reads past either.
+struct JPEGDecoder::BitReader {
+    const unsigned char* data;
+    int length;
+    int position = 0;
+    bool atMarker = false;
+    uint64_t window = 0; // the next `bits` bits, left-aligned
+    int bits = 0;
+
+    BitReader(const unsigned char* scan, int size) : data(scan), length(size) {}
+
+    // At least 32 bits: one code and its value bits.
+    inline void fill() {
+        if (bits >= 32)
+            return;
+        // Eight plain bytes ahead (no FF among them): take as many as fit at once.
+        if (!atMarker && position + 8 <= length) {
+            uint64_t chunk;
+            std::memcpy(&chunk, data + position, 8);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            chunk = __builtin_bswap64(chunk);
+#endif
+            uint64_t inverted = ~chunk;
+            if (((inverted - 0x0101010101010101u) & ~inverted & 0x8080808080808080u) == 0) {
+                int taken = (64 - bits) & ~7;
+                window |= (chunk >> (64 - taken)) << (64 - bits - taken);
+                position += taken >> 3;
+                bits += taken;
+                return;
+            }
+        }
+        while (bits <= 56) {
+            uint32_t byte = 0xFF;
+            if (!atMarker && position < length) {
+                byte = data[position];
+                if (byte != 0xFF)
+                    ++position;
+                else if (position + 1 < length && data[position + 1] == 0)
+                    position += 2;
+                else
+                    atMarker = true;
+            }
+            window |= uint64_t(byte) << (56 - bits);
+            bits += 8;
+        }
+    }
+
+    inline uint32_t peek(int n) const {
+        return uint32_t(window >> (64 - n));
+    }
+    inline void skip(int n) {
+        window <<= n;
+        bits -= n;
+    }
+
+    // Drops what is left of the interval (its fill bits, which the look-ahead may or may not
+    // have reached), passes over the restart marker behind it and starts afresh. Another
+    // marker stops the reader as usual.
+    void restart() {
+        window = 0;
+        bits = 0;
+        atMarker = false;
+        while (position + 1 < length &&
+               (data[position] != 0xFF || data[position + 1] == 0x00 || data[position + 1] == 0xFF))
+            ++position;
+        if (position + 1 < length && data[position + 1] >= 0xD0 && data[position + 1] <= 0xD7)
+            position += 2;
+        else if (position + 1 >= length)
+            position = length;
+        fill();
+    }
+
+    // The symbol of the next code, or -1 when the code matches nothing.
+    inline int decode(const HuffmanTable& table) {
+        uint16_t entry = table.lookup[peek(9)];
+        if (entry) {
+            skip(entry >> 8);
+            return entry & 0xFF;
+        }
+        uint32_t next = peek(16);
+        for (int length = 10; length <= 16; ++length) {
+            int32_t code = int32_t(next >> (16 - length));
+            if (code <= table.maxCode[length]) {
+                skip(length);
+                return table.symbols[table.firstIndex[length] + code - table.firstCode[length]];
+            }
+        }
+        return -1;
+    }
+
+    // A value of `size` bits (at most 16) in the coding of T.81 F.2.2.1.
+    inline int receive(int size) {
+        int v = int(peek(size));
+        skip(size);
+        return v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+    }
+};
+
+JPEGDecoder::JPEGDecoder() {
+    for (int i = 0; i < 1024; ++i)
+        clamp[i] = uint8_t(std::min(std::max(i - 384, 0), 255));
+    for (int i = 0; i < 256; ++i) {
+        redFromCr[i] = int((i - 128) * 1.402);
+        blueFromCb[i] = int((i - 128) * 1.772);
+        greenFromCb[i] = -0.34414 * (i - 128);
+        greenFromCr[i] = 0.71414 * (i - 128);
+    }
+}
+
+JPEGDecoder::~JPEGDecoder() {
+    freeMemUsed();
+}
+
+void JPEGDecoder::fail(const char* message) {
+    freeMemUsed();
+    DecoderException failure;
+    failure.setErrorMessage(QString::fromLatin1(message));
+    throw failure;
+}
+
+void JPEGDecoder::logRefusal(const DecoderException& failure) {
+    logWarning(QStringLiteral("JPEGDecoder: ") + failure.getErrorMessage());
+}
+
+void JPEGDecoder::freeMemUsed() {
+    delete[] image;
+    image = nullptr;
+    imageCapacity = 0;
+}
+
+void JPEGDecoder::setRawImageFormat(int quality, int newWidth, int newHeight) {
+    setDecoderParams(255 - quality * 255 / 100, newWidth, newHeight);
+}
+
+void JPEGDecoder::setDecoderParams(int newScale, int newWidth, int newHeight) {
+    newScale = std::clamp(newScale, 0, 255);
+    // Sizes are 16-bit, as in a JPEG frame.
+    newWidth = std::clamp(newWidth, 0, 65535);
+    newHeight = std::clamp(newHeight, 0, 65535);
+    if (rawPreset && image && newScale == presetScale && newWidth == presetWidth &&
+        newHeight == presetHeight)
+        return;
+    presetScale = newScale;
+    presetWidth = newWidth;
+    presetHeight = newHeight;
+    width = newWidth;
+    height = newHeight;
+    restartInterval = 0;
+    if (newScale != scale) {
+        scale = newScale;
+        uint8_t entries[64];
+        for (int n = 0; n < 64; ++n)
+            entries[n] =
+                uint8_t(JPEGTables::scaledQuantizer(JPEGTables::luminanceQuantization[n], scale));
+        setQuantization(0, entries);
+        for (int n = 0; n < 64; ++n)
+            entries[n] =
+                uint8_t(JPEGTables::scaledQuantizer(JPEGTables::chrominanceQuantization[n], scale));
+        setQuantization(1, entries);
+    }
+    const JPEGTables::HuffmanDefinition* definitions[4] = {
+        &JPEGTables::dcLuminance, &JPEGTables::acLuminance, &JPEGTables::dcChrominance,
+        &JPEGTables::acChrominance};
+    loadHuffman(dcTables[0], definitions[0]->counts, definitions[0]->symbols);
+    loadHuffman(acTables[0], definitions[1]->counts, definitions[1]->symbols);
+    loadHuffman(dcTables[1], definitions[2]->counts, definitions[2]->symbols);
+    loadHuffman(acTables[1], definitions[3]->counts, definitions[3]->symbols);
+    for (int c = 0; c < 3; ++c) {
+        int table = c == 0 ? 0 : 1;
+        components[c] = Component{1, 1, table, table, table, 0};
+    }
+    mcuWidth = mcuHeight = 8;
+    rawPreset = false;
+    makeImageBuffer("Not enough memory for the decoded image");
+    rawPreset = true;
+}
+
+void JPEGDecoder::setQuantization(int table, const uint8_t* naturalEntries) {
+    for (int n = 0; n < 64; ++n)
+        quantization[table][n] =
+            float(naturalEntries[n] * JPEGTables::aanScale(n / 8) * JPEGTables::aanScale(n % 8));
+}
+
+void JPEGDecoder::loadHuffman(HuffmanTable& table, const uint8_t* counts, const uint8_t* symbols) {
+    std::memcpy(table.counts, counts, 16);
+    std::memset(table.lookup, 0, sizeof table.lookup);
+    int32_t code = 0;
+    int index = 0;
+    for (int length = 1; length <= 16; ++length) {
+        int count = counts[length - 1];
+        table.firstIndex[length] = index;
+        table.firstCode[length] = code;
+        table.maxCode[length] = count ? code + count - 1 : -1;
+        for (int i = 0; i < count; ++i, ++code, ++index) {
+            table.symbols[index] = symbols[index];
+            // Codes that do not fit their length cannot occur in a scan.
+            if (length > 9 || code >= (1 << length))
+                continue;
+            int shift = 9 - length;
+            for (int fill = code << shift; fill < (code + 1) << shift; ++fill)
+                if (!table.lookup[fill])
+                    table.lookup[fill] = uint16_t((length << 8) | symbols[index]);
+        }
+        code <<= 1;
+    }
+    for (int next = 0; next < 512; ++next) {
+        int entry = table.lookup[next];
+        int length = entry >> 8;
+        int size = entry & 15;
+        int run = (entry >> 4) & 15;
+        table.withValue[next] = 0;
+        if (!entry || !size || length + size > 9)
+            continue;
+        int bits = (next >> (9 - length - size)) & ((1 << size) - 1);
+        int value = bits < (1 << (size - 1)) ? bits - (1 << size) + 1 : bits;
+        table.withValue[next] = int32_t(uint32_t(value) << 16) | (run << 8) | (length + size);
+    }
+}
+
+void JPEGDecoder::makeImageBuffer(const char* failure) {
+    paddedWidth = (width + mcuWidth - 1) / mcuWidth * mcuWidth;
+    paddedHeight = (height + mcuHeight - 1) / mcuHeight * mcuHeight;
+    int64_t pixels = int64_t(paddedWidth) * paddedHeight;
+    if (pixels > kMaxPixels)
+        fail(failure);
+    if (image && pixels == imageCapacity)
+        return;
+    freeMemUsed();
+    if (pixels == 0)
+        return;
+    image = new (std::nothrow) uint32_t[size_t(pixels)];
+    if (!image)
+        fail(failure);
+    imageCapacity = int(pixels);
+}
+
+void JPEGDecoder::decodeRaw(const unsigned char* scan, int length, Array<int>& output) {
+    lastOutput = &output;
+    if (!rawPreset || !image) {
+        // A file decode, a failure or freeMemUsed() took the preset or the buffer: make them
+        // anew, or decode nothing before the first preset.
+        if (presetScale < 0) {
+            output.setCount(0);
+            return;
+        }
+        try {
+            setDecoderParams(presetScale, presetWidth, presetHeight);
+        } catch (const DecoderException& failure) {
+            logRefusal(failure);
+            output.setCount(0);
+            return;
+        }
+    }
+    decodeScan(scan, scan ? std::max(length, 0) : 0);
+    exportTo(output);
+}
+
+bool JPEGDecoder::decode(const unsigned char* data, int length, Array<int>& output) {
+    lastOutput = &output;
+    try {
+        parseFile(data, data ? std::max(length, 0) : 0);
+    } catch (const DecoderException& failure) {
+        logRefusal(failure);
+        return false;
+    }
+    exportTo(output);
+    return true;
+}
+
+bool JPEGDecoder::decode(const char* inputFile, const char* /*outputFile*/) {
+    ByteArray bytes;
+    if (!inputFile || FileSystem::getFileLength(inputFile) > kMaxFileBytes ||
+        !File::load(inputFile, bytes))
+        return false;
+    try {
+        parseFile(bytes.items, bytes.count);
+    } catch (const DecoderException& failure) {
+        logRefusal(failure);
+        return false;
+    }
+    return true;
+}
+
+void JPEGDecoder::writeBMPtoFile(const unsigned int*, int, int, const char*) {}
+
+void JPEGDecoder::exportRGB() {
+    if (lastOutput)
+        exportTo(*lastOutput);
+}
+
+void JPEGDecoder::exportTo(Array<int>& output) {
+    if (!image) {
+        output.setCount(0);
+        return;
+    }
+    output.setCount(width * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(output.items + size_t(y) * width, image + size_t(y) * paddedWidth,
+                    size_t(width) * 4);
+}
+
+void JPEGDecoder::parseFile(const unsigned char* data, int length) {
+    rawPreset = false;
+    scale = -1;
+    restartInterval = 0;
+    for (Component& c : components)
+        c = Component{};
+
+    if (length < 2 || data[0] != 0xFF || data[1] != 0xD8)
+        fail("Not a JPEG format");
+    if (length <= 20)
+        fail(kNoScan);
+    if (data[2] != 0xFF || data[3] != 0xE0)
+        fail("Invalid JPEG format");
+    if (std::memcmp(data + 6, "JFIF", 5) != 0)
+        fail("Invalid JPEG format. Not a JFIF.");
+    if (data[11] != 1 || data[12] != 1)
+        fail("JFIF version not supported.");
+    if (data[13] != 0)
+        fail("JPEG format not supported. Units found.");
+    if (read16(data + 14) != 1 || read16(data + 16) != 1)
+        fail("JPEG format not supported. X and/or m_Y density != 1.");
+    if (data[18] != 0 || data[19] != 0)
+        fail(" Cannot process JFIF thumbnailed files.");
+
+    bool frameSeen = false;
+    int position = 20;
+    for (;;) {
+        if (position < length && data[position] == 0xFF)
+            ++position;
+        if (position + 3 > length)
+            fail(kNoScan);
+        int marker = data[position];
+        int segmentLength = read16(data + position + 1);
+        if (segmentLength < 2)
+            fail("Invalid segment length");
+        const unsigned char* segment = data + position + 3;
+        int size = segmentLength - 2;
+        position += 1 + segmentLength;
+        if (position > length)
+            fail(kNoScan);
+
+        switch (marker) {
+        case 0xC0: {
+            if (segmentLength != 17)
+                fail("Invalid SOF header size");
+            if (segment[0] != 8)
+                fail("Only 8 bit precision supported");
+            height = read16(segment + 1);
+            width = read16(segment + 3);
+            if (segment[5] != 3)
+                fail("Only truecolor (24 bpp) JPEG supported");
+            for (int i = 0; i < 3; ++i) {
+                const unsigned char* entry = segment + 6 + 3 * i;
+                if (entry[0] < 1 || entry[0] > 3)
+                    fail("Only YCbCr format supported");
+                if (entry[2] > 3)
+                    fail("Invalid quantization table id");
+                Component& c = components[entry[0] - 1];
+                c.horizontal = entry[1] >> 4;
+                c.vertical = entry[1] & 0x0F;
+                c.quantTable = entry[2];
+            }
+            if (width == 0 || height == 0)
+                fail("Invalid image size");
+            frameSeen = true;
+            break;
+        }
+        case 0xC4:
+            for (int at = 0; at < size;) {
+                if (size - at < 17)
+                    fail("Invalid DHT header size");
+                int classAndId = segment[at];
+                const unsigned char* counts = segment + at + 1;
+                int total = 0;
+                for (int i = 0; i < 16; ++i)
+                    total += counts[i];
+                if (total > 256)
+                    fail("Invalid Huffman table");
+                if ((classAndId & 0x0F) > 3)
+                    fail("Invalid Huffman table id");
+                if (size - at - 17 < total)
+                    fail("Invalid DHT header size");
+                HuffmanTable& table =
+                    (classAndId & 0x10) ? acTables[classAndId & 0x0F] : dcTables[classAndId & 0x0F];
+                loadHuffman(table, counts, counts + 16);
+                at += 17 + total;
+            }
+            break;
+        case 0xDB:
+            for (int at = 0; at < size; at += 65) {
+                if (segment[at] > 15)
+                    fail("16 bit quantization table not supported.");
+                if (segment[at] > 3)
+                    fail("Invalid quantization table id");
+                if (size - at < 65)
+                    fail("Invalid DQT header size");
+                uint8_t entries[64];
+                for (int k = 0; k < 64; ++k)
+                    entries[JPEGTables::zigzag[k]] = segment[at + 1 + k];
+                setQuantization(segment[at], entries);
+            }
+            break;
+        case 0xDD:
+            if (segmentLength != 4)
+                fail("Invalid DRI header size");
+            restartInterval = read16(segment);
+            break;
+        case 0xDA: {
+            if (segmentLength != 12)
+                fail("Invalid SOS header size");
+            if (segment[0] != 3)
+                fail("Invalid SOS marker");
+            for (int i = 0; i < 3; ++i) {
+                const unsigned char* entry = segment + 1 + 2 * i;
+                if (entry[0] < 1 || entry[0] > 3)
+                    fail("Only YCbCr format supported");
+                if ((entry[1] >> 4) > 3 || (entry[1] & 0x0F) > 3)
+                    fail("Invalid Huffman table id");
+                components[entry[0] - 1].dcTable = entry[1] >> 4;
+                components[entry[0] - 1].acTable = entry[1] & 0x0F;
+            }
+            if (!frameSeen)
+                fail("Progressive JPEGs not supported");
+            const Component& y = components[0];
+            const Component& cb = components[1];
+            const Component& cr = components[2];
+            if (y.horizontal < cb.horizontal || y.horizontal < cr.horizontal)
+                fail("Vertical sampling factor for m_Y should be >= sampling factor for m_Cb, "
+                     "m_Cr");
+            if (y.vertical < cb.vertical || y.vertical < cr.vertical)
+                fail("Horizontal sampling factor for m_Y should be >= sampling factor for m_Cb, "
+                     "m_Cr");
+            if (cb.horizontal != 1 || cb.vertical != 1)
+                fail("m_Cb sampling factors should be = 1");
+            if (cr.horizontal != 1 || cr.vertical != 1)
+                fail("m_Cr sampling factors should be = 1");
+            if (y.horizontal > 2 || y.vertical > 2)
+                fail("Sampling factors for m_Y should be 1 or 2");
+            mcuWidth = 8 * y.horizontal;
+            mcuHeight = 8 * y.vertical;
+            makeImageBuffer("Not enough memory for the raw decoded image");
+            decodeScan(data + position, length - position);
+            return;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
+    if (!image)
+        return;
+    BitReader reader(scan, length);
+    reader.fill();
+    broken = false;
+    for (Component& c : components)
+        c.prediction = 0;
+
+    const Component& luma = components[0];
+    int lumaUnits = luma.horizontal * luma.vertical;
+    uint8_t lumaSamples[4 * 64];
+    uint8_t blue[64];
+    uint8_t red[64];
+    int mcus = 0;
+    for (int y = 0; y < paddedHeight; y += mcuHeight) {
+        for (int x = 0; x < paddedWidth; x += mcuWidth) {
+            if (restartInterval && mcus && mcus % restartInterval == 0) {
+                reader.restart();
+                for (Component& c : components)
+                    c.prediction = 0;
+            }
+            if (broken) {
+                // Nothing of the scan is read any more: every sample is 128, every pixel grey.
+                fillGrey(x, y);
+                return;
+            }
+            for (int u = 0; u < lumaUnits; ++u)
+                decodeUnit(reader, components[0], lumaSamples + 64 * u);
+            decodeUnit(reader, components[1], blue);
+            decodeUnit(reader, components[2], red);
+            storeMCU(lumaSamples, blue, red, x, y);
+            ++mcus;
+        }
+    }
+}
+
+void JPEGDecoder::fillGrey(int x, int y) {
+    for (int row = y; row < paddedHeight; ++row) {
+        uint32_t* out = image + size_t(row) * paddedWidth;
+        int from = row < y + mcuHeight ? x : 0;
+        std::fill(out + from, out + paddedWidth, 0x808080u);
+    }
+}
+
+void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_t* samples) {
+    int coefficients[64] = {};
+    bool dcOnly = true;
+    if (!broken) {
+        // A local copy stays in registers.
+        BitReader reader = scanReader;
+        reader.fill();
+        int category = reader.decode(dcTables[component.dcTable]);
+        bool ok = category >= 0 && category <= 16;
+        if (ok) {
+            int difference = category ? reader.receive(category) : 0;
+            // No 8-bit scan comes near the bound; it only keeps the sum defined.
+            component.prediction = std::clamp(component.prediction + difference, -65535, 65535);
+            coefficients[0] = component.prediction;
+        }
+        const HuffmanTable& ac = acTables[component.acTable];
+        for (int k = 1; k < 64 && ok;) {
+            reader.fill();
+            int32_t known = ac.withValue[reader.peek(9)];
+            if (known) {
+                reader.skip(known & 0xFF);
+                k += (known >> 8) & 15;
+                if (k > 63) {
+                    ok = false;
+                    break;
+                }
+                coefficients[JPEGTables::zigzag[k]] = known >> 16;
+                dcOnly = false;
+                ++k;
+                continue;
+            }
+            int symbol = reader.decode(ac);
+            if (symbol < 0) {
+                ok = false;
+                break;
+            }
+            int run = symbol >> 4;
+            int size = symbol & 15;
+            if (size == 0) {
+                if (run != 15)
+                    break;
+                k += 16;
+                ok = k <= 64;
+                continue;
+            }
+            k += run;
+            if (k > 63) {
+                ok = false;
+                break;
+            }
+            coefficients[JPEGTables::zigzag[k]] = reader.receive(size);
+            dcOnly = false;
+            ++k;
+        }
+        scanReader = reader;
+        broken = !ok;
+    }
+
+    const float* dequantize = quantization[component.quantTable];
+    if (dcOnly)
+        std::memset(samples, JPEGTransform::sample(float(coefficients[0]) * dequantize[0]), 64);
+    else
+        JPEGTransform::inverse(coefficients, dequantize, samples);
+}
+
+void JPEGDecoder::storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, int x,
+                           int y) {
+    if (mcuWidth == 8 && mcuHeight == 8) {
+        for (int row = 0; row < 8; ++row)
+            convertRow(luma + 8 * row, blue + 8 * row, red + 8 * row,
+                       image + size_t(y + row) * paddedWidth + x);
+        return;
+    }
+    // Every chrominance sample serves the luminance samples it covers.
+    int hShift = mcuWidth == 16 ? 1 : 0;
+    int vShift = mcuHeight == 16 ? 1 : 0;
+    for (int py = 0; py < mcuHeight; ++py) {
+        uint32_t* out = image + size_t(y + py) * paddedWidth + x;
+        const uint8_t* lumaRow = luma + (py >> 3) * (mcuWidth * 8) + (py & 7) * 8;
+        const uint8_t* blueRow = blue + (py >> vShift) * 8;
+        const uint8_t* redRow = red + (py >> vShift) * 8;
+        for (int px = 0; px < mcuWidth; ++px)
+            out[px] = convert(lumaRow[(px >> 3) * 64 + (px & 7)], blueRow[px >> hShift],
+                              redRow[px >> hShift]);
+    }
+}
+
+uint32_t JPEGDecoder::convert(int luminance, int cb, int cr) const {
+    int green = int(greenFromCb[cb] - greenFromCr[cr]);
+    return (uint32_t(clamp[luminance + redFromCr[cr] + 384]) << 16) |
+           (uint32_t(clamp[luminance + green + 384]) << 8) |
+           clamp[luminance + blueFromCb[cb] + 384];
+}
+
+#if defined(__SSE2__)
+
+void JPEGDecoder::convertRow(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
+                             uint32_t* out) const {
+    // The same double-precision products and cuts as the colour tables hold, two lanes at a
+    // time; the saturating packs clamp to 0..255.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i centre = _mm_set1_epi16(128);
+    __m128i y = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(luma)), zero);
+    __m128i cb = _mm_sub_epi16(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(blue)), zero), centre);
+    __m128i cr = _mm_sub_epi16(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(red)), zero), centre);
+    // Signed 32-bit lanes: pixels 0-3 and 4-7.
+    __m128i cb32[2] = {_mm_srai_epi32(_mm_unpacklo_epi16(cb, cb), 16),
+                       _mm_srai_epi32(_mm_unpackhi_epi16(cb, cb), 16)};
+    __m128i cr32[2] = {_mm_srai_epi32(_mm_unpacklo_epi16(cr, cr), 16),
+                       _mm_srai_epi32(_mm_unpackhi_epi16(cr, cr), 16)};
+    const __m128d kRed = _mm_set1_pd(1.402);
+    const __m128d kBlue = _mm_set1_pd(1.772);
+    const __m128d kGreenBlue = _mm_set1_pd(-0.34414);
+    const __m128d kGreenRed = _mm_set1_pd(0.71414);
+    __m128i redOffset[2], greenOffset[2], blueOffset[2];
+    for (int h = 0; h < 2; ++h) {
+        __m128i r2[2], g2[2], b2[2];
+        for (int q = 0; q < 2; ++q) {
+            // Lanes 2q and 2q + 1 of this half.
+            __m128d dcb = _mm_cvtepi32_pd(q ? _mm_srli_si128(cb32[h], 8) : cb32[h]);
+            __m128d dcr = _mm_cvtepi32_pd(q ? _mm_srli_si128(cr32[h], 8) : cr32[h]);
+            r2[q] = _mm_cvttpd_epi32(_mm_mul_pd(dcr, kRed));
+            b2[q] = _mm_cvttpd_epi32(_mm_mul_pd(dcb, kBlue));
+            g2[q] = _mm_cvttpd_epi32(
+                _mm_sub_pd(_mm_mul_pd(dcb, kGreenBlue), _mm_mul_pd(dcr, kGreenRed)));
+        }
+        redOffset[h] = _mm_unpacklo_epi64(r2[0], r2[1]);
+        greenOffset[h] = _mm_unpacklo_epi64(g2[0], g2[1]);
+        blueOffset[h] = _mm_unpacklo_epi64(b2[0], b2[1]);
+    }
+    auto channel = [&](const __m128i* offset) {
+        __m128i sum = _mm_add_epi16(y, _mm_packs_epi32(offset[0], offset[1]));
+        return _mm_packus_epi16(sum, sum);
+    };
+    __m128i r = channel(redOffset);
+    __m128i g = channel(greenOffset);
+    __m128i b = channel(blueOffset);
+    __m128i blueGreen = _mm_unpacklo_epi8(b, g);
+    __m128i redZero = _mm_unpacklo_epi8(r, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(blueGreen, redZero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(blueGreen, redZero));
+}
+
+#else
+
+void JPEGDecoder::convertRow(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
+                             uint32_t* out) const {
+    for (int i = 0; i < 8; ++i)
+        out[i] = convert(luma[i], blue[i], red[i]);
+}
+
+#endif

@@ -1,0 +1,201 @@
+#include "session/sessionchannel.h"
+
+#include "runtime/log.h"
+#include "runtime/socketsystem.h"
+#include "session/sessioncommands.h"
+
+namespace {
+
+// Session channels compress with zlib at its default level.
+constexpr int kCompressionMethod = XPacketFilterZipAes::ZLIB_DEFAULT;
+constexpr int kBlockSize = 16;
+
+void setNoDelay(int socket, bool on) {
+    try {
+        SocketSystem::setTCPNoDelay(socket, on);
+    } catch (...) {
+        // Only latency depends on it.
+    }
+}
+
+} // namespace
+
+SessionChannel::SessionChannel() : frameFilter(codec.zipAesFilter) {
+    codec.filter = &frameFilter;
+}
+
+SessionChannel::~SessionChannel() {
+    release(true);
+}
+
+void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
+    if (socket.getSocket() != 0)
+        socket.close();
+    socket.setSocket(descriptor);
+    if (descriptor != 0)
+        setNoDelay(descriptor, true);
+    dropFrame();
+
+    codec.socket = descriptor;
+    codec.inputStream = nullptr;
+    codec.outputStream = nullptr;
+    codec.timeout = 0;
+    codec.resetReceiveState();
+    packetBeingRead.reset();
+    plainFrameLogged = false;
+
+    XPacketFilterZipAes& filter = codec.zipAesFilter;
+    if (!filter.aes.makeKey(key.items, key.count, kBlockSize, nullptr)) {
+        logError(QStringLiteral("SessionChannel::attach: a channel key of %1 bytes is refused")
+                     .arg(key.count));
+        // Never send in the clear: the channel stays unattached, its lists kept for a later
+        // attach.
+        socket.close();
+        codec.socket = 0;
+        throw KeyException();
+    }
+    filter.enabled = true;
+    filter.setCompressionMethod(kCompressionMethod);
+
+    if (reconnected)
+        putIntoReceiveQueue(QSharedPointer<PData>::create(CHANNEL_RECONNECTED));
+}
+
+void SessionChannel::send(QSharedPointer<PData> packet) {
+    if (!packet)
+        return;
+    std::lock_guard<std::mutex> guard(sendLock);
+    sendList.append(std::move(packet));
+}
+
+bool SessionChannel::hasDataToSend() {
+    if (!frameBuffer.isEmpty())
+        return true;
+    std::lock_guard<std::mutex> guard(sendLock);
+    return !sendList.isEmpty();
+}
+
+bool SessionChannel::sendQueue() {
+    if (socket.getSocket() == 0)
+        return false;
+    if (!frameBuffer.isEmpty()) {
+        sendBuffer();
+        if (!frameBuffer.isEmpty())
+            return true;
+    }
+    // Held across the writes, which never wait, so a flush falls between frames.
+    std::lock_guard<std::mutex> guard(sendLock);
+    while (!sendList.isEmpty()) {
+        const QSharedPointer<PData> packet = sendList.takeFirst();
+        if (!packet)
+            continue;
+        codec.prepareSendBuffer(packet->data.items, packet->data.count, frameBuffer);
+        bytesWritten = 0;
+        if (frameBuffer.count - XPacket::HEADER_SIZE > XPacket::MAX_PAYLOAD_SIZE) {
+            // The peer would refuse the frame and drop the connection over it.
+            logError(QStringLiteral("SessionChannel::sendQueue: a packet of %1 bytes is too "
+                                    "large to send; dropped")
+                         .arg(packet->data.count));
+            dropFrame();
+            continue;
+        }
+        sendBuffer();
+        if (!frameBuffer.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void SessionChannel::sendBuffer() {
+    const int rest = frameBuffer.count - bytesWritten;
+    if (rest <= 0) {
+        logDebug(QStringLiteral("SessionChannel::sendBuffer: dataSize <= 0: %1").arg(rest));
+        dropFrame();
+        return;
+    }
+    bytesWritten +=
+        SocketSystem::send(socket.getSocket(), frameBuffer.items + bytesWritten, rest, 0);
+    if (bytesWritten >= frameBuffer.count)
+        dropFrame();
+}
+
+QSharedPointer<PData> SessionChannel::readIntoQueue() {
+    if (!packetBeingRead)
+        packetBeingRead = QSharedPointer<PData>::create();
+    frameFilter.decoded = false;
+    try {
+        codec.read(packetBeingRead->data);
+    } catch (const TimeoutException&) {
+        return QSharedPointer<PData>();
+    }
+    QSharedPointer<PData> packet;
+    packet.swap(packetBeingRead);
+    if (!frameFilter.decoded && packet->data.count > 0 && !plainFrameLogged) {
+        plainFrameLogged = true;
+        logWarning("SessionChannel::readIntoQueue: the peer sends frames without encryption");
+    }
+    return packet;
+}
+
+void SessionChannel::putIntoReceiveQueue(QSharedPointer<PData> packet) {
+    std::lock_guard<Monitor> guard(receiveMonitor);
+    receiveList.append(std::move(packet));
+    receiveMonitor.notify();
+}
+
+QSharedPointer<PData> SessionChannel::receive() {
+    std::lock_guard<Monitor> guard(receiveMonitor);
+    if (receiveList.isEmpty())
+        receiveMonitor.waitPrivate(10);
+    if (receiveList.isEmpty())
+        return QSharedPointer<PData>();
+    return receiveList.takeFirst();
+}
+
+void SessionChannel::flush() {
+    emptySendQueue();
+    emptyReceiveQueue();
+}
+
+void SessionChannel::emptySendQueue() {
+    std::lock_guard<std::mutex> guard(sendLock);
+    sendList.clear();
+}
+
+void SessionChannel::emptyReceiveQueue() {
+    std::lock_guard<Monitor> guard(receiveMonitor);
+    receiveList.clear();
+    receiveMonitor.notify();
+}
+
+void SessionChannel::close() {
+    release(true);
+}
+
+void SessionChannel::detach() {
+    release(false);
+}
+
+void SessionChannel::release(bool closeSocket) {
+    const int descriptor = socket.getSocket();
+    if (descriptor != 0) {
+        setNoDelay(descriptor, false);
+        if (closeSocket)
+            socket.close();
+        else
+            socket.setSocket(0);
+    }
+    codec.socket = 0;
+    codec.inputStream = nullptr;
+    codec.outputStream = nullptr;
+    codec.resetReceiveState();
+    emptySendQueue();
+    dropFrame();
+    packetBeingRead.reset();
+    emptyReceiveQueue();
+}
+
+void SessionChannel::dropFrame() {
+    frameBuffer.clear();
+    bytesWritten = 0;
+}

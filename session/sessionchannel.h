@@ -1,0 +1,110 @@
+#pragma once
+
+#include "runtime/array.h"
+#include "runtime/exception.h"
+#include "runtime/monitor.h"
+#include "runtime/tcpsocket.h"
+#include "runtime/xpacketzipaes.h"
+#include "session/pdata.h"
+
+#include <QList>
+#include <QSharedPointer>
+#include <mutex>
+
+// One of the two connections of a session (control or screen). Every packet travels as one
+// frame, zlib-compressed when that makes it smaller and AES-encrypted with the channel key.
+//
+// Threads: the session thread alone reads and writes the socket and never blocks on it (reads
+// take what has arrived, writes what the socket accepts); any thread may queue a packet with
+// `send`; the presenter's or viewer's relay threads take received packets with `receive` and may
+// `flush`. The session thread owns the socket, the frame codec, the frame in flight and the
+// packet being read; the two lists are the only state other threads touch, each under its lock.
+class SessionChannel {
+public:
+    // The channel key could not key the cipher; the channel would otherwise send in the clear.
+    PANDELLO_EXCEPTION(KeyException, Exception);
+
+    SessionChannel();
+    SessionChannel(const SessionChannel&) = delete;
+    SessionChannel& operator=(const SessionChannel&) = delete;
+    // Drops both lists and the frame in flight; closes the socket.
+    virtual ~SessionChannel();
+
+    // Session thread. Binds the channel to a connected socket (closing one it still holds),
+    // keys the cipher with the channel key and keeps the send list, so packets queued while the
+    // channel was down go out on the new connection. With `reconnected` the relay threads
+    // receive [CHANNEL_RECONNECTED] before anything read from the new socket. Throws
+    // KeyException, with the new socket closed and the lists kept, for a key the cipher refuses.
+    void attach(int socket, ByteArray& key, bool reconnected);
+    // Any thread. Queues a packet; a null one is ignored.
+    void send(QSharedPointer<PData> packet);
+
+    // Session thread. True while a frame is partly written or packets are queued.
+    bool hasDataToSend();
+    // Session thread. Writes frames until the socket takes no more or the list is empty; true
+    // while a frame remains partly written. A frame once begun is finished before the next.
+    bool sendQueue();
+    // Session thread. Writes what the socket accepts of the frame in flight, without waiting.
+    void sendBuffer();
+    // Session thread. The next complete packet, or null while its frame is still arriving.
+    // Socket errors and broken frames pass to the caller.
+    QSharedPointer<PData> readIntoQueue();
+    // Offers a received packet to the relay threads and wakes one waiting receiver.
+    void putIntoReceiveQueue(QSharedPointer<PData> packet);
+
+    // Relay threads. The oldest received packet, waiting at most 10 ms for one; null when none.
+    QSharedPointer<PData> receive();
+    // Relay threads. Drops every queued and every received packet. A frame already partly on
+    // the wire is finished by the session thread, so the peer never gets a cut frame; a packet
+    // queued after the flush is sent.
+    void flush();
+    // Empties the send list.
+    void emptySendQueue();
+    // Empties the receive list and wakes one waiting receiver.
+    void emptyReceiveQueue();
+
+    // Session thread. Closes and forgets the socket and discards everything queued, in flight or
+    // partly read. The key and the compression method stay until the next attach.
+    void close();
+    // As close, but the socket is only forgotten, not closed.
+    void detach();
+
+    // The socket descriptor, 0 when unattached; the relay loop waits on it.
+    int getSocket() const { return socket.getSocket(); }
+
+private:
+    // Passes every frame to the cipher filter and notes whether the last frame read was filtered
+    // at all.
+    class FrameFilter : public XPacket::IFilter {
+    public:
+        explicit FrameFilter(XPacket::IFilter& inner) : inner(inner) {}
+        int encode(const unsigned char* data, int length, ByteArray& out) override {
+            return inner.encode(data, length, out);
+        }
+        bool decode(const unsigned char* data, int length, ByteArray& out,
+                    int filterByte) override {
+            decoded = true;
+            return inner.decode(data, length, out, filterByte);
+        }
+        bool decoded = false;
+
+    private:
+        XPacket::IFilter& inner;
+    };
+
+    void release(bool closeSocket);
+    void dropFrame();
+
+    TCPSocket socket;
+    XPacketZipAes codec;
+    FrameFilter frameFilter;
+    std::mutex sendLock;
+    QList<QSharedPointer<PData>> sendList;
+    Monitor receiveMonitor{false};
+    QList<QSharedPointer<PData>> receiveList;
+    QSharedPointer<PData> packetBeingRead;
+    ByteArray frameBuffer;
+    int bytesWritten = 0;
+    // A plain frame after the handshake is accepted but noted once per connection.
+    bool plainFrameLogged = false;
+};
