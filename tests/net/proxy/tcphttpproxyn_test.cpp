@@ -160,8 +160,13 @@ TEST_F(TunnelListener, CarriesAMebibyteBothWaysIntact) {
     EXPECT_EQ(t.client.proxyInfo.host, QString("127.0.0.1"));
 
     const auto requests = t.server.requests();
-    ASSERT_FALSE(requests.empty());
-    const TunnelServer::Request& create = requests.front();
+    // The listener polls with relay requests whenever a local connection is listed, so a relay
+    // may go out while the CONNECT head is still arriving: the create request need not be first.
+    size_t createAt = 0;
+    while (createAt < requests.size() && requests[createAt].query.empty())
+        ++createAt;
+    ASSERT_LT(createAt, requests.size());
+    const TunnelServer::Request& create = requests[createAt];
     EXPECT_EQ(create.method, "POST");
     EXPECT_EQ(create.path, "/tcp");
     EXPECT_EQ(create.query, "host=127.0.0.1&port=" + std::to_string(t.echo.port()));
@@ -170,7 +175,9 @@ TEST_F(TunnelListener, CarriesAMebibyteBothWaysIntact) {
     EXPECT_NE(create.head.find("\r\nContent-Type: application/octet-stream\r\n"),
               std::string::npos);
     EXPECT_NE(create.head.find("\r\nProxy-Connection: "), std::string::npos);
-    for (size_t i = 1; i < requests.size(); ++i) {
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (i == createAt)
+            continue;
         EXPECT_EQ(requests[i].query, "");
         // One kept-alive connection carries them all.
         EXPECT_EQ(requests[i].connection, create.connection);
