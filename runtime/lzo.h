@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtime/array.h"
+
+// Whole-buffer LZO1X-1 compression; the compressed form is exactly what lzo1x_1_compress writes.
+class LZO {
+public:
+    virtual ~LZO() = default;
+
+    // All return true on success and leave `out` empty on failure; a length below 1 fails with
+    // `out` untouched. Decompression refuses output beyond Zip::MAX_UNZIPPED_SIZE.
+    static bool zipBuffer(const unsigned char* data, int length, ByteArray& out);
+    static bool unzipBuffer(const unsigned char* data, int length, ByteArray& out);
+    static bool zipBuffer(const ByteArray& in, ByteArray& out);
+    static bool unzipBuffer(const ByteArray& in, ByteArray& out);
+};
