@@ -16,7 +16,8 @@
 class ProxyInfo : public QObject {
     Q_OBJECT
 public:
-    enum ProxyType {
+    // Fixed to int: values outside the list are carried as they come.
+    enum ProxyType : int {
         PT_UNDEFINED = -1,
         PT_DIRECT = 0,
         PT_HTTPS = 1,  // CONNECT request
@@ -29,7 +30,7 @@ public:
     Q_ENUM(ProxyType)
 
     // Sources 0 and 2 count as automatic. Values outside 0-3 are kept as they come.
-    enum ProxySource {
+    enum ProxySource : int {
         PS_AUTO = 0,
         PS_SCRIPT = 1,
         PS_OS_SETTINGS = 2,

@@ -1,5 +1,6 @@
 #include "tests/support/scriptedproxy.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -119,9 +120,7 @@ bool ScriptedProxy::Connection::waitForClose(int ms) {
         }
         if (descriptor < 0)
             return true;
-        const int64_t left = deadline - nowMs();
-        if (left <= 0)
-            return false;
+        const int64_t left = std::max<int64_t>(deadline - nowMs(), 0);
         pollfd entry{descriptor, POLLIN, 0};
         if (::poll(&entry, 1, static_cast<int>(left)) <= 0)
             return false;
