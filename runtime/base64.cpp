@@ -164,3 +164,156 @@ int Base64::encodeSize(int length, int lineLength) {
 int Base64::decodeSize(int length, int) {
     return length / 4 * 3;
 }
+
+Base64::InputStream::InputStream(::InputStream* source, bool encode) {
+    attach(source, encode);
+}
+
+void Base64::InputStream::attach(::InputStream* from, bool encode) {
+    source = from;
+    encoding = encode;
+    position = 0;
+    characters.clear();
+    bytes.clear();
+}
+
+int Base64::InputStream::readSource(unsigned char* buffer, int length, int ms) {
+    if (!source)
+        return -1;
+    const int count =
+        ms == kSourceTimeout ? source->read(buffer, length) : source->read(buffer, length, ms);
+    return count > length ? -1 : count;
+}
+
+int Base64::InputStream::readEncoding(int ms) {
+    if (position >= characters.getCount()) {
+        unsigned char group[3];
+        const int count = readSource(group, 3, ms);
+        if (count <= 0)
+            return -1; // end of the source, or nothing came to encode
+        characters.setCount(4);
+        encode3to4(group, count, characters.items);
+        position = 0;
+    }
+    return characters[position++];
+}
+
+int Base64::InputStream::readDecoding(int ms) {
+    if (position >= bytes.getCount()) {
+        unsigned char group[4];
+        const int count = readSource(group, 4, ms);
+        if (count <= 0)
+            return -1;
+        for (int i = count; i < 4; ++i)
+            group[i] = '=';
+        bytes.setCount(3);
+        bytes.setCount(decode4to3(group, bytes.items));
+        position = 0;
+    }
+    return bytes[position++];
+}
+
+int Base64::InputStream::read() {
+    return encoding ? readEncoding(kSourceTimeout) : readDecoding(kSourceTimeout);
+}
+
+int Base64::InputStream::read(int ms) {
+    return encoding ? readEncoding(ms) : readDecoding(ms);
+}
+
+int Base64::InputStream::read(unsigned char* buffer, int length) {
+    return read(buffer, length, kSourceTimeout);
+}
+
+int Base64::InputStream::read(unsigned char* buffer, int length, int ms) {
+    int count = 0;
+    while (count < length) {
+        const int next = encoding ? readEncoding(ms) : readDecoding(ms);
+        if (next < 0)
+            break;
+        buffer[count++] = static_cast<unsigned char>(next);
+    }
+    return count;
+}
+
+int64_t Base64::InputStream::available() {
+    const int64_t a = source ? source->available() : 0;
+    if (encoding)
+        return (a + 2) / 3 * 4 + (characters.getCount() - position);
+    return a / 4 * 3 + (bytes.getCount() - position);
+}
+
+Base64::OutputStream::OutputStream(::OutputStream* target, bool encode) {
+    attach(target, encode);
+}
+
+Base64::OutputStream::~OutputStream() {
+    // A target that fails now has no one left to tell.
+    try {
+        flush();
+    } catch (...) {
+    }
+}
+
+void Base64::OutputStream::attach(::OutputStream* to, bool encode) {
+    target = to;
+    encoding = encode;
+    pending = 0;
+}
+
+void Base64::OutputStream::write(unsigned char byte) {
+    if (encoding)
+        writeEncoding(byte);
+    else
+        writeDecoding(byte);
+}
+
+void Base64::OutputStream::write(unsigned char* buffer, int length) {
+    for (int i = 0; i < length; ++i)
+        write(buffer[i]);
+}
+
+void Base64::OutputStream::flush() {
+    if (encoding)
+        flushEncoding();
+    else
+        flushDecoding();
+}
+
+void Base64::OutputStream::writeEncoding(unsigned char byte) {
+    if (pending == 3) {
+        pending = 0;
+        encode3to4(bytes, 3, characters);
+        if (target)
+            target->write(characters, 4);
+    }
+    bytes[pending++] = byte;
+}
+
+void Base64::OutputStream::writeDecoding(unsigned char character) {
+    if (pending == 4)
+        flushDecoding();
+    characters[pending++] = character;
+}
+
+void Base64::OutputStream::flushEncoding() {
+    const int count = pending;
+    pending = 0;
+    if (count < 1 || count > 3)
+        return;
+    encode3to4(bytes, count, characters);
+    if (target)
+        target->write(characters, 4);
+}
+
+void Base64::OutputStream::flushDecoding() {
+    const int count = pending;
+    pending = 0;
+    if (count < 1)
+        return;
+    for (int i = count; i < 4; ++i)
+        characters[i] = '=';
+    const int decoded = decode4to3(characters, bytes);
+    if (target)
+        target->write(bytes, decoded);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "runtime/array.h"
+#include "runtime/inputstream.h"
+#include "runtime/outputstream.h"
 #include "runtime/string.h"
 
 // Base64 with the standard alphabet ("+", "/", "=" padding) in one unbroken line.
@@ -44,4 +46,78 @@ public:
     static void encode3to4(const unsigned char* bytes, int count, unsigned char* out);
     // One group of four characters to 1-3 bytes; returns the count.
     static int decode4to3(const unsigned char* text, unsigned char* out);
+
+    class InputStream;
+    class OutputStream;
+};
+
+// Encodes or decodes on the fly what it reads from its source, one group at a time. A source
+// that delivers fewer bytes than a group before its end gets padding in the middle of the text.
+// The source is never owned or closed; its exceptions pass through.
+class Base64::InputStream : public ::InputStream {
+public:
+    InputStream() = default;
+    // encode true: reads bytes and delivers their text; false: reads text and delivers bytes.
+    InputStream(::InputStream* source, bool encode);
+
+    void attach(::InputStream* source, bool encode);
+    void detach() { source = nullptr; }
+    void close() override {}
+
+    // Read the source with its own time-out.
+    int read() override;
+    // Up to `length` characters or bytes; the count so far at the end of the source, 0 when
+    // nothing was left (never -1).
+    int read(unsigned char* buffer, int length) override;
+    // The same, reading the source with the given time-out.
+    int read(int ms) override;
+    int read(unsigned char* buffer, int length, int ms) override;
+    int64_t available() override;
+
+    int readEncoding() { return readEncoding(kSourceTimeout); }
+    int readDecoding() { return readDecoding(kSourceTimeout); }
+
+private:
+    static constexpr int kSourceTimeout = -2; // not a time-out: use the source's own
+    int readEncoding(int ms);
+    int readDecoding(int ms);
+    int readSource(unsigned char* buffer, int length, int ms);
+
+    ::InputStream* source = nullptr;
+    bool encoding = false;
+    int position = 0;
+    ByteArray characters; // the current group of text, at most 4
+    ByteArray bytes;      // the current group of bytes, at most 3
+};
+
+// Encodes or decodes what is written to it and writes the result to its target. A group is
+// written once it is complete and the next byte comes, or at flush: flush an encoding filter once,
+// at the end, since a flush in the middle writes a padded group there. The target is never owned
+// or closed.
+class Base64::OutputStream : public ::OutputStream {
+public:
+    OutputStream() = default;
+    // encode true: encodes the bytes written; false: decodes the text written.
+    OutputStream(::OutputStream* target, bool encode);
+    ~OutputStream() override;
+
+    void attach(::OutputStream* target, bool encode);
+    void detach() { target = nullptr; }
+
+    void write(unsigned char byte) override;
+    void write(unsigned char* buffer, int length) override;
+    void flush();
+    void close() override { flush(); }
+
+    void writeEncoding(unsigned char byte);
+    void writeDecoding(unsigned char character);
+    void flushEncoding();
+    void flushDecoding();
+
+private:
+    ::OutputStream* target = nullptr;
+    bool encoding = false;
+    int pending = 0;
+    unsigned char characters[4] = {};
+    unsigned char bytes[3] = {};
 };

@@ -1,5 +1,6 @@
 #include "runtime/lzo.h"
 
+#include "runtime/file.h"
 #include "runtime/zip.h"
 
 #include <lzo/lzo1x.h>
@@ -70,4 +71,19 @@ bool LZO::zipBuffer(const ByteArray& in, ByteArray& out) {
 
 bool LZO::unzipBuffer(const ByteArray& in, ByteArray& out) {
     return unzipBuffer(in.items, in.getCount(), out);
+}
+
+bool LZO::zipBuffer2File(const ByteArray& in, const char* path) {
+    ByteArray packed;
+    return path && *path && zipBuffer(in, packed) &&
+           File::save(path, packed.items, packed.getCount());
+}
+
+bool LZO::unzipFile2Buffer(const char* path, ByteArray& out) {
+    ByteArray packed;
+    if (!path || !*path || !File::load(path, packed)) {
+        out.clear();
+        return false;
+    }
+    return unzipBuffer(packed, out);
 }

@@ -1,5 +1,7 @@
 #include "runtime/zip.h"
 
+#include "runtime/file.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -81,4 +83,19 @@ bool Zip::zipBuffer(const ByteArray& in, ByteArray& out, int level) {
 
 bool Zip::unzipBuffer(const ByteArray& in, ByteArray& out) {
     return unzipBuffer(in.items, in.getCount(), out);
+}
+
+bool Zip::zipBuffer2File(const ByteArray& in, const char* path, int level) {
+    ByteArray packed;
+    return path && *path && zipBuffer(in, packed, level) &&
+           File::save(path, packed.items, packed.getCount());
+}
+
+bool Zip::unzipFile2Buffer(const char* path, ByteArray& out) {
+    ByteArray packed;
+    if (!path || !*path || !File::load(path, packed)) {
+        out.clear();
+        return false;
+    }
+    return unzipBuffer(packed, out);
 }

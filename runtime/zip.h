@@ -23,4 +23,10 @@ public:
     static bool unzipBuffer(const unsigned char* data, int length, ByteArray& out);
     static bool zipBuffer(const ByteArray& in, ByteArray& out, int level = COMPRESSION_DEFAULT);
     static bool unzipBuffer(const ByteArray& in, ByteArray& out);
+
+    // The compressed stream as the whole content of a file, nothing else; a null or empty path
+    // fails at once.
+    static bool zipBuffer2File(const ByteArray& in, const char* path,
+                               int level = COMPRESSION_DEFAULT);
+    static bool unzipFile2Buffer(const char* path, ByteArray& out);
 };

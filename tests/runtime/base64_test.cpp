@@ -1,11 +1,17 @@
 #include "runtime/base64.h"
 
-#include "tests/runtime/hex.h"
+#include "runtime/socketinputstream.h"
+
+#include "tests/runtime/bytes.h"
+#include "tests/runtime/loopback.h"
+#include "tests/runtime/memorypipe.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
+#include <climits>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -163,6 +169,129 @@ TEST(Base64, GroupsAndSizes) {
     EXPECT_EQ(Base64::encodeSize(60, 76), 80 + 2 * (80 / 76));
     EXPECT_EQ(Base64::decodeSize(8, 0), 6);
     EXPECT_EQ(Base64::decodeSize(7, 0), 3);
+}
+
+} // namespace
+
+namespace {
+
+std::string readAll(InputStream& in) {
+    std::string result;
+    for (int c = in.read(); c >= 0; c = in.read())
+        result += static_cast<char>(c);
+    return result;
+}
+
+TEST(Base64Stream, InputEncodes) {
+    MemoryPipe source("foobar");
+    Base64::InputStream filter(&source, true);
+    EXPECT_EQ(filter.available(), 8);
+    EXPECT_EQ(filter.read(), 'Z');
+    EXPECT_EQ(filter.available(), 4 + 3); // "bar" still in the source, "m9v" in the group
+    EXPECT_EQ(readAll(filter), "m9vYmFy");
+    EXPECT_EQ(filter.read(), -1);
+
+    // A source that hands over two bytes at a time puts padding in the middle.
+    MemoryPipe pieces("foobar", 2);
+    filter.attach(&pieces, true);
+    EXPECT_EQ(readAll(filter), "Zm8=b2I=YXI=");
+
+    // Block reads give the count so far and 0 at the end, never -1.
+    MemoryPipe seven("1234567");
+    filter.attach(&seven, true);
+    unsigned char buffer[64];
+    EXPECT_EQ(filter.read(buffer, 5), 5);
+    EXPECT_EQ(filter.read(buffer + 5, 64), 7);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), 12), "MTIzNDU2Nw==");
+    EXPECT_EQ(filter.read(buffer, 64), 0);
+    EXPECT_EQ(filter.read(buffer, 64, 10), 0);
+}
+
+TEST(Base64Stream, InputDecodes) {
+    const struct {
+        const char* text;
+        int chunk;
+        std::string expected;
+    } cases[] = {
+        {"Zm9vYmFy", INT_MAX, "foobar"},
+        {"Zm9vYg==", INT_MAX, "foob"},
+        {"Zm9vYg", INT_MAX, "foob"},       // missing places count as "="
+        {"Zm9vYmFy", 3, "fo\xbd\x89\x17"}, // three characters per read: "Zm9=", "vYm=", "Fy=="
+        {"", INT_MAX, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        MemoryPipe source(c.text, c.chunk);
+        Base64::InputStream filter;
+        filter.attach(&source, false);
+        EXPECT_EQ(filter.available(), static_cast<int64_t>(strlen(c.text)) / 4 * 3);
+        EXPECT_EQ(readAll(filter), c.expected);
+    }
+    Base64::InputStream detached;
+    EXPECT_EQ(detached.read(), -1);
+}
+
+// The source's exceptions pass through: a socket that delivers nothing times out.
+TEST(Base64Stream, SourceTimeoutPassesThrough) {
+    LoopbackPair pair;
+    SocketInputStream socketStream(pair.server);
+    socketStream.timeout = 50;
+    Base64::InputStream filter(&socketStream, false);
+    EXPECT_THROW(filter.read(), TimeoutException);
+    EXPECT_THROW(filter.read(10), TimeoutException);
+    SocketSystem::send(pair.client.getSocket(), reinterpret_cast<const unsigned char*>("Zm9v"), 4);
+    EXPECT_EQ(filter.read(), 'f');
+}
+
+TEST(Base64Stream, OutputEncodes) {
+    MemoryPipe target;
+    {
+        Base64::OutputStream filter(&target, true);
+        unsigned char data[] = {'f', 'o', 'o', 'b', 'a', 'r', 'x'};
+        filter.write(data, 3);
+        EXPECT_TRUE(target.writes.empty()); // a full group waits for the next byte
+        filter.write(data + 3, 4);
+        EXPECT_EQ(target.data, "Zm9vYmFy");
+        filter.close();
+        EXPECT_EQ(target.data, "Zm9vYmFyeA==");
+        filter.close();
+        EXPECT_EQ(target.data, "Zm9vYmFyeA==");
+        filter.write('!');
+    } // the destructor flushes
+    EXPECT_EQ(target.data, "Zm9vYmFyeA==IQ==");
+    EXPECT_EQ(target.writes.size(), 4u);
+
+    // A flush after every byte writes one padded group per byte.
+    MemoryPipe each;
+    Base64::OutputStream filter(&each, true);
+    for (char c : std::string("foo")) {
+        filter.write(static_cast<unsigned char>(c));
+        filter.flush();
+    }
+    EXPECT_EQ(each.data, "Zg==bw==bw==");
+}
+
+TEST(Base64Stream, OutputDecodes) {
+    MemoryPipe target;
+    Base64::OutputStream filter(&target, false);
+    const std::string text = "Zm9vYmFyYg";
+    for (char c : text)
+        filter.write(static_cast<unsigned char>(c));
+    // Each group goes out when the character after it comes; "Yg" is still pending.
+    EXPECT_EQ(target.data, "foobar");
+    filter.flush();
+    EXPECT_EQ(target.data, "foobarb"); // "Yg" filled up with "=="
+    EXPECT_EQ(target.writes, (std::vector<std::string>{"foo", "bar", "b"}));
+
+    // Detached, nothing is written; attaching drops what was pending.
+    filter.detach();
+    filter.write(reinterpret_cast<unsigned char*>(const_cast<char*>("Zm9v")), 4);
+    filter.flush();
+    filter.attach(&target, false);
+    filter.write('Z');
+    filter.attach(&target, true);
+    filter.flush();
+    EXPECT_EQ(target.data, "foobarb");
 }
 
 } // namespace

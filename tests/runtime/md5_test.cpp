@@ -1,6 +1,6 @@
 #include "runtime/md5.h"
 
-#include "tests/runtime/hex.h"
+#include "tests/runtime/bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "runtime/lzo.h"
 #include "runtime/zip.h"
 
-#include "tests/runtime/hex.h"
+#include "tests/runtime/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +13,6 @@
 #include <random>
 
 namespace {
-
-ByteArray compressible(int length) {
-    ByteArray data;
-    data.setCount(length);
-    for (int i = 0; i < length; ++i)
-        data[i] = static_cast<unsigned char>("screen box grid "[i % 16] + (i / 4096) % 3);
-    return data;
-}
-
-ByteArray randomBytes(int length, unsigned seed = 5) {
-    std::mt19937 random(seed);
-    ByteArray data;
-    data.setCount(length);
-    for (auto& b : data)
-        b = static_cast<unsigned char>(random());
-    return data;
-}
-
-bool same(const ByteArray& a, const ByteArray& b) {
-    return a.getCount() == b.getCount() &&
-           std::memcmp(a.items, b.items, static_cast<size_t>(a.getCount())) == 0;
-}
 
 void setKey(XPacketFilterZipAes& filter, unsigned char seed = 1) {
     unsigned char key[32];
@@ -66,7 +44,7 @@ TEST(XPacketFilterZipAes, FilterBytesAndRoundTrip) {
                     filter.setCompressionMethod(method);
                     if (keyed)
                         setKey(filter);
-                    ByteArray data = shrinks ? compressible(length) : randomBytes(length);
+                    ByteArray data = shrinks ? compressibleBytes(length) : randomBytes(length);
                     ByteArray encoded, decoded;
                     const int b = filter.encode(data.items, data.getCount(), encoded);
 
@@ -84,13 +62,13 @@ TEST(XPacketFilterZipAes, FilterBytesAndRoundTrip) {
                         EXPECT_EQ(b & 0x1F, 0);
                     }
                     if (!packed && !keyed) {
-                        EXPECT_TRUE(same(encoded, data));
+                        EXPECT_TRUE(sameBytes(encoded, data));
                     }
                     if (packed) {
                         EXPECT_LT(encoded.getCount(), length / 2);
                     }
                     ASSERT_TRUE(filter.decode(encoded.items, encoded.getCount(), decoded, b));
-                    EXPECT_TRUE(same(decoded, data));
+                    EXPECT_TRUE(sameBytes(decoded, data));
                 }
 }
 
@@ -114,7 +92,7 @@ TEST(XPacketFilterZipAes, CompressedWholeBlocksHaveNoPad) {
         filter.setCompressionMethod(method);
         bool found = false;
         for (int length = 2000; length < 4000 && !found; ++length) {
-            ByteArray data = compressible(length), packed, encoded;
+            ByteArray data = compressibleBytes(length), packed, encoded;
             method == 4 ? LZO::zipBuffer(data, packed) : Zip::zipBuffer(data, packed);
             if (packed.getCount() % 16 != 0)
                 continue;
@@ -130,7 +108,7 @@ TEST(XPacketFilterZipAes, DisabledCipherCompressesOnly) {
     XPacketFilterZipAes filter;
     setKey(filter);
     filter.enabled = false;
-    ByteArray data = compressible(8000), encoded, decoded;
+    ByteArray data = compressibleBytes(8000), encoded, decoded;
     for (int method : {0, 3, 4}) {
         filter.setCompressionMethod(method);
         const int b = filter.encode(data.items, data.getCount(), encoded);
@@ -138,7 +116,7 @@ TEST(XPacketFilterZipAes, DisabledCipherCompressesOnly) {
         // The receiver needs no key for these.
         XPacketFilterZipAes receiver;
         ASSERT_TRUE(receiver.decode(encoded.items, encoded.getCount(), decoded, b));
-        EXPECT_TRUE(same(decoded, data));
+        EXPECT_TRUE(sameBytes(decoded, data));
     }
 }
 
@@ -147,7 +125,7 @@ TEST(XPacketFilterZipAes, PlainKindIgnoresLowBits) {
     setKey(filter);
     ByteArray data = randomBytes(10), decoded;
     ASSERT_TRUE(filter.decode(data.items, 10, decoded, 0x05));
-    EXPECT_TRUE(same(decoded, data));
+    EXPECT_TRUE(sameBytes(decoded, data));
 }
 
 TEST(XPacketFilterZipAes, DecodeFailures) {
@@ -203,9 +181,9 @@ TEST(XPacketFilterZipAes, WrongKey) {
     ASSERT_EQ(b & 0xE0, 0x80);
     ASSERT_TRUE(receiver.decode(encoded.items, encoded.getCount(), decoded, b));
     EXPECT_EQ(decoded.getCount(), 100);
-    EXPECT_FALSE(same(decoded, data));
+    EXPECT_FALSE(sameBytes(decoded, data));
 
-    ByteArray text = compressible(20000);
+    ByteArray text = compressibleBytes(20000);
     for (int method : {3, 4}) {
         sender.setCompressionMethod(method);
         b = sender.encode(text.items, text.getCount(), encoded);
@@ -216,13 +194,13 @@ TEST(XPacketFilterZipAes, WrongKey) {
 
 TEST(XPacketFilterZipAes, KeyMayChangeBetweenPackets) {
     XPacketFilterZipAes sender, receiver;
-    ByteArray data = compressible(5000), encoded, decoded;
+    ByteArray data = compressibleBytes(5000), encoded, decoded;
     for (unsigned char seed : {1, 9, 200}) {
         setKey(sender, seed);
         setKey(receiver, seed);
         const int b = sender.encode(data.items, data.getCount(), encoded);
         ASSERT_TRUE(receiver.decode(encoded.items, encoded.getCount(), decoded, b));
-        EXPECT_TRUE(same(decoded, data));
+        EXPECT_TRUE(sameBytes(decoded, data));
     }
 }
 
@@ -278,10 +256,10 @@ TEST(XPacketFilterZipAes, ChannelKeyKeysTheCipher) {
     ASSERT_TRUE(sender.aes.makeKey(key.items, key.getCount(), 16));
     ASSERT_TRUE(receiver.aes.makeKey(key.items, key.getCount(), 16));
     EXPECT_EQ(sender.aes.getRounds(), 14);
-    ByteArray data = compressible(3000), encoded, decoded;
+    ByteArray data = compressibleBytes(3000), encoded, decoded;
     const int b = sender.encode(data.items, data.getCount(), encoded);
     ASSERT_TRUE(receiver.decode(encoded.items, encoded.getCount(), decoded, b));
-    EXPECT_TRUE(same(decoded, data));
+    EXPECT_TRUE(sameBytes(decoded, data));
 }
 
 } // namespace

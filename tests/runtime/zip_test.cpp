@@ -1,9 +1,12 @@
+#include "runtime/file.h"
 #include "runtime/lzo.h"
 #include "runtime/zip.h"
 
-#include "tests/runtime/hex.h"
+#include "tests/runtime/bytes.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <functional>
@@ -18,27 +21,6 @@ ByteArray textLike(int length) {
     for (int i = 0; i < length; ++i)
         data[i] = static_cast<unsigned char>(words[i % (sizeof words - 1)]);
     return data;
-}
-
-ByteArray randomBytes(int length, unsigned seed = 3) {
-    std::mt19937 random(seed);
-    ByteArray data;
-    data.setCount(length);
-    for (auto& b : data)
-        b = static_cast<unsigned char>(random());
-    return data;
-}
-
-ByteArray filled(int length, unsigned char value) {
-    ByteArray data;
-    data.setCount(length);
-    std::memset(data.items, value, static_cast<size_t>(length));
-    return data;
-}
-
-bool same(const ByteArray& a, const ByteArray& b) {
-    return a.getCount() == b.getCount() &&
-           std::memcmp(a.items, b.items, static_cast<size_t>(a.getCount())) == 0;
 }
 
 struct Codec {
@@ -70,7 +52,7 @@ TEST(Zip, RoundTripsAtEveryLevelAndSize) {
                 ByteArray packed, unpacked;
                 ASSERT_TRUE(codec.zip(data, packed));
                 ASSERT_TRUE(codec.unzip(packed.items, packed.getCount(), unpacked));
-                EXPECT_TRUE(same(unpacked, data));
+                EXPECT_TRUE(sameBytes(unpacked, data));
             }
         }
 }
@@ -87,13 +69,13 @@ TEST(Zip, CompressedFormIsTheLibrarysOwn) {
     EXPECT_GT(packed.getCount(), data.getCount());
 
     // One byte through LZO grows too, and still succeeds.
-    ByteArray one = filled(1, 'x');
+    ByteArray one = filledBytes(1, 'x');
     ASSERT_TRUE(LZO::zipBuffer(one, packed));
     EXPECT_GT(packed.getCount(), 1);
 }
 
 TEST(Zip, NothingToCompressLeavesOutputAlone) {
-    ByteArray out = filled(3, 7);
+    ByteArray out = filledBytes(3, 7);
     unsigned char byte = 1;
     EXPECT_FALSE(Zip::zipBuffer(&byte, 0, out));
     EXPECT_FALSE(LZO::zipBuffer(&byte, -1, out));
@@ -104,13 +86,13 @@ TEST(Zip, NothingToCompressLeavesOutputAlone) {
 
 // Highly repetitive data expands far beyond the first guess of four times the input.
 TEST(Zip, LargeExpansionGrowsTheOutput) {
-    ByteArray data = filled(3 << 20, 0);
+    ByteArray data = filledBytes(3 << 20, 0);
     for (const auto& codec : kCodecs) {
         SCOPED_TRACE(codec.name);
         ByteArray packed, unpacked;
         ASSERT_TRUE(codec.zip(data, packed));
         ASSERT_TRUE(codec.unzip(packed.items, packed.getCount(), unpacked));
-        EXPECT_TRUE(same(unpacked, data));
+        EXPECT_TRUE(sameBytes(unpacked, data));
 
         // A reused output array starts from its own capacity.
         ASSERT_TRUE(codec.unzip(packed.items, packed.getCount(), unpacked));
@@ -125,7 +107,7 @@ TEST(Zip, DamagedInputFailsWithEmptyOutput) {
         ByteArray packed, out;
         ASSERT_TRUE(codec.zip(data, packed));
         for (int cut : {1, packed.getCount() / 2, packed.getCount() - 1}) {
-            out = filled(10, 1);
+            out = filledBytes(10, 1);
             EXPECT_FALSE(codec.unzip(packed.items, cut, out)) << cut;
             EXPECT_EQ(out.getCount(), 0);
         }
@@ -140,17 +122,53 @@ TEST(Zip, DecompressionStopsAtTheLimit) {
     for (const auto& codec : {kCodecs[1], kCodecs[4]}) {
         SCOPED_TRACE(codec.name);
         ByteArray packed, out;
-        ByteArray exact = filled(Zip::MAX_UNZIPPED_SIZE, 0);
+        ByteArray exact = filledBytes(Zip::MAX_UNZIPPED_SIZE, 0);
         ASSERT_TRUE(codec.zip(exact, packed));
         ASSERT_TRUE(codec.unzip(packed.items, packed.getCount(), out));
         EXPECT_EQ(out.getCount(), Zip::MAX_UNZIPPED_SIZE);
 
-        ByteArray over = filled(Zip::MAX_UNZIPPED_SIZE + 1, 0);
+        ByteArray over = filledBytes(Zip::MAX_UNZIPPED_SIZE + 1, 0);
         ASSERT_TRUE(codec.zip(over, packed));
         EXPECT_LT(packed.getCount(), 1 << 20);
         EXPECT_FALSE(codec.unzip(packed.items, packed.getCount(), out));
         EXPECT_EQ(out.getCount(), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Zip, FileForms) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string zipped = folder.filePath("screen.z").toStdString();
+    const std::string packed = folder.filePath("screen.lzo").toStdString();
+    const std::string missing = folder.filePath("missing").toStdString();
+    ByteArray data = textLike(30000), back, raw;
+
+    ASSERT_TRUE(Zip::zipBuffer2File(data, zipped.c_str(), Zip::COMPRESSION_MAX));
+    ASSERT_TRUE(Zip::unzipFile2Buffer(zipped.c_str(), back));
+    EXPECT_TRUE(sameBytes(back, data));
+    // The file is the library's stream and nothing else.
+    ASSERT_TRUE(File::load(zipped.c_str(), raw));
+    ASSERT_TRUE(Zip::unzipBuffer(raw, back));
+    EXPECT_TRUE(sameBytes(back, data));
+
+    ASSERT_TRUE(LZO::zipBuffer2File(data, packed.c_str()));
+    ASSERT_TRUE(LZO::unzipFile2Buffer(packed.c_str(), back));
+    EXPECT_TRUE(sameBytes(back, data));
+
+    // Missing files, paths and data fail; a zlib file is no LZO stream.
+    back = filledBytes(4, 1);
+    EXPECT_FALSE(Zip::unzipFile2Buffer(missing.c_str(), back));
+    EXPECT_EQ(back.getCount(), 0);
+    EXPECT_FALSE(LZO::unzipFile2Buffer(zipped.c_str(), back));
+    EXPECT_FALSE(Zip::zipBuffer2File(data, nullptr));
+    EXPECT_FALSE(LZO::zipBuffer2File(data, ""));
+    EXPECT_FALSE(Zip::unzipFile2Buffer("", back));
+    EXPECT_FALSE(Zip::zipBuffer2File(ByteArray(), zipped.c_str()));
+    EXPECT_FALSE(LZO::zipBuffer2File(data, (missing + "/no/such/folder").c_str()));
 }
 
 } // namespace
