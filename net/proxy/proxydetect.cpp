@@ -1,9 +1,7 @@
 #include "net/proxy/proxydetect.h"
 
+#include "net/proxy/applicationthread.h"
 #include "runtime/log.h"
-
-#include <QCoreApplication>
-#include <QThread>
 
 ProxyDetect::ProxyDetect(QObject* parent) : QObject(parent) {}
 
@@ -21,8 +19,7 @@ void ProxyDetect::fillConfigurations() {
     addConfiguration(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0, QString(), QString(),
                      QString(), QString());
     // Where other platforms ask the system for proxies, the GUI thread keeps serving its events.
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application && QThread::currentThread() == application->thread()) {
+    if (onApplicationThread()) {
         for (int step = 0; step < 4; ++step)
             QCoreApplication::processEvents();
     }
