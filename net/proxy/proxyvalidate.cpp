@@ -11,6 +11,7 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cstring>
 
 const char* const ProxyValidate::PASSWORD_MASK = "********";
@@ -78,6 +79,8 @@ void ProxyValidate::setWaitsForTests(int connectMs, int receiveMs) {
         client->getProxyClient().connectTimeout = connectMs;
         client->stallLimitMs = receiveMs;
     }
+    // The secure client sets its own request time limit for every post; the plain one keeps this.
+    httpClient.timeLimit = std::max(1, (receiveMs + 999) / 1000);
 }
 
 QSharedPointer<SessionRequest> ProxyValidate::getTestRequest() const {

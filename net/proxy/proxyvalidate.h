@@ -85,8 +85,9 @@ public:
     QString getConnectionBlacklist() const;
     QString getAuthenticationBlacklist() const;
 
-    // Test seam: the channel check's connect and answer waits (15 s and 5 s in service), and the
-    // same bounds for the web clients' connect and stalled reads.
+    // Test seam: the channel check's connect and answer waits (15 s and 5 s in service), the same
+    // bounds for the web clients' connects and stalled reads, and the time limit (whole seconds)
+    // of a request that carries its own address.
     void setWaitsForTests(int connectMs, int receiveMs);
 
 signals:

@@ -1,62 +1,18 @@
 // The validator's decisions, driven by the failures each attempt raises. The attempts are
 // scripted here, so every row of the failure handling can be reached, also those that no
 // loopback peer can produce (no route to the host, a throw from outside the exception family).
-#include "net/http/httpexception.h"
-#include "net/proxy/proxyclient.h"
 #include "net/proxy/proxyvalidate.h"
+#include "tests/net/proxy/validatetesting.h"
 
 #include "tests/support/credentialsanswerer.h"
 #include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 using P = ProxyInfo;
-
-// One scripted attempt: a throw, or nothing for a pass.
-using Step = std::function<void()>;
-
-const Step pass = [] {};
-template <class E> Step raise() {
-    return [] { throw E(); };
-}
-const Step raiseInt = [] { throw 42; };
-
-// The NTLM kind of refusal carries the scheme as its code.
-Step refused(ProxyAuthorization::Scheme scheme) {
-    return [scheme] { throw ProxyClient::ProxyAuthenticationFailedException(scheme, "refused"); };
-}
-
-class ScriptedValidate : public ProxyValidate {
-public:
-    QList<Step> steps;
-    // "host#webDbId" per attempt.
-    QStringList attempts;
-
-protected:
-    void attempt(const QSharedPointer<ProxyInfo>& candidate, const QSharedPointer<SessionRequest>&,
-                 int webDbId, bool) override {
-        attempts.append(QStringLiteral("%1#%2").arg(candidate->host).arg(webDbId));
-        if (steps.isEmpty())
-            throw ProxyClient::ProxyException();
-        steps.takeFirst()();
-    }
-};
-
-QSharedPointer<ProxyInfo> candidate(const QString& host, P::ProxyType type = P::PT_HTTPS,
-                                    quint16 port = 8080, P::ProxySource source = P::PS_MANUAL) {
-    return QSharedPointer<ProxyInfo>::create(type, source, host, port, QString(), QString(),
-                                             QString(), QString());
-}
-
-// The entry of the connection and authentication blacklists.
-QString entry(const QString& host, quint16 port, P::ProxyType type) {
-    return host + QLatin1Char(':') + QChar(port) + QLatin1Char(':') +
-           QChar(static_cast<ushort>(type));
-}
+using namespace validatetesting;
 
 struct Row {
     const char* name;
