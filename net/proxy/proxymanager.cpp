@@ -101,6 +101,15 @@ bool ProxyManager::lockRun() {
         runMutex.lock();
     }
     runOwner.store(self);
+    // One run goes to the end with the settings it began with, whatever other threads set.
+    QMutexLocker hold(&settingsMutex);
+    runSettings = RunSettings{m_sessionUserName,
+                              m_sessionPassword,
+                              m_addressOfWebDb,
+                              m_addressOfWebDb2,
+                              m_sessionSwitchingServerHost,
+                              m_sessionSwitchingServerPort,
+                              m_tcpHttpUrl};
     return true;
 }
 
@@ -143,18 +152,16 @@ void ProxyManager::setValidatorForTests(ProxyValidate* replacement) {
 }
 
 QSharedPointer<SessionRequest> ProxyManager::prepareValidator() {
-    QMutexLocker hold(&settingsMutex);
-    validator->setWebServiceAddresses(m_addressOfWebDb, m_addressOfWebDb2);
-    validator->setSessionServer(m_sessionSwitchingServerHost, m_sessionSwitchingServerPort,
-                                m_tcpHttpUrl);
-    validator->setCredentials(Text::encode(m_sessionUserName), m_sessionPassword);
+    validator->setWebServiceAddresses(runSettings.addressOfWebDb, runSettings.addressOfWebDb2);
+    validator->setSessionServer(runSettings.serverHost, runSettings.serverPort,
+                                runSettings.tcpHttpUrl);
+    validator->setCredentials(Text::encode(runSettings.userName), runSettings.password);
     return validator->getTestRequest();
 }
 
 void ProxyManager::prepareDetection(const QString& url) {
     m_proxyDetect.initialize();
-    QMutexLocker hold(&settingsMutex);
-    m_proxyDetect.setBaseAddress(url.isEmpty() ? m_addressOfWebDb : url);
+    m_proxyDetect.setBaseAddress(url.isEmpty() ? runSettings.addressOfWebDb : url);
 }
 
 bool ProxyManager::validate(const QList<QSharedPointer<ProxyInfo>>& candidates,

@@ -130,6 +130,17 @@ private:
     static QSharedPointer<ProxyManager> singleton;
     static QMutex singletonMutex;
 
+    // What a run hands the validator, as it was when the run began.
+    struct RunSettings {
+        QString userName;
+        QString password;
+        QString addressOfWebDb;
+        QString addressOfWebDb2;
+        QString serverHost;
+        int serverPort = 0;
+        QString tcpHttpUrl;
+    };
+
     // What the next run hands the validator; written by any thread.
     mutable QMutex settingsMutex;
     QString m_sessionUserName;
@@ -148,4 +159,5 @@ private:
 
     QMutex runMutex;
     std::atomic<Qt::HANDLE> runOwner{nullptr};
+    RunSettings runSettings;
 };

@@ -89,8 +89,16 @@ TEST_F(ManagerTest, CandidateOrder) {
     const auto manualHttps = config(P::PT_HTTPS, P::PS_MANUAL, "s", 3128);
     const auto autoSettings = config(P::PT_UNDEFINED, P::PS_AUTO);
     const OrderCase cases[] = {
-        {"nothing stored, no settings, manual: nothing to try", {}, false, false, {}, false, {},
-         {}, false, 0},
+        {"nothing stored, no settings, manual: nothing to try",
+         {},
+         false,
+         false,
+         {},
+         false,
+         {},
+         {},
+         false,
+         0},
         {"no pool file, automatic settings: direct, settings, detection",
          {},
          false,
@@ -152,7 +160,8 @@ TEST_F(ManagerTest, CandidateOrder) {
          false,
          0},
         {"an automatic newest fails: direct, then the older ones in order",
-         {config(P::PT_SOCKS5, P::PS_AUTO, "p1", 1), config(P::PT_HTTPS, P::PS_OS_SETTINGS, "p2", 2),
+         {config(P::PT_SOCKS5, P::PS_AUTO, "p1", 1),
+          config(P::PT_HTTPS, P::PS_OS_SETTINGS, "p2", 2),
           config(P::PT_SOCKS4, P::PS_AUTO, "p3", 3)},
          true,
          false,
@@ -249,7 +258,8 @@ TEST_F(ManagerTest, CandidateOrder) {
 
 TEST_F(ManagerTest, TheCallersWalkGoesOnAfterTheLastTried) {
     storePool({config(P::PT_SOCKS5, P::PS_AUTO, "p1", 1), config(P::PT_SOCKS5, P::PS_AUTO, "p2", 2),
-               config(P::PT_SOCKS5, P::PS_AUTO, "p3", 3), config(P::PT_SOCKS5, P::PS_AUTO, "p4", 4)});
+               config(P::PT_SOCKS5, P::PS_AUTO, "p3", 3),
+               config(P::PT_SOCKS5, P::PS_AUTO, "p4", 4)});
     working({"socks5 p2:2"});
     ConfigurationsPool::Walk walk = manager.m_configurationsPool.walk();
     QSharedPointer<ProxyInfo> proxy = fresh();
@@ -331,18 +341,30 @@ TEST_F(ManagerTest, AvailabilityBySource) {
         const char* logged;
     };
     const Case cases[] = {
-        {"manual HTTPS and its tunnel form", config(P::PT_HTTPS, P::PS_MANUAL, "h", 1),
-         {"https h:1", "tunnel h:1"}, "Failed to validate from manual:  the detected proxy: h:1, type: 5"},
-        {"manual SOCKS4 alone", config(P::PT_SOCKS4, P::PS_MANUAL, "h", 1), {"socks4 h:1"},
+        {"manual HTTPS and its tunnel form",
+         config(P::PT_HTTPS, P::PS_MANUAL, "h", 1),
+         {"https h:1", "tunnel h:1"},
+         "Failed to validate from manual:  the detected proxy: h:1, type: 5"},
+        {"manual SOCKS4 alone",
+         config(P::PT_SOCKS4, P::PS_MANUAL, "h", 1),
+         {"socks4 h:1"},
          "Failed to validate from manual:  the detected proxy: h:1, type: 2"},
-        {"system settings", config(P::PT_HTTP_WEB, P::PS_OS_SETTINGS, "h", 1), {"web h:1"},
+        {"system settings",
+         config(P::PT_HTTP_WEB, P::PS_OS_SETTINGS, "h", 1),
+         {"web h:1"},
          "Failed to validate from OS settings the detected proxy: h:1, type: 4"},
-        {"unknown source as automatic", config(P::PT_HTTPS, static_cast<P::ProxySource>(9), "h", 1),
-         {"https h:1"}, "Unknown proxy source: 9"},
-        {"script without address", config(P::PT_HTTPS, P::PS_SCRIPT, "h", 1), {},
+        {"unknown source as automatic",
+         config(P::PT_HTTPS, static_cast<P::ProxySource>(9), "h", 1),
+         {"https h:1"},
+         "Unknown proxy source: 9"},
+        {"script without address",
+         config(P::PT_HTTPS, P::PS_SCRIPT, "h", 1),
+         {},
          "Failed to retreive from network proxy information the PAC URL file: "},
-        {"script: nothing detected here", config(P::PT_HTTPS, P::PS_SCRIPT, "h", 1, "http://s"),
-         {}, "Failed to validate from script: http://s the detected proxy"},
+        {"script: nothing detected here",
+         config(P::PT_HTTPS, P::PS_SCRIPT, "h", 1, "http://s"),
+         {},
+         "Failed to validate from script: http://s the detected proxy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -416,11 +438,13 @@ TEST_F(ManagerTest, AutomaticDetectionBySource) {
     auto unchanged = config(P::PT_SOCKS4, static_cast<P::ProxySource>(-3), "u", 9);
     EXPECT_FALSE(manager.detectAutoProxy(unchanged, "", errorCode, false));
     EXPECT_EQ(unchanged->type, P::PT_SOCKS4);
-    EXPECT_TRUE(log.contains(QStringLiteral("ProxyManager::testAutoProxy: Unknown proxy source: -3")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("ProxyManager::testAutoProxy: Unknown proxy source: -3")));
     EXPECT_TRUE(log.contains(QStringLiteral("ProxyManager::detectAutoProxy: Failed to validate "
                                             "from OS autodetect the detected proxy: :0, type: 5")));
     EXPECT_FALSE(manager.detectAutoProxy({}, "", errorCode, false));
-    EXPECT_TRUE(log.contains(QStringLiteral("ProxyManager::testAutoProxy: NULL ProxyInfo received!")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("ProxyManager::testAutoProxy: NULL ProxyInfo received!")));
 }
 
 TEST_F(ManagerTest, SettingsConfiguration) {
@@ -456,24 +480,27 @@ TEST_F(ManagerTest, SettingsConfiguration) {
     // Manual settings that fail get no further attempt.
     recorder.clear();
     working({});
-    EXPECT_FALSE(manager.getProxySettingsChanged(caller, "", config(P::PT_SOCKS5, P::PS_MANUAL, "m", 1),
-                                                 "", errorCode, false));
+    EXPECT_FALSE(manager.getProxySettingsChanged(
+        caller, "", config(P::PT_SOCKS5, P::PS_MANUAL, "m", 1), "", errorCode, false));
     EXPECT_EQ(recorder.tried(), QStringList({"socks5 m:1"}));
     EXPECT_EQ(flagClears, 3);
 
     // Failing automatic settings and detection: said at CRIT.
     log.clear();
-    EXPECT_FALSE(manager.getProxySettingsChanged(caller, "", config(P::PT_SOCKS5, P::PS_AUTO, "a", 1),
-                                                 "", errorCode, false));
-    EXPECT_TRUE(log.messages(LOG_LEVEL_CRITICAL).contains(
-        QStringLiteral("ProxyManager::getProxySettingsChanged: Unable to detect the proxy settings")));
+    EXPECT_FALSE(manager.getProxySettingsChanged(
+        caller, "", config(P::PT_SOCKS5, P::PS_AUTO, "a", 1), "", errorCode, false));
+    EXPECT_TRUE(
+        log.messages(LOG_LEVEL_CRITICAL)
+            .contains(QStringLiteral(
+                "ProxyManager::getProxySettingsChanged: Unable to detect the proxy settings")));
 }
 
 TEST_F(ManagerTest, StoredConfigurationsOneByOne) {
     int errorCode = -1;
     initialize();
     EXPECT_FALSE(manager.getProxyAvailable(fresh(), "", errorCode, false));
-    storePool({config(P::PT_SOCKS5, P::PS_MANUAL, "p1", 1), config(P::PT_SOCKS5, P::PS_MANUAL, "p2", 2),
+    storePool({config(P::PT_SOCKS5, P::PS_MANUAL, "p1", 1),
+               config(P::PT_SOCKS5, P::PS_MANUAL, "p2", 2),
                config(P::PT_SOCKS5, P::PS_MANUAL, "p3", 3)});
     EXPECT_FALSE(manager.getProxyAvailable({}, "", errorCode, false));
     EXPECT_FALSE(manager.getProxyAvailable(fresh(), "", errorCode, false));
@@ -521,8 +548,8 @@ TEST_F(ManagerTest, SavingAndTheQuickLook) {
 TEST(ProxyManager, PlausibleAddresses) {
     for (const char* yes : {"proxy.example", "", "10.0.0.1", "0.0.0.0", "255.255.255.255", "x1"})
         EXPECT_TRUE(ProxyManager::isPlausibleIPv4(QLatin1String(yes))) << yes;
-    for (const char* no : {"10.0.0.256", "10.0.0", "1.2.3.4.5", "10..0.1", "3com-proxy",
-                           "1.2.3.-4", "1.2.3.4 ", "99999999999.1.1.1"})
+    for (const char* no : {"10.0.0.256", "10.0.0", "1.2.3.4.5", "10..0.1", "3com-proxy", "1.2.3.-4",
+                           "1.2.3.4 ", "99999999999.1.1.1"})
         EXPECT_FALSE(ProxyManager::isPlausibleIPv4(QLatin1String(no))) << no;
 }
 
