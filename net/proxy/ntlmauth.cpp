@@ -93,11 +93,31 @@ NTLMAuthChallenge::~NTLMAuthChallenge() {
 }
 
 bool NTLMAuthChallenge::create(const String& base64) {
-    return decodeMessage(challenge, length, base64);
+    if (!decodeMessage(challenge, length, base64))
+        return false;
+    dropOutlyingDomain();
+    return true;
 }
 
 bool NTLMAuthChallenge::create(const unsigned char* bytes, int count) {
-    return copyMessage(challenge, length, bytes, count);
+    if (!copyMessage(challenge, length, bytes, count))
+        return false;
+    dropOutlyingDomain();
+    return true;
+}
+
+void NTLMAuthChallenge::dropOutlyingDomain() {
+    // libntlm reads the domain wherever the proxy's offset points; a field outside the received
+    // bytes reads as no domain at all. (Some proxies leave the offset of an unused field
+    // uninitialised.)
+    constexpr int kDomainField = 12;
+    if (length < kDomainField + 8)
+        return;
+    auto* bytes = reinterpret_cast<unsigned char*>(challenge);
+    const uint32_t domainLength = readLittleEndian16(bytes + kDomainField);
+    const uint32_t domainOffset = readLittleEndian32(bytes + kDomainField + 4);
+    if (static_cast<uint64_t>(domainOffset) + domainLength > static_cast<uint64_t>(length))
+        std::memset(bytes + kDomainField, 0, 8);
 }
 
 String NTLMAuthChallenge::getString() const {
@@ -114,8 +134,7 @@ bool NTLMAuthChallenge::isUsable() const {
         return false;
     const uint32_t domainLength = readLittleEndian16(bytes + 12);
     const uint32_t domainOffset = readLittleEndian32(bytes + 16);
-    return domainLength == 0 ||
-           static_cast<uint64_t>(domainOffset) + domainLength <= static_cast<uint64_t>(length);
+    return static_cast<uint64_t>(domainOffset) + domainLength <= static_cast<uint64_t>(length);
 }
 
 NTLMAuthResponse::NTLMAuthResponse() : response(allocateMessage<tSmbNtlmAuthResponse>()) {}

@@ -45,19 +45,22 @@ public:
     NTLMAuthChallenge& operator=(const NTLMAuthChallenge&) = delete;
     ~NTLMAuthChallenge();
 
-    // Takes the proxy's message when it fits the structure (1076 bytes).
+    // Takes the proxy's message when it fits the structure (1076 bytes). A domain field that
+    // points outside the received bytes is dropped (libntlm would read it unchecked).
     bool create(const String& base64);
     bool create(const unsigned char* bytes, int length);
     String getString() const;
 
-    // The received bytes form a type-2 message whose domain field lies inside them. libntlm
-    // reads that field without any check, so a challenge is answered only when this holds.
+    // The received bytes form a type-2 message with its server challenge, and its domain field
+    // lies inside them: only such a challenge is answered.
     bool isUsable() const;
 
     tSmbNtlmAuthChallenge* message() const { return challenge; }
     int getLength() const { return length; }
 
 private:
+    void dropOutlyingDomain();
+
     tSmbNtlmAuthChallenge* challenge;
     // Bytes taken from the proxy.
     int length = 0;

@@ -207,8 +207,7 @@ String ProxyClient::readLine(TCPSocket& socket, int limit) {
     String line;
     for (;;) {
         unsigned char byte = 0;
-        if (SocketSystem::receive(socket.getSocket(), &byte, 1, remainingTime()) == 0)
-            throw TimeoutException();
+        receiveExactly(socket, &byte, 1);
         if (byte == '\n')
             break;
         if (line.length >= limit)
@@ -261,12 +260,8 @@ void ProxyClient::readHttpsProxyResponse(TCPSocket& socket, HttpResponse& respon
     // Byte by byte, so that nothing of what follows the head is taken from the socket.
     String head;
     for (;;) {
-        const unsigned char byte = [&] {
-            unsigned char b = 0;
-            if (SocketSystem::receive(socket.getSocket(), &b, 1, remainingTime()) == 0)
-                throw TimeoutException();
-            return b;
-        }();
+        unsigned char byte = 0;
+        receiveExactly(socket, &byte, 1);
         head += static_cast<char>(byte);
         if (byte == '\n' && (head.endsWith("\r\n\r\n") || head.endsWith("\n\n")) && head.length > 2)
             break;

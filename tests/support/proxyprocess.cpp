@@ -100,7 +100,7 @@ bool ProxyProcess::startSquidDigest(const QString& user, const QString& password
     const QString passwords = folder.filePath("passwords");
     if (!writeFile(passwords, user + ":" + password + "\n", kReadable))
         return false;
-    return startSquid(QString("auth_param digest program /usr/lib/squid/digest_file_auth -c %1\n"
+    return startSquid(QString("auth_param digest program /usr/lib/squid/digest_file_auth %1\n"
                               "auth_param digest children 2\n"
                               "auth_param digest realm R\n")
                           .arg(passwords));

@@ -116,8 +116,6 @@ TEST(NTLMAuth, UnusableChallengesAreNotAnswered) {
     auto shortMessage = challengeMessage();
     shortMessage.resize(20);
     const Case cases[] = {
-        {"domain beyond the message", challengeMessage(48, 200)},
-        {"domain offset far away", challengeMessage(0xFFFFFF00u, 16)},
         {"type 3", wrongType},
         {"signature", wrongSignature},
         {"short", shortMessage},
@@ -130,6 +128,24 @@ TEST(NTLMAuth, UnusableChallengesAreNotAnswered) {
         NTLMAuthResponse response;
         EXPECT_FALSE(response.create(&challenge, "u", "p"));
         EXPECT_EQ(response.getLength(), 0);
+    }
+}
+
+// libntlm reads the domain wherever the proxy points; such a field is dropped and the challenge
+// is answered without the proxy's domain.
+TEST(NTLMAuth, DomainFieldsOutsideTheMessageAreDropped) {
+    for (const auto& message : {challengeMessage(48, 200), challengeMessage(0xAAAAAAAEu, 9)}) {
+        NTLMAuthChallenge challenge;
+        ASSERT_TRUE(challenge.create(base64Of(message)));
+        ASSERT_TRUE(challenge.isUsable());
+        NTLMAuthResponse response;
+        ASSERT_TRUE(response.create(&challenge, "alice", "secret"));
+        const auto m = decode(response.getString());
+        EXPECT_EQ(field(m, 28, true), "");
+        EXPECT_EQ(field(m, 36, true), "alice");
+        NTLMAuthResponse withDomain;
+        ASSERT_TRUE(withDomain.create(&challenge, "alice@CORP", "secret"));
+        EXPECT_EQ(field(decode(withDomain.getString()), 28, true), "CORP");
     }
 }
 

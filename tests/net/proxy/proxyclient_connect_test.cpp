@@ -120,11 +120,7 @@ TEST_F(ConnectRequest, ProxyClosingWithoutAnswer) {
 }
 
 TEST_F(ConnectRequest, UnreachableProxy) {
-    quint16 closedPort;
-    {
-        ScriptedProxy gone(ScriptedProxy::silent());
-        closedPort = gone.port();
-    }
+    const quint16 closedPort = closedLoopbackPort();
     ProxyClient client;
     TCPSocket socket;
     EXPECT_THROW(

@@ -104,11 +104,7 @@ TEST_F(Socks, Socks4FailuresOfEachPhase) {
                      ProxyClient::HostException);
         EXPECT_EQ(client.lastError, "Failed: Socket exception.");
     }
-    quint16 closedPort;
-    {
-        ScriptedProxy gone(ScriptedProxy::silent());
-        closedPort = gone.port();
-    }
+    const quint16 closedPort = closedLoopbackPort();
     ProxyClient client;
     TCPSocket socket;
     EXPECT_THROW(

@@ -48,6 +48,24 @@ inline ProxyInfo configuration(ProxyInfo::ProxyType type, quint16 port, const QS
     return ProxyInfo(type, ProxyInfo::PS_MANUAL, "127.0.0.1", port, user, password, domain, {});
 }
 
+// Connects and tells what went wrong, for failure messages: "" on success, else the exception's
+// sender and the client's last error.
+inline std::string tryConnect(ProxyClient& client, TCPSocket& socket, const QString& host, int port,
+                              const ProxyInfo& info) {
+    try {
+        client.connect(socket, host, port, info);
+        return std::string();
+    } catch (const Exception& e) {
+        return (e.getErrorSender() + ": " + client.lastError).toStdString();
+    }
+}
+
+// A loopback port that refuses connections: one a server had a moment ago.
+inline quint16 closedLoopbackPort() {
+    ScriptedProxy gone(ScriptedProxy::silent());
+    return gone.port();
+}
+
 // Reads `count` bytes from the socket within a few seconds.
 inline std::string receive(TCPSocket& socket, size_t count, int ms = 5000) {
     std::string bytes;
