@@ -39,15 +39,15 @@ String local8Bit(const QString& text) {
 // The scheme a challenge names by its first word: one of the authentication steps, or none.
 int challengeScheme(const String& value) {
     String text = trimmed(value);
-    int blank = text.findOneOf(" \t", 0);
+    int blank = text.findOneOf(" \t,", 0);
     String scheme = lowered(blank < 0 ? text : slice(text, 0, blank));
     if (scheme == "ntlm")
-        return 3;
+        return ProxyAuthorization::NTLM;
     if (scheme == "basic")
-        return 1;
+        return ProxyAuthorization::BASIC;
     if (scheme == "digest")
-        return 2;
-    return 0;
+        return ProxyAuthorization::DIGEST;
+    return ProxyAuthorization::NONE;
 }
 
 // The lowered scheme of an absolute address ("http" of "HTTP://host/"); empty for a path.
@@ -63,6 +63,26 @@ String schemeOf(const String& address) {
             return String();
     }
     return lowered(slice(address, 0, separator));
+}
+
+// The first Digest challenge of the answer that can be answered.
+bool findDigestChallenge(const HttpResponse& response, DigestChallenge& challenge) {
+    for (int i = response.headers.getHeaderIndex("Proxy-Authenticate", 0); i >= 0;
+         i = response.headers.getHeaderIndex("Proxy-Authenticate", i + 1)) {
+        const String& value = response.headers.at(i).value;
+        if (challengeScheme(value) == ProxyAuthorization::DIGEST && challenge.parse(value.c_str()))
+            return true;
+    }
+    return false;
+}
+
+// Credentials refused, or a challenge that cannot be answered: the code names the scheme and
+// the reason its name, so that the owner asks again with the fields that scheme needs.
+ProxyClient::ProxyAuthenticationFailedException refused(ProxyAuthorization::Scheme scheme) {
+    const char* name = scheme == ProxyAuthorization::BASIC    ? "Basic"
+                       : scheme == ProxyAuthorization::DIGEST ? "Digest"
+                                                              : "NTLM";
+    return ProxyClient::ProxyAuthenticationFailedException(scheme, QLatin1String(name));
 }
 
 } // namespace
@@ -159,16 +179,17 @@ void HttpClient::disconnect() {
 }
 
 void HttpClient::setProxyConfiguration(const ProxyInfo& info) {
-    if (configuration.isEqual(info))
+    if (configuration().isEqual(info))
         return;
-    configuration.copyInfo(info);
+    configuration().copyInfo(info);
+    proxyClient.proxyAuthorization.clear();
     pendingAuthorization.clear();
     requestAuthorization.clear();
     disconnect();
 }
 
 const ProxyInfo& HttpClient::getProxyConfiguration() const {
-    return configuration;
+    return configuration();
 }
 
 // Steps of a request
@@ -186,7 +207,7 @@ void HttpClient::prepareRequest(const char* method, const char* url) {
     // Credentials a proxy accepted for the previous request go out unasked, once more.
     requestAuthorization = pendingAuthorization;
     pendingAuthorization.clear();
-    if (requestAuthorization.isFor(configuration))
+    if (requestAuthorization.isFor(configuration()))
         request.headers.add("Proxy-Authorization", ""); // the value is written at each sending
     else
         requestAuthorization.clear();
@@ -299,7 +320,7 @@ void HttpClient::sendRequest() {
         String body;
         if (requestAuthorization.getScheme() == ProxyAuthorization::DIGEST)
             body.assign(reinterpret_cast<const char*>(request.body.items), request.body.getCount());
-        const String value = requestAuthorization.valueFor(configuration, request.method.c_str(),
+        const String value = requestAuthorization.valueFor(configuration(), request.method.c_str(),
                                                            target.c_str(), body);
         if (value.isEmpty())
             request.headers.remove("Proxy-Authorization");
@@ -363,30 +384,22 @@ void HttpClient::connect() {
             address.setHostName(host.c_str(), port);
             SocketSystem::connect(socket.getSocket(), address, timeout);
         } else {
-            // Direct connections only until the proxy connector lands.
-            if (configuration.type != ProxyInfo::PT_DIRECT)
-                throw ProxyClient::ProxyException(
-                    0, QStringLiteral("Failed: Unknown proxy type #%1").arg(configuration.type));
-            SockAddress address;
-            address.setHostName(host.c_str(), port);
-            SocketSystem::connect(socket.getSocket(), address, timeout);
+            proxyClient.connectTimeout = timeout;
+            proxyClient.connect(socket, QString::fromLocal8Bit(host.c_str(), host.length), port,
+                                configuration());
         }
     } catch (ProxyClient::ProxyBasicAuthenticationRequiredException& e) {
-        logError1("HttpClient::connect:ProxyBasicAuthenticationRequiredException %1",
-                  senderOf(e).constData());
-        socket.close();
+        failConnect("HttpClient::connect:ProxyBasicAuthenticationRequiredException %1", e);
         throw;
     } catch (SocketException& e) {
-        logError1(ownConnect ? "HttpClient::connect:SocketException %1 IF"
-                             : "HttpClient::connect:SocketException %1 ELSE",
-                  senderOf(e).constData());
-        socket.close();
+        failConnect(ownConnect ? "HttpClient::connect:SocketException %1 IF"
+                               : "HttpClient::connect:SocketException %1 ELSE",
+                    e);
         throw;
     } catch (Exception& e) {
-        logError1(ownConnect ? "HttpClient::connect:Exception %1 if"
-                             : "HttpClient::connect:Exception %1 else",
-                  senderOf(e).constData());
-        socket.close();
+        failConnect(ownConnect ? "HttpClient::connect:Exception %1 if"
+                               : "HttpClient::connect:Exception %1 else",
+                    e);
         throw;
     } catch (...) {
         logError("HttpClient::connect: Unhandled C Exception");
@@ -395,6 +408,11 @@ void HttpClient::connect() {
     }
     connectedHost = host;
     connectedPort = port;
+}
+
+void HttpClient::failConnect(const char* pattern, const Exception& e) {
+    logError1(pattern, senderOf(e).constData());
+    socket.close();
 }
 
 void HttpClient::readResponse() {
@@ -528,17 +546,23 @@ void HttpClient::onMovedTemporarily() {
 void HttpClient::onProxyAuthenticationRequired() {
     renewDeadline();
     int chosen = AS_NONE;
-    bool digestOffered = false;
+    bool offersBasic = false;
+    bool offersDigest = false;
     for (int i = response.headers.getHeaderIndex("Proxy-Authenticate", 0); i >= 0;
          i = response.headers.getHeaderIndex("Proxy-Authenticate", i + 1)) {
         const int scheme = challengeScheme(response.headers.at(i).value);
-        digestOffered = digestOffered || scheme == AS_DIGEST;
+        offersBasic = offersBasic || scheme == AS_BASIC;
+        offersDigest = offersDigest || scheme == AS_DIGEST;
         if (chosen == AS_NONE)
             chosen = scheme;
     }
-    // Digest never sends the password itself, so it wins over Basic.
-    if (chosen == AS_BASIC && digestOffered)
+    // Digest keeps the password off the wire: it wins over Basic wherever both are offered,
+    // unless its challenge cannot be answered.
+    if (chosen == AS_BASIC && offersDigest)
         chosen = AS_DIGEST;
+    DigestChallenge probe;
+    if (chosen == AS_DIGEST && offersBasic && !findDigestChallenge(response, probe))
+        chosen = AS_BASIC;
     switch (chosen) {
     case AS_NTLM:
         authenticateNTLM();
@@ -554,35 +578,27 @@ void HttpClient::onProxyAuthenticationRequired() {
 
 void HttpClient::authenticateBasic() {
     if (authenticationStep == AS_BASIC)
-        throw ProxyClient::ProxyAuthenticationFailedException();
+        throw refused(ProxyAuthorization::BASIC);
     authenticationStep = AS_BASIC;
-    if (configuration.name.isEmpty())
+    if (configuration().name.isEmpty())
         throw ProxyClient::ProxyBasicAuthenticationRequiredException();
     requestAuthorization.remember(
-        configuration, ProxyAuthorization::BASIC,
-        ProxyAuthorization::basicValue(configuration.name, configuration.password));
+        configuration(), ProxyAuthorization::BASIC,
+        ProxyAuthorization::basicValue(configuration().name, configuration().password));
     request.headers["Proxy-Authorization"];
     throw ReprocessRequestProxyAuthentication();
 }
 
 void HttpClient::authenticateDigest() {
     if (authenticationStep == AS_DIGEST)
-        throw ProxyClient::ProxyAuthenticationFailedException();
+        throw refused(ProxyAuthorization::DIGEST);
     authenticationStep = AS_DIGEST;
-    if (configuration.name.isEmpty())
+    if (configuration().name.isEmpty())
         throw ProxyClient::ProxyDigestAuthenticationRequiredException();
     DigestChallenge challenge;
-    bool usable = false;
-    for (int i = response.headers.getHeaderIndex("Proxy-Authenticate", 0); i >= 0 && !usable;
-         i = response.headers.getHeaderIndex("Proxy-Authenticate", i + 1)) {
-        const String& value = response.headers.at(i).value;
-        if (challengeScheme(value) == AS_DIGEST)
-            usable = challenge.parse(value.c_str());
-    }
-    if (!usable)
-        throw ProxyClient::ProxyAuthenticationFailedException(
-            0, QStringLiteral("Digest challenge that cannot be answered"));
-    requestAuthorization.remember(configuration, challenge);
+    if (!findDigestChallenge(response, challenge))
+        throw refused(ProxyAuthorization::DIGEST);
+    requestAuthorization.remember(configuration(), challenge);
     request.headers["Proxy-Authorization"];
     throw ReprocessRequestProxyAuthentication();
 }
@@ -590,32 +606,31 @@ void HttpClient::authenticateDigest() {
 void HttpClient::authenticateNTLM() {
     if (authenticationStep == AS_NTLM) {
         if (ntlmPhase == NP_AUTHENTICATE_SENT)
-            throw ProxyClient::ProxyAuthenticationFailedException(
-                0, QStringLiteral("NTLM credentials refused"));
+            throw refused(ProxyAuthorization::NTLM);
         return; // the challenge: the nested exchange below ends with it
     }
     authenticationStep = AS_NTLM;
-    if (configuration.name.isEmpty())
+    if (configuration().name.isEmpty())
         throw ProxyClient::ProxyNTLMAuthenticationRequiredException();
-    const String user = local8Bit(configuration.name);
-    const String domain = local8Bit(configuration.domain);
-    const String password = local8Bit(configuration.password);
+    const String user = local8Bit(configuration().name);
+    const String domain = local8Bit(configuration().domain);
+    const String password = local8Bit(configuration().password);
 
     // The three messages must share one connection.
     request.headers["Proxy-Connection"].value = String("Keep-Alive");
     request.headers["Connection"].value = String("Keep-Alive");
     NTLMAuthRequest negotiate;
     if (!negotiate.create(user.c_str(), domain.c_str()))
-        throw ProxyClient::ProxyAuthenticationFailedException();
+        throw refused(ProxyAuthorization::NTLM);
     String value("NTLM ");
     value += negotiate.getString();
-    requestAuthorization.remember(configuration, ProxyAuthorization::NTLM, value);
+    requestAuthorization.remember(configuration(), ProxyAuthorization::NTLM, value);
     request.headers["Proxy-Authorization"];
     ntlmPhase = NP_NEGOTIATE_SENT;
     processRequest();
 
     if (response.responseCode != 407)
-        throw ProxyClient::ProxyAuthenticationFailedException();
+        throw refused(ProxyAuthorization::NTLM);
     String challengeText;
     for (int i = response.headers.getHeaderIndex("Proxy-Authenticate", 0); i >= 0;
          i = response.headers.getHeaderIndex("Proxy-Authenticate", i + 1)) {
@@ -629,10 +644,10 @@ void HttpClient::authenticateNTLM() {
         break;
     }
     if (challengeText.isEmpty())
-        throw ProxyClient::ProxyAuthenticationFailedException();
+        throw refused(ProxyAuthorization::NTLM);
     NTLMAuthChallenge challenge;
     if (!challenge.create(challengeText) || !challenge.isUsable())
-        throw ProxyClient::ProxyAuthenticationFailedException();
+        throw refused(ProxyAuthorization::NTLM);
     // libntlm takes the domain from "user@domain".
     String account = user;
     if (!domain.isEmpty()) {
@@ -641,10 +656,10 @@ void HttpClient::authenticateNTLM() {
     }
     NTLMAuthResponse authenticate;
     if (!authenticate.create(&challenge, account.c_str(), password.c_str()))
-        throw ProxyClient::ProxyAuthenticationFailedException();
+        throw refused(ProxyAuthorization::NTLM);
     value = "NTLM ";
     value += authenticate.getString();
-    requestAuthorization.remember(configuration, ProxyAuthorization::NTLM, value);
+    requestAuthorization.remember(configuration(), ProxyAuthorization::NTLM, value);
     ntlmPhase = NP_AUTHENTICATE_SENT;
     throw ReprocessRequestProxyAuthentication();
 }
@@ -652,14 +667,14 @@ void HttpClient::authenticateNTLM() {
 // Helpers
 
 bool HttpClient::throughWebProxy() const {
-    return configuration.type == ProxyInfo::PT_HTTP_WEB ||
-           configuration.type == ProxyInfo::PT_HTTP_TUNNEL;
+    return configuration().type == ProxyInfo::PT_HTTP_WEB ||
+           configuration().type == ProxyInfo::PT_HTTP_TUNNEL;
 }
 
 void HttpClient::connectionTarget(String& host, int& port) const {
-    if (throughWebProxy() && !configuration.host.isEmpty() && configuration.port != 0) {
-        host = local8Bit(configuration.host);
-        port = configuration.port;
+    if (throughWebProxy() && !configuration().host.isEmpty() && configuration().port != 0) {
+        host = local8Bit(configuration().host);
+        port = configuration().port;
     } else {
         host = request.host;
         port = request.port;

@@ -146,7 +146,12 @@ public:
 
 private:
     // Which proxy authentication the current request has tried.
-    enum AuthenticationStep { AS_NONE = 0, AS_BASIC = 1, AS_DIGEST = 2, AS_NTLM = 3 };
+    enum AuthenticationStep {
+        AS_NONE = ProxyAuthorization::NONE,
+        AS_BASIC = ProxyAuthorization::BASIC,
+        AS_DIGEST = ProxyAuthorization::DIGEST,
+        AS_NTLM = ProxyAuthorization::NTLM,
+    };
     // Where the NTLM exchange of the current request stands.
     enum NtlmPhase { NP_NONE, NP_NEGOTIATE_SENT, NP_AUTHENTICATE_SENT };
 
@@ -157,6 +162,8 @@ private:
     void processRequest();
     void sendRequest();
     void connect();
+    // Logs a failed connect with the exception's sender name and drops the new socket.
+    void failConnect(const char* pattern, const Exception& e);
     void readResponse();
     void readBody(Array<unsigned char, int>& out);
     void setCookie();
@@ -181,14 +188,16 @@ private:
     // Milliseconds one body read may wait: the stall limit, or less near the deadline.
     int bodyReadTimeout() const;
     void renewDeadline();
+    ProxyInfo& configuration() { return proxyClient.proxyInfo; }
+    const ProxyInfo& configuration() const { return proxyClient.proxyInfo; }
     // The first header of the answer with that name, or an empty text.
     String responseHeader(const char* name) const;
 
     // Monotonic milliseconds by which the current request must end; unused without time limit.
     long long deadline = 0;
     TCPSocket socket;
+    // Its configuration is the client's.
     ProxyClient proxyClient;
-    ProxyInfo configuration;
     // What the next prepared request carries unasked: the authorization of the last request
     // that a proxy answered with 200.
     ProxyAuthorization pendingAuthorization;

@@ -44,6 +44,16 @@ void SecureWebClient::setProxy(const ProxyInfo& info) {
     client.setProxyConfiguration(info);
 }
 
+bool SecureWebClient::parseProxyAddress(const QString& address, ProxyInfo::ProxyType type) {
+    // Parsed aside and then switched to, so that a changed proxy also drops the connection and
+    // the credentials that belonged to the old one.
+    ProxyClient parser;
+    parser.proxyInfo.copyInfo(client.getProxyConfiguration());
+    const bool parsed = parser.parseProxyAddress(address, type);
+    client.setProxyConfiguration(parser.proxyInfo);
+    return parsed;
+}
+
 void SecureWebClient::post(const XMLItem& request, XMLItem& reply) {
     reply.clear();
     const String text = request.generate(0, false);
@@ -87,11 +97,7 @@ void SecureWebClient::post(Array<unsigned char, int>& request, Array<unsigned ch
 
     client.addRequestHeader("Content-Type", "application/octet-stream");
     client.post(url.constData(), encryptedRequest, answer);
-    if (answer.getCount() > 0 && answer[0] == '<') {
-        reply = answer;
-        return;
-    }
-    decryptAnswer(reply);
+    readAnswer(answer, cipher, reply);
 }
 
 void SecureWebClient::fetchRandomKey() {
@@ -106,7 +112,13 @@ void SecureWebClient::fetchRandomKey() {
     Base64::decode(answer.items, length, randomKey);
 }
 
-void SecureWebClient::decryptAnswer(Array<unsigned char, int>& reply) {
+void SecureWebClient::readAnswer(const Array<unsigned char, int>& answer, AES& cipher,
+                                 Array<unsigned char, int>& reply) {
+    reply.clear();
+    if (answer.getCount() > 0 && answer[0] == '<') {
+        reply = answer;
+        return;
+    }
     // Only whole blocks that hold the announced length are an answer; anything else would hand
     // the caller bytes the service never sent.
     if (answer.getCount() < LENGTH_PREFIX)

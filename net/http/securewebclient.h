@@ -56,9 +56,14 @@ public:
 
     HttpClient& getHttpClient() { return client; }
 
+    // The reply in an answer of the service: a plain XML text as it is, otherwise the length
+    // prefix and the ciphertext, decrypted with the keyed cipher. Throws SecureWebClientException
+    // for an answer without its prefix, not in whole blocks, or shorter than it announces.
+    static void readAnswer(const Array<unsigned char, int>& answer, AES& cipher,
+                           Array<unsigned char, int>& reply);
+
 private:
     void fetchRandomKey();
-    void decryptAnswer(Array<unsigned char, int>& reply);
 
     QString serverUrl;
     QString username;

@@ -72,6 +72,12 @@ public:
     bool autoDelete() override { return false; }
 
     void run() override {
+        serveRequests();
+        socket.close();
+    }
+
+private:
+    void serveRequests() {
         std::string pending;
         while (!isStopRequested()) {
             const size_t end = pending.find("\r\n\r\n");
@@ -124,7 +130,6 @@ public:
         }
     }
 
-private:
     bool fill(std::string& pending) {
         unsigned char buffer[4096];
         for (;;) {

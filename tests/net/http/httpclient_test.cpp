@@ -51,19 +51,14 @@ TEST_F(HttpClientTest, GetWithParametersAppendsTheQueryEvenWhenEmpty) {
     params["uid"] = "a b&c";
     client.get(server.url("/a?q=1").c_str(), params, result);
 
-    EXPECT_EQ(requestLine(server.received(0)).substr(0, 7), "GET /a?");
-    const std::string second = server.received(0).substr(server.received(0).find("\r\n\r\n") + 4);
-    EXPECT_EQ(requestLine(second), "GET /a?q=1?cmd=GET_RANDOM_KEY&uid=a+b%26c HTTP/1.1");
+    const auto seen = server.exchanges();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(requestLine(seen[0].head), "GET /a? HTTP/1.1");
+    EXPECT_EQ(requestLine(seen[1].head), "GET /a?q=1?cmd=GET_RANDOM_KEY&uid=a+b%26c HTTP/1.1");
 }
 
 TEST_F(HttpClientTest, PostsSendBodyWithLengthAndFormsTheirContentType) {
-    std::vector<Exchange> seen;
-    std::mutex seenLock;
-    Server server([&](const Exchange& e) {
-        std::lock_guard<std::mutex> guard(seenLock);
-        seen.push_back(e);
-        return ok("done");
-    });
+    Server server([](const Exchange&) { return ok("done"); });
     client.post(server.url("/post").c_str(), bytesOf(std::string("raw\0bytes", 9)), result);
     client.post(server.url("/post").c_str(), Array<unsigned char, int>(), result);
     HttpClient::Parameters params;
@@ -72,6 +67,7 @@ TEST_F(HttpClientTest, PostsSendBodyWithLengthAndFormsTheirContentType) {
     client.post(server.url("/form").c_str(), params, result);
     EXPECT_EQ(text(result), "done");
 
+    const auto seen = server.exchanges();
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(requestLine(seen[0].head), "POST /post HTTP/1.1");
     EXPECT_EQ(headerValue(seen[0].head, "Content-Length"), "9");
@@ -84,13 +80,7 @@ TEST_F(HttpClientTest, PostsSendBodyWithLengthAndFormsTheirContentType) {
 }
 
 TEST_F(HttpClientTest, CustomHeadersFollowTheOwnersEditsOnEveryRequest) {
-    std::vector<std::string> heads;
-    std::mutex headsLock;
-    Server server([&](const Exchange& e) {
-        std::lock_guard<std::mutex> guard(headsLock);
-        heads.push_back(e.head);
-        return ok("");
-    });
+    Server server([](const Exchange&) { return ok(""); });
     client.addRequestHeader("X-One", "1");
     client.addRequestHeader("X-Two", "2");
     client.addRequestHeader("x-one", "uno"); // replaces, keeps its place
@@ -101,6 +91,9 @@ TEST_F(HttpClientTest, CustomHeadersFollowTheOwnersEditsOnEveryRequest) {
     client.addRequestHeader("Connection", "close"); // the keep-alive switch wins
     client.get(server.url("/").c_str(), result);
 
+    std::vector<std::string> heads;
+    for (const Exchange& e : server.exchanges())
+        heads.push_back(e.head);
     ASSERT_EQ(heads.size(), 2u);
     EXPECT_EQ(headerValue(heads[0], "X-One"), "uno");
     EXPECT_LT(heads[0].find("X-One"), heads[0].find("X-Two"));
@@ -433,18 +426,18 @@ TEST_F(HttpClientTest, RelativeRedirectTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " + " + c.location);
-        std::string second;
         Server server([&](const Exchange& e) {
             if (e.number == 0)
                 return answer("302 Found", std::string("Location: ") + c.location + "\r\n", "");
-            second = requestLine(e.head);
             return ok("landed");
         });
         HttpClient fresh;
         fresh.setProxyConfiguration(directConfiguration());
         fresh.get(server.url(c.path).c_str(), result);
         EXPECT_EQ(text(result), "landed");
-        EXPECT_EQ(second, std::string("GET ") + c.expected + " HTTP/1.1");
+        const auto seen = server.exchanges();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(requestLine(seen[1].head), std::string("GET ") + c.expected + " HTTP/1.1");
         EXPECT_EQ(server.connections(), 1);
         EXPECT_EQ(std::string(fresh.request.url.c_str()), c.expected);
     }
@@ -463,15 +456,12 @@ TEST_F(HttpClientTest, AbsoluteRedirectGoesToTheOtherServer) {
 }
 
 TEST_F(HttpClientTest, PostRedirectedBy303IsSentAgainAsPost) {
-    std::vector<Exchange> seen;
-    std::mutex seenLock;
-    Server server([&](const Exchange& e) {
-        std::lock_guard<std::mutex> guard(seenLock);
-        seen.push_back(e);
+    Server server([](const Exchange& e) {
         return e.number == 0 ? answer("303 See Other", "Location: /other\r\n", "") : ok("posted");
     });
     client.post(server.url("/first").c_str(), bytesOf("payload"), result);
     EXPECT_EQ(text(result), "posted");
+    const auto seen = server.exchanges();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(requestLine(seen[1].head), "POST /other HTTP/1.1");
     EXPECT_EQ(seen[1].body, "payload");
@@ -514,11 +504,7 @@ TEST_F(HttpClientTest, RedirectChainStopsAfterTenHops) {
 }
 
 TEST_F(HttpClientTest, CookiesAreCollectedSentAndRebuiltOnEveryRedirectHop) {
-    std::vector<std::string> heads;
-    std::mutex headsLock;
-    Server server([&](const Exchange& e) {
-        std::lock_guard<std::mutex> guard(headsLock);
-        heads.push_back(e.head);
+    Server server([](const Exchange& e) {
         switch (e.number) {
         case 0:
             return ok("", "Set-Cookie: SID=abc; path=/\r\n");
@@ -535,6 +521,9 @@ TEST_F(HttpClientTest, CookiesAreCollectedSentAndRebuiltOnEveryRedirectHop) {
     client.get(server.url("/start").c_str(), result);
     EXPECT_EQ(text(result), "end");
 
+    std::vector<std::string> heads;
+    for (const Exchange& e : server.exchanges())
+        heads.push_back(e.head);
     ASSERT_EQ(heads.size(), 4u);
     EXPECT_EQ(headerCount(heads[0], "Cookie"), 1);
     EXPECT_EQ(headerValue(heads[0], "Cookie"), "custom=1");

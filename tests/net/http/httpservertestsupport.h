@@ -11,7 +11,9 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace httptest {
 
@@ -96,8 +98,8 @@ inline std::string ok(const std::string& body, const std::string& headers = std:
     return answer("200 OK", headers, body);
 }
 
-// A server that answers every request of every connection with `respond`; an empty answer
-// closes the connection instead.
+// A server that answers every request of every connection with `respond` (an empty answer
+// closes the connection instead) and keeps every request it read.
 class Server {
 public:
     using Respond = std::function<std::string(const Exchange&)>;
@@ -112,6 +114,11 @@ public:
     int connections() const { return proxy.connectionCount(); }
     int requests() const { return served.load(); }
     std::string received(int connection) const { return proxy.received(connection); }
+    // The requests read so far, in the order they were read.
+    std::vector<Exchange> exchanges() const {
+        std::lock_guard<std::mutex> guard(exchangesLock);
+        return kept;
+    }
 
 private:
     void serve(Connection& c) {
@@ -120,6 +127,10 @@ private:
             if (exchange.head.empty())
                 return;
             exchange.number = served.fetch_add(1);
+            {
+                std::lock_guard<std::mutex> guard(exchangesLock);
+                kept.push_back(exchange);
+            }
             const std::string bytes = respond(exchange);
             if (bytes.empty())
                 return;
@@ -129,6 +140,8 @@ private:
 
     Respond respond;
     std::atomic<int> served{0};
+    mutable std::mutex exchangesLock;
+    std::vector<Exchange> kept;
     ScriptedProxy proxy;
 };
 
