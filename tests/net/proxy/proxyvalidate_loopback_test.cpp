@@ -373,9 +373,8 @@ TEST_F(ValidateLoopback, ManagerFindsAndRemembersTheWayThatWorks) {
     {
         QFile pool(file);
         ASSERT_TRUE(pool.open(QIODevice::WriteOnly));
-        pool.write(QStringLiteral("type=1;source=0;host=127.0.0.1;port=%1\n")
-                       .arg(closedPort())
-                       .toUtf8());
+        pool.write(
+            QStringLiteral("type=1;source=0;host=127.0.0.1;port=%1\n").arg(closedPort()).toUtf8());
     }
     CheckService service;
     ProxyManager manager;
@@ -491,9 +490,9 @@ TEST_F(WebLoopback, CredentialsForARealProxy) {
     for (P::ProxyType type : {P::PT_HTTPS, P::PT_HTTP_WEB}) {
         SCOPED_TRACE(static_cast<int>(type));
         answerer.add(QStringLiteral("user"), QStringLiteral("secret"));
-        const QSharedPointer<ProxyInfo> candidate = QSharedPointer<ProxyInfo>::create(
-            type, P::PS_MANUAL, "127.0.0.1", proxy.port(), QString(), QString(), QString(),
-            QString());
+        const QSharedPointer<ProxyInfo> candidate =
+            QSharedPointer<ProxyInfo>::create(type, P::PS_MANUAL, "127.0.0.1", proxy.port(),
+                                              QString(), QString(), QString(), QString());
         errorCode = -1;
         EXPECT_TRUE(web({candidate})) << proxy.diagnostics().toStdString();
         EXPECT_EQ(errorCode, 0);
@@ -504,9 +503,9 @@ TEST_F(WebLoopback, CredentialsForARealProxy) {
 
     // Declined: the end of the validation, code 4, and the proxy on the authentication blacklist.
     answerer.decline();
-    const QSharedPointer<ProxyInfo> other = QSharedPointer<ProxyInfo>::create(
-        P::PT_HTTPS, P::PS_MANUAL, "127.0.0.1", proxy.port(), QString(), QString(), QString(),
-        "http://other");
+    const QSharedPointer<ProxyInfo> other =
+        QSharedPointer<ProxyInfo>::create(P::PT_HTTPS, P::PS_MANUAL, "127.0.0.1", proxy.port(),
+                                          QString(), QString(), QString(), "http://other");
     errorCode = -1;
     EXPECT_FALSE(web({other, direct()}));
     EXPECT_EQ(errorCode, 4);
