@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -69,10 +70,17 @@ inline QByteArray fileText(const QString& path) {
 }
 
 // Replaces the file's content, as a user editing it by hand would.
+// Stands for an edit made outside the program. Qt's settings cache notices a changed file by its
+// size and modification time, and a same-size edit within one clock tick would pass unseen, which
+// no real edit does: each edit therefore gets a modification time of its own.
 inline void putFileText(const QString& path, const QByteArray& text) {
+    static int edits = 0;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(text), text.size());
+    ASSERT_TRUE(file.flush());
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(10 + 2 * ++edits),
+                                 QFileDevice::FileModificationTime));
 }
 
 // The permission bits of a path, or -1 when it cannot be examined.
