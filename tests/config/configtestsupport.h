@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/configurationmanager.h"
-#include "runtime/loggroup.h"
+#include "tests/support/logcapture.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <sys/stat.h>
 
 // A home folder of the test's own: HOME and the XDG folders point into a temporary folder for
@@ -90,35 +89,6 @@ inline int modeOf(const QString& path) {
         return -1;
     return static_cast<int>(status.st_mode & 07777);
 }
-
-// Keeps the lines logged through the process's log group while it lives.
-class LogCapture {
-public:
-    LogCapture() : sink(new Sink()) { LogGroup::Instance()->add(sink); }
-    ~LogCapture() { LogGroup::Instance()->remove(sink); }
-    QStringList lines() { return sink->taken(); }
-    // How many lines hold the text.
-    int count(const QString& text) { return lines().filter(text).size(); }
-
-private:
-    class Sink : public Log {
-    public:
-        Sink() : Log(false) { setEnabled(true); }
-        void writeEvent(VeskLogLevel, const QString& line) override {
-            std::lock_guard<std::mutex> hold(mutex);
-            all.append(line);
-        }
-        QStringList taken() {
-            std::lock_guard<std::mutex> hold(mutex);
-            return all;
-        }
-
-    private:
-        std::mutex mutex;
-        QStringList all;
-    };
-    QSharedPointer<Sink> sink;
-};
 
 // The controller's side of the store: what the callbacks received.
 struct ControllerProbe {
