@@ -1,0 +1,192 @@
+#include "tests/support/proxyprocess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A port nobody listens on right now: bound once and given back.
+uint16_t freeLoopbackPort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    uint16_t port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    ::close(s);
+    return port;
+}
+
+bool accepts(uint16_t port) {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(s);
+    return ok;
+}
+
+QString findProgram(const QString& name) {
+    QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin"});
+    return path;
+}
+
+bool writeFile(const QString& path, const QString& text, QFile::Permissions permissions) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(text.toLocal8Bit());
+    file.close();
+    return file.setPermissions(permissions);
+}
+
+const QFile::Permissions kReadable =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions kWritable = kReadable | QFile::WriteGroup | QFile::WriteOther;
+
+} // namespace
+
+ProxyProcess::ProxyProcess() {
+    // squid drops root for the user "proxy", which must read the configuration and the password
+    // file and write its log there.
+    QFile::setPermissions(folder.path(),
+                          kReadable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+ProxyProcess::~ProxyProcess() {
+    stop();
+}
+
+bool ProxyProcess::haveTinyproxy() {
+    return !findProgram("tinyproxy").isEmpty();
+}
+bool ProxyProcess::haveSquid() {
+    return !findProgram("squid").isEmpty();
+}
+bool ProxyProcess::haveMicrosocks() {
+    return !findProgram("microsocks").isEmpty();
+}
+
+bool ProxyProcess::startTinyproxy(const QString& user, const QString& password) {
+    listenPort = freeLoopbackPort();
+    QString conf = QString("Port %1\nListen 127.0.0.1\nAllow 127.0.0.1\nTimeout 60\n"
+                           "MaxClients 20\nLogLevel Info\n")
+                       .arg(listenPort);
+    if (!user.isEmpty())
+        conf += QString("BasicAuth %1 %2\n").arg(user, password);
+    const QString path = folder.filePath("tinyproxy.conf");
+    if (!writeFile(path, conf, kReadable))
+        return false;
+    return launch(findProgram("tinyproxy"), {"-d", "-c", path}, 10000);
+}
+
+bool ProxyProcess::startSquidDigest(const QString& user, const QString& password) {
+    const QString passwords = folder.filePath("passwords");
+    if (!writeFile(passwords, user + ":" + password + "\n", kReadable))
+        return false;
+    return startSquid(QString("auth_param digest program /usr/lib/squid/digest_file_auth %1\n"
+                              "auth_param digest children 2\n"
+                              "auth_param digest realm R\n")
+                          .arg(passwords));
+}
+
+bool ProxyProcess::startSquidNtlm() {
+    return startSquid("auth_param ntlm program /usr/lib/squid/ntlm_fake_auth\n"
+                      "auth_param ntlm children 2\n");
+}
+
+bool ProxyProcess::startSquid(const QString& authentication) {
+    listenPort = freeLoopbackPort();
+    const QString log = folder.filePath("cache.log");
+    const QString pid = folder.filePath("squid.pid");
+    writeFile(log, QString(), kWritable);
+    const QString conf = QString("http_port 127.0.0.1:%1\n"
+                                 "pid_filename %2\n"
+                                 "cache_log %3\n"
+                                 "access_log none\n"
+                                 "cache deny all\n"
+                                 "visible_hostname x\n"
+                                 "dns_nameservers 127.0.0.1\n"
+                                 "pinger_enable off\n"
+                                 "shutdown_lifetime 0 seconds\n"
+                                 "%4"
+                                 "acl a proxy_auth REQUIRED\n"
+                                 "http_access allow localhost a\n"
+                                 "http_access deny all\n")
+                             .arg(listenPort)
+                             .arg(pid, log, authentication);
+    const QString path = folder.filePath("squid.conf");
+    if (!writeFile(path, conf, kReadable))
+        return false;
+    // The pid file is written after squid dropped root.
+    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::WriteGroup |
+                                             QFile::WriteOther);
+    return launch(findProgram("squid"), {"-N", "-f", path}, 30000);
+}
+
+bool ProxyProcess::startMicrosocks(const QString& user, const QString& password) {
+    listenPort = freeLoopbackPort();
+    QStringList arguments{"-i", "127.0.0.1", "-p", QString::number(listenPort)};
+    if (!user.isEmpty())
+        arguments << "-u" << user << "-P" << password;
+    return launch(findProgram("microsocks"), arguments, 10000);
+}
+
+bool ProxyProcess::launch(const QString& program, const QStringList& arguments, int readyWithinMs) {
+    if (program.isEmpty() || listenPort == 0)
+        return false;
+    process = std::make_unique<QProcess>();
+    // Into a file: a pipe nobody reads would stop a talkative proxy.
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardOutputFile(folder.filePath("output.log"));
+    process->setWorkingDirectory(folder.path());
+    process->start(program, arguments);
+    if (!process->waitForStarted(5000))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < readyWithinMs) {
+        if (process->state() != QProcess::Running)
+            return false;
+        if (accepts(listenPort))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+void ProxyProcess::stop() {
+    if (!process || process->state() == QProcess::NotRunning)
+        return;
+    process->terminate();
+    if (!process->waitForFinished(3000)) {
+        process->kill();
+        process->waitForFinished(3000);
+    }
+}
+
+QString ProxyProcess::diagnostics() const {
+    QString text;
+    for (const char* name : {"output.log", "cache.log"}) {
+        QFile log(folder.filePath(name));
+        if (log.open(QIODevice::ReadOnly))
+            text += QString::fromLocal8Bit(log.readAll());
+    }
+    return text;
+}
