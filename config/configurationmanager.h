@@ -1,5 +1,9 @@
 #pragma once
 
+#include "config/permissions.h"
+#include "config/profile.h"
+
+#include <QList>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -8,7 +12,9 @@
 #include <functional>
 #include <mutex>
 
+class Panel;
 class ProxyInfo;
+class XMLItem;
 
 // The program's settings store: the per-user folders, the settings file "config.ini" and typed
 // access to the values in it, plus the named account, proxy, auto-session and small settings.
@@ -162,12 +168,43 @@ public:
         std::function<void()> forgetWorkingConnection;
     };
 
+    // The icon of a message box of the profile list.
+    enum class MessageIcon { None, Information, Warning };
+
+    // What the profile list does to the web-service client, the main window and the controller.
+    // The controller installs them when it is built; a missing one does nothing (a missing
+    // prompt answers as if the user cancelled).
+    struct ProfileListCallbacks {
+        // Requests 10, 11 and 12 of the web-service client; a save of an id the list does not
+        // hold sends nothing.
+        std::function<void()> requestLoadProfiles;
+        std::function<void(int id)> requestSaveProfile;
+        std::function<void(int id)> requestDeleteProfile;
+        // Calls onProfileListChanged() of every panel of the main window.
+        std::function<void()> notifyPanelsProfileListChanged;
+        std::function<void()> hideAllPanels;
+        // The panel's id in the main window.
+        std::function<int(const QSharedPointer<Panel>&)> panelId;
+        std::function<void(const QSharedPointer<Panel>&)> showPanel;
+        std::function<bool(const QSharedPointer<Panel>&)> isPanelVisible;
+        // Puts the account panel's widget into its failed-sign-in state.
+        std::function<void(const QSharedPointer<Panel>&)> setSignInFailed;
+        // The profile editor, when the main window has it, rebuilds its list.
+        std::function<void()> updateProfileManagerList;
+        // The controller's handling of a finished profile-list reply.
+        std::function<void()> onXMLRead;
+        // A modal box over the main window with OK, or with Retry and Cancel when `offerRetry`;
+        // true when the user chose Retry.
+        std::function<bool(const QString& text, MessageIcon icon, bool offerRetry)> prompt;
+    };
+
     // Builds the folder paths, creates the missing folders (owner only) and, when it is missing,
     // the settings file (owner read and write). Reads nothing from the file.
     ConfigurationManager();
     ~ConfigurationManager() override;
 
     void setControllerCallbacks(const ControllerCallbacks& callbacks);
+    void setProfileListCallbacks(const ProfileListCallbacks& callbacks);
 
     // Hands the key texts of the stored-password form to InternetTools (General-section keys
     // "PasswordsKeyText1" and "PasswordsKeyText2"; without them the program's own texts stay),
@@ -266,6 +303,56 @@ public:
     void setHideAutostartRecFlag(bool hide) { hideAutoStartRecFlag.store(hide); }
     bool getHideAutoStartRecFlag() const { return hideAutoStartRecFlag.load(); }
 
+    // The account's profiles as the web service last listed them, standard profiles first, and
+    // the account's features from the same reply. Everything below runs on the GUI thread; the
+    // selected and default ids live in the settings file (section "profiles").
+    const QList<QSharedPointer<Profile>>& getProfileList() const { return profileList; }
+    const Permissions& getPermissions() const { return permissions; }
+    // The last list reply was a success.
+    bool isProfileLoaded() const { return profileLoaded.load(); }
+
+    // The stored selection; 0 stands for the standard profile of the current list, whose id is
+    // returned instead (-1 when the list has none).
+    int getSelectedProfileID();
+    void setSelectedProfile(int id);
+    QSharedPointer<Profile> getSelectedProfile();
+    // The stored default, as stored.
+    int getDefaultProfileID();
+    void setDefaultProfile(int id);
+    QSharedPointer<Profile> getDefaultProfile();
+
+    // The first match from the front of the list, or null.
+    QSharedPointer<Profile> findProfile(int id) const;
+    QSharedPointer<Profile> findStandardProfile() const;
+    // -1 when the list has no standard profile.
+    int findStandardProfileID() const;
+    QSharedPointer<Profile> findProfileByNameAndId(const QString& name, int id) const;
+
+    // Changes of the list in memory only. A new profile has id 0; a standard one goes to the
+    // front, any other to the end.
+    void insertProfile(const Profile& profile);
+    QSharedPointer<Profile> createNewProfile(const QString& name, bool standard);
+    // A copy of the profile with that id (or a default profile), renamed, not standard, id 0.
+    QSharedPointer<Profile> createNewProfileFromCurrent(const QString& name, int id);
+    // Removes every profile with that id.
+    void deleteProfileSettings(int id);
+
+    // Requests to the web service; the replies come back through the handlers below.
+    void loadProfiles();
+    void saveProfile(int id);
+    void deleteProfile(int id);
+
+    // Replies to requests 10 (list), 11 (save) and 12 (delete); `id` is the profile id the
+    // request carried. Other codes are ignored.
+    void onCommThreadResponse(int code, XMLItem& reply, int id);
+    // A request that could not be completed (1 no connection, 2 bad response, 3 other).
+    void onCommThreadError(int code, XMLItem& reply, int error);
+
+    // A panel shown once the next list reply has been handled, and one shown when that reply
+    // reports a failure; null clears the hook.
+    void setCallbackPanel(const QSharedPointer<Panel>& panel) { callbackPanel = panel; }
+    void setErrorCallbackPanel(const QSharedPointer<Panel>& panel) { errorCallbackPanel = panel; }
+
 signals:
     void updateActionButtons();
 
@@ -291,6 +378,14 @@ private:
     void writeAccountText(const QString& key, const QString& value, QString& copy);
 
     ControllerCallbacks callbacks();
+    ProfileListCallbacks profileCallbacks();
+
+    void onLoadResponse(const XMLItem& reply);
+    void onUpdateResponse(const XMLItem& reply, int id);
+    void onDeleteResponse(const XMLItem& reply, int id);
+    void notifyProfileListChanged();
+    // Shows one of the list's boxes; true when the user chose Retry.
+    bool prompt(const QString& text, MessageIcon icon, bool offerRetry);
 
     QString userConfigDir;
     QString userDocumentsDir;
@@ -306,11 +401,19 @@ private:
     // Plain std::mutex: the thread checkers see its ordering, which they cannot see in QMutex.
     std::mutex settingsMutex;
 
-    // Guards the account copies and the controller callbacks; never held with settingsMutex.
+    // Guards the account copies and both sets of callbacks; never held with settingsMutex.
     std::mutex memberMutex;
     QString accountUsername;
     QString accountPassword;
     ControllerCallbacks controller;
+    ProfileListCallbacks profileListHooks;
+
+    // The profile list's state, used on the GUI thread only.
+    QSharedPointer<Panel> callbackPanel;
+    QSharedPointer<Panel> errorCallbackPanel;
+    QList<QSharedPointer<Profile>> profileList;
+    Permissions permissions;
+    std::atomic<bool> profileLoaded{false};
 
     std::atomic<bool> hideAutoStartRecFlag{false};
     std::atomic<bool> flagIsProxySettingsChanged{false};
