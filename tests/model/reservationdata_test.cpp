@@ -2,6 +2,7 @@
 
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
+#include "tests/model/qtprinters.h"
 #include "tests/runtime/localzone.h"
 
 #include <gtest/gtest.h>
