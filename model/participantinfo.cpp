@@ -9,13 +9,9 @@ namespace {
 // Views keep records in item data under this type name.
 const int s_metaTypeId = qRegisterMetaType<QSharedPointer<ParticipantInfo>>();
 
+// The boolean rule folds case itself: "YES" and "True" grant the right.
 bool readRight(const XMLItem& rights, const char* name) {
-    String value = rights.getSubItem(name).value;
-    for (int i = 0; i < value.length; ++i) {
-        if (value.data[i] >= 'A' && value.data[i] <= 'Z')
-            value.data[i] = static_cast<char>(value.data[i] - 'A' + 'a');
-    }
-    return Convert::str2bool(value);
+    return Convert::str2bool(rights.getSubItem(name).value);
 }
 } // namespace
 

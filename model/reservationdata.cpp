@@ -28,13 +28,9 @@ const String& itemValue(const XMLItem& item, const char* name) {
     return item.getSubItem(name).value;
 }
 
+// The boolean rule folds case itself.
 bool itemBool(const XMLItem& item, const char* name) {
-    String value = itemValue(item, name);
-    for (int i = 0; i < value.length; ++i) {
-        if (value.data[i] >= 'A' && value.data[i] <= 'Z')
-            value.data[i] = static_cast<char>(value.data[i] - 'A' + 'a');
-    }
-    return Convert::str2bool(value);
+    return Convert::str2bool(itemValue(item, name));
 }
 
 QString itemText(const XMLItem& item, const char* name) {

@@ -30,6 +30,18 @@ int occurrences(const QString& text, const QString& what) {
     return text.count(what);
 }
 
+// Mail files go to a runtime folder of the test's own.
+class MailTest : public ::testing::Test {
+protected:
+    QTemporaryDir runtime;
+    TextTemplates templates;
+    void SetUp() override {
+        ASSERT_TRUE(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    }
+    void TearDown() override { qunsetenv("XDG_RUNTIME_DIR"); }
+};
+
 } // namespace
 
 TEST(TextTemplatesTest, CallInfoWithAndWithoutNumbers) {
@@ -199,11 +211,7 @@ TEST(TextTemplatesTest, RegistryTextForTheAddressScheme) {
     EXPECT_EQ(hostile.count("\r\n"), text.count("\r\n"));
 }
 
-TEST(TextTemplatesTest, ChoosesTheMailCharsetFromTheLanguage) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    TextTemplates templates;
+TEST_F(MailTest, ChoosesTheMailCharsetFromTheLanguage) {
     const bool thaiCodec = QTextCodec::codecForName("ISO-8859-11") != nullptr;
     const std::pair<const char*, const char*> cases[] = {
         {"", "ISO-8859-1"},
@@ -239,14 +247,9 @@ TEST(TextTemplatesTest, ChoosesTheMailCharsetFromTheLanguage) {
         EXPECT_TRUE(content.startsWith("Subject: =?" + QByteArray(c.second) + "?Q?Hello?=\r\n"))
             << c.first;
     }
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
-TEST(TextTemplatesTest, MailFileLayout) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    TextTemplates templates;
+TEST_F(MailTest, MailFileLayout) {
     templates.setCurrentLanguage("de");
     const QString path =
         templates.createEml("Team meeting", "Hello\nJoin: http://example.org/j?sid=1 now");
@@ -277,14 +280,9 @@ TEST(TextTemplatesTest, MailFileLayout) {
     EXPECT_NE(next, path);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(QFile::exists(next));
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
-TEST(TextTemplatesTest, MailFileLinesStayWithinTheirLimits) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    TextTemplates templates;
+TEST_F(MailTest, MailFileLinesStayWithinTheirLimits) {
     templates.setCurrentLanguage("zh");
     const QString subject =
         QString::fromUtf8("季度会议 quarterly_review 季度会议 季度会议 季度会议 季度会议 季度会议");
@@ -323,7 +321,6 @@ TEST(TextTemplatesTest, MailFileLinesStayWithinTheirLimits) {
                 << line.constData();
         }
     }
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 namespace {
@@ -355,11 +352,7 @@ ReadBack readWithPython(const QString& path) {
 
 } // namespace
 
-TEST(TextTemplatesTest, MailReadsBackUnchangedInAnIndependentReader) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    TextTemplates templates;
+TEST_F(MailTest, MailReadsBackUnchangedInAnIndependentReader) {
     const bool thaiCodec = QTextCodec::codecForName("ISO-8859-11") != nullptr;
     struct Case {
         const char* language;
@@ -400,7 +393,6 @@ TEST(TextTemplatesTest, MailReadsBackUnchangedInAnIndependentReader) {
         "Links", "a http://one.example/x b http://two.example/y\nhttp://one.example/x"));
     EXPECT_EQ(links.links, QStringList({"http://one.example/x", "http://two.example/y",
                                         "http://one.example/x"}));
-    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(TextTemplatesTest, MailFileInAPrivateFolderWhenTheRuntimeFolderIsMissing) {
