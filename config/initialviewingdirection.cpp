@@ -8,9 +8,7 @@ const char kElement[] = "initial_viewing_direction";
 }
 
 XMLItem InitialViewingDirection::asXmlItem(int direction) {
-    XMLItem item(kElement);
-    item.value = Convert::int2str(direction, 10);
-    return item;
+    return XMLRecord::numberElement(kElement, direction);
 }
 
 bool InitialViewingDirection::load(const XMLItem& item, int& direction) {

@@ -8,9 +8,7 @@ const char kElement[] = "picture_quality";
 }
 
 XMLItem PictureQuality::asXmlItem(int quality) {
-    XMLItem item(kElement);
-    item.value = Convert::int2str(quality, 10);
-    return item;
+    return XMLRecord::numberElement(kElement, quality);
 }
 
 bool PictureQuality::load(const XMLItem& item, int& quality) {

@@ -22,6 +22,12 @@ void XMLRecord::addSwitch(XMLItem& parent, const char* name, bool on) {
     addItem(parent, name, Convert::bool2str(on));
 }
 
+XMLItem XMLRecord::numberElement(const char* name, int value) {
+    XMLItem item(name);
+    item.value = Convert::int2str(value, 10);
+    return item;
+}
+
 void XMLRecord::addElement(XMLItem& parent, const XMLItem& element) {
     parent.subItems.append(new XMLItem(element));
 }

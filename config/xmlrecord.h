@@ -25,6 +25,8 @@ public:
     static XMLItem& addItem(XMLItem& parent, const char* name, const String& value);
     static XMLItem& addItem(XMLItem& parent, const char* name, const QString& latin1Value);
     static void addSwitch(XMLItem& parent, const char* name, bool on);
+    // A leaf element holding a decimal number.
+    static XMLItem numberElement(const char* name, int value);
     // Appends a whole element tree.
     static void addElement(XMLItem& parent, const XMLItem& element);
     // The value of the child of that name (any letter case), empty when there is none.

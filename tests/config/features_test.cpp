@@ -2,6 +2,7 @@
 #include "config/presenterfeatures.h"
 #include "config/viewerfeatures.h"
 #include "controllerfixture.h"
+#include "recordtestsupport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -19,12 +20,6 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
         QThread::msleep(10);
     }
     return true;
-}
-
-XMLItem parsed(const char* text) {
-    XMLItem item;
-    EXPECT_TRUE(item.parse(text)) << text;
-    return item;
 }
 
 // Records the blink requests the records make, as "+id" for a start and "-id" for a stop.
@@ -55,7 +50,7 @@ const char kPresenterAllOff[] =
 TEST(PresenterFeatures, WrittenElementHasTheSwitchesInOrder) {
     PresenterFeatures features;
     features.setWhiteboardIsAllowed(false);
-    EXPECT_EQ(std::string(features.asXmlItem().generate(-1, true).c_str()),
+    EXPECT_EQ(compact(features.asXmlItem()),
               "<PresenterFeatures FileTransfer=\"yes\" Whiteboard=\"no\" Recording=\"yes\" "
               "Notifications=\"yes\" Chat=\"yes\"/>");
     PresenterFeatures read;
@@ -70,7 +65,7 @@ TEST(PresenterFeatures, WrittenElementHasTheSwitchesInOrder) {
 TEST(ViewerFeatures, WrittenElementHasTheSwitchesInOrder) {
     ViewerFeatures features;
     features.setPointerIsAllowed(false);
-    EXPECT_EQ(std::string(features.asXmlItem().generate(-1, true).c_str()),
+    EXPECT_EQ(compact(features.asXmlItem()),
               "<ViewerFeatures FileTransfer=\"yes\" ParticipantList=\"yes\" Recording=\"yes\" "
               "Notifications=\"yes\" Pointer=\"no\" RemoteKeys=\"yes\"/>");
     ViewerFeatures read;

@@ -1,15 +1,9 @@
 #include "config/permissions.h"
+#include "recordtestsupport.h"
 
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace {
-
-XMLItem parsed(const char* text) {
-    XMLItem item;
-    EXPECT_TRUE(item.parse(text)) << text;
-    return item;
-}
 
 // The granted features as "name=data".
 QStringList grantedOf(const Permissions& permissions) {

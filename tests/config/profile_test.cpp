@@ -1,23 +1,11 @@
 #include "config/initialviewingdirection.h"
 #include "config/picturequality.h"
 #include "config/profile.h"
+#include "recordtestsupport.h"
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
 
-#include <gtest/gtest.h>
-
 namespace {
-
-XMLItem parsed(const char* text) {
-    XMLItem item;
-    EXPECT_TRUE(item.parse(text)) << text;
-    return item;
-}
-
-// One compact line, whatever spacing the text was written with.
-std::string compact(const XMLItem& item) {
-    return item.generate(-1, true).c_str();
-}
 
 // The options document of a profile that differs from the defaults in every record.
 const char kOptions[] = R"(<options>

@@ -1,18 +1,11 @@
 #include "config/profile.h"
 #include "config/sessionsettings.h"
-
-#include <gtest/gtest.h>
+#include "recordtestsupport.h"
 
 namespace {
 
-XMLItem parsed(const char* text) {
-    XMLItem item;
-    EXPECT_TRUE(item.parse(text)) << text;
-    return item;
-}
-
 std::string compactText(const SessionSettings& settings) {
-    return settings.asXmlItem().generate(-1, true).c_str();
+    return compact(settings.asXmlItem());
 }
 
 // The element of a default record as it travels between participants.
@@ -168,7 +161,7 @@ TEST(SessionSettings, AccountRecordsRoundTripOnTheirOwn) {
     readPreferences.load(preferences.asXmlItem());
     EXPECT_TRUE(readPreferences.hideFreeVersionNotification());
     EXPECT_FALSE(readPreferences.hideAccountRegistrationWindow());
-    EXPECT_EQ(std::string(preferences.asXmlItem().generate(-1, true).c_str()),
+    EXPECT_EQ(compact(preferences.asXmlItem()),
               "<FreeVersionPreferences HideFreeVersionNotification=\"yes\" "
               "HideAccountRegistrationWindow=\"no\"/>");
 
