@@ -1,5 +1,7 @@
 #include "ui/shell/mainwindow.h"
 
+#include "model/participantsmanager.h"
+
 namespace {
 
 QSharedPointer<MainWindow>& instance() {
@@ -11,9 +13,13 @@ QSharedPointer<MainWindow>& instance() {
 
 MainWindow::MainWindow() {
     setCentralWidget(new QWidget(this));
+    // The panels hear of every participant who joins or leaves.
+    ParticipantsManager::participantsManager.setNotices(&panelsManager);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    ParticipantsManager::participantsManager.setNotices(nullptr);
+}
 
 QSharedPointer<MainWindow> MainWindow::Instance() {
     if (!instance())

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QSharedPointer>
 #include <memory>
 
 class IPanelWidget;
+class ParticipantInfo;
 class QPixmap;
 class QPushButton;
 class QWidget;
@@ -44,6 +46,9 @@ public:
     // Builds the current widget under the parent and returns it.
     virtual IPanelWidget* createWidget(QWidget* parent) = 0;
     virtual void onProfileListChanged() {}
+    // A participant joined or left the session's list.
+    virtual void onParticipantAdded(QSharedPointer<ParticipantInfo>) {}
+    virtual void onParticipantRemoved(QSharedPointer<ParticipantInfo>) {}
     // The two pictures the toolbar button alternates between while it blinks.
     virtual void getActiveIcon(QPixmap&) {}
     virtual void getInactiveIcon(QPixmap&) {}
