@@ -1,0 +1,423 @@
+// The validator against real peers on 127.0.0.1: the check service directly and behind scripted
+// proxies in channel mode, the fake web service in web mode.
+#include "net/proxy/proxyvalidate.h"
+#include "runtime/socketsystem.h"
+#include "runtime/text.h"
+#include "tests/net/proxy/proxytesting.h"
+#include "tests/net/proxy/validatetesting.h"
+
+#include "tests/support/checkservice.h"
+#include "tests/support/credentialsanswerer.h"
+#include "tests/support/fakewebservice.h"
+#include "tests/support/logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using P = ProxyInfo;
+using validatetesting::entry;
+using validatetesting::timeoutEntry;
+
+constexpr int CONNECT_MS = 600;
+constexpr int RECEIVE_MS = 300;
+
+QSharedPointer<ProxyInfo> direct() {
+    return QSharedPointer<ProxyInfo>::create(P::PT_DIRECT, P::PS_AUTO, QString(), 0, QString(),
+                                             QString(), QString(), QString());
+}
+
+QSharedPointer<ProxyInfo> httpsProxy(quint16 port) {
+    return QSharedPointer<ProxyInfo>::create(P::PT_HTTPS, P::PS_MANUAL, "127.0.0.1", port,
+                                             QString(), QString(), QString(), QString());
+}
+
+// A loopback port with nothing listening on it.
+quint16 closedPort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(s);
+    return ntohs(address.sin_port);
+}
+
+class ValidateLoopback : public proxytesting::ProxyClientTest {
+protected:
+    void SetUp() override {
+        ProxyClientTest::SetUp();
+        validator.setWaitsForTests(CONNECT_MS, RECEIVE_MS);
+    }
+    void serverAt(quint16 port, const QString& host = QStringLiteral("127.0.0.1")) {
+        validator.setSessionServer(host, port, QString());
+    }
+    bool channel(const QList<QSharedPointer<ProxyInfo>>& candidates) {
+        return validator.validateConnection(candidates, result, validator.getTestRequest(),
+                                            errorCode, true);
+    }
+
+    ProxyValidate validator;
+    QSharedPointer<ProxyInfo> result = QSharedPointer<ProxyInfo>::create();
+    int errorCode = -1;
+};
+
+TEST_F(ValidateLoopback, ChannelCheckPasses) {
+    CheckService service;
+    serverAt(service.port());
+    LogCapture log;
+    EXPECT_TRUE(channel({direct()}));
+    EXPECT_EQ(errorCode, 0);
+    EXPECT_EQ(service.probesReceived(), 1);
+    EXPECT_TRUE(result->isEqual(direct()));
+    EXPECT_TRUE(log.contains(QStringLiteral("ProxyValidate::processChannel: channel CONNECTED")));
+    EXPECT_TRUE(log.contains(QStringLiteral("ProxyValidate::processChannel: Channel VALIDATED!")));
+}
+
+struct ServiceCase {
+    const char* name;
+    CheckService::Behaviour behaviour;
+    int errorCode;
+    int connections;
+    const char* logged;
+};
+
+TEST_F(ValidateLoopback, ChannelCheckFailures) {
+    const ServiceCase cases[] = {
+        {"wrong answer", CheckService::WrongAnswer, -1, 2,
+         "Error receiving probe answer: WRONG! Channel NOT VALIDATED!"},
+        {"part of the answer", CheckService::ShortAnswer, -1, 2,
+         "Error receiving probe answer: AL! Channel NOT VALIDATED!"},
+        {"silent", CheckService::Silent, -1, 2,
+         "Error receiving probe answer: NULL! Channel NOT VALIDATED!"},
+        {"closed at once", CheckService::CloseAtOnce, 1, 1, "ProxyValidate::validateConnection7"},
+    };
+    for (const ServiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckService service(c.behaviour);
+        serverAt(service.port());
+        errorCode = -1;
+        LogCapture log;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(channel({direct()}));
+        EXPECT_EQ(errorCode, c.errorCode);
+        EXPECT_EQ(service.connectionCount(), c.connections);
+        EXPECT_TRUE(log.contains(QLatin1String(c.logged)));
+        EXPECT_TRUE(validator.getTimeoutBlacklist().isEmpty());
+        if (c.behaviour == CheckService::Silent) {
+            // Two full waits for the answer.
+            EXPECT_GE(clock.elapsed(), 2 * RECEIVE_MS - 20);
+        }
+    }
+}
+
+TEST_F(ValidateLoopback, RefusedAndUnknownServers) {
+    serverAt(closedPort());
+    EXPECT_FALSE(channel({direct()}));
+    EXPECT_EQ(errorCode, 1);
+    EXPECT_TRUE(validator.getTimeoutBlacklist().isEmpty());
+
+    errorCode = -1;
+    serverAt(1, QStringLiteral("nowhere.test"));
+    LogCapture log;
+    EXPECT_FALSE(channel({direct()}));
+    EXPECT_EQ(errorCode, 1);
+    EXPECT_EQ(log.count(QStringLiteral("ProxyValidate::validateConnection1")), 1);
+}
+
+// A listening socket whose queue is full drops new connection requests, so they time out.
+TEST_F(ValidateLoopback, ConnectTimeOutIsBlacklisted) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        fillers.push_back(s);
+    }
+    ::usleep(100 * 1000);
+    serverAt(ntohs(address.sin_port));
+    EXPECT_FALSE(channel({direct()}));
+    EXPECT_EQ(errorCode, 1);
+    EXPECT_EQ(validator.getTimeoutBlacklist(), timeoutEntry("", 0, P::PT_DIRECT));
+
+    // The next validation does not try it again.
+    CheckService service;
+    serverAt(service.port());
+    EXPECT_FALSE(channel({direct()}));
+    EXPECT_EQ(service.connectionCount(), 0);
+    validator.onClearProxyBlacklists();
+    EXPECT_TRUE(channel({direct()}));
+
+    for (int s : fillers)
+        ::close(s);
+    ::close(listener);
+}
+
+// A 407 that keeps the connection, with one Proxy-Authenticate value.
+std::string refusal(const std::string& authenticate) {
+    return "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Connection: keep-alive\r\n"
+           "Proxy-Authenticate: " +
+           authenticate + "\r\nContent-Length: 0\r\n\r\n";
+}
+
+// An HTTPS proxy that wants Basic credentials "user"/"secret", then connects to the check service
+// itself.
+ScriptedProxy::Script basicProxy() {
+    return [](ScriptedProxy::Connection& c) {
+        const std::string expected =
+            "Proxy-Authorization: Basic " + QByteArray("user:secret").toBase64().toStdString();
+        for (;;) {
+            const std::string head = c.readHead();
+            if (head.empty())
+                return;
+            if (head.find(expected) != std::string::npos) {
+                c.write("HTTP/1.0 200 Connection established\r\n\r\n");
+                CheckService::serve(c, CheckService::Answer);
+                return;
+            }
+            c.write(refusal("Basic realm=\"r\""));
+        }
+    };
+}
+
+TEST_F(ValidateLoopback, BasicCredentialsAskedAnsweredAndRefused) {
+    ScriptedProxy proxy(basicProxy());
+    serverAt(4000, QStringLiteral("target.test"));
+    CredentialsAnswerer answerer(validator);
+    int refusals = 0;
+    QObject::connect(&validator, &ProxyValidate::proxyAuthenticationFailed,
+                     [&refusals] { ++refusals; });
+    // A wrong password first: refused, asked again.
+    answerer.add(QStringLiteral("user"), QStringLiteral("wrong"));
+    answerer.add(QStringLiteral("user"), QStringLiteral("secret"));
+    const QSharedPointer<ProxyInfo> candidate = httpsProxy(proxy.port());
+    EXPECT_TRUE(channel({candidate}));
+    EXPECT_EQ(errorCode, 0);
+    EXPECT_EQ(refusals, 1);
+    ASSERT_EQ(answerer.questions().size(), 2);
+    EXPECT_FALSE(answerer.questions().at(0).withDomain);
+    EXPECT_EQ(answerer.questions().at(0).port, proxy.port());
+    EXPECT_EQ(result->name, QStringLiteral("user"));
+    EXPECT_EQ(result->password, QStringLiteral("secret"));
+    EXPECT_EQ(candidate->password, QStringLiteral("secret"));
+
+    // Declined: code 4, and the proxy is skipped by the next validation.
+    ScriptedProxy again(basicProxy());
+    const QSharedPointer<ProxyInfo> other = httpsProxy(again.port());
+    errorCode = -1;
+    answerer.decline();
+    EXPECT_FALSE(channel({other, direct()}));
+    EXPECT_EQ(errorCode, 4);
+    EXPECT_EQ(validator.getAuthenticationBlacklist(),
+              entry(QStringLiteral("127.0.0.1"), again.port(), P::PT_HTTPS));
+    const int connections = again.connectionCount();
+    EXPECT_FALSE(channel({httpsProxy(again.port())}));
+    EXPECT_EQ(again.connectionCount(), connections);
+}
+
+// A type-2 message with the domain "PROXYDOM" and a fixed challenge.
+QByteArray ntlmChallenge() {
+    QByteArray m(48 + 16, '\0');
+    memcpy(m.data(), "NTLMSSP", 8);
+    m[8] = 2;
+    m[12] = m[14] = 16;
+    m[16] = 48;
+    m[20] = 0x01;
+    m[22] = 0x02;
+    for (int i = 0; i < 8; ++i)
+        m[24 + i] = static_cast<char>(0x11 * (i + 1));
+    const char* domain = "PROXYDOM";
+    for (int i = 0; i < 8; ++i)
+        m[48 + 2 * i] = domain[i];
+    return m.toBase64();
+}
+
+// A text field of an NTLM message (length at `at`, offset at `at` + 4), read as UTF-16.
+std::string ntlmField(const QByteArray& m, int at) {
+    const int length = static_cast<unsigned char>(m[at]) | static_cast<unsigned char>(m[at + 1])
+                                                               << 8;
+    const int offset = static_cast<unsigned char>(m[at + 4]) | static_cast<unsigned char>(m[at + 5])
+                                                                   << 8;
+    std::string text;
+    for (int i = 0; i + 1 < length && offset + i < m.size(); i += 2)
+        text += m[offset + i];
+    return text;
+}
+
+// An NTLM proxy: challenge after type 1; with `refuse`, no challenge at all.
+ScriptedProxy::Script ntlmProxy(bool refuse, std::string* type3Domain) {
+    return [refuse, type3Domain](ScriptedProxy::Connection& c) {
+        for (;;) {
+            const std::string head = c.readHead();
+            if (head.empty())
+                return;
+            const std::string authorization =
+                proxytesting::headerValue(head, "Proxy-Authorization");
+            if (authorization.rfind("NTLM ", 0) != 0) {
+                c.write(refusal("NTLM"));
+                continue;
+            }
+            const QByteArray message =
+                QByteArray::fromBase64(QByteArray::fromStdString(authorization.substr(5)));
+            if (message.size() > 8 && message[8] == 1) {
+                c.write(refusal(refuse ? "Basic realm=\"r\""
+                                       : "NTLM " + ntlmChallenge().toStdString()));
+                continue;
+            }
+            if (type3Domain)
+                *type3Domain = ntlmField(message, 28) + "\\" + ntlmField(message, 36);
+            c.write("HTTP/1.0 200 Connection established\r\n\r\n");
+            CheckService::serve(c, CheckService::Answer);
+            return;
+        }
+    };
+}
+
+TEST_F(ValidateLoopback, NtlmCredentialsAskedWithTheDomain) {
+    std::string account;
+    {
+        ScriptedProxy proxy(ntlmProxy(false, &account));
+        serverAt(4000, QStringLiteral("target.test"));
+        CredentialsAnswerer answerer(validator);
+        answerer.add(QStringLiteral("alice"), QStringLiteral("pw"), QStringLiteral("CORP"));
+        EXPECT_TRUE(channel({httpsProxy(proxy.port())}));
+        ASSERT_EQ(answerer.questions().size(), 1);
+        EXPECT_TRUE(answerer.questions().at(0).withDomain);
+        EXPECT_EQ(result->domain, QStringLiteral("CORP"));
+        EXPECT_TRUE(proxy.waitForScripts(proxy.connectionCount(), 2000));
+    }
+    EXPECT_EQ(account, "CORP\\alice");
+
+    // Declined NTLM: the end, without a blacklist entry or a code.
+    ScriptedProxy declined(ntlmProxy(false, nullptr));
+    CredentialsAnswerer none(validator);
+    none.decline();
+    errorCode = -1;
+    EXPECT_FALSE(channel({httpsProxy(declined.port()), direct()}));
+    EXPECT_EQ(errorCode, -1);
+    EXPECT_TRUE(validator.getAuthenticationBlacklist().isEmpty());
+}
+
+TEST_F(ValidateLoopback, RefusedNtlmIsAskedAgainWithTheDomain) {
+    ScriptedProxy proxy(ntlmProxy(true, nullptr));
+    serverAt(4000, QStringLiteral("target.test"));
+    CredentialsAnswerer answerer(validator);
+    answerer.add(QStringLiteral("alice"), QStringLiteral("pw"), QStringLiteral("CORP"));
+    answerer.decline();
+    int refusals = 0;
+    QObject::connect(&validator, &ProxyValidate::proxyAuthenticationFailed,
+                     [&refusals] { ++refusals; });
+    EXPECT_FALSE(channel({httpsProxy(proxy.port())}));
+    EXPECT_EQ(refusals, 1);
+    ASSERT_EQ(answerer.questions().size(), 2);
+    EXPECT_TRUE(answerer.questions().at(0).withDomain);
+    EXPECT_TRUE(answerer.questions().at(1).withDomain);
+    EXPECT_EQ(errorCode, 4);
+}
+
+TEST_F(ValidateLoopback, ProxyFailuresAreTriedTwice) {
+    struct Case {
+        const char* name;
+        ScriptedProxy::Script script;
+    };
+    const Case cases[] = {
+        {"proxy refuses the target",
+         [](ScriptedProxy::Connection& c) {
+             c.readHead();
+             c.write("HTTP/1.0 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+         }},
+        {"silent proxy", ScriptedProxy::silent()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedProxy proxy(c.script);
+        CheckService service;
+        serverAt(service.port());
+        errorCode = -1;
+        EXPECT_TRUE(channel({httpsProxy(proxy.port()), direct()}));
+        EXPECT_EQ(proxy.connectionCount(), 2);
+        EXPECT_EQ(result->type, P::PT_DIRECT);
+    }
+}
+
+class WebLoopback : public ValidateLoopback {
+protected:
+    bool web(const QList<QSharedPointer<ProxyInfo>>& candidates,
+             QSharedPointer<SessionRequest> request = {}) {
+        return validator.validateConnection(
+            candidates, result, request ? request : validator.getTestRequest(), errorCode, false);
+    }
+    FakeWebService service;
+};
+
+TEST_F(WebLoopback, TestRequestPasses) {
+    service.addAccount(QStringLiteral("alice"), QStringLiteral("pw"));
+    validator.setWebServiceAddresses(service.url(), service.url());
+    validator.setCredentials(Text::encode(QStringLiteral("alice")), QStringLiteral("pw"));
+    EXPECT_TRUE(web({direct()}));
+    EXPECT_EQ(errorCode, 0);
+    EXPECT_EQ(service.postCount(), 1);
+    const std::string text = service.requests().back().requestText;
+    EXPECT_NE(text.find("reservations"), std::string::npos);
+    EXPECT_NE(text.find("0061006C006900630065"), std::string::npos);
+}
+
+TEST_F(WebLoopback, BadAnswersSwitchToTheMirror) {
+    FakeWebService mirror;
+    validator.setWebServiceAddresses(service.url(), mirror.url());
+    service.failNext(FakeWebService::Stage::Post, FakeWebService::Fault::Http500);
+    EXPECT_TRUE(web({direct()}));
+    EXPECT_EQ(service.postCount(), 1);
+    EXPECT_EQ(mirror.postCount(), 1);
+
+    // Both answer badly: code 2, two attempts, then the next candidate.
+    errorCode = -1;
+    service.failNext(FakeWebService::Stage::KeyRequest, FakeWebService::Fault::Http500);
+    mirror.failNext(FakeWebService::Stage::KeyRequest, FakeWebService::Fault::Http500);
+    EXPECT_FALSE(web({direct()}));
+    EXPECT_EQ(errorCode, 2);
+    EXPECT_EQ(service.keyRequestCount(), 2);
+    EXPECT_EQ(mirror.keyRequestCount(), 2);
+}
+
+TEST_F(WebLoopback, RequestWithItsOwnAddress) {
+    QSharedPointer<SessionRequest> request = QSharedPointer<SessionRequest>::create(
+        0, service.url() + QStringLiteral("?cmd=GET_RANDOM_KEY&uid="), 0, false, nullptr);
+    EXPECT_TRUE(web({direct()}, request));
+    EXPECT_EQ(service.keyRequestCount(), 1);
+    EXPECT_GT(request->response.getCount(), 0);
+}
+
+TEST_F(WebLoopback, SilentServiceTimesOutOnTheMirror) {
+    ScriptedProxy silent(ScriptedProxy::silent());
+    const QString address = QStringLiteral("http://127.0.0.1:%1/page").arg(silent.port());
+    QSharedPointer<SessionRequest> request =
+        QSharedPointer<SessionRequest>::create(0, address, 0, false, nullptr);
+    EXPECT_FALSE(web({direct()}, request));
+    EXPECT_EQ(silent.connectionCount(), 2);
+    EXPECT_EQ(errorCode, 1);
+    EXPECT_EQ(validator.getTimeoutBlacklist(), timeoutEntry("", 0, P::PT_DIRECT));
+}
+
+} // namespace
