@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/proxy/proxyinfo.h"
+#include "runtime/string.h"
 
 #include <QString>
 
@@ -23,6 +24,12 @@ public:
     virtual void setProxyConfiguration(const ProxyInfo& info) = 0;
     // The session server's tunnel address.
     virtual void setTunnelUrl(const QString& url) = 0;
+    // The only target the listener opens tunnels to: the proxy client names it before every
+    // connect through the listener. A listener that admits every target ignores it.
+    virtual void setAllowedTarget(const QString& /*host*/, quint16 /*port*/) {}
+    // The "Proxy-Authorization" value every CONNECT to the listener must carry, sent with that
+    // one request and never remembered; empty when the listener asks for none.
+    virtual String getAuthorization() const { return String(); }
     // Starts the listener's thread (once).
     virtual void start() = 0;
     // The loopback port the listener is bound to, in host order.

@@ -312,10 +312,14 @@ void ProxyClient::connectThroughHttpProxy(TCPSocket& socket, bool webProxy) {
 
     emit hostConnecting();
     try {
+        // The local tunnel's token goes with its one request; everything else carries what
+        // this proxy accepted before.
+        const char* authorization =
+            tunnelAuthorization.isEmpty() ? nullptr : tunnelAuthorization.c_str();
         if (webProxy)
-            sendHttpProxyRequest(socket, nullptr);
+            sendHttpProxyRequest(socket, authorization);
         else
-            sendHttpsProxyRequest(socket, nullptr);
+            sendHttpsProxyRequest(socket, authorization);
     } catch (const ProxyException&) {
         throw;
     } catch (const Exception& e) {
@@ -674,12 +678,15 @@ void ProxyClient::startTcpHttpProxy() {
             return;
         listener->setProxyConfiguration(proxyInfo);
         listener->setTunnelUrl(tcpHttpUrl);
+        listener->setAllowedTarget(targetHost, targetPort);
         listener->start();
         tcpHttpProxy = std::move(listener);
         return;
     }
     tcpHttpProxy->setProxyConfiguration(proxyInfo);
     tcpHttpProxy->setTunnelUrl(tcpHttpUrl);
+    // A server switch or a reconnect may name another target.
+    tcpHttpProxy->setAllowedTarget(targetHost, targetPort);
 }
 
 void ProxyClient::webProxyConnect(TCPSocket& socket) {
@@ -691,7 +698,14 @@ void ProxyClient::webProxyConnect(TCPSocket& socket) {
     }
     const ProxyInfo local(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, "127.0.0.1",
                           tcpHttpProxy->getPort(), QString(), QString(), QString(), QString());
-    connect(socket, targetHost, targetPort, local);
+    tunnelAuthorization = tcpHttpProxy->getAuthorization();
+    try {
+        connect(socket, targetHost, targetPort, local);
+    } catch (...) {
+        tunnelAuthorization.clear();
+        throw;
+    }
+    tunnelAuthorization.clear();
 }
 
 void ProxyClient::autoProxyConnect(TCPSocket& socket) {

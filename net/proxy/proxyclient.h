@@ -144,6 +144,8 @@ private:
     String authority() const;
 
     std::unique_ptr<ITunnelListener> tcpHttpProxy;
+    // The local tunnel's token while a connect goes to its listener; empty otherwise.
+    String tunnelAuthorization;
 };
 
 // The text of a SOCKS reply code.

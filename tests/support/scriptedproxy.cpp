@@ -128,7 +128,10 @@ bool ScriptedProxy::Connection::waitForClose(int ms) {
         const ssize_t count = ::recv(descriptor, buffer, sizeof buffer, 0);
         if (count <= 0)
             return true;
+        // Bytes that arrive while waiting stay readable: the echo peers poll for the close
+        // between their reads.
         std::lock_guard<std::mutex> guard(data);
+        pending.append(buffer, static_cast<size_t>(count));
         received.append(buffer, static_cast<size_t>(count));
     }
 }

@@ -30,7 +30,8 @@ public:
         // Whatever arrives until the peer closes or `ms` pass.
         std::string readAll(int ms);
         void write(const std::string& bytes);
-        // Waits until the peer closes; false when it did not within `ms`.
+        // Waits until the peer closes; false when it did not within `ms`. Bytes that arrive
+        // meanwhile are kept for the next read.
         bool waitForClose(int ms);
         // Closes our side.
         void close();
