@@ -290,6 +290,7 @@ void SessionServer::serveChannel(int socket) {
         p.screenName = Text::decode(request.getSubItem("screen_name").value);
         if (reconnecting)
             ++p.reconnects[type];
+        p.proxyType[type] = Convert::str2int(request.getSubItem("proxy_type").value);
         keyText = nextKeyText;
         nextKeyText.clear();
     }

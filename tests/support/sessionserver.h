@@ -39,6 +39,8 @@ public:
         bool connected[2] = {false, false};
         // Handshakes that arrived with "reconnecting" "yes", per channel.
         int reconnects[2] = {0, 0};
+        // The "proxy_type" of the last handshake, per channel.
+        int proxyType[2] = {-1, -1};
         bool gone = false;
         std::vector<Packet> received;
     };
