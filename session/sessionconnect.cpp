@@ -56,6 +56,7 @@ void SessionCommunicator::connectToServer(QSharedPointer<ProxyInfo> proxy, bool 
     connector.screenName = screenName;
     connector.invisible = invisible;
     connector.applicationId = applicationId;
+    connector.proxyClient.tcpHttpUrl = tcpHttpUrl;
 
     QSharedPointer<ProxyManager> manager = ProxyManager::Instance();
     ConfigurationsPool::Walk walk = manager->m_configurationsPool.walk();

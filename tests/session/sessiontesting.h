@@ -167,12 +167,22 @@ public:
     int id = 0;
     // The lookup reply's maximum reconnect time.
     int reconnectLimit = 120;
+    // The lookup reply's tunnel address.
+    QString tunnelUrl;
+    // What the lookup throws instead of answering (0: nothing; 1: an ordinary failure; 2: the
+    // session is reserved and waits for its presenter).
+    std::atomic<int> lookupFailure{0};
     std::atomic<int> lookups{0};
 
 protected:
     void prepareServerAddress(QSharedPointer<ProxyInfo>, int) override {
         ++lookups;
+        if (lookupFailure == 1)
+            throw IOException();
+        if (lookupFailure == 2)
+            throw CancelJoinException();
         sessionServerHost = host;
+        tcpHttpUrl = tunnelUrl;
         sessionServerPort = port;
         sessionID = id;
         maxReconnectTime = reconnectLimit;

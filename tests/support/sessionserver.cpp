@@ -168,9 +168,9 @@ void SessionServer::serve(int socket) {
         unsigned char line[ChannelProbe::LINE_LENGTH];
         if (readExactly(socket, line, ChannelProbe::LINE_LENGTH, 5000) &&
             std::memcmp(line, ChannelProbe::LINE, ChannelProbe::LINE_LENGTH) == 0) {
+            ++probes; // counted before the answer, which the client may act on at once
             SocketSystem::send(socket, reinterpret_cast<const unsigned char*>(ChannelProbe::ANSWER),
                                ChannelProbe::ANSWER_LENGTH, 5000);
-            ++probes;
         }
         return;
     }
