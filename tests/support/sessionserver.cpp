@@ -105,7 +105,11 @@ SessionServer::SessionServer() {
 }
 
 SessionServer::~SessionServer() {
-    stopping = true;
+    {
+        // Under the lock, so that no waiting worker misses it.
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
     acceptor.join();
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -113,14 +117,19 @@ SessionServer::~SessionServer() {
             for (auto& entry : map)
                 SocketSystem::shutdown(entry.second->socket, SHUT_RDWR);
     }
-    cond.notify_all();
-    std::vector<std::thread> running;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        running.swap(workers);
+    // Connections that end meanwhile may still add a worker; join until none is left.
+    for (;;) {
+        cond.notify_all();
+        std::vector<std::thread> running;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            running.swap(workers);
+        }
+        if (running.empty())
+            break;
+        for (auto& worker : running)
+            worker.join();
     }
-    for (auto& worker : running)
-        worker.join();
     SocketSystem::close(listenSocket);
 }
 
@@ -411,6 +420,8 @@ void SessionServer::onChannelLost(int party, int type) {
     notifyOthers(party, notification(62, dropped, false));
     const int window = reconnectWindow.load();
     std::lock_guard<std::mutex> lock(mutex);
+    if (stopping)
+        return;
     workers.emplace_back([this, party, window] {
         std::unique_lock<std::mutex> wait(mutex);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(window);
