@@ -355,8 +355,10 @@ void SessionCommunicator::onSessionExpireInfo(const PData& packet) {
     listener().onSessionExpireInfo(type, seconds);
 }
 
-int SessionCommunicator::receiveControl(QSharedPointer<PData>& packet) {
-    QSharedPointer<PData> next = controlChannel.receive();
+namespace {
+
+int takeReceived(SessionChannel& channel, QSharedPointer<PData>& packet) {
+    QSharedPointer<PData> next = channel.receive();
     if (!next)
         return 0;
     const int length = next->data.getCount();
@@ -364,11 +366,12 @@ int SessionCommunicator::receiveControl(QSharedPointer<PData>& packet) {
     return length;
 }
 
+} // namespace
+
+int SessionCommunicator::receiveControl(QSharedPointer<PData>& packet) {
+    return takeReceived(controlChannel, packet);
+}
+
 int SessionCommunicator::receiveScreen(QSharedPointer<PData>& packet) {
-    QSharedPointer<PData> next = screenChannel.receive();
-    if (!next)
-        return 0;
-    const int length = next->data.getCount();
-    packet = length == 0 ? QSharedPointer<PData>() : next;
-    return length;
+    return takeReceived(screenChannel, packet);
 }
