@@ -117,6 +117,29 @@ TEST_F(SessionConnectTest, DeclinedCredentialsQuestionCancelsTheConnection) {
         QStringLiteral("onProxyAuthenticationRequired 127.0.0.1 %1 1 512 512").arg(asking.port())));
 }
 
+TEST_F(SessionConnectTest, RefusedCredentialsAreReportedAndAskedForAgain) {
+    ScriptedProxy refusing([](ScriptedProxy::Connection& c) {
+        c.readHead();
+        c.write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic "
+                "realm=\"r\"\r\nContent-Length: 0\r\n\r\n");
+    });
+    pool.store(stored(ProxyInfo::PT_HTTPS, refusing.port()));
+    pool.store(stored(ProxyInfo::PT_SOCKS5, closedPort()));
+    server.setSilent(true);
+    listener.user = "u";
+    listener.password = "secret";
+    listener.answersLeft = 1;
+    LogCapture log;
+    EXPECT_THROW(connect(direct()), SessionCommunicator::CancelConnectProcessException);
+    const QStringList asked = listener.calls().filter("onProxyAuthentication");
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_TRUE(asked[0].startsWith("onProxyAuthenticationRequired"));
+    EXPECT_EQ(asked[1], QStringLiteral("onProxyAuthenticationFailed"));
+    EXPECT_TRUE(asked[2].startsWith("onProxyAuthenticationRequired"));
+    EXPECT_EQ(log.count("User supplied authentication: [u:******]"), 1);
+    EXPECT_EQ(log.count("secret"), 0);
+}
+
 TEST_F(SessionConnectTest, CancelBeforeRelayingIsNeverLost) {
     session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("AB"), true);
     session.leaveSession();

@@ -42,8 +42,10 @@ public:
             return n >= times;
         });
     }
-    // The credentials the proxy questions answer with (empty: declined).
+    // The credentials the proxy questions answer with (empty: declined), for as many questions as
+    // `answersLeft` says (negative: every one); later questions are declined.
     QByteArray user, password, domain;
+    std::atomic<int> answersLeft{-1};
 
     void onSessionCreated(const QString& key, int a, int b) override {
         add(QStringLiteral("onSessionCreated %1 %2 %3").arg(key).arg(a).arg(b));
@@ -75,6 +77,9 @@ public:
                 .arg(int(type))
                 .arg(us)
                 .arg(ps));
+        if (answersLeft == 0)
+            return;
+        --answersLeft;
         qstrncpy(u, user.constData(), us);
         qstrncpy(p, password.constData(), ps);
     }
