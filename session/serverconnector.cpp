@@ -76,7 +76,7 @@ void ServerConnector::closeConnection() {
 }
 
 QString ServerConnector::maskPassword(const QString& password) {
-    return password.isEmpty() ? QStringLiteral("-") : QString(password.size(), QLatin1Char('*'));
+    return password.isEmpty() ? QStringLiteral("-") : QStringLiteral("*****");
 }
 
 int ServerConnector::remainingTime() const {

@@ -47,7 +47,8 @@ public:
     void connectToServer(int channel, QSharedPointer<ProxyInfo> proxy);
     void authenticateChannel(int channel, QSharedPointer<ProxyInfo> proxy);
 
-    // The password as the attempt log shows it: one "*" per character, "-" when empty.
+    // The password as the attempt logs show it: a fixed mask that tells neither the password nor
+    // its length, "-" when empty.
     static QString maskPassword(const QString& password);
 
     int partyId = 0;

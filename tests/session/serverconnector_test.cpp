@@ -135,14 +135,16 @@ TEST_F(ServerConnectorTest, WebProxyIsTriedAsHttpsFirstAndThePasswordIsMasked) {
     EXPECT_ANY_THROW(connect(false, true, true, proxy));
     EXPECT_EQ(log.count("We will try it as a HTTPS proxy first"), 1);
     EXPECT_EQ(log.count("Switch back to Web Proxy and try again"), 1);
-    EXPECT_EQ(log.count("[user:******/]"), 2);
+    EXPECT_EQ(log.count("[user:*****/]"), 2);
     EXPECT_EQ(log.count("secret"), 0);
     EXPECT_EQ(proxy->type, ProxyInfo::PT_HTTP_WEB);
     EXPECT_EQ(refusing.connectionCount(), 2);
 }
 
-TEST(ServerConnectorMask, PasswordShowsAsItsLength) {
-    EXPECT_EQ(ServerConnector::maskPassword(QStringLiteral("sixsix")), QStringLiteral("******"));
+TEST(ServerConnectorMask, PasswordShowsAsAFixedMask) {
+    EXPECT_EQ(ServerConnector::maskPassword(QStringLiteral("a")), QStringLiteral("*****"));
+    EXPECT_EQ(ServerConnector::maskPassword(QStringLiteral("a much longer password")),
+              QStringLiteral("*****"));
     EXPECT_EQ(ServerConnector::maskPassword(QString()), QStringLiteral("-"));
 }
 

@@ -136,7 +136,7 @@ TEST_F(SessionConnectTest, RefusedCredentialsAreReportedAndAskedForAgain) {
     EXPECT_TRUE(asked[0].startsWith("onProxyAuthenticationRequired"));
     EXPECT_EQ(asked[1], QStringLiteral("onProxyAuthenticationFailed"));
     EXPECT_TRUE(asked[2].startsWith("onProxyAuthenticationRequired"));
-    EXPECT_EQ(log.count("User supplied authentication: [u:******]"), 1);
+    EXPECT_EQ(log.count("User supplied authentication: [u:*****]"), 1);
     EXPECT_EQ(log.count("secret"), 0);
 }
 
