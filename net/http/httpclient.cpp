@@ -4,6 +4,7 @@
 #include "net/http/httptext.h"
 #include "net/proxy/digestchallenge.h"
 #include "net/proxy/ntlmauth.h"
+#include "net/proxy/proxyauthscheme.h"
 #include "runtime/convert.h"
 #include "runtime/datetime.h"
 #include "runtime/log.h"
@@ -36,20 +37,6 @@ String local8Bit(const QString& text) {
     return String(bytes.constData(), bytes.size());
 }
 
-// The scheme a challenge names by its first word: one of the authentication steps, or none.
-int challengeScheme(const String& value) {
-    String text = trimmed(value);
-    int blank = text.findOneOf(" \t,", 0);
-    String scheme = lowered(blank < 0 ? text : slice(text, 0, blank));
-    if (scheme == "ntlm")
-        return ProxyAuthorization::NTLM;
-    if (scheme == "basic")
-        return ProxyAuthorization::BASIC;
-    if (scheme == "digest")
-        return ProxyAuthorization::DIGEST;
-    return ProxyAuthorization::NONE;
-}
-
 // The lowered scheme of an absolute address ("http" of "HTTP://host/"); empty for a path.
 String schemeOf(const String& address) {
     const int separator = address.find("://", 0);
@@ -63,26 +50,6 @@ String schemeOf(const String& address) {
             return String();
     }
     return lowered(slice(address, 0, separator));
-}
-
-// The first Digest challenge of the answer that can be answered.
-bool findDigestChallenge(const HttpResponse& response, DigestChallenge& challenge) {
-    for (int i = response.headers.getHeaderIndex("Proxy-Authenticate", 0); i >= 0;
-         i = response.headers.getHeaderIndex("Proxy-Authenticate", i + 1)) {
-        const String& value = response.headers.at(i).value;
-        if (challengeScheme(value) == ProxyAuthorization::DIGEST && challenge.parse(value.c_str()))
-            return true;
-    }
-    return false;
-}
-
-// Credentials refused, or a challenge that cannot be answered: the code names the scheme and
-// the reason its name, so that the owner asks again with the fields that scheme needs.
-ProxyClient::ProxyAuthenticationFailedException refused(ProxyAuthorization::Scheme scheme) {
-    const char* name = scheme == ProxyAuthorization::BASIC    ? "Basic"
-                       : scheme == ProxyAuthorization::DIGEST ? "Digest"
-                                                              : "NTLM";
-    return ProxyClient::ProxyAuthenticationFailedException(scheme, QLatin1String(name));
 }
 
 } // namespace
@@ -545,24 +512,7 @@ void HttpClient::onMovedTemporarily() {
 
 void HttpClient::onProxyAuthenticationRequired() {
     renewDeadline();
-    int chosen = AS_NONE;
-    bool offersBasic = false;
-    bool offersDigest = false;
-    for (int i = response.headers.getHeaderIndex("Proxy-Authenticate", 0); i >= 0;
-         i = response.headers.getHeaderIndex("Proxy-Authenticate", i + 1)) {
-        const int scheme = challengeScheme(response.headers.at(i).value);
-        offersBasic = offersBasic || scheme == AS_BASIC;
-        offersDigest = offersDigest || scheme == AS_DIGEST;
-        if (chosen == AS_NONE)
-            chosen = scheme;
-    }
-    // Digest keeps the password off the wire: it wins over Basic wherever both are offered,
-    // unless its challenge cannot be answered.
-    if (chosen == AS_BASIC && offersDigest)
-        chosen = AS_DIGEST;
-    DigestChallenge probe;
-    if (chosen == AS_DIGEST && offersBasic && !findDigestChallenge(response, probe))
-        chosen = AS_BASIC;
+    const int chosen = ProxyAuthScheme::choose(response);
     switch (chosen) {
     case AS_NTLM:
         authenticateNTLM();
@@ -578,7 +528,7 @@ void HttpClient::onProxyAuthenticationRequired() {
 
 void HttpClient::authenticateBasic() {
     if (authenticationStep == AS_BASIC)
-        throw refused(ProxyAuthorization::BASIC);
+        throw ProxyAuthScheme::refused(ProxyAuthorization::BASIC);
     authenticationStep = AS_BASIC;
     if (configuration().name.isEmpty())
         throw ProxyClient::ProxyBasicAuthenticationRequiredException();
@@ -591,13 +541,13 @@ void HttpClient::authenticateBasic() {
 
 void HttpClient::authenticateDigest() {
     if (authenticationStep == AS_DIGEST)
-        throw refused(ProxyAuthorization::DIGEST);
+        throw ProxyAuthScheme::refused(ProxyAuthorization::DIGEST);
     authenticationStep = AS_DIGEST;
     if (configuration().name.isEmpty())
         throw ProxyClient::ProxyDigestAuthenticationRequiredException();
     DigestChallenge challenge;
-    if (!findDigestChallenge(response, challenge))
-        throw refused(ProxyAuthorization::DIGEST);
+    if (!ProxyAuthScheme::findDigestChallenge(response, challenge))
+        throw ProxyAuthScheme::refused(ProxyAuthorization::DIGEST);
     requestAuthorization.remember(configuration(), challenge);
     request.headers["Proxy-Authorization"];
     throw ReprocessRequestProxyAuthentication();
@@ -606,7 +556,7 @@ void HttpClient::authenticateDigest() {
 void HttpClient::authenticateNTLM() {
     if (authenticationStep == AS_NTLM) {
         if (ntlmPhase == NP_AUTHENTICATE_SENT)
-            throw refused(ProxyAuthorization::NTLM);
+            throw ProxyAuthScheme::refused(ProxyAuthorization::NTLM);
         return; // the challenge: the nested exchange below ends with it
     }
     authenticationStep = AS_NTLM;
@@ -621,7 +571,7 @@ void HttpClient::authenticateNTLM() {
     request.headers["Connection"].value = String("Keep-Alive");
     NTLMAuthRequest negotiate;
     if (!negotiate.create(user.c_str(), domain.c_str()))
-        throw refused(ProxyAuthorization::NTLM);
+        throw ProxyAuthScheme::refused(ProxyAuthorization::NTLM);
     String value("NTLM ");
     value += negotiate.getString();
     requestAuthorization.remember(configuration(), ProxyAuthorization::NTLM, value);
@@ -630,24 +580,13 @@ void HttpClient::authenticateNTLM() {
     processRequest();
 
     if (response.responseCode != 407)
-        throw refused(ProxyAuthorization::NTLM);
-    String challengeText;
-    for (int i = response.headers.getHeaderIndex("Proxy-Authenticate", 0); i >= 0;
-         i = response.headers.getHeaderIndex("Proxy-Authenticate", i + 1)) {
-        const String& header = response.headers.at(i).value;
-        if (challengeScheme(header) != AS_NTLM)
-            continue;
-        Array<String, int> parts;
-        trimmed(header).split(' ', parts, true);
-        if (parts.getCount() >= 2)
-            challengeText = parts[1];
-        break;
-    }
+        throw ProxyAuthScheme::refused(ProxyAuthorization::NTLM);
+    const String challengeText = ProxyAuthScheme::ntlmChallenge(response);
     if (challengeText.isEmpty())
-        throw refused(ProxyAuthorization::NTLM);
+        throw ProxyAuthScheme::refused(ProxyAuthorization::NTLM);
     NTLMAuthChallenge challenge;
     if (!challenge.create(challengeText) || !challenge.isUsable())
-        throw refused(ProxyAuthorization::NTLM);
+        throw ProxyAuthScheme::refused(ProxyAuthorization::NTLM);
     // libntlm takes the domain from "user@domain".
     String account = user;
     if (!domain.isEmpty()) {
@@ -656,7 +595,7 @@ void HttpClient::authenticateNTLM() {
     }
     NTLMAuthResponse authenticate;
     if (!authenticate.create(&challenge, account.c_str(), password.c_str()))
-        throw refused(ProxyAuthorization::NTLM);
+        throw ProxyAuthScheme::refused(ProxyAuthorization::NTLM);
     value = "NTLM ";
     value += authenticate.getString();
     requestAuthorization.remember(configuration(), ProxyAuthorization::NTLM, value);

@@ -1,12 +1,12 @@
 #include "net/proxy/configurationspool.h"
 
 #include "net/http/internettools.h"
+#include "net/proxy/unshared.h"
 #include "runtime/log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
@@ -90,7 +90,7 @@ ConfigurationsPool::Walk::Walk(const ConfigurationsPool& pool) : pool(&pool) {
 }
 
 void ConfigurationsPool::Walk::goFirst() {
-    QMutexLocker hold(&pool->mutex);
+    std::lock_guard<std::mutex> hold(pool->mutex);
     entries = pool->copiesLocked();
     position = 0;
 }
@@ -123,17 +123,17 @@ void ConfigurationsPool::initialize(const QString& folder, const QString& fileNa
 }
 
 void ConfigurationsPool::setFileName(const QString& newPath) {
-    QMutexLocker hold(&mutex);
-    path = newPath;
+    std::lock_guard<std::mutex> hold(mutex);
+    path = unshared(newPath);
 }
 
 void ConfigurationsPool::load() {
     QString file;
     {
-        QMutexLocker hold(&mutex);
+        std::lock_guard<std::mutex> hold(mutex);
         if (path.isEmpty())
             return;
-        file = path;
+        file = unshared(path);
     }
     // The list is built aside and swapped in whole, so other threads see the old or the new one.
     QList<QSharedPointer<ProxyInfo>> loaded;
@@ -150,13 +150,13 @@ void ConfigurationsPool::load() {
                 loaded.append(parseLine(line));
         }
     }
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     configurations.swap(loaded);
     modified = false;
 }
 
 bool ConfigurationsPool::save() {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     return saveLocked();
 }
 
@@ -186,7 +186,7 @@ bool ConfigurationsPool::saveLocked() {
 }
 
 void ConfigurationsPool::clear() {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     configurations.clear();
     modified = true;
 }
@@ -199,7 +199,7 @@ bool ConfigurationsPool::isStorable(const ProxyInfo& p) {
 bool ConfigurationsPool::add(const QSharedPointer<ProxyInfo>& p) {
     if (!p)
         return false;
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     return addLocked(*p, "ConfigurationsPool::add");
 }
 
@@ -214,7 +214,7 @@ bool ConfigurationsPool::addLocked(const ProxyInfo& p, const char* caller) {
         if (configurations.at(i)->isEqual(p))
             configurations.removeAt(i);
     }
-    configurations.prepend(QSharedPointer<ProxyInfo>::create(p));
+    configurations.prepend(unsharedCopy(p));
     if (configurations.size() >= LIMIT)
         configurations.removeLast();
     modified = true;
@@ -224,7 +224,7 @@ bool ConfigurationsPool::addLocked(const ProxyInfo& p, const char* caller) {
 void ConfigurationsPool::remove(const QSharedPointer<ProxyInfo>& p) {
     if (!p)
         return;
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     for (int i = configurations.size() - 1; i >= 0; --i) {
         if (configurations.at(i)->isEqual(*p))
             configurations.removeAt(i);
@@ -232,7 +232,7 @@ void ConfigurationsPool::remove(const QSharedPointer<ProxyInfo>& p) {
 }
 
 void ConfigurationsPool::removeLast() {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     if (!configurations.isEmpty())
         configurations.removeLast();
     modified = true;
@@ -241,7 +241,7 @@ void ConfigurationsPool::removeLast() {
 bool ConfigurationsPool::contains(const QSharedPointer<ProxyInfo>& p) const {
     if (!p)
         return false;
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     return containsLocked(*p);
 }
 
@@ -254,38 +254,38 @@ bool ConfigurationsPool::containsLocked(const ProxyInfo& p) const {
 }
 
 int ConfigurationsPool::size() const {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     return configurations.size();
 }
 
 bool ConfigurationsPool::isEmpty() const {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     return configurations.isEmpty();
 }
 
 QSharedPointer<ProxyInfo> ConfigurationsPool::item(int index) const {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     if (index < 0 || index >= configurations.size())
         return QSharedPointer<ProxyInfo>();
-    return QSharedPointer<ProxyInfo>::create(*configurations.at(index));
+    return unsharedCopy(*configurations.at(index));
 }
 
 QSharedPointer<ProxyInfo> ConfigurationsPool::first() const {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     return newestLocked();
 }
 
 QSharedPointer<ProxyInfo> ConfigurationsPool::newestLocked() const {
     if (configurations.isEmpty())
         return QSharedPointer<ProxyInfo>();
-    return QSharedPointer<ProxyInfo>::create(*configurations.first());
+    return unsharedCopy(*configurations.first());
 }
 
 QList<QSharedPointer<ProxyInfo>> ConfigurationsPool::copiesLocked() const {
     QList<QSharedPointer<ProxyInfo>> copies;
     copies.reserve(configurations.size());
     for (const QSharedPointer<ProxyInfo>& entry : configurations)
-        copies.append(QSharedPointer<ProxyInfo>::create(*entry));
+        copies.append(unsharedCopy(*entry));
     return copies;
 }
 
@@ -300,7 +300,7 @@ bool ConfigurationsPool::saveConnectionConfiguration(const QSharedPointer<ProxyI
         else if (p->source == ProxyInfo::PS_SCRIPT)
             return false;
     }
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     if (!configurations.isEmpty() && configurations.first()->isEqual(*p))
         return false;
     if (!addLocked(*p, "ConfigurationsPool::saveConnectionConfiguration"))
@@ -309,7 +309,7 @@ bool ConfigurationsPool::saveConnectionConfiguration(const QSharedPointer<ProxyI
 }
 
 bool ConfigurationsPool::updateConnectionConfigurationCredentials(const ProxyInfo& info) {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     if (holdsSeparatorOrControl(info.domain)) {
         logError("ConfigurationsPool::updateConnectionConfigurationCredentials: credentials "
                  "refused: the domain holds a separator or a control character");
@@ -317,9 +317,9 @@ bool ConfigurationsPool::updateConnectionConfigurationCredentials(const ProxyInf
     }
     for (const QSharedPointer<ProxyInfo>& entry : qAsConst(configurations)) {
         if (entry->hasEqualHostPort(info) && entry->hasBasiclySameType(info)) {
-            entry->name = info.name;
-            entry->password = info.password;
-            entry->setDomain(info.domain);
+            entry->name = unshared(info.name);
+            entry->password = unshared(info.password);
+            entry->setDomain(unshared(info.domain));
             modified = true;
         }
     }
@@ -327,7 +327,7 @@ bool ConfigurationsPool::updateConnectionConfigurationCredentials(const ProxyInf
 }
 
 bool ConfigurationsPool::configurationsPoolFileExists() const {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     if (path.isEmpty())
         return false;
     return QFileInfo::exists(QFileInfo(path).absoluteFilePath());

@@ -3,9 +3,10 @@
 #include "net/proxy/proxyinfo.h"
 
 #include <QList>
-#include <QMutex>
 #include <QSharedPointer>
 #include <QString>
+
+#include <mutex>
 
 // The connection configurations that worked, newest first, kept in the file "connections.ini"
 // so that the next attempt, in this run or the next, tries the last working way first.
@@ -96,7 +97,7 @@ private:
     bool saveLocked();
     QList<QSharedPointer<ProxyInfo>> copiesLocked() const;
 
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     QList<QSharedPointer<ProxyInfo>> configurations;
     QString path;
     bool modified = false;

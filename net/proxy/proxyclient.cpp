@@ -4,6 +4,7 @@
 #include "net/http/httpresponse.h"
 #include "net/proxy/digestchallenge.h"
 #include "net/proxy/ntlmauth.h"
+#include "net/proxy/proxyauthscheme.h"
 #include "runtime/convert.h"
 #include "runtime/datetime.h"
 #include "runtime/log.h"
@@ -39,17 +40,6 @@ void toLower(String& text) {
     for (int i = 0; i < text.length; ++i)
         if (text.data[i] >= 'A' && text.data[i] <= 'Z')
             text.data[i] = static_cast<char>(text.data[i] - 'A' + 'a');
-}
-
-// Whether the value names the scheme as its first word (case of letters ignored).
-bool namesScheme(const String& value, const char* scheme) {
-    String lower(value);
-    toLower(lower);
-    if (!lower.startsWith(scheme))
-        return false;
-    const int next = static_cast<int>(strlen(scheme));
-    return next >= lower.length || lower.data[next] == ' ' || lower.data[next] == '\t' ||
-           lower.data[next] == ',';
 }
 
 bool containsToken(const String& value, const char* token) {
@@ -829,16 +819,6 @@ bool headerHasToken(const HttpResponse& response, const char* name, const char* 
     return false;
 }
 
-// The first Digest challenge of the answer that can be answered.
-bool findDigestChallenge(const HttpResponse& response, DigestChallenge& challenge) {
-    Array<String, int> values;
-    headerValues(response, "Proxy-Authenticate", values);
-    for (const String& value : values)
-        if (namesScheme(value, "digest") && challenge.parse(value.c_str()))
-            return true;
-    return false;
-}
-
 bool isSuccess(int status) {
     return status >= 200 && status <= 299;
 }
@@ -928,34 +908,7 @@ void ProxyClient::onHttpsProxyAuthenticationRequired(TCPSocket& socket, HttpResp
     // The value that went with the refused request is of no further use.
     proxyAuthorization.clear();
 
-    Array<String, int> challenges;
-    headerValues(response, "Proxy-Authenticate", challenges);
-    ProxyAuthorization::Scheme chosen = ProxyAuthorization::NONE;
-    bool offersBasic = false;
-    bool offersDigest = false;
-    for (const String& value : challenges) {
-        ProxyAuthorization::Scheme scheme = ProxyAuthorization::NONE;
-        if (namesScheme(value, "ntlm")) {
-            scheme = ProxyAuthorization::NTLM;
-        } else if (namesScheme(value, "basic")) {
-            scheme = ProxyAuthorization::BASIC;
-            offersBasic = true;
-        } else if (namesScheme(value, "digest")) {
-            scheme = ProxyAuthorization::DIGEST;
-            offersDigest = true;
-        }
-        if (chosen == ProxyAuthorization::NONE)
-            chosen = scheme;
-    }
-    // Digest keeps the password off the wire: it wins over Basic wherever both are offered.
-    if (chosen == ProxyAuthorization::BASIC && offersDigest)
-        chosen = ProxyAuthorization::DIGEST;
-    if (chosen == ProxyAuthorization::DIGEST && offersBasic) {
-        DigestChallenge probe;
-        if (!findDigestChallenge(response, probe))
-            chosen = ProxyAuthorization::BASIC;
-    }
-
+    const ProxyAuthorization::Scheme chosen = ProxyAuthScheme::choose(response);
     switch (chosen) {
     case ProxyAuthorization::NTLM:
         authenticateNTLM(socket);
@@ -981,7 +934,7 @@ void ProxyClient::authenticateBasic(TCPSocket& socket) {
     readHttpsProxyResponse(socket, answer);
     const int status = answer.responseCode;
     if (status == 407)
-        throw ProxyAuthenticationFailedException(ProxyAuthorization::BASIC, "Basic");
+        throw ProxyAuthScheme::refused(ProxyAuthorization::BASIC);
     if (!isSuccess(status)) {
         lastError = "Basic HTTP Proxy Authentication response code: " + decimal(status);
         throw ProxyException();
@@ -993,8 +946,8 @@ void ProxyClient::authenticateDigest(TCPSocket& socket, HttpResponse& response) 
     if (proxyInfo.name.isEmpty())
         throw ProxyDigestAuthenticationRequiredException();
     DigestChallenge challenge;
-    if (!findDigestChallenge(response, challenge))
-        throw ProxyAuthenticationFailedException(ProxyAuthorization::DIGEST, "Digest");
+    if (!ProxyAuthScheme::findDigestChallenge(response, challenge))
+        throw ProxyAuthScheme::refused(ProxyAuthorization::DIGEST);
 
     const String user(proxyInfo.name.toLocal8Bit().constData());
     const String password(proxyInfo.password.toLocal8Bit().constData());
@@ -1025,12 +978,13 @@ void ProxyClient::authenticateDigest(TCPSocket& socket, HttpResponse& response) 
         }
         if (status == 407) {
             DigestChallenge renewed;
-            if (round == 0 && findDigestChallenge(answer, renewed) && renewed.stale) {
+            if (round == 0 && ProxyAuthScheme::findDigestChallenge(answer, renewed) &&
+                renewed.stale) {
                 challenge = renewed;
                 open = finishRefusal(socket, answer);
                 continue;
             }
-            throw ProxyAuthenticationFailedException(ProxyAuthorization::DIGEST, "Digest");
+            throw ProxyAuthScheme::refused(ProxyAuthorization::DIGEST);
         }
         lastError = "Digest HTTP Proxy Authentication response code: " + decimal(status);
         throw ProxyException();
@@ -1045,9 +999,7 @@ void ProxyClient::authenticateNTLM(TCPSocket& socket) {
     const QByteArray password = proxyInfo.password.toLocal8Bit();
     // libntlm takes the domain of the type-3 message from "user@domain".
     const QByteArray account = domain.isEmpty() ? user : user + '@' + domain;
-    const auto failed = [] {
-        return ProxyAuthenticationFailedException(ProxyAuthorization::NTLM, "NTLM");
-    };
+    const auto failed = [] { return ProxyAuthScheme::refused(ProxyAuthorization::NTLM); };
 
     // The three messages share one connection; a proxy that closes it after its challenge gets
     // one more try from the start.
@@ -1066,18 +1018,7 @@ void ProxyClient::authenticateNTLM(TCPSocket& socket) {
         if (challengeAnswer.responseCode != 407)
             throw failed();
 
-        Array<String, int> values;
-        headerValues(challengeAnswer, "Proxy-Authenticate", values);
-        String challengeText;
-        for (const String& value : values) {
-            if (!namesScheme(value, "ntlm"))
-                continue;
-            Array<String, int> pieces;
-            value.split(' ', pieces, true);
-            if (pieces.getCount() >= 2)
-                challengeText = pieces[1];
-            break;
-        }
+        const String challengeText = ProxyAuthScheme::ntlmChallenge(challengeAnswer);
         if (challengeText.isEmpty())
             throw failed();
         if (!finishRefusal(socket, challengeAnswer)) {

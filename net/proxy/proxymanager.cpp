@@ -1,17 +1,19 @@
 #include "net/proxy/proxymanager.h"
 
 #include "net/proxy/applicationthread.h"
+#include "net/proxy/unshared.h"
 #include "runtime/log.h"
 #include "runtime/text.h"
 
-#include <QMutexLocker>
 #include <QStringList>
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 QSharedPointer<ProxyManager> ProxyManager::singleton;
-QMutex ProxyManager::singletonMutex;
+std::mutex ProxyManager::singletonMutex;
 
 namespace {
 
@@ -69,7 +71,7 @@ public:
 };
 
 QSharedPointer<ProxyManager> ProxyManager::Instance() {
-    QMutexLocker hold(&singletonMutex);
+    std::lock_guard<std::mutex> hold(singletonMutex);
     if (!singleton)
         singleton = QSharedPointer<ProxyManager>::create();
     return singleton;
@@ -78,7 +80,7 @@ QSharedPointer<ProxyManager> ProxyManager::Instance() {
 void ProxyManager::Delete() {
     QSharedPointer<ProxyManager> last;
     {
-        QMutexLocker hold(&singletonMutex);
+        std::lock_guard<std::mutex> hold(singletonMutex);
         last.swap(singleton);
     }
 }
@@ -95,21 +97,31 @@ bool ProxyManager::lockRun() {
     }
     if (onApplicationThread()) {
         // The run in progress may be waiting for the user's answer, which this thread shows.
-        while (!runMutex.tryLock(100))
+        while (!tryRunLockFor(100))
             QCoreApplication::processEvents();
     } else {
         runMutex.lock();
     }
     runOwner.store(self);
     // One run goes to the end with the settings it began with, whatever other threads set.
-    QMutexLocker hold(&settingsMutex);
-    runSettings = RunSettings{m_sessionUserName,
-                              m_sessionPassword,
-                              m_addressOfWebDb,
-                              m_addressOfWebDb2,
-                              m_sessionSwitchingServerHost,
+    std::lock_guard<std::mutex> hold(settingsMutex);
+    runSettings = RunSettings{unshared(m_sessionUserName),
+                              unshared(m_sessionPassword),
+                              unshared(m_addressOfWebDb),
+                              unshared(m_addressOfWebDb2),
+                              unshared(m_sessionSwitchingServerHost),
                               m_sessionSwitchingServerPort,
-                              m_tcpHttpUrl};
+                              unshared(m_tcpHttpUrl)};
+    return true;
+}
+
+bool ProxyManager::tryRunLockFor(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!runMutex.try_lock()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     return true;
 }
 
@@ -122,25 +134,25 @@ void ProxyManager::initializeProxyConfigurationsPool(const QString& folder, cons
                                                      const QString& addressOfWebDb,
                                                      const QString& addressOfWebDb2) {
     {
-        QMutexLocker hold(&settingsMutex);
-        m_addressOfWebDb = addressOfWebDb;
-        m_addressOfWebDb2 = addressOfWebDb2;
+        std::lock_guard<std::mutex> hold(settingsMutex);
+        m_addressOfWebDb = unshared(addressOfWebDb);
+        m_addressOfWebDb2 = unshared(addressOfWebDb2);
     }
     m_configurationsPool.initialize(folder, fileName);
 }
 
 void ProxyManager::setSessionAccountInfo(const QString& userName, const QString& password) {
-    QMutexLocker hold(&settingsMutex);
-    m_sessionUserName = userName;
-    m_sessionPassword = password;
+    std::lock_guard<std::mutex> hold(settingsMutex);
+    m_sessionUserName = unshared(userName);
+    m_sessionPassword = unshared(password);
 }
 
 void ProxyManager::setSessionSwitchingServer(const QString& host, int port,
                                              const QString& tcpHttpUrl) {
-    QMutexLocker hold(&settingsMutex);
-    m_sessionSwitchingServerHost = host;
+    std::lock_guard<std::mutex> hold(settingsMutex);
+    m_sessionSwitchingServerHost = unshared(host);
     m_sessionSwitchingServerPort = port;
-    m_tcpHttpUrl = tcpHttpUrl;
+    m_tcpHttpUrl = unshared(tcpHttpUrl);
 }
 
 void ProxyManager::setProxySettings(IProxySettings* settings) {

@@ -7,12 +7,12 @@
 #include "net/proxy/proxyvalidate.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 // Decides by which way the client reaches its servers and remembers what worked. Candidates come
 // in a fixed order: the newest stored configuration, the direct connection, the older stored
@@ -105,6 +105,7 @@ private:
     class RunLock;
 
     bool lockRun();
+    bool tryRunLockFor(int milliseconds);
     void unlockRun();
 
     // The runs themselves; the caller holds the run lock.
@@ -128,7 +129,7 @@ private:
     bool takeCachedCredentials(ProxyInfo& p) const;
 
     static QSharedPointer<ProxyManager> singleton;
-    static QMutex singletonMutex;
+    static std::mutex singletonMutex;
 
     // What a run hands the validator, as it was when the run began.
     struct RunSettings {
@@ -142,7 +143,7 @@ private:
     };
 
     // What the next run hands the validator; written by any thread.
-    mutable QMutex settingsMutex;
+    mutable std::mutex settingsMutex;
     QString m_sessionUserName;
     QString m_sessionPassword;
     QString m_addressOfWebDb;
@@ -157,7 +158,7 @@ private:
     ProxyValidate m_proxyValidate;
     ProxyValidate* validator = &m_proxyValidate;
 
-    QMutex runMutex;
+    std::mutex runMutex;
     std::atomic<Qt::HANDLE> runOwner{nullptr};
     RunSettings runSettings;
 };

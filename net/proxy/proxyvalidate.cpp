@@ -3,13 +3,12 @@
 #include "net/proxy/applicationthread.h"
 #include "net/proxy/channelprobe.h"
 #include "net/proxy/proxyclient.h"
+#include "net/proxy/unshared.h"
 #include "runtime/datetime.h"
 #include "runtime/log.h"
 #include "runtime/socketsystem.h"
 #include "runtime/tcpsocket.h"
 #include "runtime/xmlitem.h"
-
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <cstring>
@@ -96,23 +95,23 @@ QString ProxyValidate::passwordMask(const QString& password) {
 }
 
 QString ProxyValidate::getTimeoutBlacklist() const {
-    QMutexLocker hold(&blacklistMutex);
-    return timeoutBlacklist;
+    std::lock_guard<std::mutex> hold(blacklistMutex);
+    return unshared(timeoutBlacklist);
 }
 
 QString ProxyValidate::getConnectionBlacklist() const {
-    QMutexLocker hold(&blacklistMutex);
-    return connectionBlacklist;
+    std::lock_guard<std::mutex> hold(blacklistMutex);
+    return unshared(connectionBlacklist);
 }
 
 QString ProxyValidate::getAuthenticationBlacklist() const {
-    QMutexLocker hold(&blacklistMutex);
-    return authenticationBlacklist;
+    std::lock_guard<std::mutex> hold(blacklistMutex);
+    return unshared(authenticationBlacklist);
 }
 
 void ProxyValidate::onClearProxyBlacklists(bool alsoClearTimeoutBlacklist) {
     {
-        QMutexLocker hold(&blacklistMutex);
+        std::lock_guard<std::mutex> hold(blacklistMutex);
         connectionBlacklist.clear();
         authenticationBlacklist.clear();
         if (alsoClearTimeoutBlacklist)
@@ -131,7 +130,7 @@ bool ProxyValidate::isBlacklisted(const ProxyInfo& candidate, bool checkChannel)
         hostOrEmpty(candidate) + QLatin1Char(':') + numberCharacter(candidate.port);
     if (checkChannel)
         timeoutKey += QLatin1Char(':') + numberCharacter(candidate.type);
-    QMutexLocker hold(&blacklistMutex);
+    std::lock_guard<std::mutex> hold(blacklistMutex);
     if (timeoutBlacklist.contains(timeoutKey))
         return true;
     if (candidate.type != ProxyInfo::PT_HTTPS && candidate.type != ProxyInfo::PT_SOCKS5)
@@ -141,19 +140,19 @@ bool ProxyValidate::isBlacklisted(const ProxyInfo& candidate, bool checkChannel)
 }
 
 void ProxyValidate::appendTimeoutEntry(const ProxyInfo& candidate) {
-    QMutexLocker hold(&blacklistMutex);
+    std::lock_guard<std::mutex> hold(blacklistMutex);
     timeoutBlacklist += hostOrEmpty(candidate) + QLatin1Char(':') +
                         numberCharacter(candidate.port) + QLatin1Char(':') +
                         numberCharacter(candidate.type) + QLatin1Char(';');
 }
 
 void ProxyValidate::setConnectionEntry(const ProxyInfo& candidate) {
-    QMutexLocker hold(&blacklistMutex);
+    std::lock_guard<std::mutex> hold(blacklistMutex);
     connectionBlacklist = hostPortTypeKey(candidate);
 }
 
 void ProxyValidate::setAuthenticationEntry(const ProxyInfo& candidate) {
-    QMutexLocker hold(&blacklistMutex);
+    std::lock_guard<std::mutex> hold(blacklistMutex);
     authenticationBlacklist = hostPortTypeKey(candidate);
 }
 

@@ -7,10 +7,11 @@
 #include "runtime/exception.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+
+#include <mutex>
 
 // Decides whether connection configurations really reach the servers: tries an ordered list of
 // candidates until one passes, in web mode (the web service's test request posted through the
@@ -133,7 +134,7 @@ private:
     QString accountUser;
     QString accountPassword;
 
-    mutable QMutex blacklistMutex;
+    mutable std::mutex blacklistMutex;
     QString connectionBlacklist;
     QString authenticationBlacklist;
     QString timeoutBlacklist;

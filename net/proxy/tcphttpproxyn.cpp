@@ -5,11 +5,11 @@
 #include "runtime/log.h"
 #include "runtime/socketsystem.h"
 
-#include <QMutexLocker>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <climits>
+#include <mutex>
 
 namespace {
 
@@ -93,23 +93,23 @@ quint16 TcpHttpProxyN::getPort() const {
 // Settings handed over by the owner
 
 void TcpHttpProxyN::setProxyConfiguration(const ProxyInfo& info) {
-    QMutexLocker lock(&settingsLock);
+    std::lock_guard<std::mutex> lock(settingsLock);
     configuration.copyInfo(info);
     configurationChanged = true;
 }
 
 void TcpHttpProxyN::setTunnelUrl(const QString& url) {
-    QMutexLocker lock(&settingsLock);
+    std::lock_guard<std::mutex> lock(settingsLock);
     tunnelUrl = url;
 }
 
 QString TcpHttpProxyN::getTunnelUrl() const {
-    QMutexLocker lock(&settingsLock);
+    std::lock_guard<std::mutex> lock(settingsLock);
     return tunnelUrl;
 }
 
 void TcpHttpProxyN::setAllowedTarget(const QString& host, quint16 port) {
-    QMutexLocker lock(&settingsLock);
+    std::lock_guard<std::mutex> lock(settingsLock);
     allowedHost = host;
     allowedPort = port;
 }
@@ -118,7 +118,7 @@ void TcpHttpProxyN::takeSettings() {
     QString url;
     bool changed = false;
     {
-        QMutexLocker lock(&settingsLock);
+        std::lock_guard<std::mutex> lock(settingsLock);
         url = tunnelUrl;
         if (configurationChanged) {
             takenConfiguration.copyInfo(configuration);
@@ -150,7 +150,7 @@ void TcpHttpProxyN::takeSettings() {
 bool TcpHttpProxyN::admits(const SocketTunnel& tunnel) const {
     bool target;
     {
-        QMutexLocker lock(&settingsLock);
+        std::lock_guard<std::mutex> lock(settingsLock);
         target = !allowedHost.isEmpty() && tunnel.getTargetHost() == allowedHost &&
                  tunnel.getTargetPort() == allowedPort;
     }

@@ -12,12 +12,12 @@
 #include "runtime/thread.h"
 
 #include <QList>
-#include <QMutex>
 #include <QSharedPointer>
 #include <QString>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 // The local HTTP tunnel: a thread listening on 127.0.0.1 at a port the system chooses, which the
 // proxy client speaks to as to an HTTPS CONNECT proxy. Each local connection becomes a
@@ -103,7 +103,7 @@ private:
     QString requestUrl;
     ProxyInfo takenConfiguration;
 
-    mutable QMutex settingsLock;
+    mutable std::mutex settingsLock;
     QString tunnelUrl;
     ProxyInfo configuration;
     bool configurationChanged = false;

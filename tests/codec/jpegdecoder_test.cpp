@@ -2,8 +2,7 @@
 #include "codec/jpegencoder.h"
 #include "codec/jpegtables.h"
 #include "runtime/file.h"
-#include "runtime/log.h"
-#include "runtime/loggroup.h"
+#include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -248,31 +247,19 @@ struct UsedDecoder {
     }
 };
 
-// Keeps what the decoder logs while it lives: the reasons for refused files.
-class RefusalLog : public Log {
-public:
-    RefusalLog() : Log(false) { setEnabled(true); }
-    void writeEvent(VeskLogLevel, const QString& line) override { lines.append(line); }
-    QStringList lines;
-};
-
-struct LogCapture {
-    QSharedPointer<RefusalLog> log{new RefusalLog()};
-    LogCapture() { LogGroup::Instance()->add(log); }
-    ~LogCapture() { LogGroup::Instance()->remove(log); }
-
-    // The decoder's text in the last line, or "" when nothing was logged.
-    std::string lastReason() {
-        if (log->lines.isEmpty())
-            return "";
-        QString line = log->lines.takeLast();
-        log->lines.clear();
-        int at = line.indexOf(QStringLiteral("JPEGDecoder: "));
-        if (at < 0)
-            return line.toStdString();
-        return line.mid(at + 13).remove(QStringLiteral("\r\n")).toStdString();
-    }
-};
+// The decoder's text in the last message logged since the last look (the reason a file was
+// refused), or "" when nothing was logged.
+std::string lastReason(LogCapture& capture) {
+    const QStringList messages = capture.messages();
+    capture.clear();
+    if (messages.isEmpty())
+        return "";
+    const QString& line = messages.last();
+    const int at = line.indexOf(QStringLiteral("JPEGDecoder: "));
+    if (at < 0)
+        return line.toStdString();
+    return line.mid(at + 13).toStdString();
+}
 
 // A valid 16x16 file whose segments the refusal cases replace one at a time.
 struct FileParts {
@@ -823,12 +810,12 @@ TEST(JPEGDecoderTest, RefusedFilesLogTheirReason) {
         out.append(1);
         out.append(2);
         EXPECT_FALSE(decodeBytes(decoder, c.file(), out));
-        EXPECT_EQ(capture.lastReason(), c.reason);
+        EXPECT_EQ(lastReason(capture), c.reason);
         ASSERT_EQ(out.getCount(), 2); // unchanged
         EXPECT_EQ(out[1], 2);
         // The decoder stays usable.
         EXPECT_TRUE(decodeBytes(decoder, valid(), out));
         EXPECT_EQ(out.getCount(), 256);
-        EXPECT_EQ(capture.lastReason(), "");
+        EXPECT_EQ(lastReason(capture), "");
     }
 }

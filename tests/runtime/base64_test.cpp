@@ -5,6 +5,7 @@
 #include "tests/runtime/bytes.h"
 #include "tests/runtime/loopback.h"
 #include "tests/runtime/memorypipe.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,6 @@
 #include <random>
 
 namespace {
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
-
-std::string text(const ByteArray& a) {
-    return std::string(reinterpret_cast<const char*>(a.items), static_cast<size_t>(a.getCount()));
-}
 
 // RFC 4648, section 10.
 const struct {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/array.h"
+#include "tests/support/bytetext.h"
 
 #include <cstring>
 #include <random>
@@ -28,13 +29,6 @@ inline std::string toHex(const unsigned char* data, int length) {
 
 inline std::string toHex(const ByteArray& bytes) {
     return toHex(bytes.items, bytes.getCount());
-}
-
-inline ByteArray bytesOf(const std::string& text) {
-    ByteArray bytes;
-    bytes.copy(0, reinterpret_cast<const unsigned char*>(text.data()),
-               static_cast<int>(text.size()));
-    return bytes;
 }
 
 inline ByteArray randomBytes(int length, unsigned seed = 5) {

@@ -1,4 +1,5 @@
 #include "runtime/convert.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
 
 TEST(Convert, Booleans) {
     EXPECT_EQ(text(Convert::bool2str(true)), "yes");

@@ -1,6 +1,7 @@
 #include "runtime/datetime.h"
 
 #include "tests/runtime/localzone.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
 
 // The value's local fields as "YYYY-MM-DD hh:mm:ss".
 std::string local(const DateTime& t) {

@@ -2,6 +2,7 @@
 #include "runtime/file.h"
 #include "runtime/fileenumerator.h"
 #include "runtime/filesystem.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
 
 const unsigned char* bytes(const char* s) {
     return reinterpret_cast<const unsigned char*>(s);

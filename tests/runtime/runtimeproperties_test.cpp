@@ -1,5 +1,6 @@
 #include "runtime/runtimeproperties.h"
 #include "tests/runtime/childprocess.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
 
 TEST(RuntimeProperties, PlatformConstants) {
     EXPECT_STREQ(RuntimeProperties::OS_TYPE, "Unix");

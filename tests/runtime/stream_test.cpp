@@ -5,6 +5,7 @@
 #include "runtime/thread.h"
 
 #include "tests/runtime/loopback.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,6 @@ public:
     }
     std::vector<std::string> written;
 };
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
 
 struct LineCase {
     const char* name;

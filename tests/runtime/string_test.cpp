@@ -1,4 +1,5 @@
 #include "runtime/string.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,6 @@
 #pragma GCC diagnostic ignored "-Wformat-zero-length"
 
 namespace {
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
 
 // Formats through the va_list entry, as wrappers of the engine do.
 String viaList(const char* format, ...) {

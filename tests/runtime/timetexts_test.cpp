@@ -2,16 +2,13 @@
 #include "runtime/datetime.h"
 
 #include "tests/runtime/localzone.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
 
 // 2015-05-22 08:20:30 UTC.
 constexpr time_t kMay22 = 1432282830;

@@ -1,15 +1,12 @@
 #include "runtime/sessiontools.h"
 #include "runtime/text.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
 
 TEST(SessionTools, KeyForms) {
     struct {

@@ -1,4 +1,5 @@
 #include "runtime/xmlitem.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,6 @@
 #include <string>
 
 namespace {
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
 
 XMLItem* child(XMLItem& parent, const char* name, const char* value = nullptr) {
     XMLItem* item = new XMLItem(name, value);

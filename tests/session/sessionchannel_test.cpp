@@ -1,9 +1,9 @@
-#include "logcapture.h"
 #include "runtime/socketsystem.h"
 #include "runtime/xpacket.h"
 #include "runtime/xpacketzipaes.h"
 #include "session/sessionchannel.h"
 #include "session/sessioncommands.h"
+#include "tests/support/logcapture.h"
 
 #include "tests/runtime/loopback.h"
 

@@ -1,7 +1,7 @@
-#include "logcapture.h"
 #include "recordingreader.h"
 #include "session/sessioncommands.h"
 #include "session/sessionrecorder.h"
+#include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "logcapture.h"
 #include "session/icursorcapturer.h"
 #include "session/veskcursor.h"
+#include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,6 @@
 
 #include "net/proxy/proxyvalidate.h"
 
-#include <QMutexLocker>
-
 #include <algorithm>
 #include <cstring>
 
@@ -29,12 +27,12 @@ CredentialsAnswerer::CredentialsAnswerer(ProxyValidate& validator) {
 }
 
 void CredentialsAnswerer::add(const QString& user, const QString& password, const QString& domain) {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     answers.append(Answer{user, password, domain});
 }
 
 QList<CredentialsAnswerer::Question> CredentialsAnswerer::questions() const {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     return asked;
 }
 
@@ -44,7 +42,7 @@ void CredentialsAnswerer::onAsk(QString proxyHost, quint16 proxyPort,
                                 int maxDomainSize) {
     Answer answer;
     {
-        QMutexLocker hold(&mutex);
+        std::lock_guard<std::mutex> hold(mutex);
         asked.append(Question{proxyHost, proxyPort, proxyType, domain != nullptr});
         if (!answers.isEmpty())
             answer = answers.takeFirst();

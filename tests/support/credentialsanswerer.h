@@ -3,9 +3,10 @@
 #include "net/proxy/proxyinfo.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <mutex>
 
 class ProxyValidate;
 
@@ -41,7 +42,7 @@ public slots:
                int maxDomainSize);
 
 private:
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     QList<Answer> answers;
     QList<Question> asked;
 };

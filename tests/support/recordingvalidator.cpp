@@ -1,6 +1,7 @@
 #include "tests/support/recordingvalidator.h"
 
-#include <QMutexLocker>
+#include "net/proxy/unshared.h"
+
 #include <QThread>
 
 QString RecordingValidator::describe(const ProxyInfo& p) {
@@ -18,17 +19,17 @@ bool RecordingValidator::validateConnection(QList<QSharedPointer<ProxyInfo>> can
                                             int& errorCode, bool checkChannel) {
     Call call;
     for (const QSharedPointer<ProxyInfo>& c : candidates)
-        call.candidates.append(c ? QSharedPointer<ProxyInfo>::create(*c) : c);
+        call.candidates.append(c ? unsharedCopy(*c) : c);
     call.checkChannel = checkChannel;
-    call.webServiceAddress = getWebServiceAddress();
-    call.mirrorAddress = getMirrorAddress();
-    call.serverHost = getSessionServerHost();
+    call.webServiceAddress = unshared(getWebServiceAddress());
+    call.mirrorAddress = unshared(getMirrorAddress());
+    call.serverHost = unshared(getSessionServerHost());
     call.serverPort = getSessionServerPort();
-    call.tunnelUrl = getTunnelUrl();
-    call.accountUser = getAccountUser();
+    call.tunnelUrl = unshared(getTunnelUrl());
+    call.accountUser = unshared(getAccountUser());
     call.thread = QThread::currentThreadId();
     {
-        QMutexLocker hold(&mutex);
+        std::lock_guard<std::mutex> hold(mutex);
         recorded.append(call);
     }
     if (during)
@@ -40,7 +41,7 @@ bool RecordingValidator::validateConnection(QList<QSharedPointer<ProxyInfo>> can
         if (!candidate)
             return false;
         {
-            QMutexLocker hold(&mutex);
+            std::lock_guard<std::mutex> hold(mutex);
             triedCandidates.append(describe(*candidate));
         }
         result->type = candidate->type;
@@ -57,17 +58,17 @@ bool RecordingValidator::validateConnection(QList<QSharedPointer<ProxyInfo>> can
 }
 
 QList<RecordingValidator::Call> RecordingValidator::calls() const {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     return recorded;
 }
 
 QStringList RecordingValidator::tried() const {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     return triedCandidates;
 }
 
 void RecordingValidator::clear() {
-    QMutexLocker hold(&mutex);
+    std::lock_guard<std::mutex> hold(mutex);
     recorded.clear();
     triedCandidates.clear();
 }

@@ -3,10 +3,10 @@
 #include "net/proxy/proxyvalidate.h"
 
 #include <QList>
-#include <QMutex>
 #include <QStringList>
 
 #include <functional>
+#include <mutex>
 
 // A validator that records what the proxy manager asks of it instead of connecting: every
 // validation with the settings it was given, and every candidate in the order it would be tried.
@@ -46,7 +46,7 @@ public:
     void clear();
 
 private:
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     QList<Call> recorded;
     QStringList triedCandidates;
 };

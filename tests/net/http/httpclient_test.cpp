@@ -6,6 +6,7 @@
 #include "runtime/socketsystem.h"
 #include "runtime/tcpsocket.h"
 #include "tests/net/http/httpservertestsupport.h"
+#include "tests/runtime/loopback.h"
 
 #include <gtest/gtest.h>
 
@@ -255,16 +256,11 @@ TEST_F(HttpClientTest, TruncatedBodyWithLengthFails) {
 // A body without length that ends in a reset is an error, not the end of the body.
 TEST_F(HttpClientTest, ResetDuringBodyWithoutLengthFails) {
     SocketSystem::initialize();
-    TCPSocket listener;
-    listener.create();
-    SockAddress address;
-    address.setHostName("127.0.0.1", 0);
-    SocketSystem::bind(listener.getSocket(), address);
-    SocketSystem::listen(listener.getSocket(), 1);
-    const int port = SocketSystem::getLocalPort(listener.getSocket());
+    LoopbackListener listener(1);
+    const int port = listener.address.getPort();
     std::thread peer([&] {
         SockAddress from;
-        const int served = SocketSystem::accept(listener.getSocket(), from, 5000);
+        const int served = SocketSystem::accept(listener.socket.getSocket(), from, 5000);
         unsigned char buffer[4096];
         SocketSystem::receive(served, buffer, sizeof buffer, 5000);
         const std::string wire = "HTTP/1.1 200 OK\r\n\r\npartial";
@@ -336,14 +332,7 @@ TEST_F(HttpClientTest, MalformedAnswersFailTheRequest) {
 }
 
 TEST_F(HttpClientTest, ConnectionFailuresComeOutAsSocketExceptions) {
-    // A port nobody listens on.
-    TCPSocket probe;
-    probe.create();
-    SockAddress address;
-    address.setHostName("127.0.0.1", 0);
-    SocketSystem::bind(probe.getSocket(), address);
-    const int port = SocketSystem::getLocalPort(probe.getSocket());
-    probe.close();
+    const int port = closedLoopbackPort().getPort();
     EXPECT_THROW(client.get(("http://127.0.0.1:" + std::to_string(port) + "/").c_str(), result),
                  SocketException);
     // The client stays usable.
@@ -426,18 +415,18 @@ TEST_F(HttpClientTest, RelativeRedirectTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " + " + c.location);
-        std::string second;
         Server server([&](const Exchange& e) {
             if (e.number == 0)
                 return answer("302 Found", std::string("Location: ") + c.location + "\r\n", "");
-            second = requestLine(e.head);
             return ok("landed");
         });
         HttpClient fresh;
         fresh.setProxyConfiguration(directConfiguration());
         fresh.get(server.url(c.path).c_str(), result);
         EXPECT_EQ(text(result), "landed");
-        EXPECT_EQ(second, std::string("GET ") + c.expected + " HTTP/1.1");
+        const auto seen = server.exchanges();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(requestLine(seen[1].head), std::string("GET ") + c.expected + " HTTP/1.1");
         EXPECT_EQ(server.connections(), 1);
         EXPECT_EQ(std::string(fresh.request.url.c_str()), c.expected);
     }

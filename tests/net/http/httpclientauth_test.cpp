@@ -1,6 +1,7 @@
 #include "net/http/httpclient.h"
 
 #include "tests/net/http/httpservertestsupport.h"
+#include "tests/support/bytetext.h"
 
 #include <QCryptographicHash>
 
@@ -15,12 +16,6 @@ using namespace httptest;
 namespace {
 
 const char* const TARGET = "http://origin.test:8080/app/page?x=1";
-
-std::string md5(const std::string& text) {
-    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5)
-        .toHex()
-        .toStdString();
-}
 
 std::string base64(const std::string& text) {
     return QByteArray::fromStdString(text).toBase64().toStdString();

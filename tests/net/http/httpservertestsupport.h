@@ -5,6 +5,7 @@
 
 #include "net/http/httpclient.h"
 #include "runtime/array.h"
+#include "tests/support/bytetext.h"
 #include "tests/support/scriptedproxy.h"
 
 #include <QByteArray>
@@ -28,19 +29,6 @@ struct Exchange {
     // The connection it came on (0 for the server's first).
     int connection = 0;
 };
-
-inline std::string text(const Array<unsigned char, int>& bytes) {
-    return bytes.getCount() > 0 ? std::string(reinterpret_cast<const char*>(bytes.items),
-                                              static_cast<size_t>(bytes.getCount()))
-                                : std::string();
-}
-
-inline Array<unsigned char, int> bytesOf(const std::string& text) {
-    Array<unsigned char, int> bytes;
-    bytes.copy(0, reinterpret_cast<const unsigned char*>(text.data()),
-               static_cast<int>(text.size()));
-    return bytes;
-}
 
 // The value of the first header of that name (ASCII case ignored) in a head; empty when none.
 inline std::string headerValue(const std::string& head, const std::string& name) {

@@ -1,4 +1,5 @@
 #include "net/proxy/digestchallenge.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace {
-
-std::string md5(const std::string& text) {
-    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5)
-        .toHex()
-        .toStdString();
-}
 
 // The fields of an Authorization value, with a note of which were quoted.
 struct Fields {

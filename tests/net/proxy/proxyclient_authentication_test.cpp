@@ -1,6 +1,7 @@
 #include "tests/net/proxy/proxytesting.h"
 
 #include "runtime/base64.h"
+#include "tests/support/bytetext.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -43,12 +44,6 @@ ScriptedProxy::Script askThenGrant(const std::string& refusalText, const std::st
                 return;
         }
     };
-}
-
-std::string md5(const std::string& text) {
-    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5)
-        .toHex()
-        .toStdString();
 }
 
 std::map<std::string, std::string> digestFields(const std::string& value) {

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QThread>
 #include <QTimer>
+
+#include <thread>
 
 namespace {
 
@@ -122,10 +123,8 @@ TEST(ProxyDetectTest, FillServesGuiEventsOnlyOnTheMainThread) {
     bool fired = false;
     QTimer::singleShot(0, [&fired] { fired = true; });
     ProxyDetect onWorker;
-    QThread* worker = QThread::create([&onWorker] { onWorker.fillConfigurations(); });
-    worker->start();
-    worker->wait();
-    delete worker;
+    std::thread worker([&onWorker] { onWorker.fillConfigurations(); });
+    worker.join();
     EXPECT_FALSE(fired);
 
     ProxyDetect onMain;

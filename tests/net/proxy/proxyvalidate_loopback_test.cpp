@@ -1,5 +1,6 @@
 // The validator against real peers on 127.0.0.1: the check service directly and behind scripted
 // proxies in channel mode, the fake web service in web mode.
+#include "net/proxy/proxymanager.h"
 #include "net/proxy/proxyvalidate.h"
 #include "runtime/socketsystem.h"
 #include "runtime/text.h"
@@ -10,11 +11,14 @@
 #include "tests/support/credentialsanswerer.h"
 #include "tests/support/fakewebservice.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/proxyprocess.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -361,6 +365,45 @@ TEST_F(ValidateLoopback, ProxyFailuresAreTriedTwice) {
     }
 }
 
+// The whole way: the manager with its own validator, a stored proxy that no longer answers, and
+// the session server's check service reached directly.
+TEST_F(ValidateLoopback, ManagerFindsAndRemembersTheWayThatWorks) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("connections.ini"));
+    {
+        QFile pool(file);
+        ASSERT_TRUE(pool.open(QIODevice::WriteOnly));
+        pool.write(
+            QStringLiteral("type=1;source=0;host=127.0.0.1;port=%1\n").arg(closedPort()).toUtf8());
+    }
+    CheckService service;
+    ProxyManager manager;
+    manager.getProxyValidate().setWaitsForTests(CONNECT_MS, RECEIVE_MS);
+    manager.initializeProxyConfigurationsPool(dir.path(), QStringLiteral("connections.ini"),
+                                              QString(), QString());
+    manager.setSessionSwitchingServer(QStringLiteral("127.0.0.1"), service.port(), QString());
+    QStringList saved;
+    QObject::connect(&manager, &ProxyManager::connectionConfigurationSaved,
+                     [&saved](QSharedPointer<ProxyInfo> p) { saved.append(p->pack()); });
+
+    QSharedPointer<ProxyInfo> proxy = QSharedPointer<ProxyInfo>::create();
+    ConfigurationsPool::Walk walk = manager.m_configurationsPool.walk();
+    ASSERT_TRUE(manager.getLastWorkingConnectionConfiguration(
+        proxy, QStringLiteral("http://127.0.0.1:%1").arg(service.port()), false, {}, errorCode,
+        true, false, walk));
+    EXPECT_EQ(proxy->type, P::PT_DIRECT);
+    EXPECT_EQ(errorCode, 0);
+    EXPECT_EQ(service.probesReceived(), 1);
+    EXPECT_EQ(saved, QStringList({":0"}));
+    ASSERT_EQ(manager.m_configurationsPool.size(), 2);
+    EXPECT_EQ(manager.m_configurationsPool.item(1)->type, P::PT_HTTPS);
+
+    QFile pool(file);
+    ASSERT_TRUE(pool.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pool.readAll().startsWith(
+        "type=0;source=0;host=;port=0;username=;password=;domain=;script=\ntype=1;source=0;"));
+}
+
 class WebLoopback : public ValidateLoopback {
 protected:
     bool web(const QList<QSharedPointer<ProxyInfo>>& candidates,
@@ -418,6 +461,57 @@ TEST_F(WebLoopback, SilentServiceTimesOutOnTheMirror) {
     EXPECT_EQ(silent.connectionCount(), 2);
     EXPECT_EQ(errorCode, 1);
     EXPECT_EQ(validator.getTimeoutBlacklist(), timeoutEntry("", 0, P::PT_DIRECT));
+}
+
+TEST_F(WebLoopback, UnknownPrimaryAddressSwitchesToTheMirror) {
+    validator.setWebServiceAddresses(QStringLiteral("http://nowhere.test:1/x"), service.url());
+    EXPECT_TRUE(web({direct()}));
+    EXPECT_EQ(errorCode, 0);
+    EXPECT_EQ(service.postCount(), 1);
+
+    errorCode = -1;
+    validator.setWebServiceAddresses(QStringLiteral("http://nowhere.test:1/x"),
+                                     QStringLiteral("http://nowhere.test:2/x"));
+    LogCapture log;
+    EXPECT_FALSE(web({direct()}));
+    EXPECT_EQ(errorCode, 1);
+    EXPECT_EQ(log.count(QStringLiteral("ProxyValidate::validateConnection1")), 2);
+}
+
+// A real proxy that wants Basic credentials between the validator and the web service.
+TEST_F(WebLoopback, CredentialsForARealProxy) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess proxy;
+    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("user"), QStringLiteral("secret")))
+        << proxy.diagnostics().toStdString();
+    validator.setWebServiceAddresses(service.url(), service.url());
+    CredentialsAnswerer answerer(validator);
+    for (P::ProxyType type : {P::PT_HTTPS, P::PT_HTTP_WEB}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        answerer.add(QStringLiteral("user"), QStringLiteral("secret"));
+        const QSharedPointer<ProxyInfo> candidate =
+            QSharedPointer<ProxyInfo>::create(type, P::PS_MANUAL, "127.0.0.1", proxy.port(),
+                                              QString(), QString(), QString(), QString());
+        errorCode = -1;
+        EXPECT_TRUE(web({candidate})) << proxy.diagnostics().toStdString();
+        EXPECT_EQ(errorCode, 0);
+        EXPECT_EQ(result->name, QStringLiteral("user"));
+    }
+    EXPECT_EQ(answerer.questions().size(), 2);
+    EXPECT_EQ(service.postCount(), 2);
+
+    // Declined: the end of the validation, code 4, and the proxy on the authentication blacklist.
+    answerer.decline();
+    const QSharedPointer<ProxyInfo> other =
+        QSharedPointer<ProxyInfo>::create(P::PT_HTTPS, P::PS_MANUAL, "127.0.0.1", proxy.port(),
+                                          QString(), QString(), QString(), "http://other");
+    errorCode = -1;
+    EXPECT_FALSE(web({other, direct()}));
+    EXPECT_EQ(errorCode, 4);
+    EXPECT_EQ(validator.getAuthenticationBlacklist(),
+              entry(QStringLiteral("127.0.0.1"), proxy.port(), P::PT_HTTPS));
+    EXPECT_EQ(service.postCount(), 2);
 }
 
 } // namespace

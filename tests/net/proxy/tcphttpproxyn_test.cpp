@@ -125,34 +125,59 @@ struct StartedListener {
     std::string target(quint16 port) const { return "127.0.0.1:" + std::to_string(port); }
 };
 
-TEST_F(TunnelListener, CarriesAMebibyteBothWaysIntact) {
+// A tunnel server with an echo peer as the target, and a proxy client of the tunnel kind whose
+// tunnel address is that server.
+struct EchoThroughTunnel {
     TunnelServer server;
-    server.setNextTunnelId(0x01020304);
-    ScriptedProxy echo(ScriptedProxy::echo());
+    ScriptedProxy echo{ScriptedProxy::echo()};
     ProxyClient client;
-    client.tcpHttpUrl = server.url();
+
+    EchoThroughTunnel() { client.tcpHttpUrl = server.url(); }
+    void connect(TCPSocket& socket, const ProxyInfo& info = tunnelKind()) {
+        client.connect(socket, "127.0.0.1", echo.port(), info);
+    }
+    // Connects, sees bytes go through, and returns the id of the one open tunnel (0 unless
+    // exactly one is open).
+    uint32_t open(TCPSocket& socket) {
+        connect(socket);
+        EXPECT_EQ(roundTrip(socket, "ping"), "ping");
+        const auto ids = server.openTunnels();
+        return ids.size() == 1 ? ids[0] : 0;
+    }
+};
+
+TEST_F(TunnelListener, CarriesAMebibyteBothWaysIntact) {
+    EchoThroughTunnel t;
+    t.server.setNextTunnelId(0x01020304);
     TCPSocket socket;
-    client.connect(socket, "127.0.0.1", echo.port(), tunnelKind());
+    t.connect(socket);
 
     const std::string data = randomBytes(1 << 20, 13);
     EXPECT_TRUE(roundTrip(socket, data) == data);
-    EXPECT_EQ(server.targetOf(0x01020304), "127.0.0.1:" + std::to_string(echo.port()));
+    EXPECT_EQ(t.server.targetOf(0x01020304), "127.0.0.1:" + std::to_string(t.echo.port()));
     // What the owner finds afterwards: the local CONNECT configuration.
-    EXPECT_EQ(client.proxyInfo.type, ProxyInfo::PT_HTTPS);
-    EXPECT_EQ(client.proxyInfo.host, QString("127.0.0.1"));
+    EXPECT_EQ(t.client.proxyInfo.type, ProxyInfo::PT_HTTPS);
+    EXPECT_EQ(t.client.proxyInfo.host, QString("127.0.0.1"));
 
-    const auto requests = server.requests();
-    ASSERT_FALSE(requests.empty());
-    const TunnelServer::Request& create = requests.front();
+    const auto requests = t.server.requests();
+    // The listener polls with relay requests whenever a local connection is listed, so a relay
+    // may go out while the CONNECT head is still arriving: the create request need not be first.
+    size_t createAt = 0;
+    while (createAt < requests.size() && requests[createAt].query.empty())
+        ++createAt;
+    ASSERT_LT(createAt, requests.size());
+    const TunnelServer::Request& create = requests[createAt];
     EXPECT_EQ(create.method, "POST");
     EXPECT_EQ(create.path, "/tcp");
-    EXPECT_EQ(create.query, "host=127.0.0.1&port=" + std::to_string(echo.port()));
+    EXPECT_EQ(create.query, "host=127.0.0.1&port=" + std::to_string(t.echo.port()));
     EXPECT_EQ(create.target.compare(0, 7, "http://"), 0) << create.target;
     EXPECT_NE(create.head.find("\r\nPragma: no-cache\r\n"), std::string::npos);
     EXPECT_NE(create.head.find("\r\nContent-Type: application/octet-stream\r\n"),
               std::string::npos);
     EXPECT_NE(create.head.find("\r\nProxy-Connection: "), std::string::npos);
-    for (size_t i = 1; i < requests.size(); ++i) {
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (i == createAt)
+            continue;
         EXPECT_EQ(requests[i].query, "");
         // One kept-alive connection carries them all.
         EXPECT_EQ(requests[i].connection, create.connection);
@@ -172,17 +197,13 @@ TEST_F(TunnelListener, CarriesAMebibyteThroughTinyproxy) {
         ProxyProcess proxy;
         ASSERT_TRUE(proxy.startTinyproxy(row.user, row.password))
             << proxy.diagnostics().toStdString();
-        TunnelServer server;
-        ScriptedProxy echo(ScriptedProxy::echo());
-        ProxyClient client;
-        client.tcpHttpUrl = server.url();
+        EchoThroughTunnel t;
         TCPSocket socket;
-        client.connect(socket, "127.0.0.1", echo.port(),
-                       tunnelKind("127.0.0.1", proxy.port(), row.user, row.password));
+        t.connect(socket, tunnelKind("127.0.0.1", proxy.port(), row.user, row.password));
 
         const std::string data = randomBytes(1 << 20, 17);
         EXPECT_TRUE(roundTrip(socket, data) == data);
-        const auto requests = server.requests();
+        const auto requests = t.server.requests();
         ASSERT_FALSE(requests.empty());
         // The proxy names itself in every request it forwards.
         for (const auto& request : requests)
@@ -210,35 +231,26 @@ TEST_F(TunnelListener, FailedCreateReachesTheLocalClient) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TunnelServer server;
-        ScriptedProxy echo(ScriptedProxy::echo());
-        row.script(server);
-        ProxyClient client;
-        client.tcpHttpUrl = server.url();
+        EchoThroughTunnel t;
+        row.script(t.server);
         TCPSocket socket;
-        EXPECT_THROW(client.connect(socket, "127.0.0.1", echo.port(), tunnelKind()),
-                     ProxyClient::HostException);
-        EXPECT_EQ(client.lastError, QString(row.lastError));
+        EXPECT_THROW(t.connect(socket), ProxyClient::HostException);
+        EXPECT_EQ(t.client.lastError, QString(row.lastError));
         EXPECT_TRUE(closedByPeer(socket, 5000));
-        EXPECT_EQ(server.createCount(), 1);
+        EXPECT_EQ(t.server.createCount(), 1);
     }
 }
 
 TEST_F(TunnelListener, IdOfAnOpenTunnelIsNotHandedOutTwice) {
-    TunnelServer server;
-    ScriptedProxy echo(ScriptedProxy::echo());
-    ProxyClient client;
-    client.tcpHttpUrl = server.url();
+    EchoThroughTunnel t;
     TCPSocket first;
-    client.connect(first, "127.0.0.1", echo.port(), tunnelKind());
-    const auto open = server.openTunnels();
-    ASSERT_EQ(open.size(), 1u);
+    const uint32_t id = t.open(first);
+    ASSERT_NE(id, 0u);
 
-    server.setNextTunnelId(open[0]);
+    t.server.setNextTunnelId(id);
     TCPSocket second;
-    EXPECT_THROW(client.connect(second, "127.0.0.1", echo.port(), tunnelKind()),
-                 ProxyClient::HostException);
-    EXPECT_EQ(client.lastError, QString("Bad HTTP Proxy response code: 502"));
+    EXPECT_THROW(t.connect(second), ProxyClient::HostException);
+    EXPECT_EQ(t.client.lastError, QString("Bad HTTP Proxy response code: 502"));
     // The first stream goes on untouched.
     EXPECT_EQ(roundTrip(first, "one"), "one");
 }
@@ -260,88 +272,69 @@ TEST_F(TunnelListener, UnreachableTunnelAddressIsStatusZero) {
 }
 
 TEST_F(TunnelListener, FailedRelayClosesOnlyTheTunnelsWhoseBytesItCarried) {
-    TunnelServer server;
-    ScriptedProxy echo(ScriptedProxy::echo());
-    ProxyClient client;
-    client.tcpHttpUrl = server.url();
+    EchoThroughTunnel t;
     TCPSocket quiet;
     TCPSocket talker;
-    client.connect(quiet, "127.0.0.1", echo.port(), tunnelKind());
-    client.connect(talker, "127.0.0.1", echo.port(), tunnelKind());
+    t.connect(quiet);
+    t.connect(talker);
 
     // A relay that carries nothing may fail: no stream has a gap.
-    server.failNextRelay(500, false);
-    const int relays = server.relayCount();
-    ASSERT_TRUE(TunnelServer::waitUntil([&] { return server.relayCount() > relays + 2; }, 5000));
+    t.server.failNextRelay(500, false);
+    const int relays = t.server.relayCount();
+    ASSERT_TRUE(TunnelServer::waitUntil([&] { return t.server.relayCount() > relays + 2; }, 5000));
     EXPECT_EQ(roundTrip(talker, "still here"), "still here");
 
-    server.failNextRelay(500, true);
+    t.server.failNextRelay(500, true);
     sendText(talker, "lost bytes");
     std::string tail;
     EXPECT_TRUE(closedByPeer(talker, 5000, &tail));
     EXPECT_EQ(tail, "");
-    for (const auto& frame : server.receivedFrames())
+    for (const auto& frame : t.server.receivedFrames())
         EXPECT_EQ(frame.data.find("lost"), std::string::npos);
     EXPECT_EQ(roundTrip(quiet, "unaffected"), "unaffected");
 }
 
 TEST_F(TunnelListener, ServerCloseFrameDeliversItsDataThenEnds) {
-    TunnelServer server;
-    ScriptedProxy echo(ScriptedProxy::echo());
-    ProxyClient client;
-    client.tcpHttpUrl = server.url();
+    EchoThroughTunnel t;
     TCPSocket socket;
-    client.connect(socket, "127.0.0.1", echo.port(), tunnelKind());
-    EXPECT_EQ(roundTrip(socket, "ping"), "ping");
-    const auto open = server.openTunnels();
-    ASSERT_EQ(open.size(), 1u);
+    const uint32_t id = t.open(socket);
+    ASSERT_NE(id, 0u);
 
-    server.closeTunnel(open[0], "last words");
+    t.server.closeTunnel(id, "last words");
     std::string tail;
     EXPECT_TRUE(closedByPeer(socket, 5000, &tail));
     EXPECT_EQ(tail, "last words");
 }
 
 TEST_F(TunnelListener, LocalCloseSendsOneCloseFrame) {
-    TunnelServer server;
-    ScriptedProxy echo(ScriptedProxy::echo());
-    ProxyClient client;
-    client.tcpHttpUrl = server.url();
+    EchoThroughTunnel t;
     TCPSocket socket;
-    client.connect(socket, "127.0.0.1", echo.port(), tunnelKind());
-    EXPECT_EQ(roundTrip(socket, "x"), "x");
-    const auto open = server.openTunnels();
-    ASSERT_EQ(open.size(), 1u);
-    const uint32_t id = open[0];
+    const uint32_t id = t.open(socket);
+    ASSERT_NE(id, 0u);
 
     socket.close();
     auto closeFrames = [&] {
         int count = 0;
-        for (const auto& frame : server.receivedFrames())
+        for (const auto& frame : t.server.receivedFrames())
             count += frame.type == 0 && frame.id == id && frame.data.empty();
         return count;
     };
     ASSERT_TRUE(TunnelServer::waitUntil([&] { return closeFrames() == 1; }, 5000));
-    ASSERT_TRUE(TunnelServer::waitUntil([&] { return server.openTunnels().empty(); }, 5000));
-    const int relays = server.relayCount();
+    ASSERT_TRUE(TunnelServer::waitUntil([&] { return t.server.openTunnels().empty(); }, 5000));
+    const int relays = t.server.relayCount();
     // The tunnel is gone with its pass: no relay follows, and no second close frame.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(server.relayCount(), relays);
+    EXPECT_EQ(t.server.relayCount(), relays);
     EXPECT_EQ(closeFrames(), 1);
 }
 
 TEST_F(TunnelListener, AnswerFramesGoOnlyToOpenTunnelsAndStopAtOneThatDoesNotFit) {
-    TunnelServer server;
-    ScriptedProxy echo(ScriptedProxy::echo());
-    ProxyClient client;
-    client.tcpHttpUrl = server.url();
+    EchoThroughTunnel t;
     TCPSocket socket;
-    client.connect(socket, "127.0.0.1", echo.port(), tunnelKind());
-    const auto open = server.openTunnels();
-    ASSERT_EQ(open.size(), 1u);
-    const uint32_t id = open[0];
+    const uint32_t id = t.open(socket);
+    ASSERT_NE(id, 0u);
 
-    server.appendToNextAnswer(
+    t.server.appendToNextAnswer(
         TunnelServer::frame(1, id + 1000, "other") + TunnelServer::frame(1, 0, "unopened") +
         TunnelServer::frame(5, id, "abc") + TunnelServer::frame(1, id, "cut off").substr(0, 12));
     EXPECT_EQ(receiveText(socket, 3), "abc");

@@ -1,0 +1,12 @@
+#include "resources/resources.h"
+
+#include <QtGlobal>
+
+// Outside any namespace, as the registration functions rcc writes are global.
+static void initFlags() {
+    Q_INIT_RESOURCE(flags);
+}
+
+void Resources::init() {
+    initFlags();
+}

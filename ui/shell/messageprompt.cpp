@@ -1,0 +1,30 @@
+#include "ui/shell/messageprompt.h"
+
+namespace {
+
+MessagePrompt::Answerer& answerer() {
+    static MessagePrompt::Answerer current;
+    return current;
+}
+
+} // namespace
+
+QMessageBox::StandardButton MessagePrompt::ask(QWidget* parent, const QString& title,
+                                               const QString& text, QMessageBox::Icon icon,
+                                               QMessageBox::StandardButtons buttons) {
+    QMessageBox box(parent);
+    // Modality first: setting it turns the box back into a dialog with the usual buttons.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlags(Qt::Window | Qt::WindowTitleHint);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(icon);
+    box.setStandardButtons(buttons);
+    if (answerer())
+        return answerer()(box);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void MessagePrompt::setAnswerer(Answerer answer) {
+    answerer() = std::move(answer);
+}
