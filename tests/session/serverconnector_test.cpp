@@ -1,7 +1,7 @@
 #include "tests/session/sessiontesting.h"
 
 #include "runtime/base64.h"
-#include "tests/session/logcapture.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/scriptedproxy.h"
 
 #include <gtest/gtest.h>

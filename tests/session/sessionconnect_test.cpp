@@ -1,6 +1,6 @@
 #include "tests/session/sessiontesting.h"
 
-#include "tests/session/logcapture.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/proxyprocess.h"
 #include "tests/support/scriptedproxy.h"
 

@@ -1,7 +1,7 @@
 #include "tests/session/sessiontesting.h"
 
 #include "session/sessioncommands.h"
-#include "tests/session/logcapture.h"
+#include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 
