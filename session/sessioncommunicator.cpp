@@ -1,0 +1,591 @@
+#include "session/sessioncommunicator.h"
+#include "net/proxy/proxymanager.h"
+#include "runtime/datetime.h"
+#include "runtime/log.h"
+#include "runtime/socketsystem.h"
+#include "session/sessioncommands.h"
+#include <algorithm>
+
+namespace {
+
+// Stands in for a missing listener: hears nothing and declines every question (the buffers stay
+// empty, which a connection takes as a declined prompt).
+class SilentListener : public ISessionEventListener {
+public:
+    void onSessionCreated(const QString&, int, int) override {}
+    void onSessionCreateFailed(int, const QString&) override {}
+    void onJoinSuccess() override {}
+    void onJoinFailed(int, const QString&) override {}
+    void onJoinCancelled() override {}
+    void onServerUnreachable() override {}
+    void onUnableToCommunicate() override {}
+    void onTestingConnection(int) override {}
+    void onTestingConnectionCompleted() override {}
+    void onTestingConnectionFailed() override {}
+    void onDistributedServersError(int) override {}
+    void onProxyAuthenticationRequired(const QString&, unsigned short, ProxyInfo::ProxyType, char*,
+                                       int, char*, int) override {}
+    void onProxyNTLMAuthenticationRequired(const QString&, unsigned short, ProxyInfo::ProxyType,
+                                           char*, int, char*, int, char*, int) override {}
+    void onProxyAuthenticationFailed() override {}
+    void onUnknownProxyAuthenticationRequired(const QString&, unsigned short,
+                                              ProxyInfo::ProxyType) override {}
+    void onPasswordProtectedSession() override {}
+    void onWaitingOrganizer(const char*) override {}
+    void onConnectionLost() override {}
+    void onSessionReconnected() override {}
+    void onReconnectFailed(int, const QString&) override {}
+    void onDisconnectedByPresenter() override {}
+    void onSessionLeft() override {}
+    void onSessionEnded() override {}
+    void onSysModuleMessage(int, unsigned char, const unsigned char*, int) override {}
+    void onModuleMessage(int, unsigned char, const unsigned char*, int) override {}
+    void onPartyJoined(const QString&, int, bool, const char*) override {}
+    void onPartyLeft(const QString&, int, bool) override {}
+    void onPartyDisconnected(const QString&, int, bool) override {}
+    void onPartyReconnected(const QString&, int, bool, const char*) override {}
+    void onOrganizerInfo(int, bool) override {}
+    void onPresenterInfo(int, bool) override {}
+    void onSessionExpireInfo(ISession::SessionExpireType, int) override {}
+    void onBecomeOrganizer() override {}
+    void onReqStopPresenter() override {}
+    void onReqStartPresenter() override {}
+    void onRespStopPresenterOK() override {}
+    void onRespStartPresenterOK() override {}
+    void onRespStartPresenterFail() override {}
+};
+
+SilentListener& silentListener() {
+    static SilentListener instance;
+    return instance;
+}
+
+NullSessionRecorder& nullRecorder() {
+    static NullSessionRecorder instance;
+    return instance;
+}
+
+// Managers that do nothing, serving until the file-transfer library installs its own.
+class IdleFileSendManager : public IFileSendManager {
+public:
+    void initialize(SessionCommunicator*) override {}
+    void setListener(IFileSend*) override {}
+    void startThread() override {}
+    void stopThread() override {}
+    void sendFilesTo(int, const Array<QString, int>&) override {}
+    void sendFilesTo(const Array<int, int>&, const Array<QString, int>&) override {}
+    void sendFile(int, const QString&, const QString&) override {}
+    void onAck(int, const unsigned char*, int) override {}
+    void onResume(int, const unsigned char*, int) override {}
+    void onSendFileDeclined(const QString&) override {}
+    void cancelUserTransfers(int) override {}
+    void cancelAllTransfers() override {}
+    void onSessionReconnected() override {}
+};
+
+class IdleFileReceiveManager : public IFileReceiveManager {
+public:
+    void initialize(SessionCommunicator*) override {}
+    void setListener(IFileReceive*) override {}
+    void onFileRequest(int, const Array<FileRequestInfo, int>&) override {}
+    void onFileAccepted(int, const QString&, long long, const QString&,
+                        unsigned long long) override {}
+    void onFileStart(int, const unsigned char*, int) override {}
+    void onFileData(int, const unsigned char*, int) override {}
+    void onFileEnd(int, const unsigned char*, int) override {}
+    void onResumeRequest(int, const unsigned char*, int) override {}
+    void cancelUserTransfers(int) override {}
+    void cancelAllTransfers() override {}
+    void onSessionReconnected() override {}
+};
+
+const char* stateName(int state) {
+    switch (state) {
+    case SessionCommunicator::CS_IDLE:
+        return "CS_IDLE";
+    case SessionCommunicator::CS_RELAY:
+        return "CS_RELAY";
+    case SessionCommunicator::CS_JOINING_SESSION:
+        return "CS_JOINING_SESSION";
+    case SessionCommunicator::CS_LEAVING_SESSION:
+        return "CS_LEAVING_SESSION";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+SessionCommunicator::SessionCommunicator(QObject* parent)
+    : ISession(parent), recorder(&nullRecorder()),
+      fileSendManager(std::make_unique<IdleFileSendManager>()),
+      fileReceiveManager(std::make_unique<IdleFileReceiveManager>()) {
+    resetSession();
+}
+
+SessionCommunicator::~SessionCommunicator() = default;
+
+void SessionCommunicator::initSession(int sessionId, XMLItem&) {
+    sessionID = sessionId;
+}
+
+ISessionEventListener& SessionCommunicator::listener() const {
+    ISessionEventListener* current = eventListener.load();
+    return current ? *current : silentListener();
+}
+
+void SessionCommunicator::setEventListener(ISessionEventListener* value) {
+    eventListener.store(value);
+}
+
+void SessionCommunicator::setFileReceiveListener(IFileReceive* value) {
+    fileReceiveManager->setListener(value);
+}
+
+void SessionCommunicator::setFileSendListener(IFileSend* value) {
+    if (!value)
+        fileSendManager->cancelAllTransfers();
+    fileSendManager->setListener(value);
+}
+
+void SessionCommunicator::setFileManagers(std::unique_ptr<IFileSendManager> send,
+                                          std::unique_ptr<IFileReceiveManager> receive) {
+    if (send) {
+        fileSendManager = std::move(send);
+        fileSendManager->initialize(this);
+    }
+    if (receive) {
+        fileReceiveManager = std::move(receive);
+        fileReceiveManager->initialize(this);
+    }
+}
+
+void SessionCommunicator::setRecorder(ISessionRecorder* value) {
+    recorder.store(value ? value : &nullRecorder());
+}
+
+void SessionCommunicator::resetSession() {
+    setState(CS_IDLE);
+    sessionServerPort = 0;
+    strictKey = false;
+    participantsCount = 0;
+    maxSessionTime = 0;
+    maxSessionIdleTime = 0;
+    maxReconnectTime = 120;
+    sessionExpireTime = 0;
+    sessionExpireType = SessionExpireType0;
+    partyId = 0;
+    organizer = false;
+    presenterId = 0;
+    organizerId = 0;
+    sessionLocked = false;
+    passwordSupplied.store(false, std::memory_order_release);
+    becomePresenterTargetId = 0;
+    becomePresenterSenderId = 0;
+}
+
+bool SessionCommunicator::moveState(int from, int to) {
+    return connectionState.compare_exchange_strong(from, to, std::memory_order_acq_rel);
+}
+
+static QString trimmedKey(const QString& key) {
+    QString result = key.trimmed();
+    result.remove(QLatin1Char('-'));
+    return result;
+}
+
+void SessionCommunicator::createSession(const QString& user, const QString& password,
+                                        const QString& key, const QString& sessionPass, bool strict,
+                                        bool keepSessionState) {
+    logInfo("SessionCommunicator::createSession");
+    if (!keepSessionState)
+        resetSession();
+    organizer = true;
+    userName = user;
+    userPassword = password;
+    sessionKey = trimmedKey(key);
+    sessionPassword = sessionPass;
+    strictKey = strict;
+    ProxyManager::Instance()->setSessionAccountInfo(userName, userPassword);
+    setState(CS_CREATING_SESSION);
+}
+
+void SessionCommunicator::joinSession(const QString& user, const QString& key,
+                                      const QString& sessionPass, const QString& name,
+                                      bool keepSessionState) {
+    logInfo("SessionCommunicator::joinSession");
+    if (!keepSessionState)
+        resetSession();
+    sessionKey = trimmedKey(key);
+    sessionPassword = sessionPass;
+    screenName = name;
+    userName = user;
+    ProxyManager::Instance()->setSessionAccountInfo(userName, userPassword);
+    setState(CS_JOINING_SESSION);
+}
+
+void SessionCommunicator::supplyPassword(const QString& password) {
+    sessionPassword = password;
+    passwordSupplied.store(true, std::memory_order_release);
+}
+
+void SessionCommunicator::leaveSession() {
+    const int state = getConnectionState();
+    if (state == CS_CREATING_SESSION || state == CS_JOINING_SESSION) {
+        sendLeaveSession();
+        setState(CS_CANCELLING);
+    } else if (state == CS_RELAY || state == CS_RECONNECTING) {
+        sendLeaveSession();
+    }
+}
+
+void SessionCommunicator::sendControlCommand(unsigned char code) {
+    queueControl(QSharedPointer<PData>::create(code));
+}
+
+void SessionCommunicator::queueControl(QSharedPointer<PData> packet) {
+    rec().onControlData(packet->data.items, packet->data.getCount(), 0);
+    controlChannel.send(packet);
+}
+
+void SessionCommunicator::queueScreen(QSharedPointer<PData> packet) {
+    rec().onScreenData(packet->data.items, packet->data.getCount(), 0);
+    screenChannel.send(packet);
+}
+
+void SessionCommunicator::sendLeaveSession() {
+    logInfo("SessionCommunicator::sendLeaveSession");
+    sendControlCommand(REQ_PARTICIPANT_LEAVE);
+    setState(CS_LEAVING_SESSION);
+}
+
+void SessionCommunicator::endSession() {
+    logInfo("SessionCommunicator::endSession");
+    sendControlCommand(REQ_SESSION_END);
+    endRequested.store(true, std::memory_order_release);
+}
+
+void SessionCommunicator::closeChannels() {
+    controlChannel.close();
+    screenChannel.close();
+}
+
+void SessionCommunicator::disconnect() {
+    closeChannels();
+    setState(CS_IDLE);
+}
+
+void SessionCommunicator::doCancelConnection() {
+    listener().onJoinCancelled();
+    closeChannels();
+    setState(CS_IDLE);
+}
+
+void SessionCommunicator::checkCancelConnect() const {
+    // A stop request of the session thread ends a connection in progress as a cancel does.
+    const bool stopping =
+        Thread::getCurrentThread() == static_cast<const Thread*>(this) && isStopRequested();
+    if (getConnectionState() == CS_CANCELLING || stopping) {
+        logDebug("SessionCommunicator::checkCancelConnect: throw CancelConnectProcessException");
+        throw CancelConnectProcessException();
+    }
+}
+
+void SessionCommunicator::onIdle() {
+    endRequested.store(false, std::memory_order_release);
+    Thread::sleep(300);
+}
+
+void SessionCommunicator::prepareServerAddress(QSharedPointer<ProxyInfo>, int) {
+    throw ServerUrlException();
+}
+
+void SessionCommunicator::clearCreatedSession(QSharedPointer<ProxyInfo>) {}
+
+void SessionCommunicator::run() {
+    SocketSystem::initialize();
+    logDebug("SessionCommunicator::run: fileSendManager start thread");
+    fileSendManager->startThread();
+    while (!stopRequested()) {
+        try {
+            try {
+                switch (getConnectionState()) {
+                case CS_IDLE:
+                    onIdle();
+                    break;
+                case CS_RELAY:
+                case CS_LEAVING_SESSION:
+                    doRelay();
+                    break;
+                case CS_CREATING_SESSION:
+                    onCreateSession();
+                    break;
+                case CS_JOINING_SESSION:
+                    onJoinSession();
+                    break;
+                case CS_RECONNECTING:
+                    onReconnectSession();
+                    break;
+                case CS_CANCELLING:
+                    listener().onJoinCancelled();
+                    closeChannels();
+                    moveState(CS_CANCELLING, CS_IDLE);
+                    break;
+                default:
+                    break;
+                }
+            } catch (Exception& e) {
+                logError(QStringLiteral("SessionCommunicator::run: Exception: %1")
+                             .arg(e.getErrorSender()));
+                handleRunException(true, e.getErrorSender());
+            } catch (...) {
+                logError("SessionCommunicator::run: Unknown C Exception");
+                handleRunException(false, QString());
+            }
+        } catch (Exception&) {
+            logError("SessionCommunicator::run: Fatal Exception");
+        } catch (...) {
+            logError("SessionCommunicator::run: Fatal Unknown Exception");
+        }
+    }
+    logDebug("SessionCommunicator::run: fileSendManager stop thread");
+    fileSendManager->cancelAllTransfers();
+    fileSendManager->stopThread();
+    logInfo("SessionCommunicator::run: End thread");
+    closeChannels();
+    setState(CS_IDLE);
+    SocketSystem::cleanup();
+}
+
+void SessionCommunicator::handleRunException(bool isException, const QString& sender) {
+    const int state = getConnectionState();
+    const char* name = stateName(state);
+    if (state != CS_RECONNECTING) {
+        if (isException)
+            logDebug(name ? QStringLiteral("SessionCommunicator::run: Exception %1 - %2 state")
+                                .arg(sender, QLatin1String(name))
+                          : QStringLiteral("SessionCommunicator::run: Exception %1 - Unknown %2 "
+                                           "state")
+                                .arg(sender)
+                                .arg(state));
+        else
+            logDebug(name ? QStringLiteral("SessionCommunicator::run: Unknown C Exception - %1 "
+                                           "state")
+                                .arg(QLatin1String(name))
+                          : QStringLiteral("SessionCommunicator::run: Unknown C Exception - %1 "
+                                           "state")
+                                .arg(state));
+    }
+    switch (state) {
+    case CS_RELAY:
+        moveState(CS_RELAY, CS_RECONNECTING);
+        listener().onConnectionLost();
+        closeChannels();
+        break;
+    case CS_JOINING_SESSION:
+        closeChannels();
+        moveState(CS_JOINING_SESSION, CS_IDLE);
+        break;
+    case CS_RECONNECTING:
+        listener().onConnectionLost();
+        closeChannels();
+        break;
+    case CS_LEAVING_SESSION:
+        closeChannels();
+        moveState(CS_LEAVING_SESSION, CS_IDLE);
+        listener().onSessionLeft();
+        break;
+    default:
+        break;
+    }
+}
+
+void SessionCommunicator::onCreateSession() {
+    logInfo("SessionCommunicator::onCreateSession");
+    auto configuration =
+        QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0,
+                                          QString(), QString(), QString(), QString());
+    int attempt = 0;
+    for (; attempt < 4 && getConnectionState() == CS_CREATING_SESSION && !stopRequested();
+         ++attempt) {
+        try {
+            prepareServerAddress(configuration, attempt);
+            connectToServer(configuration, false);
+            logInfo("SessionCommunicator::onCreateSession: Session CREATED.");
+            sendControlCommand(REQ_INIT_ORGANIZER);
+            listener().onSessionCreated(sessionKey, maxSessionTime, maxSessionIdleTime);
+            return;
+        } catch (ServerConnector::JoinFailedException& e) {
+            logError(QStringLiteral("SessionCommunicator::onCreateSession: "
+                                    "ServerConnector::JoinFailedException: %1:%2")
+                         .arg(e.getCode())
+                         .arg(e.getReason()));
+        } catch (CancelConnectProcessException& e) {
+            logDebug(QStringLiteral("SessionCommunicator::onCreateSession: Exception: %1")
+                         .arg(e.getErrorSender()));
+            setState(CS_CANCELLING);
+            clearCreatedSession(configuration);
+            return;
+        } catch (DistributedServersException& e) {
+            logDebug(QStringLiteral("SessionCommunicator::onCreateSession: Exception: %1")
+                         .arg(e.getErrorSender()));
+            closeChannels();
+            moveState(CS_CREATING_SESSION, CS_IDLE);
+            return;
+        } catch (ServerUrlException& e) {
+            logDebug(QStringLiteral("SessionCommunicator::onCreateSession: Exception: %1. We are "
+                                    "unable to reach both primary and backup web_db, so we don't "
+                                    "have to try anymore.")
+                         .arg(e.getErrorSender()));
+            break;
+        } catch (Exception& e) {
+            logError(QStringLiteral("SessionCommunicator::onCreateSession: Exception: %1")
+                         .arg(e.getErrorSender()));
+        } catch (...) {
+            logError("SessionCommunicator::onCreateSession: Unhandled C Exception");
+        }
+    }
+    closeChannels();
+    moveState(CS_CREATING_SESSION, CS_IDLE);
+    listener().onServerUnreachable();
+    logError(QStringLiteral("SessionCommunicator::onCreateSession: NOT CONNECTED: Tryed to "
+                            "connect %1 times")
+                 .arg(attempt));
+}
+
+void SessionCommunicator::onJoinSession() {
+    passwordSupplied.store(false, std::memory_order_release);
+    auto configuration =
+        QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0,
+                                          QString(), QString(), QString(), QString());
+    for (;;) {
+        try {
+            prepareServerAddress(configuration, 0);
+            connectToServer(configuration, false);
+            logInfo("SessionCommunicator::onJoinSession: CONNECTED");
+            listener().onJoinSuccess();
+            return;
+        } catch (ServerConnector::JoinFailedException& e) {
+            logError(QStringLiteral("SessionCommunicator::onJoinSession: "
+                                    "ServerConnector::JoinFailedException: %1:%2")
+                         .arg(e.getCode())
+                         .arg(e.getReason()));
+            listener().onJoinFailed(e.getCode(), e.getReason());
+            closeChannels();
+            moveState(CS_JOINING_SESSION, CS_IDLE);
+            return;
+        } catch (CancelConnectProcessException& e) {
+            logDebug(QStringLiteral("SessionCommunicator::onJoinSession:\tException: %1")
+                         .arg(e.getErrorSender()));
+            setState(CS_CANCELLING);
+            return;
+        } catch (CancelJoinException& e) {
+            if (getConnectionState() == CS_JOINING_SESSION)
+                logDebug(QStringLiteral("SessionCommunicator::onJoinSession:\tException: %1")
+                             .arg(e.getErrorSender()));
+            const int64_t until = monotonicSeconds() + 10;
+            while (getConnectionState() == CS_JOINING_SESSION && !stopRequested() &&
+                   monotonicSeconds() < until)
+                Thread::sleep(300);
+            if (getConnectionState() != CS_JOINING_SESSION || stopRequested())
+                return;
+        } catch (DistributedServersException& e) {
+            logDebug(QStringLiteral("SessionCommunicator::onJoinSession:\tException: %1")
+                         .arg(e.getErrorSender()));
+            closeChannels();
+            moveState(CS_JOINING_SESSION, CS_IDLE);
+            return;
+        } catch (ServerUrlException& e) {
+            logDebug(QStringLiteral("SessionCommunicator::onJoinSession: Exception: %1. We are "
+                                    "unable to reach both primary and backup web_db, so we don't "
+                                    "have to try anymore.")
+                         .arg(e.getErrorSender()));
+            closeChannels();
+            moveState(CS_JOINING_SESSION, CS_IDLE);
+            listener().onServerUnreachable();
+            return;
+        } catch (Exception& e) {
+            logError(QStringLiteral("SessionCommunicator::onJoinSession: NOT CONNECTED: "
+                                    "Exception: %1")
+                         .arg(e.getErrorSender()));
+            listener().onUnableToCommunicate();
+            throw;
+        } catch (...) {
+            logError("SessionCommunicator::onJoinSession: NOT CONNECTED: Unhandled C Exception");
+            listener().onUnableToCommunicate();
+            closeChannels();
+            moveState(CS_JOINING_SESSION, CS_IDLE);
+            return;
+        }
+    }
+}
+
+void SessionCommunicator::onReconnectSession() {
+    const int limit = maxReconnectTime;
+    int pause = 10000;
+    if (limit > 0) {
+        const int steps = std::min(limit / 10, 10);
+        pause = steps >= 1 ? steps * 1000 : 1000;
+    }
+    const int64_t start = monotonicSeconds();
+    logDebug(QStringLiteral("SessionCommunicator::onReconnectSession: Trying to reconnect for %1 "
+                            "seconds every %2 millis")
+                 .arg(limit)
+                 .arg(pause));
+    if (getConnectionState() != CS_RECONNECTING)
+        return;
+    for (;;) {
+        if (maxReconnectTime > 0 && start + limit < monotonicSeconds()) {
+            logError(QStringLiteral("SessionCommunicator::onReconnectSession: Max reconnect "
+                                    "time expired: %1")
+                         .arg(maxReconnectTime));
+            closeChannels();
+            moveState(CS_RECONNECTING, CS_IDLE);
+            listener().onReconnectFailed(151, QStringLiteral("Max reconnects reached"));
+            return;
+        }
+        try {
+            connectToServer(QSharedPointer<ProxyInfo>::create(), true);
+            logInfo("SessionCommunicator::onReconnectSession: Session RECONNECTED.");
+            fileSendManager->onSessionReconnected();
+            fileReceiveManager->onSessionReconnected();
+            listener().onSessionReconnected();
+            if (endRequested.load(std::memory_order_acquire))
+                sendControlCommand(REQ_SESSION_END);
+            return;
+        } catch (ServerConnector::JoinFailedException& e) {
+            logError(QStringLiteral("SessionCommunicator::onReconnectSession: "
+                                    "ServerConnector::JoinFailedException: %1:%2")
+                         .arg(e.getCode())
+                         .arg(e.getReason()));
+            const int code = e.getCode();
+            if (code == 1 || (code >= 102 && code <= 106)) {
+                closeChannels();
+                moveState(CS_RECONNECTING, CS_IDLE);
+                listener().onReconnectFailed(code, e.getReason());
+                return;
+            }
+        } catch (CancelConnectProcessException& e) {
+            logDebug(QStringLiteral("SessionCommunicator::onReconnectSession: Exception: %1")
+                         .arg(e.getErrorSender()));
+            setState(CS_CANCELLING);
+            listener().onSessionLeft();
+            return;
+        } catch (Exception& e) {
+            logError(QStringLiteral("SessionCommunicator::onReconnectSession: Exception: %1")
+                         .arg(e.getErrorSender()));
+        } catch (...) {
+            logError("SessionCommunicator::onReconnectSession: Unhandled C Exception");
+        }
+        const int64_t wakeUp = DateTime::monotonicMillis() + pause;
+        while (getConnectionState() == CS_RECONNECTING && !stopRequested() &&
+               DateTime::monotonicMillis() < wakeUp)
+            Thread::sleep(300);
+        if (stopRequested())
+            return;
+        if (getConnectionState() != CS_RECONNECTING) {
+            listener().onSessionLeft();
+            return;
+        }
+    }
+}

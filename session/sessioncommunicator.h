@@ -1,0 +1,188 @@
+#pragma once
+#include "net/proxy/proxyinfo.h"
+#include "runtime/exception.h"
+#include "runtime/string.h"
+#include "runtime/thread.h"
+#include "session/ifiletransfer.h"
+#include "session/isession.h"
+#include "session/isessioneventlistener.h"
+#include "session/isessionrecorder.h"
+#include "session/pdata.h"
+#include "session/serverconnector.h"
+#include "session/sessionchannel.h"
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <atomic>
+#include <memory>
+
+class ConfigurationsPool;
+
+// The participant's one connection to a session: the session object and its thread. The thread
+// alone opens, reads and writes the CONTROL and SCREEN channels; other threads store parameters
+// and move the connection state, and the thread does the work at its next turn: create or join
+// (server address, connection, handshake), the relay loop with its keep-alive and idle checks,
+// reconnection, leaving and ending. Outcomes reach the application through one listener, always
+// on the session thread.
+//
+// The connection state is the hand-over between the threads: an atomic moved by
+// compare-exchange, so a cancel written by another thread between a check and the move to
+// relaying is never overwritten. Every wait of the thread also ends on its stop request, so
+// stopping it while connected, reconnecting or waiting returns within about a second.
+class SessionCommunicator : public ISession, public Thread {
+    Q_OBJECT
+public:
+    PANDELLO_EXCEPTION(IdleException, Exception);
+    PANDELLO_EXCEPTION(CancelConnectProcessException, Exception);
+    PANDELLO_EXCEPTION(CancelJoinException, Exception);
+    PANDELLO_EXCEPTION(DistributedServersException, Exception);
+    PANDELLO_EXCEPTION(ServerUrlException, Exception);
+
+    enum ConnectionState {
+        CS_IDLE = 0,
+        CS_RELAY = 1,
+        CS_CREATING_SESSION = 2,
+        CS_JOINING_SESSION = 3,
+        CS_RECONNECTING = 4,
+        CS_CANCELLING = 5,
+        CS_LEAVING_SESSION = 6,
+    };
+
+    // Size of each credentials buffer announced to the listener (one more byte is kept for the
+    // terminating zero).
+    static constexpr int CREDENTIAL_SIZE = 512;
+
+    explicit SessionCommunicator(QObject* parent = nullptr);
+    ~SessionCommunicator() override;
+
+    void initSession(int sessionId, XMLItem& reply) override;
+    void run() override;
+    bool autoDelete() override { return false; }
+
+    // A null listener stands for one that ignores everything (and declines every question).
+    void setEventListener(ISessionEventListener* listener);
+    ISessionEventListener* getEventListener() const { return eventListener.load(); }
+    void setFileReceiveListener(IFileReceive* listener);
+    void setFileSendListener(IFileSend* listener);
+    // Installs the file-transfer managers (owned from here on); until then idle ones serve.
+    // Called before the thread starts.
+    void setFileManagers(std::unique_ptr<IFileSendManager> send,
+                         std::unique_ptr<IFileReceiveManager> receive);
+    IFileSendManager& getFileSendManager() { return *fileSendManager; }
+    IFileReceiveManager& getFileReceiveManager() { return *fileReceiveManager; }
+    void setRecorder(ISessionRecorder* recorder);
+    ISessionRecorder* getRecorder() const { return recorder.load(); }
+    void addServerUrl(const QString& url) { serverUrls.append(url); }
+    void emptyServerUrls() { serverUrls.clear(); }
+
+    void createSession(const QString& userName, const QString& userPassword,
+                       const QString& sessionKey, const QString& sessionPassword, bool strictKey,
+                       bool keepSessionState);
+    void joinSession(const QString& userName, const QString& sessionKey,
+                     const QString& sessionPassword, const QString& screenName,
+                     bool keepSessionState);
+    void leaveSession();
+    void sendLeaveSession();
+    void endSession();
+    void disconnect();
+    void doCancelConnection();
+    void checkCancelConnect() const;
+    void onIdle();
+
+    int getConnectionState() const { return connectionState.load(std::memory_order_acquire); }
+    // The session password asked for during a join: the password first, then the flag.
+    void supplyPassword(const QString& password);
+    bool isPasswordSupplied() const { return passwordSupplied.load(std::memory_order_acquire); }
+    bool isEndRequested() const { return endRequested.load(std::memory_order_acquire); }
+
+    // Relay loop and keep-alive.
+    void doRelay();
+    void updateExpireTime();
+    void checkExpireTime();
+    void sendControlPing();
+    void sendScreenPing();
+
+    // Connection.
+    void connectToServer(QSharedPointer<ProxyInfo> proxy, bool reconnecting);
+
+    // Dispatch of received packets (session thread) and the relay threads' side.
+    void onControlData(QSharedPointer<PData> packet);
+    void onScreenData(QSharedPointer<PData> packet);
+    int receiveControl(QSharedPointer<PData>& packet);
+    int receiveScreen(QSharedPointer<PData>& packet);
+
+    // Public data the controller reads or writes.
+    String applicationId;
+    QString userName;
+    QString userPassword;
+    QString screenName;
+    bool hasHtmlPanel = false;
+    bool strictKey = false;
+    std::atomic<int> partyId{0};
+    std::atomic<bool> organizer{false};
+    std::atomic<int> presenterId{0};
+    std::atomic<int> organizerId{0};
+    bool invisible = false;
+    QList<QString> serverUrls;
+    int urlIndex = 0;
+    QString currentServerUrl;
+    QString sessionServerHost;
+    int sessionServerPort = 0;
+    // The session server's tunnel address from the lookup.
+    QString tcpHttpUrl;
+    int connectionTestAttempt = 0;
+    int becomePresenterTargetId = 0;
+    int becomePresenterSenderId = 0;
+    // Seconds allowed for one connection of both channels.
+    int sessionEstablishmentTimeout = 40;
+
+    ServerConnector connector;
+    SessionChannel controlChannel;
+    SessionChannel screenChannel;
+
+protected:
+    // The server lookup: fills host, port, session id and limits for this attempt (an attempt of
+    // 1 or more asks for another server). Without a lookup there is no server to reach.
+    virtual void prepareServerAddress(QSharedPointer<ProxyInfo> proxy, int attempt);
+    // Withdraws a half-made session from the web service.
+    virtual void clearCreatedSession(QSharedPointer<ProxyInfo> proxy);
+
+    // The listener, or the one that ignores everything.
+    ISessionEventListener& listener() const;
+    ISessionRecorder& rec() const { return *recorder.load(); }
+
+    void onCreateSession();
+    void onJoinSession();
+    void onReconnectSession();
+
+private:
+    void resetSession();
+    void setState(int state) { connectionState.store(state, std::memory_order_release); }
+    // Moves the state only when it is still `from`.
+    bool moveState(int from, int to);
+    bool stopRequested() const { return isStopRequested(); }
+    void closeChannels();
+    // Records and queues a one-byte control request.
+    void sendControlCommand(unsigned char code);
+    void queueControl(QSharedPointer<PData> packet);
+    void queueScreen(QSharedPointer<PData> packet);
+    static QSharedPointer<PData> makePing(unsigned char code);
+    void handleRunException(bool isException, const QString& sender);
+    void askCredentials(QSharedPointer<ProxyInfo> proxy, bool ntlm, const QString& sender);
+
+    // Dispatch handlers.
+    void onSessionLeft();
+    void onNotificationSessionEnd();
+    void onReqDiconnectViewer();
+    void onNotificationParty(const PData& packet);
+    void onNotificationRole(const PData& packet);
+    void onSessionExpireInfo(const PData& packet);
+
+    std::atomic<bool> endRequested{false};
+    std::atomic<int> connectionState{CS_IDLE};
+    std::atomic<bool> passwordSupplied{false};
+    std::atomic<ISessionEventListener*> eventListener{nullptr};
+    std::atomic<ISessionRecorder*> recorder;
+    std::unique_ptr<IFileSendManager> fileSendManager;
+    std::unique_ptr<IFileReceiveManager> fileReceiveManager;
+};

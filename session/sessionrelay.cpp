@@ -1,0 +1,377 @@
+// The relay loop, its keep-alive and idle checks, and the dispatch of received packets.
+#include "runtime/convert.h"
+#include "runtime/log.h"
+#include "runtime/socketgroup.h"
+#include "runtime/text.h"
+#include "session/sessioncommands.h"
+#include "session/sessioncommunicator.h"
+#include <ctime>
+
+namespace {
+
+// Reads the zero-ended texts of a notification without passing the packet's end: a text cut
+// by the end reads up to there, a missing one as empty.
+class NotificationReader {
+public:
+    explicit NotificationReader(const PData& packet)
+        : bytes(packet.data.items), count(packet.data.getCount()) {}
+    int byteAt(int offset) const { return offset < count ? bytes[offset] : 0; }
+    String text() {
+        const int start = position;
+        while (position < count && bytes[position] != 0)
+            ++position;
+        String result(reinterpret_cast<const char*>(bytes + start), position - start);
+        if (position < count)
+            ++position;
+        return result;
+    }
+    void seek(int offset) { position = offset < count ? offset : count; }
+
+private:
+    const unsigned char* bytes;
+    int count;
+    int position = 0;
+};
+
+QString payloadText(const PData& packet) {
+    NotificationReader reader(packet);
+    reader.seek(1);
+    return QString::fromLatin1(reader.text().c_str());
+}
+
+} // namespace
+
+QSharedPointer<PData> SessionCommunicator::makePing(unsigned char code) {
+    auto ping = QSharedPointer<PData>::create(code);
+    ping->append(Convert::time2str(time(nullptr)));
+    return ping;
+}
+
+void SessionCommunicator::sendControlPing() {
+    logDebug("SessionCommunicator::sendControlPing: Send PING to force receive some data.");
+    queueControl(makePing(REQ_CONTROL_PING));
+}
+
+void SessionCommunicator::sendScreenPing() {
+    logDebug("SessionCommunicator::sendScreenPing: Send PING to force receive some data.");
+    queueScreen(makePing(REQ_SCREEN_PING));
+}
+
+void SessionCommunicator::updateExpireTime() {
+    if (maxIdleParticipantTime <= 0)
+        return;
+    const int64_t now = monotonicSeconds();
+    idleExpireTime = now + maxIdleParticipantTime;
+    pingExpireTime = now + pingTimeout;
+}
+
+void SessionCommunicator::checkExpireTime() {
+    const int64_t now = monotonicSeconds();
+    if (pingExpireTime > 0 && pingExpireTime < now) {
+        logDebug("SessionCommunicator::checkExpireTime: Idle time is GOING TO expire. Send PING "
+                 "to force receive some data.");
+        queueControl(makePing(REQ_CONTROL_PING));
+        queueScreen(makePing(REQ_SCREEN_PING));
+        pingExpireTime = idleExpireTime + 1;
+    }
+    if (idleExpireTime > 0 && idleExpireTime < now) {
+        logDebug("SessionCommunicator::checkExpireTime: Idle time EXPIRED. Disconnect and try to "
+                 "reconnect.");
+        throw IdleException();
+    }
+}
+
+void SessionCommunicator::doRelay() {
+    bool onControl = true;
+    const auto channelName = [&] {
+        return onControl ? QStringLiteral("CONTROL") : QStringLiteral("SCREEN");
+    };
+    try {
+        try {
+            SocketGroup group;
+            group.add(controlChannel.getSocket());
+            group.add(screenChannel.getSocket());
+            group.timeout = 30;
+            updateExpireTime();
+            // The stop request ends the loop too, so that stopping a connected session returns.
+            for (;;) {
+                const int state = getConnectionState();
+                if ((state != CS_RELAY && state != CS_LEAVING_SESSION) || stopRequested())
+                    break;
+                const int ready = group.selectRead();
+                if (ready > 0) {
+                    onControl = true;
+                    if (QSharedPointer<PData> packet = controlChannel.readIntoQueue()) {
+                        onControlData(packet);
+                        controlChannel.putIntoReceiveQueue(packet);
+                        updateExpireTime();
+                    }
+                    onControl = false;
+                    if (QSharedPointer<PData> packet = screenChannel.readIntoQueue()) {
+                        onScreenData(packet);
+                        screenChannel.putIntoReceiveQueue(packet);
+                        updateExpireTime();
+                    }
+                }
+                onControl = true;
+                bool pending = controlChannel.hasDataToSend() && controlChannel.sendQueue();
+                onControl = false;
+                if (screenChannel.hasDataToSend() && screenChannel.sendQueue())
+                    pending = true;
+                group.timeout = pending ? 0 : 30;
+                checkExpireTime();
+            }
+        } catch (Exception& e) {
+            logDebug(QStringLiteral("SessionCommunicator::doRelay: Exception %1")
+                         .arg(e.getErrorSender()));
+            const int state = getConnectionState();
+            switch (state) {
+            case CS_RELAY:
+                logDebug(QStringLiteral("SessionCommunicator::doRelay: Exception %1 - CS_RELAY "
+                                        "state: Channel: %2")
+                             .arg(e.getErrorSender(), channelName()));
+                moveState(CS_RELAY, CS_RECONNECTING);
+                listener().onConnectionLost();
+                controlChannel.close();
+                controlChannel.send(makePing(REQ_CONTROL_PING));
+                screenChannel.close();
+                screenChannel.send(makePing(REQ_SCREEN_PING));
+                break;
+            case CS_LEAVING_SESSION:
+                logDebug(QStringLiteral("SessionCommunicator::doRelay: Exception %1 - "
+                                        "CS_LEAVING_SESSION state")
+                             .arg(e.getErrorSender()));
+                closeChannels();
+                moveState(CS_LEAVING_SESSION, CS_IDLE);
+                listener().onSessionLeft();
+                break;
+            case CS_IDLE:
+                logDebug(QStringLiteral("SessionCommunicator::doRelay: Exception %1 - CS_IDLE "
+                                        "state")
+                             .arg(e.getErrorSender()));
+                break;
+            default:
+                logError(QStringLiteral("SessionCommunicator::doRelay: Exception %1 - Unknown %2 "
+                                        "state")
+                             .arg(e.getErrorSender())
+                             .arg(state));
+                break;
+            }
+        }
+    } catch (...) {
+        const int state = getConnectionState();
+        switch (state) {
+        case CS_RELAY:
+            logDebug(QStringLiteral("SessionCommunicator::doRelay: Unhandled C Exception - "
+                                    "CS_RELAY state: Channel: %1")
+                         .arg(channelName()));
+            moveState(CS_RELAY, CS_RECONNECTING);
+            listener().onConnectionLost();
+            (onControl ? controlChannel : screenChannel).close();
+            break;
+        case CS_LEAVING_SESSION:
+            logError("SessionCommunicator::doRelay: Unhandled C Exception - CS_LEAVING_SESSION "
+                     "state");
+            closeChannels();
+            moveState(CS_LEAVING_SESSION, CS_IDLE);
+            listener().onSessionLeft();
+            break;
+        case CS_IDLE:
+            logError("SessionCommunicator::doRelay: Unhandled C Exception - CS_IDLE state");
+            break;
+        default:
+            logError(QStringLiteral("SessionCommunicator::doRelay: Unhandled C Exception - "
+                                    "Unknown %1 state")
+                         .arg(state));
+            break;
+        }
+    }
+}
+
+void SessionCommunicator::onControlData(QSharedPointer<PData> packet) {
+    if (!packet)
+        return;
+    if (packet->data.getCount() == 0) {
+        logError("SessionCommunicator::onControlData: EMPTY CONTROL DATA RECEIVED!");
+        return;
+    }
+    rec().onControlData(packet->data.items, packet->data.getCount(), 0);
+    switch (packet->data.items[0]) {
+    case REQ_CONTROL_PING: {
+        packet->data.items[0] = RESP_CONTROL_PONG;
+        queueControl(QSharedPointer<PData>::create(packet.data()));
+        logDebug(QStringLiteral("onControlDataSessionCommunicator::onControlData: "
+                                "REQ_CONTROL_PING -> REQ_CONTROL_PONG: %1")
+                     .arg(payloadText(*packet)));
+        break;
+    }
+    case RESP_CONTROL_PONG:
+        logDebug(QStringLiteral("SessionCommunicator::onControlData: RESP_CONTROL_PONG "
+                                "received: %1")
+                     .arg(payloadText(*packet)));
+        break;
+    case RESP_PARTICIPANT_LEAVE:
+        onSessionLeft();
+        break;
+    case RESP_SESSION_END:
+        onNotificationSessionEnd();
+        break;
+    case REQ_LOCK_SESSION:
+        sessionLocked = true;
+        break;
+    case REQ_UNLOCK_SESSION:
+        sessionLocked = false;
+        break;
+    case REQ_DISCONNECT_VIEWER:
+        onReqDiconnectViewer();
+        break;
+    case NOTIFY_PARTICIPANT_JOINED:
+    case NOTIFY_PARTICIPANT_LEFT:
+    case NOTIFY_PARTICIPANT_DISCONNECTED:
+    case NOTIFY_PARTICIPANT_RECONNECTED:
+        onNotificationParty(*packet);
+        break;
+    case NOTIFY_ORGANIZER_INFO:
+    case NOTIFY_PRESENTER_INFO:
+        onNotificationRole(*packet);
+        break;
+    case NOTIFY_SWITCH_ORGANIZER:
+        organizer = true;
+        listener().onBecomeOrganizer();
+        break;
+    case NOTIFY_SESSION_EXPIRE_TIME:
+        onSessionExpireInfo(*packet);
+        break;
+    case REQ_STOP_PRESENTER:
+        listener().onReqStopPresenter();
+        break;
+    case RESP_STOP_PRESENTER_OK:
+        listener().onRespStopPresenterOK();
+        break;
+    case REQ_START_PRESENTER:
+        listener().onReqStartPresenter();
+        break;
+    case RESP_START_PRESENTER_OK:
+        listener().onRespStartPresenterOK();
+        break;
+    case RESP_START_PRESENTER_FAIL:
+        listener().onRespStartPresenterFail();
+        break;
+    default:
+        break;
+    }
+}
+
+void SessionCommunicator::onScreenData(QSharedPointer<PData> packet) {
+    if (!packet)
+        return;
+    if (packet->data.getCount() == 0) {
+        logError("SessionCommunicator::onScreenData: EMPTY SCREEN DATA RECEIVED!");
+        return;
+    }
+    rec().onScreenData(packet->data.items, packet->data.getCount(), 0);
+    if (packet->data.items[0] == REQ_SCREEN_PING) {
+        packet->data.items[0] = RESP_SCREEN_PONG;
+        queueScreen(QSharedPointer<PData>::create(packet.data()));
+        logDebug(QStringLiteral("SessionCommunicator::onScreenData: REQ_SCREEN_PING -> "
+                                "REQ_SCREEN_PONG: %1")
+                     .arg(payloadText(*packet)));
+    } else if (packet->data.items[0] == RESP_SCREEN_PONG) {
+        logDebug(QStringLiteral("SessionCommunicator::onScreenData: RESP_SCREEN_PONG received: "
+                                "%1")
+                     .arg(payloadText(*packet)));
+    }
+}
+
+void SessionCommunicator::onSessionLeft() {
+    closeChannels();
+    setState(CS_IDLE);
+    listener().onSessionLeft();
+}
+
+void SessionCommunicator::onNotificationSessionEnd() {
+    logInfo("*** SessionCommunicator::onNotificationSessionEnd ***");
+    sendLeaveSession();
+    listener().onSessionEnded();
+}
+
+void SessionCommunicator::onReqDiconnectViewer() {
+    logInfo("*** SessionCommunicator::onReqDiconnectViewer ***");
+    listener().onDisconnectedByPresenter();
+    sendLeaveSession();
+}
+
+void SessionCommunicator::onNotificationParty(const PData& packet) {
+    NotificationReader reader(packet);
+    const unsigned char code = packet.data.items[0];
+    const bool flag = (reader.byteAt(1) & 0x80) != 0;
+    reader.seek(2);
+    const int id = Convert::str2int(reader.text());
+    const QString name = Text::decode(reader.text());
+    String features;
+    if (code == NOTIFY_PARTICIPANT_JOINED || code == NOTIFY_PARTICIPANT_RECONNECTED)
+        features = reader.text();
+    const char* featureText = features.isEmpty() ? nullptr : features.c_str();
+    switch (code) {
+    case NOTIFY_PARTICIPANT_JOINED:
+        listener().onPartyJoined(name, id, flag, featureText);
+        rec().onViewersCountChanged(1);
+        break;
+    case NOTIFY_PARTICIPANT_LEFT:
+        fileSendManager->cancelUserTransfers(id);
+        fileReceiveManager->cancelUserTransfers(id);
+        listener().onPartyLeft(name, id, flag);
+        rec().onViewersCountChanged(-1);
+        break;
+    case NOTIFY_PARTICIPANT_DISCONNECTED:
+        listener().onPartyDisconnected(name, id, flag);
+        break;
+    default:
+        listener().onPartyReconnected(name, id, flag, featureText);
+        break;
+    }
+}
+
+void SessionCommunicator::onNotificationRole(const PData& packet) {
+    NotificationReader reader(packet);
+    const bool flag = (reader.byteAt(1) & 0x01) != 0;
+    reader.seek(2);
+    const int id = Convert::str2int(reader.text());
+    if (packet.data.items[0] == NOTIFY_ORGANIZER_INFO) {
+        organizerId = id;
+        listener().onOrganizerInfo(id, flag);
+    } else {
+        presenterId = id;
+        listener().onPresenterInfo(id, flag);
+    }
+}
+
+void SessionCommunicator::onSessionExpireInfo(const PData& packet) {
+    NotificationReader reader(packet);
+    const int flags = reader.byteAt(1);
+    const auto type = static_cast<SessionExpireType>((flags & 0x02) ? 2 : (flags & 0x01));
+    reader.seek(2);
+    const int seconds = Convert::str2int(reader.text());
+    listener().onSessionExpireInfo(type, seconds);
+}
+
+namespace {
+
+int takeReceived(SessionChannel& channel, QSharedPointer<PData>& packet) {
+    QSharedPointer<PData> next = channel.receive();
+    if (!next)
+        return 0;
+    const int length = next->data.getCount();
+    packet = length == 0 ? QSharedPointer<PData>() : next;
+    return length;
+}
+
+} // namespace
+
+int SessionCommunicator::receiveControl(QSharedPointer<PData>& packet) {
+    return takeReceived(controlChannel, packet);
+}
+
+int SessionCommunicator::receiveScreen(QSharedPointer<PData>& packet) {
+    return takeReceived(screenChannel, packet);
+}

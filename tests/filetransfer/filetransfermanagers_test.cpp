@@ -1,0 +1,71 @@
+#include "filetransfer/filereceivemanager.h"
+#include "filetransfer/filesendmanager.h"
+#include "session/sessioncommunicator.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+class SendListener : public IFileSend {
+public:
+    void onTransferStarted(int) override {}
+    void onSendFileDeclined(const QString& name) override { declined.append(name); }
+    QStringList declined;
+};
+
+class ReceiveListener : public IFileReceive {
+public:
+    void onFileRequest(int user, const Array<FileRequestInfo, int>& files) override {
+        offers.append(QStringLiteral("%1:%2").arg(user).arg(files.getCount()));
+    }
+    void onTransferStarted(int) override {}
+    void onFilesCanceledForUser(int) override {}
+    QStringList offers;
+};
+
+TEST(FileTransferManagers, InstalledInTheSessionTheyPassOnWhatTheyAreGiven) {
+    SessionCommunicator session;
+    auto send = std::make_unique<FileSendManager>();
+    auto receive = std::make_unique<FileReceiveManager>();
+    FileSendManager* sendManager = send.get();
+    FileReceiveManager* receiveManager = receive.get();
+    session.setFileManagers(std::move(send), std::move(receive));
+
+    SendListener sendListener;
+    ReceiveListener receiveListener;
+    session.setFileSendListener(&sendListener);
+    session.setFileReceiveListener(&receiveListener);
+    EXPECT_EQ(sendManager->getListener(), &sendListener);
+    EXPECT_EQ(receiveManager->getListener(), &receiveListener);
+
+    session.getFileSendManager().onSendFileDeclined(QStringLiteral("Ann"));
+    Array<FileRequestInfo, int> files;
+    files.append(FileRequestInfo{QStringLiteral("a.txt"), QStringLiteral("/tmp"), 3, 0});
+    session.getFileReceiveManager().onFileRequest(4, files);
+    EXPECT_EQ(sendListener.declined, QStringList{"Ann"});
+    EXPECT_EQ(receiveListener.offers, QStringList{"4:1"});
+
+    session.setFileSendListener(nullptr);
+    EXPECT_EQ(sendManager->getListener(), nullptr);
+}
+
+TEST(FileTransferManagers, TheSessionThreadStartsAndStopsTheSendThread) {
+    SessionCommunicator session;
+    auto send = std::make_unique<FileSendManager>();
+    FileSendManager* sendManager = send.get();
+    session.setFileManagers(std::move(send), nullptr);
+    session.initialize();
+    session.start();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (sendManager->getState() != Thread::StateRunning &&
+           sendManager->getState() != Thread::StateSleeping &&
+           std::chrono::steady_clock::now() < until)
+        Thread::sleep(10);
+    EXPECT_NE(sendManager->getState(), Thread::StateNew);
+    session.stop(true);
+    EXPECT_EQ(sendManager->getState(), Thread::StateFinished);
+}
+
+} // namespace

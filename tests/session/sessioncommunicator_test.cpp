@@ -1,0 +1,255 @@
+#include "tests/session/sessiontesting.h"
+
+#include "session/sessioncommands.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// One participant: a session with its recording listener, its thread running.
+struct Member {
+    explicit Member(const SessionServer& server) {
+        session.port = server.port();
+        session.id = server.sessionId();
+        session.setEventListener(&listener);
+        session.applicationId = "Pandello+ 5.3.0 test";
+        session.initialize();
+        session.start();
+    }
+    ~Member() { session.stop(true); }
+    void create(const SessionServer& server) {
+        session.screenName = QStringLiteral("Org");
+        session.createSession(QStringLiteral("user"), QStringLiteral("pw"), server.sessionKey(),
+                              QString(), false, false);
+    }
+    void join(const SessionServer& server, const QString& name = QStringLiteral("AB")) {
+        session.joinSession(QString(), server.sessionKey(), QString(), name, false);
+    }
+    bool relaying() const {
+        return eventually(
+            [&] { return session.getConnectionState() == SessionCommunicator::CS_RELAY; });
+    }
+    RecordingListener listener;
+    LoopbackSession session;
+};
+
+class SessionCommunicatorTest : public ::testing::Test {
+protected:
+    ProxyPoolFolder pool;
+    SessionServer server;
+};
+
+TEST_F(SessionCommunicatorTest, CreateAndJoinReachRelayAndHearOfEachOther) {
+    Member organizer(server);
+    organizer.create(server);
+    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated 123456789 0 0"));
+    EXPECT_TRUE(organizer.relaying());
+    EXPECT_TRUE(organizer.session.organizer);
+    const int organizerId = organizer.session.partyId;
+    EXPECT_GT(organizerId, 0);
+    EXPECT_TRUE(
+        server.waitForPacket(organizerId, SessionServer::CONTROL, REQ_INIT_ORGANIZER, 5000));
+
+    Member viewer(server);
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    EXPECT_TRUE(viewer.relaying());
+    EXPECT_FALSE(viewer.session.organizer);
+    const int viewerId = viewer.session.partyId;
+    EXPECT_NE(viewerId, organizerId);
+    // The SCREEN handshake carried the party id the CONTROL answer gave: one participant holds
+    // both.
+    EXPECT_TRUE(server.waitUntil(
+        [&](const std::map<int, SessionServer::Participant>& all) {
+            auto found = all.find(viewerId);
+            return found != all.end() && found->second.connected[0] && found->second.connected[1];
+        },
+        5000));
+    EXPECT_EQ(server.participantIds().size(), 2u);
+
+    ASSERT_TRUE(viewer.listener.waitFor(QStringLiteral("onPartyJoined AB %1").arg(viewerId)));
+    EXPECT_TRUE(viewer.listener.has(QStringLiteral("onOrganizerInfo %1 1").arg(organizerId)));
+    EXPECT_TRUE(viewer.listener.has(QStringLiteral("onPresenterInfo %1 1").arg(organizerId)));
+    EXPECT_TRUE(viewer.listener.has(QStringLiteral("onPartyJoined Org %1 1").arg(organizerId)));
+    EXPECT_EQ(viewer.session.organizerId, organizerId);
+    EXPECT_EQ(viewer.session.presenterId, organizerId);
+    EXPECT_TRUE(organizer.listener.waitFor(QStringLiteral("onPartyJoined AB %1 0").arg(viewerId)));
+}
+
+TEST_F(SessionCommunicatorTest, RefusalReportsCodeAndReasonWithBothSocketsClosed) {
+    server.refuseNext(1, 7, QStringLiteral("x"));
+    Member viewer(server);
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinFailed 7 x"));
+    EXPECT_TRUE(eventually([&] { return viewer.session.getConnectionState() == 0; }));
+    EXPECT_EQ(viewer.session.connector.controlSocket.getSocket(), 0);
+    EXPECT_EQ(viewer.session.connector.screenSocket.getSocket(), 0);
+    EXPECT_EQ(viewer.session.connector.reasonCode, 7);
+    EXPECT_EQ(viewer.session.connector.reason, QStringLiteral("x"));
+    EXPECT_EQ(viewer.session.controlChannel.getSocket(), 0);
+}
+
+TEST_F(SessionCommunicatorTest, RefusalOfTheSecondAnswerAlsoFailsTheJoin) {
+    server.refuseNext(2, 104, QStringLiteral("locked"));
+    Member viewer(server);
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinFailed 104 locked"));
+}
+
+// A socket failure closes both channels (a failure that is not an Exception closes only the
+// channel in work); both come back announcing the reconnection, with the party id kept.
+TEST_F(SessionCommunicatorTest, LostScreenChannelReconnectsTheSession) {
+    Member viewer(server);
+    viewer.session.reconnectLimit = 9; // attempts every second
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    const int id = viewer.session.partyId;
+    ASSERT_TRUE(server.waitUntil(
+        [&](const std::map<int, SessionServer::Participant>& all) {
+            return all.count(id) && all.at(id).connected[1];
+        },
+        5000));
+    server.dropChannel(id, SessionServer::SCREEN);
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
+    EXPECT_TRUE(viewer.listener.has("onConnectionLost"));
+    EXPECT_TRUE(viewer.relaying());
+    const SessionServer::Participant seen = server.participant(id);
+    EXPECT_EQ(seen.reconnects[SessionServer::SCREEN], 1);
+    EXPECT_EQ(seen.reconnects[SessionServer::CONTROL], 1);
+    EXPECT_EQ(viewer.session.partyId, id);
+    EXPECT_EQ(server.participantIds().size(), 1u);
+    // The pings queued at the loss are the first packets of the new screen connection.
+    EXPECT_TRUE(server.waitForPacket(id, SessionServer::SCREEN, REQ_SCREEN_PING, 5000));
+}
+
+TEST_F(SessionCommunicatorTest, ServerPingsAreAnsweredAndSilenceSendsPings) {
+    Member viewer(server);
+    viewer.session.setPingTimeout(1);
+    viewer.session.setMaxIdleParticipantTime(30);
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    const int id = viewer.session.partyId;
+    QByteArray ping(1, char(REQ_CONTROL_PING));
+    ping.append("20260101120000").append('\0');
+    ASSERT_TRUE(server.inject(id, SessionServer::CONTROL, ping));
+    EXPECT_TRUE(server.waitForPacket(id, SessionServer::CONTROL, RESP_CONTROL_PONG, 5000));
+    QByteArray screenPing(1, char(REQ_SCREEN_PING));
+    ASSERT_TRUE(server.inject(id, SessionServer::SCREEN, screenPing));
+    EXPECT_TRUE(server.waitForPacket(id, SessionServer::SCREEN, RESP_SCREEN_PONG, 5000));
+    // Quiet for more than the ping time-out: pings go out on both channels.
+    EXPECT_TRUE(server.waitForPacket(id, SessionServer::CONTROL, REQ_CONTROL_PING, 5000));
+    EXPECT_TRUE(server.waitForPacket(id, SessionServer::SCREEN, REQ_SCREEN_PING, 5000));
+    // The relay threads see the answered ping with its rewritten code.
+    bool sawPong = false;
+    for (int i = 0; i < 100 && !sawPong; ++i) {
+        QSharedPointer<PData> packet;
+        if (viewer.session.receiveControl(packet) > 0 && packet->data.items[0] == RESP_CONTROL_PONG)
+            sawPong = true;
+    }
+    EXPECT_TRUE(sawPong);
+}
+
+TEST_F(SessionCommunicatorTest, SilenceGivesTheConnectionUpAndReconnects) {
+    server.setAnswerPings(false);
+    Member viewer(server);
+    viewer.session.setPingTimeout(1);
+    viewer.session.setMaxIdleParticipantTime(2);
+    viewer.session.reconnectLimit = 9;
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    ASSERT_TRUE(viewer.listener.waitFor("onConnectionLost", 10000));
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected", 10000));
+    const SessionServer::Participant seen = server.participant(viewer.session.partyId);
+    EXPECT_EQ(seen.reconnects[SessionServer::CONTROL], 1);
+    EXPECT_EQ(seen.reconnects[SessionServer::SCREEN], 1);
+}
+
+TEST_F(SessionCommunicatorTest, ReconnectGivesUpWhenTheTimeIsOver) {
+    auto gone = std::make_unique<SessionServer>();
+    Member viewer(*gone);
+    viewer.session.reconnectLimit = 1;
+    viewer.join(*gone);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    gone.reset();
+    ASSERT_TRUE(viewer.listener.waitFor("onReconnectFailed 151 Max reconnects reached", 15000));
+    EXPECT_TRUE(eventually([&] { return viewer.session.getConnectionState() == 0; }));
+}
+
+TEST_F(SessionCommunicatorTest, LeaveCompletesWithTheServersConfirmation) {
+    Member organizer(server);
+    organizer.create(server);
+    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
+    Member viewer(server);
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    const int viewerId = viewer.session.partyId;
+    viewer.session.leaveSession();
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionLeft"));
+    EXPECT_EQ(viewer.session.getConnectionState(), 0);
+    EXPECT_EQ(viewer.session.controlChannel.getSocket(), 0);
+    EXPECT_TRUE(organizer.listener.waitFor(QStringLiteral("onPartyLeft AB %1").arg(viewerId)));
+}
+
+TEST_F(SessionCommunicatorTest, EndReachesEveryParticipant) {
+    Member organizer(server);
+    organizer.create(server);
+    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
+    Member viewer(server);
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    organizer.session.endSession();
+    EXPECT_TRUE(organizer.listener.waitFor("onSessionEnded"));
+    EXPECT_TRUE(viewer.listener.waitFor("onSessionEnded"));
+    EXPECT_TRUE(organizer.listener.waitFor("onSessionLeft"));
+    EXPECT_TRUE(viewer.listener.waitFor("onSessionLeft"));
+}
+
+TEST_F(SessionCommunicatorTest, DroppedParticipantIsReportedAndKeptForItsReconnect) {
+    server.setReconnectWindow(1);
+    Member organizer(server);
+    organizer.create(server);
+    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
+    auto viewer = std::make_unique<Member>(server);
+    viewer->join(server);
+    ASSERT_TRUE(viewer->listener.waitFor("onJoinSuccess"));
+    const int id = viewer->session.partyId;
+    viewer.reset(); // stops the thread: both channels close without a leave
+    EXPECT_TRUE(organizer.listener.waitFor(QStringLiteral("onPartyDisconnected AB %1").arg(id)));
+    EXPECT_TRUE(organizer.listener.waitFor(QStringLiteral("onPartyLeft AB %1").arg(id), 5000));
+}
+
+TEST_F(SessionCommunicatorTest, StoppingTheThreadReturnsWhileConnectedOrReconnecting) {
+    {
+        Member viewer(server);
+        viewer.join(server);
+        ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+        const auto start = std::chrono::steady_clock::now();
+        viewer.session.stop(true);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(viewer.session.controlChannel.getSocket(), 0);
+        EXPECT_EQ(viewer.session.screenChannel.getSocket(), 0);
+    }
+    auto gone = std::make_unique<SessionServer>();
+    Member viewer(*gone);
+    viewer.join(*gone);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    gone.reset();
+    ASSERT_TRUE(viewer.listener.waitFor("onConnectionLost"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto start = std::chrono::steady_clock::now();
+    viewer.session.stop(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST_F(SessionCommunicatorTest, NullListenerIsNeverCalled) {
+    Member viewer(server);
+    viewer.session.setEventListener(nullptr);
+    viewer.join(server);
+    EXPECT_TRUE(viewer.relaying());
+    viewer.session.leaveSession();
+    EXPECT_TRUE(eventually([&] { return viewer.session.getConnectionState() == 0; }));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// The ways to the session server beyond the direct one (the validator's channel check, the
+// local tunnel), and the steps that end without a server.
+#include "tests/session/sessiontesting.h"
+
+#include "net/proxy/proxyclient.h"
+#include "net/proxy/proxyvalidate.h"
+#include "net/proxy/tcphttpproxyn.h"
+#include "runtime/socketsystem.h"
+#include "tests/support/proxyprocess.h"
+#include "tests/support/tunnelserver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QSharedPointer<ProxyInfo> way(ProxyInfo::ProxyType type, quint16 port = 0) {
+    return QSharedPointer<ProxyInfo>::create(type, ProxyInfo::PS_AUTO,
+                                             port ? QStringLiteral("127.0.0.1") : QString(), port,
+                                             QString(), QString(), QString(), QString());
+}
+
+class TunnelFactory {
+public:
+    TunnelFactory() {
+        SocketSystem::initialize();
+        TcpHttpProxyN::registerFactory();
+    }
+    ~TunnelFactory() { ProxyClient::setTunnelListenerFactory(nullptr); }
+};
+
+TEST(SessionChannelCheck, PassesDirectlyThroughTinyproxyAndThroughTheTunnel) {
+    TunnelFactory factory;
+    SessionServer server;
+    TunnelServer tunnel;
+    ProxyValidate validator;
+    validator.setSessionServer(QStringLiteral("127.0.0.1"), server.port(), tunnel.url());
+    EXPECT_NO_THROW(validator.processChannel(way(ProxyInfo::PT_DIRECT)));
+    EXPECT_EQ(server.probesAnswered(), 1);
+    EXPECT_NO_THROW(validator.processChannel(way(ProxyInfo::PT_HTTP_TUNNEL)));
+    EXPECT_EQ(server.probesAnswered(), 2);
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess tinyproxy;
+    ASSERT_TRUE(tinyproxy.startTinyproxy()) << tinyproxy.diagnostics().toStdString();
+    EXPECT_NO_THROW(validator.processChannel(way(ProxyInfo::PT_HTTPS, tinyproxy.port())));
+    EXPECT_EQ(server.probesAnswered(), 3);
+}
+
+// One session through the local tunnel; a second session through it at the same time is not
+// covered yet.
+TEST(SessionThroughTunnel, SessionThroughTheLocalTunnel) {
+    TunnelFactory factory;
+    ProxyPoolFolder pool;
+    SessionServer server;
+    TunnelServer tunnel;
+    pool.store(*way(ProxyInfo::PT_HTTP_TUNNEL));
+
+    RecordingListener listener;
+    LoopbackSession organizer;
+    organizer.port = server.port();
+    organizer.id = server.sessionId();
+    organizer.tunnelUrl = tunnel.url();
+    organizer.setEventListener(&listener);
+    organizer.initialize();
+    organizer.start();
+    organizer.createSession("u", "p", server.sessionKey(), QString(), false, false);
+    const bool created = listener.waitFor("onSessionCreated");
+    const int id = organizer.partyId;
+    organizer.stop(true);
+    ASSERT_TRUE(created);
+    const SessionServer::Participant seen = server.participant(id);
+    EXPECT_EQ(seen.proxyType[SessionServer::CONTROL], ProxyInfo::PT_HTTP_TUNNEL);
+    EXPECT_EQ(seen.proxyType[SessionServer::SCREEN], ProxyInfo::PT_HTTP_TUNNEL);
+    EXPECT_GE(tunnel.createCount(), 2);
+}
+
+class SessionStepsTest : public ::testing::Test {
+protected:
+    SessionStepsTest() {
+        session.port = server.port();
+        session.id = server.sessionId();
+        session.setEventListener(&listener);
+        session.initialize();
+        session.start();
+    }
+    ~SessionStepsTest() override { session.stop(true); }
+    ProxyPoolFolder pool;
+    SessionServer server;
+    RecordingListener listener;
+    LoopbackSession session;
+};
+
+TEST_F(SessionStepsTest, CreateGivesUpAfterFourFailedLookups) {
+    session.lookupFailure = 1;
+    session.createSession("u", "p", server.sessionKey(), QString(), false, false);
+    ASSERT_TRUE(listener.waitFor("onServerUnreachable"));
+    EXPECT_EQ(session.lookups, 4);
+    EXPECT_EQ(listener.count("onServerUnreachable"), 1);
+    EXPECT_TRUE(eventually([&] { return session.getConnectionState() == 0; }));
+}
+
+TEST_F(SessionStepsTest, ReservedSessionWaitEndsOnLeaveAndOnStop) {
+    session.lookupFailure = 2;
+    session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("V"), false);
+    ASSERT_TRUE(eventually([&] { return session.lookups >= 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    session.leaveSession();
+    ASSERT_TRUE(listener.waitFor("onJoinCancelled", 2000));
+    EXPECT_EQ(session.lookups, 1);
+    EXPECT_TRUE(eventually([&] { return session.getConnectionState() == 0; }));
+
+    session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("V"), false);
+    ASSERT_TRUE(eventually([&] { return session.lookups >= 2; }));
+    const auto start = std::chrono::steady_clock::now();
+    session.stop(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST_F(SessionStepsTest, EndWhileReconnectingIsSentAgainAfterTheReconnect) {
+    session.reconnectLimit = 9;
+    session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("V"), false);
+    ASSERT_TRUE(listener.waitFor("onJoinSuccess"));
+    const int id = session.partyId;
+    server.dropChannel(id, SessionServer::CONTROL);
+    ASSERT_TRUE(listener.waitFor("onConnectionLost"));
+    session.endSession();
+    ASSERT_TRUE(listener.waitFor("onSessionReconnected"));
+    // The end request queued while the channel was down, and the one sent after the reconnect.
+    EXPECT_TRUE(server.waitUntil(
+        [&](const std::map<int, SessionServer::Participant>& all) {
+            int ends = 0;
+            for (const auto& packet : all.at(id).received)
+                ends += packet.channel == 0 && packet.bytes == QByteArray(1, char(8));
+            return ends == 2;
+        },
+        5000));
+}
+
+} // namespace

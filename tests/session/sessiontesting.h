@@ -1,0 +1,221 @@
+#pragma once
+// Shared pieces of the session connection tests: a listener that records every call, a session
+// whose server address comes from a loopback session server, and the process's proxy manager
+// with its pool in a temporary folder.
+
+#include "net/proxy/proxymanager.h"
+#include "session/sessioncommunicator.h"
+#include "tests/support/sessionserver.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// Records each call as one line, "name arg1 arg2 ...".
+class RecordingListener : public ISessionEventListener {
+public:
+    QStringList calls() const {
+        std::lock_guard<std::mutex> lock(mutex);
+        return recorded;
+    }
+    bool has(const QString& prefix) const { return count(prefix) > 0; }
+    int count(const QString& prefix) const {
+        int n = 0;
+        for (const QString& call : calls())
+            if (call.startsWith(prefix))
+                ++n;
+        return n;
+    }
+    // Waits until a call starting with `prefix` has been recorded `times` times.
+    bool waitFor(const QString& prefix, int ms = 10000, int times = 1) const {
+        std::unique_lock<std::mutex> lock(mutex);
+        return cond.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+            int n = 0;
+            for (const QString& call : recorded)
+                if (call.startsWith(prefix))
+                    ++n;
+            return n >= times;
+        });
+    }
+    // The credentials the proxy questions answer with (empty: declined), for as many questions as
+    // `answersLeft` says (negative: every one); later questions are declined.
+    QByteArray user, password, domain;
+    std::atomic<int> answersLeft{-1};
+
+    void onSessionCreated(const QString& key, int a, int b) override {
+        add(QStringLiteral("onSessionCreated %1 %2 %3").arg(key).arg(a).arg(b));
+    }
+    void onSessionCreateFailed(int c, const QString& r) override {
+        add(QStringLiteral("onSessionCreateFailed %1 %2").arg(c).arg(r));
+    }
+    void onJoinSuccess() override { add("onJoinSuccess"); }
+    void onJoinFailed(int c, const QString& r) override {
+        add(QStringLiteral("onJoinFailed %1 %2").arg(c).arg(r));
+    }
+    void onJoinCancelled() override { add("onJoinCancelled"); }
+    void onServerUnreachable() override { add("onServerUnreachable"); }
+    void onUnableToCommunicate() override { add("onUnableToCommunicate"); }
+    void onTestingConnection(int a) override {
+        add(QStringLiteral("onTestingConnection %1").arg(a));
+    }
+    void onTestingConnectionCompleted() override { add("onTestingConnectionCompleted"); }
+    void onTestingConnectionFailed() override { add("onTestingConnectionFailed"); }
+    void onDistributedServersError(int c) override {
+        add(QStringLiteral("onDistributedServersError %1").arg(c));
+    }
+    void onProxyAuthenticationRequired(const QString& host, unsigned short port,
+                                       ProxyInfo::ProxyType type, char* u, int us, char* p,
+                                       int ps) override {
+        add(QStringLiteral("onProxyAuthenticationRequired %1 %2 %3 %4 %5")
+                .arg(host)
+                .arg(port)
+                .arg(int(type))
+                .arg(us)
+                .arg(ps));
+        if (answersLeft == 0)
+            return;
+        --answersLeft;
+        qstrncpy(u, user.constData(), us);
+        qstrncpy(p, password.constData(), ps);
+    }
+    void onProxyNTLMAuthenticationRequired(const QString& host, unsigned short port,
+                                           ProxyInfo::ProxyType type, char* u, int us, char* p,
+                                           int ps, char* d, int ds) override {
+        add(QStringLiteral("onProxyNTLMAuthenticationRequired %1 %2 %3")
+                .arg(host)
+                .arg(port)
+                .arg(int(type)));
+        qstrncpy(u, user.constData(), us);
+        qstrncpy(p, password.constData(), ps);
+        qstrncpy(d, domain.constData(), ds);
+    }
+    void onProxyAuthenticationFailed() override { add("onProxyAuthenticationFailed"); }
+    void onUnknownProxyAuthenticationRequired(const QString&, unsigned short,
+                                              ProxyInfo::ProxyType) override {
+        add("onUnknownProxyAuthenticationRequired");
+    }
+    void onPasswordProtectedSession() override { add("onPasswordProtectedSession"); }
+    void onWaitingOrganizer(const char*) override { add("onWaitingOrganizer"); }
+    void onConnectionLost() override { add("onConnectionLost"); }
+    void onSessionReconnected() override { add("onSessionReconnected"); }
+    void onReconnectFailed(int c, const QString& r) override {
+        add(QStringLiteral("onReconnectFailed %1 %2").arg(c).arg(r));
+    }
+    void onDisconnectedByPresenter() override { add("onDisconnectedByPresenter"); }
+    void onSessionLeft() override { add("onSessionLeft"); }
+    void onSessionEnded() override { add("onSessionEnded"); }
+    void onSysModuleMessage(int s, unsigned char c, const unsigned char*, int l) override {
+        add(QStringLiteral("onSysModuleMessage %1 %2 %3").arg(s).arg(c).arg(l));
+    }
+    void onModuleMessage(int s, unsigned char c, const unsigned char*, int l) override {
+        add(QStringLiteral("onModuleMessage %1 %2 %3").arg(s).arg(c).arg(l));
+    }
+    void onPartyJoined(const QString& name, int id, bool flag, const char* features) override {
+        add(QStringLiteral("onPartyJoined %1 %2 %3 %4")
+                .arg(name)
+                .arg(id)
+                .arg(flag)
+                .arg(features ? QString::fromLatin1(features) : QStringLiteral("(null)")));
+    }
+    void onPartyLeft(const QString& name, int id, bool flag) override {
+        add(QStringLiteral("onPartyLeft %1 %2 %3").arg(name).arg(id).arg(flag));
+    }
+    void onPartyDisconnected(const QString& name, int id, bool flag) override {
+        add(QStringLiteral("onPartyDisconnected %1 %2 %3").arg(name).arg(id).arg(flag));
+    }
+    void onPartyReconnected(const QString& name, int id, bool flag, const char* features) override {
+        add(QStringLiteral("onPartyReconnected %1 %2 %3 %4")
+                .arg(name)
+                .arg(id)
+                .arg(flag)
+                .arg(features ? QString::fromLatin1(features) : QStringLiteral("(null)")));
+    }
+    void onOrganizerInfo(int id, bool flag) override {
+        add(QStringLiteral("onOrganizerInfo %1 %2").arg(id).arg(flag));
+    }
+    void onPresenterInfo(int id, bool flag) override {
+        add(QStringLiteral("onPresenterInfo %1 %2").arg(id).arg(flag));
+    }
+    void onSessionExpireInfo(ISession::SessionExpireType type, int seconds) override {
+        add(QStringLiteral("onSessionExpireInfo %1 %2").arg(int(type)).arg(seconds));
+    }
+    void onBecomeOrganizer() override { add("onBecomeOrganizer"); }
+    void onReqStopPresenter() override { add("onReqStopPresenter"); }
+    void onReqStartPresenter() override { add("onReqStartPresenter"); }
+    void onRespStopPresenterOK() override { add("onRespStopPresenterOK"); }
+    void onRespStartPresenterOK() override { add("onRespStartPresenterOK"); }
+    void onRespStartPresenterFail() override { add("onRespStartPresenterFail"); }
+
+private:
+    void add(const QString& call) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            recorded.append(call);
+        }
+        cond.notify_all();
+    }
+    mutable std::mutex mutex;
+    mutable std::condition_variable cond;
+    QStringList recorded;
+};
+
+// A session whose server lookup answers with a fixed server (the loopback session server).
+class LoopbackSession : public SessionCommunicator {
+public:
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 0;
+    int id = 0;
+    // The lookup reply's maximum reconnect time.
+    int reconnectLimit = 120;
+    // The lookup reply's tunnel address.
+    QString tunnelUrl;
+    // What the lookup throws instead of answering (0: nothing; 1: an ordinary failure; 2: the
+    // session is reserved and waits for its presenter).
+    std::atomic<int> lookupFailure{0};
+    std::atomic<int> lookups{0};
+
+protected:
+    void prepareServerAddress(QSharedPointer<ProxyInfo>, int) override {
+        ++lookups;
+        if (lookupFailure == 1)
+            throw IOException();
+        if (lookupFailure == 2)
+            throw CancelJoinException();
+        sessionServerHost = host;
+        tcpHttpUrl = tunnelUrl;
+        sessionServerPort = port;
+        sessionID = id;
+        maxReconnectTime = reconnectLimit;
+    }
+};
+
+// The process's proxy manager with an empty pool in a temporary folder.
+class ProxyPoolFolder {
+public:
+    ProxyPoolFolder() {
+        ProxyManager::Instance()->initializeProxyConfigurationsPool(
+            dir.path(), QStringLiteral("connections.ini"), QString(), QString());
+        ProxyManager::Instance()->m_configurationsPool.clear();
+    }
+    ~ProxyPoolFolder() { ProxyManager::Instance()->m_configurationsPool.clear(); }
+    void store(const ProxyInfo& p) {
+        ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(p));
+    }
+    QTemporaryDir dir;
+};
+
+// Waits until `condition` holds; false after `ms`.
+inline bool eventually(const std::function<bool()>& condition, int ms = 10000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}

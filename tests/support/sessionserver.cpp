@@ -1,0 +1,524 @@
+#include "tests/support/sessionserver.h"
+
+#include "net/proxy/channelprobe.h"
+#include "runtime/base64.h"
+#include "runtime/convert.h"
+#include "runtime/sockaddress.h"
+#include "runtime/socketsystem.h"
+#include "runtime/string.h"
+#include "runtime/text.h"
+#include "runtime/xmlitem.h"
+#include "runtime/xpacketzipaes.h"
+
+#include <QRandomGenerator>
+
+#include <chrono>
+#include <cstring>
+#include <sys/socket.h>
+
+namespace {
+
+ByteArray randomBytes(int count) {
+    ByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(static_cast<unsigned char>(QRandomGenerator::system()->bounded(256)));
+    return bytes;
+}
+
+String base64(const ByteArray& bytes) {
+    String text;
+    Base64::encode(bytes.items, bytes.getCount(), text);
+    return text;
+}
+
+// Reads exactly `count` bytes within `ms`; false when the peer closed or the time ran out.
+bool readExactly(int socket, unsigned char* buffer, int count, int ms) {
+    int got = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (got < count) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0)
+            return false;
+        try {
+            const int n =
+                SocketSystem::receive(socket, buffer + got, count - got, static_cast<int>(left));
+            got += n;
+        } catch (Exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray payloadOf(const ByteArray& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.items), bytes.getCount());
+}
+
+// The XML text of a handshake payload: after the leading code byte, up to the zero byte.
+bool parseRequest(const ByteArray& payload, unsigned char code, XMLItem& out) {
+    if (payload.getCount() < 1 || payload.items[0] != code)
+        return false;
+    int end = 1;
+    while (end < payload.getCount() && payload.items[end] != 0)
+        ++end;
+    const String text(reinterpret_cast<const char*>(payload.items + 1), end - 1);
+    return out.parse(text.c_str());
+}
+
+void add(XMLItem& parent, const char* name, const String& value) {
+    parent.subItems.append(new XMLItem(name, value.c_str()));
+}
+
+} // namespace
+
+struct SessionServer::Channel {
+    explicit Channel(int socket) : socket(socket) { sender.socket = socket; }
+    int socket;
+    std::mutex sendMutex;
+    XPacketZipAes sender;
+    void send(const QByteArray& bytes) {
+        std::lock_guard<std::mutex> lock(sendMutex);
+        sender.timeout = 5000;
+        try {
+            sender.send(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+        } catch (Exception&) {
+        }
+    }
+    void key(ByteArray& bytes) {
+        std::lock_guard<std::mutex> lock(sendMutex);
+        sender.zipAesFilter.enabled = true;
+        sender.zipAesFilter.aes.makeKey(bytes.items, bytes.getCount(), 16, nullptr);
+    }
+};
+
+SessionServer::SessionServer() {
+    SocketSystem::initialize();
+    listenSocket = SocketSystem::create(true);
+    SockAddress address;
+    address.setHostName("127.0.0.1", 0);
+    SocketSystem::bind(listenSocket, address);
+    SocketSystem::listen(listenSocket, 16);
+    listenPort = static_cast<uint16_t>(SocketSystem::getLocalPort(listenSocket));
+    acceptor = std::thread([this] { acceptLoop(); });
+}
+
+SessionServer::~SessionServer() {
+    {
+        // Under the lock, so that no waiting worker misses it.
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    acceptor.join();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (auto& map : channels)
+            for (auto& entry : map)
+                SocketSystem::shutdown(entry.second->socket, SHUT_RDWR);
+    }
+    // Connections that end meanwhile may still add a worker; join until none is left.
+    for (;;) {
+        cond.notify_all();
+        std::vector<std::thread> running;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            running.swap(workers);
+        }
+        if (running.empty())
+            break;
+        for (auto& worker : running)
+            worker.join();
+    }
+    SocketSystem::close(listenSocket);
+}
+
+void SessionServer::setSessionPassword(const QString& value) {
+    std::lock_guard<std::mutex> lock(mutex);
+    password = value;
+}
+
+void SessionServer::refuseNext(int stage, int code, const QString& reason) {
+    std::lock_guard<std::mutex> lock(mutex);
+    refuseStage = stage;
+    refuseCode = code;
+    refuseReason = reason;
+}
+
+void SessionServer::setNextSessionKeyText(const QByteArray& text) {
+    std::lock_guard<std::mutex> lock(mutex);
+    nextKeyText = text;
+}
+
+void SessionServer::acceptLoop() {
+    while (!stopping) {
+        SockAddress peer;
+        int client = 0;
+        try {
+            client = SocketSystem::accept(listenSocket, peer, 100);
+        } catch (Exception&) {
+            continue;
+        }
+        if (client <= 0)
+            continue;
+        std::lock_guard<std::mutex> lock(mutex);
+        workers.emplace_back([this, client] {
+            serve(client);
+            SocketSystem::close(client);
+        });
+    }
+}
+
+void SessionServer::serve(int socket) {
+    unsigned char selector = 0;
+    if (!readExactly(socket, &selector, 1, 5000))
+        return;
+    if (selector == ChannelProbe::SELECTOR) {
+        unsigned char line[ChannelProbe::LINE_LENGTH];
+        if (readExactly(socket, line, ChannelProbe::LINE_LENGTH, 5000) &&
+            std::memcmp(line, ChannelProbe::LINE, ChannelProbe::LINE_LENGTH) == 0) {
+            ++probes; // counted before the answer, which the client may act on at once
+            SocketSystem::send(socket, reinterpret_cast<const unsigned char*>(ChannelProbe::ANSWER),
+                               ChannelProbe::ANSWER_LENGTH, 5000);
+        }
+        return;
+    }
+    if (selector == '#')
+        serveChannel(socket);
+}
+
+void SessionServer::serveChannel(int socket) {
+    if (silentMode) {
+        unsigned char sink[256];
+        while (!stopping) {
+            try {
+                SocketSystem::receive(socket, sink, sizeof sink, 100);
+            } catch (Exception&) {
+                return;
+            }
+        }
+        return;
+    }
+    auto channel = std::make_shared<Channel>(socket);
+    XPacketZipAes reader(socket);
+    reader.timeout = 5000;
+    channel->sender.zipAesFilter.enabled = false;
+    const auto answer = [&](XMLItem& tree) {
+        String text = tree.generate(-1, false);
+        QByteArray bytes(text.c_str(), text.length);
+        if (trailingZero)
+            bytes.append('\0');
+        channel->send(bytes);
+    };
+    const auto refuseAt = [&](int stage) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (refuseStage != stage)
+            return false;
+        XMLItem tree;
+        add(tree, "status", "0");
+        add(tree, "reason_code", Convert::int2str(refuseCode, 10));
+        add(tree, "reason", refuseReason.toLocal8Bit().constData());
+        refuseStage = 0;
+        lock.unlock();
+        answer(tree);
+        return true;
+    };
+
+    ByteArray payload;
+    XMLItem request;
+    try {
+        reader.read(payload);
+    } catch (Exception&) {
+        return;
+    }
+    if (!parseRequest(payload, 5, request))
+        return;
+    if (refuseAt(1))
+        return;
+    const bool keyMatches =
+        QString::fromLocal8Bit(request.getSubItem("session_key").value.c_str()) == key &&
+        Convert::str2int(request.getSubItem("session_id").value) == id;
+    if (!keyMatches) {
+        XMLItem tree;
+        add(tree, "status", "0");
+        add(tree, "reason_code", "101");
+        add(tree, "reason", "unknown session");
+        answer(tree);
+        return;
+    }
+    const ByteArray randomKey = randomBytes(16);
+    XMLItem tree;
+    add(tree, "status", "1");
+    add(tree, "random_key", base64(randomKey));
+    answer(tree);
+
+    QString passwordNow;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        passwordNow = password;
+    }
+    ByteArray channelKey = XPacketFilterZipAes::makeChannelKey(
+        randomKey, String(Text::encode(passwordNow).toLocal8Bit().constData()));
+    reader.zipAesFilter.aes.makeKey(channelKey.items, channelKey.getCount(), 16, nullptr);
+    channel->key(channelKey);
+    try {
+        reader.read(payload);
+    } catch (Exception&) {
+        return;
+    }
+    if (!parseRequest(payload, 1, request))
+        return;
+    if (refuseAt(2))
+        return;
+    const int type = Convert::str2int(request.getSubItem("channel_type").value);
+    const int askedParty = Convert::str2int(request.getSubItem("party_id").value);
+    const bool reconnecting = Convert::str2bool(request.getSubItem("reconnecting").value);
+    if (type != CONTROL && type != SCREEN)
+        return;
+
+    int party = 0;
+    bool joined = false;
+    bool rejoined = false;
+    QByteArray keyText;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto known = participants.find(askedParty);
+        if (known != participants.end() && !known->second.gone) {
+            party = askedParty;
+            rejoined = type == CONTROL && reconnecting && !known->second.connected[CONTROL];
+        } else if (type == CONTROL) {
+            party = nextParty++;
+            Participant& p = participants[party];
+            p.id = party;
+            p.organizer = participants.size() == 1;
+            joined = true;
+        } else {
+            return;
+        }
+        Participant& p = participants[party];
+        p.screenName = Text::decode(request.getSubItem("screen_name").value);
+        if (reconnecting)
+            ++p.reconnects[type];
+        p.proxyType[type] = Convert::str2int(request.getSubItem("proxy_type").value);
+        keyText = nextKeyText;
+        nextKeyText.clear();
+    }
+    ByteArray sessionKey = randomBytes(32);
+    XMLItem reply;
+    add(reply, "status", "1");
+    add(reply, "session_encryption_key",
+        keyText.isEmpty() ? base64(sessionKey) : String(keyText.constData()));
+    auto* params = new XMLItem("params");
+    add(*params, "party_id", Convert::int2str(party, 10));
+    reply.subItems.append(params);
+    answer(reply);
+    if (!keyText.isEmpty())
+        return;
+    for (int i = 0; i < sessionKey.getCount() && i < channelKey.getCount(); ++i)
+        channelKey.items[i] = sessionKey.items[i];
+    reader.zipAesFilter.aes.makeKey(channelKey.items, channelKey.getCount(), 16, nullptr);
+    channel->key(channelKey);
+    ++handshakeCount;
+
+    std::map<int, Participant> others;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        channels[type][party] = channel;
+        participants[party].connected[type] = true;
+        others = participants;
+    }
+    changed();
+    if (joined) {
+        const Participant self = others[party];
+        for (auto& entry : others) {
+            if (entry.second.organizer && !entry.second.gone) {
+                QByteArray packet(1, char(64));
+                packet.append(char(0x01));
+                packet.append(QByteArray::number(entry.first)).append('\0');
+                channel->send(packet);
+                packet[0] = char(65);
+                channel->send(packet);
+            }
+        }
+        for (auto& entry : others)
+            if (!entry.second.gone)
+                channel->send(notification(60, entry.second, true));
+        notifyOthers(party, notification(60, self, true));
+    } else if (rejoined) {
+        notifyOthers(party, notification(63, others[party], true));
+    }
+    relay(channel, reader, party, type);
+}
+
+void SessionServer::relay(const std::shared_ptr<Channel>& channel, XPacketZipAes& reader, int party,
+                          int type) {
+    reader.timeout = 100;
+    ByteArray payload;
+    while (!stopping) {
+        try {
+            reader.read(payload);
+        } catch (TimeoutException&) {
+            continue;
+        } catch (Exception&) {
+            break;
+        }
+        const QByteArray bytes = payloadOf(payload);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            participants[party].received.push_back({type, bytes});
+        }
+        changed();
+        if (bytes.isEmpty())
+            continue;
+        const unsigned char code = static_cast<unsigned char>(bytes[0]);
+        if (type == CONTROL && code == 1 && answerPings) {
+            QByteArray pong = bytes;
+            pong[0] = char(2);
+            channel->send(pong);
+        } else if (type == SCREEN && code == 224 && answerPings) {
+            QByteArray pong = bytes;
+            pong[0] = char(225);
+            channel->send(pong);
+        } else if (type == CONTROL && code == 6) {
+            channel->send(QByteArray(1, char(7)));
+            onLeave(party);
+        } else if (type == CONTROL && code == 8) {
+            std::vector<int> everyone = participantIds();
+            for (int other : everyone)
+                sendTo(other, CONTROL, QByteArray(1, char(9)));
+        }
+    }
+    onChannelLost(party, type);
+}
+
+void SessionServer::onLeave(int party) {
+    Participant left;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        Participant& p = participants[party];
+        if (p.gone)
+            return;
+        p.gone = true;
+        left = p;
+    }
+    changed();
+    notifyOthers(party, notification(61, left, false));
+}
+
+void SessionServer::onChannelLost(int party, int type) {
+    Participant dropped;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        channels[type].erase(party);
+        Participant& p = participants[party];
+        p.connected[type] = false;
+        if (p.gone || type != CONTROL || stopping)
+            return;
+        dropped = p;
+    }
+    changed();
+    notifyOthers(party, notification(62, dropped, false));
+    const int window = reconnectWindow.load();
+    std::lock_guard<std::mutex> lock(mutex);
+    if (stopping)
+        return;
+    workers.emplace_back([this, party, window] {
+        std::unique_lock<std::mutex> wait(mutex);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(window);
+        cond.wait_until(wait, until,
+                        [&] { return stopping.load() || participants[party].connected[CONTROL]; });
+        if (stopping || participants[party].connected[CONTROL] || participants[party].gone)
+            return;
+        participants[party].gone = true;
+        const Participant p = participants[party];
+        wait.unlock();
+        changed();
+        notifyOthers(party, notification(61, p, false));
+    });
+}
+
+QByteArray SessionServer::notification(unsigned char code, const Participant& p,
+                                       bool withFeatures) const {
+    QByteArray packet(1, char(code));
+    packet.append(char(p.organizer ? 0x80 : 0x00));
+    packet.append(QByteArray::number(p.id)).append('\0');
+    packet.append(Text::encode(p.screenName).toLatin1()).append('\0');
+    if (withFeatures)
+        packet.append("<features can_chat=\"yes\"/>").append('\0');
+    return packet;
+}
+
+void SessionServer::sendTo(int party, int type, const QByteArray& packet) {
+    std::shared_ptr<Channel> channel;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto found = channels[type].find(party);
+        if (found == channels[type].end())
+            return;
+        channel = found->second;
+    }
+    channel->send(packet);
+}
+
+void SessionServer::notifyOthers(int party, const QByteArray& packet) {
+    for (int other : participantIds())
+        if (other != party)
+            sendTo(other, CONTROL, packet);
+}
+
+void SessionServer::dropChannel(int party, int type) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = channels[type].find(party);
+    if (found != channels[type].end())
+        SocketSystem::shutdown(found->second->socket, SHUT_RDWR);
+}
+
+bool SessionServer::inject(int party, int type, const QByteArray& packet) {
+    std::shared_ptr<Channel> channel;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto found = channels[type].find(party);
+        if (found == channels[type].end())
+            return false;
+        channel = found->second;
+    }
+    channel->send(packet);
+    return true;
+}
+
+std::vector<int> SessionServer::participantIds() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::vector<int> ids;
+    for (const auto& entry : participants)
+        if (!entry.second.gone)
+            ids.push_back(entry.first);
+    return ids;
+}
+
+SessionServer::Participant SessionServer::participant(int party) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = participants.find(party);
+    return found == participants.end() ? Participant() : found->second;
+}
+
+bool SessionServer::waitUntil(
+    const std::function<bool(const std::map<int, Participant>&)>& predicate, int ms) const {
+    std::unique_lock<std::mutex> lock(mutex);
+    return cond.wait_for(lock, std::chrono::milliseconds(ms),
+                         [&] { return predicate(participants); });
+}
+
+bool SessionServer::waitForPacket(int party, int type, unsigned char code, int ms) const {
+    return waitUntil(
+        [&](const std::map<int, Participant>& all) {
+            auto found = all.find(party);
+            if (found == all.end())
+                return false;
+            for (const Packet& packet : found->second.received)
+                if (packet.channel == type && !packet.bytes.isEmpty() &&
+                    static_cast<unsigned char>(packet.bytes[0]) == code)
+                    return true;
+            return false;
+        },
+        ms);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "runtime/xpacketzipaes.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A session server on 127.0.0.1 (a port the system chooses) for the tests of the session
+// connection, built on the runtime's sockets, framed packets, XML, Text and Base64. It serves
+// the check service and session channels on one port, binds a participant's CONTROL and SCREEN
+// channels, answers pings, tells participants about each other and can be scripted to refuse,
+// drop a channel, go silent or inject any packet. README.md says which is protocol and which is
+// test policy.
+class SessionServer {
+public:
+    static constexpr int CONTROL = 0;
+    static constexpr int SCREEN = 1;
+
+    struct Packet {
+        int channel;
+        QByteArray bytes;
+    };
+
+    // What the server knows of one participant.
+    struct Participant {
+        int id = 0;
+        QString screenName;
+        bool organizer = false;
+        bool connected[2] = {false, false};
+        // Handshakes that arrived with "reconnecting" "yes", per channel.
+        int reconnects[2] = {0, 0};
+        // The "proxy_type" of the last handshake, per channel.
+        int proxyType[2] = {-1, -1};
+        bool gone = false;
+        std::vector<Packet> received;
+    };
+
+    SessionServer();
+    ~SessionServer();
+    SessionServer(const SessionServer&) = delete;
+    SessionServer& operator=(const SessionServer&) = delete;
+
+    uint16_t port() const { return listenPort; }
+    const QString& sessionKey() const { return key; }
+    int sessionId() const { return id; }
+    void setSessionPassword(const QString& password);
+
+    // Scripting.
+    // The next handshake (answer 1 or 2) is refused with status 0, `code` and `reason`.
+    void refuseNext(int stage, int code, const QString& reason);
+    // Accepts connections and reads, but never answers (for time-outs).
+    void setSilent(bool silent) { silentMode = silent; }
+    // Pings are not answered (for idle give-up).
+    void setAnswerPings(bool answer) { answerPings = answer; }
+    // The next second answer carries this key text instead of a fresh 32-byte key.
+    void setNextSessionKeyText(const QByteArray& text);
+    // Answers end with their zero byte (the default) or without.
+    void setTrailingZero(bool zero) { trailingZero = zero; }
+    // Seconds a dropped participant is kept for its reconnection (62 at the drop, 61 after).
+    void setReconnectWindow(int seconds) { reconnectWindow = seconds; }
+    // Closes one channel of a participant from the server's side.
+    void dropChannel(int party, int channel);
+    // Sends any packet on one channel of a participant; false when that channel is not bound.
+    bool inject(int party, int channel, const QByteArray& packet);
+
+    // Observations.
+    int probesAnswered() const { return probes.load(); }
+    int handshakes() const { return handshakeCount.load(); }
+    std::vector<int> participantIds() const;
+    // A copy; an empty record (id 0) for an unknown id.
+    Participant participant(int party) const;
+    // Waits until `predicate` holds over the participants (checked on every change); false
+    // when it did not within `ms`.
+    bool waitUntil(const std::function<bool(const std::map<int, Participant>&)>& predicate,
+                   int ms) const;
+    // Waits for a packet with first byte `code` on `channel` from `party`; true when one came.
+    bool waitForPacket(int party, int channel, unsigned char code, int ms) const;
+
+private:
+    struct Channel;
+    void acceptLoop();
+    void serve(int socket);
+    void serveChannel(int socket);
+    void relay(const std::shared_ptr<Channel>& channel, XPacketZipAes& reader, int party, int type);
+    void sendTo(int party, int channel, const QByteArray& packet);
+    void notifyOthers(int party, const QByteArray& packet);
+    QByteArray notification(unsigned char code, const Participant& p, bool withFeatures) const;
+    void onChannelLost(int party, int type);
+    void onLeave(int party);
+    void changed() const { cond.notify_all(); }
+
+    QString key = QStringLiteral("123456789");
+    int id = 4711;
+    QString password;
+    int listenSocket = 0;
+    uint16_t listenPort = 0;
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> silentMode{false};
+    std::atomic<bool> answerPings{true};
+    std::atomic<bool> trailingZero{true};
+    std::atomic<int> reconnectWindow{30};
+    std::atomic<int> probes{0};
+    std::atomic<int> handshakeCount{0};
+    std::thread acceptor;
+    mutable std::mutex mutex;
+    mutable std::condition_variable cond;
+    std::vector<std::thread> workers;
+    std::map<int, Participant> participants;
+    std::map<int, std::shared_ptr<Channel>> channels[2];
+    int nextParty = 1;
+    int refuseStage = 0;
+    int refuseCode = 0;
+    QString refuseReason;
+    QByteArray nextKeyText;
+};
