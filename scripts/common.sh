@@ -11,4 +11,8 @@ configure() {
   local dir=$1
   shift
   cmake -S "$ROOT" -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null
+  # Qt's moc step of a target reruns only when a header it already knows changes, so a header
+  # added since the last build (a merge, a new class) would never be moc'ed: make every moc step
+  # look again. It rewrites nothing that is unchanged, so this costs a second or two.
+  find "$dir" -path '*_autogen/timestamp' -delete
 }
