@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -175,6 +178,95 @@ TEST_F(SessionCommunicatorTest, ReconnectGivesUpWhenTheTimeIsOver) {
     gone.reset();
     ASSERT_TRUE(viewer.listener.waitFor("onReconnectFailed 151 Max reconnects reached", 15000));
     EXPECT_TRUE(eventually([&] { return viewer.session.getConnectionState() == 0; }));
+}
+
+// The pause between reconnect attempts is a tenth of the maximum reconnect time, at least one
+// second and at most ten. A refusal the server may lift (101) waits one pause and tries again.
+TEST_F(SessionCommunicatorTest, RefusedReconnectWaitsOnePauseAndTriesAgain) {
+    struct Case {
+        int limit;
+        int pauseMs;
+    };
+    for (const Case& c : {Case{9, 1000}, Case{25, 2000}}) {
+        SCOPED_TRACE(c.limit);
+        SessionServer local;
+        Member viewer(local);
+        viewer.session.reconnectLimit = c.limit;
+        viewer.join(local);
+        ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+        const int id = viewer.session.partyId;
+        ASSERT_TRUE(local.waitUntil(
+            [&](const std::map<int, SessionServer::Participant>& all) {
+                return all.count(id) && all.at(id).connected[1];
+            },
+            5000));
+        local.refuseNext(1, 101, QStringLiteral("later"));
+        const int before = local.handshakes();
+        const auto lost = std::chrono::steady_clock::now();
+        local.dropChannel(id, SessionServer::SCREEN);
+        ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected", 15000));
+        const auto waited = std::chrono::steady_clock::now() - lost;
+        EXPECT_GE(waited, std::chrono::milliseconds(c.pauseMs));
+        EXPECT_LT(waited, std::chrono::milliseconds(c.pauseMs + 3000));
+        // Only the retry completes handshakes, one per channel.
+        EXPECT_EQ(local.handshakes() - before, 2);
+        EXPECT_FALSE(viewer.listener.has("onReconnectFailed"));
+        EXPECT_TRUE(viewer.relaying());
+    }
+}
+
+TEST_F(SessionCommunicatorTest, ReconnectRefusedForGoodEndsAtOnce) {
+    Member viewer(server);
+    viewer.session.reconnectLimit = 9;
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    const int id = viewer.session.partyId;
+    ASSERT_TRUE(server.waitUntil(
+        [&](const std::map<int, SessionServer::Participant>& all) {
+            return all.count(id) && all.at(id).connected[1];
+        },
+        5000));
+    server.refuseNext(1, 104, QStringLiteral("locked"));
+    server.dropChannel(id, SessionServer::SCREEN);
+    ASSERT_TRUE(viewer.listener.waitFor("onReconnectFailed 104 locked"));
+    EXPECT_TRUE(eventually([&] { return viewer.session.getConnectionState() == 0; }));
+    EXPECT_EQ(viewer.session.controlChannel.getSocket(), 0);
+    EXPECT_EQ(viewer.session.screenChannel.getSocket(), 0);
+    const int handshakes = server.handshakes();
+    // Longer than one pause: no further attempt comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(server.handshakes(), handshakes);
+    EXPECT_FALSE(viewer.listener.has("onSessionReconnected"));
+}
+
+TEST_F(SessionCommunicatorTest, RefusedCreateAsksForAnotherServer) {
+    server.refuseNext(1, 7, QStringLiteral("busy"));
+    Member organizer(server);
+    organizer.create(server);
+    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
+    EXPECT_EQ(organizer.session.attempts(), (std::vector<int>{0, 1}));
+    EXPECT_FALSE(organizer.listener.has("onServerUnreachable"));
+    EXPECT_TRUE(organizer.relaying());
+}
+
+TEST_F(SessionCommunicatorTest, ReturningParticipantIsAnnouncedToTheOthers) {
+    Member organizer(server);
+    organizer.create(server);
+    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
+    Member viewer(server);
+    viewer.session.reconnectLimit = 9;
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    const int id = viewer.session.partyId;
+    ASSERT_TRUE(server.waitUntil(
+        [&](const std::map<int, SessionServer::Participant>& all) {
+            return all.count(id) && all.at(id).connected[1];
+        },
+        5000));
+    server.dropChannel(id, SessionServer::SCREEN);
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
+    EXPECT_TRUE(organizer.listener.waitFor(
+        QStringLiteral("onPartyReconnected AB %1 0 <features can_chat=\"yes\"/>").arg(id)));
 }
 
 TEST_F(SessionCommunicatorTest, LeaveCompletesWithTheServersConfirmation) {
