@@ -160,8 +160,12 @@ TEST_F(SessionStepsTest, EndWhileReconnectingIsSentAgainAfterTheReconnect) {
     session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("V"), false);
     ASSERT_TRUE(listener.waitFor("onJoinSuccess"));
     const int id = session.partyId;
+    // The first reconnect is refused, so the channels stay closed for a pause: the end request
+    // below is queued while they are down, not just before the loss empties their lists.
+    server.refuseNext(1, 101, QStringLiteral("later"));
     server.dropChannel(id, SessionServer::CONTROL);
     ASSERT_TRUE(listener.waitFor("onConnectionLost"));
+    ASSERT_TRUE(eventually([&] { return session.controlChannel.getSocket() == 0; }));
     session.endSession();
     ASSERT_TRUE(listener.waitFor("onSessionReconnected"));
     // The end request queued while the channel was down, and the one sent after the reconnect.
