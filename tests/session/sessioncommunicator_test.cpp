@@ -208,7 +208,9 @@ TEST_F(SessionCommunicatorTest, RefusedReconnectWaitsOnePauseAndTriesAgain) {
         const auto waited = std::chrono::steady_clock::now() - lost;
         EXPECT_GE(waited, std::chrono::milliseconds(c.pauseMs));
         EXPECT_LT(waited, std::chrono::milliseconds(c.pauseMs + 3000));
-        // Only the retry completes handshakes, one per channel.
+        // Only the retry completes handshakes, one per channel (the server counts the second
+        // just after its answer, so it may trail the client's report).
+        EXPECT_TRUE(eventually([&] { return local.handshakes() - before >= 2; }, 2000));
         EXPECT_EQ(local.handshakes() - before, 2);
         EXPECT_FALSE(viewer.listener.has("onReconnectFailed"));
         EXPECT_TRUE(viewer.relaying());
