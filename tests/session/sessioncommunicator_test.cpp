@@ -30,6 +30,20 @@ struct Member {
     void join(const SessionServer& server, const QString& name = QStringLiteral("AB")) {
         session.joinSession(QString(), server.sessionKey(), QString(), name, false);
     }
+    // Joins and waits until the server holds both channels; the party id, or 0 when that did not
+    // happen.
+    int joinBound(const SessionServer& server) {
+        join(server);
+        if (!listener.waitFor("onJoinSuccess"))
+            return 0;
+        const int party = session.partyId;
+        const bool bound = server.waitUntil(
+            [&](const std::map<int, SessionServer::Participant>& all) {
+                return all.count(party) && all.at(party).connected[1];
+            },
+            5000);
+        return bound ? party : 0;
+    }
     bool relaying() const {
         return eventually(
             [&] { return session.getConnectionState() == SessionCommunicator::CS_RELAY; });
@@ -106,14 +120,8 @@ TEST_F(SessionCommunicatorTest, RefusalOfTheSecondAnswerAlsoFailsTheJoin) {
 TEST_F(SessionCommunicatorTest, LostScreenChannelReconnectsTheSession) {
     Member viewer(server);
     viewer.session.reconnectLimit = 9; // attempts every second
-    viewer.join(server);
-    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
-    const int id = viewer.session.partyId;
-    ASSERT_TRUE(server.waitUntil(
-        [&](const std::map<int, SessionServer::Participant>& all) {
-            return all.count(id) && all.at(id).connected[1];
-        },
-        5000));
+    const int id = viewer.joinBound(server);
+    ASSERT_NE(id, 0);
     server.dropChannel(id, SessionServer::SCREEN);
     ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
     EXPECT_TRUE(viewer.listener.has("onConnectionLost"));
@@ -192,14 +200,8 @@ TEST_F(SessionCommunicatorTest, RefusedReconnectWaitsOnePauseAndTriesAgain) {
         SessionServer local;
         Member viewer(local);
         viewer.session.reconnectLimit = c.limit;
-        viewer.join(local);
-        ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
-        const int id = viewer.session.partyId;
-        ASSERT_TRUE(local.waitUntil(
-            [&](const std::map<int, SessionServer::Participant>& all) {
-                return all.count(id) && all.at(id).connected[1];
-            },
-            5000));
+        const int id = viewer.joinBound(local);
+        ASSERT_NE(id, 0);
         local.refuseNext(1, 101, QStringLiteral("later"));
         const int before = local.handshakes();
         const auto lost = std::chrono::steady_clock::now();
@@ -220,14 +222,8 @@ TEST_F(SessionCommunicatorTest, RefusedReconnectWaitsOnePauseAndTriesAgain) {
 TEST_F(SessionCommunicatorTest, ReconnectRefusedForGoodEndsAtOnce) {
     Member viewer(server);
     viewer.session.reconnectLimit = 9;
-    viewer.join(server);
-    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
-    const int id = viewer.session.partyId;
-    ASSERT_TRUE(server.waitUntil(
-        [&](const std::map<int, SessionServer::Participant>& all) {
-            return all.count(id) && all.at(id).connected[1];
-        },
-        5000));
+    const int id = viewer.joinBound(server);
+    ASSERT_NE(id, 0);
     server.refuseNext(1, 104, QStringLiteral("locked"));
     server.dropChannel(id, SessionServer::SCREEN);
     ASSERT_TRUE(viewer.listener.waitFor("onReconnectFailed 104 locked"));
@@ -257,14 +253,8 @@ TEST_F(SessionCommunicatorTest, ReturningParticipantIsAnnouncedToTheOthers) {
     ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
     Member viewer(server);
     viewer.session.reconnectLimit = 9;
-    viewer.join(server);
-    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
-    const int id = viewer.session.partyId;
-    ASSERT_TRUE(server.waitUntil(
-        [&](const std::map<int, SessionServer::Participant>& all) {
-            return all.count(id) && all.at(id).connected[1];
-        },
-        5000));
+    const int id = viewer.joinBound(server);
+    ASSERT_NE(id, 0);
     server.dropChannel(id, SessionServer::SCREEN);
     ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
     EXPECT_TRUE(organizer.listener.waitFor(
