@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,20 @@ struct Member {
     }
     void join(const SessionServer& server, const QString& name = QStringLiteral("AB")) {
         session.joinSession(QString(), server.sessionKey(), QString(), name, false);
+    }
+    // Joins and waits until the server holds both channels; the party id, or 0 when that did not
+    // happen.
+    int joinBound(const SessionServer& server) {
+        join(server);
+        if (!listener.waitFor("onJoinSuccess"))
+            return 0;
+        const int party = session.partyId;
+        const bool bound = server.waitUntil(
+            [&](const std::map<int, SessionServer::Participant>& all) {
+                return all.count(party) && all.at(party).connected[1];
+            },
+            5000);
+        return bound ? party : 0;
     }
     bool relaying() const {
         return eventually(
@@ -103,14 +120,8 @@ TEST_F(SessionCommunicatorTest, RefusalOfTheSecondAnswerAlsoFailsTheJoin) {
 TEST_F(SessionCommunicatorTest, LostScreenChannelReconnectsTheSession) {
     Member viewer(server);
     viewer.session.reconnectLimit = 9; // attempts every second
-    viewer.join(server);
-    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
-    const int id = viewer.session.partyId;
-    ASSERT_TRUE(server.waitUntil(
-        [&](const std::map<int, SessionServer::Participant>& all) {
-            return all.count(id) && all.at(id).connected[1];
-        },
-        5000));
+    const int id = viewer.joinBound(server);
+    ASSERT_NE(id, 0);
     server.dropChannel(id, SessionServer::SCREEN);
     ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
     EXPECT_TRUE(viewer.listener.has("onConnectionLost"));
@@ -175,6 +186,79 @@ TEST_F(SessionCommunicatorTest, ReconnectGivesUpWhenTheTimeIsOver) {
     gone.reset();
     ASSERT_TRUE(viewer.listener.waitFor("onReconnectFailed 151 Max reconnects reached", 15000));
     EXPECT_TRUE(eventually([&] { return viewer.session.getConnectionState() == 0; }));
+}
+
+// The pause between reconnect attempts is a tenth of the maximum reconnect time, at least one
+// second and at most ten. A refusal the server may lift (101) waits one pause and tries again.
+TEST_F(SessionCommunicatorTest, RefusedReconnectWaitsOnePauseAndTriesAgain) {
+    struct Case {
+        int limit;
+        int pauseMs;
+    };
+    for (const Case& c : {Case{9, 1000}, Case{25, 2000}}) {
+        SCOPED_TRACE(c.limit);
+        SessionServer local;
+        Member viewer(local);
+        viewer.session.reconnectLimit = c.limit;
+        const int id = viewer.joinBound(local);
+        ASSERT_NE(id, 0);
+        local.refuseNext(1, 101, QStringLiteral("later"));
+        const int before = local.handshakes();
+        const auto lost = std::chrono::steady_clock::now();
+        local.dropChannel(id, SessionServer::SCREEN);
+        ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected", 15000));
+        const auto waited = std::chrono::steady_clock::now() - lost;
+        EXPECT_GE(waited, std::chrono::milliseconds(c.pauseMs));
+        EXPECT_LT(waited, std::chrono::milliseconds(c.pauseMs + 3000));
+        // Only the retry completes handshakes, one per channel (the server counts the second
+        // just after its answer, so it may trail the client's report).
+        EXPECT_TRUE(eventually([&] { return local.handshakes() - before >= 2; }, 2000));
+        EXPECT_EQ(local.handshakes() - before, 2);
+        EXPECT_FALSE(viewer.listener.has("onReconnectFailed"));
+        EXPECT_TRUE(viewer.relaying());
+    }
+}
+
+TEST_F(SessionCommunicatorTest, ReconnectRefusedForGoodEndsAtOnce) {
+    Member viewer(server);
+    viewer.session.reconnectLimit = 9;
+    const int id = viewer.joinBound(server);
+    ASSERT_NE(id, 0);
+    server.refuseNext(1, 104, QStringLiteral("locked"));
+    server.dropChannel(id, SessionServer::SCREEN);
+    ASSERT_TRUE(viewer.listener.waitFor("onReconnectFailed 104 locked"));
+    EXPECT_TRUE(eventually([&] { return viewer.session.getConnectionState() == 0; }));
+    EXPECT_EQ(viewer.session.controlChannel.getSocket(), 0);
+    EXPECT_EQ(viewer.session.screenChannel.getSocket(), 0);
+    const int handshakes = server.handshakes();
+    // Longer than one pause: no further attempt comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(server.handshakes(), handshakes);
+    EXPECT_FALSE(viewer.listener.has("onSessionReconnected"));
+}
+
+TEST_F(SessionCommunicatorTest, RefusedCreateAsksForAnotherServer) {
+    server.refuseNext(1, 7, QStringLiteral("busy"));
+    Member organizer(server);
+    organizer.create(server);
+    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
+    EXPECT_EQ(organizer.session.attempts(), (std::vector<int>{0, 1}));
+    EXPECT_FALSE(organizer.listener.has("onServerUnreachable"));
+    EXPECT_TRUE(organizer.relaying());
+}
+
+TEST_F(SessionCommunicatorTest, ReturningParticipantIsAnnouncedToTheOthers) {
+    Member organizer(server);
+    organizer.create(server);
+    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
+    Member viewer(server);
+    viewer.session.reconnectLimit = 9;
+    const int id = viewer.joinBound(server);
+    ASSERT_NE(id, 0);
+    server.dropChannel(id, SessionServer::SCREEN);
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
+    EXPECT_TRUE(organizer.listener.waitFor(
+        QStringLiteral("onPartyReconnected AB %1 0 <features can_chat=\"yes\"/>").arg(id)));
 }
 
 TEST_F(SessionCommunicatorTest, LeaveCompletesWithTheServersConfirmation) {

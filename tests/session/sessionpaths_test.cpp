@@ -46,8 +46,6 @@ TEST(SessionChannelCheck, PassesDirectlyThroughTinyproxyAndThroughTheTunnel) {
     EXPECT_EQ(server.probesAnswered(), 3);
 }
 
-// One session through the local tunnel; a second session through it at the same time is not
-// covered yet.
 TEST(SessionThroughTunnel, SessionThroughTheLocalTunnel) {
     TunnelFactory factory;
     ProxyPoolFolder pool;
@@ -72,6 +70,47 @@ TEST(SessionThroughTunnel, SessionThroughTheLocalTunnel) {
     EXPECT_EQ(seen.proxyType[SessionServer::CONTROL], ProxyInfo::PT_HTTP_TUNNEL);
     EXPECT_EQ(seen.proxyType[SessionServer::SCREEN], ProxyInfo::PT_HTTP_TUNNEL);
     EXPECT_GE(tunnel.createCount(), 2);
+}
+
+// Two participants of one session, each with its own tunnel listener, through one tunnel server.
+TEST(SessionThroughTunnel, TwoSessionsThroughTheLocalTunnel) {
+    TunnelFactory factory;
+    ProxyPoolFolder pool;
+    SessionServer server;
+    TunnelServer tunnel;
+    pool.store(*way(ProxyInfo::PT_HTTP_TUNNEL));
+
+    RecordingListener organizerListener, viewerListener;
+    LoopbackSession organizer, viewer;
+    for (LoopbackSession* s : {&organizer, &viewer}) {
+        s->port = server.port();
+        s->id = server.sessionId();
+        s->tunnelUrl = tunnel.url();
+        s->initialize();
+        s->start();
+    }
+    organizer.setEventListener(&organizerListener);
+    viewer.setEventListener(&viewerListener);
+    organizer.createSession("u", "p", server.sessionKey(), QString(), false, false);
+    const bool created = organizerListener.waitFor("onSessionCreated");
+    viewer.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("V"), false);
+    const bool joined = created && viewerListener.waitFor("onJoinSuccess");
+    const bool heard =
+        joined &&
+        organizerListener.waitFor(QStringLiteral("onPartyJoined V %1").arg(viewer.partyId.load()));
+    const int organizerId = organizer.partyId;
+    const int viewerId = viewer.partyId;
+    organizer.stop(true);
+    viewer.stop(true);
+    ASSERT_TRUE(created);
+    ASSERT_TRUE(joined) << viewerListener.calls().join('|').toStdString();
+    EXPECT_TRUE(heard);
+    for (int id : {organizerId, viewerId}) {
+        const SessionServer::Participant seen = server.participant(id);
+        EXPECT_EQ(seen.proxyType[SessionServer::CONTROL], ProxyInfo::PT_HTTP_TUNNEL);
+        EXPECT_EQ(seen.proxyType[SessionServer::SCREEN], ProxyInfo::PT_HTTP_TUNNEL);
+    }
+    EXPECT_GE(tunnel.createCount(), 4);
 }
 
 class SessionStepsTest : public ::testing::Test {
@@ -121,8 +160,12 @@ TEST_F(SessionStepsTest, EndWhileReconnectingIsSentAgainAfterTheReconnect) {
     session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("V"), false);
     ASSERT_TRUE(listener.waitFor("onJoinSuccess"));
     const int id = session.partyId;
+    // The first reconnect is refused, so the channels stay closed for a pause: the end request
+    // below is queued while they are down, not just before the loss empties their lists.
+    server.refuseNext(1, 101, QStringLiteral("later"));
     server.dropChannel(id, SessionServer::CONTROL);
     ASSERT_TRUE(listener.waitFor("onConnectionLost"));
+    ASSERT_TRUE(eventually([&] { return session.controlChannel.getSocket() == 0; }));
     session.endSession();
     ASSERT_TRUE(listener.waitFor("onSessionReconnected"));
     // The end request queued while the channel was down, and the one sent after the reconnect.

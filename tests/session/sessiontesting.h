@@ -15,6 +15,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // Records each call as one line, "name arg1 arg2 ...".
 class RecordingListener : public ISessionEventListener {
@@ -178,10 +179,19 @@ public:
     // session is reserved and waits for its presenter).
     std::atomic<int> lookupFailure{0};
     std::atomic<int> lookups{0};
+    // The attempt number of every lookup, in order.
+    std::vector<int> attempts() const {
+        std::lock_guard<std::mutex> lock(attemptsMutex);
+        return attemptsSeen;
+    }
 
 protected:
-    void prepareServerAddress(QSharedPointer<ProxyInfo>, int) override {
+    void prepareServerAddress(QSharedPointer<ProxyInfo>, int attempt) override {
         ++lookups;
+        {
+            std::lock_guard<std::mutex> lock(attemptsMutex);
+            attemptsSeen.push_back(attempt);
+        }
         if (lookupFailure == 1)
             throw IOException();
         if (lookupFailure == 2)
@@ -192,6 +202,10 @@ protected:
         sessionID = id;
         maxReconnectTime = reconnectLimit;
     }
+
+private:
+    mutable std::mutex attemptsMutex;
+    std::vector<int> attemptsSeen;
 };
 
 // The process's proxy manager with an empty pool in a temporary folder.

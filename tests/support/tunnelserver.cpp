@@ -271,6 +271,18 @@ bool TunnelServer::parse(const std::string& body, std::vector<Frame>& out) {
 void TunnelServer::serveConnection(ScriptedProxy::Connection& connection) {
     // Kept-alive connections may idle between passes; the server's end wakes them.
     connection.timeoutMs = 120000;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        openConnections.insert(connection.index);
+    }
+    struct Ended {
+        TunnelServer* server;
+        int index;
+        ~Ended() {
+            std::lock_guard<std::mutex> guard(server->lock);
+            server->openConnections.erase(index);
+        }
+    } ended{this, connection.index};
     while (!stopping.load()) {
         Request request;
         request.head = connection.readHead();
@@ -327,14 +339,15 @@ std::string TunnelServer::serve(Request& request, bool& keepOpen) {
         const auto host = values.find("host");
         const auto port = values.find("port");
         const Answer reply = create(host == values.end() ? "" : host->second,
-                                    port == values.end() ? "" : port->second);
+                                    port == values.end() ? "" : port->second, request.connection);
         return answer(reply.status, reply.reason, reply.body, keepOpen);
     }
     const Answer reply = relay(request);
     return answer(reply.status, reply.reason, reply.body, keepOpen);
 }
 
-TunnelServer::Answer TunnelServer::create(const std::string& host, const std::string& port) {
+TunnelServer::Answer TunnelServer::create(const std::string& host, const std::string& port,
+                                          int connection) {
     {
         std::lock_guard<std::mutex> guard(lock);
         ++creates;
@@ -356,6 +369,7 @@ TunnelServer::Answer TunnelServer::create(const std::string& host, const std::st
     auto tunnel = std::make_shared<Tunnel>();
     tunnel->socket = socket;
     tunnel->target = host + ":" + port;
+    tunnel->owner = connection;
     {
         std::lock_guard<std::mutex> guard(lock);
         tunnel->id = nextId++;
@@ -437,6 +451,13 @@ TunnelServer::Answer TunnelServer::relay(const Request& request) {
         std::lock_guard<std::mutex> guard(lock);
         for (auto& entry : tunnels) {
             Tunnel& tunnel = *entry.second;
+            // Another client's tunnel waits for that client; one whose client's connection has
+            // ended goes to whoever relays next (the client came back on a new connection).
+            if (tunnel.owner != request.connection) {
+                if (openConnections.count(tunnel.owner))
+                    continue;
+                tunnel.owner = request.connection;
+            }
             if (!tunnel.inbound.empty() && !tunnel.closeSent) {
                 const size_t take = std::min(tunnel.inbound.size(), kMaxFrameData);
                 body += frame(1, tunnel.id, tunnel.inbound.substr(0, take));

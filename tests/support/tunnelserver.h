@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,8 @@
 // data); data frames are written to the tunnel's target, a close frame (type 0) closes it. The
 // relay is answered at once with the frames the server holds: what each target sent since the
 // last answer, and a close frame once a target has closed and everything it sent is delivered.
+// Each client sees only its own tunnels: a tunnel belongs to the HTTP connection that opened it,
+// and passes to the next relaying connection once that one has ended.
 //
 // HTTP: absolute-form request lines (sent through a web proxy or with "Proxy-Connection") are
 // taken like origin-form ones; every answer carries Content-Length; connections are kept alive
@@ -101,6 +104,9 @@ private:
     struct Tunnel {
         uint32_t id = 0;
         std::string target;
+        // The HTTP connection of the client that opened it: relay answers on other open
+        // connections leave it out.
+        int owner = -1;
         int socket = -1;
         std::thread reader;
         // What the target sent and no answer has carried yet.
@@ -120,7 +126,7 @@ private:
 
     void serveConnection(ScriptedProxy::Connection& connection);
     std::string serve(Request& request, bool& keepOpen);
-    Answer create(const std::string& host, const std::string& port);
+    Answer create(const std::string& host, const std::string& port, int connection);
     Answer relay(const Request& request);
     void readTarget(std::shared_ptr<Tunnel> tunnel);
     void closeTarget(Tunnel& tunnel);
@@ -128,6 +134,7 @@ private:
     mutable std::mutex lock;
     std::map<uint32_t, std::shared_ptr<Tunnel>> tunnels;
     std::vector<std::shared_ptr<Tunnel>> hidden;
+    std::set<int> openConnections;
     uint32_t nextId = 1;
     std::deque<int> createRefusals;
     std::deque<std::string> createBodies;
