@@ -1,4 +1,5 @@
 #include "net/proxy/httptreq.h"
+#include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,6 @@ struct Fed {
     // Bytes after the request: those the parser kept, then those it did not take.
     std::string after;
 };
-
-std::string text(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length));
-}
 
 Fed feed(const std::string& input, size_t chunk) {
     HttpTReq request;
