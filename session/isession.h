@@ -42,8 +42,8 @@ public:
     explicit ISession(QObject* parent = nullptr);
     ~ISession() override;
 
-    // Takes the server lookup's reply into the session.
-    virtual void initSession(int sessionId, XMLItem& reply) = 0;
+    // Takes the server lookup's reply into the session; false for a reply that is no success.
+    virtual bool initSession(int sessionId, XMLItem& reply) = 0;
 
     // Expiry type = `type`; expiry = now + `seconds`.
     void setExpireTime(SessionExpireType type, int seconds);

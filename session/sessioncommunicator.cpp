@@ -78,10 +78,6 @@ SessionCommunicator::SessionCommunicator(QObject* parent)
 
 SessionCommunicator::~SessionCommunicator() = default;
 
-void SessionCommunicator::initSession(int sessionId, XMLItem&) {
-    sessionID = sessionId;
-}
-
 ISessionEventListener& SessionCommunicator::listener() const {
     ISessionEventListener* current = eventListener.load();
     return current ? *current : silentListener();
@@ -248,12 +244,6 @@ void SessionCommunicator::onIdle() {
     endRequested.store(false, std::memory_order_release);
     Thread::sleep(300);
 }
-
-void SessionCommunicator::prepareServerAddress(QSharedPointer<ProxyInfo>, int) {
-    throw ServerUrlException();
-}
-
-void SessionCommunicator::clearCreatedSession(QSharedPointer<ProxyInfo>) {}
 
 void SessionCommunicator::run() {
     SocketSystem::initialize();

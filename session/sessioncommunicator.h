@@ -12,8 +12,10 @@
 #include "session/sessionchannel.h"
 #include <QList>
 #include <QSharedPointer>
+#include <QSize>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class ConfigurationsPool;
@@ -55,7 +57,7 @@ public:
     explicit SessionCommunicator(QObject* parent = nullptr);
     ~SessionCommunicator() override;
 
-    void initSession(int sessionId, XMLItem& reply) override;
+    bool initSession(int sessionId, XMLItem& reply) override;
     void run() override;
     bool autoDelete() override { return false; }
 
@@ -72,7 +74,8 @@ public:
     IFileReceiveManager& getFileReceiveManager() { return *fileReceiveManager; }
     void setRecorder(ISessionRecorder* recorder);
     ISessionRecorder* getRecorder() const { return recorder.load(); }
-    void addServerUrl(const QString& url) { serverUrls.append(url); }
+    // A URL already in the list is not added again.
+    void addServerUrl(const QString& url);
     void emptyServerUrls() { serverUrls.clear(); }
 
     void createSession(const QString& userName, const QString& userPassword,
@@ -104,6 +107,15 @@ public:
 
     // Connection.
     void connectToServer(QSharedPointer<ProxyInfo> proxy, bool reconnecting);
+    // Finds and stores a working connection configuration for `url`.
+    void testVESKConnection(const QString& url);
+
+    // Server lookup: the walk over the web-service URLs and the connection test.
+    void getNextServerUrl();
+    void testWebConnection();
+    // The size of the primary screen sent with a create. The default reads the primary screen
+    // of a GUI application and gives 0x0 without one.
+    void setScreenSizeProvider(std::function<QSize()> provider);
 
     // Dispatch of received packets (session thread) and the relay threads' side.
     void onControlData(QSharedPointer<PData> packet);
@@ -146,6 +158,11 @@ protected:
     virtual void prepareServerAddress(QSharedPointer<ProxyInfo> proxy, int attempt);
     // Withdraws a half-made session from the web service.
     virtual void clearCreatedSession(QSharedPointer<ProxyInfo> proxy);
+    // One exchange with the web service at the current server URL through `proxy`; `uid` and
+    // `password` key the encrypted transport.
+    virtual void postWebRequest(const QString& uid, const QString& password,
+                                QSharedPointer<ProxyInfo> proxy, const XMLItem& request,
+                                XMLItem& reply);
 
     // The listener, or the one that ignores everything.
     ISessionEventListener& listener() const;
@@ -169,6 +186,12 @@ private:
     static QSharedPointer<PData> makePing(unsigned char code);
     void handleRunException(bool isException, const QString& sender);
     void askCredentials(QSharedPointer<ProxyInfo> proxy, bool ntlm, const QString& sender);
+    // Lookup steps.
+    bool composeLookupRequest(const ProxyInfo& proxy, int retry, XMLItem& request, QString& uid,
+                              QString& password, int& kind);
+    void evaluateLookupReply(QSharedPointer<ProxyInfo> proxy, XMLItem& reply, int kind);
+    void awaitSessionPassword();
+    void testConnection(const QString& url, bool checkChannel, const char* caller);
 
     // Dispatch handlers.
     void onSessionLeft();
@@ -185,4 +208,5 @@ private:
     std::atomic<ISessionRecorder*> recorder;
     std::unique_ptr<IFileSendManager> fileSendManager;
     std::unique_ptr<IFileReceiveManager> fileReceiveManager;
+    std::function<QSize()> screenSizeProvider;
 };

@@ -11,7 +11,7 @@ namespace {
 
 class Session : public ISession {
 public:
-    void initSession(int, XMLItem&) override {}
+    bool initSession(int, XMLItem&) override { return true; }
 };
 
 } // namespace
