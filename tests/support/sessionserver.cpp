@@ -138,6 +138,13 @@ void SessionServer::setSessionPassword(const QString& value) {
     password = value;
 }
 
+void SessionServer::setSession(const QString& sessionKey, int sessionId, const QString& value) {
+    std::lock_guard<std::mutex> lock(mutex);
+    key = sessionKey;
+    id = sessionId;
+    password = value;
+}
+
 void SessionServer::refuseNext(int stage, int code, const QString& reason) {
     std::lock_guard<std::mutex> lock(mutex);
     refuseStage = stage;

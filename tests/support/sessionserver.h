@@ -54,6 +54,8 @@ public:
     const QString& sessionKey() const { return key; }
     int sessionId() const { return id; }
     void setSessionPassword(const QString& password);
+    // Serves this session (key, id and password) from now on instead of the one it knew.
+    void setSession(const QString& sessionKey, int sessionId, const QString& password);
 
     // Scripting.
     // The next handshake (answer 1 or 2) is refused with status 0, `code` and `reason`.
