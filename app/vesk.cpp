@@ -8,6 +8,7 @@
 #include "ui/start/profilemanagerwidget.h"
 #include "webservice/commthread.h"
 
+#include <QLocale>
 #include <QPixmap>
 
 namespace {
@@ -66,6 +67,22 @@ Vesk::~Vesk() {
     PanelButtonBlink::install({}, {});
     configurationManager.setProfileListCallbacks({});
     configurationManager.setControllerCallbacks({});
+}
+
+QString Vesk::applicationIdText(const QDate& date) {
+    // The platform stays the one our presenter plays input like.
+    return tr("Pandello+") + QStringLiteral(" 5.3.0 MAC [") +
+           date.toString(QStringLiteral("yyMMdd")) + QLatin1Char(']');
+}
+
+QDate Vesk::buildDate() {
+    // "Mmm dd yyyy", the day padded with a blank.
+    return QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(),
+                               QStringLiteral("MMM d yyyy"));
+}
+
+void Vesk::initializeCommunicators() {
+    sessionCommunicator.applicationId = applicationIdText(buildDate()).toLocal8Bit().constData();
 }
 
 QString Vesk::getScreenName() const {

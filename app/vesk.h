@@ -3,8 +3,10 @@
 #include "config/configurationmanager.h"
 #include "config/configurationpreferences.h"
 #include "config/sessionsettings.h"
+#include "session/sessioncommunicator.h"
 #include "ui/shell/blinkingmanager.h"
 
+#include <QDate>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -28,6 +30,16 @@ public:
     ConfigurationPreferences& getConfigurationPreferences() { return configurationPreferences; }
     QSharedPointer<CommThread> getCommThread() const { return commThread; }
     BlinkingManager& getBlinkingManager() { return blinkingManager; }
+    // The one session of the process.
+    SessionCommunicator& getSessionCommunicator() { return sessionCommunicator; }
+
+    // Prepares the communicators once at start-up: the session's application id.
+    void initializeCommunicators();
+    // How the client names itself to the web service and the session servers: product,
+    // version, platform and build date, "Pandello+ 5.3.0 MAC [yymmdd]".
+    static QString applicationIdText(const QDate& buildDate);
+    // The date this file was compiled.
+    static QDate buildDate();
 
     // The user's screen name for joining and renaming.
     QString getScreenName() const;
@@ -52,6 +64,7 @@ private:
     ConfigurationPreferences configurationPreferences;
     BlinkingManager blinkingManager;
     QSharedPointer<CommThread> commThread;
+    SessionCommunicator sessionCommunicator;
 
     mutable std::mutex screenNameMutex;
     QString screenName;
