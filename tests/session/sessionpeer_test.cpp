@@ -1,0 +1,103 @@
+// A presenter and a viewer as two processes of their own, meeting through the fake web service
+// and the loopback session server of this process.
+#include "tests/session/sessiontesting.h"
+
+#include "tests/support/fakewebservice.h"
+#include "tests/support/lookupservice.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One pandello-sessionpeer process and the lines it printed.
+class PeerProcess {
+public:
+    explicit PeerProcess(const QStringList& arguments) {
+        process.setProgram(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/pandello-sessionpeer"));
+        process.setArguments(arguments);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+    }
+    ~PeerProcess() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    // Waits for a line that begins with `prefix`; the whole line, or "" after `ms`.
+    QString waitForLine(const QString& prefix, int ms = 20000) {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            for (const QString& line : lines)
+                if (line.startsWith(prefix))
+                    return line;
+            const int left = ms - static_cast<int>(timer.elapsed());
+            if (left <= 0 || process.state() == QProcess::NotRunning)
+                return QString();
+            process.waitForReadyRead(std::min(left, 200));
+            while (process.canReadLine())
+                lines.append(QString::fromLocal8Bit(process.readLine()).trimmed());
+        }
+    }
+    // Closes its input, which makes it leave; its exit code, or -1 when it did not end.
+    int finish() {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(15000))
+            return -1;
+        lines.append(QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n'));
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    QStringList lines;
+    QProcess process;
+};
+
+TEST(SessionPeerProcesses, PresenterAndViewerReachRelaying) {
+    FakeWebService web;
+    SessionServer server;
+    LookupService lookup(web, server);
+    web.addAccount(QStringLiteral("anna"), QStringLiteral("konto"));
+    QTemporaryDir presenterPool;
+    QTemporaryDir viewerPool;
+
+    PeerProcess presenter(
+        {QStringLiteral("create"), QStringLiteral("--url"), web.url(), QStringLiteral("--pool"),
+         presenterPool.path(), QStringLiteral("--user"), QStringLiteral("anna"),
+         QStringLiteral("--user-password"), QStringLiteral("konto"), QStringLiteral("--password"),
+         QStringLiteral("geheim"), QStringLiteral("--name"), QStringLiteral("Anna")});
+    const QString created = presenter.waitForLine(QStringLiteral("CREATED "));
+    ASSERT_FALSE(created.isEmpty()) << presenter.lines.join('\n').toStdString();
+    const QString key = created.section(QLatin1Char(' '), 1);
+    EXPECT_EQ(key.size(), 9);
+
+    PeerProcess viewer({QStringLiteral("join"), QStringLiteral("--url"), web.url(),
+                        QStringLiteral("--pool"), viewerPool.path(), QStringLiteral("--key"), key,
+                        QStringLiteral("--ask-password"), QStringLiteral("geheim"),
+                        QStringLiteral("--name"), QStringLiteral("Bo")});
+    EXPECT_FALSE(viewer.waitForLine(QStringLiteral("PASSWORD_ASKED")).isEmpty());
+    EXPECT_FALSE(viewer.waitForLine(QStringLiteral("RELAY")).isEmpty())
+        << viewer.lines.join('\n').toStdString();
+    EXPECT_FALSE(presenter.waitForLine(QStringLiteral("RELAY")).isEmpty());
+
+    // Both are participants of the one session, each holding both channels.
+    EXPECT_TRUE(server.waitUntil(
+        [](const std::map<int, SessionServer::Participant>& all) {
+            int bound = 0;
+            for (const auto& p : all)
+                bound += p.second.connected[0] && p.second.connected[1] ? 1 : 0;
+            return bound == 2;
+        },
+        10000));
+    EXPECT_EQ(lookup.count("CREATE_SESSION"), 1);
+    EXPECT_EQ(lookup.count("JOIN_SESSION"), 1);
+
+    EXPECT_EQ(viewer.finish(), 0);
+    EXPECT_EQ(presenter.finish(), 0);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// pandello-sessionpeer: one participant in a process of its own, for the tests that run a
+// presenter and a viewer as two processes. It creates or joins a session through the given
+// web-service URLs and prints one line per event on standard output:
+//     CREATED <key>, JOINED, RELAY, PASSWORD_ASKED, WAITING, FAILED <what>, CANCELLED, LEFT
+// It leaves the session and ends when its standard input closes (or reads "quit").
+//
+//     pandello-sessionpeer create|join --url <url>... --pool <folder> [--key <key>]
+//         [--password <session password>] [--ask-password <answer>] [--name <screen name>]
+//         [--user <account>] [--user-password <password>]
+#include "net/proxy/proxymanager.h"
+#include "session/sessioncommunicator.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::mutex outputMutex;
+
+void say(const QString& line) {
+    std::lock_guard<std::mutex> lock(outputMutex);
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+class PeerListener : public NullSessionEventListener {
+public:
+    SessionCommunicator* session = nullptr;
+    QString passwordAnswer;
+    bool answerPassword = false;
+
+    void onSessionCreated(const QString& key, int, int) override {
+        say(QStringLiteral("CREATED ") + key);
+        say(QStringLiteral("RELAY"));
+    }
+    void onJoinSuccess() override {
+        say(QStringLiteral("JOINED"));
+        say(QStringLiteral("RELAY"));
+    }
+    void onJoinFailed(int code, const QString& reason) override {
+        say(QStringLiteral("FAILED join %1 %2").arg(code).arg(reason));
+    }
+    void onJoinCancelled() override { say(QStringLiteral("CANCELLED")); }
+    void onServerUnreachable() override { say(QStringLiteral("FAILED unreachable")); }
+    void onUnableToCommunicate() override { say(QStringLiteral("FAILED communication")); }
+    void onDistributedServersError(int code) override {
+        say(QStringLiteral("FAILED service %1").arg(code));
+    }
+    void onWaitingOrganizer(const char*) override { say(QStringLiteral("WAITING")); }
+    void onPasswordProtectedSession() override {
+        say(QStringLiteral("PASSWORD_ASKED"));
+        if (answerPassword)
+            session->supplyPassword(passwordAnswer);
+        else
+            session->leaveSession();
+    }
+    void onSessionLeft() override { say(QStringLiteral("LEFT")); }
+};
+
+int usage() {
+    std::fputs("usage: pandello-sessionpeer create|join --url <url>... --pool <folder> "
+               "[--key <key>] [--password <pw>] [--ask-password <pw>] [--name <name>] "
+               "[--user <account>] [--user-password <pw>]\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || (args[0] != QLatin1String("create") && args[0] != QLatin1String("join")))
+        return usage();
+    const bool create = args.takeFirst() == QLatin1String("create");
+
+    QStringList urls;
+    QString pool, key, password, name = QStringLiteral("Peer"), user, userPassword;
+    PeerListener listener;
+    while (!args.isEmpty()) {
+        const QString option = args.takeFirst();
+        if (args.isEmpty())
+            return usage();
+        const QString value = args.takeFirst();
+        if (option == QLatin1String("--url"))
+            urls.append(value);
+        else if (option == QLatin1String("--pool"))
+            pool = value;
+        else if (option == QLatin1String("--key"))
+            key = value;
+        else if (option == QLatin1String("--password"))
+            password = value;
+        else if (option == QLatin1String("--ask-password")) {
+            listener.answerPassword = true;
+            listener.passwordAnswer = value;
+        } else if (option == QLatin1String("--name"))
+            name = value;
+        else if (option == QLatin1String("--user"))
+            user = value;
+        else if (option == QLatin1String("--user-password"))
+            userPassword = value;
+        else
+            return usage();
+    }
+    if (urls.isEmpty() || pool.isEmpty())
+        return usage();
+
+    ProxyManager::Instance()->initializeProxyConfigurationsPool(
+        pool, QStringLiteral("connections.ini"), urls.value(0), urls.value(1));
+    {
+        SessionCommunicator session;
+        listener.session = &session;
+        session.setEventListener(&listener);
+        session.applicationId = "Pandello+ 5.3.0 MAC [000000]";
+        session.setScreenSizeProvider([] { return QSize(1024, 768); });
+        for (const QString& url : urls)
+            session.addServerUrl(url);
+        session.initialize();
+        session.start();
+        if (create) {
+            session.screenName = name;
+            session.createSession(user, userPassword, key, password, false, false);
+        } else {
+            session.joinSession(user, key, password, name, false);
+        }
+
+        std::string line;
+        while (std::getline(std::cin, line) && line != "quit") {
+        }
+        session.leaveSession();
+        // The server confirms the leave; the relay loop then goes idle.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (session.getConnectionState() != SessionCommunicator::CS_IDLE &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        session.stop(true);
+        session.setEventListener(nullptr);
+    }
+    ProxyManager::Delete();
+    return 0;
+}
