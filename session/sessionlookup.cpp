@@ -42,6 +42,15 @@ QSize primaryScreenSize() {
     return screen ? screen->geometry().size() : QSize(0, 0);
 }
 
+// "<caller>: Trying <url> proxy: host:port type [user:mask/domain]"
+QString attemptLine(const char* caller, const QString& url, const ProxyInfo& proxy) {
+    return QStringLiteral("%1: Trying %2 proxy: %3:%4 %5 [%6:%7/%8]")
+        .arg(QLatin1String(caller), url, proxy.host)
+        .arg(proxy.port)
+        .arg(static_cast<int>(proxy.type))
+        .arg(proxy.name, ServerConnector::maskPassword(proxy.password), proxy.domain);
+}
+
 QString authenticationOf(const ProxyInfo& proxy) {
     if (!proxy.domain.isEmpty())
         return QStringLiteral("NTLM");
@@ -220,13 +229,7 @@ void SessionCommunicator::prepareServerAddress(QSharedPointer<ProxyInfo> info, i
         QString password;
         if (!composeLookupRequest(*info, retry, request, uid, password, kind))
             return;
-        logDebug(
-            QStringLiteral("SessionCommunicator::prepareServerAddress: Trying %1 proxy: %2:%3 %4 "
-                           "[%5:%6/%7]")
-                .arg(currentServerUrl, info->host)
-                .arg(info->port)
-                .arg(static_cast<int>(info->type))
-                .arg(info->name, ServerConnector::maskPassword(info->password), info->domain));
+        logDebug(attemptLine("SessionCommunicator::prepareServerAddress", currentServerUrl, *info));
         reply.clear();
         try {
             postWebRequest(uid, password, info, request, reply);
@@ -415,13 +418,7 @@ void SessionCommunicator::clearCreatedSession(QSharedPointer<ProxyInfo> info) {
         addLeaf(request, "protocol_version", PROTOCOL_VERSION);
         addLeaf(request, "application_id", applicationId.c_str());
         addLeaf(request, "session_id", QByteArray::number(sessionID).constData());
-        logDebug(
-            QStringLiteral("SessionCommunicator::clearCreatedSession: Trying %1 proxy: %2:%3 %4 "
-                           "[%5:%6/%7]")
-                .arg(currentServerUrl, info->host)
-                .arg(info->port)
-                .arg(static_cast<int>(info->type))
-                .arg(info->name, ServerConnector::maskPassword(info->password), info->domain));
+        logDebug(attemptLine("SessionCommunicator::clearCreatedSession", currentServerUrl, *info));
         XMLItem reply;
         // The account password keys the request exactly as it keyed the create, so that the
         // service can read it whatever characters the password has.

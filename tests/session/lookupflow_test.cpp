@@ -96,6 +96,22 @@ protected:
         return result;
     }
     int participants() const { return static_cast<int>(server.participantIds().size()); }
+    // A viewer whose join waits for the presenter of the reserved session.
+    std::unique_ptr<Peer<>> waitingViewer() {
+        lookup.reserve(RESERVED);
+        auto viewer = std::make_unique<Peer<>>(web.url());
+        join(*viewer, RESERVED);
+        EXPECT_TRUE(viewer->listener.waitFor("onWaitingOrganizer"));
+        return viewer;
+    }
+    // Stops the peer's thread; whether that took less than a few seconds.
+    static bool stopsPromptly(Peer<>& peer) {
+        const auto before = std::chrono::steady_clock::now();
+        peer.session.stop(true);
+        return std::chrono::steady_clock::now() - before < std::chrono::seconds(3);
+    }
+
+    const QString RESERVED = QStringLiteral("555444333");
 
     QTemporaryDir dir;
     FakeWebService web;
@@ -160,48 +176,34 @@ TEST_F(LookupFlowTest, PasswordWaitEndsOnStop) {
     Peer<> presenter(web.url());
     create(presenter, QString(), QStringLiteral("geheim"));
     ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated"));
-    auto viewer = std::make_unique<Peer<>>(web.url());
-    join(*viewer, presenter.session.sessionKey);
-    ASSERT_TRUE(viewer->listener.waitFor("onPasswordProtectedSession"));
-    const auto before = std::chrono::steady_clock::now();
-    viewer->session.stop(true);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
-    EXPECT_FALSE(viewer->listener.has("onJoinSuccess"));
+    Peer<> viewer(web.url());
+    join(viewer, presenter.session.sessionKey);
+    ASSERT_TRUE(viewer.listener.waitFor("onPasswordProtectedSession"));
+    EXPECT_TRUE(stopsPromptly(viewer));
+    EXPECT_FALSE(viewer.listener.has("onJoinSuccess"));
 }
 
 TEST_F(LookupFlowTest, ReservedSessionIsPolledUntilItsPresenterCreatesIt) {
-    const QString key = QStringLiteral("555444333");
-    lookup.reserve(key);
-    Peer<> viewer(web.url());
-    join(viewer, key);
-    ASSERT_TRUE(viewer.listener.waitFor("onWaitingOrganizer"));
-    EXPECT_EQ(viewer.session.getConnectionState(), SessionCommunicator::CS_JOINING_SESSION);
+    auto viewer = waitingViewer();
+    EXPECT_EQ(viewer->session.getConnectionState(), SessionCommunicator::CS_JOINING_SESSION);
 
     Peer<> presenter(web.url());
-    create(presenter, key);
-    ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated " + key));
+    create(presenter, RESERVED);
+    ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated " + RESERVED));
     // The next poll, ten seconds after the first, finds the session.
-    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess", 20000));
-    EXPECT_EQ(viewer.listener.count("onWaitingOrganizer"), 1);
+    ASSERT_TRUE(viewer->listener.waitFor("onJoinSuccess", 20000));
+    EXPECT_EQ(viewer->listener.count("onWaitingOrganizer"), 1);
     EXPECT_EQ(lookup.count("JOIN_SESSION"), 2);
     EXPECT_EQ(participants(), 2);
 }
 
 TEST_F(LookupFlowTest, ReservedSessionPollEndsOnLeaveAndOnStop) {
-    const QString key = QStringLiteral("555444333");
-    lookup.reserve(key);
-    Peer<> leaving(web.url());
-    join(leaving, key);
-    ASSERT_TRUE(leaving.listener.waitFor("onWaitingOrganizer"));
-    leaving.session.leaveSession();
-    EXPECT_TRUE(leaving.listener.waitFor("onJoinCancelled", 2000));
+    auto leaving = waitingViewer();
+    leaving->session.leaveSession();
+    EXPECT_TRUE(leaving->listener.waitFor("onJoinCancelled", 2000));
 
-    auto stopping = std::make_unique<Peer<>>(web.url());
-    join(*stopping, key);
-    ASSERT_TRUE(stopping->listener.waitFor("onWaitingOrganizer"));
-    const auto before = std::chrono::steady_clock::now();
-    stopping->session.stop(true);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
+    auto stopping = waitingViewer();
+    EXPECT_TRUE(stopsPromptly(*stopping));
     EXPECT_EQ(lookup.count("JOIN_SESSION"), 2);
 }
 

@@ -695,7 +695,7 @@ TEST_F(SessionLookupTest, ServiceConnectionTestStoresWhatWorks) {
     worker.join();
     EXPECT_EQ(listener.calls(), QStringList{"onTestingConnection 1"});
     ASSERT_FALSE(validator.calls().isEmpty());
-    EXPECT_TRUE(validator.calls().last().checkChannel);
+    EXPECT_TRUE(validator.calls().constLast().checkChannel);
     EXPECT_TRUE(log.contains(QStringLiteral("testVESKConnection: Get the next connection "
                                             "configuration. Attempt: 1")));
 }

@@ -22,7 +22,13 @@ class RecordingListener : public ISessionEventListener {
 public:
     QStringList calls() const {
         std::lock_guard<std::mutex> lock(mutex);
-        return recorded;
+        // A list of its own: a shared copy let go after the lock would race with the next call's
+        // append, which reuses the list's storage once it looks unshared.
+        QStringList copy;
+        copy.reserve(recorded.size());
+        for (const QString& call : recorded)
+            copy.append(call);
+        return copy;
     }
     bool has(const QString& prefix) const { return count(prefix) > 0; }
     int count(const QString& prefix) const {
