@@ -35,6 +35,12 @@ QString text(const String& value) {
     return QString::fromLatin1(value.c_str(), value.length);
 }
 
+// The reply's "session" element as XML text; empty when there is none.
+String sessionText(const XMLItem& reply) {
+    return reply.getSubItemIndex("session") < 0 ? String()
+                                                : reply.getSubItem("session").generate(0, false);
+}
+
 QSize primaryScreenSize() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return QSize(0, 0);
@@ -310,7 +316,7 @@ void SessionCommunicator::evaluateLookupReply(QSharedPointer<ProxyInfo> info, XM
     ProxyManager::Instance()->saveConnectionConfiguration(info);
     const int error = Convert::str2int(reply.getSubItem("err_code").value);
     if (error == 4) {
-        const String session = reply.getSubItem("session").generate(0, false);
+        const String session = sessionText(reply);
         listener().onWaitingOrganizer(session.c_str());
         logDebug("SessionCommunicator::prepareServerAddress: Session is reserved. Waiting for the "
                  "presenter.");
@@ -387,7 +393,7 @@ bool SessionCommunicator::initSession(int, XMLItem& reply) {
     number("max_reconnect_time", maxReconnectTime);
     number("session_establishment_timeout", sessionEstablishmentTimeout);
     hasHtmlPanel = Convert::str2bool(reply.getSubItem("hasHtmlPanel").value);
-    sessionDescription = text(reply.getSubItem("session").generate(0, false));
+    sessionDescription = text(sessionText(reply));
 
     const XMLItem& server = reply.getSubItem("server_info");
     sessionServerHost = QString::fromLocal8Bit(server.getSubItem("host").value.c_str());

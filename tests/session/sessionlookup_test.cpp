@@ -329,6 +329,8 @@ TEST_F(SessionLookupTest, SessionIdZeroKeepsTheSessionId) {
     });
     ASSERT_EQ(lookup(), "");
     EXPECT_EQ(session.sessionID, 99);
+    // No "session" element: no description.
+    EXPECT_TRUE(session.sessionDescription.isEmpty());
 }
 
 TEST_F(SessionLookupTest, PasswordProtectionIsReadForJoinsOnly) {
