@@ -5,6 +5,8 @@
 #include "runtime/text.h"
 #include "tests/support/fakewebservice.h"
 #include "tests/support/lookupservice.h"
+#include "tests/support/proxyprocess.h"
+#include "tests/support/recordingvalidator.h"
 #include "tests/support/scriptedproxy.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +256,72 @@ TEST_F(LookupFlowTest, DeadServerIsReportedWhenAskingForAnother) {
     EXPECT_EQ(retry.field("failed_server"), "127.0.0.1:" + std::to_string(dead));
     EXPECT_FALSE(retry.field("proxy_info").empty());
     EXPECT_FALSE(retry.field("proxy_authentication").empty());
+}
+
+// A session whose lookup a test runs itself.
+class LookupSession : public SessionCommunicator {
+public:
+    using SessionCommunicator::prepareServerAddress;
+};
+
+// The lookup through a real proxy that asks for credentials: the user is asked through the
+// listener, and the configuration that then reached the service is stored with them.
+TEST_F(LookupFlowTest, ProxyCredentialsAreAskedForAndKept) {
+    struct Case {
+        const char* name;
+        bool ntlm;
+        const char* ask;
+    };
+    for (const Case& c : {Case{"tinyproxy, Basic", false, "onProxyAuthenticationRequired"},
+                          Case{"squid, NTLM", true, "onProxyNTLMAuthenticationRequired"}}) {
+        SCOPED_TRACE(c.name);
+        ProxyProcess proxy;
+        if (c.ntlm ? !ProxyProcess::haveSquid() : !ProxyProcess::haveTinyproxy())
+            GTEST_SKIP() << "proxy not installed";
+        ASSERT_TRUE(c.ntlm ? proxy.startSquidNtlm()
+                           : proxy.startTinyproxy(QStringLiteral("user"), QStringLiteral("pass")))
+            << proxy.diagnostics().toStdString();
+        // The stored proxy, without credentials, is taken as it is.
+        RecordingValidator validator;
+        validator.works = [](const ProxyInfo&) { return true; };
+        ProxyManager::Instance()->setValidatorForTests(&validator);
+        ProxyManager::Instance()->m_configurationsPool.clear();
+        ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(
+            ProxyInfo::PT_HTTP_WEB, ProxyInfo::PS_AUTO, QStringLiteral("127.0.0.1"), proxy.port(),
+            QString(), QString(), QString(), QString()));
+
+        RecordingListener listener;
+        listener.user = "user";
+        listener.password = "pass";
+        listener.domain = "CORP";
+        LookupSession session;
+        session.setEventListener(&listener);
+        session.addServerUrl(web.url());
+        session.setScreenSizeProvider([] { return QSize(800, 600); });
+        session.createSession(ACCOUNT, ACCOUNT_PASSWORD, QString(), QString(), false, false);
+        auto configuration = QSharedPointer<ProxyInfo>::create();
+        QString outcome;
+        std::thread worker([&] {
+            try {
+                session.prepareServerAddress(configuration, 0);
+            } catch (Exception& e) {
+                outcome = e.getErrorSender();
+            }
+        });
+        worker.join();
+        ProxyManager::Instance()->setValidatorForTests(nullptr);
+
+        EXPECT_EQ(outcome, QString());
+        EXPECT_EQ(listener.count(c.ask), 1) << listener.calls().join('\n').toStdString();
+        EXPECT_EQ(session.sessionServerPort, server.port());
+        EXPECT_EQ(configuration->name, QStringLiteral("user"));
+        EXPECT_EQ(configuration->domain, c.ntlm ? QStringLiteral("CORP") : QString());
+        const QSharedPointer<ProxyInfo> newest =
+            ProxyManager::Instance()->m_configurationsPool.first();
+        ASSERT_TRUE(newest);
+        EXPECT_EQ(newest->name, QStringLiteral("user"));
+        EXPECT_EQ(newest->port, proxy.port());
+    }
 }
 
 } // namespace
