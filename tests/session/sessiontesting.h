@@ -91,6 +91,9 @@ public:
                 .arg(host)
                 .arg(port)
                 .arg(int(type)));
+        if (answersLeft == 0)
+            return;
+        --answersLeft;
         qstrncpy(u, user.constData(), us);
         qstrncpy(p, password.constData(), ps);
         qstrncpy(d, domain.constData(), ds);
