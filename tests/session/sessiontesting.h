@@ -146,6 +146,14 @@ public:
         add(QStringLiteral("onSessionExpireInfo %1 %2").arg(int(type)).arg(seconds));
     }
     void onBecomeOrganizer() override { add("onBecomeOrganizer"); }
+    void onAskBecomePresenter(int id, const QString& name, bool remoteControl) override {
+        add(QStringLiteral("onAskBecomePresenter %1 %2 %3").arg(id).arg(name).arg(remoteControl));
+    }
+    void onCancelBecomePresenter() override { add("onCancelBecomePresenter"); }
+    void onBecomePresenterOK() override { add("onBecomePresenterOK"); }
+    void onBecomePresenterDenied(int code, const QString& description) override {
+        add(QStringLiteral("onBecomePresenterDenied %1 %2").arg(code).arg(description));
+    }
     void onReqStopPresenter() override { add("onReqStopPresenter"); }
     void onReqStartPresenter() override { add("onReqStartPresenter"); }
     void onRespStopPresenterOK() override { add("onRespStopPresenterOK"); }
