@@ -114,11 +114,12 @@ void FileSendManager::sendFilesTo(const Array<int, int>& users, const Array<QStr
 }
 
 void FileSendManager::sendFile(int user, const QString& path, const QString& saveName) {
-    const QString key = offerKey(path);
     {
         std::lock_guard<std::mutex> lock(mutex);
         auto peer = peers.find(user);
-        if (key.isEmpty() || peer == peers.end() || !peer->second.offered.remove(key)) {
+        // A participant offered nothing costs no look at the file system.
+        const QString key = peer == peers.end() ? QString() : offerKey(path);
+        if (key.isEmpty() || !peer->second.offered.remove(key)) {
             logError(QStringLiteral("FileSendManager::sendFile: %1 was not offered to %2, "
                                     "refused")
                          .arg(path)
