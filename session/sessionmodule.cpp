@@ -211,40 +211,35 @@ bool SessionCommunicator::onAskBecomePresenter(int sender, const unsigned char* 
 }
 
 // A cancel counts only from the participant whose request is pending, an answer only from the
-// participant that was asked.
-bool SessionCommunicator::onCancelBecomePresenter(int sender) {
+// participant that was asked: the stored id is cleared only when it is the sender's.
+static bool claimFrom(std::atomic<int>& pending, int sender, const char* handler) {
     int expected = sender;
-    if (sender == 0 || !becomePresenterSenderId.compare_exchange_strong(expected, 0)) {
-        logError(QStringLiteral("SessionCommunicator::onCancelBecomePresenter: cancel from %1 "
-                                "dropped")
-                     .arg(sender));
+    if (sender != 0 && pending.compare_exchange_strong(expected, 0))
+        return true;
+    logError(QStringLiteral("SessionCommunicator::%1: message from %2 dropped")
+                 .arg(QLatin1String(handler))
+                 .arg(sender));
+    return false;
+}
+
+bool SessionCommunicator::onCancelBecomePresenter(int sender) {
+    if (!claimFrom(becomePresenterSenderId, sender, "onCancelBecomePresenter"))
         return false;
-    }
     listener().onCancelBecomePresenter();
     return true;
 }
 
 bool SessionCommunicator::onBecomePresenterOK(int sender) {
-    int expected = sender;
-    if (sender == 0 || !becomePresenterTargetId.compare_exchange_strong(expected, 0)) {
-        logError(QStringLiteral("SessionCommunicator::onBecomePresenterOK: answer from %1 "
-                                "dropped")
-                     .arg(sender));
+    if (!claimFrom(becomePresenterTargetId, sender, "onBecomePresenterOK"))
         return false;
-    }
     listener().onBecomePresenterOK();
     return true;
 }
 
 bool SessionCommunicator::onBecomePresenterDenied(int sender, const unsigned char* data,
                                                   int length) {
-    int expected = sender;
-    if (sender == 0 || !becomePresenterTargetId.compare_exchange_strong(expected, 0)) {
-        logError(QStringLiteral("SessionCommunicator::onBecomePresenterDenied: answer from %1 "
-                                "dropped")
-                     .arg(sender));
+    if (!claimFrom(becomePresenterTargetId, sender, "onBecomePresenterDenied"))
         return false;
-    }
     XMLItem tree;
     parsePayload(data, length, tree);
     const XMLItem& reason = tree.getSubItem("reason");

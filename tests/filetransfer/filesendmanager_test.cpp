@@ -6,6 +6,7 @@
 #include "session/moduleenvelope.h"
 #include "session/sessioncommands.h"
 #include "session/sessioncommunicator.h"
+#include "tests/session/moduletesting.h"
 #include "tests/support/logcapture.h"
 
 #include <QDir>
@@ -18,24 +19,6 @@
 #include <mutex>
 
 namespace {
-
-// Keeps the control packets the session sends.
-class SentPackets : public NullSessionRecorder {
-public:
-    bool onControlData(const unsigned char* data, int length, unsigned short) override {
-        std::lock_guard<std::mutex> lock(mutex);
-        packets.append(QByteArray(reinterpret_cast<const char*>(data), length));
-        return true;
-    }
-    QList<QByteArray> all() const {
-        std::lock_guard<std::mutex> lock(mutex);
-        return packets;
-    }
-
-private:
-    mutable std::mutex mutex;
-    QList<QByteArray> packets;
-};
 
 class StartedTransfers : public IFileSend {
 public:
@@ -101,7 +84,7 @@ TEST_F(FileSendManagerTest, OfferListsTheExistingFilesWithTheirCanonicalFolders)
     // The folder named through a detour and a missing file: the offer names the canonical
     // folder and leaves the missing file out.
     send->sendFilesTo(5, list({path("sub/../a.txt"), path("missing"), path("b.bin")}));
-    const QList<QByteArray> packets = sent.all();
+    const QList<QByteArray> packets = sent.packets();
     ASSERT_EQ(packets.size(), 1);
     ModuleEnvelope envelope;
     ASSERT_TRUE(envelope.parse(reinterpret_cast<const unsigned char*>(packets[0].constData()),
@@ -129,15 +112,15 @@ TEST_F(FileSendManagerTest, OfferListsTheExistingFilesWithTheirCanonicalFolders)
     users.append(6);
     users.append(7);
     send->sendFilesTo(users, list({path("a.txt")}));
-    ASSERT_EQ(sent.all().size(), 3);
-    EXPECT_TRUE(sent.all()[1].startsWith(QByteArray("\x28\xe6"
-                                                    "1\0"
-                                                    "6\0\0",
-                                                    7)));
-    EXPECT_TRUE(sent.all()[2].startsWith(QByteArray("\x28\xe6"
-                                                    "1\0"
-                                                    "7\0\0",
-                                                    7)));
+    ASSERT_EQ(sent.packets().size(), 3);
+    EXPECT_TRUE(sent.packets()[1].startsWith(QByteArray("\x28\xe6"
+                                                        "1\0"
+                                                        "6\0\0",
+                                                        7)));
+    EXPECT_TRUE(sent.packets()[2].startsWith(QByteArray("\x28\xe6"
+                                                        "1\0"
+                                                        "7\0\0",
+                                                        7)));
 }
 
 // A peer's acceptance names a path on this side: only a file offered to that very peer is

@@ -12,50 +12,6 @@
 
 namespace {
 
-// One participant with its thread running.
-struct Peer {
-    explicit Peer(const SessionServer& server) {
-        session.port = server.port();
-        session.id = server.sessionId();
-        session.setEventListener(&listener);
-        session.applicationId = "Pandello+ 5.3.0 test";
-        session.initialize();
-        session.start();
-    }
-    ~Peer() { session.stop(true); }
-    int id() const { return session.partyId; }
-    // Waits until the server holds both channels of this participant.
-    bool bound(const SessionServer& server) const {
-        const int party = session.partyId;
-        return party > 0 && server.waitUntil(
-                                [&](const std::map<int, SessionServer::Participant>& all) {
-                                    return all.count(party) && all.at(party).connected[0] &&
-                                           all.at(party).connected[1];
-                                },
-                                5000);
-    }
-    // The next packet on the control (or screen) receive list that begins with `code`; empty
-    // when none came within `ms`.
-    QByteArray next(unsigned char code, bool screen = false, int ms = 5000) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < until) {
-            QSharedPointer<PData> packet;
-            const int length =
-                screen ? session.receiveScreen(packet) : session.receiveControl(packet);
-            if (length > 0 && packet->data.items[0] == code)
-                return QByteArray(reinterpret_cast<const char*>(packet->data.items), length);
-        }
-        return QByteArray();
-    }
-    void queue(const QByteArray& bytes, bool screen = false) {
-        auto packet = QSharedPointer<PData>::create(
-            reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
-        (screen ? session.screenChannel : session.controlChannel).send(packet);
-    }
-    RecordingListener listener;
-    LoopbackSession session;
-};
-
 QByteArray idText(int id) {
     return QByteArray::number(id) + QByteArray(1, '\0');
 }
@@ -64,9 +20,7 @@ QByteArray idText(int id) {
 class SessionModerationLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        presenter.session.screenName = QStringLiteral("Org");
-        presenter.session.createSession(QStringLiteral("user"), QStringLiteral("pw"),
-                                        server.sessionKey(), QString(), false, false);
+        presenter.create(server);
         ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated"));
         ASSERT_TRUE(presenter.bound(server));
         join(viewer1, QStringLiteral("V1"));
@@ -78,17 +32,17 @@ protected:
         ASSERT_TRUE(presenter.listener.waitFor(QStringLiteral("onPartyJoined V2 %1").arg(v2)));
         ASSERT_TRUE(viewer1.listener.waitFor(QStringLiteral("onPartyJoined V2 %1").arg(v2)));
     }
-    void join(Peer& viewer, const QString& name) {
-        viewer.session.joinSession(QString(), server.sessionKey(), QString(), name, false);
+    void join(Member& viewer, const QString& name) {
+        viewer.join(server, name);
         ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
         ASSERT_TRUE(viewer.bound(server));
     }
 
     ProxyPoolFolder pool;
     SessionServer server;
-    Peer presenter{server};
-    Peer viewer1{server};
-    Peer viewer2{server};
+    Member presenter{server};
+    Member viewer1{server};
+    Member viewer2{server};
     int p = 0, v1 = 0, v2 = 0;
 };
 
@@ -133,7 +87,7 @@ TEST_F(SessionModerationLoopbackTest, PresenterRoleMovesToAViewerThatAccepts) {
     viewer2.session.sendModuleMessage(RESP_BECOME_PRESENTER_OK, p, nullptr, 0);
     EXPECT_TRUE(eventually([&] {
         return log.contains(
-            QStringLiteral("SessionCommunicator::onBecomePresenterOK: answer from %1 dropped")
+            QStringLiteral("SessionCommunicator::onBecomePresenterOK: message from %1 dropped")
                 .arg(v2));
     }));
     EXPECT_FALSE(presenter.listener.has("onBecomePresenterOK"));
