@@ -82,6 +82,11 @@ void SessionCommunicator::onModuleMessage(int sender, unsigned char code, const 
 
 void SessionCommunicator::onSysModuleMessage(int sender, unsigned char code,
                                              const unsigned char* data, int length) {
+    if (code >= MM_REQ_FILE_SEND && code <= MM_FILE_SEND_RESUME_RESP)
+        logDebug(
+            code == MM_FILE_SEND_DATA
+                ? QStringLiteral("R: MM_FILE_SEND_DATA size %1").arg(length)
+                : QStringLiteral("R: %1").arg(QLatin1String(SessionCommands::moduleName(code))));
     bool honoured = true;
     switch (code) {
     case REQ_ASK_BECOME_PRESENTER:
@@ -97,43 +102,33 @@ void SessionCommunicator::onSysModuleMessage(int sender, unsigned char code,
         honoured = onBecomePresenterDenied(sender, data, length);
         break;
     case MM_REQ_FILE_SEND:
-        logDebug("R: MM_REQ_FILE_SEND");
         onSendFileModuleMessage(sender, data, length);
         break;
     case MM_RESP_FILE_SEND_OK:
-        logDebug("R: MM_RESP_FILE_SEND_OK");
         onSendFileAccepted(sender, data, length);
         break;
     case MM_RESP_FILE_SEND_NO:
-        logDebug("R: MM_RESP_FILE_SEND_NO");
         onSendFileDeclined(data, length);
         break;
     case MM_FILE_SEND_ACK:
-        logDebug("R: MM_FILE_SEND_ACK");
         fileSendManager->onAck(sender, data, length);
         break;
     case MM_FILE_SEND_START:
-        logDebug("R: MM_FILE_SEND_START");
         fileReceiveManager->onFileStart(sender, data, length);
         break;
     case MM_FILE_SEND_DATA:
-        logDebug(QStringLiteral("R: MM_FILE_SEND_DATA size %1").arg(length));
         fileReceiveManager->onFileData(sender, data, length);
         break;
     case MM_FILE_SEND_END:
-        logDebug("R: MM_FILE_SEND_END");
         fileReceiveManager->onFileEnd(sender, data, length);
         break;
     case MM_FILE_SEND_CANCEL:
-        logDebug("R: MM_FILE_SEND_CANCEL");
         onFileSendCancel(sender, data, length);
         break;
     case MM_FILE_SEND_RESUME_REQ:
-        logDebug("R: MM_FILE_SEND_RESUME_REQ");
         fileReceiveManager->onResumeRequest(sender, data, length);
         break;
     case MM_FILE_SEND_RESUME_RESP:
-        logDebug("R: MM_FILE_SEND_RESUME_RESP");
         fileSendManager->onResume(sender, data, length);
         break;
     default:
