@@ -1,5 +1,29 @@
 #include "filetransfer/filesendmanager.h"
 
+#include "runtime/convert.h"
+#include "runtime/log.h"
+#include "runtime/text.h"
+#include "runtime/xmlitem.h"
+#include "session/sessioncommands.h"
+#include "session/sessioncommunicator.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+String wireText(const QString& text) {
+    return String(Text::encode(text).toLatin1().constData());
+}
+
+QString localPath(const QString& path) {
+    QString local = path;
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return local;
+}
+
+} // namespace
+
 FileSendManager::FileSendManager() = default;
 
 FileSendManager::~FileSendManager() = default;
@@ -32,11 +56,86 @@ void FileSendManager::run() {
         Thread::sleep(300);
 }
 
-void FileSendManager::sendFilesTo(int, const Array<QString, int>&) {}
+QString FileSendManager::offerKey(const QString& path) {
+    const QFileInfo info(localPath(path));
+    const QString folder = QDir(info.absolutePath()).canonicalPath();
+    if (folder.isEmpty() || info.fileName().isEmpty())
+        return QString();
+    return folder.endsWith(QLatin1Char('/')) ? folder + info.fileName()
+                                             : folder + QLatin1Char('/') + info.fileName();
+}
 
-void FileSendManager::sendFilesTo(const Array<int, int>&, const Array<QString, int>&) {}
+QByteArray FileSendManager::composeOffer(const Array<QString, int>& files, const int* users,
+                                         int count) {
+    XMLItem tree;
+    auto* list = new XMLItem("files");
+    tree.subItems.append(list);
+    QStringList keys;
+    for (int i = 0; i < files.getCount(); ++i) {
+        const QFileInfo info(localPath(files.items[i]));
+        const QString key = offerKey(files.items[i]);
+        if (!info.isFile() || key.isEmpty())
+            continue;
+        auto* file = new XMLItem("file");
+        file->subItems.append(new XMLItem("name", wireText(info.fileName()).c_str()));
+        file->subItems.append(
+            new XMLItem("path", wireText(QDir(info.absolutePath()).canonicalPath()).c_str()));
+        file->subItems.append(new XMLItem("size", Convert::int642str(info.size(), 10).c_str()));
+        file->subItems.append(new XMLItem(
+            "time", Convert::time2str(static_cast<time_t>(info.lastModified().toSecsSinceEpoch()))
+                        .c_str()));
+        list->subItems.append(file);
+        keys.append(key);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (int i = 0; i < count; ++i)
+            for (const QString& key : keys)
+                peers[users[i]].offered.insert(key);
+    }
+    const String text = tree.generate(-1, true);
+    return QByteArray(text.c_str(), text.length);
+}
 
-void FileSendManager::sendFile(int, const QString&, const QString&) {}
+void FileSendManager::sendFilesTo(int user, const Array<QString, int>& files) {
+    const QByteArray offer = composeOffer(files, &user, 1);
+    if (session)
+        session->sendModuleMessage(MM_REQ_FILE_SEND, user,
+                                   reinterpret_cast<const unsigned char*>(offer.constData()),
+                                   offer.size());
+}
+
+void FileSendManager::sendFilesTo(const Array<int, int>& users, const Array<QString, int>& files) {
+    const QByteArray offer = composeOffer(files, users.items, users.getCount());
+    for (int i = 0; session && i < users.getCount(); ++i)
+        session->sendModuleMessage(MM_REQ_FILE_SEND, users.items[i],
+                                   reinterpret_cast<const unsigned char*>(offer.constData()),
+                                   offer.size());
+}
+
+void FileSendManager::sendFile(int user, const QString& path, const QString& saveName) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto peer = peers.find(user);
+        // A participant offered nothing costs no look at the file system.
+        const QString key = peer == peers.end() ? QString() : offerKey(path);
+        if (key.isEmpty() || !peer->second.offered.remove(key)) {
+            logError(QStringLiteral("FileSendManager::sendFile: %1 was not offered to %2, "
+                                    "refused")
+                         .arg(path)
+                         .arg(user));
+            return;
+        }
+        const QFileInfo info(key);
+        if (!info.isFile())
+            return;
+        peer->second.queue.append(QueuedFile{info.canonicalFilePath(), saveName, info.size()});
+        peer->second.totalBytes += info.size();
+        ++peer->second.filesCount;
+    }
+    if (IFileSend* target = listener.load())
+        target->onTransferStarted(user);
+}
 
 void FileSendManager::onAck(int, const unsigned char*, int) {}
 

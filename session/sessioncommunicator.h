@@ -10,6 +10,7 @@
 #include "session/pdata.h"
 #include "session/serverconnector.h"
 #include "session/sessionchannel.h"
+#include <QByteArray>
 #include <QList>
 #include <QSharedPointer>
 #include <QSize>
@@ -123,6 +124,57 @@ public:
     int receiveControl(QSharedPointer<PData>& packet);
     int receiveScreen(QSharedPointer<PData>& packet);
 
+    // Module messages between participants (any thread), and their reception (session thread).
+    void sendModuleMessage(unsigned char code, int recipient, const unsigned char* data,
+                           int length);
+    void sendModuleMessage(unsigned char code, const Array<int, int>& recipients,
+                           const unsigned char* data, int length);
+    void onRawModuleMessage(QSharedPointer<PData> packet);
+    void onSysModuleMessage(int sender, unsigned char code, const unsigned char* data, int length);
+    void onModuleMessage(int sender, unsigned char code, const unsigned char* data, int length);
+
+    // The presenter switch between participants (GUI thread, the refusal also session thread).
+    void sendBecomePresenterRequest(int participant, bool remoteControl);
+    void cancelBecomePresenterRequest();
+    void sendBecomePresenterOK();
+    void sendBecomePresenterDenied(int code, const char* description);
+
+    // Role and moderation requests to the server (GUI thread).
+    void sendInitOrganizerRequest();
+    void lockSession();
+    void unlockSession();
+    void disconnectViewer(int viewer);
+    void sendSwitchOrganizer(int viewer);
+    void sendStopPresenterRequest();
+    void sendStopPresenterOK();
+    void sendStartPresenterRequest(int participant);
+    void sendStartPresenterOK();
+    void sendStartPresenterFail();
+
+    // The server's order to move to another server: the whole packet, command byte included.
+    void onRequestChangeServer(const unsigned char* data, int length);
+    // Reads "host:port" (a port of 1 to 65535) from the address text of that order, which ends at
+    // `length` or at a zero byte; false for anything else.
+    static bool parseServerAddress(const unsigned char* text, int length, QString& host, int& port);
+
+    // Voice captured and played, handed to the recorder (voice engine's thread). `samples` holds
+    // sampleCount x channels 16-bit samples.
+    void onAudioDataCapture(QSharedPointer<QByteArray> samples, int sampleCount, int channels);
+    void onAudioDataSpeaker(QSharedPointer<QByteArray> samples, int sampleCount, int channels);
+
+    // File transfer (GUI thread).
+    void sendFilesTo(int participant, const Array<QString, int>& files);
+    void sendFilesTo(const Array<int, int>& participants, const Array<QString, int>& files);
+    // Answers an offer file by file. An accepted file is saved under `folder` with the offered
+    // name reduced to a safe last component; a name that reduces to nothing is refused.
+    void acceptFileTransfer(int sender, const QString& screenName, const QString& folder,
+                            Array<FileRequestInfo, int>& files, bool accept);
+    // The offered name as a file name inside the target folder: its last component, without
+    // control characters; empty when nothing safe is left.
+    static QString safeFileName(const QString& offered);
+    void cancelAllFileTransfers(int participant);
+    void cancelAllFileTransfers();
+
     // Public data the controller reads or writes.
     String applicationId;
     QString userName;
@@ -143,8 +195,10 @@ public:
     // The session server's tunnel address from the lookup.
     QString tcpHttpUrl;
     int connectionTestAttempt = 0;
-    int becomePresenterTargetId = 0;
-    int becomePresenterSenderId = 0;
+    // The participant this side asked to become presenter, and the one whose request to this side
+    // awaits an answer (0: none). Written by the GUI thread and the session thread.
+    std::atomic<int> becomePresenterTargetId{0};
+    std::atomic<int> becomePresenterSenderId{0};
     // Seconds allowed for one connection of both channels.
     int sessionEstablishmentTimeout = 40;
 
@@ -200,6 +254,19 @@ private:
     void onNotificationParty(const PData& packet);
     void onNotificationRole(const PData& packet);
     void onSessionExpireInfo(const PData& packet);
+
+    // Module message handlers (session thread); each takes the envelope's sender.
+    // The become-presenter handlers return false for a message they dropped.
+    bool onAskBecomePresenter(int sender, const unsigned char* data, int length);
+    bool onCancelBecomePresenter(int sender);
+    bool onBecomePresenterOK(int sender);
+    bool onBecomePresenterDenied(int sender, const unsigned char* data, int length);
+    void onSendFileModuleMessage(int sender, const unsigned char* data, int length);
+    void onSendFileAccepted(int sender, const unsigned char* data, int length);
+    void onSendFileDeclined(const unsigned char* data, int length);
+    void onFileSendCancel(int sender, const unsigned char* data, int length);
+    // Records and queues a control request followed by a participant id text.
+    void sendControlRequest(unsigned char code, int participant);
 
     std::atomic<bool> endRequested{false};
     std::atomic<int> connectionState{CS_IDLE};

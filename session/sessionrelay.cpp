@@ -225,6 +225,9 @@ void SessionCommunicator::onControlData(QSharedPointer<PData> packet) {
     case REQ_DISCONNECT_VIEWER:
         onReqDiconnectViewer();
         break;
+    case CMD_MODULE_MESSAGE:
+        onRawModuleMessage(packet);
+        break;
     case NOTIFY_PARTICIPANT_JOINED:
     case NOTIFY_PARTICIPANT_LEFT:
     case NOTIFY_PARTICIPANT_DISCONNECTED:
@@ -256,6 +259,9 @@ void SessionCommunicator::onControlData(QSharedPointer<PData> packet) {
         break;
     case RESP_START_PRESENTER_FAIL:
         listener().onRespStartPresenterFail();
+        break;
+    case REQ_RECONNECT_ANOTHER_SERVER:
+        onRequestChangeServer(packet->data.items, packet->data.getCount());
         break;
     default:
         break;

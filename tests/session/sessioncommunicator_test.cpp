@@ -11,47 +11,6 @@
 
 namespace {
 
-// One participant: a session with its recording listener, its thread running.
-struct Member {
-    explicit Member(const SessionServer& server) {
-        session.port = server.port();
-        session.id = server.sessionId();
-        session.setEventListener(&listener);
-        session.applicationId = "Pandello+ 5.3.0 test";
-        session.initialize();
-        session.start();
-    }
-    ~Member() { session.stop(true); }
-    void create(const SessionServer& server) {
-        session.screenName = QStringLiteral("Org");
-        session.createSession(QStringLiteral("user"), QStringLiteral("pw"), server.sessionKey(),
-                              QString(), false, false);
-    }
-    void join(const SessionServer& server, const QString& name = QStringLiteral("AB")) {
-        session.joinSession(QString(), server.sessionKey(), QString(), name, false);
-    }
-    // Joins and waits until the server holds both channels; the party id, or 0 when that did not
-    // happen.
-    int joinBound(const SessionServer& server) {
-        join(server);
-        if (!listener.waitFor("onJoinSuccess"))
-            return 0;
-        const int party = session.partyId;
-        const bool bound = server.waitUntil(
-            [&](const std::map<int, SessionServer::Participant>& all) {
-                return all.count(party) && all.at(party).connected[1];
-            },
-            5000);
-        return bound ? party : 0;
-    }
-    bool relaying() const {
-        return eventually(
-            [&] { return session.getConnectionState() == SessionCommunicator::CS_RELAY; });
-    }
-    RecordingListener listener;
-    LoopbackSession session;
-};
-
 class SessionCommunicatorTest : public ::testing::Test {
 protected:
     ProxyPoolFolder pool;

@@ -140,6 +140,34 @@ TEST_F(SessionConnectTest, RefusedCredentialsAreReportedAndAskedForAgain) {
     EXPECT_EQ(log.count("secret"), 0);
 }
 
+TEST_F(SessionConnectTest, RefusedNtlmCredentialsAreAskedForAgainWithTheDomain) {
+    if (!ProxyProcess::haveSquid())
+        GTEST_SKIP() << "squid is not installed";
+    ProxyProcess squid;
+    ASSERT_TRUE(squid.startSquidNtlm(QStringLiteral("alice"))) << squid.diagnostics().toStdString();
+    pool.store(stored(ProxyInfo::PT_HTTPS, squid.port()));
+    pool.store(stored(ProxyInfo::PT_SOCKS5, closedPort()));
+    server.setSilent(true);
+    // The first answer names a user squid refuses after a complete exchange; the second
+    // question is declined.
+    listener.user = "mallory";
+    listener.password = "secret";
+    listener.domain = "CORP";
+    listener.answersLeft = 1;
+    LogCapture log;
+    EXPECT_THROW(connect(direct()), SessionCommunicator::CancelConnectProcessException)
+        << squid.diagnostics().toStdString();
+    const QString ntlmQuestion =
+        QStringLiteral("onProxyNTLMAuthenticationRequired 127.0.0.1 %1 1").arg(squid.port());
+    const QStringList asked = listener.calls().filter("onProxy");
+    ASSERT_EQ(asked.size(), 3) << asked.join('\n').toStdString();
+    EXPECT_EQ(asked[0], ntlmQuestion);
+    EXPECT_EQ(asked[1], QStringLiteral("onProxyAuthenticationFailed"));
+    EXPECT_EQ(asked[2], ntlmQuestion);
+    EXPECT_EQ(log.count("User supplied authentication: [mallory:*****/CORP]"), 1);
+    EXPECT_EQ(log.count("secret"), 0);
+}
+
 TEST_F(SessionConnectTest, CancelBeforeRelayingIsNeverLost) {
     session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("AB"), true);
     session.leaveSession();

@@ -1,4 +1,4 @@
-#include "tests/session/sessiontesting.h"
+#include "tests/session/moduletesting.h"
 
 #include "session/sessioncommands.h"
 #include "tests/support/logcapture.h"
@@ -27,46 +27,6 @@ public:
     QStringList events;
 };
 
-// Keeps which participants' transfers were cancelled, and on which side.
-class RecordingSendManager : public IFileSendManager {
-public:
-    explicit RecordingSendManager(QStringList& log) : log(log) {}
-    void initialize(SessionCommunicator*) override {}
-    void setListener(IFileSend*) override {}
-    void startThread() override {}
-    void stopThread() override {}
-    void sendFilesTo(int, const Array<QString, int>&) override {}
-    void sendFilesTo(const Array<int, int>&, const Array<QString, int>&) override {}
-    void sendFile(int, const QString&, const QString&) override {}
-    void onAck(int, const unsigned char*, int) override {}
-    void onResume(int, const unsigned char*, int) override {}
-    void onSendFileDeclined(const QString&) override {}
-    void cancelUserTransfers(int user) override { log.append(QStringLiteral("send %1").arg(user)); }
-    void cancelAllTransfers() override {}
-    void onSessionReconnected() override {}
-    QStringList& log;
-};
-
-class RecordingReceiveManager : public IFileReceiveManager {
-public:
-    explicit RecordingReceiveManager(QStringList& log) : log(log) {}
-    void initialize(SessionCommunicator*) override {}
-    void setListener(IFileReceive*) override {}
-    void onFileRequest(int, const Array<FileRequestInfo, int>&) override {}
-    void onFileAccepted(int, const QString&, long long, const QString&,
-                        unsigned long long) override {}
-    void onFileStart(int, const unsigned char*, int) override {}
-    void onFileData(int, const unsigned char*, int) override {}
-    void onFileEnd(int, const unsigned char*, int) override {}
-    void onResumeRequest(int, const unsigned char*, int) override {}
-    void cancelUserTransfers(int user) override {
-        log.append(QStringLiteral("receive %1").arg(user));
-    }
-    void cancelAllTransfers() override {}
-    void onSessionReconnected() override {}
-    QStringList& log;
-};
-
 QSharedPointer<PData> packet(const QByteArray& bytes) {
     return QSharedPointer<PData>::create(reinterpret_cast<const unsigned char*>(bytes.constData()),
                                          bytes.size());
@@ -87,13 +47,13 @@ protected:
     SessionDispatchTest() {
         session.setEventListener(&listener);
         session.setRecorder(&recorder);
-        session.setFileManagers(std::make_unique<RecordingSendManager>(transfers),
-                                std::make_unique<RecordingReceiveManager>(transfers));
+        session.setFileManagers(std::make_unique<LoggingSendManager>(transfers),
+                                std::make_unique<LoggingReceiveManager>(transfers));
     }
     ~SessionDispatchTest() override { session.setRecorder(nullptr); }
     void control(const QByteArray& b) { session.onControlData(packet(b)); }
 
-    QStringList transfers;
+    ManagerCalls transfers;
     RecordingListener listener;
     RecordingRecorder recorder;
     LoopbackSession session;
@@ -184,7 +144,7 @@ TEST_F(SessionDispatchTest, JoinAndLeaveCountViewersAndLeaveCancelsTransfersFirs
                        "12\0"
                        "0041\0",
                        10));
-    EXPECT_EQ(transfers, (QStringList{"send 12", "receive 12"}));
+    EXPECT_EQ(transfers.all(), (QStringList{"send cancel 12", "receive cancel 12"}));
     EXPECT_TRUE(listener.has("onPartyLeft A 12 0"));
     EXPECT_EQ(recorder.events.filter("viewers"), (QStringList{"viewers 1", "viewers -1"}));
 }

@@ -97,6 +97,9 @@ public:
                 .arg(host)
                 .arg(port)
                 .arg(int(type)));
+        if (answersLeft == 0)
+            return;
+        --answersLeft;
         qstrncpy(u, user.constData(), us);
         qstrncpy(p, password.constData(), ps);
         qstrncpy(d, domain.constData(), ds);
@@ -152,6 +155,14 @@ public:
         add(QStringLiteral("onSessionExpireInfo %1 %2").arg(int(type)).arg(seconds));
     }
     void onBecomeOrganizer() override { add("onBecomeOrganizer"); }
+    void onAskBecomePresenter(int id, const QString& name, bool remoteControl) override {
+        add(QStringLiteral("onAskBecomePresenter %1 %2 %3").arg(id).arg(name).arg(remoteControl));
+    }
+    void onCancelBecomePresenter() override { add("onCancelBecomePresenter"); }
+    void onBecomePresenterOK() override { add("onBecomePresenterOK"); }
+    void onBecomePresenterDenied(int code, const QString& description) override {
+        add(QStringLiteral("onBecomePresenterDenied %1 %2").arg(code).arg(description));
+    }
     void onReqStopPresenter() override { add("onReqStopPresenter"); }
     void onReqStartPresenter() override { add("onReqStartPresenter"); }
     void onRespStopPresenterOK() override { add("onRespStopPresenterOK"); }
@@ -239,3 +250,68 @@ inline bool eventually(const std::function<bool()>& condition, int ms = 10000) {
     }
     return true;
 }
+
+// One participant: a session with its recording listener, its thread running.
+struct Member {
+    explicit Member(const SessionServer& server) {
+        session.port = server.port();
+        session.id = server.sessionId();
+        session.setEventListener(&listener);
+        session.applicationId = "Pandello+ 5.3.0 test";
+        session.initialize();
+        session.start();
+    }
+    ~Member() { session.stop(true); }
+    void create(const SessionServer& server) {
+        session.screenName = QStringLiteral("Org");
+        session.createSession(QStringLiteral("user"), QStringLiteral("pw"), server.sessionKey(),
+                              QString(), false, false);
+    }
+    void join(const SessionServer& server, const QString& name = QStringLiteral("AB")) {
+        session.joinSession(QString(), server.sessionKey(), QString(), name, false);
+    }
+    // Joins and waits until the server holds both channels; the party id, or 0 when that did not
+    // happen.
+    int joinBound(const SessionServer& server) {
+        join(server);
+        if (!listener.waitFor("onJoinSuccess"))
+            return 0;
+        return bound(server) ? session.partyId.load() : 0;
+    }
+    int id() const { return session.partyId; }
+    // Waits until the server holds both channels of this participant.
+    bool bound(const SessionServer& server) const {
+        const int party = session.partyId;
+        return party > 0 && server.waitUntil(
+                                [&](const std::map<int, SessionServer::Participant>& all) {
+                                    return all.count(party) && all.at(party).connected[0] &&
+                                           all.at(party).connected[1];
+                                },
+                                5000);
+    }
+    // The next packet on the control (or screen) receive list that begins with `code`; empty
+    // when none came within `ms`.
+    QByteArray next(unsigned char code, bool screen = false, int ms = 5000) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < until) {
+            QSharedPointer<PData> packet;
+            const int length =
+                screen ? session.receiveScreen(packet) : session.receiveControl(packet);
+            if (length > 0 && packet->data.items[0] == code)
+                return QByteArray(reinterpret_cast<const char*>(packet->data.items), length);
+        }
+        return QByteArray();
+    }
+    // Queues raw bytes as a packet, bypassing the session's own writers.
+    void queue(const QByteArray& bytes, bool screen = false) {
+        auto packet = QSharedPointer<PData>::create(
+            reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+        (screen ? session.screenChannel : session.controlChannel).send(packet);
+    }
+    bool relaying() const {
+        return eventually(
+            [&] { return session.getConnectionState() == SessionCommunicator::CS_RELAY; });
+    }
+    RecordingListener listener;
+    LoopbackSession session;
+};

@@ -106,12 +106,14 @@ bool ProxyProcess::startSquidDigest(const QString& user, const QString& password
                           .arg(passwords));
 }
 
-bool ProxyProcess::startSquidNtlm() {
-    return startSquid("auth_param ntlm program /usr/lib/squid/ntlm_fake_auth\n"
-                      "auth_param ntlm children 2\n");
+bool ProxyProcess::startSquidNtlm(const QString& onlyUser) {
+    // -S: the helper reports the user without its domain, so the user list matches the name.
+    return startSquid("auth_param ntlm program /usr/lib/squid/ntlm_fake_auth -S\n"
+                      "auth_param ntlm children 2\n",
+                      onlyUser);
 }
 
-bool ProxyProcess::startSquid(const QString& authentication) {
+bool ProxyProcess::startSquid(const QString& authentication, const QString& onlyUser) {
     listenPort = freeLoopbackPort();
     const QString log = folder.filePath("cache.log");
     const QString pid = folder.filePath("squid.pid");
@@ -126,11 +128,15 @@ bool ProxyProcess::startSquid(const QString& authentication) {
                                  "pinger_enable off\n"
                                  "shutdown_lifetime 0 seconds\n"
                                  "%4"
-                                 "acl a proxy_auth REQUIRED\n"
+                                 "acl a proxy_auth %5\n"
+                                 // A denying line that ends with an authentication list asks
+                                 // for credentials again instead of forbidding.
+                                 "http_access deny !a\n"
                                  "http_access allow localhost a\n"
                                  "http_access deny all\n")
                              .arg(listenPort)
-                             .arg(pid, log, authentication);
+                             .arg(pid, log, authentication,
+                                  onlyUser.isEmpty() ? QStringLiteral("REQUIRED") : onlyUser);
     const QString path = folder.filePath("squid.conf");
     if (!writeFile(path, conf, kReadable))
         return false;

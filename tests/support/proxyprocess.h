@@ -26,8 +26,9 @@ public:
     bool startTinyproxy(const QString& user = QString(), const QString& password = QString());
     // squid with Digest authentication (realm "R") for one user, checked by its file helper.
     bool startSquidDigest(const QString& user, const QString& password);
-    // squid with NTLM through its fake helper, which takes any credentials.
-    bool startSquidNtlm();
+    // squid with NTLM through its fake helper, which takes any credentials; with `onlyUser`,
+    // every other user is asked again (407) after a complete exchange, as a refusal.
+    bool startSquidNtlm(const QString& onlyUser = QString());
     // microsocks; with a user, SOCKS5 user and password authentication.
     bool startMicrosocks(const QString& user = QString(), const QString& password = QString());
 
@@ -36,7 +37,7 @@ public:
     QString diagnostics() const;
 
 private:
-    bool startSquid(const QString& authentication);
+    bool startSquid(const QString& authentication, const QString& onlyUser = QString());
     bool launch(const QString& program, const QStringList& arguments, int readyWithinMs);
     void stop();
 

@@ -393,6 +393,8 @@ void SessionServer::relay(const std::shared_ptr<Channel>& channel, XPacketZipAes
             std::vector<int> everyone = participantIds();
             for (int other : everyone)
                 sendTo(other, CONTROL, QByteArray(1, char(9)));
+        } else {
+            serveRequest(party, type, bytes);
         }
     }
     onChannelLost(party, type);
@@ -528,4 +530,217 @@ bool SessionServer::waitForPacket(int party, int type, unsigned char code, int m
             return false;
         },
         ms);
+}
+
+namespace {
+
+// The decimal id text that follows the command byte.
+int idAfterCode(const QByteArray& bytes) {
+    const int end = bytes.indexOf('\0', 1);
+    return bytes.mid(1, end < 0 ? -1 : end - 1).toInt();
+}
+
+QByteArray roleInfo(unsigned char code, int party) {
+    QByteArray packet(1, char(code));
+    packet.append(char(0x01));
+    packet.append(QByteArray::number(party)).append('\0');
+    return packet;
+}
+
+} // namespace
+
+bool SessionServer::isOrganizer(int party) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = participants.find(party);
+    return found != participants.end() && found->second.organizer && !found->second.gone;
+}
+
+int SessionServer::presenterLocked() const {
+    if (presenterParty >= 0)
+        return presenterParty;
+    for (const auto& entry : participants)
+        if (entry.second.organizer && !entry.second.gone)
+            return entry.first;
+    return 0;
+}
+
+int SessionServer::presenter() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return presenterLocked();
+}
+
+void SessionServer::serveRequest(int party, int type, const QByteArray& bytes) {
+    const unsigned char code = static_cast<unsigned char>(bytes[0]);
+    int target = 0;
+    if (type == SCREEN) {
+        if (code == 241) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                target = flushAsker;
+            }
+            sendTo(target, SCREEN, bytes);
+        }
+        return;
+    }
+    switch (code) {
+    case 40:
+        relayModuleMessage(party, bytes);
+        break;
+    case 30:
+    case 31:
+        if (!isOrganizer(party))
+            break;
+        locked = code == 30;
+        notifyOthers(party, QByteArray(1, char(code)));
+        break;
+    case 32:
+        target = idAfterCode(bytes);
+        if (isOrganizer(party) && target != party)
+            sendTo(target, CONTROL, QByteArray(1, char(32)));
+        break;
+    case 67: {
+        target = idAfterCode(bytes);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            auto found = participants.find(target);
+            auto self = participants.find(party);
+            if (target == party || found == participants.end() || found->second.gone ||
+                self == participants.end() || !self->second.organizer)
+                break;
+            presenterParty = presenterLocked();
+            self->second.organizer = false;
+            found->second.organizer = true;
+        }
+        changed();
+        sendTo(target, CONTROL, bytes);
+        for (int other : participantIds())
+            sendTo(other, CONTROL, roleInfo(64, target));
+        break;
+    }
+    case 74: {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopAsker = party;
+        target = presenterLocked();
+    }
+        sendTo(target, CONTROL, bytes);
+        break;
+    case 75: {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (party != presenterLocked())
+            break;
+        target = stopAsker ? stopAsker : party;
+        stopAsker = 0;
+        presenterParty = 0;
+    }
+        changed();
+        sendTo(target, CONTROL, bytes);
+        break;
+    case 76: {
+        target = idAfterCode(bytes);
+        bool known = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            auto found = participants.find(target);
+            known = found != participants.end() && !found->second.gone;
+            if (known)
+                startAskers[target] = party;
+        }
+        if (known)
+            sendTo(target, CONTROL, bytes);
+        else
+            sendTo(party, CONTROL, QByteArray(1, char(78)));
+        break;
+    }
+    case 77:
+    case 78: {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto asker = startAskers.find(party);
+        if (asker == startAskers.end())
+            break;
+        target = asker->second;
+        startAskers.erase(asker);
+        if (code == 77)
+            presenterParty = party;
+    }
+        changed();
+        sendTo(target, CONTROL, bytes);
+        if (code == 77)
+            for (int other : participantIds())
+                sendTo(other, CONTROL, roleInfo(65, party));
+        break;
+    case 81: {
+        std::lock_guard<std::mutex> lock(mutex);
+        flushAsker = party;
+        target = presenterLocked();
+    }
+        sendTo(target, CONTROL, bytes);
+        break;
+    case 82: {
+        std::lock_guard<std::mutex> lock(mutex);
+        target = flushAsker;
+    }
+        sendTo(target, CONTROL, bytes);
+        break;
+    default:
+        break;
+    }
+}
+
+// Read here independently of the program's own reader: 40, the code, the sender's text, the
+// recipients' texts, an empty text, the payload.
+void SessionServer::relayModuleMessage(int party, const QByteArray& bytes) {
+    int position = bytes.size() >= 3 ? bytes.indexOf('\0', 2) : -1;
+    const int listStart = position + 1;
+    std::vector<int> recipients;
+    while (position >= 0) {
+        const int end = bytes.indexOf('\0', position + 1);
+        if (end == position + 1) {
+            position = end;
+            break;
+        }
+        if (end >= 0)
+            recipients.push_back(bytes.mid(position + 1, end - position - 1).toInt());
+        position = end;
+    }
+    if (position < 0) {
+        ++droppedModules;
+        return;
+    }
+    QByteArray stamped = bytes.left(2);
+    stamped.append(QByteArray::number(party)).append('\0');
+    stamped.append(bytes.mid(listStart));
+    for (int recipient : recipients)
+        sendTo(recipient, CONTROL, stamped);
+}
+
+bool SessionServer::orderServerSwitch(int party, const QByteArray& address) {
+    return inject(party, CONTROL, QByteArray(1, char(80)) + address);
+}
+
+bool SessionServer::moveParticipant(int party, SessionServer& other) {
+    const Participant moving = participant(party);
+    if (moving.id == 0 || moving.gone)
+        return false;
+    other.adopt(moving);
+    {
+        // Gone without a leave notice: its channels close without 62 or 61 here.
+        std::lock_guard<std::mutex> lock(mutex);
+        participants[party].gone = true;
+    }
+    changed();
+    return orderServerSwitch(party, "127.0.0.1:" + QByteArray::number(other.port()));
+}
+
+void SessionServer::adopt(const Participant& participant) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        Participant& p = participants[participant.id];
+        p = Participant();
+        p.id = participant.id;
+        p.screenName = participant.screenName;
+        p.organizer = participant.organizer;
+        if (nextParty <= participant.id)
+            nextParty = participant.id + 1;
+    }
+    changed();
 }

@@ -88,6 +88,22 @@ public:
     // Waits for a packet with first byte `code` on `channel` from `party`; true when one came.
     bool waitForPacket(int party, int channel, unsigned char code, int ms) const;
 
+    // Module messages, moderation and the server switch (README: which is protocol, which is
+    // test policy).
+    // Sends a participant the order to move to the server at `address` ("host:port").
+    bool orderServerSwitch(int party, const QByteArray& address);
+    // Hands a participant to another instance, which adopts it, and orders it to move there.
+    bool moveParticipant(int party, SessionServer& other);
+    // Takes over a participant of another instance (id, name, role), so that its reconnection
+    // binds here.
+    void adopt(const Participant& participant);
+    bool isLocked() const { return locked.load(); }
+    // The participant that presents: the first organizer until a start-presenter exchange names
+    // another.
+    int presenter() const;
+    // Module messages dropped because their envelope was malformed.
+    int droppedModuleMessages() const { return droppedModules.load(); }
+
 private:
     struct Channel;
     void acceptLoop();
@@ -124,4 +140,19 @@ private:
     int refuseCode = 0;
     QString refuseReason;
     QByteArray nextKeyText;
+
+    // Module messages, moderation and the server switch.
+    void serveRequest(int party, int type, const QByteArray& bytes);
+    void relayModuleMessage(int party, const QByteArray& bytes);
+    bool isOrganizer(int party) const;
+    int presenterLocked() const;
+    std::atomic<bool> locked{false};
+    std::atomic<int> droppedModules{0};
+    // Guarded by `mutex`: the presenter named by the start and stop exchanges (-1: none yet, the
+    // first organizer presents; 0: nobody), who asked to stop the presenter, who asked whom to
+    // start, who asked to flush.
+    int presenterParty = -1;
+    int stopAsker = 0;
+    std::map<int, int> startAskers;
+    int flushAsker = 0;
 };
