@@ -1,8 +1,16 @@
 #include "app/vesk.h"
 
+#include "net/proxy/proxymanager.h"
+#include "tests/support/recordingvalidator.h"
 #include "ui/shell/mainwindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -21,6 +29,52 @@ TEST(VeskApplicationId, CommunicatorsCarryItAfterInitialisation) {
     controller.clear();
     Vesk::Delete();
     MainWindow::Delete();
+}
+
+// A session that keeps its lookup request instead of posting it.
+class KeptRequestSession : public SessionCommunicator {
+public:
+    using SessionCommunicator::prepareServerAddress;
+    XMLItem kept;
+
+protected:
+    void postWebRequest(const QString&, const QString&, QSharedPointer<ProxyInfo>,
+                        const XMLItem& request, XMLItem& reply) override {
+        kept = request;
+        reply.subItems.append(new XMLItem("err_code", "7"));
+    }
+};
+
+// In the application the create request carries the size of the primary screen.
+TEST(LookupInTheApplication, CreateRequestCarriesThePrimaryScreenSize) {
+    QTemporaryDir folder;
+    RecordingValidator validator;
+    validator.works = [](const ProxyInfo&) { return true; };
+    ProxyManager::Instance()->setValidatorForTests(&validator);
+    ProxyManager::Instance()->initializeProxyConfigurationsPool(
+        folder.path(), QStringLiteral("connections.ini"), QString(), QString());
+    ProxyManager::Instance()->m_configurationsPool.clear();
+    ProxyManager::Instance()->m_configurationsPool.add(
+        QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0,
+                                          QString(), QString(), QString(), QString()));
+
+    KeptRequestSession session;
+    session.addServerUrl(QStringLiteral("http://service.test/"));
+    session.createSession(QStringLiteral("a"), QString(), QString(), QString(), false, false);
+    std::thread worker([&] {
+        EXPECT_THROW(session.prepareServerAddress(QSharedPointer<ProxyInfo>::create(), 0),
+                     SessionCommunicator::DistributedServersException);
+    });
+    worker.join();
+    ProxyManager::Instance()->setValidatorForTests(nullptr);
+    ProxyManager::Instance()->m_configurationsPool.clear();
+
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    ASSERT_GT(screen.width(), 0);
+    EXPECT_EQ(QByteArray(session.kept.getSubItem("screen_width").value.c_str()).toInt(),
+              screen.width());
+    EXPECT_EQ(QByteArray(session.kept.getSubItem("screen_height").value.c_str()).toInt(),
+              screen.height());
 }
 
 } // namespace
