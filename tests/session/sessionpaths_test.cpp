@@ -165,7 +165,9 @@ TEST_F(SessionStepsTest, EndWhileReconnectingIsSentAgainAfterTheReconnect) {
     server.refuseNext(1, 101, QStringLiteral("later"));
     server.dropChannel(id, SessionServer::CONTROL);
     ASSERT_TRUE(listener.waitFor("onConnectionLost"));
-    ASSERT_TRUE(eventually([&] { return session.controlChannel.getSocket() == 0; }));
+    // The refused reconnect comes after both channels were closed (the channels themselves
+    // belong to the session thread).
+    ASSERT_TRUE(eventually([&] { return server.refusals() == 1; }));
     session.endSession();
     ASSERT_TRUE(listener.waitFor("onSessionReconnected"));
     // The end request queued while the channel was down, and the one sent after the reconnect.

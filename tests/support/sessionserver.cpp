@@ -228,6 +228,7 @@ void SessionServer::serveChannel(int socket) {
         refuseStage = 0;
         lock.unlock();
         answer(tree);
+        ++refusalCount;
         return true;
     };
 

@@ -78,6 +78,8 @@ public:
     // Observations.
     int probesAnswered() const { return probes.load(); }
     int handshakes() const { return handshakeCount.load(); }
+    // Handshakes refused as scripted by `refuseNext`.
+    int refusals() const { return refusalCount.load(); }
     std::vector<int> participantIds() const;
     // A copy; an empty record (id 0) for an unknown id.
     Participant participant(int party) const;
@@ -129,6 +131,7 @@ private:
     std::atomic<int> reconnectWindow{30};
     std::atomic<int> probes{0};
     std::atomic<int> handshakeCount{0};
+    std::atomic<int> refusalCount{0};
     std::thread acceptor;
     mutable std::mutex mutex;
     mutable std::condition_variable cond;
