@@ -100,4 +100,36 @@ TEST(SessionPeerProcesses, PresenterAndViewerReachRelaying) {
     EXPECT_EQ(presenter.finish(), 0);
 }
 
+TEST(SessionPeerProcesses, ViewerWaitsForAReservedSessionUntilItsPresenterCreatesIt) {
+    FakeWebService web;
+    SessionServer server;
+    LookupService lookup(web, server);
+    web.addAccount(QStringLiteral("anna"), QStringLiteral("konto"));
+    const QString key = QStringLiteral("246813579");
+    lookup.reserve(key);
+    QTemporaryDir presenterPool;
+    QTemporaryDir viewerPool;
+
+    PeerProcess viewer({QStringLiteral("join"), QStringLiteral("--url"), web.url(),
+                        QStringLiteral("--pool"), viewerPool.path(), QStringLiteral("--key"), key,
+                        QStringLiteral("--name"), QStringLiteral("Bo")});
+    ASSERT_FALSE(viewer.waitForLine(QStringLiteral("WAITING")).isEmpty())
+        << viewer.lines.join('\n').toStdString();
+
+    PeerProcess presenter({QStringLiteral("create"), QStringLiteral("--url"), web.url(),
+                           QStringLiteral("--pool"), presenterPool.path(), QStringLiteral("--key"),
+                           key, QStringLiteral("--user"), QStringLiteral("anna"),
+                           QStringLiteral("--user-password"), QStringLiteral("konto"),
+                           QStringLiteral("--name"), QStringLiteral("Anna")});
+    EXPECT_EQ(presenter.waitForLine(QStringLiteral("CREATED ")), QStringLiteral("CREATED ") + key)
+        << presenter.lines.join('\n').toStdString();
+    // The waiting join asks again after its pause and then finds the session.
+    EXPECT_FALSE(viewer.waitForLine(QStringLiteral("RELAY"), 30000).isEmpty())
+        << viewer.lines.join('\n').toStdString();
+    EXPECT_EQ(lookup.count("JOIN_SESSION"), 2);
+
+    EXPECT_EQ(viewer.finish(), 0);
+    EXPECT_EQ(presenter.finish(), 0);
+}
+
 } // namespace
