@@ -4,15 +4,14 @@
 
 namespace {
 const char kElement[] = "PresenterFeatures";
-const char kChat[] = "Chat";
-} // namespace
+}
 
 const XMLRecord::Switch<PresenterFeatures> PresenterFeatures::xmlSwitches[5] = {
     {"FileTransfer", &PresenterFeatures::fileTransfer},
     {"Whiteboard", &PresenterFeatures::whiteboard},
     {"Recording", &PresenterFeatures::recording},
     {"Notifications", &PresenterFeatures::notifications},
-    {kChat, &PresenterFeatures::chat},
+    {"Chat", &PresenterFeatures::chat},
 };
 
 XMLItem PresenterFeatures::asXmlItem() const {
@@ -20,12 +19,7 @@ XMLItem PresenterFeatures::asXmlItem() const {
 }
 
 void PresenterFeatures::load(const XMLItem& item) {
-    if (!XMLRecord::isNamed(item, kElement))
-        return;
-    // Every switch but the last, chat, is stored silently.
-    for (int i = 0; i < 4; ++i)
-        this->*(xmlSwitches[i].field) = XMLRecord::readSwitch(item, xmlSwitches[i].name);
-    const bool newChat = XMLRecord::readSwitch(item, kChat);
-    PanelButtonBlink::follow(PanelButtonBlink::CHAT_PANEL, chat, newChat);
-    chat = newChat;
+    const bool chatWas = chat;
+    if (XMLRecord::read(item, kElement, *this, xmlSwitches))
+        PanelButtonBlink::follow(PanelButtonBlink::CHAT_PANEL, chatWas, chat);
 }
