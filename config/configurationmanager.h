@@ -373,6 +373,10 @@ private:
     static QString appSettingPath(const QString& key, const QString& subgroup);
     static QString accountPath(const QString& key);
 
+    // The stored proxy source as it stands in the file (any value but script and manual counts as
+    // automatic); a file from before the source was kept gives manual for a stored proxy kind.
+    int storedProxySource();
+
     // The in-memory account copy that stands for the file while saving is off.
     QString readAccountText(const QString& key, QString& copy);
     void writeAccountText(const QString& key, const QString& value, QString& copy);

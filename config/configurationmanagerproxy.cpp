@@ -37,20 +37,23 @@ quint16 storedPort(int value) {
 
 } // namespace
 
+int ConfigurationManager::storedProxySource() {
+    const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
+    // Files written before the source was kept: a proxy kind means the user entered it.
+    if (containsAppSetting(AP::ITEM_WEB_PROXY_TYPE, group) &&
+        !containsAppSetting(AP::ITEM_WEB_PROXY_SOURCE, group)) {
+        const int type = getAppSettingInt(AP::ITEM_WEB_PROXY_TYPE, -1, group);
+        return type >= ProxyInfo::PT_HTTPS && type <= ProxyInfo::PT_HTTP_WEB ? kSourceManual
+                                                                             : kSourceAuto;
+    }
+    return getAppSettingInt(AP::ITEM_WEB_PROXY_SOURCE, 0, group);
+}
+
 QSharedPointer<ProxyInfo> ConfigurationManager::getProxyInfo() {
     const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
     QSharedPointer<ProxyInfo> info(new ProxyInfo(nullptr));
 
-    const int type = getAppSettingInt(AP::ITEM_WEB_PROXY_TYPE, -1, group);
-    int source;
-    // Files written before the source was kept: a proxy kind means the user entered it.
-    if (containsAppSetting(AP::ITEM_WEB_PROXY_TYPE, group) &&
-        !containsAppSetting(AP::ITEM_WEB_PROXY_SOURCE, group))
-        source = type >= ProxyInfo::PT_HTTPS && type <= ProxyInfo::PT_HTTP_WEB ? kSourceManual
-                                                                               : kSourceAuto;
-    else
-        source = getAppSettingInt(AP::ITEM_WEB_PROXY_SOURCE, 0, group);
-
+    const int source = storedProxySource();
     if (source == kSourceScript) {
         const QString script = getAppSettingString(AP::ITEM_WEB_PROXY_SCRIPT, QString(), group);
         info->set(ProxyInfo::PT_UNDEFINED, ProxyInfo::PS_SCRIPT, QString(), 0, QString(), QString(),
@@ -104,7 +107,7 @@ void ConfigurationManager::setProxyInfo(QSharedPointer<ProxyInfo> info) {
 }
 
 bool ConfigurationManager::isProxySourceIsAuto() {
-    const int source = getProxyInfo()->source;
+    const int source = storedProxySource();
     return source != kSourceScript && source != kSourceManual;
 }
 
