@@ -171,11 +171,13 @@ void ConfigurationManager::setRecorderFolder(const QString& folder) {
     recorderFolder = folder;
 }
 
+QString ConfigurationManager::sectionPath(const QString& section, const QString& key) {
+    return section + QLatin1Char('/') + key;
+}
+
 QString ConfigurationManager::appSettingPath(const QString& key, const QString& subgroup) {
-    QString path = ApplicationSettings::GROUP_APP_SETTINGS + QLatin1Char('/');
-    if (!subgroup.isEmpty())
-        path += subgroup + QLatin1Char('/');
-    return path + key;
+    return sectionPath(ApplicationSettings::GROUP_APP_SETTINGS,
+                       subgroup.isEmpty() ? key : sectionPath(subgroup, key));
 }
 
 QVariant ConfigurationManager::readSetting(const QString& path, const QVariant& defaultValue) {

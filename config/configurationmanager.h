@@ -370,6 +370,8 @@ private:
     void writeSetting(const QString& path, const QVariant& value);
     void removeSettings(const QStringList& paths);
 
+    // "section/key", the path QSettings gives a key of a section of the file.
+    static QString sectionPath(const QString& section, const QString& key);
     static QString appSettingPath(const QString& key, const QString& subgroup);
     static QString accountPath(const QString& key);
 

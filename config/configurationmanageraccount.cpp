@@ -18,10 +18,6 @@ constexpr int kDisplayNameLength = 25;
 const char kBuiltInAddressOfWebDb[] = "http://ws1.pandello.example/getServer.aspx";
 const char kBuiltInAddressOfWebDb2[] = "http://ws2.pandello.example/getServer.aspx";
 
-QString sectionPath(const QString& section, const QString& key) {
-    return section + QLatin1Char('/') + key;
-}
-
 } // namespace
 
 QString ConfigurationManager::accountPath(const QString& key) {

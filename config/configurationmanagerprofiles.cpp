@@ -19,10 +19,6 @@ constexpr int kAccountInformationPanel = 2;
 
 enum RequestCode { LOAD_PROFILES = 10, SAVE_PROFILE = 11, DELETE_PROFILE = 12 };
 
-QString profilesPath(const QString& key) {
-    return PM::GROUP_PROFILES + QLatin1Char('/') + key;
-}
-
 bool succeeded(const XMLItem& reply) {
     return Convert::str2int(reply.getSubItem("err_code").value) == kSuccess;
 }
@@ -40,12 +36,12 @@ ConfigurationManager::ProfileListCallbacks ConfigurationManager::profileCallback
 }
 
 int ConfigurationManager::getSelectedProfileID() {
-    const int id = readSetting(profilesPath(PM::SELECTED_PROFILE_ID), 0).toInt();
+    const int id = readSetting(sectionPath(PM::GROUP_PROFILES, PM::SELECTED_PROFILE_ID), 0).toInt();
     return id == Profile::getStandardID() ? findStandardProfileID() : id;
 }
 
 void ConfigurationManager::setSelectedProfile(int id) {
-    writeSetting(profilesPath(PM::SELECTED_PROFILE_ID), id);
+    writeSetting(sectionPath(PM::GROUP_PROFILES, PM::SELECTED_PROFILE_ID), id);
 }
 
 QSharedPointer<Profile> ConfigurationManager::getSelectedProfile() {
@@ -53,11 +49,11 @@ QSharedPointer<Profile> ConfigurationManager::getSelectedProfile() {
 }
 
 int ConfigurationManager::getDefaultProfileID() {
-    return readSetting(profilesPath(PM::DEFAULT_PROFILE_ID), 0).toInt();
+    return readSetting(sectionPath(PM::GROUP_PROFILES, PM::DEFAULT_PROFILE_ID), 0).toInt();
 }
 
 void ConfigurationManager::setDefaultProfile(int id) {
-    writeSetting(profilesPath(PM::DEFAULT_PROFILE_ID), id);
+    writeSetting(sectionPath(PM::GROUP_PROFILES, PM::DEFAULT_PROFILE_ID), id);
 }
 
 QSharedPointer<Profile> ConfigurationManager::getDefaultProfile() {
