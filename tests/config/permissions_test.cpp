@@ -2,6 +2,7 @@
 #include "recordtestsupport.h"
 
 #include <QStringList>
+#include <iterator>
 
 namespace {
 
@@ -20,44 +21,55 @@ QStringList grantedOf(const Permissions& permissions) {
 
 } // namespace
 
-TEST(Permissions, TheTwentyNineFeatureNamesInTheServicesOrder) {
-    const char* const expected[] = {
-        "pause",
-        "whiteboard",
-        "change_presenter",
-        "remote_control",
-        "chat",
-        "status_signs",
-        "send_url",
-        "application_selection",
-        "file_transfer",
-        "record",
-        "speed_control",
-        "pointer",
-        "custom_service",
-        "allow_company_logo_customization",
-        "allow_welcome_screen_customization",
-        "allow_waiting_lounge_image",
-        "initial_viewing_direction",
-        "remote_keyboard_combinations",
-        "lock",
-        "scheduler",
-        "hide_free_version_notification",
-        "hide_account_registration_window",
-        "hide_share_button",
-        "allow_session_login_url_customization",
-        "integration_phone_service",
-        "integrated_voip_service",
-        "premium_support",
-        "profile_manager",
-        "hide_sessionend_marketing_info",
+TEST(Permissions, TheTwentyNineFeaturesCarryTheServicesNamesInItsOrder) {
+    // The service's names in the order of its list, each with the feature the program reads.
+    const struct {
+        Permissions::Feature feature;
+        const char* name;
+    } expected[] = {
+        {Permissions::PAUSE, "pause"},
+        {Permissions::WHITEBOARD, "whiteboard"},
+        {Permissions::CHANGE_PRESENTER, "change_presenter"},
+        {Permissions::REMOTE_CONTROL, "remote_control"},
+        {Permissions::CHAT, "chat"},
+        {Permissions::STATUS_SIGNS, "status_signs"},
+        {Permissions::SEND_URL, "send_url"},
+        {Permissions::APPLICATION_SELECTION, "application_selection"},
+        {Permissions::FILE_TRANSFER, "file_transfer"},
+        {Permissions::RECORD, "record"},
+        {Permissions::SPEED_CONTROL, "speed_control"},
+        {Permissions::POINTER, "pointer"},
+        {Permissions::CUSTOM_SERVICE, "custom_service"},
+        {Permissions::ALLOW_COMPANY_LOGO_CUSTOMIZATION, "allow_company_logo_customization"},
+        {Permissions::ALLOW_WELCOME_SCREEN_CUSTOMIZATION, "allow_welcome_screen_customization"},
+        {Permissions::ALLOW_WAITING_LOUNGE_IMAGE, "allow_waiting_lounge_image"},
+        {Permissions::INITIAL_VIEWING_DIRECTION, "initial_viewing_direction"},
+        {Permissions::REMOTE_KEYBOARD_COMBINATIONS, "remote_keyboard_combinations"},
+        {Permissions::LOCK, "lock"},
+        {Permissions::SCHEDULER, "scheduler"},
+        {Permissions::HIDE_FREE_VERSION_NOTIFICATION, "hide_free_version_notification"},
+        {Permissions::HIDE_ACCOUNT_REGISTRATION_WINDOW, "hide_account_registration_window"},
+        {Permissions::HIDE_SHARE_BUTTON, "hide_share_button"},
+        {Permissions::ALLOW_SESSION_LOGIN_URL_CUSTOMIZATION,
+         "allow_session_login_url_customization"},
+        {Permissions::INTEGRATION_PHONE_SERVICE, "integration_phone_service"},
+        {Permissions::INTEGRATED_VOIP_SERVICE, "integrated_voip_service"},
+        {Permissions::PREMIUM_SUPPORT, "premium_support"},
+        {Permissions::PROFILE_MANAGER, "profile_manager"},
+        {Permissions::HIDE_SESSIONEND_MARKETING_INFO, "hide_sessionend_marketing_info"},
     };
     ASSERT_EQ(Permissions::FEATURE_COUNT, 29);
-    for (int i = 0; i < Permissions::FEATURE_COUNT; ++i)
-        EXPECT_STREQ(Permissions::featureNames[i], expected[i]) << i;
-    EXPECT_STREQ(Permissions::featureNames[Permissions::CHAT], "chat");
-    EXPECT_STREQ(Permissions::featureNames[Permissions::HIDE_SESSIONEND_MARKETING_INFO],
-                 "hide_sessionend_marketing_info");
+    ASSERT_EQ(std::size(expected), static_cast<size_t>(Permissions::FEATURE_COUNT));
+    for (int i = 0; i < Permissions::FEATURE_COUNT; ++i) {
+        const auto& one = expected[i];
+        EXPECT_EQ(static_cast<int>(one.feature), i) << one.name;
+        EXPECT_STREQ(Permissions::featureNames[one.feature], one.name) << i;
+        // The name grants that feature and no other.
+        Permissions permissions;
+        permissions.setItemValue(QString::fromLatin1(one.name), QStringLiteral("d"));
+        EXPECT_TRUE(permissions.granted[one.feature]) << one.name;
+        EXPECT_EQ(grantedOf(permissions), QStringList{QString::fromLatin1(one.name) + "=d"});
+    }
 }
 
 TEST(Permissions, FreshAndDisabledRecordsGrantNothing) {
