@@ -29,12 +29,8 @@ void ParticipantsManager::addParticipant(QSharedPointer<ParticipantInfo> partici
 
 void ParticipantsManager::removeParticipant(QSharedPointer<ParticipantInfo> participant) {
     Guard guard(mutex);
-    for (int i = 0; i < participants.size(); ++i) {
-        if (participants.at(i).data() == participant.data()) {
-            participants.removeAt(i);
-            break;
-        }
-    }
+    // Shared pointers compare by the record they hold.
+    participants.removeOne(participant);
     if (notices)
         notices->participantRemoved(participant);
 }
