@@ -108,9 +108,7 @@ QSharedPointer<ProxyInfo> ConfigurationsPool::Walk::first() {
 
 ConfigurationsPool::ConfigurationsPool() = default;
 
-ConfigurationsPool::~ConfigurationsPool() {
-    configurations.clear();
-}
+ConfigurationsPool::~ConfigurationsPool() = default;
 
 void ConfigurationsPool::initialize(const QString& folder, const QString& fileName) {
     if (fileName.isNull())

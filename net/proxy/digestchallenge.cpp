@@ -1,5 +1,6 @@
 #include "net/proxy/digestchallenge.h"
 
+#include "net/http/httptext.h"
 #include "runtime/md5.h"
 
 #include <QRandomGenerator>
@@ -43,20 +44,6 @@ const char* skipBlanks(const char* p) {
     while (isBlank(*p))
         ++p;
     return p;
-}
-
-bool equalsIgnoringCase(const String& a, const char* b) {
-    const char* p = a.c_str();
-    for (; *p && *b; ++p, ++b) {
-        char x = *p, y = *b;
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return *p == 0 && *b == 0;
 }
 
 const String* findParameter(const NamedArray& parameters, const char* name) {
@@ -159,7 +146,7 @@ bool DigestChallenge::parse(const char* headerValue) {
     const char* schemeStart = p;
     while (isTokenCharacter(*p))
         ++p;
-    if (!equalsIgnoringCase(String(schemeStart, static_cast<int>(p - schemeStart)), "digest") ||
+    if (!HttpText::equalsNoCase(String(schemeStart, static_cast<int>(p - schemeStart)), "digest") ||
         (*p && !isBlank(*p)))
         return false;
 
@@ -169,9 +156,9 @@ bool DigestChallenge::parse(const char* headerValue) {
 
     const String offeredAlgorithm = parameter(parameters, "algorithm");
     bool sessionAlgorithm = false;
-    if (equalsIgnoringCase(offeredAlgorithm, "md5-sess"))
+    if (HttpText::equalsNoCase(offeredAlgorithm, "md5-sess"))
         sessionAlgorithm = true;
-    else if (!offeredAlgorithm.isEmpty() && !equalsIgnoringCase(offeredAlgorithm, "md5"))
+    else if (!offeredAlgorithm.isEmpty() && !HttpText::equalsNoCase(offeredAlgorithm, "md5"))
         return false;
 
     // The qop list is one quoted string of comma-separated tokens.
@@ -184,9 +171,9 @@ bool DigestChallenge::parse(const char* headerValue) {
         if (option.isEmpty())
             continue;
         offersAny = true;
-        if (equalsIgnoringCase(option, "auth"))
+        if (HttpText::equalsNoCase(option, "auth"))
             chosenQop = "auth";
-        else if (equalsIgnoringCase(option, "auth-int") && chosenQop.isEmpty())
+        else if (HttpText::equalsNoCase(option, "auth-int") && chosenQop.isEmpty())
             chosenQop = "auth-int";
     }
     if (offersAny && chosenQop.isEmpty())
@@ -198,7 +185,7 @@ bool DigestChallenge::parse(const char* headerValue) {
     algorithm = offeredAlgorithm;
     session = sessionAlgorithm;
     qop = chosenQop;
-    stale = equalsIgnoringCase(parameter(parameters, "stale"), "true");
+    stale = HttpText::equalsNoCase(parameter(parameters, "stale"), "true");
     return true;
 }
 

@@ -1,28 +1,12 @@
 #include "net/proxy/httptreq.h"
 
+#include "net/http/httptext.h"
 #include "runtime/array.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-String lowered(const String& text) {
-    String result(text);
-    for (int i = 0; i < result.length; ++i)
-        if (result.data[i] >= 'A' && result.data[i] <= 'Z')
-            result.data[i] = static_cast<char>(result.data[i] - 'A' + 'a');
-    return result;
-}
-
-String trimmed(const char* bytes, int n) {
-    int begin = 0;
-    while (begin < n && static_cast<unsigned char>(bytes[begin]) < 33)
-        ++begin;
-    while (n > begin && static_cast<unsigned char>(bytes[n - 1]) < 33)
-        --n;
-    return String(bytes + begin, n - begin);
-}
 
 // A Content-Length value: decimal digits only, at most `limit`; -1 for anything else.
 int plainLength(const String& value, int limit) {
@@ -143,8 +127,8 @@ void HttpTReq::parseHeaders() {
         const int colon = line.find(":");
         if (colon <= 0)
             continue;
-        const String name = lowered(trimmed(line.data, colon));
-        const String value = trimmed(line.data + colon + 1, line.length - colon - 1);
+        const String name = HttpText::lowered(HttpText::trimmed(line.data, colon));
+        const String value = HttpText::trimmed(line.data + colon + 1, line.length - colon - 1);
         if (name == "content-length") {
             contentLength = plainLength(value, MAX_CONTENT_LENGTH);
             if (contentLength < 0) {

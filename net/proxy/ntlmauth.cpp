@@ -53,6 +53,16 @@ uint16_t readLittleEndian16(const unsigned char* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
+// The domain field of a type-2 message: its length at 12, its offset at 16.
+constexpr int kDomainField = 12;
+
+// Whether the domain the field names lies inside the first `length` bytes.
+bool domainFieldInside(const unsigned char* message, int length) {
+    const uint32_t domainLength = readLittleEndian16(message + kDomainField);
+    const uint32_t domainOffset = readLittleEndian32(message + kDomainField + 4);
+    return static_cast<uint64_t>(domainOffset) + domainLength <= static_cast<uint64_t>(length);
+}
+
 } // namespace
 
 NTLMAuthRequest::NTLMAuthRequest() : request(allocateMessage<tSmbNtlmAuthRequest>()) {}
@@ -110,13 +120,10 @@ void NTLMAuthChallenge::dropOutlyingDomain() {
     // libntlm reads the domain wherever the proxy's offset points; a field outside the received
     // bytes reads as no domain at all. (Some proxies leave the offset of an unused field
     // uninitialised.)
-    constexpr int kDomainField = 12;
     if (length < kDomainField + 8)
         return;
     auto* bytes = reinterpret_cast<unsigned char*>(challenge);
-    const uint32_t domainLength = readLittleEndian16(bytes + kDomainField);
-    const uint32_t domainOffset = readLittleEndian32(bytes + kDomainField + 4);
-    if (static_cast<uint64_t>(domainOffset) + domainLength > static_cast<uint64_t>(length))
+    if (!domainFieldInside(bytes, length))
         std::memset(bytes + kDomainField, 0, 8);
 }
 
@@ -130,11 +137,8 @@ bool NTLMAuthChallenge::isUsable() const {
     if (length < kFixedPart)
         return false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(challenge);
-    if (std::memcmp(bytes, "NTLMSSP", 8) != 0 || readLittleEndian32(bytes + 8) != 2)
-        return false;
-    const uint32_t domainLength = readLittleEndian16(bytes + 12);
-    const uint32_t domainOffset = readLittleEndian32(bytes + 16);
-    return static_cast<uint64_t>(domainOffset) + domainLength <= static_cast<uint64_t>(length);
+    return std::memcmp(bytes, "NTLMSSP", 8) == 0 && readLittleEndian32(bytes + 8) == 2 &&
+           domainFieldInside(bytes, length);
 }
 
 NTLMAuthResponse::NTLMAuthResponse() : response(allocateMessage<tSmbNtlmAuthResponse>()) {}

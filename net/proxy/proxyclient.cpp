@@ -2,6 +2,7 @@
 
 #include "net/http/httpexception.h"
 #include "net/http/httpresponse.h"
+#include "net/http/httptext.h"
 #include "net/proxy/digestchallenge.h"
 #include "net/proxy/ntlmauth.h"
 #include "net/proxy/proxyauthscheme.h"
@@ -36,20 +37,12 @@ unsigned long resolve(const char* host) {
     return hook ? hook(host) : SocketSystem::getAddressByHost(host);
 }
 
-void toLower(String& text) {
-    for (int i = 0; i < text.length; ++i)
-        if (text.data[i] >= 'A' && text.data[i] <= 'Z')
-            text.data[i] = static_cast<char>(text.data[i] - 'A' + 'a');
-}
-
 bool containsToken(const String& value, const char* token) {
     Array<String, int> parts;
     value.split(',', parts, true);
-    for (String& part : parts) {
-        toLower(part);
-        if (part == token)
+    for (const String& part : parts)
+        if (HttpText::equalsNoCase(part, token))
             return true;
-    }
     return false;
 }
 
@@ -60,6 +53,10 @@ bool isPlainHostName(const QByteArray& host) {
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
             return false;
     return true;
+}
+
+bool isSuccess(int status) {
+    return status >= 200 && status <= 299;
 }
 
 QString decimal(int value) {
@@ -350,7 +347,7 @@ void ProxyClient::connectThroughHttpProxy(TCPSocket& socket, bool webProxy) {
         emit hostConnected();
         return;
     }
-    if (status >= 200 && status <= 299) {
+    if (isSuccess(status)) {
         emit hostConnected();
         return;
     }
@@ -747,50 +744,30 @@ String cutWord(String& text) {
                (text.data[0] == ':' || text.data[0] == ' ' || text.data[0] == '\t'))
             text.remove(0, 1);
     }
-    const auto trim = [](String& s) {
-        int start = 0;
-        while (start < s.length && static_cast<unsigned char>(s.data[start]) < 0x21)
-            ++start;
-        int end = s.length;
-        while (end > start && static_cast<unsigned char>(s.data[end - 1]) < 0x21)
-            --end;
-        s.remove(end, -1);
-        s.remove(0, start);
-    };
-    trim(text);
-    trim(word);
-    return word;
+    text = HttpText::trimmed(text);
+    return HttpText::trimmed(word);
 }
 
 bool ProxyClient::parseProxyAddress(const QString& text, ProxyInfo::ProxyType defaultType) {
     const QByteArray bytes = text.toLocal8Bit();
     // Blanks and control bytes at both ends go before the words are cut.
-    int start = 0;
-    int end = bytes.size();
-    while (start < end && static_cast<unsigned char>(bytes[start]) < 0x21)
-        ++start;
-    while (end > start && static_cast<unsigned char>(bytes[end - 1]) < 0x21)
-        --end;
-    String rest(bytes.constData() + start, end - start);
+    String rest = HttpText::trimmed(bytes.constData(), bytes.size());
     const String host = cutWord(rest);
     const String portWord = cutWord(rest);
-    String kindWord = cutWord(rest);
+    const String kindWord = HttpText::lowered(cutWord(rest));
     const String user = cutWord(rest);
     const String password = cutWord(rest);
     const String domain = cutWord(rest);
 
     const int portNumber = Convert::str2int(portWord);
-    for (int i = 0; i < kindWord.length; ++i)
-        if (kindWord.data[i] >= 'a' && kindWord.data[i] <= 'z')
-            kindWord.data[i] = static_cast<char>(kindWord.data[i] - 'a' + 'A');
     ProxyInfo::ProxyType kind = defaultType;
-    if (kindWord == "H" || kindWord == "HTTPS")
+    if (kindWord == "h" || kindWord == "https")
         kind = ProxyInfo::PT_HTTPS;
-    else if (kindWord == "W" || kindWord == "HTTP_WEB" || kindWord == "WEB")
+    else if (kindWord == "w" || kindWord == "http_web" || kindWord == "web")
         kind = ProxyInfo::PT_HTTP_WEB;
-    else if (kindWord == "4" || kindWord == "S4" || kindWord == "SOCKS4")
+    else if (kindWord == "4" || kindWord == "s4" || kindWord == "socks4")
         kind = ProxyInfo::PT_SOCKS4;
-    else if (kindWord == "5" || kindWord == "S5" || kindWord == "SOCKS5")
+    else if (kindWord == "5" || kindWord == "s5" || kindWord == "socks5")
         kind = ProxyInfo::PT_SOCKS5;
 
     const auto toText = [](const String& s) { return QString::fromLocal8Bit(s.c_str(), s.length); };
@@ -817,10 +794,6 @@ bool headerHasToken(const HttpResponse& response, const char* name, const char* 
         if (containsToken(value, token))
             return true;
     return false;
-}
-
-bool isSuccess(int status) {
-    return status >= 200 && status <= 299;
 }
 
 } // namespace

@@ -5,9 +5,7 @@
 
 ProxyDetect::ProxyDetect(QObject* parent) : QObject(parent) {}
 
-ProxyDetect::~ProxyDetect() {
-    candidates.clear();
-}
+ProxyDetect::~ProxyDetect() = default;
 
 void ProxyDetect::initialize() {
     candidates.clear();

@@ -281,19 +281,22 @@ bool ProxyManager::lastWorking(const QSharedPointer<ProxyInfo>& proxyInfo, const
         }
     }
 
+    // One test of what `proxyInfo` holds now, between its two debug lines.
+    const auto tryLogged = [&](const char* step) {
+        logAttempt(step, *proxyInfo);
+        const bool works = availability(proxyInfo, url, errorCode, checkChannel);
+        logOutcome(step, *proxyInfo, works);
+        return works;
+    };
+
     bool available = false;
-    if (!proxyInfo->isNull && !forceDetection) {
-        logAttempt("ProxyManager::getLastWorkingConnectionConfiguration 3", *proxyInfo);
-        available = availability(proxyInfo, url, errorCode, checkChannel);
-        logOutcome("ProxyManager::getLastWorkingConnectionConfiguration 3", *proxyInfo, available);
-    }
+    if (!proxyInfo->isNull && !forceDetection)
+        available = tryLogged("ProxyManager::getLastWorkingConnectionConfiguration 3");
     // The direct connection.
     if (!available && automatic) {
         proxyInfo->set(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0, QString(), QString(),
                        QString(), QString());
-        logAttempt("ProxyManager::getLastWorkingConnectionConfiguration 4", *proxyInfo);
-        available = availability(proxyInfo, url, errorCode, checkChannel);
-        logOutcome("ProxyManager::getLastWorkingConnectionConfiguration 4", *proxyInfo, available);
+        available = tryLogged("ProxyManager::getLastWorkingConnectionConfiguration 4");
     }
     // The older stored configurations, where the caller's walk goes on.
     while (!available && walk.hasMore() && !forceDetection && automatic) {
@@ -302,9 +305,7 @@ bool ProxyManager::lastWorking(const QSharedPointer<ProxyInfo>& proxyInfo, const
             break;
         taken = older;
         proxyInfo->copyInfo(*older);
-        logAttempt("ProxyManager::getLastWorkingConnectionConfiguration 5", *proxyInfo);
-        available = availability(proxyInfo, url, errorCode, checkChannel);
-        logOutcome("ProxyManager::getLastWorkingConnectionConfiguration 5", *proxyInfo, available);
+        available = tryLogged("ProxyManager::getLastWorkingConnectionConfiguration 5");
     }
     if (available) {
         logDebug("ProxyManager::getLastWorkingConnectionConfiguration end...");
@@ -322,11 +323,7 @@ bool ProxyManager::lastWorking(const QSharedPointer<ProxyInfo>& proxyInfo, const
             logDebug("ProxyManager::getLastWorkingConnectionConfiguration 6");
             if (isPlausibleIPv4(settingsProxy->host)) {
                 proxyInfo->copyInfo(*settingsProxy);
-                logAttempt("ProxyManager::getLastWorkingConnectionConfiguration 6", *proxyInfo);
-                const bool works = availability(proxyInfo, url, errorCode, checkChannel);
-                logOutcome("ProxyManager::getLastWorkingConnectionConfiguration 6", *proxyInfo,
-                           works);
-                if (works) {
+                if (tryLogged("ProxyManager::getLastWorkingConnectionConfiguration 6")) {
                     saveConnectionConfiguration(proxyInfo);
                     result = true;
                 }

@@ -208,6 +208,17 @@ bool ProxyValidate::validateConnection(QList<QSharedPointer<ProxyInfo>> candidat
                          .arg(static_cast<int>(candidate->type))
                          .arg(QLatin1String("---")));
             const bool mirrorLeft = !checkChannel && webDbId == 0;
+            // A web check goes to the mirror first; after that the candidate is given up with
+            // `code`. True when it was given up.
+            const auto mirrorOrGiveUp = [&](int code) {
+                if (mirrorLeft) {
+                    webDbId = 1;
+                    return false;
+                }
+                errorCode = code;
+                next = Next::NextCandidate;
+                return true;
+            };
             try {
                 attempt(candidate, testRequest, webDbId, checkChannel);
                 result->copyInfo(*candidate);
@@ -216,32 +227,16 @@ bool ProxyValidate::validateConnection(QList<QSharedPointer<ProxyInfo>> candidat
             } catch (UnknownHostException& e) {
                 logWarning(QStringLiteral("ProxyValidate::validateConnection1: %1")
                                .arg(e.getErrorMessage()));
-                if (mirrorLeft) {
-                    webDbId = 1;
-                } else {
-                    errorCode = 1;
-                    next = Next::NextCandidate;
-                }
+                mirrorOrGiveUp(1);
             } catch (NoRouteToHostException& e) {
                 logWarning(QStringLiteral("ProxyValidate::validateConnection2: %1")
                                .arg(e.getErrorMessage()));
-                if (mirrorLeft) {
-                    webDbId = 1;
-                } else {
-                    if (candidate->source != ProxyInfo::PS_AUTO)
-                        setConnectionEntry(*candidate);
-                    errorCode = 1;
-                    next = Next::NextCandidate;
-                }
+                if (mirrorOrGiveUp(1) && candidate->source != ProxyInfo::PS_AUTO)
+                    setConnectionEntry(*candidate);
             } catch (HttpClient::BadResponseException& e) {
                 logWarning(QStringLiteral("ProxyValidate::validateConnection3: %1")
                                .arg(e.getErrorMessage()));
-                if (mirrorLeft) {
-                    webDbId = 1;
-                } else {
-                    errorCode = 2;
-                    next = Next::NextCandidate;
-                }
+                mirrorOrGiveUp(2);
             } catch (ProxyClient::ProxyNTLMAuthenticationRequiredException& e) {
                 logWarning(QStringLiteral("ProxyValidate::validateConnection4: %1")
                                .arg(e.getErrorMessage()));
@@ -272,14 +267,8 @@ bool ProxyValidate::validateConnection(QList<QSharedPointer<ProxyInfo>> candidat
             } catch (SocketException& e) {
                 logWarning(QStringLiteral("ProxyValidate::validateConnection7: %1")
                                .arg(e.getErrorMessage()));
-                if (mirrorLeft) {
-                    webDbId = 1;
-                } else {
-                    if (e.getErrorMessage().contains(QLatin1String("Timeout")))
-                        appendTimeoutEntry(*candidate);
-                    errorCode = 1;
-                    next = Next::NextCandidate;
-                }
+                if (mirrorOrGiveUp(1) && e.getErrorMessage().contains(QLatin1String("Timeout")))
+                    appendTimeoutEntry(*candidate);
             } catch (Exception& e) {
                 logError(QStringLiteral("ProxyValidate::validateConnection8: %1")
                              .arg(e.getErrorMessage()));

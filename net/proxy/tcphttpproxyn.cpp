@@ -1,5 +1,6 @@
 #include "net/proxy/tcphttpproxyn.h"
 
+#include "net/http/httptext.h"
 #include "net/proxy/proxyclient.h"
 #include "runtime/exception.h"
 #include "runtime/log.h"
@@ -41,10 +42,6 @@ bool sameSecret(const String& given, const String& expected) {
     for (int i = 0; i < given.length; ++i)
         difference |= static_cast<unsigned char>(given.data[i] ^ expected.data[i]);
     return difference == 0;
-}
-
-bool isBlank(unsigned char byte) {
-    return byte <= 0x20;
 }
 
 } // namespace
@@ -360,17 +357,13 @@ QString TcpHttpProxyN::generateRequestUrl(const QString& url, const QString& hos
 }
 
 bool TcpHttpProxyN::parseTunnelId(const Array<unsigned char, int>& body, int& id) {
-    int begin = 0;
-    int end = body.getCount();
-    while (begin < end && isBlank(body.items[begin]))
-        ++begin;
-    while (end > begin && isBlank(body.items[end - 1]))
-        --end;
-    if (begin == end)
+    const String text =
+        HttpText::trimmed(reinterpret_cast<const char*>(body.items), body.getCount());
+    if (text.isEmpty())
         return false;
     long long value = 0;
-    for (int i = begin; i < end; ++i) {
-        const unsigned char c = body.items[i];
+    for (int i = 0; i < text.length; ++i) {
+        const char c = text.data[i];
         if (c < '0' || c > '9')
             return false;
         value = value * 10 + (c - '0');

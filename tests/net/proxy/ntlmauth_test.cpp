@@ -1,6 +1,7 @@
 #include "net/proxy/ntlmauth.h"
 
 #include "runtime/base64.h"
+#include "tests/net/proxy/ntlmtesting.h"
 
 #include <gtest/gtest.h>
 
@@ -8,50 +9,14 @@
 #include <string>
 #include <vector>
 
+using namespace ntlmtesting;
+
 namespace {
 
 std::vector<unsigned char> decode(const String& base64) {
     ByteArray bytes;
     Base64::decode(base64.c_str(), bytes);
     return std::vector<unsigned char>(bytes.begin(), bytes.end());
-}
-
-uint32_t le32(const std::vector<unsigned char>& m, size_t at) {
-    return m.at(at) | m.at(at + 1) << 8 | m.at(at + 2) << 16 | uint32_t(m.at(at + 3)) << 24;
-}
-
-// The text of a security buffer (length, allocated length, offset), read as 8 or 16 bits.
-std::string field(const std::vector<unsigned char>& m, size_t header, bool unicode) {
-    const uint32_t length = m.at(header) | m.at(header + 1) << 8;
-    const uint32_t offset = le32(m, header + 4);
-    EXPECT_LE(offset + length, m.size());
-    std::string text;
-    for (uint32_t i = 0; i < length; i += unicode ? 2 : 1)
-        text += static_cast<char>(m.at(offset + i));
-    return text;
-}
-
-// A type-2 message as a proxy sends it: signature, type, domain "PROXYDOM" in UTF-16 after
-// the 48-byte header, flags, challenge.
-std::vector<unsigned char> challengeMessage(uint32_t domainOffset = 48,
-                                            uint16_t domainLength = 16) {
-    std::vector<unsigned char> m(48 + 16, 0);
-    memcpy(m.data(), "NTLMSSP", 8);
-    m[8] = 2;
-    m[12] = domainLength & 0xFF;
-    m[13] = domainLength >> 8;
-    m[14] = m[12];
-    m[15] = m[13];
-    for (int i = 0; i < 4; ++i)
-        m[16 + i] = (domainOffset >> (8 * i)) & 0xFF;
-    m[20] = 0x01; // unicode
-    m[22] = 0x02; // NTLM
-    for (int i = 0; i < 8; ++i)
-        m[24 + i] = static_cast<unsigned char>(0x11 * (i + 1));
-    const char* domain = "PROXYDOM";
-    for (int i = 0; i < 8; ++i)
-        m[48 + 2 * i] = static_cast<unsigned char>(domain[i]);
-    return m;
 }
 
 String base64Of(const std::vector<unsigned char>& bytes) {

@@ -1,12 +1,12 @@
 #include "tests/net/proxy/proxytesting.h"
 
 #include "runtime/base64.h"
+#include "tests/net/proxy/ntlmtesting.h"
 #include "tests/support/bytetext.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
-#include <cstring>
 #include <map>
 
 using namespace proxytesting;
@@ -363,39 +363,9 @@ TEST_F(Authentication, RefusalBodiesInChunksKeepTheConnection) {
 // ---------------------------------------------------------------------------------------------
 // NTLM
 
-std::vector<unsigned char> decodeNtlm(const std::string& value) {
+ntlmtesting::Message decodeNtlm(const std::string& value) {
     EXPECT_EQ(value.rfind("NTLM ", 0), 0u) << value;
-    const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(value.substr(5)));
-    return std::vector<unsigned char>(bytes.begin(), bytes.end());
-}
-
-uint32_t le32(const std::vector<unsigned char>& m, size_t at) {
-    return m.at(at) | m.at(at + 1) << 8 | m.at(at + 2) << 16 | uint32_t(m.at(at + 3)) << 24;
-}
-
-std::string securityBuffer(const std::vector<unsigned char>& m, size_t header, bool unicode) {
-    const uint32_t length = m.at(header) | m.at(header + 1) << 8;
-    const uint32_t offset = le32(m, header + 4);
-    std::string text;
-    for (uint32_t i = 0; i < length && offset + i < m.size(); i += unicode ? 2 : 1)
-        text += static_cast<char>(m[offset + i]);
-    return text;
-}
-
-std::string challengeValue() {
-    std::vector<unsigned char> m(48 + 8, 0);
-    memcpy(m.data(), "NTLMSSP", 8);
-    m[8] = 2;
-    m[12] = m[14] = 8;
-    m[16] = 48;
-    m[20] = 0x01;
-    m[22] = 0x02;
-    for (int i = 0; i < 8; ++i)
-        m[24 + i] = static_cast<unsigned char>(i + 1);
-    memcpy(m.data() + 48, "D\0O\0M\0X\0", 8);
-    return "NTLM " + QByteArray(reinterpret_cast<const char*>(m.data()), static_cast<int>(m.size()))
-                         .toBase64()
-                         .toStdString();
+    return ntlmtesting::fromBase64(value.substr(5));
 }
 
 struct NtlmProxy {
@@ -422,15 +392,16 @@ struct NtlmProxy {
                     return;
                 }
                 const auto message = decodeNtlm(value);
-                if (message.size() >= 12 && le32(message, 8) == 1) {
+                if (message.size() >= 12 && ntlmtesting::le32(message, 8) == 1) {
                     if (type1Status != 407) {
                         c.write("HTTP/1.0 200 OK\r\n\r\n");
                         return;
                     }
-                    c.write(refusal({challengeValue()},
-                                    closeAfterChallenge
-                                        ? "Content-Length: 0\r\nConnection: close\r\n"
-                                        : "Content-Length: 0\r\nProxy-Connection: keep-alive\r\n"));
+                    c.write(
+                        refusal({"NTLM " + ntlmtesting::base64(ntlmtesting::challengeMessage())},
+                                closeAfterChallenge
+                                    ? "Content-Length: 0\r\nConnection: close\r\n"
+                                    : "Content-Length: 0\r\nProxy-Connection: keep-alive\r\n"));
                     if (closeAfterChallenge)
                         return;
                     continue;
@@ -459,15 +430,15 @@ TEST_F(Authentication, NtlmThreeLegsOnOneConnection) {
     ASSERT_EQ(ntlm.heads.size(), 3u);
     EXPECT_EQ(headerValue(ntlm.heads[1], "Proxy-Connection"), "Keep-Alive");
     const auto type1 = decodeNtlm(headerValue(ntlm.heads[1], "Proxy-Authorization"));
-    EXPECT_EQ(le32(type1, 8), 1u);
-    EXPECT_EQ(securityBuffer(type1, 16, false), "alice");
-    EXPECT_EQ(securityBuffer(type1, 24, false), "CORP");
+    EXPECT_EQ(ntlmtesting::le32(type1, 8), 1u);
+    EXPECT_EQ(ntlmtesting::field(type1, 16, false), "alice");
+    EXPECT_EQ(ntlmtesting::field(type1, 24, false), "CORP");
     const auto type3 = decodeNtlm(headerValue(ntlm.heads[2], "Proxy-Authorization"));
-    EXPECT_EQ(le32(type3, 8), 3u);
-    EXPECT_EQ(securityBuffer(type3, 12, false).size(), 24u);
-    EXPECT_EQ(securityBuffer(type3, 20, false).size(), 24u);
-    EXPECT_EQ(securityBuffer(type3, 28, true), "CORP");
-    EXPECT_EQ(securityBuffer(type3, 36, true), "alice");
+    EXPECT_EQ(ntlmtesting::le32(type3, 8), 3u);
+    EXPECT_EQ(ntlmtesting::field(type3, 12, false).size(), 24u);
+    EXPECT_EQ(ntlmtesting::field(type3, 20, false).size(), 24u);
+    EXPECT_EQ(ntlmtesting::field(type3, 28, true), "CORP");
+    EXPECT_EQ(ntlmtesting::field(type3, 36, true), "alice");
     EXPECT_EQ(client.proxyAuthorization.getScheme(), ProxyAuthorization::NTLM);
 }
 
@@ -481,9 +452,9 @@ TEST_F(Authentication, NtlmWithoutDomainKeepsItEmpty) {
     std::lock_guard<std::mutex> guard(ntlm.lock);
     ASSERT_EQ(ntlm.heads.size(), 3u);
     const auto type1 = decodeNtlm(headerValue(ntlm.heads[1], "Proxy-Authorization"));
-    EXPECT_EQ(securityBuffer(type1, 24, false), "");
+    EXPECT_EQ(ntlmtesting::field(type1, 24, false), "");
     const auto type3 = decodeNtlm(headerValue(ntlm.heads[2], "Proxy-Authorization"));
-    EXPECT_EQ(securityBuffer(type3, 28, true), "DOMX"); // the proxy's domain
+    EXPECT_EQ(ntlmtesting::field(type3, 28, true), "PROXYDOM"); // the proxy's domain
 }
 
 TEST_F(Authentication, NtlmFailures) {

@@ -4,6 +4,7 @@
 #include "net/proxy/proxyvalidate.h"
 #include "runtime/socketsystem.h"
 #include "runtime/text.h"
+#include "tests/net/proxy/ntlmtesting.h"
 #include "tests/net/proxy/proxytesting.h"
 #include "tests/net/proxy/validatetesting.h"
 
@@ -240,35 +241,6 @@ TEST_F(ValidateLoopback, BasicCredentialsAskedAnsweredAndRefused) {
     EXPECT_EQ(again.connectionCount(), connections);
 }
 
-// A type-2 message with the domain "PROXYDOM" and a fixed challenge.
-QByteArray ntlmChallenge() {
-    QByteArray m(48 + 16, '\0');
-    memcpy(m.data(), "NTLMSSP", 8);
-    m[8] = 2;
-    m[12] = m[14] = 16;
-    m[16] = 48;
-    m[20] = 0x01;
-    m[22] = 0x02;
-    for (int i = 0; i < 8; ++i)
-        m[24 + i] = static_cast<char>(0x11 * (i + 1));
-    const char* domain = "PROXYDOM";
-    for (int i = 0; i < 8; ++i)
-        m[48 + 2 * i] = domain[i];
-    return m.toBase64();
-}
-
-// A text field of an NTLM message (length at `at`, offset at `at` + 4), read as UTF-16.
-std::string ntlmField(const QByteArray& m, int at) {
-    const int length = static_cast<unsigned char>(m[at]) | static_cast<unsigned char>(m[at + 1])
-                                                               << 8;
-    const int offset = static_cast<unsigned char>(m[at + 4]) | static_cast<unsigned char>(m[at + 5])
-                                                                   << 8;
-    std::string text;
-    for (int i = 0; i + 1 < length && offset + i < m.size(); i += 2)
-        text += m[offset + i];
-    return text;
-}
-
 // An NTLM proxy: challenge after type 1; with `refuse`, no challenge at all.
 ScriptedProxy::Script ntlmProxy(bool refuse, std::string* type3Domain) {
     return [refuse, type3Domain](ScriptedProxy::Connection& c) {
@@ -282,15 +254,16 @@ ScriptedProxy::Script ntlmProxy(bool refuse, std::string* type3Domain) {
                 c.write(refusal("NTLM"));
                 continue;
             }
-            const QByteArray message =
-                QByteArray::fromBase64(QByteArray::fromStdString(authorization.substr(5)));
+            const ntlmtesting::Message message = ntlmtesting::fromBase64(authorization.substr(5));
             if (message.size() > 8 && message[8] == 1) {
                 c.write(refusal(refuse ? "Basic realm=\"r\""
-                                       : "NTLM " + ntlmChallenge().toStdString()));
+                                       : "NTLM " +
+                                             ntlmtesting::base64(ntlmtesting::challengeMessage())));
                 continue;
             }
             if (type3Domain)
-                *type3Domain = ntlmField(message, 28) + "\\" + ntlmField(message, 36);
+                *type3Domain = ntlmtesting::field(message, 28, true) + "\\" +
+                               ntlmtesting::field(message, 36, true);
             c.write("HTTP/1.0 200 Connection established\r\n\r\n");
             CheckService::serve(c, CheckService::Answer);
             return;
