@@ -240,6 +240,10 @@ private:
     static QSharedPointer<PData> makePing(unsigned char code);
     void handleRunException(bool isException, const QString& sender);
     void askCredentials(QSharedPointer<ProxyInfo> proxy, bool ntlm, const QString& sender);
+    // Reports credentials the proxy refused and asks for them again; `caller` opens the log line.
+    void askCredentialsAgain(QSharedPointer<ProxyInfo> proxy,
+                             const ProxyClient::ProxyAuthenticationFailedException& refusal,
+                             const char* caller);
     // Lookup steps.
     bool composeLookupRequest(const ProxyInfo& proxy, int retry, XMLItem& request, QString& uid,
                               QString& password, int& kind);

@@ -4,7 +4,6 @@
 #include "net/http/httpclient.h"
 #include "net/http/securewebclient.h"
 #include "net/proxy/configurationspool.h"
-#include "net/proxy/proxyauthorization.h"
 #include "net/proxy/proxyclient.h"
 #include "net/proxy/proxymanager.h"
 #include "runtime/convert.h"
@@ -271,12 +270,7 @@ void SessionCommunicator::prepareServerAddress(QSharedPointer<ProxyInfo> info, i
         } catch (ProxyClient::ProxyAuthenticationRequiredException& e) {
             askCredentials(info, false, e.getErrorSender());
         } catch (ProxyClient::ProxyAuthenticationFailedException& e) {
-            logError(QStringLiteral("SessionCommunicator::prepareServerAddress:: Exception: %1. "
-                                    "Proxy requires again authentication")
-                         .arg(e.getErrorSender()));
-            listener().onProxyAuthenticationFailed();
-            // A refused NTLM login is asked for again with its domain.
-            askCredentials(info, e.getCode() == ProxyAuthorization::NTLM, e.getErrorSender());
+            askCredentialsAgain(info, e, "SessionCommunicator::prepareServerAddress");
         } catch (ProxyClient::ProxyException& e) {
             logWarning(QStringLiteral("SessionCommunicator::prepareServerAddress:ProxyException: "
                                       "Exception: %1")
