@@ -324,10 +324,7 @@ void SessionCommunicator::evaluateLookupReply(QSharedPointer<ProxyInfo> info, XM
         listener().onDistributedServersError(error);
         throw DistributedServersException();
     }
-    const int id = Convert::str2int(reply.getSubItem("session_id").value);
-    if (id != 0)
-        sessionID = id;
-    initSession(id, reply);
+    initSession(Convert::str2int(reply.getSubItem("session_id").value), reply);
     if (kind == CS_JOINING_SESSION) {
         const bool protectedSession =
             Convert::str2bool(reply.getSubItem("password_protected").value);
