@@ -324,8 +324,7 @@ void SessionCommunicator::onNotificationParty(const PData& packet) {
         rec().onViewersCountChanged(1);
         break;
     case NOTIFY_PARTICIPANT_LEFT:
-        fileSendManager->cancelUserTransfers(id);
-        fileReceiveManager->cancelUserTransfers(id);
+        cancelAllFileTransfers(id);
         listener().onPartyLeft(name, id, flag);
         rec().onViewersCountChanged(-1);
         break;
