@@ -302,22 +302,19 @@ void SessionCommunicator::run() {
 
 void SessionCommunicator::handleRunException(bool isException, const QString& sender) {
     const int state = getConnectionState();
-    const char* name = stateName(state);
     if (state != CS_RECONNECTING) {
-        if (isException)
-            logDebug(name ? QStringLiteral("SessionCommunicator::run: Exception %1 - %2 state")
-                                .arg(sender, QLatin1String(name))
-                          : QStringLiteral("SessionCommunicator::run: Exception %1 - Unknown %2 "
-                                           "state")
-                                .arg(sender)
-                                .arg(state));
+        // A state without a name is shown by its number.
+        const char* name = stateName(state);
+        const QString stateText = name ? QString::fromLatin1(name) : QString::number(state);
+        if (!isException)
+            logDebug(QStringLiteral("SessionCommunicator::run: Unknown C Exception - %1 state")
+                         .arg(stateText));
+        else if (name)
+            logDebug(QStringLiteral("SessionCommunicator::run: Exception %1 - %2 state")
+                         .arg(sender, stateText));
         else
-            logDebug(name ? QStringLiteral("SessionCommunicator::run: Unknown C Exception - %1 "
-                                           "state")
-                                .arg(QLatin1String(name))
-                          : QStringLiteral("SessionCommunicator::run: Unknown C Exception - %1 "
-                                           "state")
-                                .arg(state));
+            logDebug(QStringLiteral("SessionCommunicator::run: Exception %1 - Unknown %2 state")
+                         .arg(sender, stateText));
     }
     switch (state) {
     case CS_RELAY:
