@@ -231,7 +231,6 @@ private:
     void setState(int state) { connectionState.store(state, std::memory_order_release); }
     // Moves the state only when it is still `from`.
     bool moveState(int from, int to);
-    bool stopRequested() const { return isStopRequested(); }
     void closeChannels();
     // Records and queues a one-byte control request.
     void sendControlCommand(unsigned char code);
