@@ -88,14 +88,10 @@ void SessionCommunicator::connectToServer(QSharedPointer<ProxyInfo> proxy, bool 
     for (;;) {
         checkCancelConnect();
         logDebug(
-            QStringLiteral("SessionCommunicator::connectToServer: Try connect to: %1:%2 via "
-                           "%3:%4 %5 [%6:%7/%8]")
+            QStringLiteral("SessionCommunicator::connectToServer: Try connect to: %1:%2 via %3")
                 .arg(sessionServerHost)
                 .arg(sessionServerPort)
-                .arg(proxy->host)
-                .arg(proxy->port)
-                .arg(static_cast<int>(proxy->type))
-                .arg(proxy->name, ServerConnector::maskPassword(proxy->password), proxy->domain));
+                .arg(ServerConnector::describeProxy(*proxy)));
         try {
             connector.connectTimeoutSeconds = sessionEstablishmentTimeout;
             const bool connectControl = !reconnecting || controlChannel.getSocket() == 0;

@@ -49,11 +49,8 @@ QSize primaryScreenSize() {
 
 // "<caller>: Trying <url> proxy: host:port type [user:mask/domain]"
 QString attemptLine(const char* caller, const QString& url, const ProxyInfo& proxy) {
-    return QStringLiteral("%1: Trying %2 proxy: %3:%4 %5 [%6:%7/%8]")
-        .arg(QLatin1String(caller), url, proxy.host)
-        .arg(proxy.port)
-        .arg(static_cast<int>(proxy.type))
-        .arg(proxy.name, ServerConnector::maskPassword(proxy.password), proxy.domain);
+    return QStringLiteral("%1: Trying %2 proxy: %3")
+        .arg(QLatin1String(caller), url, ServerConnector::describeProxy(proxy));
 }
 
 QString authenticationOf(const ProxyInfo& proxy) {
