@@ -5,7 +5,6 @@
 // the rest is the payload, from a sender that has been offered a file.
 #include "filetransfer/filereceivemanager.h"
 #include "filetransfer/filesendmanager.h"
-#include "session/moduleenvelope.h"
 #include "session/sessioncommunicator.h"
 
 #include <cstdint>
@@ -30,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     auto packet = QSharedPointer<PData>::create(static_cast<unsigned char>(40));
     packet->append(data, static_cast<int>(size));
-    ModuleEnvelope envelope;
-    envelope.parse(packet->data.items, packet->data.getCount());
+    // The dispatch reads the envelope itself.
     session->onControlData(packet);
     if (size > 0)
         session->onSysModuleMessage(7, static_cast<unsigned char>(224 + (data[0] & 31)), data + 1,

@@ -7,5 +7,5 @@ void RecorderCache::addData(const unsigned char* data, int length, unsigned shor
     for (const CachedData& entry : entries)
         if (entry.data == bytes)
             return;
-    entries.append(CachedData{bytes, length, tag});
+    entries.append(CachedData{bytes, tag});
 }

@@ -6,7 +6,6 @@
 // One packet kept for a recording that has not reached its first picture yet.
 struct CachedData {
     QByteArray data;
-    int length = 0;
     unsigned short tag = 0;
 };
 

@@ -79,6 +79,14 @@ QString ServerConnector::maskPassword(const QString& password) {
     return password.isEmpty() ? QStringLiteral("-") : QStringLiteral("*****");
 }
 
+QString ServerConnector::describeProxy(const ProxyInfo& proxy) {
+    return QStringLiteral("%1:%2 %3 [%4:%5/%6]")
+        .arg(proxy.host)
+        .arg(proxy.port)
+        .arg(static_cast<int>(proxy.type))
+        .arg(proxy.name, maskPassword(proxy.password), proxy.domain);
+}
+
 int ServerConnector::remainingTime() const {
     const int32_t left = static_cast<int32_t>(connectDeadline - clockLow32());
     return left < 0 ? 0 : left;
@@ -136,13 +144,10 @@ void ServerConnector::connectToServer(int channel, QSharedPointer<ProxyInfo> pro
     for (int attempt = 0; attempt <= MAX_ATTEMPT && !stopped; ++attempt) {
         try {
             logDebug(QStringLiteral("ServerConnector::connectToServer: Try connect channel %1 to: "
-                                    "%2:%3 via %4:%5 %6 [%7:%8/%9]")
+                                    "%2:%3 via %4")
                          .arg(QLatin1String(name), host)
                          .arg(port)
-                         .arg(proxy->host)
-                         .arg(proxy->port)
-                         .arg(static_cast<int>(proxy->type))
-                         .arg(proxy->name, maskPassword(proxy->password), proxy->domain));
+                         .arg(describeProxy(*proxy)));
             proxyClient.proxyInfo.copyInfo(*proxy);
             proxyClient.proxyAuthorization.clear();
             socket.close();

@@ -50,6 +50,8 @@ public:
     // The password as the attempt logs show it: a fixed mask that tells neither the password nor
     // its length, "-" when empty.
     static QString maskPassword(const QString& password);
+    // A connection configuration as the attempt logs show it: "host:port type [user:mask/domain]".
+    static QString describeProxy(const ProxyInfo& proxy);
 
     int partyId = 0;
     QString sessionKey;

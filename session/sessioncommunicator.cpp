@@ -249,7 +249,7 @@ void SessionCommunicator::run() {
     SocketSystem::initialize();
     logDebug("SessionCommunicator::run: fileSendManager start thread");
     fileSendManager->startThread();
-    while (!stopRequested()) {
+    while (!isStopRequested()) {
         try {
             try {
                 switch (getConnectionState()) {
@@ -302,22 +302,19 @@ void SessionCommunicator::run() {
 
 void SessionCommunicator::handleRunException(bool isException, const QString& sender) {
     const int state = getConnectionState();
-    const char* name = stateName(state);
     if (state != CS_RECONNECTING) {
-        if (isException)
-            logDebug(name ? QStringLiteral("SessionCommunicator::run: Exception %1 - %2 state")
-                                .arg(sender, QLatin1String(name))
-                          : QStringLiteral("SessionCommunicator::run: Exception %1 - Unknown %2 "
-                                           "state")
-                                .arg(sender)
-                                .arg(state));
+        // A state without a name is shown by its number.
+        const char* name = stateName(state);
+        const QString stateText = name ? QString::fromLatin1(name) : QString::number(state);
+        if (!isException)
+            logDebug(QStringLiteral("SessionCommunicator::run: Unknown C Exception - %1 state")
+                         .arg(stateText));
+        else if (name)
+            logDebug(QStringLiteral("SessionCommunicator::run: Exception %1 - %2 state")
+                         .arg(sender, stateText));
         else
-            logDebug(name ? QStringLiteral("SessionCommunicator::run: Unknown C Exception - %1 "
-                                           "state")
-                                .arg(QLatin1String(name))
-                          : QStringLiteral("SessionCommunicator::run: Unknown C Exception - %1 "
-                                           "state")
-                                .arg(state));
+            logDebug(QStringLiteral("SessionCommunicator::run: Exception %1 - Unknown %2 state")
+                         .arg(sender, stateText));
     }
     switch (state) {
     case CS_RELAY:
@@ -349,7 +346,7 @@ void SessionCommunicator::onCreateSession() {
         QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0,
                                           QString(), QString(), QString(), QString());
     int attempt = 0;
-    for (; attempt < 4 && getConnectionState() == CS_CREATING_SESSION && !stopRequested();
+    for (; attempt < 4 && getConnectionState() == CS_CREATING_SESSION && !isStopRequested();
          ++attempt) {
         try {
             prepareServerAddress(configuration, attempt);
@@ -427,10 +424,10 @@ void SessionCommunicator::onJoinSession() {
                 logDebug(QStringLiteral("SessionCommunicator::onJoinSession:\tException: %1")
                              .arg(e.getErrorSender()));
             const int64_t until = monotonicSeconds() + 10;
-            while (getConnectionState() == CS_JOINING_SESSION && !stopRequested() &&
+            while (getConnectionState() == CS_JOINING_SESSION && !isStopRequested() &&
                    monotonicSeconds() < until)
                 Thread::sleep(300);
-            if (getConnectionState() != CS_JOINING_SESSION || stopRequested())
+            if (getConnectionState() != CS_JOINING_SESSION || isStopRequested())
                 return;
         } catch (DistributedServersException& e) {
             logDebug(QStringLiteral("SessionCommunicator::onJoinSession:\tException: %1")
@@ -521,10 +518,10 @@ void SessionCommunicator::onReconnectSession() {
             logError("SessionCommunicator::onReconnectSession: Unhandled C Exception");
         }
         const int64_t wakeUp = DateTime::monotonicMillis() + pause;
-        while (getConnectionState() == CS_RECONNECTING && !stopRequested() &&
+        while (getConnectionState() == CS_RECONNECTING && !isStopRequested() &&
                DateTime::monotonicMillis() < wakeUp)
             Thread::sleep(300);
-        if (stopRequested())
+        if (isStopRequested())
             return;
         if (getConnectionState() != CS_RECONNECTING) {
             listener().onSessionLeft();

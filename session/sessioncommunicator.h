@@ -231,7 +231,6 @@ private:
     void setState(int state) { connectionState.store(state, std::memory_order_release); }
     // Moves the state only when it is still `from`.
     bool moveState(int from, int to);
-    bool stopRequested() const { return isStopRequested(); }
     void closeChannels();
     // Records and queues a one-byte control request.
     void sendControlCommand(unsigned char code);
@@ -240,6 +239,10 @@ private:
     static QSharedPointer<PData> makePing(unsigned char code);
     void handleRunException(bool isException, const QString& sender);
     void askCredentials(QSharedPointer<ProxyInfo> proxy, bool ntlm, const QString& sender);
+    // Reports credentials the proxy refused and asks for them again; `caller` opens the log line.
+    void askCredentialsAgain(QSharedPointer<ProxyInfo> proxy,
+                             const ProxyClient::ProxyAuthenticationFailedException& refusal,
+                             const char* caller);
     // Lookup steps.
     bool composeLookupRequest(const ProxyInfo& proxy, int retry, XMLItem& request, QString& uid,
                               QString& password, int& kind);

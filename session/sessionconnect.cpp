@@ -48,6 +48,16 @@ void SessionCommunicator::askCredentials(QSharedPointer<ProxyInfo> proxy, bool n
         throw CancelConnectProcessException();
 }
 
+void SessionCommunicator::askCredentialsAgain(
+    QSharedPointer<ProxyInfo> proxy, const ProxyClient::ProxyAuthenticationFailedException& refusal,
+    const char* caller) {
+    logError(QStringLiteral("%1:: Exception: %2. Proxy requires again authentication")
+                 .arg(QLatin1String(caller), refusal.getErrorSender()));
+    listener().onProxyAuthenticationFailed();
+    // A refused NTLM login is asked for again with its domain.
+    askCredentials(proxy, refusal.getCode() == ProxyAuthorization::NTLM, refusal.getErrorSender());
+}
+
 void SessionCommunicator::connectToServer(QSharedPointer<ProxyInfo> proxy, bool reconnecting) {
     connectionTestAttempt = 0;
     connector.partyId = partyId;
@@ -78,14 +88,10 @@ void SessionCommunicator::connectToServer(QSharedPointer<ProxyInfo> proxy, bool 
     for (;;) {
         checkCancelConnect();
         logDebug(
-            QStringLiteral("SessionCommunicator::connectToServer: Try connect to: %1:%2 via "
-                           "%3:%4 %5 [%6:%7/%8]")
+            QStringLiteral("SessionCommunicator::connectToServer: Try connect to: %1:%2 via %3")
                 .arg(sessionServerHost)
                 .arg(sessionServerPort)
-                .arg(proxy->host)
-                .arg(proxy->port)
-                .arg(static_cast<int>(proxy->type))
-                .arg(proxy->name, ServerConnector::maskPassword(proxy->password), proxy->domain));
+                .arg(ServerConnector::describeProxy(*proxy)));
         try {
             connector.connectTimeoutSeconds = sessionEstablishmentTimeout;
             const bool connectControl = !reconnecting || controlChannel.getSocket() == 0;
@@ -136,12 +142,7 @@ void SessionCommunicator::connectToServer(QSharedPointer<ProxyInfo> proxy, bool 
         } catch (ProxyClient::ProxyAuthenticationRequiredException& e) {
             askCredentials(proxy, false, e.getErrorSender());
         } catch (ProxyClient::ProxyAuthenticationFailedException& e) {
-            logError(QStringLiteral("SessionCommunicator::connectToServer:: Exception: %1. Proxy "
-                                    "requires again authentication")
-                         .arg(e.getErrorSender()));
-            listener().onProxyAuthenticationFailed();
-            // NTLM credentials are asked for again with their domain.
-            askCredentials(proxy, e.getCode() == ProxyAuthorization::NTLM, e.getErrorSender());
+            askCredentialsAgain(proxy, e, "SessionCommunicator::connectToServer");
         } catch (Exception& e) {
             logWarning(QStringLiteral("SessionCommunicator::connectToServer: NOT CONNECTED: "
                                       "Exception: %1. Try next connection configuration")

@@ -4,7 +4,6 @@
 #include "net/http/httpclient.h"
 #include "net/http/securewebclient.h"
 #include "net/proxy/configurationspool.h"
-#include "net/proxy/proxyauthorization.h"
 #include "net/proxy/proxyclient.h"
 #include "net/proxy/proxymanager.h"
 #include "runtime/convert.h"
@@ -50,11 +49,8 @@ QSize primaryScreenSize() {
 
 // "<caller>: Trying <url> proxy: host:port type [user:mask/domain]"
 QString attemptLine(const char* caller, const QString& url, const ProxyInfo& proxy) {
-    return QStringLiteral("%1: Trying %2 proxy: %3:%4 %5 [%6:%7/%8]")
-        .arg(QLatin1String(caller), url, proxy.host)
-        .arg(proxy.port)
-        .arg(static_cast<int>(proxy.type))
-        .arg(proxy.name, ServerConnector::maskPassword(proxy.password), proxy.domain);
+    return QStringLiteral("%1: Trying %2 proxy: %3")
+        .arg(QLatin1String(caller), url, ServerConnector::describeProxy(proxy));
 }
 
 QString authenticationOf(const ProxyInfo& proxy) {
@@ -271,12 +267,7 @@ void SessionCommunicator::prepareServerAddress(QSharedPointer<ProxyInfo> info, i
         } catch (ProxyClient::ProxyAuthenticationRequiredException& e) {
             askCredentials(info, false, e.getErrorSender());
         } catch (ProxyClient::ProxyAuthenticationFailedException& e) {
-            logError(QStringLiteral("SessionCommunicator::prepareServerAddress:: Exception: %1. "
-                                    "Proxy requires again authentication")
-                         .arg(e.getErrorSender()));
-            listener().onProxyAuthenticationFailed();
-            // A refused NTLM login is asked for again with its domain.
-            askCredentials(info, e.getCode() == ProxyAuthorization::NTLM, e.getErrorSender());
+            askCredentialsAgain(info, e, "SessionCommunicator::prepareServerAddress");
         } catch (ProxyClient::ProxyException& e) {
             logWarning(QStringLiteral("SessionCommunicator::prepareServerAddress:ProxyException: "
                                       "Exception: %1")
@@ -330,10 +321,7 @@ void SessionCommunicator::evaluateLookupReply(QSharedPointer<ProxyInfo> info, XM
         listener().onDistributedServersError(error);
         throw DistributedServersException();
     }
-    const int id = Convert::str2int(reply.getSubItem("session_id").value);
-    if (id != 0)
-        sessionID = id;
-    initSession(id, reply);
+    initSession(Convert::str2int(reply.getSubItem("session_id").value), reply);
     if (kind == CS_JOINING_SESSION) {
         const bool protectedSession =
             Convert::str2bool(reply.getSubItem("password_protected").value);

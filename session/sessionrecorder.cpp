@@ -242,7 +242,7 @@ bool SessionRecorder::onScreenData(const unsigned char* data, int length, unsign
                 for (const CachedData& entry : cache.getData())
                     if (!writeLocked(RecordUnitHeader::CONTROL,
                                      reinterpret_cast<const unsigned char*>(entry.data.constData()),
-                                     entry.length, entry.tag))
+                                     entry.data.size(), entry.tag))
                         break;
             } else {
                 askForPicture = true;

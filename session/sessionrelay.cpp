@@ -96,7 +96,7 @@ void SessionCommunicator::doRelay() {
             // The stop request ends the loop too, so that stopping a connected session returns.
             for (;;) {
                 const int state = getConnectionState();
-                if ((state != CS_RELAY && state != CS_LEAVING_SESSION) || stopRequested())
+                if ((state != CS_RELAY && state != CS_LEAVING_SESSION) || isStopRequested())
                     break;
                 const int ready = group.selectRead();
                 if (ready > 0) {
@@ -324,8 +324,7 @@ void SessionCommunicator::onNotificationParty(const PData& packet) {
         rec().onViewersCountChanged(1);
         break;
     case NOTIFY_PARTICIPANT_LEFT:
-        fileSendManager->cancelUserTransfers(id);
-        fileReceiveManager->cancelUserTransfers(id);
+        cancelAllFileTransfers(id);
         listener().onPartyLeft(name, id, flag);
         rec().onViewersCountChanged(-1);
         break;

@@ -64,10 +64,8 @@ protected:
             new XMLItem("path_file_name", Text::encode(fullName).toLatin1().constData()));
         tree.subItems.append(new XMLItem("save_file_name", "0078"));
         const String text = tree.generate(-1, true);
-        QByteArray packet("\x28\xe7", 2);
-        packet.append(QByteArray::number(sender)).append('\0');
-        packet.append("1\0\0", 3);
-        packet.append(text.c_str(), text.length);
+        const QByteArray packet = OfflineSession::envelope(MM_RESP_FILE_SEND_OK, sender, {1},
+                                                           QByteArray(text.c_str(), text.length));
         session.onControlData(QSharedPointer<PData>::create(
             reinterpret_cast<const unsigned char*>(packet.constData()), packet.size()));
     }

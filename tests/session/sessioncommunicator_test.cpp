@@ -37,12 +37,7 @@ TEST_F(SessionCommunicatorTest, CreateAndJoinReachRelayAndHearOfEachOther) {
     EXPECT_NE(viewerId, organizerId);
     // The SCREEN handshake carried the party id the CONTROL answer gave: one participant holds
     // both.
-    EXPECT_TRUE(server.waitUntil(
-        [&](const std::map<int, SessionServer::Participant>& all) {
-            auto found = all.find(viewerId);
-            return found != all.end() && found->second.connected[0] && found->second.connected[1];
-        },
-        5000));
+    EXPECT_TRUE(viewer.bound(server));
     EXPECT_EQ(server.participantIds().size(), 2u);
 
     ASSERT_TRUE(viewer.listener.waitFor(QStringLiteral("onPartyJoined AB %1").arg(viewerId)));
