@@ -234,8 +234,6 @@ void HttpClient::processRequest() {
                 pendingAuthorization = requestAuthorization;
             return;
         }
-        if (!keep)
-            closeSocket();
         switch (code) {
         case 401:
             throw AuthenticationRequiredException();
