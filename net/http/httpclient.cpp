@@ -190,9 +190,6 @@ void HttpClient::prepareRequest(const char* method, const char* url) {
 }
 
 void HttpClient::setCookie() {
-    // Every Cookie header goes, so that no hop of a redirect chain adds its copy again.
-    while (request.headers.remove("Cookie")) {
-    }
     cookieStorage.setCookie(request, cookiesEnabled);
 }
 

@@ -84,8 +84,8 @@ public:
         // belongs to the request's host (with ":port" unless the port is 80); a Domain that is
         // not the request's host or one of its parents drops the cookie.
         void collectCookies(HttpRequest& request, const HttpResponse& response);
-        // Replaces the request's "Cookie" header by the stored cookies of its address; with
-        // `send` false it only removes the header.
+        // Replaces the request's "Cookie" headers, all of them, by one holding the stored
+        // cookies of its address; with `send` false it only removes them.
         void setCookie(HttpRequest& request, bool send) const;
 
         Array<CookieList, int> lists;

@@ -133,7 +133,9 @@ void HttpClient::CookieStorage::collectCookies(HttpRequest& request, const HttpR
 }
 
 void HttpClient::CookieStorage::setCookie(HttpRequest& request, bool send) const {
-    request.headers.remove("Cookie");
+    // Every Cookie header goes, so that no hop of a redirect chain adds its copy again.
+    while (request.headers.remove("Cookie")) {
+    }
     if (!send)
         return;
     String text = getURLCookies(request.getAbsURL());

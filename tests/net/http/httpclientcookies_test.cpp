@@ -233,6 +233,19 @@ TEST(HttpCookiesTest, CookieHeaderIsReplacedOrRemoved) {
     request.headers.add("Cookie", "custom=1");
     storage.setCookie(request, false);
     EXPECT_EQ(request.headers.getHeaderIndex("Cookie", 0), -1);
+
+    // Several Cookie headers all give way to the one of the stored cookies.
+    request.headers.add("Cookie", "custom=1");
+    request.headers.add("Cookie", "other=2");
+    storage.setCookie(request, true);
+    const int first = request.headers.getHeaderIndex("Cookie", 0);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(str(request.headers.at(first).value), "a=1");
+    EXPECT_EQ(request.headers.getHeaderIndex("Cookie", first + 1), -1);
+    request.headers.add("Cookie", "custom=1");
+    request.headers.add("Cookie", "other=2");
+    storage.setCookie(request, false);
+    EXPECT_EQ(request.headers.getHeaderIndex("Cookie", 0), -1);
 }
 
 TEST(HttpCookiesTest, TwoListsMatchInCreationOrder) {
