@@ -485,12 +485,9 @@ void HttpClient::onMovedTemporarily() {
                 path = slice(path, 0, slash + 1);
             path += location;
         }
+        request.getHost(); // fills the host from a Host header when it has none
         address = "http://";
-        address += request.getHost();
-        if (request.port != 80) {
-            address += ":";
-            address += Convert::int2str(request.port, 10);
-        }
+        address += request.getHostPort();
         address += path;
     }
 

@@ -186,6 +186,26 @@ TEST(HttpRequestTest, ParsedRequestLines) {
     }
 }
 
+TEST(HttpRequestTest, HostPortLeavesOutOnlyPort80) {
+    struct Case {
+        const char* host;
+        int port;
+        const char* hostPort;
+    };
+    const Case cases[] = {
+        {"host", 80, "host"},  {"host", 8080, "host:8080"},
+        {"host", 0, "host:0"}, {"", 8080, ":8080"},
+        {"", 80, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hostPort);
+        HttpRequest request;
+        request.host = String(c.host);
+        request.port = c.port;
+        EXPECT_EQ(str(request.getHostPort()), c.hostPort);
+    }
+}
+
 TEST(HttpRequestTest, StartLineIsParsedOnlyByTheParser) {
     HttpRequest request;
     request.startLine = String("GET / HTTP/1.1");
