@@ -52,6 +52,14 @@ String schemeOf(const String& address) {
     return lowered(slice(address, 0, separator));
 }
 
+// The address of a GET with parameters: "?" follows even when there are none.
+String withQuery(const char* url, const HttpClient::Parameters& params) {
+    String address(url);
+    address += "?";
+    address += params.getHttpParams();
+    return address;
+}
+
 } // namespace
 
 HttpClient::HttpClient(QObject* parent) : QObject(parent) {}
@@ -67,10 +75,7 @@ void HttpClient::get(const char* url, Array<unsigned char, int>& result) {
 }
 
 void HttpClient::get(const char* url, const Parameters& params, Array<unsigned char, int>& result) {
-    String address(url);
-    address += "?";
-    address += params.getHttpParams();
-    execute("GET", address, nullptr, nullptr, &result);
+    execute("GET", withQuery(url, params), nullptr, nullptr, &result);
 }
 
 void HttpClient::post(const char* url, const Array<unsigned char, int>& data,
@@ -89,10 +94,7 @@ HttpInputStream* HttpClient::get(const char* url) {
 }
 
 HttpInputStream* HttpClient::get(const char* url, const Parameters& params) {
-    String address(url);
-    address += "?";
-    address += params.getHttpParams();
-    return execute("GET", address, nullptr, nullptr, nullptr);
+    return execute("GET", withQuery(url, params), nullptr, nullptr, nullptr);
 }
 
 HttpInputStream* HttpClient::post(const char* url, const Array<unsigned char, int>& data) {
