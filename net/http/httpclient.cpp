@@ -109,7 +109,6 @@ HttpInputStream* HttpClient::post(const char* url, const Parameters& params) {
 HttpInputStream* HttpClient::execute(const char* method, const String& url,
                                      const Array<unsigned char, int>* data, const String* form,
                                      Array<unsigned char, int>* result) {
-    streaming = result == nullptr;
     resultBuffer = result;
     prepareRequest(method, url.c_str());
     if (data || form) {
@@ -124,7 +123,7 @@ HttpInputStream* HttpClient::execute(const char* method, const String& url,
         request.headers["Content-Length"].value = Convert::int2str(request.body.getCount(), 10);
     }
     processRequest();
-    return streaming ? &bodyStream : nullptr;
+    return streaming() ? &bodyStream : nullptr;
 }
 
 // Other operations
@@ -221,7 +220,7 @@ void HttpClient::processRequest() {
         follow("Connection");
         if (throughWebProxy())
             follow("Proxy-Connection");
-        const bool bodyHandedOut = streaming && response.responseCode == 200;
+        const bool bodyHandedOut = streaming() && response.responseCode == 200;
         bodyStream.setKeepAlive(keep, &socket);
         if (!keep && !bodyHandedOut)
             closeSocket();
@@ -389,11 +388,11 @@ void HttpClient::readResponse() {
         const int bodyTimeout = timeLimit < 0 ? -1 : bodyReadTimeout();
         bufferedStream.timeout = bodyTimeout;
         response.timeout = bodyTimeout;
-        if (streaming && response.responseCode == 200) {
+        if (streaming() && response.responseCode == 200) {
             bodyStream.remaining = response.hasContentLength == 1 ? response.contentLength : -1;
             return;
         }
-        readBody(streaming || !resultBuffer ? discardedBody : *resultBuffer);
+        readBody(streaming() ? discardedBody : *resultBuffer);
     } catch (TimeoutException&) {
         closeSocket();
         throw;
