@@ -25,8 +25,6 @@ constexpr int SOCKET_STREAM_TIMEOUT_MS = 100;
 constexpr int MAX_HEADER_LINE = 1000;
 // Bound of connecting and of reading an answer's head.
 constexpr int MAX_SOCKET_TIMEOUT_MS = 10000;
-// Read size for a body without Content-Length.
-constexpr int UNKNOWN_LENGTH_READ = 10000;
 
 QByteArray senderOf(const Exception& e) {
     return e.getErrorSender().toLatin1();
@@ -434,7 +432,7 @@ void HttpClient::readBody(Array<unsigned char, int>& out) {
         } else {
             if (held >= HttpMessage::MAX_BODY_SIZE)
                 throw BadResponseException(0, QStringLiteral("answer body above its size limit"));
-            ask = std::min(UNKNOWN_LENGTH_READ, HttpMessage::MAX_BODY_SIZE - held);
+            ask = std::min(HttpMessage::UNKNOWN_LENGTH_READ, HttpMessage::MAX_BODY_SIZE - held);
         }
         if (out.capacity - held < ask) {
             long long grown = 2LL * (static_cast<long long>(held) + ask);
