@@ -25,8 +25,6 @@ constexpr int SOCKET_STREAM_TIMEOUT_MS = 100;
 constexpr int MAX_HEADER_LINE = 1000;
 // Bound of connecting and of reading an answer's head.
 constexpr int MAX_SOCKET_TIMEOUT_MS = 10000;
-// Read size for a body without Content-Length.
-constexpr int UNKNOWN_LENGTH_READ = 10000;
 
 QByteArray senderOf(const Exception& e) {
     return e.getErrorSender().toLatin1();
@@ -52,6 +50,14 @@ String schemeOf(const String& address) {
     return lowered(slice(address, 0, separator));
 }
 
+// The address of a GET with parameters: "?" follows even when there are none.
+String withQuery(const char* url, const HttpClient::Parameters& params) {
+    String address(url);
+    address += "?";
+    address += params.getHttpParams();
+    return address;
+}
+
 } // namespace
 
 HttpClient::HttpClient(QObject* parent) : QObject(parent) {}
@@ -67,10 +73,7 @@ void HttpClient::get(const char* url, Array<unsigned char, int>& result) {
 }
 
 void HttpClient::get(const char* url, const Parameters& params, Array<unsigned char, int>& result) {
-    String address(url);
-    address += "?";
-    address += params.getHttpParams();
-    execute("GET", address, nullptr, nullptr, &result);
+    execute("GET", withQuery(url, params), nullptr, nullptr, &result);
 }
 
 void HttpClient::post(const char* url, const Array<unsigned char, int>& data,
@@ -89,10 +92,7 @@ HttpInputStream* HttpClient::get(const char* url) {
 }
 
 HttpInputStream* HttpClient::get(const char* url, const Parameters& params) {
-    String address(url);
-    address += "?";
-    address += params.getHttpParams();
-    return execute("GET", address, nullptr, nullptr, nullptr);
+    return execute("GET", withQuery(url, params), nullptr, nullptr, nullptr);
 }
 
 HttpInputStream* HttpClient::post(const char* url, const Array<unsigned char, int>& data) {
@@ -107,7 +107,6 @@ HttpInputStream* HttpClient::post(const char* url, const Parameters& params) {
 HttpInputStream* HttpClient::execute(const char* method, const String& url,
                                      const Array<unsigned char, int>* data, const String* form,
                                      Array<unsigned char, int>* result) {
-    streaming = result == nullptr;
     resultBuffer = result;
     prepareRequest(method, url.c_str());
     if (data || form) {
@@ -122,7 +121,7 @@ HttpInputStream* HttpClient::execute(const char* method, const String& url,
         request.headers["Content-Length"].value = Convert::int2str(request.body.getCount(), 10);
     }
     processRequest();
-    return streaming ? &bodyStream : nullptr;
+    return streaming() ? &bodyStream : nullptr;
 }
 
 // Other operations
@@ -190,9 +189,6 @@ void HttpClient::prepareRequest(const char* method, const char* url) {
 }
 
 void HttpClient::setCookie() {
-    // Every Cookie header goes, so that no hop of a redirect chain adds its copy again.
-    while (request.headers.remove("Cookie")) {
-    }
     cookieStorage.setCookie(request, cookiesEnabled);
 }
 
@@ -222,7 +218,7 @@ void HttpClient::processRequest() {
         follow("Connection");
         if (throughWebProxy())
             follow("Proxy-Connection");
-        const bool bodyHandedOut = streaming && response.responseCode == 200;
+        const bool bodyHandedOut = streaming() && response.responseCode == 200;
         bodyStream.setKeepAlive(keep, &socket);
         if (!keep && !bodyHandedOut)
             closeSocket();
@@ -234,8 +230,6 @@ void HttpClient::processRequest() {
                 pendingAuthorization = requestAuthorization;
             return;
         }
-        if (!keep)
-            closeSocket();
         switch (code) {
         case 401:
             throw AuthenticationRequiredException();
@@ -392,11 +386,11 @@ void HttpClient::readResponse() {
         const int bodyTimeout = timeLimit < 0 ? -1 : bodyReadTimeout();
         bufferedStream.timeout = bodyTimeout;
         response.timeout = bodyTimeout;
-        if (streaming && response.responseCode == 200) {
+        if (streaming() && response.responseCode == 200) {
             bodyStream.remaining = response.hasContentLength == 1 ? response.contentLength : -1;
             return;
         }
-        readBody(streaming || !resultBuffer ? discardedBody : *resultBuffer);
+        readBody(streaming() ? discardedBody : *resultBuffer);
     } catch (TimeoutException&) {
         closeSocket();
         throw;
@@ -438,7 +432,7 @@ void HttpClient::readBody(Array<unsigned char, int>& out) {
         } else {
             if (held >= HttpMessage::MAX_BODY_SIZE)
                 throw BadResponseException(0, QStringLiteral("answer body above its size limit"));
-            ask = std::min(UNKNOWN_LENGTH_READ, HttpMessage::MAX_BODY_SIZE - held);
+            ask = std::min(HttpMessage::UNKNOWN_LENGTH_READ, HttpMessage::MAX_BODY_SIZE - held);
         }
         if (out.capacity - held < ask) {
             long long grown = 2LL * (static_cast<long long>(held) + ask);
@@ -490,12 +484,9 @@ void HttpClient::onMovedTemporarily() {
                 path = slice(path, 0, slash + 1);
             path += location;
         }
+        request.getHost(); // fills the host from a Host header when it has none
         address = "http://";
-        address += request.getHost();
-        if (request.port != 80) {
-            address += ":";
-            address += Convert::int2str(request.port, 10);
-        }
+        address += request.getHostPort();
         address += path;
     }
 

@@ -84,8 +84,8 @@ public:
         // belongs to the request's host (with ":port" unless the port is 80); a Domain that is
         // not the request's host or one of its parents drops the cookie.
         void collectCookies(HttpRequest& request, const HttpResponse& response);
-        // Replaces the request's "Cookie" header by the stored cookies of its address; with
-        // `send` false it only removes the header.
+        // Replaces the request's "Cookie" headers, all of them, by one holding the stored
+        // cookies of its address; with `send` false it only removes them.
         void setCookie(HttpRequest& request, bool send) const;
 
         Array<CookieList, int> lists;
@@ -192,6 +192,8 @@ private:
     const ProxyInfo& configuration() const { return proxyClient.proxyInfo; }
     // The first header of the answer with that name, or an empty text.
     String responseHeader(const char* name) const;
+    // The current request leaves the body of a 200 answer in bodyStream for its caller.
+    bool streaming() const { return resultBuffer == nullptr; }
 
     // Monotonic milliseconds by which the current request must end; unused without time limit.
     long long deadline = 0;
@@ -208,13 +210,12 @@ private:
     int redirects = 0;
     String connectedHost;
     int connectedPort = 0;
+    // Where the answer body goes; none for the streaming forms.
     Array<unsigned char, int>* resultBuffer = nullptr;
-    // Receives the bodies of answers that are not handed out (streaming mode, answers that are
-    // not 200).
+    // Receives the bodies the streaming forms do not hand out: those of answers that are not 200.
     Array<unsigned char, int> discardedBody;
     Array<unsigned char, int> sendBuffer;
     SocketInputStream socketStream;
     BufferedInputStream bufferedStream;
     HttpInputStream bodyStream;
-    bool streaming = false;
 };

@@ -3,7 +3,6 @@
 #include "net/http/httprequest.h"
 #include "net/http/httpresponse.h"
 #include "net/http/httptext.h"
-#include "runtime/convert.h"
 #include "runtime/log.h"
 #include "runtime/namedarray.h"
 
@@ -102,12 +101,8 @@ String HttpClient::CookieStorage::getURLCookies(const String& url) const {
 }
 
 void HttpClient::CookieStorage::collectCookies(HttpRequest& request, const HttpResponse& response) {
-    String requestHost = request.getHost();
-    String defaultDomain = requestHost;
-    if (request.port != 80) {
-        defaultDomain += ":";
-        defaultDomain += Convert::int2str(request.port, 10);
-    }
+    const String requestHost = request.getHost();
+    const String defaultDomain = request.getHostPort();
     for (int i = response.headers.getHeaderIndex("set-cookie", 0); i >= 0;
          i = response.headers.getHeaderIndex("set-cookie", i + 1)) {
         const HttpHeaders::Header& header = response.headers.at(i);
@@ -133,7 +128,9 @@ void HttpClient::CookieStorage::collectCookies(HttpRequest& request, const HttpR
 }
 
 void HttpClient::CookieStorage::setCookie(HttpRequest& request, bool send) const {
-    request.headers.remove("Cookie");
+    // Every Cookie header goes, so that no hop of a redirect chain adds its copy again.
+    while (request.headers.remove("Cookie")) {
+    }
     if (!send)
         return;
     String text = getURLCookies(request.getAbsURL());

@@ -12,11 +12,6 @@ public:
     public:
         Header() = default;
         explicit Header(const char* name) : name(name) {}
-        Header(const Header&) = default;
-        Header(Header&&) = default;
-        Header& operator=(const Header&) = default;
-        Header& operator=(Header&&) = default;
-        virtual ~Header() = default;
 
         // The value after "=" of the first ";"-separated part whose name matches `subName`
         // (trimmed, case ignored); quotation marks stay. Empty when nothing matches.

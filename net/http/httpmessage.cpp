@@ -18,8 +18,7 @@ namespace {
 // Room kept for the head and the body of a reused message, and their growth step.
 constexpr int RESERVED_BYTES = 500;
 constexpr int GROWTH_STEP = 1000;
-// readMessage's read size without Content-Length, and its largest read with one.
-constexpr int UNKNOWN_LENGTH_READ = 10000;
+// readMessage's largest read with Content-Length.
 constexpr int MAX_READ = 64 * 1024;
 constexpr int SET_BODY_READ = 2048;
 

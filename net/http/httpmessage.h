@@ -25,6 +25,8 @@ public:
     static constexpr int MAX_HEAD_SIZE = 64 * 1024;
     static constexpr int MAX_HEADER_LINES = 100;
     static constexpr int MAX_BODY_SIZE = 64 * 1024 * 1024;
+    // Read size for a body without Content-Length.
+    static constexpr int UNKNOWN_LENGTH_READ = 10000;
 
     HttpMessage();
     HttpMessage(const HttpMessage&) = default;

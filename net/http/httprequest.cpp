@@ -23,6 +23,15 @@ String HttpRequest::getHost() {
     return host;
 }
 
+String HttpRequest::getHostPort() const {
+    String text = host;
+    if (port != 80) {
+        text += ":";
+        text += Convert::int2str(port, 10);
+    }
+    return text;
+}
+
 void HttpRequest::setAbsURL(const char* text) {
     String whole = trimmed(String(text));
     scheme = String();
@@ -76,12 +85,7 @@ void HttpRequest::onHeadersParsed() {
 }
 
 void HttpRequest::setStartLineData() {
-    String hostText = host;
-    if (port != 80) {
-        String portText;
-        portText.format(":%d", port);
-        hostText += portText;
-    }
+    const String hostText = getHostPort();
     if (size(hostText) > 0)
         headers["Host"].value = hostText;
     startLine = method;

@@ -18,6 +18,8 @@ public:
     void setHost(const char* hostPort);
     // The host; when empty, first taken from the Host header (an empty one is added if absent).
     String getHost();
+    // The host field followed by ":port" unless the port is 80: the Host header's form.
+    String getHostPort() const;
     // Splits an absolute URL into scheme, host, port and path; a text without "://" is a path.
     // A port is taken only from the URL itself: "https" does not imply 443.
     void setAbsURL(const char* text);

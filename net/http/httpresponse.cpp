@@ -72,11 +72,6 @@ void HttpResponse::setBody(const unsigned char* data, int length) {
     headers["Content-Length"].value = Convert::int2str(body.getCount(), 10);
 }
 
-void HttpResponse::setBody(InputStream& in) {
-    HttpMessage::setBody(in);
-    headers["Content-Length"].value = Convert::int2str(body.getCount(), 10);
-}
-
 void HttpResponse::setStartLineData() {
     startLine = version;
     startLine += " ";

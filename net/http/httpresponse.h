@@ -14,8 +14,8 @@ public:
     void setResponseCode(int code);
     // The body becomes a copy of the bytes; Content-Length follows its size.
     void setBody(const unsigned char* data, int length);
-    // The body becomes everything `in` delivers; Content-Length follows its size.
-    void setBody(InputStream& in);
+    // The stream form, which also writes Content-Length, stays visible beside the one above.
+    using HttpMessage::setBody;
 
     void setStartLineData() override;
     // Parses "version code reason"; a code that is not a number reads as 0.

@@ -26,20 +26,20 @@ TEST(HttpParametersTest, FormEncoding) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(str(Parameters::formEncoding(c.text.c_str())), c.encoded);
+        EXPECT_EQ(text(Parameters::formEncoding(c.text.c_str())), c.encoded);
     }
-    EXPECT_EQ(str(Parameters::formEncoding(nullptr)), "");
+    EXPECT_EQ(text(Parameters::formEncoding(nullptr)), "");
 }
 
 TEST(HttpParametersTest, ParameterText) {
     Parameters params;
-    EXPECT_EQ(str(params.getHttpParams()), "");
+    EXPECT_EQ(text(params.getHttpParams()), "");
     params["a"] = String("x y");
     params["b"] = String("1/2");
-    EXPECT_EQ(str(params.getHttpParams()), "a=x+y&b=1%2F2");
+    EXPECT_EQ(text(params.getHttpParams()), "a=x+y&b=1%2F2");
     params["empty"];
     params["n m"] = String("=");
-    EXPECT_EQ(str(params.getHttpParams()), "a=x+y&b=1%2F2&empty=&n+m=%3D");
+    EXPECT_EQ(text(params.getHttpParams()), "a=x+y&b=1%2F2&empty=&n+m=%3D");
 }
 
 TEST(HttpParametersTest, NamesAreExact) {
@@ -47,13 +47,13 @@ TEST(HttpParametersTest, NamesAreExact) {
     params["uid"] = String("1");
     params["uid"] = String("2");
     EXPECT_EQ(params.names.getCount(), 1);
-    EXPECT_EQ(str(params["uid"]), "2");
+    EXPECT_EQ(text(params["uid"]), "2");
     params["UID"] = String("3");
     EXPECT_EQ(params.names.getCount(), 2);
 
     const Parameters& readOnly = params;
-    EXPECT_EQ(str(readOnly["uid"]), "2");
-    EXPECT_EQ(str(readOnly["missing"]), "");
+    EXPECT_EQ(text(readOnly["uid"]), "2");
+    EXPECT_EQ(text(readOnly["missing"]), "");
     EXPECT_EQ(params.names.getCount(), 2);
 }
 
@@ -63,9 +63,9 @@ TEST(HttpCookiesTest, CookieListKeepsTheFirstSpelling) {
     list.set("sid", "2");
     list.set("Other", nullptr);
     ASSERT_EQ(list.cookies.getCount(), 2);
-    EXPECT_EQ(str(list.cookies[0].name), "SID");
-    EXPECT_EQ(str(list.cookies[0].value), "2");
-    EXPECT_EQ(str(list.cookies[1].value), "");
+    EXPECT_EQ(text(list.cookies[0].name), "SID");
+    EXPECT_EQ(text(list.cookies[0].value), "2");
+    EXPECT_EQ(text(list.cookies[1].value), "");
 }
 
 TEST(HttpCookiesTest, StorageListsByDomainAndPath) {
@@ -74,8 +74,8 @@ TEST(HttpCookiesTest, StorageListsByDomainAndPath) {
     storage.set("example.com", "/app", "b", "2");
     storage.set("example.com", "", "c", "3");
     ASSERT_EQ(storage.lists.getCount(), 2);
-    EXPECT_EQ(str(storage.lists[0].domain), "example.com");
-    EXPECT_EQ(str(storage.lists[0].path), "/app");
+    EXPECT_EQ(text(storage.lists[0].domain), "example.com");
+    EXPECT_EQ(text(storage.lists[0].path), "/app");
     EXPECT_EQ(storage.findCookie("EXAMPLE.com", "/APP"), 0);
     EXPECT_EQ(storage.findCookie("example.com", nullptr), 1);
     EXPECT_EQ(storage.findCookie("example.org", "/app"), -1);
@@ -107,7 +107,7 @@ TEST(HttpCookiesTest, CookiesForAnAddress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        EXPECT_EQ(str(storage.getURLCookies(String(c.url))), c.cookies);
+        EXPECT_EQ(text(storage.getURLCookies(String(c.url))), c.cookies);
     }
 }
 
@@ -133,7 +133,7 @@ std::string sent(const CookieStorage& storage, const char* url) {
     request.headers.add("Cookie", "stale=1");
     storage.setCookie(request, true);
     int index = request.headers.getHeaderIndex("Cookie", 0);
-    return index < 0 ? "-" : str(request.headers.at(index).value);
+    return index < 0 ? "-" : text(request.headers.at(index).value);
 }
 
 TEST(HttpCookiesTest, RoundTripsFedWholeAndByteByByte) {
@@ -217,9 +217,9 @@ TEST(HttpCookiesTest, AttributesAreNeverStoredAsCookies) {
             Feed::Whole);
     ASSERT_EQ(storage.lists.getCount(), 1);
     ASSERT_EQ(storage.lists[0].cookies.getCount(), 1);
-    EXPECT_EQ(str(storage.lists[0].cookies[0].name), "SID");
-    EXPECT_EQ(str(storage.lists[0].domain), "example.com");
-    EXPECT_EQ(str(storage.lists[0].path), "/");
+    EXPECT_EQ(text(storage.lists[0].cookies[0].name), "SID");
+    EXPECT_EQ(text(storage.lists[0].domain), "example.com");
+    EXPECT_EQ(text(storage.lists[0].path), "/");
 }
 
 TEST(HttpCookiesTest, CookieHeaderIsReplacedOrRemoved) {
@@ -233,13 +233,26 @@ TEST(HttpCookiesTest, CookieHeaderIsReplacedOrRemoved) {
     request.headers.add("Cookie", "custom=1");
     storage.setCookie(request, false);
     EXPECT_EQ(request.headers.getHeaderIndex("Cookie", 0), -1);
+
+    // Several Cookie headers all give way to the one of the stored cookies.
+    request.headers.add("Cookie", "custom=1");
+    request.headers.add("Cookie", "other=2");
+    storage.setCookie(request, true);
+    const int first = request.headers.getHeaderIndex("Cookie", 0);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(text(request.headers.at(first).value), "a=1");
+    EXPECT_EQ(request.headers.getHeaderIndex("Cookie", first + 1), -1);
+    request.headers.add("Cookie", "custom=1");
+    request.headers.add("Cookie", "other=2");
+    storage.setCookie(request, false);
+    EXPECT_EQ(request.headers.getHeaderIndex("Cookie", 0), -1);
 }
 
 TEST(HttpCookiesTest, TwoListsMatchInCreationOrder) {
     CookieStorage storage;
     storage.set("example.com", "/a", "second", "2");
     storage.set("example.com", "/", "first", "1");
-    EXPECT_EQ(str(storage.getURLCookies(String("http://example.com/a/b"))), "second=2;first=1");
+    EXPECT_EQ(text(storage.getURLCookies(String("http://example.com/a/b"))), "second=2;first=1");
 }
 
 } // namespace

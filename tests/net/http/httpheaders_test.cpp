@@ -35,7 +35,7 @@ TEST(HttpHeadersTest, SubValueByName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " / " + c.subName);
-        EXPECT_EQ(str(header(c.value).getSubValue(c.subName)), c.expected);
+        EXPECT_EQ(text(header(c.value).getSubValue(c.subName)), c.expected);
     }
 }
 
@@ -57,9 +57,9 @@ TEST(HttpHeadersTest, SubValueByIndexAndCount) {
         HttpHeaders::Header h = header(c.value);
         EXPECT_EQ(h.getSubValuesCount(), c.count);
         for (size_t i = 0; i < c.parts.size(); ++i)
-            EXPECT_EQ(str(h.getSubValue(static_cast<int>(i))), c.parts[i]);
-        EXPECT_EQ(str(h.getSubValue(static_cast<int>(c.parts.size()))), "");
-        EXPECT_EQ(str(h.getSubValue(-1)), "");
+            EXPECT_EQ(text(h.getSubValue(static_cast<int>(i))), c.parts[i]);
+        EXPECT_EQ(text(h.getSubValue(static_cast<int>(c.parts.size()))), "");
+        EXPECT_EQ(text(h.getSubValue(-1)), "");
     }
 }
 
@@ -73,7 +73,7 @@ TEST(HttpHeadersTest, AddAndLookUpIgnoreCaseAndTakeTheFirst) {
     EXPECT_EQ(headers.add("x-dup", "two"), 2);
     EXPECT_EQ(headers.add(" Host", "h"), 3);
     EXPECT_EQ(headers.getCount(), 4);
-    EXPECT_EQ(str(headers.at(0).value), "");
+    EXPECT_EQ(text(headers.at(0).value), "");
 
     EXPECT_EQ(headers.getHeaderIndex("X-DUP", 0), 1);
     EXPECT_EQ(headers.getHeaderIndex("x-dup", 2), 2);
@@ -82,15 +82,15 @@ TEST(HttpHeadersTest, AddAndLookUpIgnoreCaseAndTakeTheFirst) {
     EXPECT_EQ(headers.getHeaderIndex(nullptr, 0), -1);
     // Names are compared whole: an added leading blank stays part of the name.
     EXPECT_EQ(headers.getHeaderIndex("host", 0), -1);
-    EXPECT_EQ(str(headers["x-DUP"].value), "one");
+    EXPECT_EQ(text(headers["x-DUP"].value), "one");
 
     EXPECT_TRUE(headers.remove("X-DUP"));
-    EXPECT_EQ(str(headers["x-dup"].value), "two");
+    EXPECT_EQ(text(headers["x-dup"].value), "two");
     EXPECT_FALSE(headers.remove("missing"));
     EXPECT_FALSE(headers.remove(""));
-    EXPECT_EQ(str(headers.at(0).name), "Accept");
-    EXPECT_EQ(str(headers.at(1).name), "x-dup");
-    EXPECT_EQ(str(headers.at(2).name), " Host");
+    EXPECT_EQ(text(headers.at(0).name), "Accept");
+    EXPECT_EQ(text(headers.at(1).name), "x-dup");
+    EXPECT_EQ(text(headers.at(2).name), " Host");
     EXPECT_EQ(&headers.at(7), &HttpHeaders::s_nullItem);
 }
 
@@ -99,11 +99,11 @@ TEST(HttpHeadersTest, IndexOperatorAppendsAnEmptyHeaderWhenMissing) {
     headers["Content-Type"].value = String("text/plain");
     headers["content-type"].value = String("text/html");
     EXPECT_EQ(headers.getCount(), 1);
-    EXPECT_EQ(str(headers.at(0).name), "Content-Type");
-    EXPECT_EQ(str(headers.at(0).value), "text/html");
+    EXPECT_EQ(text(headers.at(0).name), "Content-Type");
+    EXPECT_EQ(text(headers.at(0).value), "text/html");
     headers["Empty"];
     EXPECT_EQ(headers.getCount(), 2);
-    EXPECT_EQ(str(headers.at(1).value), "");
+    EXPECT_EQ(text(headers.at(1).value), "");
 }
 
 TEST(HttpHeadersTest, GrowsBeyondItsFirstRoom) {
@@ -114,36 +114,36 @@ TEST(HttpHeadersTest, GrowsBeyondItsFirstRoom) {
         headers.add(name.data, name.data);
     }
     ASSERT_EQ(headers.getCount(), 30);
-    EXPECT_EQ(str(headers["h29"].value), "H29");
+    EXPECT_EQ(text(headers["h29"].value), "H29");
 }
 
 TEST(HttpHeadersTest, SubHeaderAccessTakesTheFirstHeader) {
     HttpHeaders headers;
     headers.add("Proxy-Authenticate", "Digest realm=\"r\"; qop=auth");
     headers.add("Proxy-Authenticate", "Basic realm=\"other\"");
-    EXPECT_EQ(str(headers.getSubHeaderValue("proxy-authenticate", "QOP")), "auth");
-    EXPECT_EQ(str(headers.getSubHeaderValue("proxy-authenticate", 1)), "qop=auth");
+    EXPECT_EQ(text(headers.getSubHeaderValue("proxy-authenticate", "QOP")), "auth");
+    EXPECT_EQ(text(headers.getSubHeaderValue("proxy-authenticate", 1)), "qop=auth");
     EXPECT_EQ(headers.getSubHeadersCount("PROXY-AUTHENTICATE"), 2);
-    EXPECT_EQ(str(headers.getSubHeaderValue("missing", "qop")), "");
-    EXPECT_EQ(str(headers.getSubHeaderValue("missing", 0)), "");
+    EXPECT_EQ(text(headers.getSubHeaderValue("missing", "qop")), "");
+    EXPECT_EQ(text(headers.getSubHeaderValue("missing", 0)), "");
     EXPECT_EQ(headers.getSubHeadersCount("missing"), 0);
 }
 
 TEST(HttpHeadersTest, BlockTextKeepsOrderAndSpelling) {
     HttpHeaders headers;
-    EXPECT_EQ(str(String(headers)), "");
+    EXPECT_EQ(text(String(headers)), "");
     headers.add("Host", "example.com");
     headers.add("x-empty", "");
     headers.add("Accept", "a, b");
-    EXPECT_EQ(str(String(headers)), "Host: example.com\r\nx-empty: \r\nAccept: a, b\r\n");
+    EXPECT_EQ(text(String(headers)), "Host: example.com\r\nx-empty: \r\nAccept: a, b\r\n");
 }
 
 TEST(HttpHeadersTest, MultiHeaderLinesFromACommaList) {
-    EXPECT_EQ(str(HttpMessage::makeMultyHeader("Accept", "a,b,")),
+    EXPECT_EQ(text(HttpMessage::makeMultyHeader("Accept", "a,b,")),
               "Accept: a\r\nAccept: b\r\nAccept: \r\n");
-    EXPECT_EQ(str(HttpMessage::makeMultyHeader("Accept", "a, b")), "Accept: a\r\nAccept:  b\r\n");
-    EXPECT_EQ(str(HttpMessage::makeMultyHeader("Accept", "")), "");
-    EXPECT_EQ(str(HttpMessage::makeMultyHeader("Accept", nullptr)), "");
+    EXPECT_EQ(text(HttpMessage::makeMultyHeader("Accept", "a, b")), "Accept: a\r\nAccept:  b\r\n");
+    EXPECT_EQ(text(HttpMessage::makeMultyHeader("Accept", "")), "");
+    EXPECT_EQ(text(HttpMessage::makeMultyHeader("Accept", nullptr)), "");
 }
 
 } // namespace

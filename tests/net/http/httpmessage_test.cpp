@@ -11,10 +11,10 @@
 namespace {
 
 std::string headerList(const HttpHeaders& headers) {
-    std::string text;
+    std::string list;
     for (const HttpHeaders::Header& h : headers.items)
-        text += (text.empty() ? "" : "|") + str(h.name) + "=" + str(h.value);
-    return text;
+        list += (list.empty() ? "" : "|") + text(h.name) + "=" + text(h.value);
+    return list;
 }
 
 struct FramingCase {
@@ -98,7 +98,7 @@ TEST(HttpMessageTest, FramingFedWholeAndByteByByte) {
                 EXPECT_EQ(response.parseState, c.state);
             }
             EXPECT_EQ(headerList(response.headers), c.headers);
-            EXPECT_EQ(str(response.body), c.body);
+            EXPECT_EQ(text(response.body), c.body);
         }
     }
 }
@@ -125,7 +125,7 @@ TEST(HttpMessageTest, ParsePositionCountsLinesAndBodyBytes) {
     EXPECT_EQ(response.parsePos, static_cast<int>(head.size()) + 2);
     feed(response, "cdef", Feed::Whole);
     EXPECT_EQ(response.parsePos, static_cast<int>(head.size()) + 3);
-    EXPECT_EQ(str(response.body), "abc");
+    EXPECT_EQ(text(response.body), "abc");
     EXPECT_EQ(response.parseState, HttpMessage::PS_COMPLETE);
 }
 
@@ -154,7 +154,7 @@ TEST(HttpMessageTest, ClearResetsParserButKeepsTimeout) {
     EXPECT_EQ(response.headers.getCount(), 0);
     EXPECT_EQ(response.body.getCount(), 0);
     EXPECT_EQ(response.rawData.getCount(), 0);
-    EXPECT_EQ(str(response.startLine), "");
+    EXPECT_EQ(text(response.startLine), "");
     EXPECT_EQ(response.responseCode, 0);
     EXPECT_EQ(response.timeout, 1234);
     EXPECT_GE(response.rawData.capacity, 500);
@@ -162,7 +162,7 @@ TEST(HttpMessageTest, ClearResetsParserButKeepsTimeout) {
     // And it parses the next message from scratch.
     feed(response, "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok", Feed::ByteByByte);
     EXPECT_EQ(response.responseCode, 200);
-    EXPECT_EQ(str(response.body), "ok");
+    EXPECT_EQ(text(response.body), "ok");
 }
 
 TEST(HttpMessageTest, HeadAndHeaderLineLimits) {
@@ -210,7 +210,7 @@ TEST(HttpMessageTest, GetLineWaitsForTheByteAfterATerminator) {
     EXPECT_FALSE(response.getLine(line));
     response.rawData.copy(3, reinterpret_cast<const unsigned char*>("\nc\n"), 3);
     ASSERT_TRUE(response.getLine(line));
-    EXPECT_EQ(str(line), "ab");
+    EXPECT_EQ(text(line), "ab");
     EXPECT_EQ(response.parsePos, 4);
     EXPECT_FALSE(response.getLine(line)); // "c\n": the LF is the last byte held
 }
@@ -276,7 +276,7 @@ TEST(HttpMessageTest, ReadMessageWithLength) {
         HttpResponse response;
         response.readMessage(in);
         EXPECT_EQ(response.parseState, HttpMessage::PS_COMPLETE);
-        EXPECT_EQ(str(response.body), "hello");
+        EXPECT_EQ(text(response.body), "hello");
         EXPECT_EQ(in.bytes.substr(in.position), "EXTRA");
     }
 }
@@ -305,7 +305,7 @@ TEST(HttpMessageTest, ReadMessageFailuresReachTheCaller) {
     HttpResponse withoutLength;
     EXPECT_THROW(withoutLength.readMessage(reset), IOException);
     EXPECT_EQ(withoutLength.parseState, HttpMessage::PS_BODY);
-    EXPECT_EQ(str(withoutLength.body), "partial");
+    EXPECT_EQ(text(withoutLength.body), "partial");
 
     // Nor is a stream that ends before the announced length.
     MemoryInputStream cut("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort");
@@ -338,28 +338,28 @@ TEST(HttpMessageTest, SetBodyFromAStream) {
     EXPECT_EQ(request.body.getCount(), 5000);
     EXPECT_EQ(request.contentLength, 5000);
     EXPECT_EQ(request.hasContentLength, 1);
-    EXPECT_EQ(str(request.headers["content-length"].value), "5000");
+    EXPECT_EQ(text(request.headers["content-length"].value), "5000");
     EXPECT_EQ(request.headers.getCount(), 1);
 
     MemoryInputStream failing("abc");
     failing.failAtEnd = [] { throw IOException(); };
     HttpRequest partial;
     EXPECT_THROW(partial.setBody(failing), IOException);
-    EXPECT_EQ(str(partial.body), "abc");
+    EXPECT_EQ(text(partial.body), "abc");
 }
 
 TEST(HttpMessageTest, ComposedHeadAndBuffer) {
     HttpResponse response;
     response.version = String("HTTP/1.1");
     response.setResponseCode(200);
-    EXPECT_EQ(str(response.getHeader()), "HTTP/1.1 200 OK\r\n\r\n");
+    EXPECT_EQ(text(response.getHeader()), "HTTP/1.1 200 OK\r\n\r\n");
     response.headers.add("Server", "test");
     const unsigned char body[] = {'h', 'i', 0, '!'};
     response.setBody(body, 4);
     Array<unsigned char, int> out;
     out.copy(0, reinterpret_cast<const unsigned char*>("old content"), 11);
     response.getBufferToSend(out);
-    EXPECT_EQ(str(out),
+    EXPECT_EQ(text(out),
               std::string("HTTP/1.1 200 OK\r\nServer: test\r\nContent-Length: 4\r\n\r\nhi\0!", 56));
 }
 
@@ -421,13 +421,13 @@ TEST(HttpMessageTest, ComposedMessageParsesBack) {
     for (Feed how : FEEDS) {
         SCOPED_TRACE(feedName(how));
         HttpRequest parsed;
-        feed(parsed, str(out), how);
+        feed(parsed, text(out), how);
         EXPECT_EQ(parsed.parseState, HttpMessage::PS_COMPLETE);
-        EXPECT_EQ(str(parsed.method), "POST");
-        EXPECT_EQ(str(parsed.url), "/a?b=c");
-        EXPECT_EQ(str(parsed.host), "example.com");
+        EXPECT_EQ(text(parsed.method), "POST");
+        EXPECT_EQ(text(parsed.url), "/a?b=c");
+        EXPECT_EQ(text(parsed.host), "example.com");
         EXPECT_EQ(parsed.port, 8080);
-        EXPECT_EQ(str(parsed.body), "<xml/>");
+        EXPECT_EQ(text(parsed.body), "<xml/>");
     }
 }
 

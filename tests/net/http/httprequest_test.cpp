@@ -11,8 +11,8 @@ TEST(HttpRequestTest, ConstructedEmpty) {
     HttpRequest request;
     EXPECT_EQ(request.port, 80);
     EXPECT_FALSE(request.useAbsURL);
-    EXPECT_EQ(str(request.method) + str(request.scheme) + str(request.host) + str(request.url) +
-                  str(request.version),
+    EXPECT_EQ(text(request.method) + text(request.scheme) + text(request.host) + text(request.url) +
+                  text(request.version),
               "");
 }
 
@@ -47,34 +47,34 @@ TEST(HttpRequestTest, UrlForms) {
         HttpRequest request;
         request.port = 1234;
         request.setAbsURL(c.url);
-        EXPECT_EQ(str(request.scheme), c.scheme);
-        EXPECT_EQ(str(request.host), c.host);
+        EXPECT_EQ(text(request.scheme), c.scheme);
+        EXPECT_EQ(text(request.host), c.host);
         EXPECT_EQ(request.port, c.port);
-        EXPECT_EQ(str(request.url), c.path);
+        EXPECT_EQ(text(request.url), c.path);
         EXPECT_EQ(request.useAbsURL, c.absolute);
-        EXPECT_EQ(str(request.getAbsURL()), c.absURL);
+        EXPECT_EQ(text(request.getAbsURL()), c.absURL);
     }
 }
 
 TEST(HttpRequestTest, SetHost) {
     HttpRequest request;
     request.setHost("host:8080");
-    EXPECT_EQ(str(request.host), "host");
+    EXPECT_EQ(text(request.host), "host");
     EXPECT_EQ(request.port, 8080);
     request.setHost("other");
-    EXPECT_EQ(str(request.host), "other");
+    EXPECT_EQ(text(request.host), "other");
     EXPECT_EQ(request.port, 8080); // no port given: the previous one stays
     request.setHost("host:");
     EXPECT_EQ(request.port, 0);
     request.setHost("a:1:2");
-    EXPECT_EQ(str(request.host), "a");
+    EXPECT_EQ(text(request.host), "a");
     EXPECT_EQ(request.port, 1);
     request.setHost(nullptr);
-    EXPECT_EQ(str(request.host), "");
+    EXPECT_EQ(text(request.host), "");
 }
 
 std::string composed(HttpRequest& request) {
-    return str(request.getHeader());
+    return text(request.getHeader());
 }
 
 TEST(HttpRequestTest, RequestLineAndHostHeader) {
@@ -119,23 +119,23 @@ TEST(HttpRequestTest, ExistingHostHeaderIsReplaced) {
 TEST(HttpRequestTest, HostHeaderSetsHostAndPort) {
     HttpRequest request;
     request.addHeader("HOST", "other:81");
-    EXPECT_EQ(str(request.host), "other");
+    EXPECT_EQ(text(request.host), "other");
     EXPECT_EQ(request.port, 81);
     request.addHeader("X-Host", "ignored:1");
-    EXPECT_EQ(str(request.host), "other");
+    EXPECT_EQ(text(request.host), "other");
     EXPECT_EQ(request.headers.getCount(), 2);
 }
 
 TEST(HttpRequestTest, GetHostFallsBackToTheHostHeader) {
     HttpRequest request;
     request.headers.add("Host", "web:8081");
-    EXPECT_EQ(str(request.getHost()), "web");
+    EXPECT_EQ(text(request.getHost()), "web");
     EXPECT_EQ(request.port, 8081);
 
     HttpRequest none;
-    EXPECT_EQ(str(none.getHost()), "");
+    EXPECT_EQ(text(none.getHost()), "");
     ASSERT_EQ(none.headers.getCount(), 1); // an empty Host header is added
-    EXPECT_EQ(str(none.headers.at(0).name), "Host");
+    EXPECT_EQ(text(none.headers.at(0).name), "Host");
 }
 
 TEST(HttpRequestTest, ParsedRequestLines) {
@@ -176,13 +176,33 @@ TEST(HttpRequestTest, ParsedRequestLines) {
             }
             feed(request, c.wire, how);
             EXPECT_EQ(request.parseState, HttpMessage::PS_BODY);
-            EXPECT_EQ(str(request.method), c.method);
-            EXPECT_EQ(str(request.host), c.host);
+            EXPECT_EQ(text(request.method), c.method);
+            EXPECT_EQ(text(request.host), c.host);
             EXPECT_EQ(request.port, c.port);
-            EXPECT_EQ(str(request.url), c.url);
-            EXPECT_EQ(str(request.version), c.version);
+            EXPECT_EQ(text(request.url), c.url);
+            EXPECT_EQ(text(request.version), c.version);
             EXPECT_EQ(request.useAbsURL, c.absolute);
         }
+    }
+}
+
+TEST(HttpRequestTest, HostPortLeavesOutOnlyPort80) {
+    struct Case {
+        const char* host;
+        int port;
+        const char* hostPort;
+    };
+    const Case cases[] = {
+        {"host", 80, "host"},  {"host", 8080, "host:8080"},
+        {"host", 0, "host:0"}, {"", 8080, ":8080"},
+        {"", 80, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hostPort);
+        HttpRequest request;
+        request.host = String(c.host);
+        request.port = c.port;
+        EXPECT_EQ(text(request.getHostPort()), c.hostPort);
     }
 }
 

@@ -41,9 +41,9 @@ TEST(HttpResponseTest, StatusLines) {
             }
             feed(response, wire, how);
             EXPECT_EQ(response.parseState, HttpMessage::PS_COMPLETE);
-            EXPECT_EQ(str(response.version), c.version);
+            EXPECT_EQ(text(response.version), c.version);
             EXPECT_EQ(response.responseCode, c.code);
-            EXPECT_EQ(str(response.responseMessage), c.reason);
+            EXPECT_EQ(text(response.responseMessage), c.reason);
         }
     }
 }
@@ -79,7 +79,7 @@ TEST(HttpResponseTest, ReasonTexts) {
         HttpResponse response;
         response.setResponseCode(c.code);
         EXPECT_EQ(response.responseCode, c.code);
-        EXPECT_EQ(str(response.responseMessage), c.text);
+        EXPECT_EQ(text(response.responseMessage), c.text);
     }
 }
 
@@ -88,29 +88,29 @@ TEST(HttpResponseTest, ComposedStatusLine) {
     response.version = String("HTTP/1.0");
     response.setResponseCode(404);
     response.setStartLineData();
-    EXPECT_EQ(str(response.startLine), "HTTP/1.0 404 Not Found");
+    EXPECT_EQ(text(response.startLine), "HTTP/1.0 404 Not Found");
     response.responseCode = -3;
     response.responseMessage = String();
     response.setStartLineData();
-    EXPECT_EQ(str(response.startLine), "HTTP/1.0 -3 ");
+    EXPECT_EQ(text(response.startLine), "HTTP/1.0 -3 ");
 }
 
 TEST(HttpResponseTest, SetBodyFromBytes) {
     HttpResponse response;
     response.setBody(nullptr, 5);
     EXPECT_EQ(response.body.getCount(), 0);
-    EXPECT_EQ(str(response.headers["Content-Length"].value), "0");
+    EXPECT_EQ(text(response.headers["Content-Length"].value), "0");
     const unsigned char bytes[] = "abc";
     response.setBody(bytes, 3);
-    EXPECT_EQ(str(response.body), "abc");
-    EXPECT_EQ(str(response.headers["content-length"].value), "3");
+    EXPECT_EQ(text(response.body), "abc");
+    EXPECT_EQ(text(response.headers["content-length"].value), "3");
     EXPECT_EQ(response.headers.getCount(), 1);
     // The parser's own length fields are left alone.
     EXPECT_EQ(response.contentLength, -1);
     EXPECT_EQ(response.hasContentLength, -1);
     response.setBody(bytes, 0);
     EXPECT_EQ(response.body.getCount(), 0);
-    EXPECT_EQ(str(response.headers["Content-Length"].value), "0");
+    EXPECT_EQ(text(response.headers["Content-Length"].value), "0");
 }
 
 TEST(HttpResponseTest, SetBodyFromAStream) {
@@ -118,8 +118,8 @@ TEST(HttpResponseTest, SetBodyFromAStream) {
     HttpResponse response;
     response.headers.add("Content-Length", "999");
     response.setBody(in);
-    EXPECT_EQ(str(response.body), "payload");
-    EXPECT_EQ(str(response.headers["Content-Length"].value), "7");
+    EXPECT_EQ(text(response.body), "payload");
+    EXPECT_EQ(text(response.headers["Content-Length"].value), "7");
     EXPECT_EQ(response.headers.getCount(), 1);
     EXPECT_EQ(response.contentLength, 7);
     EXPECT_EQ(response.hasContentLength, 1);
@@ -130,8 +130,8 @@ TEST(HttpResponseTest, ClearResetsTheStatus) {
     feed(response, "HTTP/1.1 302 Found\r\nLocation: /x\r\n\r\n", Feed::Whole);
     response.clear();
     EXPECT_EQ(response.responseCode, 0);
-    EXPECT_EQ(str(response.version), "");
-    EXPECT_EQ(str(response.responseMessage), "");
+    EXPECT_EQ(text(response.version), "");
+    EXPECT_EQ(text(response.responseMessage), "");
     EXPECT_EQ(response.headers.getCount(), 0);
 }
 

@@ -1,30 +1,21 @@
 #pragma once
 
-// Helpers of the HTTP message tests: byte texts as std::string, feeding a parser whole or one
-// byte at a time, and an in-memory input stream with scripted chunks, time-outs and failures.
+// Helpers of the HTTP message tests: feeding a parser whole or one byte at a time, and an
+// in-memory input stream with scripted chunks, time-outs and failures. Byte texts compare as
+// std::string through the shared text() of bytetext.h.
 
 #include "net/http/httpmessage.h"
 #include "runtime/array.h"
 #include "runtime/exception.h"
 #include "runtime/inputstream.h"
 #include "runtime/string.h"
+#include "tests/support/bytetext.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
-
-inline std::string str(const String& text) {
-    return text.length > 0 ? std::string(text.data, static_cast<size_t>(text.length))
-                           : std::string();
-}
-
-inline std::string str(const Array<unsigned char, int>& bytes) {
-    return bytes.getCount() > 0 ? std::string(reinterpret_cast<const char*>(bytes.items),
-                                              static_cast<size_t>(bytes.getCount()))
-                                : std::string();
-}
 
 enum class Feed { Whole, ByteByByte };
 inline const Feed FEEDS[] = {Feed::Whole, Feed::ByteByByte};

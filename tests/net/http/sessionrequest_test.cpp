@@ -23,9 +23,9 @@ TEST(SessionRequestTest, XmlRequestCarriesTheGeneratedText) {
     EXPECT_EQ(request.kind, 7);
     EXPECT_EQ(request.value, 0xFFFFFFFFFFFFFFFEull);
     EXPECT_TRUE(request.flag);
-    String text = xml.generate(0, true);
-    ASSERT_GT(text.length, 0);
-    EXPECT_EQ(str(request.body), str(text)); // no terminating zero
+    String generated = xml.generate(0, true);
+    ASSERT_GT(generated.length, 0);
+    EXPECT_EQ(text(request.body), text(generated)); // no terminating zero
     EXPECT_NE(request.body[request.body.getCount() - 1], 0);
     EXPECT_EQ(request.response.getCount(), 0);
     EXPECT_EQ(request.parent(), nullptr);
@@ -46,7 +46,7 @@ TEST(SessionRequestTest, UrlAndXmlTogether) {
     XMLItem xml = sampleRequest();
     SessionRequest request(9, QStringLiteral("http://ws.example.com/"), xml, 42, false);
     EXPECT_EQ(request.url, QStringLiteral("http://ws.example.com/"));
-    EXPECT_EQ(str(request.body), str(xml.generate(0, true)));
+    EXPECT_EQ(text(request.body), text(xml.generate(0, true)));
     EXPECT_EQ(request.value, 42u);
 }
 
@@ -59,11 +59,11 @@ TEST(SessionRequestTest, CopyCarriesTheAnswerAndHasNoParent) {
     EXPECT_EQ(copy->kind, 5);
     EXPECT_EQ(copy->value, 11u);
     EXPECT_TRUE(copy->flag);
-    EXPECT_EQ(str(copy->body), str(original.body));
-    EXPECT_EQ(str(copy->response), "<xml>done</xml>");
+    EXPECT_EQ(text(copy->body), text(original.body));
+    EXPECT_EQ(text(copy->response), "<xml>done</xml>");
     // The copy owns its bytes.
     original.response.clear();
-    EXPECT_EQ(str(copy->response), "<xml>done</xml>");
+    EXPECT_EQ(text(copy->response), "<xml>done</xml>");
 }
 
 } // namespace
