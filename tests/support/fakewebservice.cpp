@@ -11,6 +11,7 @@
 #include "runtime/text.h"
 #include "runtime/thread.h"
 #include "runtime/xpacketfilterzipaes.h"
+#include "tests/runtime/loopback.h"
 
 #include <QRandomGenerator>
 
@@ -180,7 +181,8 @@ public:
             SockAddress peer;
             int descriptor = 0;
             try {
-                descriptor = SocketSystem::accept(service.listenSocket, peer, POLL_MS);
+                descriptor =
+                    SocketSystem::accept(service.listener->socket.getSocket(), peer, POLL_MS);
             } catch (Exception&) {
                 return;
             }
@@ -206,12 +208,8 @@ private:
 
 FakeWebService::FakeWebService() {
     SocketSystem::initialize();
-    listenSocket = SocketSystem::create(true);
-    SockAddress address;
-    address.setHostName("127.0.0.1", 0);
-    SocketSystem::bind(listenSocket, address);
-    SocketSystem::listen(listenSocket, 16);
-    listenPort = static_cast<uint16_t>(SocketSystem::getLocalPort(listenSocket));
+    listener = std::make_unique<LoopbackListener>();
+    listenPort = static_cast<uint16_t>(listener->address.getPort());
     acceptor = std::make_unique<Acceptor>(*this);
     acceptor->start();
 }
@@ -219,7 +217,6 @@ FakeWebService::FakeWebService() {
 FakeWebService::~FakeWebService() {
     acceptor->stop(true);
     acceptor.reset();
-    SocketSystem::close(listenSocket);
 }
 
 QString FakeWebService::url() const {

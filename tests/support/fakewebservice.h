@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+struct LoopbackListener;
 class Thread;
 
 // A small web service on 127.0.0.1 (a port the system chooses) that speaks the encrypted XML
@@ -98,7 +99,7 @@ private:
     bool takeFault(Stage stage, Fault& fault);
     void record(const Request& request);
 
-    int listenSocket = 0;
+    std::unique_ptr<LoopbackListener> listener;
     uint16_t listenPort = 0;
     std::unique_ptr<Acceptor> acceptor;
 

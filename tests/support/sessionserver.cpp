@@ -9,6 +9,7 @@
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
 #include "runtime/xpacketzipaes.h"
+#include "tests/runtime/loopback.h"
 
 #include <QRandomGenerator>
 
@@ -95,12 +96,8 @@ struct SessionServer::Channel {
 
 SessionServer::SessionServer() {
     SocketSystem::initialize();
-    listenSocket = SocketSystem::create(true);
-    SockAddress address;
-    address.setHostName("127.0.0.1", 0);
-    SocketSystem::bind(listenSocket, address);
-    SocketSystem::listen(listenSocket, 16);
-    listenPort = static_cast<uint16_t>(SocketSystem::getLocalPort(listenSocket));
+    listener = std::make_unique<LoopbackListener>();
+    listenPort = static_cast<uint16_t>(listener->address.getPort());
     acceptor = std::thread([this] { acceptLoop(); });
 }
 
@@ -130,7 +127,6 @@ SessionServer::~SessionServer() {
         for (auto& worker : running)
             worker.join();
     }
-    SocketSystem::close(listenSocket);
 }
 
 void SessionServer::setSessionPassword(const QString& value) {
@@ -162,7 +158,7 @@ void SessionServer::acceptLoop() {
         SockAddress peer;
         int client = 0;
         try {
-            client = SocketSystem::accept(listenSocket, peer, 100);
+            client = SocketSystem::accept(listener->socket.getSocket(), peer, 100);
         } catch (Exception&) {
             continue;
         }

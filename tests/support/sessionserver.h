@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+struct LoopbackListener;
+
 // A session server on 127.0.0.1 (a port the system chooses) for the tests of the session
 // connection, built on the runtime's sockets, framed packets, XML, Text and Base64. It serves
 // the check service and session channels on one port, binds a participant's CONTROL and SCREEN
@@ -122,7 +124,7 @@ private:
     QString key = QStringLiteral("123456789");
     int id = 4711;
     QString password;
-    int listenSocket = 0;
+    std::unique_ptr<LoopbackListener> listener;
     uint16_t listenPort = 0;
     std::atomic<bool> stopping{false};
     std::atomic<bool> silentMode{false};
