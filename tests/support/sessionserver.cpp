@@ -454,16 +454,17 @@ QByteArray SessionServer::notification(unsigned char code, const Participant& p,
     return packet;
 }
 
-void SessionServer::sendTo(int party, int type, const QByteArray& packet) {
+bool SessionServer::sendTo(int party, int type, const QByteArray& packet) {
     std::shared_ptr<Channel> channel;
     {
         std::lock_guard<std::mutex> lock(mutex);
         auto found = channels[type].find(party);
         if (found == channels[type].end())
-            return;
+            return false;
         channel = found->second;
     }
     channel->send(packet);
+    return true;
 }
 
 void SessionServer::notifyOthers(int party, const QByteArray& packet) {
@@ -480,16 +481,7 @@ void SessionServer::dropChannel(int party, int type) {
 }
 
 bool SessionServer::inject(int party, int type, const QByteArray& packet) {
-    std::shared_ptr<Channel> channel;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto found = channels[type].find(party);
-        if (found == channels[type].end())
-            return false;
-        channel = found->second;
-    }
-    channel->send(packet);
-    return true;
+    return sendTo(party, type, packet);
 }
 
 std::vector<int> SessionServer::participantIds() const {

@@ -114,7 +114,8 @@ private:
     void serve(int socket);
     void serveChannel(int socket);
     void relay(const std::shared_ptr<Channel>& channel, XPacketZipAes& reader, int party, int type);
-    void sendTo(int party, int channel, const QByteArray& packet);
+    // False when that channel of the participant is not bound.
+    bool sendTo(int party, int channel, const QByteArray& packet);
     void notifyOthers(int party, const QByteArray& packet);
     QByteArray notification(unsigned char code, const Participant& p, bool withFeatures) const;
     void onChannelLost(int party, int type);
