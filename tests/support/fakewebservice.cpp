@@ -123,7 +123,7 @@ private:
                 QByteArray(parsed.headers.at(connectionIndex).value.c_str()).toLower() == "close";
 
             std::string answer;
-            const bool keepOpen = service.serve(index, request, cookie, answer);
+            const bool keepOpen = service.serve(request, cookie, answer);
             if (!answer.empty())
                 send(answer);
             if (!keepOpen || closeAsked)
@@ -284,16 +284,22 @@ QByteArray FakeWebService::lastRandomKey() const {
     return latestKey;
 }
 
-bool FakeWebService::takeFault(Stage stage, Fault& fault) {
-    std::lock_guard<std::mutex> guard(lock);
-    for (auto it = faults.begin(); it != faults.end(); ++it) {
-        if (it->first == stage) {
-            fault = it->second;
-            faults.erase(it);
-            return true;
-        }
+bool FakeWebService::takeFault(Stage stage, bool& keepOpen, std::string& answer) {
+    Fault fault;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        auto it = faults.begin();
+        while (it != faults.end() && it->first != stage)
+            ++it;
+        if (it == faults.end())
+            return false;
+        fault = it->second;
+        faults.erase(it);
     }
-    return false;
+    keepOpen = fault != Fault::Close;
+    answer = keepOpen ? answerWith("500 Internal Server Error", std::string(), std::string())
+                      : std::string();
+    return true;
 }
 
 void FakeWebService::record(const Request& request) {
@@ -301,7 +307,7 @@ void FakeWebService::record(const Request& request) {
     received.push_back(request);
 }
 
-bool FakeWebService::serve(int, Request& request, const std::string& cookie, std::string& answer) {
+bool FakeWebService::serve(Request& request, const std::string& cookie, std::string& answer) {
     bool keepOpen = true;
     HttpRequest target;
     target.setAbsURL(request.target.c_str());
@@ -320,17 +326,13 @@ bool FakeWebService::serve(int, Request& request, const std::string& cookie, std
 }
 
 std::string FakeWebService::answerKeyRequest(const std::string& uid, bool& keepOpen) {
-    Fault fault;
     {
         std::lock_guard<std::mutex> guard(lock);
         ++keyRequests;
     }
-    if (takeFault(Stage::KeyRequest, fault)) {
-        keepOpen = fault != Fault::Close;
-        return fault == Fault::Close
-                   ? std::string()
-                   : answerWith("500 Internal Server Error", std::string(), std::string());
-    }
+    std::string faultAnswer;
+    if (takeFault(Stage::KeyRequest, keepOpen, faultAnswer))
+        return faultAnswer;
     std::lock_guard<std::mutex> guard(lock);
     QByteArray key = fixedKey;
     if (randomKeys) {
@@ -361,13 +363,9 @@ std::string FakeWebService::answerPost(const std::string& cookie, Request& reque
         std::lock_guard<std::mutex> guard(lock);
         ++posts;
     }
-    Fault fault;
-    if (takeFault(Stage::Post, fault)) {
-        keepOpen = fault != Fault::Close;
-        return fault == Fault::Close
-                   ? std::string()
-                   : answerWith("500 Internal Server Error", std::string(), std::string());
-    }
+    std::string faultAnswer;
+    if (takeFault(Stage::Post, keepOpen, faultAnswer))
+        return faultAnswer;
 
     Session session;
     bool known = false;

@@ -92,11 +92,13 @@ private:
         QByteArray password;
     };
 
-    // Serves one parsed request on connection `index`; false to close the connection.
-    bool serve(int index, Request& request, const std::string& cookie, std::string& answer);
+    // Serves one parsed request; false to close the connection.
+    bool serve(Request& request, const std::string& cookie, std::string& answer);
     std::string answerKeyRequest(const std::string& uid, bool& keepOpen);
     std::string answerPost(const std::string& cookie, Request& request, bool& keepOpen);
-    bool takeFault(Stage stage, Fault& fault);
+    // Takes the next scripted fault of `stage`, if any: its answer (none for a close) and
+    // whether the connection stays open.
+    bool takeFault(Stage stage, bool& keepOpen, std::string& answer);
     void record(const Request& request);
 
     std::unique_ptr<LoopbackListener> listener;
