@@ -209,7 +209,6 @@ private:
 FakeWebService::FakeWebService() {
     SocketSystem::initialize();
     listener = std::make_unique<LoopbackListener>();
-    listenPort = static_cast<uint16_t>(listener->address.getPort());
     acceptor = std::make_unique<Acceptor>(*this);
     acceptor->start();
 }
@@ -219,8 +218,12 @@ FakeWebService::~FakeWebService() {
     acceptor.reset();
 }
 
+uint16_t FakeWebService::port() const {
+    return static_cast<uint16_t>(listener->address.getPort());
+}
+
 QString FakeWebService::url() const {
-    return QStringLiteral("http://127.0.0.1:%1/service.aspx").arg(listenPort);
+    return QStringLiteral("http://127.0.0.1:%1/service.aspx").arg(port());
 }
 
 void FakeWebService::addAccount(const QString& user, const QString& password) {

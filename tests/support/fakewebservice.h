@@ -58,7 +58,7 @@ public:
     FakeWebService(const FakeWebService&) = delete;
     FakeWebService& operator=(const FakeWebService&) = delete;
 
-    uint16_t port() const { return listenPort; }
+    uint16_t port() const;
     // "http://127.0.0.1:<port>/service.aspx"
     QString url() const;
 
@@ -102,7 +102,6 @@ private:
     void record(const Request& request);
 
     std::unique_ptr<LoopbackListener> listener;
-    uint16_t listenPort = 0;
     std::unique_ptr<Acceptor> acceptor;
 
     mutable std::mutex lock;

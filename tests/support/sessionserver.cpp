@@ -97,7 +97,6 @@ struct SessionServer::Channel {
 SessionServer::SessionServer() {
     SocketSystem::initialize();
     listener = std::make_unique<LoopbackListener>();
-    listenPort = static_cast<uint16_t>(listener->address.getPort());
     acceptor = std::thread([this] { acceptLoop(); });
 }
 
@@ -127,6 +126,10 @@ SessionServer::~SessionServer() {
         for (auto& worker : running)
             worker.join();
     }
+}
+
+uint16_t SessionServer::port() const {
+    return static_cast<uint16_t>(listener->address.getPort());
 }
 
 void SessionServer::setSessionPassword(const QString& value) {

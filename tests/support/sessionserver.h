@@ -52,7 +52,7 @@ public:
     SessionServer(const SessionServer&) = delete;
     SessionServer& operator=(const SessionServer&) = delete;
 
-    uint16_t port() const { return listenPort; }
+    uint16_t port() const;
     const QString& sessionKey() const { return key; }
     int sessionId() const { return id; }
     void setSessionPassword(const QString& password);
@@ -126,7 +126,6 @@ private:
     int id = 4711;
     QString password;
     std::unique_ptr<LoopbackListener> listener;
-    uint16_t listenPort = 0;
     std::atomic<bool> stopping{false};
     std::atomic<bool> silentMode{false};
     std::atomic<bool> answerPings{true};
