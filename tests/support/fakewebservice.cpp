@@ -11,6 +11,7 @@
 #include "runtime/text.h"
 #include "runtime/thread.h"
 #include "runtime/xpacketfilterzipaes.h"
+#include "tests/runtime/loopback.h"
 
 #include <QRandomGenerator>
 
@@ -122,7 +123,7 @@ private:
                 QByteArray(parsed.headers.at(connectionIndex).value.c_str()).toLower() == "close";
 
             std::string answer;
-            const bool keepOpen = service.serve(index, request, cookie, answer);
+            const bool keepOpen = service.serve(request, cookie, answer);
             if (!answer.empty())
                 send(answer);
             if (!keepOpen || closeAsked)
@@ -180,7 +181,8 @@ public:
             SockAddress peer;
             int descriptor = 0;
             try {
-                descriptor = SocketSystem::accept(service.listenSocket, peer, POLL_MS);
+                descriptor =
+                    SocketSystem::accept(service.listener->socket.getSocket(), peer, POLL_MS);
             } catch (Exception&) {
                 return;
             }
@@ -206,12 +208,7 @@ private:
 
 FakeWebService::FakeWebService() {
     SocketSystem::initialize();
-    listenSocket = SocketSystem::create(true);
-    SockAddress address;
-    address.setHostName("127.0.0.1", 0);
-    SocketSystem::bind(listenSocket, address);
-    SocketSystem::listen(listenSocket, 16);
-    listenPort = static_cast<uint16_t>(SocketSystem::getLocalPort(listenSocket));
+    listener = std::make_unique<LoopbackListener>();
     acceptor = std::make_unique<Acceptor>(*this);
     acceptor->start();
 }
@@ -219,11 +216,14 @@ FakeWebService::FakeWebService() {
 FakeWebService::~FakeWebService() {
     acceptor->stop(true);
     acceptor.reset();
-    SocketSystem::close(listenSocket);
+}
+
+uint16_t FakeWebService::port() const {
+    return static_cast<uint16_t>(listener->address.getPort());
 }
 
 QString FakeWebService::url() const {
-    return QStringLiteral("http://127.0.0.1:%1/service.aspx").arg(listenPort);
+    return QStringLiteral("http://127.0.0.1:%1/service.aspx").arg(port());
 }
 
 void FakeWebService::addAccount(const QString& user, const QString& password) {
@@ -287,16 +287,22 @@ QByteArray FakeWebService::lastRandomKey() const {
     return latestKey;
 }
 
-bool FakeWebService::takeFault(Stage stage, Fault& fault) {
-    std::lock_guard<std::mutex> guard(lock);
-    for (auto it = faults.begin(); it != faults.end(); ++it) {
-        if (it->first == stage) {
-            fault = it->second;
-            faults.erase(it);
-            return true;
-        }
+bool FakeWebService::takeFault(Stage stage, bool& keepOpen, std::string& answer) {
+    Fault fault;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        auto it = faults.begin();
+        while (it != faults.end() && it->first != stage)
+            ++it;
+        if (it == faults.end())
+            return false;
+        fault = it->second;
+        faults.erase(it);
     }
-    return false;
+    keepOpen = fault != Fault::Close;
+    answer = keepOpen ? answerWith("500 Internal Server Error", std::string(), std::string())
+                      : std::string();
+    return true;
 }
 
 void FakeWebService::record(const Request& request) {
@@ -304,7 +310,7 @@ void FakeWebService::record(const Request& request) {
     received.push_back(request);
 }
 
-bool FakeWebService::serve(int, Request& request, const std::string& cookie, std::string& answer) {
+bool FakeWebService::serve(Request& request, const std::string& cookie, std::string& answer) {
     bool keepOpen = true;
     HttpRequest target;
     target.setAbsURL(request.target.c_str());
@@ -323,17 +329,13 @@ bool FakeWebService::serve(int, Request& request, const std::string& cookie, std
 }
 
 std::string FakeWebService::answerKeyRequest(const std::string& uid, bool& keepOpen) {
-    Fault fault;
     {
         std::lock_guard<std::mutex> guard(lock);
         ++keyRequests;
     }
-    if (takeFault(Stage::KeyRequest, fault)) {
-        keepOpen = fault != Fault::Close;
-        return fault == Fault::Close
-                   ? std::string()
-                   : answerWith("500 Internal Server Error", std::string(), std::string());
-    }
+    std::string faultAnswer;
+    if (takeFault(Stage::KeyRequest, keepOpen, faultAnswer))
+        return faultAnswer;
     std::lock_guard<std::mutex> guard(lock);
     QByteArray key = fixedKey;
     if (randomKeys) {
@@ -364,13 +366,9 @@ std::string FakeWebService::answerPost(const std::string& cookie, Request& reque
         std::lock_guard<std::mutex> guard(lock);
         ++posts;
     }
-    Fault fault;
-    if (takeFault(Stage::Post, fault)) {
-        keepOpen = fault != Fault::Close;
-        return fault == Fault::Close
-                   ? std::string()
-                   : answerWith("500 Internal Server Error", std::string(), std::string());
-    }
+    std::string faultAnswer;
+    if (takeFault(Stage::Post, keepOpen, faultAnswer))
+        return faultAnswer;
 
     Session session;
     bool known = false;

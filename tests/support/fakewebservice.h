@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+struct LoopbackListener;
 class Thread;
 
 // A small web service on 127.0.0.1 (a port the system chooses) that speaks the encrypted XML
@@ -57,7 +58,7 @@ public:
     FakeWebService(const FakeWebService&) = delete;
     FakeWebService& operator=(const FakeWebService&) = delete;
 
-    uint16_t port() const { return listenPort; }
+    uint16_t port() const;
     // "http://127.0.0.1:<port>/service.aspx"
     QString url() const;
 
@@ -91,15 +92,16 @@ private:
         QByteArray password;
     };
 
-    // Serves one parsed request on connection `index`; false to close the connection.
-    bool serve(int index, Request& request, const std::string& cookie, std::string& answer);
+    // Serves one parsed request; false to close the connection.
+    bool serve(Request& request, const std::string& cookie, std::string& answer);
     std::string answerKeyRequest(const std::string& uid, bool& keepOpen);
     std::string answerPost(const std::string& cookie, Request& request, bool& keepOpen);
-    bool takeFault(Stage stage, Fault& fault);
+    // Takes the next scripted fault of `stage`, if any: its answer (none for a close) and
+    // whether the connection stays open.
+    bool takeFault(Stage stage, bool& keepOpen, std::string& answer);
     void record(const Request& request);
 
-    int listenSocket = 0;
-    uint16_t listenPort = 0;
+    std::unique_ptr<LoopbackListener> listener;
     std::unique_ptr<Acceptor> acceptor;
 
     mutable std::mutex lock;

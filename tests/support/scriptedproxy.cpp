@@ -29,25 +29,29 @@ std::string ScriptedProxy::Connection::receivedBytes() const {
     return received;
 }
 
-bool ScriptedProxy::Connection::fill(int ms) {
+ScriptedProxy::Connection::Arrival ScriptedProxy::Connection::receive(int ms) {
     int descriptor;
     {
         std::lock_guard<std::mutex> guard(data);
         descriptor = socket;
     }
     if (descriptor < 0)
-        return false;
+        return Arrival::Closed;
     pollfd entry{descriptor, POLLIN, 0};
     if (::poll(&entry, 1, ms) <= 0)
-        return false;
+        return Arrival::Nothing;
     char buffer[4096];
     const ssize_t count = ::recv(descriptor, buffer, sizeof buffer, 0);
     if (count <= 0)
-        return false;
+        return Arrival::Closed;
     std::lock_guard<std::mutex> guard(data);
     pending.append(buffer, static_cast<size_t>(count));
     received.append(buffer, static_cast<size_t>(count));
-    return true;
+    return Arrival::Bytes;
+}
+
+bool ScriptedProxy::Connection::fill(int ms) {
+    return receive(ms) == Arrival::Bytes;
 }
 
 std::string ScriptedProxy::Connection::readHead() {
@@ -113,26 +117,16 @@ void ScriptedProxy::Connection::write(const std::string& bytes) {
 bool ScriptedProxy::Connection::waitForClose(int ms) {
     const int64_t deadline = nowMs() + ms;
     for (;;) {
-        int descriptor;
-        {
-            std::lock_guard<std::mutex> guard(data);
-            descriptor = socket;
-        }
-        if (descriptor < 0)
-            return true;
-        const int64_t left = std::max<int64_t>(deadline - nowMs(), 0);
-        pollfd entry{descriptor, POLLIN, 0};
-        if (::poll(&entry, 1, static_cast<int>(left)) <= 0)
-            return false;
-        char buffer[4096];
-        const ssize_t count = ::recv(descriptor, buffer, sizeof buffer, 0);
-        if (count <= 0)
-            return true;
         // Bytes that arrive while waiting stay readable: the echo peers poll for the close
         // between their reads.
-        std::lock_guard<std::mutex> guard(data);
-        pending.append(buffer, static_cast<size_t>(count));
-        received.append(buffer, static_cast<size_t>(count));
+        switch (receive(static_cast<int>(std::max<int64_t>(deadline - nowMs(), 0)))) {
+        case Arrival::Closed:
+            return true;
+        case Arrival::Nothing:
+            return false;
+        case Arrival::Bytes:
+            break;
+        }
     }
 }
 

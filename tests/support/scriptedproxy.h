@@ -45,6 +45,9 @@ public:
         std::string receivedBytes() const;
 
     private:
+        enum class Arrival { Bytes, Nothing, Closed };
+        // Keeps what arrives within `ms` (in `pending` and `received`); Closed at either end.
+        Arrival receive(int ms);
         // Fills `pending` with what arrives within `ms`; false at the peer's end or time-out.
         bool fill(int ms);
 

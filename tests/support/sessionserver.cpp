@@ -9,6 +9,7 @@
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
 #include "runtime/xpacketzipaes.h"
+#include "tests/runtime/loopback.h"
 
 #include <QRandomGenerator>
 
@@ -95,12 +96,7 @@ struct SessionServer::Channel {
 
 SessionServer::SessionServer() {
     SocketSystem::initialize();
-    listenSocket = SocketSystem::create(true);
-    SockAddress address;
-    address.setHostName("127.0.0.1", 0);
-    SocketSystem::bind(listenSocket, address);
-    SocketSystem::listen(listenSocket, 16);
-    listenPort = static_cast<uint16_t>(SocketSystem::getLocalPort(listenSocket));
+    listener = std::make_unique<LoopbackListener>();
     acceptor = std::thread([this] { acceptLoop(); });
 }
 
@@ -130,7 +126,10 @@ SessionServer::~SessionServer() {
         for (auto& worker : running)
             worker.join();
     }
-    SocketSystem::close(listenSocket);
+}
+
+uint16_t SessionServer::port() const {
+    return static_cast<uint16_t>(listener->address.getPort());
 }
 
 void SessionServer::setSessionPassword(const QString& value) {
@@ -162,7 +161,7 @@ void SessionServer::acceptLoop() {
         SockAddress peer;
         int client = 0;
         try {
-            client = SocketSystem::accept(listenSocket, peer, 100);
+            client = SocketSystem::accept(listener->socket.getSocket(), peer, 100);
         } catch (Exception&) {
             continue;
         }
@@ -458,16 +457,17 @@ QByteArray SessionServer::notification(unsigned char code, const Participant& p,
     return packet;
 }
 
-void SessionServer::sendTo(int party, int type, const QByteArray& packet) {
+bool SessionServer::sendTo(int party, int type, const QByteArray& packet) {
     std::shared_ptr<Channel> channel;
     {
         std::lock_guard<std::mutex> lock(mutex);
         auto found = channels[type].find(party);
         if (found == channels[type].end())
-            return;
+            return false;
         channel = found->second;
     }
     channel->send(packet);
+    return true;
 }
 
 void SessionServer::notifyOthers(int party, const QByteArray& packet) {
@@ -484,16 +484,7 @@ void SessionServer::dropChannel(int party, int type) {
 }
 
 bool SessionServer::inject(int party, int type, const QByteArray& packet) {
-    std::shared_ptr<Channel> channel;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto found = channels[type].find(party);
-        if (found == channels[type].end())
-            return false;
-        channel = found->second;
-    }
-    channel->send(packet);
-    return true;
+    return sendTo(party, type, packet);
 }
 
 std::vector<int> SessionServer::participantIds() const {

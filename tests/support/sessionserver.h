@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+struct LoopbackListener;
+
 // A session server on 127.0.0.1 (a port the system chooses) for the tests of the session
 // connection, built on the runtime's sockets, framed packets, XML, Text and Base64. It serves
 // the check service and session channels on one port, binds a participant's CONTROL and SCREEN
@@ -50,7 +52,7 @@ public:
     SessionServer(const SessionServer&) = delete;
     SessionServer& operator=(const SessionServer&) = delete;
 
-    uint16_t port() const { return listenPort; }
+    uint16_t port() const;
     const QString& sessionKey() const { return key; }
     int sessionId() const { return id; }
     void setSessionPassword(const QString& password);
@@ -112,7 +114,8 @@ private:
     void serve(int socket);
     void serveChannel(int socket);
     void relay(const std::shared_ptr<Channel>& channel, XPacketZipAes& reader, int party, int type);
-    void sendTo(int party, int channel, const QByteArray& packet);
+    // False when that channel of the participant is not bound.
+    bool sendTo(int party, int channel, const QByteArray& packet);
     void notifyOthers(int party, const QByteArray& packet);
     QByteArray notification(unsigned char code, const Participant& p, bool withFeatures) const;
     void onChannelLost(int party, int type);
@@ -122,8 +125,7 @@ private:
     QString key = QStringLiteral("123456789");
     int id = 4711;
     QString password;
-    int listenSocket = 0;
-    uint16_t listenPort = 0;
+    std::unique_ptr<LoopbackListener> listener;
     std::atomic<bool> stopping{false};
     std::atomic<bool> silentMode{false};
     std::atomic<bool> answerPings{true};

@@ -7,6 +7,7 @@
 #include "runtime/sockaddress.h"
 #include "runtime/socketsystem.h"
 #include "runtime/tcpsocket.h"
+#include "tests/runtime/loopback.h"
 #include "tools/driver/driverstep.h"
 
 #include <atomic>
@@ -21,17 +22,11 @@ namespace {
 class LoopbackService {
 public:
     explicit LoopbackService(int requests) {
-        listener.create();
-        SockAddress address;
-        address.setHostName("127.0.0.1", 0);
-        SocketSystem::bind(listener.getSocket(), address);
-        SocketSystem::listen(listener.getSocket(), 4);
-        port = SocketSystem::getLocalPort(listener.getSocket());
         worker = std::thread([this, requests] { serve(requests); });
     }
     ~LoopbackService() { worker.join(); }
 
-    int port = 0;
+    int port() const { return listener.address.getPort(); }
     std::atomic<int> connections{0};
     std::atomic<int> postBodySize{0};
 
@@ -41,7 +36,7 @@ private:
         while (served < requests) {
             SockAddress peer;
             TCPSocket connection;
-            connection.setSocket(SocketSystem::accept(listener.getSocket(), peer, 5000));
+            connection.setSocket(SocketSystem::accept(listener.socket.getSocket(), peer, 5000));
             if (connection.getSocket() <= 0)
                 return;
             ++connections;
@@ -104,7 +99,7 @@ private:
                "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
 
-    TCPSocket listener;
+    LoopbackListener listener{4};
     std::thread worker;
 };
 
@@ -117,7 +112,7 @@ void run() {
         LoopbackService service(4);
         HttpClient client;
         client.setProxyConfiguration(direct);
-        const std::string base = "http://127.0.0.1:" + std::to_string(service.port);
+        const std::string base = "http://127.0.0.1:" + std::to_string(service.port());
         Array<unsigned char, int> body;
         client.get((base + "/app/start").c_str(), body);
         std::printf("  GET /app/start -> %d at %s: \"%.*s\"\n", client.response.responseCode,

@@ -8,11 +8,11 @@
 #include "runtime/string.h"
 #include "runtime/tcpsocket.h"
 #include "runtime/thread.h"
+#include "tests/runtime/loopback.h"
 #include "tools/driver/driverstep.h"
 
 #include <cstdio>
 #include <cstring>
-#include <netinet/in.h>
 #include <vector>
 
 namespace {
@@ -20,19 +20,12 @@ namespace {
 // Accepts one connection and answers every line with its length, until an empty line.
 class LineServer : public Thread {
 public:
-    LineServer() {
-        listener.create();
-        address.setAddressHostOrder(INADDR_LOOPBACK, 0);
-        SocketSystem::bind(listener.getSocket(), address);
-        SocketSystem::listen(listener.getSocket(), 1);
-        address = SocketSystem::getLocalAddress(listener.getSocket());
-        listener.setAcceptTimeout(5000);
-    }
+    LineServer() { listener.socket.setAcceptTimeout(5000); }
 
     void run() override {
         TCPSocket client;
         SockAddress peer;
-        if (!listener.accept(client, peer))
+        if (!listener.socket.accept(client, peer))
             return;
         SocketInputStream socketStream(client);
         BufferedInputStream lines(socketStream);
@@ -55,8 +48,7 @@ public:
     }
     bool autoDelete() override { return false; }
 
-    TCPSocket listener;
-    SockAddress address;
+    LoopbackListener listener{1};
     Monitor received;
     std::vector<String> seen;
 };
@@ -64,13 +56,13 @@ public:
 void run() {
     SocketSystem::initialize();
     LineServer server;
-    std::printf("  server listens on      %s:%d\n", server.address.getIPString().c_str(),
-                server.address.getPort());
+    std::printf("  server listens on      %s:%d\n", server.listener.address.getIPString().c_str(),
+                server.listener.address.getPort());
     server.start();
 
     TCPSocket client;
     client.create();
-    SocketSystem::connect(client.getSocket(), server.address, 5000);
+    SocketSystem::connect(client.getSocket(), server.listener.address, 5000);
     std::printf("  client connected to    %s\n", getSocketInfo(client.getSocket()).c_str());
     const char* request = "HELLO pandello\r\nfrom: driver\r\n\r\n";
     SocketSystem::send(client.getSocket(), reinterpret_cast<const unsigned char*>(request),

@@ -1,15 +1,12 @@
 // Shows the packet frame of the session channels: one payload of each kind crosses a loopback
 // connection with each compression method, with and without the channel key, and comes back
 // unchanged; the sizes show what the filter saved and what the cipher added.
-#include "runtime/sockaddress.h"
-#include "runtime/socketsystem.h"
-#include "runtime/tcpsocket.h"
 #include "runtime/xpacketzipaes.h"
+#include "tests/runtime/loopback.h"
 #include "tools/driver/driverstep.h"
 
 #include <cstdio>
 #include <cstring>
-#include <netinet/in.h>
 #include <random>
 #include <thread>
 
@@ -33,23 +30,13 @@ ByteArray noise(int length) {
 }
 
 void run() {
-    TCPSocket listener, client, server;
-    SockAddress address;
-    listener.create();
-    address.setAddressHostOrder(INADDR_LOOPBACK, 0);
-    SocketSystem::bind(listener.getSocket(), address);
-    SocketSystem::listen(listener.getSocket(), 1);
-    address = SocketSystem::getLocalAddress(listener.getSocket());
-    client.create();
-    SocketSystem::connect(client.getSocket(), address, 5000);
-    SockAddress peer;
-    listener.setAcceptTimeout(5000);
-    if (!listener.accept(server, peer)) {
+    LoopbackPair pair;
+    if (pair.server.getSocket() == 0) {
         std::printf("  no loopback connection\n");
         return;
     }
 
-    XPacketZipAes sender(client), receiver(server);
+    XPacketZipAes sender(pair.client), receiver(pair.server);
     receiver.timeout = 5000;
     ByteArray secret;
     secret.copy(0, reinterpret_cast<const unsigned char*>("driver secret"), 13);

@@ -1,21 +1,19 @@
 // Shows the session layer's pieces: command names, two channels exchanging encrypted frames over
 // loopback, a cursor shape on the wire and a short recording.
 #include "runtime/datetime.h"
-#include "runtime/sockaddress.h"
 #include "runtime/socketsystem.h"
-#include "runtime/tcpsocket.h"
 #include "session/pdata.h"
 #include "session/sessionchannel.h"
 #include "session/sessioncommands.h"
 #include "session/sessionrecorder.h"
 #include "session/veskcursor.h"
+#include "tests/runtime/loopback.h"
 #include "tools/driver/driverstep.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <netinet/in.h>
 
 namespace {
 
@@ -30,30 +28,17 @@ QSharedPointer<PData> chatMessage(const char* text) {
 
 void channels() {
     SocketSystem::initialize();
-    TCPSocket listener;
-    listener.create();
-    SockAddress address;
-    address.setAddressHostOrder(INADDR_LOOPBACK, 0);
-    SocketSystem::bind(listener.getSocket(), address);
-    SocketSystem::listen(listener.getSocket(), 1);
-    address = SocketSystem::getLocalAddress(listener.getSocket());
-    TCPSocket client;
-    client.create();
-    SocketSystem::connect(client.getSocket(), address, 5000);
-    TCPSocket server;
-    SockAddress peer;
-    listener.setAcceptTimeout(5000);
-    listener.accept(server, peer);
+    LoopbackPair pair;
 
     ByteArray key;
     for (int i = 0; i < 32; ++i)
         key.append(static_cast<unsigned char>(i));
     SessionChannel control;
     SessionChannel remote;
-    control.attach(client.getSocket(), key, false);
-    remote.attach(server.getSocket(), key, true);
-    client.setSocket(0);
-    server.setSocket(0);
+    control.attach(pair.client.getSocket(), key, false);
+    remote.attach(pair.server.getSocket(), key, true);
+    pair.client.setSocket(0);
+    pair.server.setSocket(0);
 
     const QSharedPointer<PData> sent = chatMessage("Hello from the control channel");
     control.send(sent);
