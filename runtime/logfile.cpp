@@ -55,12 +55,12 @@ QString LogFile::getFileName() const {
 }
 
 void LogFile::constructDailyLogName() {
-    dailyDate = DateTime(static_cast<long>(now() / 1000));
+    dailyDate = DateTime(static_cast<long>(now() / 1000)).getFields();
     // The complete suffix starts at the first dot of the last path component.
     QString suffix = QFileInfo(fileName).completeSuffix();
     QString base = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
-    QString date = QString::asprintf("%02d%02d%02d", dailyDate.getYear() % 100,
-                                     dailyDate.getMonth(), dailyDate.getDate());
+    QString date =
+        QString::asprintf("%02d%02d%02d", dailyDate.year % 100, dailyDate.month, dailyDate.day);
     dailyFileName = base + QLatin1Char('_') + date;
     if (!suffix.isEmpty())
         dailyFileName += QLatin1Char('.') + suffix;
@@ -71,9 +71,9 @@ void LogFile::writeEvent(VeskLogLevel level, const QString& line) {
     if (!passes(level) || fileName.isEmpty())
         return;
     if (daily) {
-        DateTime today(static_cast<long>(now() / 1000));
-        if (today.getYear() != dailyDate.getYear() || today.getMonth() != dailyDate.getMonth() ||
-            today.getDate() != dailyDate.getDate())
+        const DateTime::Fields today = DateTime(static_cast<long>(now() / 1000)).getFields();
+        if (today.year != dailyDate.year || today.month != dailyDate.month ||
+            today.day != dailyDate.day)
             constructDailyLogName();
     }
     appendLine(daily ? dailyFileName : fileName, line.toUtf8());
