@@ -1,5 +1,7 @@
 #include "runtime/logfile.h"
 
+#include "runtime/filesystem.h"
+
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
@@ -18,17 +20,7 @@ void appendLine(const QString& path, const QByteArray& bytes) {
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return;
-    const char* data = bytes.constData();
-    size_t left = static_cast<size_t>(bytes.size());
-    while (left > 0) {
-        ssize_t put = ::write(fd, data, left);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
-        data += put;
-        left -= static_cast<size_t>(put);
-    }
+    FileSystem::writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
     ::close(fd);
 }
 
