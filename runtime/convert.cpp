@@ -114,13 +114,7 @@ bool keptByUrlEncode(unsigned char c) {
 } // namespace
 
 bool Convert::str2bool(const String& text) {
-    if (text.length == 0)
-        return false;
-    String lowered(text);
-    for (int i = 0; i < lowered.length; ++i)
-        if (lowered.data[i] >= 'A' && lowered.data[i] <= 'Z')
-            lowered.data[i] = static_cast<char>(lowered.data[i] - 'A' + 'a');
-    return lowered == "yes" || lowered == "true" || lowered == "1";
+    return text.equalsNoCase("yes") || text.equalsNoCase("true") || text == "1";
 }
 
 int Convert::str2int(const String& text) {

@@ -395,14 +395,8 @@ int DateTime::parseMonth(const String& name) {
         {"may", "may"},       {"june", "jun"},     {"july", "jul"},     {"august", "aug"},
         {"september", "sep"}, {"october", "oct"},  {"november", "nov"}, {"december", "dec"},
     };
-    if (name.isEmpty())
-        return -1;
-    String lower(name);
-    for (int i = 0; i < lower.length; ++i)
-        if (lower.data[i] >= 'A' && lower.data[i] <= 'Z')
-            lower.data[i] = static_cast<char>(lower.data[i] - 'A' + 'a');
     for (int month = 0; month < 12; ++month)
-        if (lower == names[month][0] || lower == names[month][1])
+        if (name.equalsNoCase(names[month][0]) || name.equalsNoCase(names[month][1]))
             return month + 1;
     return -1;
 }

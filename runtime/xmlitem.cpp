@@ -50,17 +50,6 @@ const char* skipBlanks(const char* p) {
     return p;
 }
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringAsciiCase(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (lowerAscii(*a) != lowerAscii(*b))
-            return false;
-    return *a == *b;
-}
-
 // Removes every construct from `opener` through the first `closer` after it, rescanning across
 // each join as if the search restarted from the start of the text; an unclosed construct is cut
 // off with the rest of the text. Works in place in one pass.
@@ -330,7 +319,7 @@ int XMLItem::getSubItemIndex(const char* wanted) const {
     if (!wanted)
         return -1;
     for (int i = 0; i < subItems.count; ++i)
-        if (equalIgnoringAsciiCase(subItems[i]->name.c_str(), wanted))
+        if (subItems[i]->name.equalsNoCase(wanted))
             return i;
     return -1;
 }
