@@ -31,12 +31,16 @@ bool isNameEnd(char c) {
     return c != '\0' && std::strchr(kNameEnd, c) != nullptr;
 }
 
-void trimInPlace(String& text) {
+void trimEnd(String& text) {
     int end = text.length;
     while (end > 0 && isBlank(text.data[end - 1]))
         --end;
     if (end < text.length)
         text.remove(end, -1);
+}
+
+void trimInPlace(String& text) {
+    trimEnd(text);
     int start = 0;
     while (start < text.length && isBlank(text.data[start]))
         ++start;
@@ -160,11 +164,7 @@ bool XMLItem::parse(const char* text) {
         return false;
     String copy(text);
     cleanComments(copy);
-    int end = copy.length;
-    while (end > 0 && isBlank(copy.data[end - 1]))
-        --end;
-    if (end < copy.length)
-        copy.remove(end, -1);
+    trimEnd(copy);
     destroyChildren();
     name.clear();
     value.clear();
