@@ -4,37 +4,13 @@
 //
 // Input: byte 0 chooses the set-up (bit 0: key set; bit 1: no filter; bits 2-4: piece size);
 // byte 1 is the filter byte for the direct decode; the rest is the data.
+#include "fuzz/piecedsource.h"
 #include "runtime/base64.h"
-#include "runtime/inputstream.h"
 #include "runtime/xpacketzipaes.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace {
-
-class FuzzSource : public InputStream {
-public:
-    FuzzSource(const uint8_t* data, int size, int piece) : data(data), size(size), piece(piece) {}
-    using InputStream::read;
-    int read(int) override { return at < size ? data[at++] : -1; }
-    int read(unsigned char* buffer, int length, int) override {
-        if (at >= size)
-            return -1;
-        const int count = std::min({length, piece, size - at});
-        std::memcpy(buffer, data + at, static_cast<size_t>(count));
-        at += count;
-        return count;
-    }
-    int64_t available() override { return size - at; }
-
-private:
-    const uint8_t* data;
-    int size;
-    int piece;
-    int at = 0;
-};
 
 const ByteArray& channelKey() {
     static const ByteArray key = [] {
@@ -61,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         packet.zipAesFilter.aes.makeKey(channelKey().items, channelKey().getCount(), 16);
     if (setup & 2)
         packet.filter = nullptr;
-    FuzzSource source(body, length, kPieces[(setup >> 2) & 7]);
+    PiecedSource source(body, static_cast<size_t>(length), kPieces[(setup >> 2) & 7]);
     packet.inputStream = &source;
     packet.timeout = 0;
     ByteArray out;

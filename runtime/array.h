@@ -114,18 +114,11 @@ public:
 
     void append(const T& element) {
         if (count >= capacity) {
-            if constexpr (kPlain) {
-                // The element may live inside this array; keep a copy across the reallocation.
-                T copyOfElement = element;
-                reallocate(count + 1 + growBy);
-                items[count++] = copyOfElement;
-                return;
-            } else {
-                T copyOfElement = element;
-                reallocate(count + 1 + growBy);
-                items[count++] = std::move(copyOfElement);
-                return;
-            }
+            // The element may live inside this array; keep a copy across the reallocation.
+            T copyOfElement = element;
+            reallocate(count + 1 + growBy);
+            items[count++] = std::move(copyOfElement);
+            return;
         }
         items[count++] = element;
     }

@@ -281,12 +281,8 @@ void Base64::OutputStream::flush() {
 }
 
 void Base64::OutputStream::writeEncoding(unsigned char byte) {
-    if (pending == 3) {
-        pending = 0;
-        encode3to4(bytes, 3, characters);
-        if (target)
-            target->write(characters, 4);
-    }
+    if (pending == 3)
+        flushEncoding();
     bytes[pending++] = byte;
 }
 

@@ -114,13 +114,7 @@ bool keptByUrlEncode(unsigned char c) {
 } // namespace
 
 bool Convert::str2bool(const String& text) {
-    if (text.length == 0)
-        return false;
-    String lowered(text);
-    for (int i = 0; i < lowered.length; ++i)
-        if (lowered.data[i] >= 'A' && lowered.data[i] <= 'Z')
-            lowered.data[i] = static_cast<char>(lowered.data[i] - 'A' + 'a');
-    return lowered == "yes" || lowered == "true" || lowered == "1";
+    return text.equalsNoCase("yes") || text.equalsNoCase("true") || text == "1";
 }
 
 int Convert::str2int(const String& text) {
@@ -321,32 +315,31 @@ String Convert::urlEncode(const char* text) {
 }
 
 String Convert::time2str(time_t time) {
-    DateTime moment(time);
+    const DateTime::Fields at = DateTime(time).getFields();
     String text;
-    text.format("%04d%02d%02d%02d%02d%02d", moment.getYear(), moment.getMonth(), moment.getDate(),
-                moment.getHour(), moment.getMinute(), moment.getSecond());
+    text.format("%04d%02d%02d%02d%02d%02d", at.year, at.month, at.day, at.hour, at.minute,
+                at.second);
     return text;
 }
 
 String Convert::time2UserStr(time_t time) {
-    DateTime moment(time);
+    const DateTime::Fields at = DateTime(time).getFields();
     String text;
-    text.format("%02d.%02d.%04d %02d:%02d", moment.getDate(), moment.getMonth(), moment.getYear(),
-                moment.getHour(), moment.getMinute());
+    text.format("%02d.%02d.%04d %02d:%02d", at.day, at.month, at.year, at.hour, at.minute);
     return text;
 }
 
 String Convert::time2UserDateStr(time_t time) {
-    DateTime moment(time);
+    const DateTime::Fields at = DateTime(time).getFields();
     String text;
-    text.format("%02d.%02d.%04d", moment.getDate(), moment.getMonth(), moment.getYear());
+    text.format("%02d.%02d.%04d", at.day, at.month, at.year);
     return text;
 }
 
 String Convert::time2UserHMStr(time_t time) {
-    DateTime moment(time);
+    const DateTime::Fields at = DateTime(time).getFields();
     String text;
-    text.format("%2d:%02d", moment.getHour(), moment.getMinute());
+    text.format("%2d:%02d", at.hour, at.minute);
     return text;
 }
 

@@ -154,41 +154,47 @@ void DateTime::setTimeZone(int hours) {
         seconds = seconds + offset - static_cast<time_t>(hours) * 3600;
 }
 
+DateTime::Fields DateTime::getFields() const {
+    Fields fields;
+    struct tm local;
+    if (!toLocal(local))
+        return fields;
+    fields.year = local.tm_year + 1900;
+    fields.month = local.tm_mon + 1;
+    fields.day = local.tm_mday;
+    fields.dayOfWeek = local.tm_wday == 0 ? 7 : local.tm_wday;
+    fields.hour = local.tm_hour;
+    fields.minute = local.tm_min;
+    fields.second = local.tm_sec;
+    return fields;
+}
+
 int DateTime::getYear() const {
-    struct tm fields;
-    return toLocal(fields) ? fields.tm_year + 1900 : 2012;
+    return getFields().year;
 }
 
 int DateTime::getMonth() const {
-    struct tm fields;
-    return toLocal(fields) ? fields.tm_mon + 1 : 1;
+    return getFields().month;
 }
 
 int DateTime::getDate() const {
-    struct tm fields;
-    return toLocal(fields) ? fields.tm_mday : 1;
+    return getFields().day;
 }
 
 int DateTime::getDayOfWeek() const {
-    struct tm fields;
-    if (!toLocal(fields))
-        return 1;
-    return fields.tm_wday == 0 ? 7 : fields.tm_wday;
+    return getFields().dayOfWeek;
 }
 
 int DateTime::getHour() const {
-    struct tm fields;
-    return toLocal(fields) ? fields.tm_hour : 0;
+    return getFields().hour;
 }
 
 int DateTime::getMinute() const {
-    struct tm fields;
-    return toLocal(fields) ? fields.tm_min : 0;
+    return getFields().minute;
 }
 
 int DateTime::getSecond() const {
-    struct tm fields;
-    return toLocal(fields) ? fields.tm_sec : 0;
+    return getFields().second;
 }
 
 int DateTime::getTimeZone() const {
@@ -389,14 +395,8 @@ int DateTime::parseMonth(const String& name) {
         {"may", "may"},       {"june", "jun"},     {"july", "jul"},     {"august", "aug"},
         {"september", "sep"}, {"october", "oct"},  {"november", "nov"}, {"december", "dec"},
     };
-    if (name.isEmpty())
-        return -1;
-    String lower(name);
-    for (int i = 0; i < lower.length; ++i)
-        if (lower.data[i] >= 'A' && lower.data[i] <= 'Z')
-            lower.data[i] = static_cast<char>(lower.data[i] - 'A' + 'a');
     for (int month = 0; month < 12; ++month)
-        if (lower == names[month][0] || lower == names[month][1])
+        if (name.equalsNoCase(names[month][0]) || name.equalsNoCase(names[month][1]))
             return month + 1;
     return -1;
 }

@@ -33,7 +33,19 @@ public:
     // Takes the local wall-clock reading to be a reading in zone UTC+`hours` (-12 to 12).
     void setTimeZone(int hours);
 
-    // Local calendar fields; when the conversion fails: 2012, 1, 1, 1 (Monday), 0, 0, 0.
+    // The local calendar fields of this moment, all from one conversion.
+    struct Fields {
+        int year = 2012;
+        int month = 1;
+        int day = 1;
+        int dayOfWeek = 1;
+        int hour = 0;
+        int minute = 0;
+        int second = 0;
+    };
+    // When the conversion fails: 2012, 1, 1, 1 (Monday), 0, 0, 0.
+    Fields getFields() const;
+    // Single fields of getFields; a caller that needs several asks getFields once.
     int getYear() const;
     int getMonth() const;
     int getDate() const;

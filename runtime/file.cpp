@@ -60,22 +60,10 @@ int File::read(void* buffer, int size) {
 
 void File::write(const void* data, int size) {
     FileSystem::recordLock(descriptor, F_WRLCK);
-    const char* bytes = static_cast<const char*>(data);
-    size_t left = size > 0 ? static_cast<size_t>(size) : 0;
-    bool failed = false;
-    while (left > 0) {
-        ssize_t put = ::write(descriptor, bytes, left);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            failed = true;
-            break;
-        }
-        bytes += put;
-        left -= static_cast<size_t>(put);
-    }
+    const bool written =
+        FileSystem::writeAll(descriptor, data, size > 0 ? static_cast<size_t>(size) : 0);
     FileSystem::recordLock(descriptor, F_UNLCK);
-    if (failed)
+    if (!written)
         throw FileCantWriteException();
 }
 

@@ -290,6 +290,20 @@ bool FileSystem::setReadOnly(const char* path) {
     return ::chmod(absolute.c_str(), status.st_mode & 07777 & ~0222) == 0;
 }
 
+bool FileSystem::writeAll(int fd, const void* data, size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t put = ::write(fd, bytes, size);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        bytes += put;
+        size -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
 void FileSystem::recordLock(int fd, short type) {
     struct flock request {};
     request.l_type = type;

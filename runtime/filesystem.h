@@ -63,6 +63,9 @@ public:
     // Bytes that can be read without waiting.
     static int available(int fd);
 
+    // Writes all `size` bytes, repeating short and interrupted writes; false when a write fails.
+    static bool writeAll(int fd, const void* data, size_t size);
+
     // Requests a non-waiting advisory lock over the whole file (F_RDLCK, F_WRLCK or F_UNLCK). The
     // result is ignored: a refused lock neither blocks nor stops the caller.
     static void recordLock(int fd, short type);

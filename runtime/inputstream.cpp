@@ -2,21 +2,15 @@
 
 #include "runtime/datetime.h"
 
-void InputStream::appendToLine(char c) {
-    if (lineBuffer.getCount() == lineBuffer.capacity)
-        lineBuffer.reallocate(lineBuffer.capacity > 0 ? lineBuffer.capacity * 2 : 64);
-    lineBuffer.append(c);
-}
-
 String InputStream::readLine() {
     const int limit = timeout;
     const int64_t start = DateTime::monotonicMillis();
     int byte = read(limit);
     while (byte != -1 && byte != '\n') {
-        int count = lineBuffer.getCount();
+        int count = lineBuffer.length;
         if ((maxLineSize > 0 && count >= maxLineSize) || count >= LineSizeCap)
             throw LineSizeLimitExceeded();
-        appendToLine(static_cast<char>(byte));
+        lineBuffer += static_cast<char>(byte);
         int remaining = limit;
         if (limit >= 0) {
             int64_t left = start + limit - DateTime::monotonicMillis();
@@ -26,10 +20,10 @@ String InputStream::readLine() {
         }
         byte = read(remaining);
     }
-    int length = lineBuffer.getCount();
-    if (length > 0 && lineBuffer[length - 1] == '\r')
+    int length = lineBuffer.length;
+    if (length > 0 && lineBuffer.data[length - 1] == '\r')
         --length;
-    String line(lineBuffer.items, length);
+    String line(lineBuffer.data, length);
     lineBuffer.clear();
     return line;
 }

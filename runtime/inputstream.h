@@ -38,8 +38,7 @@ public:
     int timeout = -1;
 
 private:
-    void appendToLine(char c);
-
     int maxLineSize = 0;
-    Array<char, int> lineBuffer;
+    // The line read so far; kept across calls that end in an exception.
+    String lineBuffer;
 };

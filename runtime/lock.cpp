@@ -30,21 +30,14 @@ RecursiveLock::~RecursiveLock() {
 
 void RecursiveLock::lock() {
     pthread_mutex_lock(&mutex);
-    levelsLock.lock();
     ++levels;
-    levelsLock.unlock();
 }
 
 void RecursiveLock::unlock() {
-    levelsLock.lock();
     --levels;
-    levelsLock.unlock();
     pthread_mutex_unlock(&mutex);
 }
 
 int RecursiveLock::getLevels() const {
-    levelsLock.lock();
-    int held = levels;
-    levelsLock.unlock();
-    return held;
+    return levels.load();
 }

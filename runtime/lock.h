@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <pthread.h>
 
 // A plain mutex; a second lock by the thread that holds it is not allowed.
@@ -33,7 +34,6 @@ public:
 
 private:
     pthread_mutex_t mutex;
-    int levels = 0;
-    // Guards `levels` only, so it is always the innermost lock.
-    mutable Lock levelsLock;
+    // Changed by the holder only; read by any thread.
+    std::atomic<int> levels{0};
 };

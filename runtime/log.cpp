@@ -54,11 +54,9 @@ void Log::log(VeskLogLevel messageLevel, const QString& message) {
     }
     if (timeStamp) {
         int64_t millis = now();
-        DateTime moment(static_cast<long>(millis / 1000));
-        line += QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03d", moment.getYear(),
-                                  moment.getMonth(), moment.getDate(), moment.getHour(),
-                                  moment.getMinute(), moment.getSecond(),
-                                  static_cast<int>(millis % 1000));
+        const DateTime::Fields at = DateTime(static_cast<long>(millis / 1000)).getFields();
+        line += QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03d", at.year, at.month, at.day,
+                                  at.hour, at.minute, at.second, static_cast<int>(millis % 1000));
         line += timeZone;
         line += QLatin1Char(' ');
     }

@@ -1,5 +1,7 @@
 #include "runtime/logfile.h"
 
+#include "runtime/filesystem.h"
+
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
@@ -18,17 +20,7 @@ void appendLine(const QString& path, const QByteArray& bytes) {
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return;
-    const char* data = bytes.constData();
-    size_t left = static_cast<size_t>(bytes.size());
-    while (left > 0) {
-        ssize_t put = ::write(fd, data, left);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
-        data += put;
-        left -= static_cast<size_t>(put);
-    }
+    FileSystem::writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
     ::close(fd);
 }
 
@@ -55,12 +47,12 @@ QString LogFile::getFileName() const {
 }
 
 void LogFile::constructDailyLogName() {
-    dailyDate = DateTime(static_cast<long>(now() / 1000));
+    dailyDate = DateTime(static_cast<long>(now() / 1000)).getFields();
     // The complete suffix starts at the first dot of the last path component.
     QString suffix = QFileInfo(fileName).completeSuffix();
     QString base = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
-    QString date = QString::asprintf("%02d%02d%02d", dailyDate.getYear() % 100,
-                                     dailyDate.getMonth(), dailyDate.getDate());
+    QString date =
+        QString::asprintf("%02d%02d%02d", dailyDate.year % 100, dailyDate.month, dailyDate.day);
     dailyFileName = base + QLatin1Char('_') + date;
     if (!suffix.isEmpty())
         dailyFileName += QLatin1Char('.') + suffix;
@@ -71,9 +63,9 @@ void LogFile::writeEvent(VeskLogLevel level, const QString& line) {
     if (!passes(level) || fileName.isEmpty())
         return;
     if (daily) {
-        DateTime today(static_cast<long>(now() / 1000));
-        if (today.getYear() != dailyDate.getYear() || today.getMonth() != dailyDate.getMonth() ||
-            today.getDate() != dailyDate.getDate())
+        const DateTime::Fields today = DateTime(static_cast<long>(now() / 1000)).getFields();
+        if (today.year != dailyDate.year || today.month != dailyDate.month ||
+            today.day != dailyDate.day)
             constructDailyLogName();
     }
     appendLine(daily ? dailyFileName : fileName, line.toUtf8());

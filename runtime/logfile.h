@@ -31,7 +31,8 @@ private:
     mutable std::mutex mutex;
     bool daily;
     QString dailyFileName;
-    DateTime dailyDate;
+    // The local date of the daily name.
+    DateTime::Fields dailyDate;
 };
 
 extern const QSharedPointer<LogFile> g_logFile;

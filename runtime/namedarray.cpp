@@ -1,28 +1,5 @@
 #include "runtime/namedarray.h"
 
-#include <cstring>
-
-namespace {
-
-char lowered(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(const String& itemName, const char* name, int nameLength) {
-    if (itemName.length != nameLength || nameLength == 0)
-        return false;
-    for (int i = 0; i < nameLength; ++i)
-        if (lowered(itemName.data[i]) != lowered(name[i]))
-            return false;
-    return true;
-}
-
-int nameLength(const char* name) {
-    return name ? static_cast<int>(std::strlen(name)) : 0;
-}
-
-} // namespace
-
 NamedArray::NamedArray() {
     items.growBy = 10;
     items.reallocate(8);
@@ -40,21 +17,18 @@ int NamedArray::add(const char* name, const char* value) {
 }
 
 int NamedArray::getItemIndex(const char* name, int from) const {
-    int n = nameLength(name);
-    if (n == 0)
+    if (!name || !*name)
         return -1;
     for (int i = from; i < items.count; ++i)
-        if (sameName(items[i].name, name, n))
+        if (items[i].name.equalsNoCase(name))
             return i;
     return -1;
 }
 
 int NamedArray::count(const char* name) const {
-    int n = nameLength(name);
     int found = 0;
-    for (int i = 0; n > 0 && i < items.count; ++i)
-        if (sameName(items[i].name, name, n))
-            ++found;
+    for (int i = getItemIndex(name, 0); i >= 0; i = getItemIndex(name, i + 1))
+        ++found;
     return found;
 }
 

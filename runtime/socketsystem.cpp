@@ -79,27 +79,30 @@ void openStandardDescriptors() {
     }
 }
 
-// Sends what the socket takes in one call; 0 when it takes nothing now.
-int sendSome(int socket, const unsigned char* data, int length) {
-    ssize_t sent = ::send(socket, data, static_cast<size_t>(length), MSG_NOSIGNAL);
-    if (sent >= 0)
-        return static_cast<int>(sent);
-    int error = errno;
-    if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR)
-        return 0;
-    if (error == ENETUNREACH)
-        throwWithError<NoRouteToHostException>(error);
-    throwSocketError(error);
-}
-
 bool retryable(int error) {
     return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
 }
 
-[[noreturn]] void throwReceiveError(int error) {
+// A send or receive call that failed for good.
+[[noreturn]] void throwTransferError(int error) {
     if (error == ENETUNREACH)
         throwWithError<NoRouteToHostException>(error);
     throwSocketError(error);
+}
+
+// The count a send call reports, 0 when the socket takes nothing now; a failure throws.
+int sendResult(ssize_t sent) {
+    if (sent >= 0)
+        return static_cast<int>(sent);
+    int error = errno;
+    if (retryable(error))
+        return 0;
+    throwTransferError(error);
+}
+
+// Sends what the socket takes in one call; 0 when it takes nothing now.
+int sendSome(int socket, const unsigned char* data, int length) {
+    return sendResult(::send(socket, data, static_cast<size_t>(length), MSG_NOSIGNAL));
 }
 
 // One receive call once the socket is readable within `ms`; 0 when it did not become readable.
@@ -116,7 +119,7 @@ template <class ReceiveCall> int receiveWhenReadable(int socket, int ms, Receive
             throw NoConnectionException();
         int error = errno;
         if (!retryable(error))
-            throwReceiveError(error);
+            throwTransferError(error);
         if (!deadline.unlimited() && deadline.left() < 0)
             return 0;
     }
@@ -394,14 +397,8 @@ int SocketSystem::sendTo(int socket, const SockAddress& to, const unsigned char*
                          int ms) {
     if (!canWrite(socket, ms))
         return 0;
-    ssize_t sent = ::sendto(socket, data, static_cast<size_t>(std::max(length, 0)), MSG_NOSIGNAL,
-                            to.sockAddr(), SockAddress::size());
-    if (sent >= 0)
-        return static_cast<int>(sent);
-    int error = errno;
-    if (retryable(error))
-        return 0;
-    throwReceiveError(error);
+    return sendResult(::sendto(socket, data, static_cast<size_t>(std::max(length, 0)), MSG_NOSIGNAL,
+                               to.sockAddr(), SockAddress::size()));
 }
 
 int SocketSystem::sendTo(int socket, const SockAddress& to, const unsigned char* data, int length) {

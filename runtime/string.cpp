@@ -30,6 +30,10 @@ char* allocateBytes(int64_t capacity) {
     return bytes;
 }
 
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // True when `p` points into the `size` bytes at `base`.
 bool isInside(const char* p, const char* base, int size) {
     std::less_equal<const char*> le;
@@ -187,6 +191,15 @@ bool String::operator==(const String& other) const {
 bool String::operator==(const char* text) const {
     int n = textLength(text);
     return length == n && (n == 0 || std::memcmp(data, text, static_cast<size_t>(n)) == 0);
+}
+
+bool String::equalsNoCase(const char* text) const {
+    if (length != textLength(text))
+        return false;
+    for (int i = 0; i < length; ++i)
+        if (lowerAscii(data[i]) != lowerAscii(text[i]))
+            return false;
+    return true;
 }
 
 bool operator==(const char* text, const String& string) {

@@ -59,6 +59,8 @@ public:
     bool operator==(const char* text) const;
     bool operator!=(const String& other) const { return !(*this == other); }
     bool operator!=(const char* text) const { return !(*this == text); }
+    // Byte equality after lowering A-Z on both sides; null counts as empty.
+    bool equalsNoCase(const char* text) const;
 
     // Searches; positions are byte indexes and -1 means "not found".
     int find(const char* text, int from = 0) const;

@@ -31,12 +31,16 @@ bool isNameEnd(char c) {
     return c != '\0' && std::strchr(kNameEnd, c) != nullptr;
 }
 
-void trimInPlace(String& text) {
+void trimEnd(String& text) {
     int end = text.length;
     while (end > 0 && isBlank(text.data[end - 1]))
         --end;
     if (end < text.length)
         text.remove(end, -1);
+}
+
+void trimInPlace(String& text) {
+    trimEnd(text);
     int start = 0;
     while (start < text.length && isBlank(text.data[start]))
         ++start;
@@ -48,17 +52,6 @@ const char* skipBlanks(const char* p) {
     while (*p && isBlank(*p))
         ++p;
     return p;
-}
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringAsciiCase(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (lowerAscii(*a) != lowerAscii(*b))
-            return false;
-    return *a == *b;
 }
 
 // Removes every construct from `opener` through the first `closer` after it, rescanning across
@@ -171,11 +164,7 @@ bool XMLItem::parse(const char* text) {
         return false;
     String copy(text);
     cleanComments(copy);
-    int end = copy.length;
-    while (end > 0 && isBlank(copy.data[end - 1]))
-        --end;
-    if (end < copy.length)
-        copy.remove(end, -1);
+    trimEnd(copy);
     destroyChildren();
     name.clear();
     value.clear();
@@ -330,7 +319,7 @@ int XMLItem::getSubItemIndex(const char* wanted) const {
     if (!wanted)
         return -1;
     for (int i = 0; i < subItems.count; ++i)
-        if (equalIgnoringAsciiCase(subItems[i]->name.c_str(), wanted))
+        if (subItems[i]->name.equalsNoCase(wanted))
             return i;
     return -1;
 }

@@ -21,6 +21,17 @@ int compress(int method, const unsigned char* data, int length, ByteArray& out) 
     return 0;
 }
 
+// Undoes the cipher into `out` and cuts the `pad` zero bytes it appended. A partial block or more
+// padding than data is a broken frame, not a short payload: false, `out` empty.
+bool decryptUnpadded(AES& aes, const unsigned char* data, int length, int pad, ByteArray& out) {
+    if (!aes.isKeySet() || !aes.decrypt(data, length, out) || pad > out.getCount()) {
+        out.clear();
+        return false;
+    }
+    out.setCount(out.getCount() - pad);
+    return true;
+}
+
 void copyInto(ByteArray& out, const unsigned char* data, int length) {
     out.setCount(length);
     if (length > 0)
@@ -73,18 +84,11 @@ bool XPacketFilterZipAes::decode(const unsigned char* data, int length, ByteArra
     case ZLIB_FLAG:
         return Zip::unzipBuffer(data, length, out);
     case AES_FLAG:
-        // A partial block or more padding than data is a broken frame, not a short payload.
-        if (!aes.isKeySet() || !aes.decrypt(data, length, out) || pad > out.getCount()) {
-            out.clear();
-            return false;
-        }
-        out.setCount(out.getCount() - pad);
-        return true;
+        return decryptUnpadded(aes, data, length, pad, out);
     case AES_FLAG | LZO_FLAG:
     case AES_FLAG | ZLIB_FLAG:
-        if (!aes.isKeySet() || !aes.decrypt(data, length, scratch) || pad > scratch.getCount())
+        if (!decryptUnpadded(aes, data, length, pad, scratch))
             return false;
-        scratch.setCount(scratch.getCount() - pad);
         return kind == (AES_FLAG | LZO_FLAG) ? LZO::unzipBuffer(scratch, out)
                                              : Zip::unzipBuffer(scratch, out);
     default: // 0x60 and 0xE0: both compressors at once is no valid frame

@@ -234,6 +234,18 @@ TEST(String, Equality) {
     EXPECT_TRUE(String("ab") != "abc");
 }
 
+TEST(String, EqualsNoCaseFoldsAsciiLettersOnly) {
+    EXPECT_TRUE(String("Content-Length").equalsNoCase("content-LENGTH"));
+    EXPECT_TRUE(String().equalsNoCase(nullptr));
+    EXPECT_TRUE(String().equalsNoCase(""));
+    EXPECT_FALSE(String("a").equalsNoCase(nullptr));
+    EXPECT_FALSE(String("ab").equalsNoCase("abc"));
+    EXPECT_FALSE(String("a\0b", 3).equalsNoCase("a"));
+    // Bytes that differ from a letter by the case bit are no letters.
+    EXPECT_FALSE(String("@[\\]^_").equalsNoCase("`{|}~\x7f"));
+    EXPECT_FALSE(String("\xc4").equalsNoCase("\xe4"));
+}
+
 TEST(String, Searches) {
     const String s("abcabc");
     struct Case {
