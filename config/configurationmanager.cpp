@@ -1,5 +1,6 @@
 #include "config/configurationmanager.h"
 
+#include "runtime/filesystem.h"
 #include "runtime/log.h"
 
 #include <QCoreApplication>
@@ -56,19 +57,6 @@ bool createPrivateFolder(const QString& folder) {
     if (!QFileInfo(absolute).isDir()) {
         logError(QStringLiteral("Unable to create folder: %1 !").arg(absolute));
         return false;
-    }
-    return true;
-}
-
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t put = ::write(fd, data, size);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        data += put;
-        size -= static_cast<size_t>(put);
     }
     return true;
 }
@@ -143,7 +131,7 @@ void ConfigurationManager::constructFiles() {
     }
     // QSettings keeps the mode of the file it rewrites, so the mode set here lasts.
     bool written = ::fchmod(fd, kSettingsFileMode) == 0 &&
-                   writeAll(fd, kFirstSettingsText, sizeof kFirstSettingsText - 1);
+                   FileSystem::writeAll(fd, kFirstSettingsText, sizeof kFirstSettingsText - 1);
     if (::close(fd) != 0)
         written = false;
     if (!written)

@@ -7,10 +7,7 @@ bool XMLRecord::isNamed(const XMLItem& item, const char* name) {
 }
 
 XMLItem& XMLRecord::addItem(XMLItem& parent, const char* name, const String& value) {
-    XMLItem* child = new XMLItem(name);
-    child->value = value;
-    parent.subItems.append(child);
-    return *child;
+    return parent.addSubItem(name, value);
 }
 
 XMLItem& XMLRecord::addItem(XMLItem& parent, const char* name, const QString& latin1Value) {

@@ -48,6 +48,11 @@ QString Text::encode(const QString& text) {
     return wire;
 }
 
+String Text::encodeBytes(const QString& text) {
+    const QByteArray bytes = encode(text).toLatin1();
+    return String(bytes.constData(), bytes.size());
+}
+
 ushort Text::dehex(const char* digits) {
     unsigned unit = static_cast<unsigned>(digitValue(digits[0])) << 12 |
                     static_cast<unsigned>(digitValue(digits[1])) << 8 |

@@ -11,6 +11,8 @@ class Text {
 public:
     // An empty text gives a null text.
     static QString encode(const QString& text);
+    // The same wire form as bytes (it is ASCII), as XML values carry it.
+    static String encodeBytes(const QString& text);
     // Each complete group of four bytes becomes one unit. A length that is not a multiple of four
     // is logged as an error; the bytes after the last complete group are ignored.
     static QString decode(const String& wire);

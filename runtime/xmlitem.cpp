@@ -89,6 +89,21 @@ XMLItem::XMLItem(const char* itemName) : name(itemName) {}
 
 XMLItem::XMLItem(const char* itemName, const char* itemValue) : name(itemName), value(itemValue) {}
 
+XMLItem& XMLItem::addSubItem(const char* itemName, const String& itemValue) {
+    XMLItem* child = new XMLItem(itemName);
+    child->value = itemValue;
+    subItems.append(child);
+    return *child;
+}
+
+void XMLItem::setSubItem(const char* itemName, const String& itemValue) {
+    const int index = getSubItemIndex(itemName);
+    if (index < 0)
+        addSubItem(itemName, itemValue);
+    else
+        subItems.items[index]->value = itemValue;
+}
+
 XMLItem::XMLItem(const XMLItem& other) : name(other.name), value(other.value) {
     copyChildren(other);
 }

@@ -50,6 +50,11 @@ public:
     int getSubItemIndex(const char* name) const;
     // That child, or s_nullItem. A caller that needs the child to exist appends one itself.
     const XMLItem& getSubItem(const char* name) const;
+    // Appends a leaf child with that name and value; the new child.
+    XMLItem& addSubItem(const char* name, const String& value);
+    // Gives the first child of that name (ASCII letters without case) the value, or appends a leaf
+    // child when there is none.
+    void setSubItem(const char* name, const String& value);
     // Destroys that child (matched by identity) and closes the gap; false when it is not a child.
     bool removeSubItem(XMLItem* item);
 

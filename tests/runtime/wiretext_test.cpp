@@ -59,6 +59,10 @@ TEST(Text, EncodeAndDecode) {
     QString mixed = QString::fromUtf8("Gr\u00fc\u00dfe \u4e16\u754c \U0001F600!");
     EXPECT_EQ(Text::decode(Text::encode(mixed)), mixed);
     EXPECT_EQ(Text::encode(mixed).size(), mixed.size() * 4);
+
+    // The byte form carries the same digits.
+    EXPECT_EQ(text(Text::encodeBytes(mixed)), Text::encode(mixed).toStdString());
+    EXPECT_EQ(Text::encodeBytes(QString()).length, 0);
 }
 
 TEST(Text, DecodeOfIncompleteGroupsKeepsTheCompleteOnes) {

@@ -246,3 +246,18 @@ TEST(XMLItem, FindCharacter) {
 }
 
 } // namespace
+
+TEST(XMLItem, LeafChildrenAreAddedOrSet) {
+    XMLItem tree;
+    tree.addSubItem("a", "1");
+    tree.addSubItem("a", "2");
+    EXPECT_EQ(tree.subItems.getCount(), 2);
+    // Setting changes the first child of that name, in any letter case, and appends otherwise.
+    tree.setSubItem("A", "3");
+    tree.setSubItem("b", String("x\0y", 3));
+    ASSERT_EQ(tree.subItems.getCount(), 3);
+    EXPECT_EQ(text(tree.subItems.items[0]->value), "3");
+    EXPECT_EQ(text(tree.subItems.items[1]->value), "2");
+    EXPECT_EQ(tree.subItems.items[2]->value.length, 3);
+    EXPECT_EQ(text(tree.generate(-1, true)).substr(0, 19), "<xml a=\"3\" a=\"2\" b=");
+}
