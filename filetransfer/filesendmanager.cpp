@@ -12,10 +12,6 @@
 
 namespace {
 
-String wireText(const QString& text) {
-    return String(Text::encode(text).toLatin1().constData());
-}
-
 QString localPath(const QString& path) {
     QString local = path;
     local.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -77,13 +73,11 @@ QByteArray FileSendManager::composeOffer(const Array<QString, int>& files, const
         if (!info.isFile() || key.isEmpty())
             continue;
         auto* file = new XMLItem("file");
-        file->subItems.append(new XMLItem("name", wireText(info.fileName()).c_str()));
-        file->subItems.append(
-            new XMLItem("path", wireText(QDir(info.absolutePath()).canonicalPath()).c_str()));
-        file->subItems.append(new XMLItem("size", Convert::int642str(info.size(), 10).c_str()));
-        file->subItems.append(new XMLItem(
-            "time", Convert::time2str(static_cast<time_t>(info.lastModified().toSecsSinceEpoch()))
-                        .c_str()));
+        file->addSubItem("name", Text::encodeBytes(info.fileName()));
+        file->addSubItem("path", Text::encodeBytes(QDir(info.absolutePath()).canonicalPath()));
+        file->addSubItem("size", Convert::int642str(info.size(), 10));
+        file->addSubItem(
+            "time", Convert::time2str(static_cast<time_t>(info.lastModified().toSecsSinceEpoch())));
         list->subItems.append(file);
         keys.append(key);
     }

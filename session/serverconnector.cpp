@@ -19,10 +19,6 @@ uint32_t clockLow32() {
     return static_cast<uint32_t>(DateTime::monotonicMillis());
 }
 
-void addChild(XMLItem& parent, const char* name, const char* value) {
-    parent.subItems.append(new XMLItem(name, value));
-}
-
 String decimal(int value) {
     return Convert::int2str(value, 10);
 }
@@ -282,9 +278,9 @@ void ServerConnector::authenticateChannel(int channel, QSharedPointer<ProxyInfo>
     packet.resetReceiveState();
 
     XMLItem request;
-    addChild(request, "session_key", sessionKey.toLocal8Bit().constData());
-    addChild(request, "session_id", decimal(sessionId).c_str());
-    addChild(request, "reconnecting", yesNo(reconnecting));
+    request.addSubItem("session_key", sessionKey.toLocal8Bit().constData());
+    request.addSubItem("session_id", decimal(sessionId).c_str());
+    request.addSubItem("reconnecting", yesNo(reconnecting));
     filter.enabled = false;
     packet.clearPrefix = 0;
     sendRequest(5, request);
@@ -296,7 +292,7 @@ void ServerConnector::authenticateChannel(int channel, QSharedPointer<ProxyInfo>
     const String randomKey = answer.getSubItem("random_key").value;
     ByteArray randomBytes;
     Base64::decode(randomKey.c_str(), randomBytes);
-    const String password(Text::encode(sessionPassword).toLocal8Bit().constData());
+    const String password = Text::encodeBytes(sessionPassword);
     key = XPacketFilterZipAes::makeChannelKey(randomBytes, password);
 
     filter.enabled = true;
@@ -304,20 +300,20 @@ void ServerConnector::authenticateChannel(int channel, QSharedPointer<ProxyInfo>
     keyCipher(filter, key);
 
     request.clear();
-    addChild(request, "session_id", decimal(sessionId).c_str());
-    addChild(request, "reconnecting", yesNo(reconnecting));
-    addChild(request, "random_key", randomKey.c_str());
-    addChild(request, "screen_name", Text::encode(screenName).toLocal8Bit().constData());
-    addChild(request, "application_id", applicationId.c_str());
-    addChild(request, "invisible", yesNo(invisible));
-    addChild(request, "channel_type", decimal(channel).c_str());
-    addChild(request, "party_id", decimal(partyId).c_str());
-    addChild(request, "proxy_type", decimal(static_cast<int>(proxy->type)).c_str());
+    request.addSubItem("session_id", decimal(sessionId).c_str());
+    request.addSubItem("reconnecting", yesNo(reconnecting));
+    request.addSubItem("random_key", randomKey.c_str());
+    request.addSubItem("screen_name", Text::encodeBytes(screenName));
+    request.addSubItem("application_id", applicationId.c_str());
+    request.addSubItem("invisible", yesNo(invisible));
+    request.addSubItem("channel_type", decimal(channel).c_str());
+    request.addSubItem("party_id", decimal(partyId).c_str());
+    request.addSubItem("proxy_type", decimal(static_cast<int>(proxy->type)).c_str());
     auto* features = new XMLItem("features");
     for (const char* feature :
          {"can_presenter", "can_organizer", "can_remote_control", "can_file_transfer", "can_chat",
           "can_multi_user_whiteboard", "can_url_push"})
-        addChild(*features, feature, "yes");
+        features->addSubItem(feature, "yes");
     request.subItems.append(features);
     filter.setCompressionMethod(XPacketFilterZipAes::ZLIB_NONE);
     try {

@@ -21,15 +21,6 @@ const char PROTOCOL_VERSION[] = "4.0";
 const char EMPTY_URL[] =
     "SessionCommunicator::prepareServerAddress: Empty server URL. Stop session creation.";
 
-// A text in its wire form, taken as 8-bit bytes.
-QByteArray wire(const QString& text) {
-    return Text::encode(text).toLatin1();
-}
-
-void addLeaf(XMLItem& parent, const char* name, const char* value) {
-    parent.subItems.append(new XMLItem(name, value));
-}
-
 QString text(const String& value) {
     return QString::fromLatin1(value.c_str(), value.length);
 }
@@ -130,24 +121,24 @@ bool SessionCommunicator::composeLookupRequest(const ProxyInfo& proxy, int retry
         uid = Text::encode(userName);
         password = userPassword;
         const QSize screen = screenSizeProvider ? screenSizeProvider() : primaryScreenSize();
-        addLeaf(request, "cmd", another ? "GET_ANOTHER_SERVER" : "CREATE_SESSION");
-        addLeaf(request, "protocol_version", PROTOCOL_VERSION);
-        addLeaf(request, "application_id", applicationId.c_str());
-        addLeaf(request, "username", wire(userName).constData());
-        addLeaf(request, "session_key", wire(sessionKey).constData());
-        addLeaf(request, "session_password", wire(sessionPassword).constData());
-        addLeaf(request, "strict_key", Convert::bool2str(strictKey).c_str());
-        addLeaf(request, "show_participants", getShowParticipants() ? "1" : "0");
-        addLeaf(request, "screen_name", wire(screenName).constData());
-        addLeaf(request, "group", wire(group).constData());
-        addLeaf(request, "screen_width", QByteArray::number(screen.width()).constData());
-        addLeaf(request, "screen_height", QByteArray::number(screen.height()).constData());
+        request.addSubItem("cmd", another ? "GET_ANOTHER_SERVER" : "CREATE_SESSION");
+        request.addSubItem("protocol_version", PROTOCOL_VERSION);
+        request.addSubItem("application_id", applicationId.c_str());
+        request.addSubItem("username", Text::encodeBytes(userName));
+        request.addSubItem("session_key", Text::encodeBytes(sessionKey));
+        request.addSubItem("session_password", Text::encodeBytes(sessionPassword));
+        request.addSubItem("strict_key", Convert::bool2str(strictKey).c_str());
+        request.addSubItem("show_participants", getShowParticipants() ? "1" : "0");
+        request.addSubItem("screen_name", Text::encodeBytes(screenName));
+        request.addSubItem("group", Text::encodeBytes(group));
+        request.addSubItem("screen_width", QByteArray::number(screen.width()).constData());
+        request.addSubItem("screen_height", QByteArray::number(screen.height()).constData());
     } else if (kind == CS_JOINING_SESSION) {
-        addLeaf(request, "cmd", another ? "GET_ANOTHER_SERVER" : "JOIN_SESSION");
-        addLeaf(request, "protocol_version", PROTOCOL_VERSION);
-        addLeaf(request, "application_id", applicationId.c_str());
-        addLeaf(request, "session_key", wire(sessionKey).constData());
-        addLeaf(request, "username", wire(userName).constData());
+        request.addSubItem("cmd", another ? "GET_ANOTHER_SERVER" : "JOIN_SESSION");
+        request.addSubItem("protocol_version", PROTOCOL_VERSION);
+        request.addSubItem("application_id", applicationId.c_str());
+        request.addSubItem("session_key", Text::encodeBytes(sessionKey));
+        request.addSubItem("username", Text::encodeBytes(userName));
     } else {
         // A cancel that arrived meanwhile stays a cancel rather than an invalid state.
         checkCancelConnect();
@@ -157,19 +148,19 @@ bool SessionCommunicator::composeLookupRequest(const ProxyInfo& proxy, int retry
         return false;
     }
     if (another) {
-        addLeaf(request, "retry_number", QByteArray::number(retry).constData());
-        addLeaf(request, "failed_server",
-                (sessionServerHost.toLocal8Bit() + ':' + QByteArray::number(sessionServerPort))
-                    .constData());
-        addLeaf(request, "proxy_info",
-                (proxy.host.toLocal8Bit() + ':' + QByteArray::number(proxy.port) + ' ' +
-                 QByteArray::number(static_cast<int>(proxy.type)))
-                    .constData());
+        request.addSubItem("retry_number", QByteArray::number(retry).constData());
+        request.addSubItem("failed_server", (sessionServerHost.toLocal8Bit() + ':' +
+                                             QByteArray::number(sessionServerPort))
+                                                .constData());
+        request.addSubItem("proxy_info",
+                           (proxy.host.toLocal8Bit() + ':' + QByteArray::number(proxy.port) + ' ' +
+                            QByteArray::number(static_cast<int>(proxy.type)))
+                               .constData());
     }
     const QString authentication = authenticationOf(proxy);
     checkCancelConnect();
     if (another)
-        addLeaf(request, "proxy_authentication", authentication.toLatin1().constData());
+        request.addSubItem("proxy_authentication", authentication.toLatin1().constData());
     return true;
 }
 
@@ -408,10 +399,10 @@ void SessionCommunicator::clearCreatedSession(QSharedPointer<ProxyInfo> info) {
         return;
     try {
         XMLItem request;
-        addLeaf(request, "cmd", "CLEAR_SESSION");
-        addLeaf(request, "protocol_version", PROTOCOL_VERSION);
-        addLeaf(request, "application_id", applicationId.c_str());
-        addLeaf(request, "session_id", QByteArray::number(sessionID).constData());
+        request.addSubItem("cmd", "CLEAR_SESSION");
+        request.addSubItem("protocol_version", PROTOCOL_VERSION);
+        request.addSubItem("application_id", applicationId.c_str());
+        request.addSubItem("session_id", QByteArray::number(sessionID).constData());
         logDebug(attemptLine("SessionCommunicator::clearCreatedSession", currentServerUrl, *info));
         XMLItem reply;
         // The account password keys the request exactly as it keyed the create, so that the

@@ -10,18 +10,6 @@
 namespace {
 
 // Replaces the value of the leaf child `name`, or adds the child.
-void setLeaf(XMLItem& tree, const char* name, const String& value) {
-    const int index = tree.getSubItemIndex(name);
-    if (index < 0)
-        tree.subItems.append(new XMLItem(name, value.c_str()));
-    else
-        tree.subItems.items[index]->value = value;
-}
-
-String wireText(const QString& text) {
-    return String(Text::encode(text).toLatin1().constData());
-}
-
 // The samples the recorder will read are all inside the array.
 bool holdsSamples(const QSharedPointer<QByteArray>& samples, int sampleCount, int channels) {
     if (!samples || sampleCount < 0 || channels < 0)
@@ -179,11 +167,11 @@ void SessionCommunicator::acceptFileTransfer(int sender, const QString& screenNa
         const QString safeName = safeFileName(file.name);
         const QString saveName = target + safeName;
         const QString fullName = withSeparator(file.path) + file.name;
-        setLeaf(tree, "file_name", wireText(file.name));
-        setLeaf(tree, "path_file_name", wireText(fullName));
-        setLeaf(tree, "save_file_name", wireText(saveName));
-        setLeaf(tree, "screen_name", wireText(screenName));
-        setLeaf(tree, "file_time", Convert::time2str(static_cast<time_t>(file.time)));
+        tree.setSubItem("file_name", Text::encodeBytes(file.name));
+        tree.setSubItem("path_file_name", Text::encodeBytes(fullName));
+        tree.setSubItem("save_file_name", Text::encodeBytes(saveName));
+        tree.setSubItem("screen_name", Text::encodeBytes(screenName));
+        tree.setSubItem("file_time", Convert::time2str(static_cast<time_t>(file.time)));
         const String text = tree.generate(-1, true);
         const auto* bytes = reinterpret_cast<const unsigned char*>(text.c_str());
         if (accept && safeName.isEmpty())

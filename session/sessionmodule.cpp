@@ -28,10 +28,6 @@ const unsigned char* bytesOf(const String& text) {
     return reinterpret_cast<const unsigned char*>(text.c_str());
 }
 
-String wireText(const QString& text) {
-    return String(Text::encode(text).toLatin1().constData());
-}
-
 } // namespace
 
 void SessionCommunicator::sendModuleMessage(unsigned char code, int recipient,
@@ -145,10 +141,10 @@ void SessionCommunicator::sendBecomePresenterRequest(int participant, bool remot
     becomePresenterTargetId = participant;
     XMLItem tree;
     auto* sender = new XMLItem("sender");
-    sender->subItems.append(new XMLItem("id", Convert::int2str(partyId, 10).c_str()));
-    sender->subItems.append(new XMLItem("name", wireText(screenName).c_str()));
+    sender->addSubItem("id", Convert::int2str(partyId, 10));
+    sender->addSubItem("name", Text::encodeBytes(screenName));
     tree.subItems.append(sender);
-    tree.subItems.append(new XMLItem("remote_control", Convert::bool2str(remoteControl).c_str()));
+    tree.addSubItem("remote_control", Convert::bool2str(remoteControl));
     const String text = tree.generate(-1, true);
     sendModuleMessage(REQ_ASK_BECOME_PRESENTER, participant, bytesOf(text), text.length + 1);
 }
@@ -177,8 +173,8 @@ void SessionCommunicator::sendBecomePresenterDenied(int code, const char* descri
     }
     XMLItem tree;
     auto* reason = new XMLItem("reason");
-    reason->subItems.append(new XMLItem("code", Convert::int2str(code, 10).c_str()));
-    reason->subItems.append(new XMLItem("descr", description ? description : ""));
+    reason->addSubItem("code", Convert::int2str(code, 10));
+    reason->addSubItem("descr", description ? description : "");
     tree.subItems.append(reason);
     const String text = tree.generate(-1, true);
     sendModuleMessage(RESP_BECOME_PRESENTER_DENIED, asker, bytesOf(text), text.length + 1);

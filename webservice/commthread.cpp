@@ -11,23 +11,6 @@
 
 namespace {
 
-// Overwrites the child of that name (any letter case) or appends one.
-void setItem(XMLItem& body, const char* name, const String& value) {
-    const int index = body.getSubItemIndex(name);
-    if (index >= 0) {
-        body.subItems[index]->value = value;
-        return;
-    }
-    XMLItem* item = new XMLItem(name);
-    item->value = value;
-    body.subItems.append(item);
-}
-
-void setItem(XMLItem& body, const char* name, const QString& ascii) {
-    const QByteArray bytes = ascii.toLatin1();
-    setItem(body, name, String(bytes.constData(), bytes.size()));
-}
-
 XMLItem parsed(const Array<unsigned char, int>& bytes) {
     XMLItem item;
     const String text(reinterpret_cast<const char*>(bytes.begin()), bytes.getCount());
@@ -44,9 +27,9 @@ CommThread::~CommThread() = default;
 
 XMLItem CommThread::profileRequest(const char* command) const {
     XMLItem body;
-    setItem(body, "cmd", String("PROFILES"));
-    setItem(body, "pcmd", String(command));
-    setItem(body, "uid", Text::encode(configuration.getAccountUsername()));
+    body.setSubItem("cmd", "PROFILES");
+    body.setSubItem("pcmd", command);
+    body.setSubItem("uid", Text::encodeBytes(configuration.getAccountUsername()));
     return body;
 }
 
@@ -61,14 +44,14 @@ void CommThread::requestSaveProfile(int id) {
     XMLItem body = profile->asXmlItem();
     const XMLItem command = profileRequest("save");
     for (const XMLItem* item : command.subItems)
-        setItem(body, item->name.c_str(), item->value);
-    setItem(body, "id", Convert::int2str(id, 10));
+        body.setSubItem(item->name.c_str(), item->value);
+    body.setSubItem("id", Convert::int2str(id, 10));
     sendRequest(SAVE_PROFILE, body, nullptr, true);
 }
 
 void CommThread::requestDeleteProfile(int id) {
     XMLItem body = profileRequest("delete");
-    setItem(body, "id", Convert::int2str(id, 10));
+    body.setSubItem("id", Convert::int2str(id, 10));
     sendRequest(DELETE_PROFILE, body, nullptr, true);
 }
 
