@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+using pixelmath::area;
 using pixelmath::blue;
 using pixelmath::clampChannel;
 using pixelmath::green;
@@ -34,10 +35,6 @@ const unsigned char VideoFrame::DITHERS_DN[16][4] = {
 // clang-format on
 
 namespace {
-
-size_t area(int w, int h) {
-    return static_cast<size_t>(w) * static_cast<size_t>(h);
-}
 
 // Applies f to every pixel; the filters are all single passes over w x h pixels.
 template <class F> void forEachPixel(unsigned int* buffer, int w, int h, F f) {

@@ -8,13 +8,10 @@
 #include <utility>
 #include <vector>
 
+using pixelmath::area;
 using pixelmath::average;
 
 namespace {
-
-size_t area(int w, int h) {
-    return static_cast<size_t>(w) * static_cast<size_t>(h);
-}
 
 bool usable(const unsigned int* src, int sw, int sh, const unsigned int* dst, int dw, int dh) {
     return src && dst && sw > 0 && sh > 0 && dw > 0 && dh > 0;
