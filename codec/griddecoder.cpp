@@ -68,13 +68,7 @@ void GridDecoder::enableDebugBoxColorization(bool on) {
 
 void GridDecoder::reset() {
     enableDebugBoxColorization(tinting);
-    if (boxFrame.width != kBoxSize || boxFrame.height != kBoxSize ||
-        boxFrame.pixels.getCount() != kBoxPixels) {
-        boxFrame.pixels.setCount(kBoxPixels);
-        boxFrame.width = kBoxSize;
-        boxFrame.height = kBoxSize;
-        boxFrame.clear(0);
-    }
+    boxFrame.ensureSize(kBoxSize, kBoxSize, 0);
     width = height = columns = rows = 0;
     streaming = false;
     clearColors();

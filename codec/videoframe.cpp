@@ -244,6 +244,15 @@ void VideoFrame::clear(unsigned int colour) {
         std::fill_n(pixels.items, pixels.count, colour);
 }
 
+void VideoFrame::ensureSize(int w, int h, unsigned int colour) {
+    if (width == w && height == h && pixels.count == w * h)
+        return;
+    pixels.setCount(w * h);
+    width = w;
+    height = h;
+    clear(colour);
+}
+
 unsigned int VideoFrame::getPixel(const unsigned int* buffer, int w, int h, int x, int y) {
     if (!buffer || x < 0 || y < 0 || x >= w || y >= h)
         return 0;

@@ -374,13 +374,7 @@ void VideoFrame::rotate(const unsigned int* src, int w, int h, VideoFrame* desti
         return;
     int dw = 0, dh = 0;
     calcRotationDestSize(w, h, angle, dw, dh);
-    if (dw != destination->width || dh != destination->height) {
-        destination->width = dw;
-        destination->height = dh;
-        destination->pixels.setCount(dw * dh);
-        if (dw * dh > 0)
-            std::fill_n(destination->pixels.items, dw * dh, 0u);
-    }
+    destination->ensureSize(dw, dh, 0);
     if (w <= 0 || h <= 0)
         return;
     const double cs = std::cos(static_cast<double>(angle)),
