@@ -141,11 +141,9 @@ void GridDecoder::decode(const unsigned char* data, int length) {
             case OP_SKIP_MUL:
                 skipBoxes(*take(op, 1));
                 break;
-            case OP_SKIP_MUL_EXT: {
-                const unsigned char* n = take(op, 2);
-                skipBoxes((n[0] << 8) | n[1]);
+            case OP_SKIP_MUL_EXT:
+                skipBoxes(getUint16(take(op, 2)));
                 break;
-            }
             case OP_1_COLOR:
             case OP_1_COLOR_MUL:
             case OP_1_COLOR_MUL_EXT:
@@ -159,8 +157,7 @@ void GridDecoder::decode(const unsigned char* data, int length) {
                 if (op == OP_1_COLOR_MUL || op == OP_1_COLOR_MUL_NOPAL) {
                     count = *take(op, 1);
                 } else if (op == OP_1_COLOR_MUL_EXT || op == OP_1_COLOR_MUL_EXT_NOPAL) {
-                    const unsigned char* n = take(op, 2);
-                    count = (n[0] << 8) | n[1];
+                    count = getUint16(take(op, 2));
                 }
                 decodeSolid(palette[0], op);
                 emitBox(count);
@@ -192,8 +189,7 @@ void GridDecoder::decode(const unsigned char* data, int length) {
                 break;
             }
             case OP_X_COLORS_JPEG: {
-                const unsigned char* n = take(op, 2);
-                const int scanLength = (n[0] << 8) | n[1];
+                const int scanLength = getUint16(take(op, 2));
                 if (scanLength < kMinJpegScan)
                     throw TruncatedOp{op};
                 decodeJpeg(take(op, scanLength), scanLength);
