@@ -3,6 +3,7 @@
 #include <cstring>
 #include <exception>
 
+#include "codec/jpegtables.h"
 #include "runtime/convert.h"
 #include "runtime/log.h"
 
@@ -73,7 +74,7 @@ void GridDecoder::reset() {
     streaming = false;
     clearColors();
     jpegDecoder.setRawImageFormat(kJpegQuality, kBoxSize, kBoxSize);
-    scale = scaleForQuality(kJpegQuality);
+    scale = JPEGTables::scaleForQuality(kJpegQuality);
     cache.allocate(BoxCache::kDefaultSlots);
     cachedFrame = nullptr;
     zoomPercent = 0;

@@ -22,7 +22,7 @@ constexpr int kMaxPaletteOp = 1 + 3 * kPaletteSize + 128;
 } // namespace
 
 GridEncoder::GridEncoder() {
-    jpegEncoder.setScaleFactor(scaleForQuality(quality));
+    jpegEncoder.setScaleFactor(JPEGTables::scaleForQuality(quality));
     // Boxes are always 16 by 16: size the scan buffers once.
     jpegEncoder.prepare(kBoxSize, kBoxSize, jpegScratch);
 }
@@ -78,7 +78,7 @@ void GridEncoder::encode(VideoFrame* frame, int x, int y, int width, int height,
     encodeHeader();
 
     // The scale is set once per stream; the reader learns it from the screen-info record.
-    jpegEncoder.setScaleFactor(scaleForQuality(quality));
+    jpegEncoder.setScaleFactor(JPEGTables::scaleForQuality(quality));
 
     for (int kind = 1; kind <= kKindCount; ++kind)
         encodeBoxes(kind);

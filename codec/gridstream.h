@@ -168,12 +168,6 @@ inline unsigned int getColor(const unsigned char* in) {
            in[2];
 }
 
-// The JPEG scale byte that goes with a JPEG quality in percent: 255 - quality * 255 / 100.
-inline int scaleForQuality(int quality) {
-    int scale = 255 - quality * 255 / 100;
-    return scale < 0 ? 0 : (scale > 255 ? 255 : scale);
-}
-
 // The six-byte screen-info record that tells a reader how to lay the stream over the screen.
 struct ScreenInfo {
     static constexpr int kSize = 6;
