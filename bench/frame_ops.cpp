@@ -1,5 +1,6 @@
 // Every shared frame passes through these: the presenter reduces the colours of each captured
-// frame and scales it when its scale percentage is below 100; previews halve frames repeatedly.
+// frame and scales it when its scale percentage is below 100; previews halve frames repeatedly;
+// difference lists carry what changed between two frames.
 // Figures are milliseconds per 1920 x 1080 frame.
 #include "codec/videoframe.h"
 
@@ -100,5 +101,31 @@ void shrinkHalf(benchmark::State& state) {
     perFrame(state);
 }
 BENCHMARK(shrinkHalf)->Unit(benchmark::kMillisecond);
+
+// Difference lists between two frames: a screen whose lower third changed in close runs (two
+// pixels of five), which merge into long runs, then packing and unpacking the list.
+void differences(benchmark::State& state) {
+    const std::vector<unsigned int> before = screen();
+    std::vector<unsigned int> after = before;
+    for (size_t i = after.size() * 2 / 3; i < after.size(); ++i)
+        if (i % 5 < 2)
+            after[i] ^= 0x808080;
+    VideoFrame reference, frame;
+    reference.setPixels(before.data(), kWidth, kHeight);
+    Array<int, int> list, unpacked;
+    ByteArray packed;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frame.setPixels(after.data(), kWidth, kHeight);
+        state.ResumeTiming();
+        VideoFrame::calcDifferences(&reference, &frame, list, 0);
+        VideoFrame::compactDifferences(list.items, list.count, packed);
+        VideoFrame::uncompactDifferences(packed.items, packed.count, unpacked);
+        benchmark::ClobberMemory();
+    }
+    perFrame(state);
+    state.counters["packed_bytes"] = packed.count;
+}
+BENCHMARK(differences)->Name("differences")->Unit(benchmark::kMillisecond);
 
 } // namespace

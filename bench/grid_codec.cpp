@@ -29,6 +29,7 @@
 #include "codec/griddecoder.h"
 #include "codec/gridencoder.h"
 #include "codec/gridstream.h"
+#include "codec/jpegtables.h"
 #include "codec/videoframe.h"
 
 // Allocation count, to show that encoding allocates nothing per frame once warmed up. Sanitizer
@@ -353,7 +354,7 @@ void BM_LibjpegTurbo(benchmark::State& state, int width, int height) {
         cinfo.input_components = 4;
         cinfo.in_color_space = JCS_EXT_BGRX;
         jpeg_set_defaults(&cinfo);
-        jpeg_set_linear_quality(&cinfo, GridStream::scaleForQuality(90), TRUE);
+        jpeg_set_linear_quality(&cinfo, JPEGTables::scaleForQuality(90), TRUE);
         for (int c = 0; c < cinfo.num_components; ++c) {
             cinfo.comp_info[c].h_samp_factor = 1;
             cinfo.comp_info[c].v_samp_factor = 1;

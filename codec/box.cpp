@@ -19,13 +19,7 @@ void Box::setPixels(const VideoFrame* source, int x, int y, int w, int h) {
         w = 0;
     if (h < 0)
         h = 0;
-    if (frame.width != w || frame.height != h || frame.pixels.getCount() != w * h) {
-        frame.pixels.setCount(w * h);
-        frame.width = w;
-        frame.height = h;
-        for (unsigned int& p : frame.pixels)
-            p = 0;
-    }
+    frame.ensureSize(w, h, 0);
     if (!source || !source->pixels.items)
         return;
     // Clip the area to the frame.

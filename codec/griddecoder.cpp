@@ -3,6 +3,7 @@
 #include <cstring>
 #include <exception>
 
+#include "codec/jpegtables.h"
 #include "runtime/convert.h"
 #include "runtime/log.h"
 
@@ -68,18 +69,12 @@ void GridDecoder::enableDebugBoxColorization(bool on) {
 
 void GridDecoder::reset() {
     enableDebugBoxColorization(tinting);
-    if (boxFrame.width != kBoxSize || boxFrame.height != kBoxSize ||
-        boxFrame.pixels.getCount() != kBoxPixels) {
-        boxFrame.pixels.setCount(kBoxPixels);
-        boxFrame.width = kBoxSize;
-        boxFrame.height = kBoxSize;
-        boxFrame.clear(0);
-    }
+    boxFrame.ensureSize(kBoxSize, kBoxSize, 0);
     width = height = columns = rows = 0;
     streaming = false;
     clearColors();
     jpegDecoder.setRawImageFormat(kJpegQuality, kBoxSize, kBoxSize);
-    scale = scaleForQuality(kJpegQuality);
+    scale = JPEGTables::scaleForQuality(kJpegQuality);
     cache.allocate(BoxCache::kDefaultSlots);
     cachedFrame = nullptr;
     zoomPercent = 0;
@@ -147,11 +142,9 @@ void GridDecoder::decode(const unsigned char* data, int length) {
             case OP_SKIP_MUL:
                 skipBoxes(*take(op, 1));
                 break;
-            case OP_SKIP_MUL_EXT: {
-                const unsigned char* n = take(op, 2);
-                skipBoxes((n[0] << 8) | n[1]);
+            case OP_SKIP_MUL_EXT:
+                skipBoxes(getUint16(take(op, 2)));
                 break;
-            }
             case OP_1_COLOR:
             case OP_1_COLOR_MUL:
             case OP_1_COLOR_MUL_EXT:
@@ -165,8 +158,7 @@ void GridDecoder::decode(const unsigned char* data, int length) {
                 if (op == OP_1_COLOR_MUL || op == OP_1_COLOR_MUL_NOPAL) {
                     count = *take(op, 1);
                 } else if (op == OP_1_COLOR_MUL_EXT || op == OP_1_COLOR_MUL_EXT_NOPAL) {
-                    const unsigned char* n = take(op, 2);
-                    count = (n[0] << 8) | n[1];
+                    count = getUint16(take(op, 2));
                 }
                 decodeSolid(palette[0], op);
                 emitBox(count);
@@ -198,8 +190,7 @@ void GridDecoder::decode(const unsigned char* data, int length) {
                 break;
             }
             case OP_X_COLORS_JPEG: {
-                const unsigned char* n = take(op, 2);
-                const int scanLength = (n[0] << 8) | n[1];
+                const int scanLength = getUint16(take(op, 2));
                 if (scanLength < kMinJpegScan)
                     throw TruncatedOp{op};
                 decodeJpeg(take(op, scanLength), scanLength);

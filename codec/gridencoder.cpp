@@ -19,19 +19,10 @@ constexpr int kMaxRun2 = 65534;
 // The largest op but a JPEG box: code, 16 colours and 128 bytes of indices.
 constexpr int kMaxPaletteOp = 1 + 3 * kPaletteSize + 128;
 
-unsigned int countAt(const unsigned char* p) {
-    return (p[0] << 8) | p[1];
-}
-
-void putCount(unsigned char* p, unsigned int n) {
-    p[0] = static_cast<unsigned char>(n >> 8);
-    p[1] = static_cast<unsigned char>(n);
-}
-
 } // namespace
 
 GridEncoder::GridEncoder() {
-    jpegEncoder.setScaleFactor(scaleForQuality(quality));
+    jpegEncoder.setScaleFactor(JPEGTables::scaleForQuality(quality));
     // Boxes are always 16 by 16: size the scan buffers once.
     jpegEncoder.prepare(kBoxSize, kBoxSize, jpegScratch);
 }
@@ -87,7 +78,7 @@ void GridEncoder::encode(VideoFrame* frame, int x, int y, int width, int height,
     encodeHeader();
 
     // The scale is set once per stream; the reader learns it from the screen-info record.
-    jpegEncoder.setScaleFactor(scaleForQuality(quality));
+    jpegEncoder.setScaleFactor(JPEGTables::scaleForQuality(quality));
 
     for (int kind = 1; kind <= kKindCount; ++kind)
         encodeBoxes(kind);
@@ -301,9 +292,9 @@ void GridEncoder::encodeBox1ColorExt(Box& box, bool changed) {
         return;
     case OP_1_COLOR_MUL_EXT:
     case OP_1_COLOR_MUL_EXT_NOPAL: {
-        const unsigned int n = countAt(end - 2);
+        const int n = getUint16(end - 2);
         if (n < kMaxRun2) {
-            putCount(end - 2, n + 1);
+            putUint16(end - 2, n + 1);
             return;
         }
         break;
@@ -344,7 +335,7 @@ void GridEncoder::encodeBoxXColorsJPG(Box& box) {
         throw std::length_error("JPEG scan does not fit op 6");
     unsigned char* at = reserve(3 + length);
     at[0] = OP_X_COLORS_JPEG;
-    putCount(at + 1, static_cast<unsigned int>(length));
+    putUint16(at + 1, length);
     std::memcpy(at + 3, jpegScratch.items, static_cast<size_t>(length));
     commit(at + 3 + length);
     lastOp = OP_X_COLORS_JPEG;
@@ -369,7 +360,7 @@ void GridEncoder::encodeSkip(int n) {
         const int opLength = lastOp == OP_SKIP ? 1 : (lastOp == OP_SKIP_MUL ? 2 : 3);
         const int have = lastOp == OP_SKIP       ? 1
                          : lastOp == OP_SKIP_MUL ? end[-1]
-                                                 : static_cast<int>(countAt(end - 2));
+                                                 : getUint16(end - 2);
         const int total = have + n;
         if (total <= kMaxCount2) {
             reserve(2);
@@ -381,7 +372,7 @@ void GridEncoder::encodeSkip(int n) {
                 lastOp = OP_SKIP_MUL;
             } else {
                 op[0] = OP_SKIP_MUL_EXT;
-                putCount(op + 1, static_cast<unsigned int>(total));
+                putUint16(op + 1, total);
                 commit(op + 3);
                 lastOp = OP_SKIP_MUL_EXT;
             }
@@ -401,7 +392,7 @@ void GridEncoder::encodeSkip(int n) {
             lastOp = OP_SKIP_MUL;
         } else {
             *at++ = OP_SKIP_MUL_EXT;
-            putCount(at, static_cast<unsigned int>(take));
+            putUint16(at, take);
             at += 2;
             lastOp = OP_SKIP_MUL_EXT;
         }

@@ -44,7 +44,7 @@ public:
     void setQuality(int percent) { quality = percent; }
     int getQuality() const { return quality; }
     // The JPEG scale byte that the next encode uses; the screen-info record carries it.
-    int getScale() const { return GridStream::scaleForQuality(quality); }
+    int getScale() const { return JPEGTables::scaleForQuality(quality); }
 
     void setStreaming(bool on) { streaming = on; }
     bool isStreaming() const { return streaming; }

@@ -145,6 +145,16 @@ inline void unpackIndices(const unsigned char* packed, int bits, unsigned char* 
     }
 }
 
+// Two-byte numbers (counts, lengths, sizes) travel high byte first.
+inline void putUint16(unsigned char* out, int value) {
+    out[0] = static_cast<unsigned char>(value >> 8);
+    out[1] = static_cast<unsigned char>(value);
+}
+
+inline int getUint16(const unsigned char* in) {
+    return (in[0] << 8) | in[1];
+}
+
 // Colours travel as red, green, blue.
 inline unsigned char* putColor(unsigned char* out, unsigned int color) {
     out[0] = static_cast<unsigned char>(color >> 16);
@@ -158,12 +168,6 @@ inline unsigned int getColor(const unsigned char* in) {
            in[2];
 }
 
-// The JPEG scale byte that goes with a JPEG quality in percent: 255 - quality * 255 / 100.
-inline int scaleForQuality(int quality) {
-    int scale = 255 - quality * 255 / 100;
-    return scale < 0 ? 0 : (scale > 255 ? 255 : scale);
-}
-
 // The six-byte screen-info record that tells a reader how to lay the stream over the screen.
 struct ScreenInfo {
     static constexpr int kSize = 6;
@@ -174,10 +178,8 @@ struct ScreenInfo {
     int zoomPercent = 0; // low byte only
 
     void write(unsigned char* out) const {
-        out[0] = static_cast<unsigned char>(width >> 8);
-        out[1] = static_cast<unsigned char>(width);
-        out[2] = static_cast<unsigned char>(height >> 8);
-        out[3] = static_cast<unsigned char>(height);
+        putUint16(out, width);
+        putUint16(out + 2, height);
         out[4] = static_cast<unsigned char>(scale);
         out[5] = static_cast<unsigned char>(zoomPercent);
     }
@@ -186,8 +188,8 @@ struct ScreenInfo {
     bool read(const unsigned char* in, int length) {
         if (!in || length < kSize)
             return false;
-        width = (in[0] << 8) | in[1];
-        height = (in[2] << 8) | in[3];
+        width = getUint16(in);
+        height = getUint16(in + 2);
         scale = in[4];
         zoomPercent = in[5];
         return true;

@@ -161,7 +161,7 @@ void JPEGDecoder::freeMemUsed() {
 }
 
 void JPEGDecoder::setRawImageFormat(int quality, int newWidth, int newHeight) {
-    setDecoderParams(255 - quality * 255 / 100, newWidth, newHeight);
+    setDecoderParams(JPEGTables::scaleForQuality(quality), newWidth, newHeight);
 }
 
 void JPEGDecoder::setDecoderParams(int newScale, int newWidth, int newHeight) {

@@ -26,7 +26,7 @@ public:
     JPEGDecoder(const JPEGDecoder&) = delete;
     JPEGDecoder& operator=(const JPEGDecoder&) = delete;
 
-    // Raw mode at the scale byte 255 - quality * 255 / 100.
+    // Raw mode at the scale byte of the quality (JPEGTables::scaleForQuality).
     void setRawImageFormat(int quality, int width, int height);
     // Presets raw mode; does nothing when the same preset is still in place. Throws
     // DecoderException when the image buffer cannot be had.

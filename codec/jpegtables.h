@@ -39,6 +39,12 @@ struct JPEGTables {
     // output (forward) or expects in its input (inverse).
     static double aanScale(int k);
 
+    // The scale byte that goes with a quality in percent: 255 - quality * 255 / 100, within 0..255.
+    static int scaleForQuality(int quality) {
+        int scale = 255 - quality * 255 / 100;
+        return scale < 0 ? 0 : (scale > 255 ? 255 : scale);
+    }
+
     // One quantisation entry from an Annex K entry and the scale byte: the scale is a percentage
     // of the example tables, so 100 reproduces them.
     static int scaledQuantizer(int tableEntry, int scale) {

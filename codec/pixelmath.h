@@ -1,7 +1,15 @@
 #pragma once
 
+#include <cstddef>
+
 // Channel helpers shared by the pixel operations of the codec.
 namespace pixelmath {
+
+// w times h as a size: the pixels of a w x h picture, or where row w of an h-wide picture
+// starts.
+inline size_t area(int w, int h) {
+    return static_cast<size_t>(w) * static_cast<size_t>(h);
+}
 
 inline int red(unsigned int p) {
     return static_cast<int>((p >> 16) & 0xFF);

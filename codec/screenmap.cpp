@@ -36,13 +36,7 @@ void ScreenMap::clear(unsigned int value) {
 }
 
 void ScreenMap::prepare(Box& stored) {
-    if (stored.frame.width == kBoxSize && stored.frame.height == kBoxSize &&
-        stored.frame.pixels.getCount() == kBoxPixels)
-        return;
-    stored.frame.pixels.setCount(kBoxPixels);
-    stored.frame.width = kBoxSize;
-    stored.frame.height = kBoxSize;
-    stored.frame.clear(Box::kUnfilled);
+    stored.frame.ensureSize(kBoxSize, kBoxSize, Box::kUnfilled);
 }
 
 Box* ScreenMap::boxAt(int column, int row) {

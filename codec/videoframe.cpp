@@ -11,6 +11,8 @@
 #include <emmintrin.h>
 #endif
 
+using pixelmath::area;
+
 namespace {
 
 // Clamps the fixed-point results of the YUY2 conversions, indexed from -320 to 575; the
@@ -27,10 +29,6 @@ struct ClipTable {
     int operator[](int i) const { return values[i - kLow]; }
 };
 constexpr ClipTable clip;
-
-size_t area(int w, int h) {
-    return static_cast<size_t>(w) * static_cast<size_t>(h);
-}
 
 unsigned int yuvPixel(int y, int u, int v) {
     int luma = 76309 * y - 1188176;
@@ -244,6 +242,15 @@ void VideoFrame::setPixels(const unsigned int* src, int w, int h) {
 void VideoFrame::clear(unsigned int colour) {
     if (pixels.count > 0)
         std::fill_n(pixels.items, pixels.count, colour);
+}
+
+void VideoFrame::ensureSize(int w, int h, unsigned int colour) {
+    if (width == w && height == h && pixels.count == w * h)
+        return;
+    pixels.setCount(w * h);
+    width = w;
+    height = h;
+    clear(colour);
 }
 
 unsigned int VideoFrame::getPixel(const unsigned int* buffer, int w, int h, int x, int y) {

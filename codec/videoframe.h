@@ -33,6 +33,9 @@ public:
     void setPixels(const unsigned int* src, int w, int h);
     // Writes the colour, top byte included, into every pixel.
     void clear(unsigned int colour);
+    // Gives the frame w x h pixels of the colour, unless it has that size and its pixels already:
+    // then they stay as they are.
+    void ensureSize(int w, int h, unsigned int colour);
 
     static unsigned int getPixel(const unsigned int* buffer, int w, int h, int x, int y);
     static void setPixel(unsigned int* buffer, int w, int h, int x, int y, unsigned int colour);

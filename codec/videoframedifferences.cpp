@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -27,12 +28,31 @@ bool sameSize(const VideoFrame* a, const VideoFrame* b) {
            a->pixels.count >= a->width * a->height && b->pixels.count >= b->width * b->height;
 }
 
-void appendRun(Array<int, int>& out, const unsigned int* pixels, int start, int length) {
+// Adds `more` entries to the list and returns the first of them. The storage at least doubles
+// whenever it runs short: the lists are built a run at a time, and growing them by the little
+// each run needs would copy the whole list again for every run.
+int* extend(Array<int, int>& out, int more) {
     const int at = out.count;
-    out.setCount(at + 2 + length);
-    out.items[at] = start;
-    out.items[at + 1] = length;
-    std::memcpy(out.items + at + 2, pixels + start, static_cast<size_t>(length) * sizeof(int));
+    const long long needed = static_cast<long long>(at) + more;
+    if (needed > out.capacity)
+        out.reallocate(static_cast<int>(std::min<long long>(std::max(needed, 2LL * out.capacity),
+                                                            std::numeric_limits<int>::max())));
+    out.count = static_cast<int>(needed);
+    return out.items + at;
+}
+
+// Appends `length` pixels from `start` on, after `header` more entries that the caller fills.
+int* appendPixels(Array<int, int>& out, int header, const unsigned int* pixels, int start,
+                  int length) {
+    int* entries = extend(out, header + length);
+    std::memcpy(entries + header, pixels + start, static_cast<size_t>(length) * sizeof(int));
+    return entries;
+}
+
+void appendRun(Array<int, int>& out, const unsigned int* pixels, int start, int length) {
+    int* run = appendPixels(out, 2, pixels, start, length);
+    run[0] = start;
+    run[1] = length;
 }
 
 } // namespace
@@ -64,8 +84,10 @@ void VideoFrame::calcDifferences(const VideoFrame* reference, VideoFrame* newFra
         if (i - start == 1)
             continue; // a lone pixel at the very end keeps its new value unlisted
         if (lastAt >= 0 && start - lastEnd <= kMaxMergeGap && i - lastStart <= kMaxMergedRun) {
-            out.setCount(lastAt);
-            appendRun(out, cur, lastStart, i - lastStart);
+            // The run appended last is still the list's end, and its pixels have not changed
+            // since: it takes the gap and this run after them, without copying it again.
+            out.items[lastAt + 1] = i - lastStart;
+            appendPixels(out, 0, cur, lastEnd, i - lastEnd);
         } else {
             lastAt = out.count;
             lastStart = start;
@@ -179,13 +201,12 @@ void VideoFrame::uncompactDifferences(const unsigned char* data, int length, Arr
         const int n = (h[3] << 8) | h[4];
         if ((length - at - 5) / 3 < n)
             return; // the run's pixels were cut off
-        const int base = out.count;
-        out.setCount(base + 2 + n);
-        out.items[base] = start;
-        out.items[base + 1] = n;
+        int* run = extend(out, 2 + n);
+        run[0] = start;
+        run[1] = n;
         const unsigned char* s = h + 5;
         for (int k = 0; k < n; ++k, s += 3)
-            out.items[base + 2 + k] = (s[0] << 16) | (s[1] << 8) | s[2];
+            run[2 + k] = (s[0] << 16) | (s[1] << 8) | s[2];
         at += 5 + 3 * n;
     }
 }

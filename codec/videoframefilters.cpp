@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+using pixelmath::area;
 using pixelmath::blue;
 using pixelmath::clampChannel;
 using pixelmath::green;
@@ -34,10 +35,6 @@ const unsigned char VideoFrame::DITHERS_DN[16][4] = {
 // clang-format on
 
 namespace {
-
-size_t area(int w, int h) {
-    return static_cast<size_t>(w) * static_cast<size_t>(h);
-}
 
 // Applies f to every pixel; the filters are all single passes over w x h pixels.
 template <class F> void forEachPixel(unsigned int* buffer, int w, int h, F f) {
@@ -377,13 +374,7 @@ void VideoFrame::rotate(const unsigned int* src, int w, int h, VideoFrame* desti
         return;
     int dw = 0, dh = 0;
     calcRotationDestSize(w, h, angle, dw, dh);
-    if (dw != destination->width || dh != destination->height) {
-        destination->width = dw;
-        destination->height = dh;
-        destination->pixels.setCount(dw * dh);
-        if (dw * dh > 0)
-            std::fill_n(destination->pixels.items, dw * dh, 0u);
-    }
+    destination->ensureSize(dw, dh, 0);
     if (w <= 0 || h <= 0)
         return;
     const double cs = std::cos(static_cast<double>(angle)),

@@ -1,35 +1,21 @@
 #include "codec/videoframe.h"
 
+#include "codec/imageenlarger.h"
+#include "codec/imageshrinker.h"
 #include "codec/pixelmath.h"
-#include "codec/stepcounters.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
 
+using pixelmath::area;
 using pixelmath::average;
 
 namespace {
 
-size_t area(int w, int h) {
-    return static_cast<size_t>(w) * static_cast<size_t>(h);
-}
-
 bool usable(const unsigned int* src, int sw, int sh, const unsigned int* dst, int dw, int dh) {
     return src && dst && sw > 0 && sh > 0 && dw > 0 && dh > 0;
-}
-
-void sampleWith(void (*fill)(int, int, Array<int, int>&), const unsigned int* src, int sw, int sh,
-                unsigned int* dst, int dw, int dh) {
-    if (!usable(src, sw, sh, dst, dw, dh))
-        return;
-    Array<int, int> cols, rows;
-    fill(sw, dw, cols);
-    fill(sh, dh, rows);
-    for (int i = 0; i < rows.count; ++i)
-        rows.items[i] *= sw;
-    stepcounters::sample(src, dst, dw, dh, cols.items, rows.items);
 }
 
 // A cell's first source pixel is written to it; the later ones either leave it (keepFirst) or
@@ -119,12 +105,12 @@ void VideoFrame::shrinkFast(int newWidth, int newHeight) {
 
 void VideoFrame::shrinkPixelsF(const unsigned int* src, int srcWidth, int srcHeight,
                                unsigned int* dst, int dstWidth, int dstHeight) {
-    sampleWith(stepcounters::fillShrinking, src, srcWidth, srcHeight, dst, dstWidth, dstHeight);
+    ImageShrinker().shrink(src, srcWidth, srcHeight, dst, dstWidth, dstHeight);
 }
 
 void VideoFrame::enlargePixels(const unsigned int* src, int srcWidth, int srcHeight,
                                unsigned int* dst, int dstWidth, int dstHeight) {
-    sampleWith(stepcounters::fillEnlarging, src, srcWidth, srcHeight, dst, dstWidth, dstHeight);
+    ImageEnlarger().enlarge(src, srcWidth, srcHeight, dst, dstWidth, dstHeight);
 }
 
 void VideoFrame::shrinkPixelsQF(const unsigned int* src, int srcWidth, int srcHeight,

@@ -66,6 +66,24 @@ TEST(Differences, RunsAreCappedAndLongSpansAreNotMerged) {
     EXPECT_EQ(list[3 + 65534], n - 65534);
 }
 
+TEST(Differences, ManyCloseRunsGrowIntoOne) {
+    // Per five pixels: two changed, one within the threshold that ends the run with its own
+    // value, and a gap of two that takes the reference's value.
+    const int n = 5000;
+    const VideoFrame reference = filledFrame(n, 1);
+    std::vector<unsigned int> pixels(n);
+    for (int i = 0; i < n; ++i)
+        pixels[static_cast<size_t>(i)] = i % 5 < 2 ? 9 : 3;
+    VideoFrame fresh = frameOf(n, 1, pixels);
+    Array<int, int> list;
+    VideoFrame::calcDifferences(&reference, &fresh, list, 4);
+
+    std::vector<int> expected = {0, n - 2};
+    for (int i = 0; i < n - 2; ++i)
+        expected.push_back(i % 5 < 2 ? 9 : (i % 5 == 2 ? 3 : 0));
+    EXPECT_EQ(listOf(list), expected);
+}
+
 TEST(Differences, StrictRunsCompareWholeValues) {
     const VideoFrame reference = filledFrame(7, 1);
     struct Case {

@@ -38,6 +38,27 @@ TEST(VideoFrame, ClearWritesTheColourWithItsTopByte) {
     EXPECT_EQ(pixelsOf(f), std::vector<unsigned int>(39, 0xFF000000));
 }
 
+TEST(VideoFrame, EnsureSizeFillsOnlyWhenTheSizeChanges) {
+    VideoFrame f = frameOf(2, 1, {1, 2});
+    f.ensureSize(2, 1, 7);
+    EXPECT_EQ(pixelsOf(f), (std::vector<unsigned int>{1, 2}));
+
+    f.ensureSize(1, 3, 0xCC000000u);
+    EXPECT_EQ(f.width, 1);
+    EXPECT_EQ(f.height, 3);
+    EXPECT_EQ(pixelsOf(f), std::vector<unsigned int>(3, 0xCC000000u));
+
+    // A size without the pixels for it counts as another size.
+    VideoFrame bare;
+    bare.width = 2;
+    bare.height = 2;
+    bare.ensureSize(2, 2, 5);
+    EXPECT_EQ(pixelsOf(bare), std::vector<unsigned int>(4, 5));
+
+    bare.ensureSize(0, 0, 5);
+    EXPECT_EQ(bare.pixels.count, 0);
+}
+
 TEST(VideoFrame, GetAndSetPixelStayInside) {
     std::vector<unsigned int> b = {1, 2, 3, 4};
     EXPECT_EQ(VideoFrame::getPixel(b.data(), 2, 2, 1, 1), 4u);
