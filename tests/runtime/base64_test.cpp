@@ -3,7 +3,7 @@
 #include "runtime/socketinputstream.h"
 
 #include "tests/runtime/bytes.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 #include "tests/runtime/memorypipe.h"
 #include "tests/support/bytetext.h"
 

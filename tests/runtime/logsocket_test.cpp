@@ -1,7 +1,7 @@
 #include "runtime/loggroup.h"
 #include "runtime/logsocket.h"
 
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "runtime/monitor.h"
 #include "runtime/thread.h"
 
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "runtime/tcpsocket.h"
 #include "runtime/thread.h"
 
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "runtime/socketinputstream.h"
 #include "runtime/thread.h"
 
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 #include "tests/support/bytetext.h"
 
 #include <gtest/gtest.h>

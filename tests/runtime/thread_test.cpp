@@ -2,7 +2,7 @@
 #include "runtime/thread.h"
 #include "runtime/tlsmanager.h"
 
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 
 #include <gtest/gtest.h>
 

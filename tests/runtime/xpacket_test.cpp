@@ -4,7 +4,7 @@
 #include "runtime/socketsystem.h"
 
 #include "tests/runtime/bytes.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 #include "tests/runtime/memorypipe.h"
 
 #include <gtest/gtest.h>

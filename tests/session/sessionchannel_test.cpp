@@ -5,7 +5,7 @@
 #include "session/sessioncommands.h"
 #include "tests/support/logcapture.h"
 
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "runtime/text.h"
 #include "runtime/thread.h"
 #include "runtime/xpacketfilterzipaes.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 
 #include <QRandomGenerator>
 

@@ -9,7 +9,7 @@
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
 #include "runtime/xpacketzipaes.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 
 #include <QRandomGenerator>
 

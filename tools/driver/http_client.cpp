@@ -7,7 +7,7 @@
 #include "runtime/sockaddress.h"
 #include "runtime/socketsystem.h"
 #include "runtime/tcpsocket.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 #include "tools/driver/driverstep.h"
 
 #include <atomic>

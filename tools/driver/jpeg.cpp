@@ -2,6 +2,7 @@
 // complete file read back, and a file the reader refuses.
 #include "codec/jpegdecoder.h"
 #include "codec/jpegencoder.h"
+#include "codec/jpegtables.h"
 #include "tools/driver/driverstep.h"
 
 #include <cmath>
@@ -41,7 +42,7 @@ void run() {
     ByteArray scan;
     Array<int> pixels;
     for (int quality : {90, 70}) {
-        int scale = 255 - quality * 255 / 100;
+        const int scale = JPEGTables::scaleForQuality(quality);
         encoder.setScaleFactor(scale);
         decoder.setRawImageFormat(quality, 16, 16);
         encoder.encodeRaw(box.data(), 16, 16, scan);

@@ -4,7 +4,7 @@
 #include "net/proxy/proxydetect.h"
 #include "net/proxy/proxymanager.h"
 #include "runtime/socketsystem.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 #include "tests/support/sessionserver.h"
 #include "tools/driver/driverstep.h"
 

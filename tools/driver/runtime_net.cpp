@@ -8,7 +8,7 @@
 #include "runtime/string.h"
 #include "runtime/tcpsocket.h"
 #include "runtime/thread.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 #include "tools/driver/driverstep.h"
 
 #include <cstdio>

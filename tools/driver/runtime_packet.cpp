@@ -2,7 +2,7 @@
 // connection with each compression method, with and without the channel key, and comes back
 // unchanged; the sizes show what the filter saved and what the cipher added.
 #include "runtime/xpacketzipaes.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 #include "tools/driver/driverstep.h"
 
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include "session/sessioncommands.h"
 #include "session/sessionrecorder.h"
 #include "session/veskcursor.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 #include "tools/driver/driverstep.h"
 
 #include <QDir>

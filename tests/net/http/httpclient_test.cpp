@@ -6,7 +6,7 @@
 #include "runtime/socketsystem.h"
 #include "runtime/tcpsocket.h"
 #include "tests/net/http/httpservertestsupport.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 
 #include <gtest/gtest.h>
 

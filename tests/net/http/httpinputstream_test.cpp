@@ -4,7 +4,7 @@
 #include "runtime/socketsystem.h"
 
 #include "httptestsupport.h"
-#include "tests/runtime/loopback.h"
+#include "tests/support/loopback.h"
 
 #include <gtest/gtest.h>
 

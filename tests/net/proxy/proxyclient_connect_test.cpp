@@ -1,4 +1,5 @@
 #include "tests/net/proxy/proxytesting.h"
+#include "tests/support/loopback.h"
 
 #include "net/http/httpexception.h"
 #include "runtime/datetime.h"
@@ -120,7 +121,7 @@ TEST_F(ConnectRequest, ProxyClosingWithoutAnswer) {
 }
 
 TEST_F(ConnectRequest, UnreachableProxy) {
-    const quint16 closedPort = closedLoopbackPort();
+    const quint16 closedPort = closedLoopbackPort().getPort();
     ProxyClient client;
     TCPSocket socket;
     EXPECT_THROW(

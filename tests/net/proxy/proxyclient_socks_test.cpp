@@ -1,4 +1,5 @@
 #include "tests/net/proxy/proxytesting.h"
+#include "tests/support/loopback.h"
 
 #include "runtime/datetime.h"
 
@@ -104,7 +105,7 @@ TEST_F(Socks, Socks4FailuresOfEachPhase) {
                      ProxyClient::HostException);
         EXPECT_EQ(client.lastError, "Failed: Socket exception.");
     }
-    const quint16 closedPort = closedLoopbackPort();
+    const quint16 closedPort = closedLoopbackPort().getPort();
     ProxyClient client;
     TCPSocket socket;
     EXPECT_THROW(

@@ -60,12 +60,6 @@ inline std::string tryConnect(ProxyClient& client, TCPSocket& socket, const QStr
     }
 }
 
-// A loopback port that refuses connections: one a server had a moment ago.
-inline quint16 closedLoopbackPort() {
-    ScriptedProxy gone(ScriptedProxy::silent());
-    return gone.port();
-}
-
 // Reads `count` bytes from the socket within a few seconds.
 inline std::string receive(TCPSocket& socket, size_t count, int ms = 5000) {
     std::string bytes;
