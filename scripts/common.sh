@@ -4,7 +4,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 
 # configure <build dir> <cmake args...>
 configure() {
