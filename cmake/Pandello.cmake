@@ -38,7 +38,8 @@ endfunction()
 
 # pandello_tests(<folder> [LIBS <libs>...] [GUI] [X11]): the tests of one folder, tests/<folder>/*.cpp,
 # built into test_<folder> and registered with the prefix "<folder>.".
-# X11 tests run against the real X server that scripts/test starts; the others on the offscreen platform.
+# X11 tests run each on an Xvfb of their own (tests/support/run-on-own-xvfb); the others on the
+# offscreen platform.
 function(pandello_tests folder)
   cmake_parse_arguments(ARG "X11;GUI" "" "LIBS" ${ARGN})
   string(REPLACE "/" "_" flat ${folder})
@@ -55,6 +56,9 @@ function(pandello_tests folder)
     target_link_libraries(test_${flat} PRIVATE pandello_testsupport)
   endif()
   if(ARG_X11)
+    # Each run of the program (the test listing included) gets an X server of its own.
+    set_target_properties(test_${flat} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/run-on-own-xvfb)
     set(env "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8")
     set(labels "x11")
   else()

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #ifdef PANDELLO_TEST_GUI
+#include "platform/x11support.h"
+
 #include <QApplication>
+#include <QGuiApplication>
 using TestApplication = QApplication;
 
 // Qt's offscreen platform plugin never frees its screen, so every widget test would end in a leak
@@ -21,7 +24,16 @@ using TestApplication = QCoreApplication;
 #endif
 
 int main(int argc, char** argv) {
+#ifdef PANDELLO_TEST_GUI
+    // As in the program: Xlib made thread-safe before anything touches it, and the one X error
+    // handler in place once Qt's xcb plugin has connected (it sets its own then).
+    platform::initX11Threads();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
+#ifdef PANDELLO_TEST_GUI
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        platform::installX11ErrorHandler();
+#endif
     return RUN_ALL_TESTS();
 }
