@@ -38,7 +38,7 @@ bool GTextViewer::deserialize(const unsigned char* data, int length, bool half) 
     const int h = byteArrToInt32(data, 16, false);
     if (w < 0 || h < 0)
         return drop(operation, QStringLiteral("a picture of %1 x %2").arg(w).arg(h));
-    // In 64 bits: four bytes a pixel of two 31-bit sides overflow any narrower product.
+    // In 64 bits: the size of two 31-bit sides wraps in 32, and a wrapped size would pass.
     if (qint64(w) * h > (length - TEXT_PICTURE_HEADER_SIZE) / 4)
         return drop(operation, QStringLiteral("%1 bytes do not hold a picture of %2 x %3")
                                    .arg(length)
