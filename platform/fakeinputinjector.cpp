@@ -35,6 +35,7 @@ void FakeInputInjector::record(const Call& call) {
 }
 
 void FakeInputInjector::moveTo(int x, int y) {
+    setPointerPosition(QPoint(x, y));
     Call call;
     call.kind = Call::Move;
     call.x = x;
@@ -43,6 +44,7 @@ void FakeInputInjector::moveTo(int x, int y) {
 }
 
 void FakeInputInjector::button(MouseButton button, bool down, int x, int y, int clickState) {
+    setPointerPosition(QPoint(x, y));
     Call call;
     call.kind = Call::Button;
     call.mouseButton = button;
@@ -73,6 +75,16 @@ void FakeInputInjector::flush() {
     Call call;
     call.kind = Call::Flush;
     record(call);
+}
+
+QPoint FakeInputInjector::pointerPosition() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_pointer;
+}
+
+void FakeInputInjector::setPointerPosition(QPoint point) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_pointer = point;
 }
 
 std::vector<FakeInputInjector::Call> FakeInputInjector::calls() const {

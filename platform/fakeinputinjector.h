@@ -33,6 +33,9 @@ public:
     void wheel(int delta) override;
     void key(int keyCode, bool down, quint32 flags) override;
     void flush() override;
+    // The point of the last move or button, or the one set.
+    QPoint pointerPosition() override;
+    void setPointerPosition(QPoint point);
 
     std::vector<Call> calls() const;
     // The calls in their readable form, flushes left out unless asked for.
@@ -44,6 +47,7 @@ private:
 
     mutable std::mutex m_lock;
     std::vector<Call> m_calls;
+    QPoint m_pointer;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QtGlobal>
 
 #include <memory>
@@ -44,6 +45,8 @@ public:
     // A key press or release of an original key code with the modifier flags of the moment.
     // Caps Lock's press toggles it; its release is never played.
     virtual void key(int keyCode, bool down, quint32 flags) = 0;
+    // Where the pointer is now, in global screen points.
+    virtual QPoint pointerPosition() = 0;
     // Hands what was played to the desktop now.
     virtual void flush() = 0;
 };

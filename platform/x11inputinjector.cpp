@@ -233,6 +233,18 @@ void X11InputInjector::flush() {
         XFlush(m_display);
 }
 
+QPoint X11InputInjector::pointerPosition() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_display)
+        return QPoint();
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+    unsigned mask = 0;
+    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY,
+                  &windowX, &windowY, &mask);
+    return QPoint(rootX, rootY);
+}
+
 void X11InputInjector::sync() {
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_display)

@@ -34,6 +34,7 @@ public:
     void wheel(int delta) override;
     void key(int keyCode, bool down, quint32 flags) override;
     void flush() override;
+    QPoint pointerPosition() override;
 
     // Flushes and waits until the server has handled everything played, so a reader on another
     // connection sees its effects.

@@ -181,6 +181,7 @@ TEST(FakeInputInjector, RecordsEveryCallInOrder) {
     EXPECT_EQ(fake.log(true), (std::vector<QString>{"move 10,20", "button right down 1,2 x2",
                                                     "wheel -120", "key 8 up 0x40000", "flush"}));
     EXPECT_EQ(fake.log().size(), 4u);
+    EXPECT_EQ(fake.pointerPosition(), QPoint(1, 2)) << "where the last button left it";
     fake.clear();
     EXPECT_TRUE(fake.calls().empty());
 }
@@ -204,6 +205,7 @@ TEST(X11InputInjector, MovesClicksAndWheelsReachTheProbeAtTheirPoints) {
     injector.moveTo(100, 120);
     injector.sync();
     EXPECT_EQ(probe.describe(), (std::vector<std::string>{"motion 100,120"}));
+    EXPECT_EQ(injector.pointerPosition(), QPoint(100, 120));
 
     // A button first takes the pointer to its point; X buttons act where the pointer is. (The
     // server reports a motion to the point the pointer is already at or not, as it sees fit.)
