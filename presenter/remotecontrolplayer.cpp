@@ -1,5 +1,7 @@
 #include "presenter/remotecontrolplayer.h"
 
+#include "presenter/desktopmonitor.h"
+
 #include "runtime/datetime.h"
 #include "runtime/log.h"
 #include "session/pdata.h"
@@ -34,9 +36,36 @@ void placeWord(unsigned char* bytes, unsigned long word) {
     ControlEvent::writeWord(bytes, quint32(word));
 }
 
+RemoteControlPlayer::RemoteControlPlayer(std::unique_ptr<platform::InputInjector> injector)
+    : m_input(std::move(injector)), m_monitor(DesktopMonitor::getInstance(true)),
+      m_mapping(mappingOf(m_monitor)) {}
+
 RemoteControlPlayer::RemoteControlPlayer(std::unique_ptr<platform::InputInjector> injector,
                                          ScreenMapping mapping)
     : m_input(std::move(injector)), m_mapping(std::move(mapping)) {}
+
+RemoteControlPlayer::~RemoteControlPlayer() {
+    if (m_monitor) {
+        m_mapping = nullptr;
+        m_monitor.clear();
+        DesktopMonitor::releaseInstance();
+    }
+}
+
+RemoteControlPlayer::ScreenMapping RemoteControlPlayer::mappingOf(
+    QSharedPointer<DesktopMonitor> monitor) {
+    return [monitor](int x, int y) {
+        if (!monitor)
+            return QPoint(x, y);
+        monitor->mapToScreenCoords(x, y);
+        // The captured area in screen points: its size is given in picture pixels.
+        const QRect capture = monitor->getCaptureRect();
+        const int pixelsPerPoint = monitor->isUsingRetina() ? 2 : 1;
+        const int right = capture.left() + std::max(1, capture.width() / pixelsPerPoint) - 1;
+        const int bottom = capture.top() + std::max(1, capture.height() / pixelsPerPoint) - 1;
+        return QPoint(std::clamp(x, capture.left(), right), std::clamp(y, capture.top(), bottom));
+    };
+}
 
 int RemoteControlPlayer::playEvents(QSharedPointer<PData> batch, int zoomPercent) {
     if (!batch)

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 
+class DesktopMonitor;
 class PData;
 
 // Plays a viewer's remote-control batches into the presenter's desktop: [24][count: 2 bytes,
@@ -28,9 +29,18 @@ public:
     // Picture pixels to a global screen point inside the screen.
     using ScreenMapping = std::function<QPoint(int x, int y)>;
 
+    // Plays through the given injector, or this desktop's, and maps with the shared desktop
+    // monitor, which it holds while it lives. Made on the GUI thread, like the monitor.
+    explicit RemoteControlPlayer(std::unique_ptr<platform::InputInjector> injector = nullptr);
     // Plays through the given injector with the given mapping.
     RemoteControlPlayer(std::unique_ptr<platform::InputInjector> injector, ScreenMapping mapping);
-    virtual ~RemoteControlPlayer() = default;
+    virtual ~RemoteControlPlayer();
+    RemoteControlPlayer(const RemoteControlPlayer&) = delete;
+    RemoteControlPlayer& operator=(const RemoteControlPlayer&) = delete;
+
+    // The monitor's picture-to-screen mapping, held to the captured area: a position the viewer
+    // could not have clicked (a zoomed-out picture, a bad record) lands on the nearest edge.
+    static ScreenMapping mappingOf(QSharedPointer<DesktopMonitor> monitor);
 
     // Plays one batch at the viewer's zoom percent; answers how many records were played. A
     // batch too short to hold its count is dropped with a log line; only whole records present
@@ -62,6 +72,8 @@ public:
 
 private:
     RemoteControlInputEvent m_input;
+    // Set when this player took the shared monitor, and given back with it.
+    QSharedPointer<DesktopMonitor> m_monitor;
     ScreenMapping m_mapping;
     std::atomic<quint64> m_deadline{0};
     std::atomic<EventListener*> m_listener{nullptr};

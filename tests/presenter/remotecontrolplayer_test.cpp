@@ -3,6 +3,7 @@
 #include "presenter/remotecontrolplayer.h"
 #include "runtime/datetime.h"
 #include "session/pdata.h"
+#include "tests/presenter/capturefixture.h"
 #include "tests/support/logcapture.h"
 #include "viewer/controlevent.h"
 
@@ -358,4 +359,41 @@ TEST(RemoteControlInputEvent, ModifierMaskIsSafeAcrossThreads) {
     releaser.join();
     modifiers.releaseHeld();
     EXPECT_EQ(modifiers.mask(), 0u) << "caps toggled an even number of times";
+}
+
+// The player over the shared desktop monitor, itself over a fake screen layout and grabber.
+class MappedPlayerTest : public CaptureFixture {
+protected:
+    Calls play(const std::vector<ControlEvent>& records, int zoom) {
+        auto injector = std::make_unique<FakeInputInjector>();
+        FakeInputInjector* fake = injector.get();
+        RemoteControlPlayer player(std::move(injector), RemoteControlPlayer::mappingOf(monitor));
+        player.playEvents(batchOf(records), zoom);
+        return fake->log();
+    }
+};
+
+TEST_F(MappedPlayerTest, TheDefaultSelectionMapsPicturePixelsToTheSamePoints) {
+    EXPECT_EQ(play({at(512, 300, 100)}, 200), Calls{"move 150,50"});
+    EXPECT_EQ(play({at(512, 300, 100)}, 50), Calls{"move 600,200"});
+    EXPECT_EQ(play({at(513, 40000, 100)}, 50), Calls{"button left down 1919,200 x1"})
+        << "80000 is held to the screen, never cut to 16 bits (14464)";
+    EXPECT_EQ(play({at(512, 65535, 65535)}, 100), Calls{"move 1919,1079"});
+}
+
+TEST_F(MappedPlayerTest, AnotherCapturedMonitorShiftsTheClicksOntoIt) {
+    restart({QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)}, 0);
+    monitor->onCapturingChanged(2);  // the second monitor on
+    monitor->onCapturingChanged(1);  // the primary off
+    ASSERT_EQ(monitor->getCaptureRect(), QRect(1280, 0, 1920, 1080));
+    EXPECT_EQ(play({at(513, 300, 100)}, 100), Calls{"button left down 1580,100 x1"});
+    EXPECT_EQ(play({at(513, 300, 100)}, 200), Calls{"button left down 1430,50 x1"});
+    EXPECT_EQ(play({at(513, 5000, 5000)}, 100), Calls{"button left down 3199,1079 x1"});
+}
+
+TEST_F(MappedPlayerTest, ARetinaCaptureHalvesTheResult) {
+    grabber->setRetina(true);
+    ASSERT_TRUE(monitor->isUsingRetina());
+    EXPECT_EQ(play({at(512, 300, 100)}, 200), Calls{"move 75,25"});
+    EXPECT_EQ(play({at(512, 600, 200)}, 100), Calls{"move 300,100"});
 }
