@@ -192,25 +192,8 @@ void X11InputInjector::key(int keyCode, bool down, quint32 flags) {
             tapKey(keycode);
         return;
     }
-    if (!down) {
-        XTestFakeKeyEvent(m_display, keycode, False, CurrentTime);
-        return;
-    }
-
-    char keymap[32];
-    XQueryKeymap(m_display, keymap);
-    unsigned pressed[4];
-    int pressedCount = 0;
-    for (const auto& modifier : kHeldModifiers) {
-        if (!(flags & modifier.flag))
-            continue;
-        const unsigned modifierKeycode = keycodeOf(modifier.keyCode);
-        if (modifierKeycode == 0 || modifierKeycode == keycode || isDown(keymap, modifierKeycode))
-            continue;
-        XTestFakeKeyEvent(m_display, modifierKeycode, True, CurrentTime);
-        pressed[pressedCount++] = modifierKeycode;
-    }
-
+    // Keypad digits type digits only with NumLock on: turn it on around the key (its release
+    // too, so both halves name the same symbol) and restore it after.
     unsigned numLock = 0;
     if (dependsOnNumLock(keyCode) && !numLockOn()) {
         numLock = m_positional ? unsigned(kEvdevNumLock + kEvdevToX)
@@ -219,12 +202,29 @@ void X11InputInjector::key(int keyCode, bool down, quint32 flags) {
             tapKey(numLock);
     }
 
-    XTestFakeKeyEvent(m_display, keycode, True, CurrentTime);
+    unsigned pressed[4];
+    int pressedCount = 0;
+    if (down) {
+        char keymap[32];
+        XQueryKeymap(m_display, keymap);
+        for (const auto& modifier : kHeldModifiers) {
+            if (!(flags & modifier.flag))
+                continue;
+            const unsigned modifierKeycode = keycodeOf(modifier.keyCode);
+            if (modifierKeycode == 0 || modifierKeycode == keycode ||
+                isDown(keymap, modifierKeycode))
+                continue;
+            XTestFakeKeyEvent(m_display, modifierKeycode, True, CurrentTime);
+            pressed[pressedCount++] = modifierKeycode;
+        }
+    }
 
-    if (numLock)
-        tapKey(numLock);
+    XTestFakeKeyEvent(m_display, keycode, down ? True : False, CurrentTime);
+
     while (pressedCount > 0)
         XTestFakeKeyEvent(m_display, pressed[--pressedCount], False, CurrentTime);
+    if (numLock)
+        tapKey(numLock);
 }
 
 void X11InputInjector::flush() {

@@ -290,16 +290,15 @@ TEST(X11InputInjector, KeypadDigitsTypeDigitsWithNumLockRestored) {
     injector.sync();
     std::vector<std::string> typed;
     for (XEvent& event : probe.collect()) {
-        if (event.type != KeyPress)
+        if (event.type != KeyPress && event.type != KeyRelease)
             continue;
         char text[8] = {};
-        XLookupString(&event.xkey, text, sizeof text - 1, nullptr, nullptr);
         KeySym keysym = 0;
         XLookupString(&event.xkey, text, sizeof text - 1, &keysym, nullptr);
         if (keysym != XK_Num_Lock)
-            typed.push_back(text);
+            typed.push_back((event.type == KeyPress ? "press " : "release ") + std::string(text));
     }
-    EXPECT_EQ(typed, std::vector<std::string>{"1"});
+    EXPECT_EQ(typed, (std::vector<std::string>{"press 1", "release 1"}));
     EXPECT_EQ(probe.lockedModifiers() & probe.numLockMask(), 0u) << "NumLock is off again";
 }
 
