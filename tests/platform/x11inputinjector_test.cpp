@@ -1,5 +1,6 @@
 #include "platform/fakeinputinjector.h"
 #include "platform/x11inputinjector.h"
+#include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -334,4 +335,32 @@ TEST(X11InputInjector, EveryTableKeyHasAKeySymbolOnTheServer) {
     }
     EXPECT_EQ(X11InputInjector::evdevCodeOf(10), -1);
     EXPECT_EQ(X11InputInjector::evdevCodeOf(-1), -1);
+}
+
+TEST(X11InputInjector, ServersWithOtherKeycodesGetKeysByTheirSymbols) {
+    ProbeWindow probe;
+    ASSERT_NE(probe.display, nullptr);
+    // Put "a" where "1" was: the evdev position of "a" no longer holds it.
+    const KeyCode one = XKeysymToKeycode(probe.display, XK_1);
+    ASSERT_EQ(one, 10);
+    KeySym symbols[2] = {XK_a, XK_A};
+    XChangeKeyboardMapping(probe.display, one, 2, symbols, 1);
+    XSync(probe.display, False);
+    probe.collect(100);  // the mapping notice
+    ASSERT_EQ(XKeysymToKeycode(probe.display, XK_a), one);
+
+    LogCapture log;
+    X11InputInjector injector;
+    ASSERT_TRUE(injector.isValid());
+    EXPECT_FALSE(injector.usesPositionalKeys());
+    X11InputInjector second;
+    EXPECT_EQ(log.count(QStringLiteral("looked up by their US key symbols")), 1) << "said once";
+
+    injector.key(0, true, 0);
+    injector.key(0, false, 0);
+    injector.key(18, true, 0);  // "1" has no key left on this server: nothing
+    injector.key(18, false, 0);
+    injector.sync();
+    EXPECT_EQ(ProbeWindow::keysOnly(probe.describe()),
+              (std::vector<std::string>{"key a press state 0", "key a release state 0"}));
 }
