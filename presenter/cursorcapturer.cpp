@@ -4,12 +4,11 @@
 #include "session/veskcursor.h"
 
 #include <QImage>
-#include <QMutexLocker>
 
 #include <cstring>
 #include <vector>
 
-QMutex CursorCapturer::m_lock;
+std::mutex CursorCapturer::m_lock;
 QHash<unsigned int, VeskCursor*> CursorCapturer::m_cursorCache;
 unsigned int CursorCapturer::m_cursorIDCounter = 1;
 unsigned int CursorCapturer::m_currentCursorID = 1;
@@ -30,7 +29,7 @@ void CursorCapturer::install(std::shared_ptr<platform::CursorSource> source) {
     if (!source)
         source = platform::CursorSource::x11();
     {
-        QMutexLocker hold(&m_lock);
+        std::lock_guard<std::mutex> hold(m_lock);
         m_knownSerial = 0;
         m_knownSerialID = 0;
     }
@@ -42,7 +41,7 @@ void CursorCapturer::install(std::shared_ptr<platform::CursorSource> source) {
 unsigned int CursorCapturer::getCurrentCursorID() {
     const unsigned long serial = source->currentSerial();
     if (serial != 0) {
-        QMutexLocker hold(&m_lock);
+        std::lock_guard<std::mutex> hold(m_lock);
         if (serial == m_knownSerial) {
             if (const VeskCursor* cached = m_cursorCache.value(m_knownSerialID)) {
                 takeShape(*cached);
@@ -53,7 +52,7 @@ unsigned int CursorCapturer::getCurrentCursorID() {
     }
     if (const unsigned int id = getCursorInfo())
         return id;
-    QMutexLocker hold(&m_lock);
+    std::lock_guard<std::mutex> hold(m_lock);
     return m_currentCursorID;
 }
 
@@ -75,7 +74,7 @@ unsigned int CursorCapturer::lookUpOrAddCursor(unsigned short hotX, unsigned sho
                                                unsigned short width, unsigned short height,
                                                const unsigned int* pixels, unsigned long serial) {
     const size_t bytes = size_t(width) * height * 4;
-    QMutexLocker hold(&m_lock);
+    std::lock_guard<std::mutex> hold(m_lock);
     unsigned int id = 0;
     for (auto it = m_cursorCache.constBegin(); it != m_cursorCache.constEnd(); ++it) {
         const VeskCursor& cached = *it.value();
@@ -114,7 +113,7 @@ void CursorCapturer::takeShape(const VeskCursor& cached) {
 bool CursorCapturer::capture(unsigned int id) {
     if (id == 0)
         return false;
-    QMutexLocker hold(&m_lock);
+    std::lock_guard<std::mutex> hold(m_lock);
     const VeskCursor* cached = m_cursorCache.value(id);
     if (!cached)
         return false;
@@ -125,7 +124,7 @@ bool CursorCapturer::capture(unsigned int id) {
 void CursorCapturer::cleanCursorCache() {
     QHash<unsigned int, VeskCursor*> cache;
     {
-        QMutexLocker hold(&m_lock);
+        std::lock_guard<std::mutex> hold(m_lock);
         cache.swap(m_cursorCache);
         m_knownSerial = 0;
         m_knownSerialID = 0;

@@ -3,9 +3,9 @@
 #include "session/icursorcapturer.h"
 
 #include <QHash>
-#include <QMutex>
 
 #include <memory>
+#include <mutex>
 
 namespace platform {
 class CursorSource;
@@ -52,7 +52,8 @@ private:
     VeskCursor* m_cursor;
     std::shared_ptr<platform::CursorSource> source;
 
-    static QMutex m_lock;
+    // A standard mutex: ThreadSanitizer sees its ordering, which it cannot in Qt's.
+    static std::mutex m_lock;
     static QHash<unsigned int, VeskCursor*> m_cursorCache;
     static unsigned int m_cursorIDCounter;
     static unsigned int m_currentCursorID;
