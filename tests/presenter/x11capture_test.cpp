@@ -45,12 +45,15 @@ void pump(int ms) {
 }
 
 // The screen thread's loop: ask, and on none sleep 10 ms and ask again; the GUI thread keeps
-// serving its capture timer meanwhile.
+// serving its capture timer meanwhile. The patience is for sanitizer builds, where a
+// full-screen conversion takes seconds.
 VideoFrame* captureLikeTheScreenThread(DesktopMonitor& monitor) {
     VideoFrame* frame = nullptr;
     std::atomic<bool> done{false};
+    QElapsedTimer patience;
+    patience.start();
     std::thread screenThread([&] {
-        for (int i = 0; i < 500 && !frame; ++i) {
+        while (!frame && patience.elapsed() < 60000) {
             frame = monitor.captureScreen(nullptr, 0);
             if (!frame)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
