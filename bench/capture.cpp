@@ -25,6 +25,11 @@ void grab(benchmark::State& state, bool sharedMemory) {
     }
     const QRect rect(0, 0, 1920, 1080);
     std::vector<unsigned int> pixels(size_t(rect.width() * rect.height()));
+    // The shared image is made by the first grab; only the steady state is measured.
+    if (!grabber.grabDisplayRect(rect, pixels.data())) {
+        state.SkipWithError("the screen is smaller than 1920x1080");
+        return;
+    }
     for (auto _ : state) {
         if (!grabber.grabDisplayRect(rect, pixels.data())) {
             state.SkipWithError("the screen is smaller than 1920x1080");
@@ -33,8 +38,6 @@ void grab(benchmark::State& state, bool sharedMemory) {
         benchmark::DoNotOptimize(pixels.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * rect.width() * rect.height() * 4);
-    state.counters["ms_per_grab"] = benchmark::Counter(double(state.iterations()) * 1e-3,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_GrabXShm(benchmark::State& state) {
@@ -43,8 +46,10 @@ void BM_GrabXShm(benchmark::State& state) {
 void BM_GrabXGetImage(benchmark::State& state) {
     grab(state, false);
 }
-BENCHMARK(BM_GrabXShm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GrabXGetImage)->Unit(benchmark::kMillisecond);
+// Wall time: most of a grab's work happens in the X server's process. The Time column is the
+// figure that matters, milliseconds per grab.
+BENCHMARK(BM_GrabXShm)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GrabXGetImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
