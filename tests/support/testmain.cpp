@@ -9,18 +9,6 @@
 #include <QGuiApplication>
 using TestApplication = QApplication;
 
-// Qt's offscreen platform plugin never frees its screen, so every widget test would end in a leak
-// report. Its allocations are recognised by the plugin's frames, which the fast unwinder cannot
-// reach through Qt's libraries; the full unwinder can. Settings given in ASAN_OPTIONS still win.
-// On xcb, a shown window makes Qt talk to the accessibility bus, whose D-Bus thread keeps its read
-// buffer until the process ends.
-extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
-}
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libqoffscreen.so\n"
-           "leak:libdbus-1.so\n";
-}
 // Qt's own xcb event reader and D-Bus threads hand data to the GUI thread through Qt's
 // uninstrumented code, which ThreadSanitizer cannot follow: the event reader's wait condition at
 // exit and the events Qt posts to its D-Bus thread. Races in our own threads are still reported.
