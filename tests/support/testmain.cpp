@@ -15,8 +15,11 @@ using TestApplication = QApplication;
 extern "C" const char* __asan_default_options() {
     return "fast_unwind_on_malloc=0";
 }
+// Likewise Qt's D-Bus thread, which the xcb plugin starts when a window is shown, keeps libdbus's
+// read buffer at exit.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libqoffscreen.so\n";
+    return "leak:libqoffscreen.so\n"
+           "leak:libdbus-1.so\n";
 }
 #else
 #include <QCoreApplication>
