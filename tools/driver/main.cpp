@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     platform::initX11Threads();
     // Capture and window steps need an application object; without a display the windows are
     // drawn on the offscreen platform, and capture steps show what they do without one.
-    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+    const char* display = std::getenv("DISPLAY");
+    const char* platformName = std::getenv("QT_QPA_PLATFORM");
+    if ((!display || !*display) && (!platformName || !*platformName))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
