@@ -1,10 +1,10 @@
 #include "platform/windowhelpers.h"
 
 #include "platform/desktopnotifier.h"
+#include "platform/screenlayout.h"
 #include "runtime/log.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 #include <atomic>
@@ -81,9 +81,10 @@ void askWindowManager(Display* display, Window window, Atom message, long d0, lo
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
+// The primary screen's size; a zero size without screens.
 QSizeF mainScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? QSizeF(screen->geometry().size()) : QSizeF(0, 0);
+    const QRect primary = ScreenLayout::instance()->screenGeometry(-1);
+    return primary.isValid() ? QSizeF(primary.size()) : QSizeF(0, 0);
 }
 
 constexpr long kAllDesktops = 0xFFFFFFFF;

@@ -1,5 +1,7 @@
 #include "presenter/snappingwidget.h"
 
+#include "platform/screenlayout.h"
+
 #include <QWidget>
 
 #include <cstdlib>
@@ -54,7 +56,14 @@ SnappingWidget::SnappingWidget() {
 }
 
 void SnappingWidget::addDefaultScreenAxes() {
-    // TODO(b25 merge): the screens' available areas through the platform's screen layout.
+    const QSharedPointer<platform::ScreenLayout> layout = platform::ScreenLayout::instance();
+    for (int i = 0; i < layout->screenCount(); ++i) {
+        const QRect area = layout->availableGeometry(i);
+        addXAxis(area.left());
+        addXAxis(area.right());
+        addYAxis(area.top());
+        addYAxis(area.bottom());
+    }
 }
 
 void SnappingWidget::addXAxis(int x) {

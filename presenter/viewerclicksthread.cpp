@@ -1,11 +1,11 @@
 #include "presenter/viewerclicksthread.h"
 
 #include "presenter/colormanager.h"
+#include "presenter/desktopmonitor.h"
 #include "presenter/iprovidereventlistener.h"
 #include "runtime/log.h"
 
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <chrono>
@@ -26,7 +26,7 @@ ViewerClicksThread::ViewerClicksThread() {
 }
 
 ViewerClicksThread::~ViewerClicksThread() {
-    QMutexLocker locker(&m_pointersLock);
+    std::lock_guard<std::recursive_mutex> locker(m_pointersLock);
     for (const QSharedPointer<ViewerClickPointer>& pointer : m_pointers) {
         if (pointer->thread() == QThread::currentThread())
             pointer->hide();
@@ -50,7 +50,7 @@ qint64 ViewerClicksThread::now() const {
 }
 
 int ViewerClicksThread::pointerCount() const {
-    QMutexLocker locker(&m_pointersLock);
+    std::lock_guard<std::recursive_mutex> locker(m_pointersLock);
     return m_pointers.size();
 }
 
@@ -69,9 +69,10 @@ void ViewerClicksThread::onFinished() {
 }
 
 void ViewerClicksThread::onViewerClicked(int x, int y, int participantId, const QString& name) {
-    // TODO(b25 merge): picture to screen coordinates through the desktop monitor.
+    DesktopMonitor::getInstance(true)->mapToScreenCoords(x, y);
+    DesktopMonitor::releaseInstance();
     // Held across finding and refreshing, so the check cannot retire the pointer in between.
-    QMutexLocker locker(&m_pointersLock);
+    std::lock_guard<std::recursive_mutex> locker(m_pointersLock);
     if (QSharedPointer<ViewerClickPointer> pointer = checkForViewerPointer(participantId, name))
         pointer->emitShowUp(x, y, m_displayTime);
     else
@@ -85,7 +86,7 @@ void ViewerClicksThread::onCreateViewerPointer(int x, int y, int participantId, 
     const QColor color = m_colorManager ? m_colorManager->getParticipantColor(participantId)
                                         : POINTER_COLORS[0];
     pointer->createFace(m_pointerBitmap, int(color.rgb() & 0xFFFFFF));
-    QMutexLocker locker(&m_pointersLock);
+    std::lock_guard<std::recursive_mutex> locker(m_pointersLock);
     m_pointers.append(pointer);
     listener()->onViewerClickPointerCreated(pointer->windowId());
     pointer->emitShowUp(x, y, m_displayTime);
@@ -93,7 +94,7 @@ void ViewerClicksThread::onCreateViewerPointer(int x, int y, int participantId, 
 
 QSharedPointer<ViewerClickPointer> ViewerClicksThread::checkForViewerPointer(int participantId,
                                                                              const QString& name) {
-    QMutexLocker locker(&m_pointersLock);
+    std::lock_guard<std::recursive_mutex> locker(m_pointersLock);
     for (const QSharedPointer<ViewerClickPointer>& pointer : m_pointers) {
         if (participantId != 0 ? pointer->participantId() == participantId
                                : !name.isEmpty() && pointer->name() == name)
@@ -103,7 +104,7 @@ QSharedPointer<ViewerClickPointer> ViewerClicksThread::checkForViewerPointer(int
 }
 
 void ViewerClicksThread::onViewerNameChanged(int participantId, const QString& name) {
-    QMutexLocker locker(&m_pointersLock);
+    std::lock_guard<std::recursive_mutex> locker(m_pointersLock);
     QSharedPointer<ViewerClickPointer> pointer = checkForViewerPointer(participantId, name);
     if (!pointer)
         return;
@@ -124,7 +125,7 @@ void ViewerClicksThread::onViewerLeft(int participantId, const QString& name) {
 
 void ViewerClicksThread::killViewerPointers(int participantId, const QString& name) {
     Q_UNUSED(name)
-    QMutexLocker locker(&m_pointersLock);
+    std::lock_guard<std::recursive_mutex> locker(m_pointersLock);
     for (int i = 0; i < m_pointers.size();) {
         if (m_pointers[i]->participantId() == participantId)
             retire(i);
@@ -134,7 +135,7 @@ void ViewerClicksThread::killViewerPointers(int participantId, const QString& na
 }
 
 void ViewerClicksThread::killAllPointers() {
-    QMutexLocker locker(&m_pointersLock);
+    std::lock_guard<std::recursive_mutex> locker(m_pointersLock);
     while (!m_pointers.isEmpty())
         retire(0);
 }
@@ -142,7 +143,7 @@ void ViewerClicksThread::killAllPointers() {
 void ViewerClicksThread::onCheckViewerClicks() {
     if (m_stopSignalled.load())
         return;
-    QMutexLocker locker(&m_pointersLock);
+    std::lock_guard<std::recursive_mutex> locker(m_pointersLock);
     const qint64 time = now();
     for (int i = 0; i < m_pointers.size();) {
         if (m_pointers[i]->hideTime() <= time)

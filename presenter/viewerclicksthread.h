@@ -6,12 +6,12 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
-#include <QRecursiveMutex>
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
 
 #include <atomic>
+#include <mutex>
 
 class ColorManager;
 class IProviderEventListener;
@@ -73,7 +73,7 @@ private:
 
     QPixmap m_pointerBitmap;
     int m_displayTime = displayTime;
-    mutable QRecursiveMutex m_pointersLock;
+    mutable std::recursive_mutex m_pointersLock;
     QList<QSharedPointer<ViewerClickPointer>> m_pointers;
     std::atomic<IProviderEventListener*> m_listener{nullptr};
     ColorManager* m_colorManager = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/windowhelpers.h"
 
+#include "platform/fakescreenlayout.h"
+
 #include <QGuiApplication>
 #include <QRasterWindow>
 #include <QScreen>
@@ -253,4 +255,30 @@ TEST(WindowHelpers, BringingToFrontRaisesAndFocusesTheWindow) {
     x11::closeDisplay(display);
 
     mac_bringToFront(0); // no window: nothing
+}
+
+TEST(WindowHelpers, AWindowIsFullScreenWhenItHasThePrimaryScreensSize) {
+    if (!onXcb())
+        GTEST_SKIP() << "needs an X server";
+    auto layout = QSharedPointer<FakeScreenLayout>::create();
+    layout->setScreens({QRect(0, 0, 1920, 1080), QRect(1920, 0, 1440, 900)}, 1);
+    ScreenLayout::setInstance(layout);
+
+    const struct {
+        QRect geometry;
+        bool expected;
+    } cases[] = {
+        {QRect(0, 0, 1440, 900), true},
+        {QRect(300, 100, 1440, 900), true}, // the size counts, not the place
+        {QRect(0, 0, 1439, 900), false},
+        {QRect(0, 0, 1920, 1080), false},   // the other screen's size
+    };
+    for (const auto& c : cases) {
+        QRasterWindow window;
+        window.setGeometry(c.geometry);
+        window.create();
+        EXPECT_EQ(is_mac_WindowFullScren(window.winId()), c.expected) << c.geometry.width();
+    }
+    EXPECT_FALSE(is_mac_WindowFullScren(0));
+    ScreenLayout::setInstance({});
 }

@@ -1,5 +1,7 @@
 #include "presenter/snappingwidget.h"
 
+#include "platform/fakescreenlayout.h"
+
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -109,5 +111,24 @@ TEST(SnappingWidget, LinesAreKeptOnceInTheOrderAdded) {
     EXPECT_TRUE(SnappingWidget::isSnapClose(10, 12));
     EXPECT_FALSE(SnappingWidget::isSnapClose(10, 13));
     EXPECT_FALSE(SnappingWidget::isSnapClose(13, 10));
+    SnappingWidget::clearAxes();
+}
+
+TEST(SnappingWidget, TheScreensAvailableAreasGiveTheDefaultLines) {
+    auto layout = QSharedPointer<platform::FakeScreenLayout>::create();
+    layout->setScreens({QRect(0, 0, 1440, 900), QRect(1440, 0, 1280, 1024)}, 0);
+    layout->setAvailableGeometry(0, QRect(0, 22, 1440, 878));
+    platform::ScreenLayout::setInstance(layout);
+    SnappingWidget::clearAxes();
+    SnappingWidget::setSnapMargin(0);
+    {
+        SnappingWidget widget; // margin 10 and the screens' lines
+        EXPECT_EQ(SnappingWidget::snapMargin(), 10);
+    }
+    EXPECT_EQ(values(SnappingWidget::xAxes()), (std::vector<int>{0, 1439, 1440, 2719}));
+    EXPECT_EQ(values(SnappingWidget::yAxes()), (std::vector<int>{22, 899, 0, 1023}));
+    SnappingWidget::addDefaultScreenAxes(); // again: nothing twice
+    EXPECT_EQ(SnappingWidget::xAxes().getCount(), 4);
+    platform::ScreenLayout::setInstance({});
     SnappingWidget::clearAxes();
 }

@@ -3,6 +3,7 @@
 
 #include "presenter/colormanager.h"
 #include "resources/resources.h"
+#include "tests/presenter/capturefixture.h"
 #include "tests/presenter/recordingproviderlistener.h"
 
 #include <QCoreApplication>
@@ -46,10 +47,16 @@ struct Worker {
     }
 };
 
+// Clicks mapped through a desktop monitor over one fake 1920 x 1080 screen.
+class ViewerClicksThreadTest : public CaptureFixture {
+protected:
+    Worker w;
+};
+using ViewerClicksThreadControllerTest = CaptureFixture;
+
 } // namespace
 
-TEST(ViewerClicksThread, AClickShowsANamedPointerThatGoesAtItsHideTime) {
-    Worker w;
+TEST_F(ViewerClicksThreadTest, AClickShowsANamedPointerThatGoesAtItsHideTime) {
     w.worker.onViewerClicked(100, 80, 7, QStringLiteral("Ann"));
     QSharedPointer<ViewerClickPointer> pointer = w.worker.checkForViewerPointer(7, QString());
     ASSERT_TRUE(pointer);
@@ -79,8 +86,23 @@ TEST(ViewerClicksThread, AClickShowsANamedPointerThatGoesAtItsHideTime) {
     EXPECT_EQ(deletedOn, QCoreApplication::instance()->thread());
 }
 
-TEST(ViewerClicksThread, ASecondClickMovesThePointerAndRestartsItsTime) {
-    Worker w;
+TEST_F(ViewerClicksThreadTest, AClickOnARetinaCaptureIsPlacedAtHalfThePicturePosition) {
+    grabber->setRetina(true);
+    monitor->onScreenCountChanged(1);
+    w.worker.onViewerClicked(100, 80, 7, QStringLiteral("Ann"));
+    Worker::settle();
+    EXPECT_EQ(w.worker.checkForViewerPointer(7, QString())->pos(), QPoint(50, 40));
+}
+
+TEST_F(ViewerClicksThreadTest, AClickOnAMonitorRightOfAnotherIsShiftedOntoIt) {
+    // The primary monitor, captured alone, lies right of another.
+    restart({QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)}, 1);
+    w.worker.onViewerClicked(100, 80, 7, QStringLiteral("Ann"));
+    Worker::settle();
+    EXPECT_EQ(w.worker.checkForViewerPointer(7, QString())->pos(), QPoint(1380, 80));
+}
+
+TEST_F(ViewerClicksThreadTest, ASecondClickMovesThePointerAndRestartsItsTime) {
     w.worker.onViewerClicked(100, 80, 7, QStringLiteral("Ann"));
     Worker::settle();
     w.time += 3000;
@@ -100,10 +122,9 @@ TEST(ViewerClicksThread, ASecondClickMovesThePointerAndRestartsItsTime) {
     EXPECT_EQ(w.worker.pointerCount(), 0);
 }
 
-TEST(ViewerClicksThread, ACheckBeforeThePointerIsShownKeepsIt) {
+TEST_F(ViewerClicksThreadTest, ACheckBeforeThePointerIsShownKeepsIt) {
     // The showing is queued to the GUI thread; a check in between must not take the new
     // pointer's not-yet-set time for a passed one, nor the old time of a pointer clicked again.
-    Worker w;
     w.worker.onViewerClicked(10, 10, 7, QStringLiteral("Ann"));
     w.worker.onCheckViewerClicks();
     EXPECT_EQ(w.worker.pointerCount(), 1);
@@ -117,8 +138,7 @@ TEST(ViewerClicksThread, ACheckBeforeThePointerIsShownKeepsIt) {
     EXPECT_TRUE(w.worker.checkForViewerPointer(7, QString())->isVisible());
 }
 
-TEST(ViewerClicksThread, AViewerLeavingRetiresItsPointersOnly) {
-    Worker w;
+TEST_F(ViewerClicksThreadTest, AViewerLeavingRetiresItsPointersOnly) {
     w.worker.onViewerClicked(10, 10, 7, QStringLiteral("Ann"));
     w.worker.onViewerClicked(50, 50, 8, QStringLiteral("Bob"));
     Worker::settle();
@@ -135,8 +155,7 @@ TEST(ViewerClicksThread, AViewerLeavingRetiresItsPointersOnly) {
     EXPECT_EQ(w.worker.checkForViewerPointer(8, QString()), bob);
 }
 
-TEST(ViewerClicksThread, PointersAreFoundByIdOrWithoutIdByName) {
-    Worker w;
+TEST_F(ViewerClicksThreadTest, PointersAreFoundByIdOrWithoutIdByName) {
     w.worker.onViewerClicked(10, 10, 7, QStringLiteral("Ann"));
     w.worker.onViewerClicked(10, 10, 0, QStringLiteral("Guest"));
     EXPECT_EQ(w.worker.pointerCount(), 2);
@@ -146,8 +165,7 @@ TEST(ViewerClicksThread, PointersAreFoundByIdOrWithoutIdByName) {
     EXPECT_FALSE(w.worker.checkForViewerPointer(9, QStringLiteral("Ann")));
 }
 
-TEST(ViewerClicksThread, PointersTakeTheParticipantsColours) {
-    Worker w;
+TEST_F(ViewerClicksThreadTest, PointersTakeTheParticipantsColours) {
     w.colors.setParticipantColor(8, QColor(255, 0, 0));
     w.worker.onViewerClicked(10, 10, 7, QString());
     w.worker.onViewerClicked(10, 10, 8, QString());
@@ -162,8 +180,7 @@ TEST(ViewerClicksThread, PointersTakeTheParticipantsColours) {
     }
 }
 
-TEST(ViewerClicksThread, ARenamedViewersPointerShowsTheNewNameAtOnce) {
-    Worker w;
+TEST_F(ViewerClicksThreadTest, ARenamedViewersPointerShowsTheNewNameAtOnce) {
     w.worker.onViewerClicked(10, 10, 7, QStringLiteral("Ann"));
     QSharedPointer<ViewerClickPointer> pointer = w.worker.checkForViewerPointer(7, QString());
     const int narrow = pointer->picture().width();
@@ -174,8 +191,7 @@ TEST(ViewerClicksThread, ARenamedViewersPointerShowsTheNewNameAtOnce) {
     w.worker.onViewerNameChanged(9, QStringLiteral("Nobody")); // no pointer: nothing
 }
 
-TEST(ViewerClicksThread, KillingAllRetiresEveryPointerInOrder) {
-    Worker w;
+TEST_F(ViewerClicksThreadTest, KillingAllRetiresEveryPointerInOrder) {
     for (int id = 1; id <= 3; ++id)
         w.worker.onViewerClicked(10 * id, 10, id, QString());
     const QList<unsigned long> created = w.listener.createdIds();
@@ -184,7 +200,7 @@ TEST(ViewerClicksThread, KillingAllRetiresEveryPointerInOrder) {
     EXPECT_EQ(w.listener.deletedIds(), created);
 }
 
-TEST(ViewerClicksThreadController, TheCheckRunsOnItsOwnThreadUntilStopped) {
+TEST_F(ViewerClicksThreadControllerTest, TheCheckRunsOnItsOwnThreadUntilStopped) {
     RecordingProviderListener listener;
     ColorManager colors;
     QPointer<ViewerClickPointer> left;
