@@ -153,7 +153,14 @@ void set_mac_CollectionBehaviorActiveSpace(WId view, bool floating) {
 
     x11::clearError(display);
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) {
+    bool known = XGetWindowAttributes(display, window, &attributes);
+    if (!known) {
+        // A window Qt has just made may still wait in its connection's queue.
+        x11::clearError(display);
+        QGuiApplication::sync();
+        known = XGetWindowAttributes(display, window, &attributes);
+    }
+    if (!known) {
         x11::clearError(display);
         logDebug(QStringLiteral("Window hints: no window %1").arg(view));
         return;

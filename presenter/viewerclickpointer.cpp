@@ -23,12 +23,14 @@ ViewerClickPointer::ViewerClickPointer(int participantId, const QString& name, C
             Qt::QueuedConnection);
 }
 
-qint64 ViewerClickPointer::now() const {
-    if (m_clock)
-        return m_clock();
+qint64 ViewerClickPointer::monotonicNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+qint64 ViewerClickPointer::now() const {
+    return m_clock ? m_clock() : monotonicNow();
 }
 
 void ViewerClickPointer::setColors(const QColor& text, const QColor& frame,

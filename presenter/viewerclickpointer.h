@@ -64,6 +64,8 @@ public:
     QRect textRect() const { return m_textRect; }
     QPoint target() const { return QPoint(m_x, m_y); }
 
+    // The process's monotonic clock in milliseconds, used when no clock is given.
+    static qint64 monotonicNow();
     // The font of the name; its metrics size the box.
     static QFont nameFont();
     static FaceLayout layoutFace(const QSize& bitmap, const QSize& text, double scale);

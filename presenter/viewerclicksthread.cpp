@@ -8,7 +8,6 @@
 #include <QMetaObject>
 #include <QThread>
 
-#include <chrono>
 
 namespace {
 
@@ -42,11 +41,13 @@ IProviderEventListener* ViewerClicksThread::listener() const {
 }
 
 qint64 ViewerClicksThread::now() const {
-    if (m_clock)
-        return m_clock();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return m_clock ? m_clock() : ViewerClickPointer::monotonicNow();
+}
+
+int ViewerClicksThread::participantRgb(int participantId) const {
+    const QColor color = m_colorManager ? m_colorManager->getParticipantColor(participantId)
+                                        : POINTER_COLORS[0];
+    return int(color.rgb() & 0xFFFFFF);
 }
 
 int ViewerClicksThread::pointerCount() const {
@@ -83,9 +84,7 @@ void ViewerClicksThread::onCreateViewerPointer(int x, int y, int participantId, 
     QSharedPointer<ViewerClickPointer> pointer(new ViewerClickPointer(participantId, name, m_clock),
                                                deleteOnOwnThread);
     pointer->setColors(m_textColor, m_frameColor, m_gradientEndColor, m_gradientStartColor);
-    const QColor color = m_colorManager ? m_colorManager->getParticipantColor(participantId)
-                                        : POINTER_COLORS[0];
-    pointer->createFace(m_pointerBitmap, int(color.rgb() & 0xFFFFFF));
+    pointer->createFace(m_pointerBitmap, participantRgb(participantId));
     std::lock_guard<std::recursive_mutex> locker(m_pointersLock);
     m_pointers.append(pointer);
     listener()->onViewerClickPointerCreated(pointer->windowId());
@@ -109,9 +108,7 @@ void ViewerClicksThread::onViewerNameChanged(int participantId, const QString& n
     if (!pointer)
         return;
     pointer->setName(name);
-    const QColor color = m_colorManager ? m_colorManager->getParticipantColor(participantId)
-                                        : POINTER_COLORS[0];
-    pointer->createFace(m_pointerBitmap, int(color.rgb() & 0xFFFFFF));
+    pointer->createFace(m_pointerBitmap, participantRgb(participantId));
 }
 
 void ViewerClicksThread::onViewerJoined(int participantId, const QString& name) {

@@ -70,6 +70,8 @@ private:
     // Removes the pointer at the index and hands it over to be hidden; under the lock.
     void retire(int index);
     qint64 now() const;
+    // The participant's colour as 0xRRGGBB.
+    int participantRgb(int participantId) const;
 
     QPixmap m_pointerBitmap;
     int m_displayTime = displayTime;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 // X11 headers last: their macros clash with Qt's names.
@@ -281,4 +283,29 @@ TEST(WindowHelpers, AWindowIsFullScreenWhenItHasThePrimaryScreensSize) {
     }
     EXPECT_FALSE(is_mac_WindowFullScren(0));
     ScreenLayout::setInstance({});
+}
+
+TEST(WindowHelpers, AQtWindowJustMadeKeepsItsHintsThroughShowing) {
+    if (!onXcb())
+        GTEST_SKIP() << "needs an X server";
+    QRasterWindow window;
+    window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window.setGeometry(10, 10, 40, 40);
+    window.create(); // made on Qt's own connection, perhaps not yet sent
+    set_mac_CollectionBehaviorActiveSpace(window.winId(), false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    Display* display = x11::openDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const std::vector<unsigned long> states = longsOf(display, window.winId(), "_NET_WM_STATE", XA_ATOM);
+    const auto has = [&](const char* name) {
+        return std::find(states.begin(), states.end(), XInternAtom(display, name, False)) != states.end();
+    };
+    EXPECT_TRUE(has("_NET_WM_STATE_STICKY"));
+    EXPECT_TRUE(has("_NET_WM_STATE_ABOVE")) << "from the stays-on-top flag";
+    const std::vector<unsigned long> desktop = longsOf(display, window.winId(), "_NET_WM_DESKTOP", XA_CARDINAL);
+    ASSERT_EQ(desktop.size(), 1u);
+    EXPECT_EQ(desktop[0] & 0xFFFFFFFFul, 0xFFFFFFFFul);
+    x11::closeDisplay(display);
 }

@@ -76,6 +76,9 @@ TEST_F(ViewerClicksRace, TheCheckAndKillsFromTwoThreadsRetireEachPointerOnce) {
         worker->setListener(&listener);
         worker->setClock([&time] { return time.load(); });
         controller.start();
+        // The first pointer loads the fonts, which may take long; the race starts after it.
+        worker->onViewerClicked(0, 0, 9, QStringLiteral("Warm-up"));
+        worker->killAllPointers();
 
         std::atomic<bool> running{true};
         std::thread session([&] {
@@ -95,7 +98,7 @@ TEST_F(ViewerClicksRace, TheCheckAndKillsFromTwoThreadsRetireEachPointerOnce) {
         // finds pointers whose time has passed as often as the other threads kill them.
         QElapsedTimer elapsed;
         elapsed.start();
-        for (int click = 0; elapsed.elapsed() < 1500; ++click) {
+        for (int click = 0; click < 300 || elapsed.elapsed() < 1000; ++click) {
             worker->onViewerClicked(10 * (click % 50), 300, click % 5 + 1, QStringLiteral("Viewer"));
             time += 400;
             listener.hidePending();
