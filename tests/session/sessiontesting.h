@@ -110,7 +110,18 @@ public:
         add("onUnknownProxyAuthenticationRequired");
     }
     void onPasswordProtectedSession() override { add("onPasswordProtectedSession"); }
-    void onWaitingOrganizer(const char*) override { add("onWaitingOrganizer"); }
+    void onWaitingOrganizer(const char* session) override {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            notice = session ? session : "";
+        }
+        add("onWaitingOrganizer");
+    }
+    // The session text of the last waiting notice.
+    QByteArray waitingNotice() const {
+        std::lock_guard<std::mutex> lock(mutex);
+        return notice;
+    }
     void onConnectionLost() override { add("onConnectionLost"); }
     void onSessionReconnected() override { add("onSessionReconnected"); }
     void onReconnectFailed(int c, const QString& r) override {
@@ -180,6 +191,7 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable cond;
     QStringList recorded;
+    QByteArray notice;
 };
 
 // A session whose server lookup answers with a fixed server (the loopback session server).
