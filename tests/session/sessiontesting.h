@@ -5,6 +5,7 @@
 
 #include "net/proxy/proxymanager.h"
 #include "session/sessioncommunicator.h"
+#include "tests/support/loopback.h"
 #include "tests/support/sessionserver.h"
 
 #include <QStringList>
@@ -251,17 +252,6 @@ public:
     }
     QTemporaryDir dir;
 };
-
-// Waits until `condition` holds; false after `ms`.
-inline bool eventually(const std::function<bool()>& condition, int ms = 10000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
 
 // One participant: a session with its recording listener, its thread running.
 struct Member {
