@@ -7,6 +7,12 @@ static void initFlags() {
     Q_INIT_RESOURCE(flags);
 }
 
+static void initApplicationSets() {
+    Q_INIT_RESOURCE(app);
+    Q_INIT_RESOURCE(mac);
+}
+
 void Resources::init() {
     initFlags();
+    initApplicationSets();
 }

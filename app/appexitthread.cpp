@@ -1,0 +1,38 @@
+#include "app/appexitthread.h"
+
+#include "app/vesk.h"
+#include "runtime/log.h"
+#include "runtime/thread.h"
+#include "ui/shell/waitingdialog.h"
+
+#include <QDeadlineTimer>
+
+bool AppExitThread::stopWithin(Thread& thread, const char* name, int limitMs) {
+    thread.stop(false);
+    thread.interrupt();
+    const QDeadlineTimer deadline(limitMs, Qt::PreciseTimer);
+    for (;;) {
+        const int state = thread.getState();
+        if (state == Thread::StateNew || state == Thread::StateInitialized ||
+            state == Thread::StateFinished) {
+            // Ended: this only joins the OS thread.
+            thread.stop(true);
+            return true;
+        }
+        if (deadline.hasExpired()) {
+            logError(QStringLiteral("AppExitThread: %1 did not stop within %2 ms")
+                         .arg(QLatin1String(name))
+                         .arg(limitMs));
+            return false;
+        }
+        QThread::msleep(10);
+    }
+}
+
+void AppExitThread::run() {
+    if (QSharedPointer<Vesk> controller = Vesk::Instance()) {
+        WaitingDialogPrivate overlay(tr("Exiting..."), QStringLiteral("AppExitThread::run"));
+        controller->stopCommunicatorThreads(true);
+    }
+    emit quitApplication();
+}

@@ -1,0 +1,39 @@
+// The program's entry: logging and Qt's messages, the application object with its controller,
+// the termination signals, and the event loop.
+#include "app/application.h"
+#include "app/cocoainitializer.h"
+#include "app/messageoutput.h"
+#include "app/quitsignalnotifier.h"
+#include "app/vesk.h"
+#include "app/applicationstate.h"
+#include "net/proxy/tcphttpproxyn.h"
+#include "resources/resources.h"
+#include "runtime/log.h"
+#include "runtime/loggroup.h"
+
+#include <QStyle>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    // X11: platform::initX11Threads() must be the first call here, before anything can open a
+    // display; platform::installX11ErrorHandler() follows it. Both come with platform/.
+
+    LogGroup::Instance()->setEnabled(true);
+    qInstallMessageHandler(qtMessageHandler);
+    Resources::init();
+    TcpHttpProxyN::registerFactory();
+
+    int result;
+    {
+        [[maybe_unused]] CocoaInitializer cocoa;
+        Application application(argc, argv);
+        if (!QApplication::setStyle(QStringLiteral("Plastique")))
+            logInfo("The Plastique style is not installed; the default style is used");
+        ApplicationService::Instance()->checkServiceStart();
+        QTimer::singleShot(1, &application, &Application::initialize);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QuitSignalNotifier quitSignals([] { Vesk::Instance()->onMenuExit(); });
+        result = QApplication::exec();
+    }
+    return result;
+}

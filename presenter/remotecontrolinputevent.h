@@ -1,0 +1,4 @@
+#pragma once
+
+// Plays a viewer's remote-control input on the presenter's machine.
+class RemoteControlInputEvent {};
