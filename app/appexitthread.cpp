@@ -8,13 +8,18 @@
 #include <QDeadlineTimer>
 
 bool AppExitThread::stopWithin(Thread& thread, const char* name, int limitMs) {
+    auto ended = [&thread] {
+        const int state = thread.getState();
+        return state == Thread::StateNew || state == Thread::StateInitialized ||
+               state == Thread::StateFinished;
+    };
     thread.stop(false);
-    thread.interrupt();
+    // Only a started thread is woken: the wake-up would mark one that never ran as interrupted.
+    if (!ended())
+        thread.interrupt();
     const QDeadlineTimer deadline(limitMs, Qt::PreciseTimer);
     for (;;) {
-        const int state = thread.getState();
-        if (state == Thread::StateNew || state == Thread::StateInitialized ||
-            state == Thread::StateFinished) {
+        if (ended()) {
             // Ended: this only joins the OS thread.
             thread.stop(true);
             return true;

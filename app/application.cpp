@@ -184,7 +184,11 @@ void Application::selfDestruct() {
 }
 
 void Application::selfDestructMac() {
-    QDir folder(applicationDirPath());
+    selfDestructMacFrom(applicationDirPath());
+}
+
+void Application::selfDestructMacFrom(const QString& applicationDir) {
+    QDir folder(applicationDir);
     logDebug(QStringLiteral("Application::selfDestructMac Application Dir Path: %1")
                  .arg(folder.path()));
     QString bundle;

@@ -41,6 +41,8 @@ public:
     static void deleteAutoJoinInfoXML();
     void selfDestruct();
     void selfDestructMac();
+    // The same for an executable's folder: logs what it would remove, removes nothing.
+    static void selfDestructMacFrom(const QString& applicationDir);
     void selfDestructWin() {}
     void selfDestructLin();
 
