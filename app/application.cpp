@@ -61,6 +61,11 @@ void Application::installShellHooks() {
     MainWindow::setHooks(hooks);
 }
 
+void Application::applyStyle() {
+    if (!QApplication::setStyle(QStringLiteral("Plastique")))
+        logInfo("The Plastique style is not installed; the default style is used");
+}
+
 bool Application::hidesMainWindow(const QStringList& arguments) {
     return arguments.contains(QStringLiteral("-asp"));
 }

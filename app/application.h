@@ -37,6 +37,8 @@ public:
     // The main window's hooks into the controller: its panels, the controller's and the
     // application state's refresh signals, and Exit.
     static void installShellHooks();
+    // The widget style "Plastique" when it is installed, else the default style (logged).
+    static void applyStyle();
 
     static void deleteAutoJoinInfoXML();
     void selfDestruct();

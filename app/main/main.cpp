@@ -11,7 +11,6 @@
 #include "runtime/log.h"
 #include "runtime/loggroup.h"
 
-#include <QStyle>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -27,8 +26,7 @@ int main(int argc, char** argv) {
     {
         [[maybe_unused]] CocoaInitializer cocoa;
         Application application(argc, argv);
-        if (!QApplication::setStyle(QStringLiteral("Plastique")))
-            logInfo("The Plastique style is not installed; the default style is used");
+        Application::applyStyle();
         ApplicationService::Instance()->checkServiceStart();
         QTimer::singleShot(1, &application, &Application::initialize);
         QApplication::setQuitOnLastWindowClosed(false);
