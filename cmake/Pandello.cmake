@@ -31,6 +31,14 @@ function(pandello_library name)
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   endif()
+  set(compiled ${sources})
+  list(FILTER compiled INCLUDE REGEX "\\.cpp$")
+  if(NOT compiled)
+    # A folder whose first sources are still on their way: its dependants link it already.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE pandello_options ${ARG_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC pandello_options ${ARG_DEPS})
   target_link_libraries(pandello_all INTERFACE ${name})
@@ -38,11 +46,15 @@ endfunction()
 
 # pandello_tests(<folder> [LIBS <libs>...] [GUI] [X11]): the tests of one folder, tests/<folder>/*.cpp,
 # built into test_<folder> and registered with the prefix "<folder>.".
-# X11 tests run against the real X server that scripts/test starts; the others on the offscreen platform.
+# X11 tests run each on an Xvfb of their own (tests/support/run-on-own-xvfb); the others on the
+# offscreen platform.
 function(pandello_tests folder)
   cmake_parse_arguments(ARG "X11;GUI" "" "LIBS" ${ARGN})
   string(REPLACE "/" "_" flat ${folder})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    return()
+  endif()
   if(ARG_GUI OR ARG_X11)
     add_executable(test_${flat} ${sources} $<TARGET_OBJECTS:pandello_testmain_gui>)
     target_link_libraries(test_${flat} PRIVATE pandello_testmain_gui)
@@ -55,6 +67,9 @@ function(pandello_tests folder)
     target_link_libraries(test_${flat} PRIVATE pandello_testsupport)
   endif()
   if(ARG_X11)
+    # Each run of the program (the test listing included) gets an X server of its own.
+    set_target_properties(test_${flat} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/run-on-own-xvfb)
     set(env "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8")
     set(labels "x11")
   else()

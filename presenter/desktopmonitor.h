@@ -1,21 +1,79 @@
 #pragma once
 
+#include "presenter/capturestruct.h"
 #include "presenter/iscreenproducer.h"
+#include "presenter/screencapturerbase.h"
 
+#include <QObject>
 #include <QSharedPointer>
-#include <mutex>
 
-// The presenter's screen source: one shared instance, counted by its users.
-class DesktopMonitor : public IScreenProducer {
+#include <atomic>
+
+// The presenter's screen source: the monitor list with a capture switch per monitor, the grab
+// through the capturer's hand-over, blanking of switched-off monitors and the conversion between
+// screen points and picture pixels. One shared instance per process, taken with getInstance and
+// given back with releaseInstance.
+//
+// The picture covers the capture rectangle: the single switched-on monitor, the bounding
+// rectangle of several, or the primary monitor when none is on. Picture pixel (0, 0) is that
+// rectangle's top-left corner.
+class DesktopMonitor : public QObject, public IScreenProducer {
+    Q_OBJECT
 public:
-    // The instance, created when absent and `create` is set; each call counts one more user.
-    static QSharedPointer<DesktopMonitor> getInstance(bool create);
-    // One user fewer; the last one lets the instance go.
+    ~DesktopMonitor() override;
+
+    static QSharedPointer<DesktopMonitor> getInstance(bool flag);
     static void releaseInstance();
-    static int userCount();
+
+    bool initialize(bool flag) override;
+    void cleanup() override;
+    bool checkScreenResolution() override;
+    void enableLayeredWindows(bool enable) override;
+    int getScreenWidth() override;
+    int getScreenHeight() override;
+    VideoFrame* captureScreen(Array<QRect, int>* dirty, int value) override;
+    VideoFrame* getLastScreen() override;
+    bool isExternalCapturerFailed() override;
+    bool isExternalCapturerUsed() override { return false; }
+
+    int determineCaptureIndex();
+    // Screen points to picture pixels, and back.
+    void unmapFromScreenCoords(int& x, int& y);
+    void mapToScreenCoords(int& x, int& y);
+    bool isUsingRetina();
+    void startCapturing();
+    void stopCapturing();
+
+    // The rectangle the picture covers, in screen points with its size in pixels.
+    QRect getCaptureRect();
+
+    // The colour of switched-off monitors; only the colour bits are kept, since a frame's top
+    // byte must stay 0.
+    void setFillColor(unsigned int colour);
+    unsigned int fillColor() const { return m_fillColor.load(); }
+
+    // The monitor list, for the selection panel and tests.
+    CaptureStruct& captureStruct() { return m_captureStruct; }
+    ScreenCapturerBase& capturerBase() { return m_capturerBase; }
+
+public slots:
+    void onCapturingChanged(int id);
+    void onScreenCountChanged(int count);
 
 private:
-    static std::mutex mutex;
-    static QSharedPointer<DesktopMonitor> instance;
-    static int users;
+    DesktopMonitor();
+    void filterMonitors(VideoFrame* frame);
+    QRect computeCaptureRect();
+
+    ScreenCapturerBase m_capturerBase;
+    std::atomic<VideoFrame*> m_lastScreen{nullptr};
+    CaptureStruct m_captureStruct;
+    std::atomic<unsigned int> m_fillColor{0x00000000};
+    // The size of the last grab before anyone stretched the frame in place: the resolution check
+    // compares with it, so a zoomed picture does not count as a new screen size.
+    std::atomic<int> m_capturedWidth{0};
+    std::atomic<int> m_capturedHeight{0};
+
+    static QSharedPointer<DesktopMonitor> singleton;
+    static int s_instancesCount;
 };

@@ -7,16 +7,17 @@
 #include "app/vesk.h"
 #include "app/applicationstate.h"
 #include "net/proxy/tcphttpproxyn.h"
+#include "platform/x11support.h"
 #include "resources/resources.h"
 #include "runtime/log.h"
 #include "runtime/loggroup.h"
 
+#include <QGuiApplication>
 #include <QTimer>
 
 int main(int argc, char** argv) {
-    // X11: platform::initX11Threads() must be the first call here, before anything can open a
-    // display; platform::installX11ErrorHandler() follows it. Both come with platform/.
-
+    // Xlib made thread-safe before anything can open a display.
+    platform::initX11Threads();
     LogGroup::Instance()->setEnabled(true);
     qInstallMessageHandler(qtMessageHandler);
     Resources::init();
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     {
         [[maybe_unused]] CocoaInitializer cocoa;
         Application application(argc, argv);
+        // After Qt's xcb plugin has connected, which sets a handler of its own.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            platform::installX11ErrorHandler();
         Application::applyStyle();
         ApplicationService::Instance()->checkServiceStart();
         QTimer::singleShot(1, &application, &Application::initialize);

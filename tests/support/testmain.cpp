@@ -3,17 +3,28 @@
 #include <gtest/gtest.h>
 
 #ifdef PANDELLO_TEST_GUI
-#include "tests/support/guisanitizeroptions.h"
+#include "platform/x11support.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 using TestApplication = QApplication;
+
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #endif
 
 int main(int argc, char** argv) {
+#ifdef PANDELLO_TEST_GUI
+    // As in the program: Xlib made thread-safe before anything touches it, and the one X error
+    // handler in place once Qt's xcb plugin has connected (it sets its own then).
+    platform::initX11Threads();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
+#ifdef PANDELLO_TEST_GUI
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        platform::installX11ErrorHandler();
+#endif
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
-// Starts the program's application object in a home of its own, renders the main window and the
-// busy overlay shown while the program exits to PNG files under /tmp, then quits the way Exit
-// does.
+// Initialises the program's controller and main window in a home of their own, renders the main
+// window and the busy overlay shown while the program exits to PNG files under /tmp, then stops
+// the controller's threads as the exit does.
 #include "app/appexitthread.h"
 #include "app/application.h"
 #include "app/vesk.h"
@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -31,34 +30,41 @@ void save(QWidget& widget, const char* path) {
 }
 
 void run() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The user's own settings stay untouched.
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+    QCoreApplication::setOrganizationName(QStringLiteral("Dovix AG"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pandello+"));
     Resources::init();
-
-    static int argc = 1;
-    static char name[] = "pandello";
-    static char* argv[] = {name, nullptr};
-    Application application(argc, argv);
     Application::applyStyle();
-    application.initialize();
-    runEventsFor(300);
+    Application::installShellHooks();
 
+    // What the application's initialisation does, on the driver's application object.
     QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->initMainWindow();
+    QFile sheet(QStringLiteral(":/app.qtcss"));
+    sheet.open(QIODevice::ReadOnly);
+    qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    controller->initialize();
+    window->show();
+    window->showJoinSessionPanel();
+    runEventsFor(300);
     save(*window, "/tmp/pandello-main-window.png");
 
-    WaitingDialog* overlay = Vesk::Instance()->getWaitingDialog();
+    WaitingDialog* overlay = controller->getWaitingDialog();
     overlay->showDialog(AppExitThread::tr("Exiting..."), QStringLiteral("driver"));
     runEventsFor(WaitingDialog::SHOW_DELAY_MS + 300);
     save(*window, "/tmp/pandello-exiting.png");
     overlay->hideDialog(QStringLiteral("driver"));
 
-    QTimer::singleShot(0, [] { Vesk::Instance()->onMenuExit(); });
-    std::printf("exit code %d\n", QCoreApplication::exec());
+    std::printf("threads stopped: %s\n", controller->stopCommunicatorThreads(true) ? "yes" : "no");
+    controller.clear();
+    window.clear();
+    MainWindow::Delete();
+    Vesk::Delete();
 }
 
 DriverStep step("90-app-windows", run);

@@ -1,9 +1,26 @@
 #include "tools/driver/driverstep.h"
 
+#include "platform/x11support.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
+    platform::initX11Threads();
+    // Capture and window steps need an application object; without a display the windows are
+    // drawn on the offscreen platform, and capture steps show what they do without one.
+    const char* display = std::getenv("DISPLAY");
+    const char* platformName = std::getenv("QT_QPA_PLATFORM");
+    if ((!display || !*display) && (!platformName || !*platformName))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        platform::installX11ErrorHandler();
+
     // "pandello-driver NAME..." runs only the steps whose names contain one of the given texts.
     for (const auto& [name, run] : DriverStep::steps()) {
         bool wanted = argc < 2;

@@ -2,13 +2,14 @@
 // test is its own process under ctest.
 #include "app/application.h"
 #include "resources/resources.h"
-#include "tests/support/guisanitizeroptions.h"
+#include "platform/x11support.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    platform::initX11Threads();
     ::testing::InitGoogleTest(&argc, argv);
     // The controller builds its settings folders when the application object is made: in a home
     // of the test's own.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/screengrabber.h"
+
+#include <atomic>
+#include <functional>
+
+namespace platform {
+
+// A grabber over an imagined screen whose pixel at (x, y) comes from a pattern function; for
+// tests. It can be told to fail or to act as a double-density screen, and counts its calls.
+class FakeScreenGrabber : public ScreenGrabber {
+public:
+    using Pattern = std::function<unsigned int(int x, int y)>;
+
+    // The default pattern puts x in red and y in green, with a set top byte that a grab masks.
+    FakeScreenGrabber();
+
+    bool initialize() override;
+    bool grabDisplayRect(const QRect& rect, unsigned int* destination) override;
+    bool isUsingRetina() const override { return m_retina; }
+    bool isReady() const override { return m_ready; }
+
+    void setPattern(Pattern pattern) { m_pattern = std::move(pattern); }
+    // Every set-up fails (and so every grab) while on; the next set-up answers again.
+    void setFailing(bool failing);
+    void setRetina(bool retina) { m_retina = retina; }
+
+    int initializeCount() const { return m_initializeCount; }
+    int grabCount() const { return m_grabCount; }
+    QRect lastRect() const { return m_lastRect; }
+
+    static unsigned int defaultPattern(int x, int y);
+
+private:
+    Pattern m_pattern;
+    bool m_failing = false;
+    bool m_ready = true;
+    bool m_retina = false;
+    std::atomic<int> m_initializeCount{0};
+    std::atomic<int> m_grabCount{0};
+    QRect m_lastRect;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/screengrabber.h"
+
+#include "platform/x11screengrabber.h"
+
+#include <QMutex>
+
+namespace platform {
+namespace {
+
+QMutex factoryLock;
+ScreenGrabber::Factory& factory() {
+    static ScreenGrabber::Factory current;
+    return current;
+}
+
+}  // namespace
+
+std::unique_ptr<ScreenGrabber> ScreenGrabber::create() {
+    ScreenGrabber::Factory make;
+    {
+        QMutexLocker guard(&factoryLock);
+        make = factory();
+    }
+    if (make)
+        return make();
+    return std::make_unique<X11ScreenGrabber>();
+}
+
+void ScreenGrabber::setFactory(Factory make) {
+    QMutexLocker guard(&factoryLock);
+    factory() = std::move(make);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+// Reads the screen's pixels. Set up once for the screen, then asked for rectangles: each grab
+// fills width x height pixels 0x00RRGGBB, top row first, whatever the display's own pixel format.
+// All calls come from one thread (the GUI thread).
+class ScreenGrabber {
+public:
+    virtual ~ScreenGrabber() = default;
+
+    // (Re)does the set-up for the screen's current size and format; false when grabbing is not
+    // possible (no display), after which every grab fails until a later set-up succeeds.
+    virtual bool initialize() = 0;
+    // Fills destination with the rectangle's pixels (the rectangle in pixels, its origin in
+    // screen points); false when it cannot, leaving the destination as it was.
+    virtual bool grabDisplayRect(const QRect& rect, unsigned int* destination) = 0;
+    // True when the screen has twice as many pixels as points. Never on X11.
+    virtual bool isUsingRetina() const = 0;
+    virtual bool isReady() const = 0;
+
+    using Factory = std::function<std::unique_ptr<ScreenGrabber>()>;
+    // The process's grabber: an X11 grabber on the default display unless a factory was set.
+    static std::unique_ptr<ScreenGrabber> create();
+    // Makes create() use the factory (tests); an empty factory returns to the X11 grabber.
+    static void setFactory(Factory factory);
+};
+
+}  // namespace platform

@@ -1,0 +1,254 @@
+#include "platform/x11screengrabber.h"
+
+#include "runtime/log.h"
+
+#include <QString>
+
+#include <cstring>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+// X11 headers last: their macros clash with Qt's names.
+#include "platform/x11display.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+
+namespace platform {
+namespace {
+
+// Where one colour channel lies in a pixel and how to widen it to 8 bits.
+struct Channel {
+    int shift = 0;
+    int bits = 0;
+
+    explicit Channel(unsigned long mask) {
+        if (!mask)
+            return;
+        while (!(mask & 1)) {
+            mask >>= 1;
+            ++shift;
+        }
+        while (mask & 1) {
+            mask >>= 1;
+            ++bits;
+        }
+    }
+    unsigned int to8(unsigned long pixel) const {
+        if (!bits)
+            return 0;
+        unsigned long max = (1ul << bits) - 1;
+        unsigned long v = (pixel >> shift) & max;
+        return bits == 8 ? unsigned(v) : unsigned((v * 255 + max / 2) / max);
+    }
+};
+
+bool hostIsLittleEndian() {
+    const unsigned int one = 1;
+    return *reinterpret_cast<const unsigned char*>(&one) == 1;
+}
+
+}  // namespace
+
+struct X11ScreenGrabber::State {
+    Display* display = nullptr;
+    Window root = 0;
+    Visual* visual = nullptr;
+    int depth = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool shmAllowed = true;
+    bool shmAvailable = false;
+
+    // The shared image, made for the size of the last rectangle asked for.
+    XImage* shmImage = nullptr;
+    XShmSegmentInfo shmInfo{};
+    bool shmAttached = false;
+
+    void releaseSharedImage() {
+        if (shmAttached) {
+            XShmDetach(display, &shmInfo);
+            XSync(display, False);
+            shmAttached = false;
+        }
+        if (shmImage) {
+            // The data belongs to the segment, not to Xlib's allocator.
+            shmImage->data = nullptr;
+            XDestroyImage(shmImage);
+            shmImage = nullptr;
+        }
+        if (shmInfo.shmaddr && shmInfo.shmaddr != reinterpret_cast<char*>(-1))
+            shmdt(shmInfo.shmaddr);
+        shmInfo = XShmSegmentInfo{};
+    }
+
+    // A shared image of w x h; on any failure shared memory is given up for this set-up.
+    XImage* sharedImage(int w, int h) {
+        if (shmImage && shmImage->width == w && shmImage->height == h)
+            return shmImage;
+        releaseSharedImage();
+        shmImage = XShmCreateImage(display, visual, unsigned(depth), ZPixmap, nullptr, &shmInfo,
+                                   unsigned(w), unsigned(h));
+        if (!shmImage)
+            return giveUpSharedMemory("XShmCreateImage failed");
+        shmInfo.shmid = shmget(IPC_PRIVATE, size_t(shmImage->bytes_per_line) * size_t(h), IPC_CREAT | 0600);
+        if (shmInfo.shmid < 0)
+            return giveUpSharedMemory("shmget failed");
+        shmInfo.shmaddr = static_cast<char*>(shmat(shmInfo.shmid, nullptr, 0));
+        // Marked for removal at once: the segment goes away with its last attachment, even if the
+        // process dies.
+        shmctl(shmInfo.shmid, IPC_RMID, nullptr);
+        if (shmInfo.shmaddr == reinterpret_cast<char*>(-1))
+            return giveUpSharedMemory("shmat failed");
+        shmImage->data = shmInfo.shmaddr;
+        shmInfo.readOnly = False;
+        x11::clearError(display);
+        // A server on another machine cannot attach; our handler records the error instead of
+        // ending the process.
+        if (!XShmAttach(display, &shmInfo) || x11::syncAndTakeError(display))
+            return giveUpSharedMemory("XShmAttach failed");
+        shmAttached = true;
+        return shmImage;
+    }
+
+    XImage* giveUpSharedMemory(const char* why) {
+        logWarning(QStringLiteral("X11ScreenGrabber: %1, grabbing without shared memory").arg(QLatin1String(why)));
+        releaseSharedImage();
+        shmAvailable = false;
+        return nullptr;
+    }
+
+    void close() {
+        if (!display)
+            return;
+        releaseSharedImage();
+        x11::closeDisplay(display);
+        display = nullptr;
+    }
+};
+
+X11ScreenGrabber::X11ScreenGrabber(const QString& displayName)
+    : m_state(new State), m_displayName(displayName.toLocal8Bit()) {}
+
+X11ScreenGrabber::~X11ScreenGrabber() {
+    m_state->close();
+}
+
+bool X11ScreenGrabber::isUsingSharedMemory() const {
+    return m_ready && m_state->shmAvailable;
+}
+
+void X11ScreenGrabber::setSharedMemoryAllowed(bool allowed) {
+    m_state->shmAllowed = allowed;
+    if (!allowed && m_state->display) {
+        m_state->releaseSharedImage();
+        m_state->shmAvailable = false;
+    }
+}
+
+bool X11ScreenGrabber::initialize() {
+    State& s = *m_state;
+    m_ready = false;
+    if (!s.display)
+        s.display = x11::openDisplay(m_displayName.constData());
+    if (!s.display)
+        return false;
+    s.releaseSharedImage();
+    int screen = DefaultScreen(s.display);
+    s.root = RootWindow(s.display, screen);
+    s.visual = DefaultVisual(s.display, screen);
+    s.depth = DefaultDepth(s.display, screen);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(s.display, s.root, &attributes))
+        return false;
+    s.screenWidth = attributes.width;
+    s.screenHeight = attributes.height;
+    if (s.visual->c_class != TrueColor && s.visual->c_class != DirectColor) {
+        logWarning(QStringLiteral("X11ScreenGrabber: visual class %1 is not a true-colour visual").arg(s.visual->c_class));
+        return false;
+    }
+    s.shmAvailable = s.shmAllowed && XShmQueryExtension(s.display);
+    m_ready = true;
+    return true;
+}
+
+bool X11ScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destination) {
+    State& s = *m_state;
+    if (!m_ready || !destination || rect.width() <= 0 || rect.height() <= 0)
+        return false;
+    // The root window refuses rectangles that reach beyond it.
+    if (!QRect(0, 0, s.screenWidth, s.screenHeight).contains(rect)) {
+        logWarning(QStringLiteral("X11ScreenGrabber: %1x%2+%3+%4 lies outside the %5x%6 screen")
+                       .arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y())
+                       .arg(s.screenWidth).arg(s.screenHeight));
+        return false;
+    }
+    XImage* image = nullptr;
+    bool ownImage = false;
+    if (s.shmAvailable) {
+        XImage* shared = s.sharedImage(rect.width(), rect.height());
+        if (shared) {
+            x11::clearError(s.display);
+            if (XShmGetImage(s.display, s.root, shared, rect.x(), rect.y(), AllPlanes) &&
+                !x11::lastError(s.display))
+                image = shared;
+            else
+                s.giveUpSharedMemory("XShmGetImage failed");
+        }
+    }
+    if (!image) {
+        x11::clearError(s.display);
+        image = XGetImage(s.display, s.root, rect.x(), rect.y(), unsigned(rect.width()),
+                          unsigned(rect.height()), AllPlanes, ZPixmap);
+        x11::clearError(s.display);
+        if (!image)
+            return false;
+        ownImage = true;
+    }
+
+    const int w = rect.width();
+    const int h = rect.height();
+    const bool sameOrder = (image->byte_order == LSBFirst) == hostIsLittleEndian();
+    if (image->bits_per_pixel == 32 && sameOrder && image->red_mask == 0xFF0000 &&
+        image->green_mask == 0xFF00 && image->blue_mask == 0xFF) {
+        // The frame's own layout: copy rows, clearing the byte that may carry alpha or garbage.
+        for (int y = 0; y < h; ++y) {
+            const unsigned int* row = reinterpret_cast<const unsigned int*>(image->data + size_t(y) * image->bytes_per_line);
+            unsigned int* out = destination + size_t(y) * w;
+            for (int x = 0; x < w; ++x)
+                out[x] = row[x] & 0x00FFFFFFu;
+        }
+    } else {
+        const Channel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
+        const int bpp = image->bits_per_pixel;
+        const bool msb = image->byte_order == MSBFirst;
+        for (int y = 0; y < h; ++y) {
+            const unsigned char* row = reinterpret_cast<const unsigned char*>(image->data) + size_t(y) * image->bytes_per_line;
+            unsigned int* out = destination + size_t(y) * w;
+            for (int x = 0; x < w; ++x) {
+                unsigned long pixel;
+                if (bpp == 16 || bpp == 15) {
+                    const unsigned char* p = row + 2 * x;
+                    pixel = msb ? (unsigned(p[0]) << 8 | p[1]) : (unsigned(p[1]) << 8 | p[0]);
+                } else if (bpp == 24) {
+                    const unsigned char* p = row + 3 * x;
+                    pixel = msb ? (unsigned(p[0]) << 16 | unsigned(p[1]) << 8 | p[2])
+                                : (unsigned(p[2]) << 16 | unsigned(p[1]) << 8 | p[0]);
+                } else if (bpp == 32) {
+                    const unsigned char* p = row + 4 * x;
+                    pixel = msb ? (unsigned(p[0]) << 24 | unsigned(p[1]) << 16 | unsigned(p[2]) << 8 | p[3])
+                                : (unsigned(p[3]) << 24 | unsigned(p[2]) << 16 | unsigned(p[1]) << 8 | p[0]);
+                } else {
+                    pixel = XGetPixel(image, x, y);
+                }
+                out[x] = red.to8(pixel) << 16 | green.to8(pixel) << 8 | blue.to8(pixel);
+            }
+        }
+    }
+    if (ownImage)
+        XDestroyImage(image);
+    return true;
+}
+
+}  // namespace platform

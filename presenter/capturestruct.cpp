@@ -1,0 +1,105 @@
+#include "presenter/capturestruct.h"
+
+#include "presenter/screencapturer.h"
+
+CaptureStruct::CaptureStruct() : m_screenCapturer(ScreenCapturer::getInstance(true)) {
+    initialize();
+}
+
+CaptureStruct::~CaptureStruct() {
+    m_screenCapturer.clear();
+    ScreenCapturer::releaseInstance();
+}
+
+void CaptureStruct::initialize() {
+    QMutexLocker guard(&m_mutex);
+    const int n = m_screenCapturer->getScreenCount();
+    const int primary = m_screenCapturer->getPrimaryScreen();
+    m_monitors.clear();
+    m_monitors.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        MonitorInfo info(i, i == primary, m_screenCapturer->getScreenGeometry(i));
+        if (i == primary)
+            m_monitors.prepend(info);
+        else
+            m_monitors.append(info);
+    }
+    m_enabledCount = 1;
+}
+
+void CaptureStruct::updateMonitorsInfo() {
+    QMutexLocker guard(&m_mutex);
+    for (MonitorInfo& info : m_monitors)
+        info.rect = m_screenCapturer->getScreenGeometry(info.index);
+}
+
+void CaptureStruct::setSecondaryMonitorDefault() {
+    QMutexLocker guard(&m_mutex);
+    if (m_monitors.size() < 2)
+        return;
+    m_monitors[0].enabled = false;
+    m_monitors[1].enabled = true;
+    m_enabledCount = 1;
+}
+
+void CaptureStruct::enableCapture(int position, bool on) {
+    QMutexLocker guard(&m_mutex);
+    if (position < 0 || position >= m_monitors.size())
+        return;
+    m_monitors[position].enabled = on;
+    m_enabledCount += on ? 1 : -1;
+}
+
+bool CaptureStruct::isEnabled(int position) {
+    QMutexLocker guard(&m_mutex);
+    return position >= 0 && position < m_monitors.size() && m_monitors.at(position).enabled;
+}
+
+int CaptureStruct::getMonitorIndex(int position) {
+    QMutexLocker guard(&m_mutex);
+    return position >= 0 && position < m_monitors.size() ? m_monitors.at(position).index : -1;
+}
+
+int CaptureStruct::count() {
+    QMutexLocker guard(&m_mutex);
+    return m_monitors.size();
+}
+
+bool CaptureStruct::getMonitorAt(int x, int y, MonitorInfo& found) {
+    QMutexLocker guard(&m_mutex);
+    for (const MonitorInfo& info : qAsConst(m_monitors))
+        if (info.rect.contains(x, y)) {
+            found = info;
+            return true;
+        }
+    return false;
+}
+
+int CaptureStruct::getFirstEnabled() {
+    QMutexLocker guard(&m_mutex);
+    for (const MonitorInfo& info : qAsConst(m_monitors))
+        if (info.enabled)
+            return info.index;
+    return -1;
+}
+
+void CaptureStruct::getCaptureRect(QRect& rect) {
+    QMutexLocker guard(&m_mutex);
+    QRect all;
+    for (const MonitorInfo& info : qAsConst(m_monitors))
+        if (info.enabled)
+            all |= info.rect;
+    if (all.isNull())
+        all.setCoords(0, 0, 0, 0);
+    rect = all;
+}
+
+int CaptureStruct::enabledCount() {
+    QMutexLocker guard(&m_mutex);
+    return m_enabledCount;
+}
+
+QList<MonitorInfo> CaptureStruct::monitors() {
+    QMutexLocker guard(&m_mutex);
+    return m_monitors;
+}

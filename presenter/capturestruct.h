@@ -1,0 +1,43 @@
+#pragma once
+
+#include "presenter/monitorinfo.h"
+
+#include <QList>
+#include <QMutex>
+#include <QSharedPointer>
+
+class ScreenCapturer;
+
+// The desktop's monitors, primary first, each with its capture switch. Every operation runs under
+// the list's mutex; a position is a place in the list.
+class CaptureStruct {
+public:
+    CaptureStruct();
+    virtual ~CaptureStruct();
+    CaptureStruct(const CaptureStruct&) = delete;
+    CaptureStruct& operator=(const CaptureStruct&) = delete;
+
+    // Rebuilds the list from the screens, the primary monitor alone switched on.
+    void initialize();
+    void updateMonitorsInfo();
+    void setSecondaryMonitorDefault();
+    void enableCapture(int position, bool on);
+    bool isEnabled(int position);
+    int getMonitorIndex(int position);
+    int count();
+    // The first monitor containing the point; false when none does.
+    bool getMonitorAt(int x, int y, MonitorInfo& found);
+    int getFirstEnabled();
+    // The bounding rectangle of the switched-on monitors; all four edges 0 when none is on.
+    void getCaptureRect(QRect& rect);
+
+    int enabledCount();
+    // A copy of the list, for work that must not hold the mutex.
+    QList<MonitorInfo> monitors();
+
+private:
+    QList<MonitorInfo> m_monitors;
+    int m_enabledCount = 0;
+    QSharedPointer<ScreenCapturer> m_screenCapturer;
+    QMutex m_mutex;
+};

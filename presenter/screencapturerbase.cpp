@@ -1,0 +1,136 @@
+#include "presenter/screencapturerbase.h"
+
+#include "platform/screenlayout.h"
+#include "presenter/screencapturer.h"
+#include "runtime/log.h"
+
+#include <QThread>
+#include <QTimer>
+
+ScreenCapturerBase::ScreenCapturerBase()
+    : m_screenCapturer(ScreenCapturer::getInstance(true)),
+      m_ownerThread(QThread::currentThread()),
+      m_captureIndex(m_screenCapturer->getPrimaryScreen()),
+      m_captureTimer(new QTimer(this)) {
+    m_captureRect = m_screenCapturer->getScreenGeometry(m_captureIndex);
+    connect(m_captureTimer, &QTimer::timeout, this, &ScreenCapturerBase::timerCaptureEvent);
+    connect(platform::ScreenLayout::instance().data(), &platform::ScreenLayout::resized, this,
+            &ScreenCapturerBase::onResolutionChanged, Qt::QueuedConnection);
+}
+
+ScreenCapturerBase::~ScreenCapturerBase() {
+    m_captureTimer->stop();
+    m_screenCapturer.clear();
+    ScreenCapturer::releaseInstance();
+}
+
+bool ScreenCapturerBase::initialize(bool flag) {
+    return m_screenCapturer->initialize(flag);
+}
+
+void ScreenCapturerBase::cleanup() {
+    m_screenCapturer->cleanup();
+}
+
+void ScreenCapturerBase::setCaptureRectSource(std::function<QRect()> source) {
+    m_captureRectSource = std::move(source);
+    m_geometryDirty.store(true);
+}
+
+void ScreenCapturerBase::refreshCaptureRect() {
+    m_captureRect = m_captureRectSource ? m_captureRectSource()
+                                        : m_screenCapturer->getScreenGeometry(m_screenCapturer->getPrimaryScreen());
+}
+
+VideoFrame* ScreenCapturerBase::grab() {
+    VideoFrame* frame = m_screenCapturer->captureScreen(m_captureRect.x(), m_captureRect.y(), m_captureRect.width(),
+                                                        m_captureRect.height(), nullptr, 0);
+    m_frame.store(frame);
+    return frame;
+}
+
+VideoFrame* ScreenCapturerBase::captureScreen(int index, Array<QRect, int>*, int) {
+    if (m_captureIndex.exchange(index) != index)
+        m_geometryDirty.store(true);
+    if (QThread::currentThread() == m_ownerThread) {
+        // A grab right here must not use the rectangle of a monitor selection that has changed.
+        if (m_geometryDirty.exchange(false))
+            refreshCaptureRect();
+        return grab();
+    }
+    if (m_captureRequested.load(std::memory_order_acquire))
+        return nullptr;
+    if (m_frameReady.load(std::memory_order_acquire)) {
+        m_frameReady.store(false, std::memory_order_release);
+        return m_frame.load();
+    }
+    m_captureRequested.store(true, std::memory_order_release);
+    return nullptr;
+}
+
+void ScreenCapturerBase::timerCaptureEvent() {
+    if (m_geometryDirty.exchange(false))
+        refreshCaptureRect();
+    if (m_captureRequested.load(std::memory_order_acquire)) {
+        grab();
+        m_frameReady.store(true, std::memory_order_release);
+        m_captureRequested.store(false, std::memory_order_release);
+    }
+}
+
+void ScreenCapturerBase::onResolutionChanged(int) {
+    m_geometryDirty.store(true);
+}
+
+void ScreenCapturerBase::enableLayeredWindows(bool enable) {
+    m_screenCapturer->enableLayeredWindows(enable);
+    m_layeredWindows = enable;
+}
+
+void ScreenCapturerBase::captureRect(VideoFrame* frame, int x, int y, int width, int height) {
+    m_screenCapturer->captureRect(frame, x, y, width, height);
+}
+
+void ScreenCapturerBase::captureRect(VideoFrame* frame, QRect* rect) {
+    m_screenCapturer->captureRect(frame, rect);
+}
+
+QRect ScreenCapturerBase::getScreenGeometry(int index) {
+    return m_screenCapturer->getScreenGeometry(index);
+}
+
+QRect ScreenCapturerBase::getFrameGeometry() {
+    return m_screenCapturer->getFrameGeometry();
+}
+
+int ScreenCapturerBase::getScreenCount() {
+    return m_screenCapturer->getScreenCount();
+}
+
+int ScreenCapturerBase::getPrimaryScreen() {
+    return m_screenCapturer->getPrimaryScreen();
+}
+
+bool ScreenCapturerBase::isUsingRetina() {
+    return m_screenCapturer->isUsingRetina();
+}
+
+bool ScreenCapturerBase::isExternalCapturerFailed() {
+    return m_screenCapturer->isExternalCapturerFailed();
+}
+
+void ScreenCapturerBase::startCapturing() {
+    m_captureTimer->start(30);
+    logEvent("ScreenCapturerBase::startCapturing");
+}
+
+void ScreenCapturerBase::stopCapturing() {
+    m_captureTimer->stop();
+    m_captureRequested.store(false, std::memory_order_release);
+    m_frameReady.store(false, std::memory_order_release);
+    logEvent("ScreenCapturerBase::stopCapturing");
+}
+
+bool ScreenCapturerBase::isCapturing() const {
+    return m_captureTimer->isActive();
+}

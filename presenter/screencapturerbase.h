@@ -1,0 +1,75 @@
+#pragma once
+
+#include "runtime/array.h"
+
+#include <QObject>
+#include <QRect>
+#include <QSharedPointer>
+
+#include <atomic>
+#include <functional>
+
+class QThread;
+class QTimer;
+class ScreenCapturer;
+class VideoFrame;
+
+// Grabs on the GUI thread for whichever thread asks. The thread that created it grabs at once;
+// any other thread places a request, which the 30 ms capture timer fulfils, and takes the frame
+// on a later call. Two flags carry the hand-over: the frame's pixels written before the ready
+// mark are seen by the thread that sees the mark.
+class ScreenCapturerBase : public QObject {
+    Q_OBJECT
+public:
+    ScreenCapturerBase();
+    ~ScreenCapturerBase() override;
+
+    bool initialize(bool flag);
+    void cleanup();
+    // index is the single monitor to grab, -1 for several or none; a change refreshes the
+    // capture rectangle before the next grab.
+    VideoFrame* captureScreen(int index, Array<QRect, int>* dirty, int value);
+    void enableLayeredWindows(bool enable);
+    bool layeredWindows() const { return m_layeredWindows; }
+
+    void captureRect(VideoFrame* frame, int x, int y, int width, int height);
+    void captureRect(VideoFrame* frame, QRect* rect);
+    QRect getScreenGeometry(int index);
+    QRect getFrameGeometry();
+    int getScreenCount();
+    int getPrimaryScreen();
+    bool isUsingRetina();
+    bool isExternalCapturerFailed();
+
+    // Where the rectangle to grab comes from when it is refreshed; the primary screen without
+    // one. The desktop monitor gives the rectangle of its enabled monitors.
+    void setCaptureRectSource(std::function<QRect()> source);
+    // The rectangle the grabs use (GUI thread).
+    QRect currentCaptureRect() const { return m_captureRect; }
+
+    void startCapturing();
+    void stopCapturing();
+    bool isCapturing() const;
+    bool isCaptureRequested() const { return m_captureRequested.load(std::memory_order_acquire); }
+    bool isFrameReady() const { return m_frameReady.load(std::memory_order_acquire); }
+
+public slots:
+    void onResolutionChanged(int screen = 0);
+    void timerCaptureEvent();
+
+private:
+    void refreshCaptureRect();
+    VideoFrame* grab();
+
+    QSharedPointer<ScreenCapturer> m_screenCapturer;
+    std::atomic<VideoFrame*> m_frame{nullptr};
+    QThread* m_ownerThread;
+    std::atomic<int> m_captureIndex;
+    QTimer* m_captureTimer;
+    std::atomic<bool> m_captureRequested{false};
+    std::atomic<bool> m_frameReady{false};
+    bool m_layeredWindows = false;
+    std::atomic<bool> m_geometryDirty{false};
+    QRect m_captureRect;
+    std::function<QRect()> m_captureRectSource;
+};
