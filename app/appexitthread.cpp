@@ -6,6 +6,8 @@
 #include "ui/shell/waitingdialog.h"
 
 #include <QDeadlineTimer>
+#include <cstdio>
+#include <unistd.h>
 
 bool AppExitThread::stopWithin(Thread& thread, const char* name, int limitMs) {
     auto ended = [&thread] {
@@ -32,6 +34,14 @@ bool AppExitThread::stopWithin(Thread& thread, const char* name, int limitMs) {
         }
         QThread::msleep(10);
     }
+}
+
+void AppExitThread::leaveUnlessStopped(bool allStopped) {
+    if (allStopped)
+        return;
+    logCritical("AppExitThread: a thread did not stop; leaving the process");
+    std::fflush(nullptr);
+    ::_exit(1);
 }
 
 void AppExitThread::run() {

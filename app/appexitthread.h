@@ -17,6 +17,10 @@ public:
     // the thread and returns false.
     static bool stopWithin(Thread& thread, const char* name, int limitMs = STOP_LIMIT_MS);
 
+    // When a thread did not stop: logs it and ends the process at once with status 1, since
+    // destroying a running thread's object would crash or hang the exit.
+    static void leaveUnlessStopped(bool allStopped);
+
 signals:
     void quitApplication();
 

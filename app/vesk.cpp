@@ -8,6 +8,7 @@
 #include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
 #include "runtime/logfile.h"
+#include "runtime/polimorfevent.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/shell/ballooneventfilter.h"
 #include "ui/shell/dpitools.h"
@@ -26,8 +27,6 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QPixmap>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -108,17 +107,21 @@ Vesk::Vesk()
                                   QColor(0xFA, 0xFC, 0xFD), QColor(0xEF, 0xF3, 0xF9));
     trayManager.setExitHandler([this] { onMenuExit(); });
     accountParked = false;
+    // Work that other threads hand to the GUI thread comes to the controller.
+    PolimorfEvent::setReceiver(this);
+}
+
+void Vesk::customEvent(QEvent* event) {
+    PolimorfEvent::dispatch(event);
 }
 
 Vesk::~Vesk() {
     viewerDlg.setCommunicator(nullptr);
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
-    if (!stopCommunicatorThreads(false)) {
-        logCritical("Vesk::~Vesk: a thread did not stop; leaving the process");
-        std::fflush(nullptr);
-        ::_exit(1);
-    }
+    AppExitThread::leaveUnlessStopped(stopCommunicatorThreads(false));
+    if (PolimorfEvent::getReceiver() == this)
+        PolimorfEvent::setReceiver(nullptr);
     stopperThread.wait();
     ProxyManager::Delete();
     desktopMonitor.reset();

@@ -176,6 +176,10 @@ signals:
     void clearParticipantsList();
     void connectionFailureDialog();
 
+protected:
+    // The event switch on the GUI thread: work handed over by other threads.
+    void customEvent(QEvent* event) override;
+
 private:
     // A start or join armed by the settings: when, which session, with what.
     struct AutoSessionParameters {

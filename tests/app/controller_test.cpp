@@ -4,6 +4,9 @@
 #include "app/application.h"
 #include "app/applicationstate.h"
 #include "app/vesk.h"
+#include "runtime/logfile.h"
+#include "runtime/polimorfevent.h"
+#include "tests/runtime/childprocess.h"
 #include "tests/config/configtestsupport.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
@@ -11,6 +14,7 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -335,6 +339,45 @@ TEST(ExitThreadStops, EndedAndNeverStartedThreadsCountAsStopped) {
     quick.start();
     EXPECT_TRUE(AppExitThread::stopWithin(quick, "Quick", 5000));
     EXPECT_TRUE(log.messages(LOG_LEVEL_ERROR).isEmpty());
+}
+
+TEST(ExitThreadStops, AThreadLeftRunningEndsTheProcessWithTheLogWritten) {
+    QTemporaryDir folder;
+    const QString logName = folder.path() + QStringLiteral("/exit.log");
+    int status = 0;
+    outputOfChild(
+        [&](int) {
+            g_logFile->setFileName(logName, false);
+            g_logFile->setEnabled(true);
+            AppExitThread::leaveUnlessStopped(true);
+            AppExitThread::leaveUnlessStopped(false);
+        },
+        status);
+    EXPECT_EQ(status, 1);
+    QFile log(logName);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("a thread did not stop; leaving the process"));
+}
+
+// Work handed over by another thread runs on the GUI thread through the controller.
+class RecordingWork : public PolimorfEvent {
+public:
+    explicit RecordingWork(QThread** ranOn) : ranOn(ranOn) {}
+    void executeEvent() override { *ranOn = QThread::currentThread(); }
+    QThread** ranOn;
+};
+
+TEST_F(ControllerTest, HandedOverWorkRunsOnTheGuiThread) {
+    QThread* ranOn = nullptr;
+    std::thread worker([&] { EXPECT_TRUE(PolimorfEvent::post(new RecordingWork(&ranOn))); });
+    worker.join();
+    EXPECT_EQ(ranOn, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ranOn, QThread::currentThread());
+    // A deleted controller takes itself away as the receiver.
+    controller.clear();
+    Vesk::Delete();
+    EXPECT_EQ(PolimorfEvent::getReceiver(), nullptr);
 }
 
 TEST_F(ControllerTest, CommunicatorThreadsStopInTheExitOrder) {
