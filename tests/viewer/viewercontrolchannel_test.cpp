@@ -106,6 +106,20 @@ TEST(ViewerControlChannel, GrantedRemoteControlSendsBatchesOnEveryAcknowledgemen
     EXPECT_EQ(f.communicator.queuedControlEvents(), 0);
 }
 
+TEST(ViewerControlChannel, ViewerGivingControlBackStopsItsInputButKeepsWhatWasQueued) {
+    ViewerFixture f;
+    ASSERT_TRUE(f.inject(SS::CONTROL, idPacket(REQ_START_REMOTE_CONTROL, f.viewerId)));
+    ASSERT_TRUE(f.waitSent(SS::CONTROL, REQ_REMOTE_CONTROL_INFO));
+    click(f.communicator, 10, 20);
+    f.communicator.sendStopRemoteControl();
+    ASSERT_TRUE(f.waitSent(SS::CONTROL, NOTIFY_REMOTE_CONTROL_STOPPED));
+    EXPECT_EQ(f.sent(SS::CONTROL, NOTIFY_REMOTE_CONTROL_STOPPED).front(), bytes({28, 1}));
+    EXPECT_FALSE(f.communicator.isRemoteControlActive());
+    click(f.communicator, 30, 40);
+    EXPECT_EQ(f.communicator.queuedControlEvents(), 1);
+    EXPECT_EQ(f.listener.count("onRemoteControlStopped"), 0) << "the viewer knows already";
+}
+
 TEST(ViewerControlChannel, GrantsAndDenialsForAnotherParticipantAreIgnored) {
     ViewerFixture f;
     f.communicator.sendRequestRemoteControl();
