@@ -58,10 +58,17 @@ public:
         cond.notify_all();
     }
 
+    // Sizes of more pixels than this are recorded but get no picture (the fuzz target's bound).
+    long long maxPixels = 1LL << 40;
+
     void onScreenDimension(int width, int height) override {
         std::unique_lock<std::mutex> lock(mutex);
-        frame.ensureSize(width, height, 0);
-        frame.clear(0);
+        if (static_cast<long long>(width) * height <= maxPixels) {
+            frame.ensureSize(width, height, 0);
+            frame.clear(0);
+        } else {
+            frame.ensureSize(0, 0, 0);
+        }
         add(QStringLiteral("onScreenDimension %1 %2").arg(width).arg(height));
         cond.notify_all();
         cond.wait(lock, [&] { return !holding; });
