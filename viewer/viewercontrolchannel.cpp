@@ -18,8 +18,6 @@ namespace {
 constexpr int kMouseInfoLength = 10;
 // A pointer shape's module payload starts with its 4-byte id.
 constexpr int kCursorIdLength = 4;
-// Batches carry a 16-bit record count.
-constexpr int kMaxBatchRecords = 0xFFFF;
 constexpr int kBatchTake = 1500;
 
 // Reads the zero-ended texts of a packet after its code without passing its end; `ended` tells
@@ -221,17 +219,16 @@ void ViewerControlChannel::onMouseInfoReceived(QSharedPointer<PData> packet) {
 }
 
 int ViewerControlChannel::onRequestRemoteControl() {
-    communicator->popControlEvents(batch, kBatchTake);
-    // The queue never holds more than the count field can say; anything beyond waits.
-    const int n = batch.size() < kMaxBatchRecords ? batch.size() : kMaxBatchRecords;
+    // The 16-bit count always fits: the input queue holds at most 10000 records.
+    const int n = communicator->popControlEvents(batch, kBatchTake);
     auto packet =
         QSharedPointer<PData>::create(static_cast<unsigned char>(REQ_REMOTE_CONTROL_INFO));
     packet->data.reallocate(3 + n * ControlEvent::WireSize);
     packet->append(static_cast<unsigned char>(n >> 8));
     packet->append(static_cast<unsigned char>(n & 0xFF));
     unsigned char record[ControlEvent::WireSize];
-    for (int i = 0; i < n; ++i) {
-        batch.dequeue()->toWire(record);
+    for (const QSharedPointer<ControlEvent>& event : batch) {
+        event->toWire(record);
         packet->append(record, ControlEvent::WireSize);
     }
     batch.clear();
@@ -276,7 +273,7 @@ bool ViewerControlChannel::namesThisViewer(const PData& packet) {
     if (communicator->getParticipantId() == 0)
         communicator->syncParticipantData();
     const int own = communicator->getParticipantId();
-    return own > 0 && !idText.isEmpty() && Convert::str2int(idText) == own;
+    return own > 0 && idText == Convert::int2str(own);
 }
 
 void ViewerControlChannel::doRelay() {

@@ -130,6 +130,9 @@ TEST(ViewerControlChannel, GrantsAndDenialsForAnotherParticipantAreIgnored) {
     ASSERT_TRUE(f.inject(SS::CONTROL, idPacket(REQ_START_REMOTE_CONTROL, other)));
     ASSERT_TRUE(f.inject(SS::CONTROL, bytes({REQ_START_REMOTE_CONTROL})));
     ASSERT_TRUE(f.inject(SS::CONTROL, bytes({REQ_START_REMOTE_CONTROL, '1', '2'})));
+    // The own id with something after it is another text.
+    ASSERT_TRUE(f.inject(SS::CONTROL, bytes({REQ_START_REMOTE_CONTROL}) +
+                                          QByteArray::number(f.viewerId) + QByteArray("x\0", 2)));
     ASSERT_TRUE(f.inject(SS::CONTROL, idPacket(RESP_REMOTE_CONTROL_DENIED, other)));
     ASSERT_TRUE(f.inject(SS::CONTROL, bytes({RESP_REMOTE_CONTROL_DENIED})));
     // A mouse answer marks where the relay has got to.
