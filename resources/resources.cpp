@@ -7,6 +7,11 @@ static void initFlags() {
     Q_INIT_RESOURCE(flags);
 }
 
+static void initImages() {
+    Q_INIT_RESOURCE(images);
+}
+
 void Resources::init() {
     initFlags();
+    initImages();
 }

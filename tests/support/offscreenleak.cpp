@@ -5,6 +5,9 @@
 extern "C" const char* __asan_default_options() {
     return "fast_unwind_on_malloc=0";
 }
+// A window shown on xcb makes Qt try the session bus from a thread of its own, which is never
+// joined, so the read buffer libdbus keeps for it is still held at exit (tests have no bus).
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libqoffscreen.so\n";
+    return "leak:libqoffscreen.so\n"
+           "leak:libdbus-1.so\n";
 }
