@@ -39,9 +39,17 @@ void ViewerRelay::run() {
 
 void ViewerRelay::onIdle() { Thread::sleep(250); }
 
-void ViewerRelay::doStarting() { relayState = RELAYING; }
+// Moved only from the state the handler serves: a stop or start set meanwhile by another
+// thread is not overwritten.
+void ViewerRelay::doStarting() {
+    int expected = STARTING;
+    relayState.compare_exchange_strong(expected, RELAYING);
+}
 
-void ViewerRelay::doStopping() { relayState = IDLE; }
+void ViewerRelay::doStopping() {
+    int expected = STOPPING;
+    relayState.compare_exchange_strong(expected, IDLE);
+}
 
 void ViewerRelay::enterStarting() {
     relayState = STARTING;
