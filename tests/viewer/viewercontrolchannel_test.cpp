@@ -231,7 +231,8 @@ TEST(ViewerControlChannel, PointerShapesAreTakenOnlyFromThePresenter) {
     f.presenter.session.sendModuleMessage(RESP_MOUSE_CURSOR, f.viewerId, shape, sizeof shape);
     ASSERT_TRUE(f.view.waitFor("onMouseCursor 42 15"));
     EXPECT_EQ(f.view.lastShape(), QByteArray(reinterpret_cast<const char*>(shape) + 4, 15));
-    EXPECT_EQ(f.listener.count("onSysModuleMessage"), 3) << "every one still reaches the listener";
+    // Every one still reaches the listener, right after the view.
+    EXPECT_TRUE(f.listener.waitFor("onSysModuleMessage", 5000, 3));
 }
 
 TEST(ViewerControlChannel, OrganizerHandOverIsHeardOnceAndExtendedViewerNoticesAreRead) {
