@@ -169,7 +169,9 @@ TEST(ViewerControlChannel, FlushDropsTheUnreadScreenAnswersAndIsAnsweredOnBothCh
     ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_DATA_START_END, 1, 0})));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(f.inject(SS::CONTROL, bytes({REQ_FLUSH, 7})));
+    // The two answers travel on two connections: either may reach the server first.
     ASSERT_TRUE(f.waitSent(SS::SCREEN, RESP_SCREEN_FLUSH));
+    ASSERT_TRUE(f.waitSent(SS::CONTROL, RESP_FLUSH));
     EXPECT_EQ(f.sent(SS::CONTROL, RESP_FLUSH), std::vector<QByteArray>({bytes({82, 7})}));
     EXPECT_EQ(f.sent(SS::SCREEN, RESP_SCREEN_FLUSH), std::vector<QByteArray>({bytes({241, 7})}));
 
