@@ -147,9 +147,9 @@ bool Vesk::stopCommunicatorThreads(bool logExits) {
     exitLine("AppExitThread::run ProviderCommunicator Exit");
     // Both viewer channels are asked at once, as the viewer communicator's own stop does.
     viewerCommunicator.stop(false);
-    stopped &= AppExitThread::stopWithin(viewerCommunicator.getScreenChannel(),
+    stopped &= AppExitThread::stopWithin(viewerCommunicator.getScreenRelay(),
                                          "ViewerScreenChannel");
-    stopped &= AppExitThread::stopWithin(viewerCommunicator.getControlChannel(),
+    stopped &= AppExitThread::stopWithin(viewerCommunicator.getControlRelay(),
                                          "ViewerControlChannel");
     exitLine("AppExitThread::run ViewerCommunicator Exit");
     exitLine("AppExitThread::run StopperThread Exit");

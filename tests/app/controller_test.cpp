@@ -387,7 +387,7 @@ TEST_F(ControllerTest, CommunicatorThreadsStopInTheExitOrder) {
     EXPECT_NE(controller->getSessionCommunicator().getState(), Thread::StateInitialized);
     ASSERT_TRUE(controller->stopCommunicatorThreads(true));
     EXPECT_EQ(controller->getSessionCommunicator().getState(), Thread::StateFinished);
-    EXPECT_EQ(controller->getViewerCommunicator().getControlChannel().getState(),
+    EXPECT_EQ(controller->getViewerCommunicator().getControlRelay().getState(),
               Thread::StateFinished);
     QStringList exits;
     for (const QString& line : log.messages(LOG_LEVEL_DEBUG))
