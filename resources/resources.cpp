@@ -7,6 +7,11 @@ static void initFlags() {
     Q_INIT_RESOURCE(flags);
 }
 
+static void initViewer() {
+    Q_INIT_RESOURCE(viewer);
+}
+
 void Resources::init() {
     initFlags();
+    initViewer();
 }
