@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -31,12 +32,18 @@ unsigned int toPixel(const QColor& color) {
     return color.rgb() & 0x00FFFFFFu;
 }
 
-// The frame's pixels as an image, without a copy; the top byte is ignored.
-QImage wrap(const VideoFrame& frame) {
+// A copy of the frame's pixels as an image; the top byte is ignored. The copy is made here rather
+// than by QImage, so the thread checker sees every read of the bitmap.
+QImage copyToImage(const VideoFrame& frame) {
     if (frame.width <= 0 || frame.height <= 0 || frame.pixels.getCount() < frame.width * frame.height)
         return QImage();
-    return QImage(reinterpret_cast<const uchar*>(frame.pixels.begin()), frame.width, frame.height,
-                  frame.width * 4, QImage::Format_RGB32);
+    QImage image(frame.width, frame.height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const size_t row = static_cast<size_t>(frame.width) * 4;
+    for (int y = 0; y < frame.height; ++y)
+        std::memcpy(image.scanLine(y), frame.pixels.begin() + static_cast<size_t>(y) * frame.width, row);
+    return image;
 }
 
 } // namespace
@@ -316,7 +323,6 @@ void ViewerDlg::onDecodeBegin() {
 
 void ViewerDlg::onBoxDecoded(VideoFrame* box, int x, int y, int width, int height) {
     if (box) {
-        std::lock_guard<std::mutex> lock(m_screenLock);
         m_screenChanged = true;
         VideoFrame::copy(m_screenBitmap.pixels.begin(), m_screenBitmap.width,
                          m_screenBitmap.height, box->pixels.begin(), box->width, box->height, x, y,
@@ -365,9 +371,9 @@ void ViewerDlg::onUpdateScreen() {
 // ---- Bitmap to pixmaps ----
 
 void ViewerDlg::copyVideoFrameToBitmap(VideoFrame& frame, QPixmap& pixmap) {
-    // A deep copy: a pixmap made from the wrapped pixels would go on reading the bitmap the
+    // A copy: a pixmap made from the pixels wrapped in place would go on reading the bitmap the
     // screen relay writes into.
-    const QImage image = wrap(frame).copy();
+    const QImage image = copyToImage(frame);
     pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
@@ -394,7 +400,7 @@ void ViewerDlg::onUpdateStretchedBitmap() {
     QImage copy;
     {
         std::lock_guard<std::mutex> lock(m_screenLock);
-        copy = wrap(m_screenBitmap).copy();
+        copy = copyToImage(m_screenBitmap);
     }
     if (!copy.isNull()) {
         m_stretchedPixmap = QPixmap::fromImage(copy.scaled(m_stretchedWidth, m_stretchedHeight,
