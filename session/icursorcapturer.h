@@ -18,7 +18,8 @@ public:
     virtual void initialize() = 0;
     virtual void cleanUp() = 0;
     // The id of the pointer shape shown now, added to the process-wide shape cache under the
-    // next free id when new; 0 when it cannot be read.
+    // next free id when new; when it cannot be read, the id of the shape seen last (1 before
+    // any). The capturer without shapes answers 0.
     virtual unsigned int getCurrentCursorID() = 0;
     // Copies the cached shape with that id into the bound cursor; false for 0 or an unknown id.
     virtual bool capture(unsigned int id) = 0;

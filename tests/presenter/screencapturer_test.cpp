@@ -93,6 +93,41 @@ TEST_F(ScreenCapturerTest, StoppingClearsAPendingRequest) {
     EXPECT_EQ(frame->width, 1920);
 }
 
+TEST_F(ScreenCapturerTest, EveryFrameTakenIsWholeAndNewerThanTheLast) {
+    restart({QRect(0, 0, 320, 200)});
+    // Each grab paints the whole frame with its own number.
+    platform::FakeScreenGrabber* fake = grabber;
+    fake->setPattern([fake](int, int) { return unsigned(fake->grabCount()); });
+    monitor->startCapturing();
+    std::atomic<bool> done{false};
+    int taken = 0;
+    unsigned int last = 0;
+    std::thread screenThread([&] {
+        while (taken < 40) {
+            VideoFrame* frame = monitor->captureScreen(nullptr, 0);
+            if (!frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            const unsigned int number = frame->pixels.items[0];
+            for (int i = 0; i < frame->pixels.count; ++i)
+                if (frame->pixels.items[i] != number) {
+                    ADD_FAILURE() << "frame " << number << " torn at " << i;
+                    break;
+                }
+            EXPECT_GT(number, last);
+            last = number;
+            ++taken;
+        }
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    screenThread.join();
+    monitor->stopCapturing();
+    EXPECT_EQ(taken, 40);
+}
+
 TEST_F(ScreenCapturerTest, AFailedGrabGivesTheWarningFrameAtItsPlace) {
     struct Case {
         QRect screen;

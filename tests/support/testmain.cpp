@@ -9,6 +9,14 @@
 #include <QGuiApplication>
 using TestApplication = QApplication;
 
+// Qt's own xcb event reader and D-Bus threads hand data to the GUI thread through Qt's
+// uninstrumented code, which ThreadSanitizer cannot follow: the event reader's wait condition at
+// exit and the events Qt posts to its D-Bus thread. Races in our own threads are still reported.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:QWaitCondition::~QWaitCondition\n"
+           "race:QCoreApplicationPrivate::sendPostedEvents\n"
+           "race:QMetaType::unregisterConverterFunction\n";
+}
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;

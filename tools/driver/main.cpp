@@ -1,6 +1,7 @@
 #include "tools/driver/driverstep.h"
 
 #include "platform/x11support.h"
+#include "presenter/cursorcapturer.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         platform::installX11ErrorHandler();
+    CursorCapturer::install();
 
     // "pandello-driver NAME..." runs only the steps whose names contain one of the given texts.
     for (const auto& [name, run] : DriverStep::steps()) {

@@ -1,0 +1,3 @@
+#include "presenter/iprovidereventlistener.h"
+
+ProviderCommunicatorNullEventListener g_nullProviderEventListener;

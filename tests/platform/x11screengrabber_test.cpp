@@ -1,0 +1,103 @@
+#include "platform/x11screengrabber.h"
+#include "tests/support/x11patternwindow.h"
+#include "tests/support/xvfbserver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+struct ServerCase {
+    const char* name;
+    QString screen;  // empty: the test program's own display
+    QStringList arguments;
+    bool sharedMemory;
+};
+
+// Compares a grab of `rect` (screen coordinates) with the pattern of a window placed at `window`.
+void expectPattern(const std::vector<unsigned int>& pixels, const QRect& rect, const QRect& window) {
+    for (int y = 0; y < rect.height(); ++y)
+        for (int x = 0; x < rect.width(); ++x) {
+            const unsigned int got = pixels[size_t(y * rect.width() + x)];
+            ASSERT_EQ(got, X11PatternWindow::colourAt(rect.x() + x - window.x(), rect.y() + y - window.y()))
+                << "at " << x << "," << y;
+        }
+}
+
+}  // namespace
+
+TEST(X11ScreenGrabber, GrabsAPatternWithSharedMemoryWithoutItAndAtDepth16) {
+    const ServerCase cases[] = {
+        {"own display, MIT-SHM", QString(), {}, true},
+        {"without MIT-SHM", QStringLiteral("1920x1080x24"), {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")}, false},
+        {"depth 16", QStringLiteral("1920x1080x16"), {}, true},
+    };
+    for (const ServerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<XvfbServer> server;
+        QString display;
+        if (!c.screen.isEmpty()) {
+            if (!XvfbServer::available())
+                GTEST_SKIP() << "Xvfb is not installed";
+            server = std::make_unique<XvfbServer>(c.screen, c.arguments);
+            ASSERT_TRUE(server->isRunning());
+            display = server->displayName();
+        }
+        const QRect window(100, 50, 640, 384);
+        X11PatternWindow pattern(display, window);
+        ASSERT_TRUE(pattern.isShown());
+
+        X11ScreenGrabber grabber(display);
+        ASSERT_TRUE(grabber.initialize());
+        EXPECT_TRUE(grabber.isReady());
+        EXPECT_EQ(grabber.isUsingSharedMemory(), c.sharedMemory);
+        EXPECT_FALSE(grabber.isUsingRetina());
+
+        // The window itself, then a block straddling cells at an odd place, then the window again:
+        // the shared image follows the size asked for.
+        for (const QRect& rect : {window, QRect(133, 77, 101, 61), window}) {
+            std::vector<unsigned int> pixels(size_t(rect.width() * rect.height()), 0xDEADBEEF);
+            ASSERT_TRUE(grabber.grabDisplayRect(rect, pixels.data()));
+            expectPattern(pixels, rect, window);
+        }
+        EXPECT_EQ(grabber.isUsingSharedMemory(), c.sharedMemory) << "no fall-back was needed";
+    }
+}
+
+TEST(X11ScreenGrabber, ThePlainRequestPathGivesTheSamePixels) {
+    const QRect window(0, 0, 320, 200);
+    X11PatternWindow pattern(QString(), window);
+    ASSERT_TRUE(pattern.isShown());
+    X11ScreenGrabber grabber;
+    grabber.setSharedMemoryAllowed(false);
+    ASSERT_TRUE(grabber.initialize());
+    EXPECT_FALSE(grabber.isUsingSharedMemory());
+    std::vector<unsigned int> pixels(size_t(window.width() * window.height()));
+    ASSERT_TRUE(grabber.grabDisplayRect(window, pixels.data()));
+    expectPattern(pixels, window, window);
+}
+
+TEST(X11ScreenGrabber, RefusesRectanglesBeyondTheScreenWithoutTouchingTheDestination) {
+    X11ScreenGrabber grabber;
+    ASSERT_TRUE(grabber.initialize());
+    for (const QRect& rect : {QRect(1900, 0, 40, 10), QRect(-1, 0, 10, 10), QRect(0, 0, 0, 10)}) {
+        std::vector<unsigned int> pixels(400, 7);
+        EXPECT_FALSE(grabber.grabDisplayRect(rect, pixels.data()));
+        EXPECT_EQ(pixels[0], 7u);
+    }
+    EXPECT_FALSE(grabber.grabDisplayRect(QRect(0, 0, 10, 10), nullptr));
+}
+
+TEST(X11ScreenGrabber, WithoutADisplaySetUpAndEveryGrabFailCleanly) {
+    X11ScreenGrabber grabber(QStringLiteral(":4093"));
+    EXPECT_FALSE(grabber.initialize());
+    EXPECT_FALSE(grabber.isReady());
+    std::vector<unsigned int> pixels(100, 7);
+    EXPECT_FALSE(grabber.grabDisplayRect(QRect(0, 0, 10, 10), pixels.data()));
+    EXPECT_EQ(pixels[0], 7u);
+    EXPECT_FALSE(grabber.initialize()) << "a later set-up tries again and fails the same way";
+}

@@ -1,0 +1,65 @@
+#include "tests/support/x11client.h"
+
+#include "platform/x11display.h"
+
+#include <X11/cursorfont.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+Display* asDisplay(void* display) {
+    return static_cast<Display*>(display);
+}
+
+}  // namespace
+
+X11Client::X11Client(const QString& name) {
+    const QByteArray local = name.toLocal8Bit();
+    display = platform::x11::openDisplay(local.isEmpty() ? nullptr : local.constData());
+}
+
+X11Client::~X11Client() {
+    platform::x11::closeDisplay(asDisplay(display));
+}
+
+void X11Client::type(const QStringList& modifierKeys, const QString& key) {
+    Display* d = asDisplay(display);
+    auto code = [d](const QString& name) {
+        return XKeysymToKeycode(d, XStringToKeysym(name.toLatin1().constData()));
+    };
+    for (const QString& modifier : modifierKeys)
+        XTestFakeKeyEvent(d, code(modifier), True, CurrentTime);
+    XTestFakeKeyEvent(d, code(key), True, CurrentTime);
+    XTestFakeKeyEvent(d, code(key), False, CurrentTime);
+    for (auto it = modifierKeys.crbegin(); it != modifierKeys.crend(); ++it)
+        XTestFakeKeyEvent(d, code(*it), False, CurrentTime);
+    XSync(d, False);
+}
+
+bool X11Client::grabKey(unsigned int modifiers, const QString& key) {
+    Display* d = asDisplay(display);
+    const KeyCode code = XKeysymToKeycode(d, XStringToKeysym(key.toLatin1().constData()));
+    platform::x11::clearError(d);
+    for (unsigned int extra : {0u, unsigned(LockMask), unsigned(Mod2Mask), unsigned(LockMask | Mod2Mask)})
+        XGrabKey(d, code, modifiers | extra, DefaultRootWindow(d), False, GrabModeAsync,
+                 GrabModeAsync);
+    return platform::x11::syncAndTakeError(d) == 0;
+}
+
+void X11Client::showWindowWithCursor(int x, int y, int width, int height, unsigned int shape) {
+    Display* d = asDisplay(display);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.cursor = XCreateFontCursor(d, shape);
+    const Window window =
+        XCreateWindow(d, DefaultRootWindow(d), x, y, width, height, 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect | CWCursor, &attributes);
+    XMapRaised(d, window);
+    XSync(d, False);
+}
+
+void X11Client::movePointer(int x, int y) {
+    Display* d = asDisplay(display);
+    XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+    XSync(d, False);
+}
