@@ -1,5 +1,7 @@
 #include "viewer/viewerwindowhelpers.h"
 
+#include "platform/windowhelpers.h"
+
 namespace viewerwindow {
 
 namespace {
@@ -8,13 +10,16 @@ constexpr int kMenuBarHeight = 0;
 } // namespace
 
 void setCollectionBehaviorActiveSpace(WId window, bool floating) {
-    Q_UNUSED(window)
-    Q_UNUSED(floating)
+    platform::set_mac_CollectionBehaviorActiveSpace(window, floating);
 }
 
 int headerTopOffset(QWidget* parent) {
-    Q_UNUSED(parent)
-    return kMenuBarHeight;
+    if (!parent)
+        return 0;
+    const bool menuBarAbove =
+        platform::getMacActivationPolicy() != platform::getMacActivationPolicyRegular() &&
+        platform::is_mac_WindowFullScren(parent->winId());
+    return menuBarAbove ? kMenuBarHeight : 0;
 }
 
 } // namespace viewerwindow
