@@ -323,6 +323,7 @@ void ViewerDlg::onDecodeBegin() {
 
 void ViewerDlg::onBoxDecoded(VideoFrame* box, int x, int y, int width, int height) {
     if (box) {
+        std::lock_guard<std::mutex> lock(m_screenLock);
         m_screenChanged = true;
         VideoFrame::copy(m_screenBitmap.pixels.begin(), m_screenBitmap.width,
                          m_screenBitmap.height, box->pixels.begin(), box->width, box->height, x, y,

@@ -304,6 +304,26 @@ TEST_F(ViewerTest, NewScreenSizesAreTakenAndBadOnesRefused) {
     EXPECT_EQ(QSize(w, h), QSize(0, 0));
 }
 
+// From the relay the reset reaches the bitmap through the GUI thread, in order before the relay's
+// next size hand-over.
+TEST_F(ViewerTest, AResetFromTheRelayIsCarriedOutOnTheGuiThreadBeforeTheNextSize) {
+    viewer.onScreenDimension(64, 32);
+    std::thread relay([this] {
+        viewer.reset();
+        viewer.onScreenDimension(48, 16);  // waits for the GUI thread
+    });
+    int w = 0, h = 0;
+    for (int i = 0; i < 2000 && QSize(w, h) != QSize(48, 16); ++i) {
+        viewer.getScreenDimension(w, h);
+        EXPECT_TRUE(QSize(w, h) == QSize(64, 32) || QSize(w, h) == QSize(0, 0) ||
+                    QSize(w, h) == QSize(48, 16));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        viewer.getScreenDimension(w, h);
+    }
+    relay.join();
+    EXPECT_EQ(QSize(w, h), QSize(48, 16));
+}
+
 TEST_F(ViewerTest, PassesArePacedToOneUpdatePer100MsAndTheEndAlwaysShows) {
     viewer.onScreenDimension(32, 32);
     VideoFrame box = patternFrame(16, 16);
