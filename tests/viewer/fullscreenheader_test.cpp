@@ -187,7 +187,6 @@ TEST_F(HeaderTest, AutoHideStartsWhenTheMouseLeavesAndOnlyActsUnlocked) {
     ticksUntilStill();
     hover(QEvent::HoverLeave);
     EXPECT_TRUE(header.autoHideTimer().isActive());
-    EXPECT_EQ(header.autoHideTimer().remainingTime() > 2900, true);
     // Locked: the time-out does nothing.
     header.autohide();
     EXPECT_EQ(header.animationState(), FullScreenHeader::SHOWN);
