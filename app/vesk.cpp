@@ -117,7 +117,7 @@ void Vesk::customEvent(QEvent* event) {
 }
 
 Vesk::~Vesk() {
-    viewerDlg.setCommunicator(nullptr);
+    viewerDlg.communicator = nullptr;
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
     AppExitThread::leaveUnlessStopped(stopCommunicatorThreads(false));
@@ -185,8 +185,8 @@ void Vesk::initializeCommunicators() {
         configurationManager.getAppSettingString(QStringLiteral("TCP_HTTP_URL"), QString(), {});
     sessionCommunicator.start();
 
-    const QPixmap large(QStringLiteral(":/images/viewer_48x48.png"));
-    const QPixmap small(DPITools::getWScaleFactorDPI() == 1.0
+    QPixmap large(QStringLiteral(":/images/viewer_48x48.png"));
+    QPixmap small(DPITools::getWScaleFactorDPI() == 1.0
                             ? QStringLiteral(":/images/viewer_16x16.png")
                             : QStringLiteral(":/images/viewer_48x48.png"));
     viewerDlg.setWindowIcons(large, small);
@@ -197,7 +197,6 @@ void Vesk::initializeCommunicators() {
 
     viewerCommunicator.setEventListener(&g_viewerEventListener);
     viewerCommunicator.setView(&viewerDlg);
-    viewerDlg.setCommunicator(&viewerCommunicator);
     viewerCommunicator.start();
 
     logInfo("applySessionSettings");

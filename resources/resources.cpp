@@ -12,7 +12,12 @@ static void initApplicationSets() {
     Q_INIT_RESOURCE(mac);
 }
 
+static void initViewer() {
+    Q_INIT_RESOURCE(viewer);
+}
+
 void Resources::init() {
     initFlags();
     initApplicationSets();
+    initViewer();
 }
