@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <thread>
 
 using viewertest::StandaloneViewer;
@@ -308,18 +309,23 @@ TEST_F(ViewerTest, NewScreenSizesAreTakenAndBadOnesRefused) {
 // next size hand-over.
 TEST_F(ViewerTest, AResetFromTheRelayIsCarriedOutOnTheGuiThreadBeforeTheNextSize) {
     viewer.onScreenDimension(64, 32);
-    std::thread relay([this] {
+    std::atomic<bool> relayDone{false};
+    std::thread relay([this, &relayDone] {
         viewer.reset();
         viewer.onScreenDimension(48, 16);  // waits for the GUI thread
+        relayDone = true;
     });
     int w = 0, h = 0;
-    for (int i = 0; i < 2000 && QSize(w, h) != QSize(48, 16); ++i) {
+    // The GUI thread keeps serving events until the relay is through its hand-over, which may
+    // need one more turn after the size shows.
+    for (int i = 0; i < 4000 && !(relayDone && QSize(w, h) == QSize(48, 16)); ++i) {
         viewer.getScreenDimension(w, h);
         EXPECT_TRUE(QSize(w, h) == QSize(64, 32) || QSize(w, h) == QSize(0, 0) ||
                     QSize(w, h) == QSize(48, 16));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         viewer.getScreenDimension(w, h);
     }
+    EXPECT_TRUE(relayDone.load()) << "the relay's size hand-over never completed";
     relay.join();
     EXPECT_EQ(QSize(w, h), QSize(48, 16));
 }
