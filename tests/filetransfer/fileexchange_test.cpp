@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -269,6 +273,65 @@ TEST_F(FileExchangeTest, ResumeAfterLostMessagesKeepsTheFileIdentical) {
             EXPECT_FALSE(w[1].send->haveActiveTransfers(-1));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The threads as in a session: the send managers' own threads start files, another thread
+// carries the messages (the session's), and the GUI thread offers, accepts and asks for
+// progress meanwhile.
+TEST(FileExchangeThreads, ManagersThreadsAndTheSessionThreadShareTheTransfers) {
+    Wire wire;
+    Participant& a = wire.add(1);
+    Participant& b = wire.add(2);
+    const QByteArray content = randomBytes(300000);
+    const QString path = writeFile(a.folder + "/f", content);
+    const QString pathBack = writeFile(b.folder + "/g", randomBytes(200000, 3));
+    a.send->startThread();
+    b.send->startThread();
+    a.send->sendFilesTo(2, list({path}));
+    b.send->sendFilesTo(1, list({pathBack}));
+    std::atomic<bool> stop{false};
+    std::mutex wireMutex;
+    std::thread carrier([&] {
+        while (!stop.load()) {
+            std::lock_guard<std::mutex> lock(wireMutex);
+            if (!wire.step())
+                Thread::sleep(1);
+        }
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // Each side completes twice: once sending, once receiving.
+    auto waitFor = [&](Participant& p, const QString& line) {
+        while (p.events.all().count(line) < 2 && std::chrono::steady_clock::now() < until) {
+            int files, active, total, current;
+            QString name;
+            p.send->getGeneralProgressInfo(-1, files, name, active, total, current);
+            p.receive->getGeneralProgressInfo(-1, files, name, active, total, current);
+            Thread::sleep(2);
+        }
+    };
+    auto waitForOffer = [&](Participant& p) {
+        while (p.events.all().isEmpty() && std::chrono::steady_clock::now() < until)
+            Thread::sleep(2);
+    };
+    waitForOffer(b);
+    waitForOffer(a);
+    {
+        std::lock_guard<std::mutex> lock(wireMutex);
+        b.acceptLastOffer();
+        a.acceptLastOffer();
+    }
+    waitFor(b, "completed 1");
+    waitFor(a, "completed 2");
+    stop = true;
+    carrier.join();
+    a.send->stopThread();
+    b.send->stopThread();
+    EXPECT_EQ(readFile(b.folder + "/f"), content);
+    EXPECT_EQ(readFile(a.folder + "/g"), readFile(pathBack));
 }
 
 } // namespace
