@@ -761,6 +761,22 @@ void SessionServer::relayModuleMessage(int party, const QByteArray& bytes) {
     stamped.append(bytes.mid(listStart));
     for (int recipient : recipients)
         sendTo(recipient, CONTROL, stamped);
+    int dropParty = 0, dropChannelType = 0;
+    {
+        std::lock_guard<std::mutex> lock(dropMutex);
+        if (scriptedDrop.remaining > 0 && static_cast<unsigned char>(bytes[1]) == scriptedDrop.code &&
+            --scriptedDrop.remaining == 0) {
+            dropParty = scriptedDrop.party;
+            dropChannelType = scriptedDrop.channel;
+        }
+    }
+    if (dropParty)
+        dropChannel(dropParty, dropChannelType);
+}
+
+void SessionServer::dropAfterModuleMessage(int party, int channel, unsigned char code, int n) {
+    std::lock_guard<std::mutex> lock(dropMutex);
+    scriptedDrop = ScriptedDrop{party, channel, code, n};
 }
 
 bool SessionServer::orderServerSwitch(int party, const QByteArray& address) {

@@ -124,6 +124,9 @@ public:
     int presenter() const;
     // Module messages dropped because their envelope was malformed.
     int droppedModuleMessages() const { return droppedModules.load(); }
+    // Closes `channel` of `party` right after the `n`-th module message of `code` (counted from
+    // now, whoever sends it) has been relayed.
+    void dropAfterModuleMessage(int party, int channel, unsigned char code, int n);
 
 private:
     struct Channel;
@@ -176,6 +179,14 @@ private:
     int presenterLocked() const;
     std::atomic<bool> locked{false};
     std::atomic<int> droppedModules{0};
+    struct ScriptedDrop {
+        int party = 0;
+        int channel = 0;
+        unsigned char code = 0;
+        int remaining = 0;
+    };
+    std::mutex dropMutex;
+    ScriptedDrop scriptedDrop;
     // Guarded by `mutex`: the presenter named by the start and stop exchanges (-1: none yet, the
     // first organizer presents; 0: nobody), who asked to stop the presenter, who asked whom to
     // start, who asked to flush.
