@@ -1,6 +1,7 @@
 #include "app/vesk.h"
 
 #include "app/appexitthread.h"
+#include "app/customevent.h"
 #include "app/eventlisteners.h"
 #include "app/filetransferlisteners.h"
 #include "config/panelbuttonblink.h"
@@ -98,7 +99,7 @@ Vesk::Vesk()
     : fileReceive(QSharedPointer<FileReceive>::create()),
       fileSend(QSharedPointer<FileSend>::create()),
       desktopMonitor(DesktopMonitor::getInstance(true)),
-      commThread(QSharedPointer<CommThread>::create(configurationManager)),
+      commThreadController(configurationManager),
       balloonEventFilter(QSharedPointer<BalloonEventFilter>::create()) {
     installConfigurationCallbacks();
     providerCommunicator.getControlChannel().getViewerClicks().setColorManager(&colorManager);
@@ -113,17 +114,34 @@ Vesk::Vesk()
 }
 
 void Vesk::customEvent(QEvent* event) {
-    PolimorfEvent::dispatch(event);
+    if (PolimorfEvent::dispatch(event) || event->type() != CustomEvent::registeredType())
+        return;
+    const auto* custom = static_cast<CustomEvent*>(event);
+    switch (custom->getCode()) {
+    case CustomEvent::PROXY_AUTHENTICATION_REQUIRED:
+        onProxyAuthenticationRequired(custom->getValue1(), custom->getValue2());
+        break;
+    default:
+        logDebug(QStringLiteral("Vesk::customEvent: no handler for event %1").arg(custom->getCode()));
+        break;
+    }
 }
 
 Vesk::~Vesk() {
     viewerDlg.communicator = nullptr;
+    releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
     AppExitThread::leaveUnlessStopped(stopCommunicatorThreads(false));
     if (PolimorfEvent::getReceiver() == this)
         PolimorfEvent::setReceiver(nullptr);
     stopperThread.wait();
+    getCommThread()->setHost(nullptr);
+    if (QSharedPointer<ProxyManager> manager = ProxyManager::Instance()) {
+        manager->setProxySettings(nullptr);
+        manager->disconnect(this);
+        manager->getProxyValidate().disconnect(this);
+    }
     ProxyManager::Delete();
     desktopMonitor.reset();
     DesktopMonitor::releaseInstance();
@@ -152,6 +170,15 @@ bool Vesk::stopCommunicatorThreads(bool logExits) {
     stopped &= AppExitThread::stopWithin(viewerCommunicator.getControlRelay(),
                                          "ViewerControlChannel");
     exitLine("AppExitThread::run ViewerCommunicator Exit");
+    // A request being sent is finished first; its credential question, if any, is answered
+    // empty at once since the program quits.
+    commThreadController.stop(false);
+    const bool webServiceStopped = commThreadController.wait(AppExitThread::STOP_LIMIT_MS);
+    if (!webServiceStopped)
+        logError(QStringLiteral("AppExitThread: CommThread did not stop within %1 ms")
+                     .arg(AppExitThread::STOP_LIMIT_MS));
+    stopped &= webServiceStopped;
+    exitLine("AppExitThread::run CommThread Exit");
     exitLine("AppExitThread::run StopperThread Exit");
     return stopped;
 }
@@ -229,6 +256,8 @@ void Vesk::initialize() {
         QSharedPointer<Vesk> controller = existingInstance();
         return controller ? controller->getWaitingDialog() : nullptr;
     });
+    getCommThread()->setHost(this);
+    commThreadController.start();
     trayManager.createTrayManager();
     trayManager.setTrayVisible(true);
     waitingLoungeDialog = QSharedPointer<WaitingLoungeDialog>::create();
@@ -238,6 +267,10 @@ void Vesk::initialize() {
     accountRegistrationDialog = QSharedPointer<AccountRegistrationDialog>::create(nullptr);
     accountRegistrationDialog->hide();
     initializeLog();
+    connect(&g_providerEventListener, &ProviderEventListener::providerAuthentificationFailed, this,
+            &Vesk::onProviderAuthentificationFailed, Qt::QueuedConnection);
+    connect(this, &Vesk::connectionFailureDialog, this, &Vesk::onConnectionFailureDialog,
+            Qt::BlockingQueuedConnection);
     logInfo(QStringLiteral("Vesk::initialize: %1").arg(clientId));
     logInfo("Vesk::initialize: communicator threads started: SessionCommunicator, "
             "ProviderControlChannel, ProviderScreenChannel, ViewerScreenChannel, "
@@ -254,6 +287,7 @@ void Vesk::initialize() {
     ProxyManager::Instance()->initializeProxyConfigurationsPool(
         configurationManager.getConnectionsDir(), QStringLiteral("connections.ini"),
         configurationManager.getAddressOfWebDb(), configurationManager.getAddressOfWebDb2());
+    connectProxyHandling();
     logDebug("Vesk::initialize: connection configurations loaded");
     configurationManager.loadProfiles();
     logDebug("Vesk::initialize: profiles requested");
@@ -336,6 +370,7 @@ void Vesk::checkForUpdate() {
 
 void Vesk::onMenuExit() {
     exiting = true;
+    releaseWaiters();
     MainWindow::Instance()->hideAllPanels();
     QCoreApplication::quit();
 }
@@ -456,9 +491,9 @@ void Vesk::installConfigurationCallbacks() {
                               [this](int panelId) { stopPanelBtnBlink(panelId); });
 
     ConfigurationManager::ProfileListCallbacks profiles;
-    profiles.requestLoadProfiles = [this] { commThread->requestLoadProfiles(); };
-    profiles.requestSaveProfile = [this](int id) { commThread->requestSaveProfile(id); };
-    profiles.requestDeleteProfile = [this](int id) { commThread->requestDeleteProfile(id); };
+    profiles.requestLoadProfiles = [this] { getCommThread()->requestLoadProfiles(); };
+    profiles.requestSaveProfile = [this](int id) { getCommThread()->requestSaveProfile(id); };
+    profiles.requestDeleteProfile = [this](int id) { getCommThread()->requestDeleteProfile(id); };
     profiles.notifyPanelsProfileListChanged = [] {
         MainWindow::Instance()->getPanelsManager()->notifyPanelsProfileListChanged();
     };

@@ -4,7 +4,9 @@
 #include "config/configurationpreferences.h"
 #include "config/sessionsettings.h"
 #include "app/aeromanager.h"
+#include "app/configurationproxysettings.h"
 #include "app/stopperthread.h"
+#include "net/proxy/proxyinfo.h"
 #include "presenter/colormanager.h"
 #include "presenter/providercommunicator.h"
 #include "presenter/remotecontrolinputevent.h"
@@ -16,6 +18,8 @@
 #include "ui/shell/traymanager.h"
 #include "viewer/viewercommunicator.h"
 #include "viewer/viewerdlg.h"
+#include "webservice/commthread.h"
+#include "webservice/commthreadcontroller.h"
 
 #include <QColor>
 #include <QDate>
@@ -24,12 +28,14 @@
 #include <QString>
 #include <QUrl>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 class AccountRegistrationDialog;
 class BackMonitorDialog;
 class BalloonEventFilter;
 class CommThread;
+class QDialog;
 class DesktopMonitor;
 class FileReceive;
 class FileSend;
@@ -41,7 +47,7 @@ class WaitingLoungeDialog;
 // of the program, and connects the lower parts to the main window. One instance, created on
 // first use and reached from any thread once it exists; built, initialised and deleted on the
 // GUI thread.
-class Vesk : public QObject {
+class Vesk : public QObject, public ICommThreadHost {
     Q_OBJECT
 public:
     static QSharedPointer<Vesk> Instance();
@@ -54,7 +60,8 @@ public:
     ConfigurationManager& getConfigurationManager() { return configurationManager; }
     SessionSettings& getSessionSettings() { return sessionSettings; }
     ConfigurationPreferences& getConfigurationPreferences() { return configurationPreferences; }
-    QSharedPointer<CommThread> getCommThread() const { return commThread; }
+    QSharedPointer<CommThread> getCommThread() const { return commThreadController.getCommThread(); }
+    CommThreadController& getCommThreadController() { return commThreadController; }
     BlinkingManager& getBlinkingManager() { return blinkingManager; }
     // The one session of the process.
     SessionCommunicator& getSessionCommunicator() { return sessionCommunicator; }
@@ -91,7 +98,7 @@ public:
     // The quit request: the exit entries of the tray and the main window, and the termination
     // signals.
     void onMenuExit();
-    bool isExiting() const { return exiting.load(); }
+    bool isExiting() const override { return exiting.load(); }
     // Asks every communicator thread to stop and waits for each, at most the exit thread's limit,
     // in the exit order; with `logExits` writes the exit lines. False when one did not end.
     bool stopCommunicatorThreads(bool logExits);
@@ -131,6 +138,63 @@ public:
     void stopPanelBtnBlink(int panelId);
     // Called after every profile-list reply.
     void onXMLRead();
+
+    // Getting through to the servers (veskconnection.cpp).
+    // Before a create or join: finds a working configuration (asking the user for proxy
+    // settings while none works) and gives the session the lookup addresses.
+    void setProxySettingsForCommunicator();
+    bool checkProxyConnectionAvailability();
+    // Any thread: the last working configuration while it still works, else a detection, one at
+    // a time. True with `proxy` filled, or left unset when a connection test is due.
+    bool getLastWorkingConnectionConfiguration(QSharedPointer<ProxyInfo> proxy, const QString& url);
+    bool getLastWorkingConnectionConfiguration(QSharedPointer<ProxyInfo> proxy, const QString& url,
+                                               ConfigurationsPool::Walk& walk);
+    // Any thread: the connection-failure dialog's result (1 OK, 0 Cancel). Off the GUI thread the
+    // caller waits for the dialog, also for one that was already open.
+    int showConnectionFailureDialog();
+    void emitClearProxyBlacklists();
+    // Joins the probe session through the session worker; nothing calls it.
+    void testConnection();
+    // The partner password of the free account: the upper-case hex MD5 of the access code.
+    QString getPartnerPassword();
+
+    // The account in use (veskaccount.cpp).
+    QString getAccountUserName() const;
+    QString getAccountPassword() const;
+    void setAccount(const QString& userName, const QString& password);
+    bool isAccountParked() const;
+    bool haveToUseFreeAccount();
+    bool hasAccountInformation() const;
+    bool canCreateSession() const;
+    void getAccountParametersFromConfig();
+    void prepareFreeAccount();
+    void getValidTempAccount();
+    void restoreInvalidAccount();
+    void checkOldConfigParameters();
+    // Waits, in 100 ms steps and at most 30 s, until a profile list is loaded; runs none of the
+    // calling thread's events meanwhile.
+    void waitForProfileLoad();
+
+    // The web-service client's view of the controller.
+    bool findConnection(QSharedPointer<ProxyInfo> configuration, const QString& url,
+                        ConfigurationsPool::Walk& walk) override;
+    void requestAccount(QString& user, QString& password) override;
+    void onCommThreadWebResponse(QSharedPointer<SessionRequest> request, int errorCode) override;
+
+public slots:
+    // Any thread; fills the three buffers (domain only when given) by the credentials copy rule.
+    void onAskProxyAuthenticationInfo(QString proxyHost, quint16 proxyPort,
+                                      ProxyInfo::ProxyType proxyType, char* username,
+                                      int maxUsernameSize, char* password, int maxPasswordSize,
+                                      char* domain = nullptr, int maxDomainSize = 0);
+    void onProxyAuthenticationFailed();
+    void onSaveConnectionConfiguration(QSharedPointer<ProxyInfo> proxyInfo);
+    void onConnectionFailureDialog();
+    void onProviderAuthentificationFailed();
+    void onConnectionWasWorkingDuringLastRequestTimeout();
+    void onServerUnreachable(quint64, quint64);
+    // Event 61 on the GUI thread: asks the user for the waiting asker's proxy credentials.
+    void onProxyAuthenticationRequired(quint64, quint64);
 
 signals:
     void updateAllowedPanels();
@@ -191,6 +255,12 @@ private:
 
     Vesk();
     void installConfigurationCallbacks();
+    // The web-service thread and the proxy connections of the initialisation.
+    void connectProxyHandling();
+    // Runs a dialog of the controller modally; its result.
+    static int runDialog(QDialog& dialog);
+    // Wakes every thread waiting for a credential answer or the failure dialog (at exit).
+    void releaseWaiters();
     void setSessionStateDefaults();
 
     QSharedPointer<FileReceive> fileReceive;
@@ -218,7 +288,8 @@ private:
     SessionSettings sessionSettings;
     ConfigurationPreferences configurationPreferences;
     BlinkingManager blinkingManager;
-    QSharedPointer<CommThread> commThread;
+    ConfigurationProxySettings proxySettings{configurationManager};
+    CommThreadController commThreadController;
     // Destroyed in the reverse order: the curtain, the recorder and the viewer window first,
     // then the viewer's and the presenter's communicators, the session's last.
     SessionCommunicator sessionCommunicator;
@@ -263,4 +334,23 @@ private:
     std::mutex reasonMutex;
     QString reason;
     std::atomic<bool> lastConnectionValid{false};
+
+    // The account in use and one parked during a join; read by the web-service thread.
+    mutable std::mutex accountMutex;
+    QString parkedUserName;
+    QString parkedPassword;
+
+    // The one proxy credential question in flight and its answer.
+    ProxyInfo proxyCredentials;
+    std::mutex proxyCredentialsMutex;
+    std::condition_variable proxyCredentialsCondition;
+    bool credentialQuestionOpen = false;
+    bool credentialAnswerReady = false;
+    // One connection detection at a time.
+    std::recursive_timed_mutex connectionDetectionMutex;
+    // The connection-failure dialog, open or last closed.
+    std::mutex failureDialogMutex;
+    std::condition_variable failureDialogClosed;
+    bool connectionFailureDialogShown = false;
+    int connectionFailureDialogResult = 0;
 };

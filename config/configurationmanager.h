@@ -296,6 +296,9 @@ public:
     // section replaces the built-in address.
     QString getAddressOfWebDb();
     QString getAddressOfWebDb2();
+    // The code from which the free account's password is derived; an entry "PartnerAccessCode"
+    // in the file's General section replaces the built-in one.
+    QString getPartnerAccessCode();
     // Starting with the desktop session is not offered here: always true, and setting it does
     // nothing.
     bool getAutorunMode() { return true; }
@@ -310,6 +313,8 @@ public:
     const Permissions& getPermissions() const { return permissions; }
     // The last list reply was a success.
     bool isProfileLoaded() const { return profileLoaded.load(); }
+    // Any thread: the next wait for the list waits for a reply still to come.
+    void markProfileListNotLoaded() { profileLoaded.store(false); }
 
     // The stored selection; 0 stands for the standard profile of the current list, whose id is
     // returned instead (-1 when the list has none).

@@ -17,6 +17,8 @@ constexpr int kDisplayNameLength = 25;
 // replaces either address.
 const char kBuiltInAddressOfWebDb[] = "http://ws1.pandello.example/getServer.aspx";
 const char kBuiltInAddressOfWebDb2[] = "http://ws2.pandello.example/getServer.aspx";
+// Nineteen letters and digits; the service operator may give another through the settings.
+const char kBuiltInPartnerAccessCode[] = "PND7Q2XK9M4RT6VW3HZ";
 
 } // namespace
 
@@ -162,6 +164,12 @@ bool ConfigurationManager::getBalloonSetting(const QString& key, bool defaultVal
 
 void ConfigurationManager::setBalloonSetting(const QString& key, bool show) {
     writeSetting(sectionPath(BalloonTooltips::GROUP_BALLOON_TOOLTIPS, key), show);
+}
+
+QString ConfigurationManager::getPartnerAccessCode() {
+    return readSetting(QStringLiteral("PartnerAccessCode"),
+                       QString::fromLatin1(kBuiltInPartnerAccessCode))
+        .toString();
 }
 
 QString ConfigurationManager::getAddressOfWebDb() {

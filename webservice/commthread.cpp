@@ -2,12 +2,23 @@
 
 #include "config/configurationmanager.h"
 #include "net/http/sessionrequest.h"
+#include "net/http/webrequest.h"
+#include "net/proxy/proxyauthorization.h"
+#include "net/proxy/proxyclient.h"
+#include "net/proxy/proxycredentials.h"
+#include "net/proxy/proxymanager.h"
+#include "net/proxy/proxyvalidate.h"
 #include "runtime/convert.h"
 #include "runtime/log.h"
+#include "runtime/socketsystem.h"
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
+#include "ui/shell/waitingdialog.h"
 
+#include <QCoreApplication>
+#include <QUrl>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -18,10 +29,26 @@ XMLItem parsed(const Array<unsigned char, int>& bytes) {
     return item;
 }
 
+// The "cmd" element of the request body, empty when there is none.
+QString commandOf(const SessionRequest& request) {
+    if (request.body.getCount() == 0)
+        return QString();
+    const XMLItem body = parsed(request.body);
+    if (body.getSubItemIndex("cmd") < 0)
+        return QString();
+    return QString::fromUtf8(body.getSubItem("cmd").value.c_str());
+}
+
+unsigned long long widened(void* context) {
+    return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(context));
+}
+
 } // namespace
 
 CommThread::CommThread(ConfigurationManager& configuration, QObject* parent)
-    : QObject(parent), configuration(configuration) {}
+    : QObject(parent), configuration(configuration) {
+    connect(this, &CommThread::doRun, this, &CommThread::onRun, Qt::QueuedConnection);
+}
 
 CommThread::~CommThread() = default;
 
@@ -55,18 +82,421 @@ void CommThread::requestDeleteProfile(int id) {
     sendRequest(DELETE_PROFILE, body, nullptr, true);
 }
 
+// The request side: any thread
+
 void CommThread::sendRequest(int code, const XMLItem& body, void* context, bool showProgress) {
-    auto request = QSharedPointer<SessionRequest>::create(
-        code, body, static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(context)),
-        showProgress);
+    enqueue(QSharedPointer<SessionRequest>::create(code, body, widened(context), showProgress),
+            false);
+}
+
+void CommThread::sendRequest(int code, const QString& url, int context, bool showProgress) {
+    // An int context is widened with its sign.
+    const auto value = static_cast<unsigned long long>(static_cast<long long>(context));
+    enqueue(QSharedPointer<SessionRequest>::create(code, url, value, showProgress), false);
+}
+
+void CommThread::sendRequest(int code, const QString& url, const XMLItem& body, void* context,
+                             bool showProgress) {
+    enqueue(QSharedPointer<SessionRequest>::create(code, url, body, widened(context), showProgress),
+            false);
+}
+
+void CommThread::requeueRequest(QSharedPointer<SessionRequest> request) {
+    if (!request)
+        return;
+    // The copy goes in: the given record still belongs to the outcome that carried it.
+    enqueue(QSharedPointer<SessionRequest>::create(*request), true);
+}
+
+void CommThread::enqueue(QSharedPointer<SessionRequest> request, bool atHead) {
+    {
+        std::lock_guard<std::mutex> hold(queueMutex);
+        if (atHead)
+            requestQueue.prepend(request);
+        else
+            requestQueue.append(request);
+    }
+    wake();
+}
+
+void CommThread::emptyRequestQueue() {
     std::lock_guard<std::mutex> hold(queueMutex);
-    requestQueue.append(request);
+    requestQueue.clear();
 }
 
 QSharedPointer<SessionRequest> CommThread::takeNextRequest() {
     std::lock_guard<std::mutex> hold(queueMutex);
     return requestQueue.isEmpty() ? QSharedPointer<SessionRequest>() : requestQueue.takeFirst();
 }
+
+int CommThread::queuedCount() {
+    std::lock_guard<std::mutex> hold(queueMutex);
+    return requestQueue.size();
+}
+
+void CommThread::setQueueHeld(bool held) {
+    queueHeld.store(held);
+    if (!held)
+        wake();
+}
+
+void CommThread::wake() {
+    // One wake-up in flight is enough: the cycle it starts wakes the next while work is left.
+    if (!wakePending.exchange(true))
+        emit doRun();
+}
+
+void CommThread::stopSignalled() {
+    stopRequested.store(true);
+}
+
+void CommThread::checkStopSignal() {
+    if (stopRequested.load())
+        throw ThreadStopException();
+}
+
+// The web-service thread
+
+void CommThread::onStarted() {
+    logInfo("CommThread: Started thread");
+    SocketSystem::initialize();
+    audioInitInfoTimer = QSharedPointer<QTimer>::create();
+    connect(audioInitInfoTimer.data(), &QTimer::timeout, this,
+            &CommThread::onTimeoutCheckAudioInitInfo, Qt::QueuedConnection);
+    audioInitInfoTimer->setSingleShot(false);
+    audioInitInfoTimer->start(watchdogInterval);
+    sinceTick.start();
+    wakePending.store(false);
+    wake();
+}
+
+void CommThread::onFinished() {
+    logInfo("CommThread: Finished thread");
+    // The timer belongs to this thread; it goes here, not on the thread that destroys us.
+    audioInitInfoTimer.reset();
+    SocketSystem::cleanup();
+}
+
+void CommThread::onRun() {
+    wakePending.store(false);
+    if (stopRequested.load())
+        return;
+    try {
+        QSharedPointer<SessionRequest> request;
+        if (!queueHeld.load())
+            request = takeNextRequest();
+        if (request)
+            executeRequest(request);
+    } catch (Exception& e) {
+        logError(QStringLiteral("CommThread::onRun: Exception: %1").arg(e.getErrorMessage()));
+    } catch (...) {
+        logError("CommThread::onRun: Unhandled C Exception");
+    }
+    tickIfDue();
+    if (!stopRequested.load() && !queueHeld.load() && queuedCount() > 0)
+        wake();
+}
+
+void CommThread::tickIfDue() {
+    if (sinceTick.isValid() && sinceTick.elapsed() >= watchdogInterval)
+        onTimeoutCheckAudioInitInfo();
+}
+
+void CommThread::onTimeoutCheckAudioInitInfo() {
+    // The timer and the cycles both come here; one tick per interval.
+    if (sinceTick.isValid() && sinceTick.elapsed() < watchdogInterval / 2)
+        return;
+    sinceTick.start();
+    // The voice-credential retry hangs off this tick once the voice requests exist.
+    audioWatchdogTicks.fetch_add(1);
+    if (audioInitInfoPending.load())
+        logDevel("CommThread::onTimeoutCheckAudioInitInfo: voice credentials still pending");
+}
+
+void CommThread::postOutcome(const QSharedPointer<SessionRequest>& request, int errorCode) {
+    PolimorfEvent::post(new CommThreadEvent(request, errorCode, host.load()));
+}
+
+QString CommThread::shownUrl(const QString& url) {
+    if (url.isEmpty())
+        return url;
+    const QUrl parsedUrl(url);
+    if (!parsedUrl.isValid())
+        return url.left(url.indexOf(QLatin1Char('?')));
+    return parsedUrl.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+        .toString();
+}
+
+void CommThread::checkForValidProxyParameters(QSharedPointer<ProxyInfo> configuration) {
+    if (!configuration || configuration->type == ProxyInfo::PT_UNDEFINED)
+        return;
+    const bool known =
+        configuration->type >= ProxyInfo::PT_DIRECT && configuration->type <= ProxyInfo::PT_AUTO;
+    if (known && configuration->port != 0 && !configuration->host.isEmpty())
+        return;
+    configuration->type = ProxyInfo::PT_DIRECT;
+    configuration->port = 0;
+    configuration->host = QString();
+}
+
+bool CommThread::askProxyAuthenticationInfo(QSharedPointer<ProxyInfo> configuration,
+                                            bool needDomain) {
+    return ProxyCredentials::ask(
+        *configuration, needDomain,
+        [&](char* user, int userSize, char* password, int passwordSize, char* domain,
+            int domainSize) {
+            emit askProxyAuthenticationInfo(configuration->host, configuration->port,
+                                            configuration->type, user, userSize, password,
+                                            passwordSize, domain, domainSize);
+        });
+}
+
+void CommThread::testConnection(const QString& url, int& code, QSharedPointer<ProxyInfo> found) {
+    QSharedPointer<ProxyInfo> candidate = QSharedPointer<ProxyInfo>::create();
+    QSharedPointer<ProxyManager> manager = ProxyManager::Instance();
+    bool works = manager->getProxyAvailable(candidate, url, code, false);
+    if (!works) {
+        works = manager->getProxyAutomatically(candidate, url, code, false);
+        if (!works)
+            logWarning("Vesk::testAutoProxy: Failed to retreive from network proxy information "
+                       "automatically");
+    }
+    if (!works)
+        return;
+    manager->saveConnectionConfiguration(candidate);
+    if (found)
+        found->copyInfo(*candidate);
+}
+
+void CommThread::processUrl(QSharedPointer<ProxyInfo> configuration,
+                            QSharedPointer<SessionRequest> request, int useAlternate) {
+    if (!request)
+        return;
+    const QString address =
+        useAlternate != 0 ? this->configuration.getAddressOfWebDb2()
+                          : this->configuration.getAddressOfWebDb();
+    QString user;
+    QString password;
+    if (ICommThreadHost* controller = host.load())
+        controller->requestAccount(user, password);
+    sendWebRequest(urlClient, secureWebClient, configuration, *request, address,
+                   Text::encode(user), password);
+    ProxyManager::Instance()->saveConnectionConfiguration(configuration);
+}
+
+void CommThread::executeRequest(QSharedPointer<SessionRequest> request) {
+    if (!request) {
+        logCritical("NULL request received!!!");
+        return;
+    }
+    ICommThreadHost* controller = host.load();
+    if (!controller) {
+        logError("CommThread::executeRequest: no controller; request dropped");
+        return;
+    }
+    ConfigurationsPool::Walk walk = ProxyManager::Instance()->m_configurationsPool.walk();
+    walk.goFirst();
+    QSharedPointer<ProxyInfo> proxy = QSharedPointer<ProxyInfo>::create();
+    QString address = configuration.getAddressOfWebDb();
+    bool lookUp = true;
+    int restart = 0;
+    int directFallbacks = 0;
+    const QString shown = shownUrl(request->url);
+    const QString command = commandOf(*request);
+    const QString tag =
+        QStringLiteral("CommThread::executeRequest: req: %1, command: %2").arg(shown, command);
+
+    // What ends the request: an outcome, or nothing.
+    const auto end = [&](int errorCode) {
+        if (errorCode == NO_CONNECTION)
+            queueHeld.store(true);
+        postOutcome(request, errorCode);
+    };
+    // Every way on first checks how often the request fell back to a direct connection.
+    const auto goOn = [&]() {
+        if (directFallbacks < DIRECT_FALLBACK_LIMIT)
+            return true;
+        end(OTHER_FAILURE);
+        return false;
+    };
+    const auto restartOr = [&](int finalError) {
+        if (restart == 0) {
+            walk.goFirst();
+            restart = 1;
+            lookUp = true;
+            return goOn();
+        }
+        end(finalError);
+        return false;
+    };
+    const auto poolStep = [&](const char* line, int finalError) {
+        if (walk.hasMore()) {
+            if (const QSharedPointer<ProxyInfo> next = walk.next()) {
+                logDebug(line);
+                proxy->copyInfo(*next);
+                return goOn();
+            }
+        }
+        return restartOr(finalError);
+    };
+    const auto credentials = [&](bool needDomain) {
+        if (askProxyAuthenticationInfo(proxy, needDomain))
+            return goOn();
+        // Declined: the asker still hears how its request ended.
+        end(OTHER_FAILURE);
+        return false;
+    };
+
+    for (;;) {
+        if (lookUp) {
+            address =
+                restart != 0 ? configuration.getAddressOfWebDb2() : configuration.getAddressOfWebDb();
+            if (!request->url.isEmpty())
+                address = request->url;
+            if (!controller->findConnection(proxy, address, walk)) {
+                if (restart == 0) {
+                    restart = 1;
+                    if (!goOn())
+                        return;
+                    continue;
+                }
+                end(NO_CONNECTION);
+                return;
+            }
+            if (proxy->type == ProxyInfo::PT_UNDEFINED) {
+                std::unique_ptr<WaitingDialogPrivate> overlay;
+                if (request->flag)
+                    overlay.reset(new WaitingDialogPrivate(
+                        QCoreApplication::translate("CommThread", "Testing connection..."), tag));
+                int code = -1;
+                testConnection(address, code, proxy);
+                overlay.reset();
+                if (code != 0 || proxy->type == ProxyInfo::PT_UNDEFINED) {
+                    end(code);
+                    return;
+                }
+                // The configuration the test found carries the request, as any other would.
+            }
+            lookUp = false;
+        }
+        if (controller->isExiting()) {
+            logDebug(QStringLiteral("CommThread::executeRequest: exiting, dropped req: %1, "
+                                    "command: %2")
+                         .arg(shown, command));
+            return;
+        }
+
+        bool carryOn = false;
+        try {
+            std::unique_ptr<WaitingDialogPrivate> overlay;
+            if (request->flag)
+                overlay.reset(new WaitingDialogPrivate(
+                    QCoreApplication::translate("CommThread", "Processing..."), tag));
+            logDebug(
+                QStringLiteral("CommThread::executeRequest: exec, req: %1, command: %2")
+                    .arg(shown, command));
+            checkForValidProxyParameters(proxy);
+            processUrl(proxy, request, restart);
+            logDebug(
+                QStringLiteral("CommThread::executeRequest: done, req: %1, command: %2")
+                    .arg(shown, command));
+            end(SUCCESS);
+            return;
+        } catch (UnknownHostException& e) {
+            logWarning(QStringLiteral("CommThread::executeRequest:UnknownHostException: %1")
+                           .arg(e.getErrorMessage()));
+            carryOn = poolStep("CommThread::executeRequest:UnknownHostException: Try another old "
+                               "working configuration",
+                               NO_CONNECTION);
+        } catch (NoRouteToHostException& e) {
+            logWarning(QStringLiteral("CommThread::executeRequest:NoRouteToHostException: %1")
+                           .arg(e.getErrorMessage()));
+            carryOn = poolStep("CommThread::executeRequest:NoRouteToHostException: Try another "
+                               "old working configuration",
+                               NO_CONNECTION);
+        } catch (HttpClient::BadResponseException& e) {
+            logWarning(QStringLiteral("CommThread::executeRequest:BadResponseException: %1 -> %2")
+                           .arg(e.getErrorMessage(), shown));
+            if (restart == 0) {
+                // Against the mirror once more; bad replies use up no stored configuration.
+                restart = 1;
+                lookUp = true;
+                carryOn = goOn();
+            } else {
+                end(BAD_RESPONSE);
+            }
+        } catch (ProxyClient::ProxyNTLMAuthenticationRequiredException& e) {
+            logDebug(QStringLiteral(
+                         "CommThread::executeRequest:ProxyNTLMAuthenticationRequiredException: %1")
+                         .arg(e.getErrorMessage()));
+            logDebug("Proxy requires authentication: NTLM");
+            carryOn = credentials(true);
+        } catch (ProxyClient::ProxyAuthenticationRequiredException& e) {
+            logDebug(QStringLiteral(
+                         "CommThread::executeRequest:ProxyAuthenticationRequiredException: %1")
+                         .arg(e.getErrorMessage()));
+            logDebug("Proxy requires authentication: Basic or Digest");
+            carryOn = credentials(false);
+        } catch (ProxyClient::ProxyAuthenticationFailedException& e) {
+            logError(
+                QStringLiteral("CommThread::executeRequest:ProxyAuthenticationFailedException: %1")
+                    .arg(e.getErrorMessage()));
+            emit proxyAuthenticationFailed();
+            // An NTLM proxy that refused still wants a domain with the next answer.
+            const bool ntlm = e.getCode() == ProxyAuthorization::NTLM;
+            logDebug(ntlm ? "Proxy requires authentication: NTLM"
+                          : "Proxy requires authentication: Basic or Digest");
+            carryOn = credentials(ntlm);
+        } catch (ProxyClient::ProxyException& e) {
+            logWarning(QStringLiteral("CommThread::executeRequest:ProxyException: %1")
+                           .arg(e.getErrorMessage()));
+            QSharedPointer<ProxyInfo> next;
+            if (walk.hasMore())
+                next = walk.next();
+            if (next) {
+                logDebug("CommThread::executeRequest:ProxyException: Try another old working "
+                         "configuration.");
+                proxy->copyInfo(*next);
+            } else {
+                logWarning("CommThread::executeRequest:ProxyException: No other connect "
+                           "configurations. Try direct connection.");
+                proxy->type = ProxyInfo::PT_DIRECT;
+                proxy->port = 0;
+                proxy->host = QString();
+                proxy->name = QString();
+                proxy->password = QString();
+                proxy->setDomain(QString());
+                ++directFallbacks;
+            }
+            carryOn = goOn();
+        } catch (SocketException& e) {
+            logWarning(QStringLiteral("CommThread::executeRequest:SocketException: %1")
+                           .arg(e.getErrorMessage()));
+            if (e.getErrorSender() == QLatin1String("TimeoutException"))
+                logDebug(QStringLiteral(
+                             "CommThread::executeRequest:TimeoutException: req: %1, command: %2")
+                             .arg(shown, command));
+            carryOn = poolStep("CommThread::executeRequest:SocketException: Try another old "
+                               "working configuration",
+                               NO_CONNECTION);
+        } catch (Exception& e) {
+            logWarning(QStringLiteral("CommThread::executeRequest:Exception: %1")
+                           .arg(e.getErrorMessage()));
+            carryOn = poolStep(
+                "CommThread::executeRequest:Exception: Try another old working configuration",
+                OTHER_FAILURE);
+        } catch (...) {
+            logWarning("CommThread::executeRequest: Unhandled C Exception");
+            carryOn =
+                poolStep("CommThread::executeRequest: Try another old working configuration",
+                         OTHER_FAILURE);
+        }
+        if (!carryOn)
+            return;
+    }
+}
+
+// The GUI thread
 
 void CommThread::onGUIEvent(const QSharedPointer<SessionRequest>& request, int errorCode) {
     if (!request)
@@ -89,4 +519,17 @@ void CommThread::onGUIEvent(const QSharedPointer<SessionRequest>& request, int e
                        .arg(request->kind));
         break;
     }
+    // The thread waits for this after a missing connection; what the user decides about the
+    // failed request is the receivers' to do before this point.
+    if (errorCode == NO_CONNECTION)
+        setQueueHeld(false);
+}
+
+CommThreadEvent::CommThreadEvent(QSharedPointer<QObject> request, int errorCode,
+                                 ICommThreadHost* host)
+    : errorCode(errorCode), request(std::move(request)), host(host) {}
+
+void CommThreadEvent::executeEvent() {
+    if (host)
+        host->onCommThreadWebResponse(qSharedPointerCast<SessionRequest>(request), errorCode);
 }

@@ -1,18 +1,49 @@
 #pragma once
 
+#include "net/http/httpclient.h"
+#include "net/http/securewebclient.h"
+#include "net/proxy/configurationspool.h"
+#include "net/proxy/proxyinfo.h"
+#include "runtime/polimorfevent.h"
+
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <atomic>
 #include <mutex>
 
 class ConfigurationManager;
 class SessionRequest;
 class XMLItem;
 
+// What the web-service client needs of the controller. The controller implements it and installs
+// itself with CommThread::setHost; without a host every request ends without an outcome.
+class ICommThreadHost {
+public:
+    virtual ~ICommThreadHost() = default;
+    // Any thread. Finds a way to `url`: true with `configuration` filled, true with it left unset
+    // (type -1: a connection test is due), false when detection failed. Stored configurations it
+    // tried are consumed from `walk`, so the caller goes on from there.
+    virtual bool findConnection(QSharedPointer<ProxyInfo> configuration, const QString& url,
+                                ConfigurationsPool::Walk& walk) = 0;
+    // The program is quitting: requests are dropped.
+    virtual bool isExiting() const = 0;
+    // The account requests go out under: the account in use, or the free account.
+    virtual void requestAccount(QString& user, QString& password) = 0;
+    // GUI thread: the outcome of one request.
+    virtual void onCommThreadWebResponse(QSharedPointer<SessionRequest> request, int errorCode) = 0;
+};
+
 // The web-service client. Its request operations build one request each and queue it; the
-// web-service thread takes the requests one at a time and sends them, and each outcome comes
-// back on the GUI thread through onGUIEvent, which hands the reply, or the error, to the part
-// that asked. Requests may be queued from any thread.
+// web-service thread takes the requests one at a time, first in first out, and sends them with
+// connection fallback and credential questions; each outcome comes back on the GUI thread as a
+// CommThreadEvent, which hands the reply, or the error, to the part that asked (onGUIEvent).
+// Requests may be queued from any thread.
+//
+// The thread does not poll: queuing, requeuing and releasing the hold post one queued wake-up;
+// a cycle takes one request and wakes the next cycle unless the queue is empty or held.
 class CommThread : public QObject {
     Q_OBJECT
 public:
@@ -20,10 +51,17 @@ public:
     enum { LOAD_PROFILES = 10, SAVE_PROFILE = 11, DELETE_PROFILE = 12 };
     // Outcomes of a request.
     enum { SUCCESS = 0, NO_CONNECTION = 1, BAD_RESPONSE = 2, OTHER_FAILURE = 3 };
+    // Interval of the voice-credential watchdog.
+    static constexpr int AUDIO_WATCHDOG_MS = 15000;
+    // A request falls back to a direct connection at most this many times minus one.
+    static constexpr int DIRECT_FALLBACK_LIMIT = 4;
 
-    // The controller's settings store: the account, the profiles and their replies.
+    // The controller's settings store: the account, the addresses, the profiles and their replies.
     explicit CommThread(ConfigurationManager& configuration, QObject* parent = nullptr);
     ~CommThread() override;
+
+    void setHost(ICommThreadHost* host) { this->host.store(host); }
+    ICommThreadHost* getHost() const { return host.load(); }
 
     // The account's profiles and features.
     void requestLoadProfiles();
@@ -31,20 +69,118 @@ public:
     void requestSaveProfile(int id);
     void requestDeleteProfile(int id);
 
-    // Queues an XML request at the tail; the context comes back with the outcome.
+    // Queues a request at the tail; the context comes back with the outcome.
     void sendRequest(int code, const XMLItem& body, void* context, bool showProgress);
+    void sendRequest(int code, const QString& url, int context, bool showProgress);
+    void sendRequest(int code, const QString& url, const XMLItem& body, void* context,
+                     bool showProgress);
+    // Puts a complete copy of the request at the head; null does nothing.
+    void requeueRequest(QSharedPointer<SessionRequest> request);
+    // Drops every queued request; they get no outcome.
+    void emptyRequestQueue();
     // Takes the head of the queue, or null when it is empty.
     QSharedPointer<SessionRequest> takeNextRequest();
+    int queuedCount();
+
+    // The hold after a no-connection outcome: while set no request is taken. Releasing it wakes
+    // the thread.
+    bool isQueueHeld() const { return queueHeld.load(); }
+    void setQueueHeld(bool held);
+
+    bool isAudioInitInfoPending() const { return audioInitInfoPending.load(); }
+    void setAudioInitInfoPending(bool pending) { audioInitInfoPending.store(pending); }
+    // Watchdog ticks so far; a test seam sets the interval before the thread starts.
+    int watchdogTicks() const { return audioWatchdogTicks.load(); }
+    void setWatchdogIntervalForTests(int milliseconds) { watchdogInterval = milliseconds; }
+
+    // The stop request: the loop ends at its next cycle.
+    void stopSignalled();
+    void checkStopSignal();
+    bool isStopRequested() const { return stopRequested.load(); }
+
+    // One request from lookup to outcome, on the web-service thread.
+    void executeRequest(QSharedPointer<SessionRequest> request);
+    // Repairs an unusable configuration in place: a kind out of range, or any kind without host
+    // or port, becomes a direct connection.
+    static void checkForValidProxyParameters(QSharedPointer<ProxyInfo> configuration);
+    // Asks the user through the controller; the answer goes into `configuration`. True when a
+    // user name came back.
+    bool askProxyAuthenticationInfo(QSharedPointer<ProxyInfo> configuration, bool needDomain);
+    // Looks for a working configuration for `url` among the stored ones, then by detection, and
+    // remembers it; `code` gets the validation's result (unchanged when nothing was validated).
+    // The configuration found is left in `found` when given.
+    void testConnection(const QString& url, int& code,
+                        QSharedPointer<ProxyInfo> found = QSharedPointer<ProxyInfo>());
+
+    // A request's URL without its query: what logs and the busy overlay show of it.
+    static QString shownUrl(const QString& url);
 
     // The outcome of a request, on the GUI thread: the reply (whatever arrived, parsed) goes to
-    // the part that asked, with the error when the request failed.
+    // the part that asked, with the error when the request failed. A no-connection outcome
+    // releases the hold once handled.
     void onGUIEvent(const QSharedPointer<SessionRequest>& request, int errorCode);
+
+signals:
+    void doRun();
+    void askProxyAuthenticationInfo(QString proxyHost, quint16 proxyPort,
+                                    ProxyInfo::ProxyType proxyType, char* username,
+                                    int maxUsernameSize, char* password, int maxPasswordSize,
+                                    char* domain, int maxDomainSize);
+    void proxyAuthenticationFailed();
+
+public slots:
+    void onStarted();
+    void onFinished();
+
+protected slots:
+    void onRun();
+    void onTimeoutCheckAudioInitInfo();
+
+protected:
+    // One transport attempt through `configuration`: a plain GET of the request's URL, or the
+    // encrypted post to the web service (the mirror when `useAlternate` is not 0). Throws what the
+    // transport throws; on success the configuration is remembered as working.
+    virtual void processUrl(QSharedPointer<ProxyInfo> configuration,
+                            QSharedPointer<SessionRequest> request, int useAlternate);
+    // Hands the outcome to the GUI thread.
+    void postOutcome(const QSharedPointer<SessionRequest>& request, int errorCode);
 
 private:
     // An unnamed request body with the command items and the account's "uid".
     XMLItem profileRequest(const char* command) const;
+    void enqueue(QSharedPointer<SessionRequest> request, bool atHead);
+    // Posts one wake-up unless one is pending.
+    void wake();
+    // A watchdog tick when one is due.
+    void tickIfDue();
 
     ConfigurationManager& configuration;
+    std::atomic<ICommThreadHost*> host{nullptr};
     std::mutex queueMutex;
     QList<QSharedPointer<SessionRequest>> requestQueue;
+    SecureWebClient secureWebClient;
+    HttpClient urlClient;
+    std::atomic<bool> queueHeld{false};
+    QSharedPointer<QTimer> audioInitInfoTimer;
+    std::atomic<bool> audioInitInfoPending{false};
+    std::atomic<bool> stopRequested{false};
+    std::atomic<bool> wakePending{false};
+    std::atomic<int> audioWatchdogTicks{0};
+    int watchdogInterval = AUDIO_WATCHDOG_MS;
+    // Since the last watchdog tick; a busy queue keeps the timer from firing, so the cycles
+    // tick for it when it is due.
+    QElapsedTimer sinceTick;
+};
+
+// The outcome of one request, run on the GUI thread by the controller's event switch.
+class CommThreadEvent : public PolimorfEvent {
+public:
+    CommThreadEvent(QSharedPointer<QObject> request, int errorCode, ICommThreadHost* host);
+    void executeEvent() override;
+
+    const int errorCode;
+    const QSharedPointer<QObject> request;
+
+private:
+    ICommThreadHost* const host;
 };

@@ -1,7 +1,9 @@
 #include "net/proxy/proxyvalidate.h"
 
 #include "net/proxy/applicationthread.h"
+#include "net/http/webrequest.h"
 #include "net/proxy/channelprobe.h"
+#include "net/proxy/proxycredentials.h"
 #include "net/proxy/proxyclient.h"
 #include "net/proxy/unshared.h"
 #include "runtime/datetime.h"
@@ -322,49 +324,22 @@ ProxyValidate::Next ProxyValidate::askAgain(const QSharedPointer<ProxyInfo>& can
 
 bool ProxyValidate::askProxyAuthenticationInfo(QSharedPointer<ProxyInfo> candidate,
                                                bool withDomain) {
-    candidate->name = QString();
-    candidate->password = QString();
-    candidate->setDomain(QString());
-    char user[CREDENTIAL_SIZE + 1] = {};
-    char password[CREDENTIAL_SIZE + 1] = {};
-    char domain[CREDENTIAL_SIZE + 1] = {};
-    emit askProxyAuthenticationInfo(
-        candidate->host, candidate->port, candidate->type, user, CREDENTIAL_SIZE, password,
-        CREDENTIAL_SIZE, withDomain ? domain : nullptr, withDomain ? CREDENTIAL_SIZE : 0);
-    // Whatever the receiver did, each answer ends inside its buffer.
-    user[CREDENTIAL_SIZE] = password[CREDENTIAL_SIZE] = domain[CREDENTIAL_SIZE] = 0;
-    // The answers come in the local 8-bit form the controller writes them in.
-    candidate->name = QString::fromLocal8Bit(user);
-    candidate->password = QString::fromLocal8Bit(password);
-    if (withDomain)
-        candidate->setDomain(QString::fromLocal8Bit(domain));
-    logDebug(QStringLiteral("User supplied authentication: [%1:%2/%3]")
-                 .arg(candidate->name, passwordMask(candidate->password), candidate->domain));
-    std::memset(password, 0, sizeof password);
-    return !candidate->name.isEmpty();
+    return ProxyCredentials::ask(
+        *candidate, withDomain,
+        [&](char* user, int userSize, char* password, int passwordSize, char* domain,
+            int domainSize) {
+            emit askProxyAuthenticationInfo(candidate->host, candidate->port, candidate->type,
+                                            user, userSize, password, passwordSize, domain,
+                                            domainSize);
+        });
 }
 
 void ProxyValidate::processUrl(QSharedPointer<ProxyInfo> candidate,
                                QSharedPointer<SessionRequest> request, int webDbId) {
     if (!request)
         return;
-    const QString address = webDbId == 0 ? addressOfWebDb : addressOfWebDb2;
-    if (!request->url.isEmpty()) {
-        httpClient.keepAlive = true;
-        if (!httpClient.getProxyConfiguration().isEqual(*candidate)) {
-            httpClient.setProxyConfiguration(*candidate);
-            httpClient.getProxyClient().proxyAuthorization.clear();
-            httpClient.disconnect();
-        }
-        httpClient.get(request->url.toLocal8Bit().constData(), request->response);
-        return;
-    }
-    secureWebClient.setPersistentConnections(true);
-    secureWebClient.setServerUrl(address);
-    secureWebClient.setUsername(accountUser);
-    secureWebClient.setUserPassword(accountPassword);
-    secureWebClient.setProxy(candidate);
-    secureWebClient.post(request->body, request->response);
+    sendWebRequest(httpClient, secureWebClient, candidate, *request,
+                   webDbId == 0 ? addressOfWebDb : addressOfWebDb2, accountUser, accountPassword);
 }
 
 void ProxyValidate::processChannel(QSharedPointer<ProxyInfo> candidate) {

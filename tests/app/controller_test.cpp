@@ -383,12 +383,14 @@ TEST_F(ControllerTest, HandedOverWorkRunsOnTheGuiThread) {
 TEST_F(ControllerTest, CommunicatorThreadsStopInTheExitOrder) {
     LogCapture log;
     controller->initializeCommunicators();
+    controller->getCommThreadController().start();
     EXPECT_NE(controller->getSessionCommunicator().getState(), Thread::StateFinished);
     EXPECT_NE(controller->getSessionCommunicator().getState(), Thread::StateInitialized);
     ASSERT_TRUE(controller->stopCommunicatorThreads(true));
     EXPECT_EQ(controller->getSessionCommunicator().getState(), Thread::StateFinished);
     EXPECT_EQ(controller->getViewerCommunicator().getControlRelay().getState(),
               Thread::StateFinished);
+    EXPECT_FALSE(controller->getCommThreadController().isRunning());
     QStringList exits;
     for (const QString& line : log.messages(LOG_LEVEL_DEBUG))
         if (line.startsWith(QStringLiteral("AppExitThread::run")))
@@ -396,6 +398,7 @@ TEST_F(ControllerTest, CommunicatorThreadsStopInTheExitOrder) {
     EXPECT_EQ(exits, (QStringList{QStringLiteral("AppExitThread::run SessionCommunicator Exit"),
                                   QStringLiteral("AppExitThread::run ProviderCommunicator Exit"),
                                   QStringLiteral("AppExitThread::run ViewerCommunicator Exit"),
+                                  QStringLiteral("AppExitThread::run CommThread Exit"),
                                   QStringLiteral("AppExitThread::run StopperThread Exit")}));
 }
 

@@ -1,22 +1,8 @@
 #include "tests/support/credentialsanswerer.h"
 
+#include "net/proxy/proxycredentials.h"
 #include "net/proxy/proxyvalidate.h"
 
-#include <algorithm>
-#include <cstring>
-
-namespace {
-
-void copyInto(char* buffer, int size, const QString& text) {
-    if (!buffer || size < 0)
-        return;
-    const QByteArray bytes = text.toLocal8Bit();
-    const int n = std::min(size, static_cast<int>(bytes.size()));
-    std::memcpy(buffer, bytes.constData(), static_cast<size_t>(n));
-    buffer[n] = 0;
-}
-
-} // namespace
 
 CredentialsAnswerer::CredentialsAnswerer(ProxyValidate& validator) {
     QObject::connect(
@@ -47,7 +33,7 @@ void CredentialsAnswerer::onAsk(QString proxyHost, quint16 proxyPort,
         if (!answers.isEmpty())
             answer = answers.takeFirst();
     }
-    copyInto(username, maxUsernameSize, answer.user);
-    copyInto(password, maxPasswordSize, answer.password);
-    copyInto(domain, maxDomainSize, answer.domain);
+    ProxyCredentials::copyInto(username, maxUsernameSize, answer.user);
+    ProxyCredentials::copyInto(password, maxPasswordSize, answer.password);
+    ProxyCredentials::copyInto(domain, maxDomainSize, answer.domain);
 }

@@ -173,6 +173,7 @@ TEST_F(EntryTest, ExitRunsTheExitThreadAndLeavesTheInstallationInPlace) {
         QStringLiteral("AppExitThread::run SessionCommunicator Exit"),
         QStringLiteral("AppExitThread::run ProviderCommunicator Exit"),
         QStringLiteral("AppExitThread::run ViewerCommunicator Exit"),
+        QStringLiteral("AppExitThread::run CommThread Exit"),
         QStringLiteral("AppExitThread::run StopperThread Exit"),
         QStringLiteral("WaitingDialogPrivate: Hide, Text: Exiting..., Sender AppExitThread::run"),
         QStringLiteral("Application::selfDestructMac Application Dir Path: ") +

@@ -1,0 +1,38 @@
+#include "app/customevent.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+std::atomic<int> live{0};
+} // namespace
+
+CustomEvent::CustomEvent(int code, quint64 value1, quint64 value2)
+    : QEvent(registeredType()), code(code), value1(value1), value2(value2) {
+    live.fetch_add(1);
+}
+
+CustomEvent* CustomEvent::withPayload(int code, const char* bytes, int length) {
+    auto* event = new CustomEvent(code, 0, 0);
+    if (bytes && length > 0) {
+        event->copy.reset(new char[static_cast<size_t>(length)]);
+        std::memcpy(event->copy.get(), bytes, static_cast<size_t>(length));
+        event->value1 = static_cast<quint64>(reinterpret_cast<uintptr_t>(event->copy.get()));
+        event->value2 = static_cast<quint64>(length);
+    }
+    return event;
+}
+
+CustomEvent::~CustomEvent() {
+    live.fetch_sub(1);
+}
+
+QEvent::Type CustomEvent::registeredType() {
+    static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+int CustomEvent::liveCount() {
+    return live.load();
+}

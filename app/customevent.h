@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QEvent>
+#include <QtGlobal>
+
+#include <memory>
+
+// The controller's event from other threads: a code and two values (0 and 0; a participant id
+// and a flag; or a copied payload and its length). A payload is copied into the event and owned
+// by it, so it goes with the event whether a handler took it or not.
+class CustomEvent : public QEvent {
+public:
+    // Codes handled by the controller's event switch.
+    enum Code { PROXY_AUTHENTICATION_REQUIRED = 61 };
+
+    CustomEvent(int code, quint64 value1 = 0, quint64 value2 = 0);
+    // `value1` is the address of the copy of `length` bytes (null for none), `value2` the length.
+    static CustomEvent* withPayload(int code, const char* bytes, int length);
+    ~CustomEvent() override;
+
+    // The Qt event type of these events, registered once.
+    static QEvent::Type registeredType();
+
+    int getCode() const { return code; }
+    quint64 getValue1() const { return value1; }
+    quint64 getValue2() const { return value2; }
+    // The payload copy, valid while the event lives.
+    const char* payload() const { return copy.get(); }
+
+    // Live events; a test seam that shows nothing leaks.
+    static int liveCount();
+
+private:
+    const int code;
+    quint64 value1;
+    quint64 value2;
+    std::unique_ptr<char[]> copy;
+};
