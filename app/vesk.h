@@ -113,6 +113,8 @@ public:
     void getNewRecorderFolder(QString& folder);
     void resetAutoActionBools();
     bool hasStartParameters() const { return startParameters.load(); }
+    // Set by the start-parameter check.
+    void setStartParameters(bool present) { startParameters.store(present); }
 
     // Version texts.
     QString getApplicationName() const;
@@ -140,6 +142,9 @@ public:
     void onXMLRead();
 
     // Getting through to the servers (veskconnection.cpp).
+    // The proxy connections of the initialisation: the settings for the proxy manager, the
+    // credential questions of the web-service client and the proxy validator to this controller.
+    void connectProxyHandling();
     // Before a create or join: finds a working configuration (asking the user for proxy
     // settings while none works) and gives the session the lookup addresses.
     void setProxySettingsForCommunicator();
@@ -255,8 +260,6 @@ private:
 
     Vesk();
     void installConfigurationCallbacks();
-    // The web-service thread and the proxy connections of the initialisation.
-    void connectProxyHandling();
     // Runs a dialog of the controller modally; its result.
     static int runDialog(QDialog& dialog);
     // Wakes every thread waiting for a credential answer or the failure dialog (at exit).

@@ -224,7 +224,8 @@ void Vesk::onAskProxyAuthenticationInfo(QString proxyHost, quint16 proxyPort,
     // Posted while the lock is held: the answer cannot come before this thread waits.
     QCoreApplication::postEvent(this, new CustomEvent(CustomEvent::PROXY_AUTHENTICATION_REQUIRED));
     proxyCredentialsCondition.wait(hold, [this] { return credentialAnswerReady || exiting; });
-    const bool answered = credentialAnswerReady;
+    // Once the program quits, nothing the dialog still gives goes out.
+    const bool answered = credentialAnswerReady && !exiting.load();
     ProxyInfo given;
     if (answered)
         given.copyInfo(proxyCredentials);
@@ -257,6 +258,11 @@ void Vesk::onProxyAuthenticationRequired(quint64, quint64) {
         name = dialog.getUsername();
         password = dialog.getPassword();
         domain = dialog.getDomain();
+    }
+    if (exiting.load()) {
+        name.clear();
+        password.clear();
+        domain.clear();
     }
     {
         std::lock_guard<std::mutex> hold(proxyCredentialsMutex);

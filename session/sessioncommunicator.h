@@ -15,6 +15,7 @@
 #include <QSharedPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -78,6 +79,7 @@ public:
     // A URL already in the list is not added again.
     void addServerUrl(const QString& url);
     void emptyServerUrls() { serverUrls.clear(); }
+    QStringList getServerUrls() const { return serverUrls; }
 
     void createSession(const QString& userName, const QString& userPassword,
                        const QString& sessionKey, const QString& sessionPassword, bool strictKey,
