@@ -1,0 +1,142 @@
+// Web-service requests through real proxies that want credentials: the question goes from the
+// web-service thread to the dialog on the GUI thread, the typed answer to the proxy and the pool.
+#include "app/vesk.h"
+#include "net/proxy/proxymanager.h"
+#include "tests/app/dialoguser.h"
+#include "tests/config/configtestsupport.h"
+#include "tests/support/fakewebservice.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/proxyprocess.h"
+#include "ui/shell/mainwindow.h"
+
+#include <QLineEdit>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dialoguser;
+
+class WebServiceProxyTest : public ::testing::Test {
+protected:
+    void SetUp() override { controller = Vesk::Instance(); }
+    void TearDown() override {
+        controller->getCommThreadController().stop(true);
+        ProxyManager::Instance()->m_configurationsPool.clear();
+        controller.clear();
+        Vesk::Delete();
+        MainWindow::Delete();
+    }
+    // The service behind `proxy`, remembered as the working way, so the first attempt goes
+    // through it without a detection.
+    void start(ProxyInfo::ProxyType type, quint16 port) {
+        service.addAccount(QStringLiteral("dovix"), controller->getPartnerPassword());
+        QSettings file(home.settingsFile(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("AddressOfWebDb"), service.url());
+        file.setValue(QStringLiteral("AddressOfWebDb2"), service.url());
+        file.sync();
+        ProxyManager::Instance()->initializeProxyConfigurationsPool(
+            controller->getConfigurationManager().getConnectionsDir(),
+            QStringLiteral("connections.ini"), service.url(), service.url());
+        ProxyManager::Instance()->m_configurationsPool.clear();
+        ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(
+            type, ProxyInfo::PS_MANUAL, QStringLiteral("127.0.0.1"), port, QString(), QString(),
+            QString(), QString()));
+        controller->setLastConnectionValid(true);
+        controller->connectProxyHandling();
+        controller->getCommThread()->setHost(controller.data());
+        controller->getCommThreadController().start();
+    }
+    // Queues a profile-list request (its outcome marks the list loaded or not).
+    void requestProfiles() {
+        controller->getConfigurationManager().markProfileListNotLoaded();
+        controller->getCommThread()->requestLoadProfiles();
+    }
+
+    TempHome home;
+    FakeWebService service;
+    QSharedPointer<Vesk> controller;
+};
+
+TEST_F(WebServiceProxyTest, TinyproxyBasicAsksTheUserOnTheGuiThreadAndTheAnswerGetsThrough) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess proxy;
+    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
+        << proxy.diagnostics().toStdString();
+    service.setHandler(QStringLiteral("PROFILES"),
+                       [](const XMLItem&, XMLItem& reply) { reply.setSubItem("err_code", "-1"); });
+    Qt::HANDLE dialogThread = nullptr;
+    bool domainShown = true;
+    int postsWhileAsking = -1;
+    DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
+        dialogThread = QThread::currentThreadId();
+        domainShown = d.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))->isVisibleTo(&d);
+        postsWhileAsking = service.postCount();
+        type(d, "m_editUsername", QStringLiteral("alice"));
+        type(d, "m_editPassword", QStringLiteral("s3cret"));
+        press(d, "m_btnOk");
+    });
+    start(ProxyInfo::PT_HTTP_WEB, proxy.port());
+    requestProfiles();
+    ASSERT_TRUE(serveUntil([&] { return controller->getConfigurationManager().isProfileLoaded(); },
+                           20000))
+        << proxy.diagnostics().toStdString();
+    EXPECT_EQ(user.shown(), 1);
+    EXPECT_EQ(dialogThread, QThread::currentThreadId());
+    EXPECT_FALSE(domainShown);
+    // The web-service thread waited for the answer: nothing reached the service before it.
+    EXPECT_EQ(postsWhileAsking, 0);
+    EXPECT_EQ(service.postCount(), 1);
+    const QSharedPointer<ProxyInfo> stored = ProxyManager::Instance()->m_configurationsPool.first();
+    EXPECT_EQ(stored->port, proxy.port());
+    EXPECT_EQ(stored->name, QStringLiteral("alice"));
+    EXPECT_EQ(stored->password, QStringLiteral("s3cret"));
+}
+
+TEST_F(WebServiceProxyTest, CancelEndsTheRequestWithOutcomeThreeAndNoHold) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess proxy;
+    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
+        << proxy.diagnostics().toStdString();
+    DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"),
+                    [&](QDialog& d) { press(d, "m_btnCancel"); });
+    start(ProxyInfo::PT_HTTPS, proxy.port());
+    LogCapture log;
+    requestProfiles();
+    ASSERT_TRUE(serveUntil([&] {
+        return log.contains(QStringLiteral("ConfigurationManager::onCommThreadError: code 10, err:3"));
+    }, 20000)) << proxy.diagnostics().toStdString();
+    EXPECT_EQ(user.shown(), 1);
+    EXPECT_FALSE(controller->getCommThread()->isQueueHeld());
+    EXPECT_EQ(service.postCount(), 0);
+}
+
+TEST_F(WebServiceProxyTest, SquidNtlmPassesADomainBuffer) {
+    if (!ProxyProcess::haveSquid())
+        GTEST_SKIP() << "squid is not installed";
+    ProxyProcess proxy;
+    ASSERT_TRUE(proxy.startSquidNtlm()) << proxy.diagnostics().toStdString();
+    service.setHandler(QStringLiteral("PROFILES"),
+                       [](const XMLItem&, XMLItem& reply) { reply.setSubItem("err_code", "-1"); });
+    bool domainShown = false;
+    DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
+        domainShown = d.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))->isVisibleTo(&d);
+        type(d, "m_editUsername", QStringLiteral("bob"));
+        type(d, "m_editPassword", QStringLiteral("any"));
+        type(d, "m_editDomain", QStringLiteral("CORP"));
+        press(d, "m_btnOk");
+    });
+    start(ProxyInfo::PT_HTTPS, proxy.port());
+    requestProfiles();
+    ASSERT_TRUE(serveUntil([&] { return controller->getConfigurationManager().isProfileLoaded(); },
+                           30000))
+        << proxy.diagnostics().toStdString();
+    EXPECT_GE(user.shown(), 1);
+    EXPECT_TRUE(domainShown);
+    const QSharedPointer<ProxyInfo> stored = ProxyManager::Instance()->m_configurationsPool.first();
+    EXPECT_EQ(stored->domain, QStringLiteral("CORP"));
+}
+
+} // namespace
