@@ -35,7 +35,6 @@ class AccountRegistrationDialog;
 class BackMonitorDialog;
 class BalloonEventFilter;
 class CommThread;
-class QDialog;
 class DesktopMonitor;
 class FileReceive;
 class FileSend;
@@ -260,8 +259,6 @@ private:
 
     Vesk();
     void installConfigurationCallbacks();
-    // Runs a dialog of the controller modally; its result.
-    static int runDialog(QDialog& dialog);
     // Wakes every thread waiting for a credential answer or the failure dialog (at exit).
     void releaseWaiters();
     void setSessionStateDefaults();

@@ -12,6 +12,7 @@
 #include "ui/session/connectionfailurenotificationdialog.h"
 #include "ui/session/proxyauthenticationrequestdialog.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/shell/messageprompt.h"
 #include "ui/shell/waitingdialog.h"
 #include "ui/start/startfreeaccountsessiondialog.h"
 
@@ -33,10 +34,6 @@ QWidget* dialogParent() {
 }
 
 } // namespace
-
-int Vesk::runDialog(QDialog& dialog) {
-    return dialog.exec();
-}
 
 void Vesk::connectProxyHandling() {
     QSharedPointer<ProxyManager> manager = ProxyManager::Instance();
@@ -190,7 +187,7 @@ void Vesk::onAskProxyAuthenticationInfo(QString proxyHost, quint16 proxyPort,
         ProxyAuthenticationRequestDialog dialog(
             nullptr, QStringLiteral("%1 : %2").arg(proxyHost).arg(proxyPort), proxyType,
             domain != nullptr);
-        if (runDialog(dialog) != QDialog::Accepted)
+        if (MessagePrompt::run(dialog) != QDialog::Accepted)
             MainWindow::Instance()->hideAllPanels();
         ProxyInfo given;
         given.host = proxyHost;
@@ -253,7 +250,7 @@ void Vesk::onProxyAuthenticationRequired(quint64, quint64) {
     QString name, password, domain;
     if (!exiting.load()) {
         ProxyAuthenticationRequestDialog dialog(nullptr, text, type, requiresDomain);
-        if (runDialog(dialog) != QDialog::Accepted)
+        if (MessagePrompt::run(dialog) != QDialog::Accepted)
             MainWindow::Instance()->hideAllPanels();
         name = dialog.getUsername();
         password = dialog.getPassword();
@@ -336,7 +333,7 @@ void Vesk::onConnectionFailureDialog() {
         ConnectionFailureNotificationDialog dialog(configurationManager, dialogParent());
         connect(&dialog, &ConnectionFailureNotificationDialog::proxySettingsStored, this,
                 &Vesk::emitClearProxyBlacklists);
-        result = runDialog(dialog) == QDialog::Accepted ? 1 : 0;
+        result = MessagePrompt::run(dialog) == QDialog::Accepted ? 1 : 0;
     }
     {
         std::lock_guard<std::mutex> hold(failureDialogMutex);
@@ -348,7 +345,7 @@ void Vesk::onConnectionFailureDialog() {
 
 void Vesk::onProviderAuthentificationFailed() {
     StartFreeAccountSessionDialog dialog(dialogParent());
-    if (runDialog(dialog) == QDialog::Accepted) {
+    if (MessagePrompt::run(dialog) == QDialog::Accepted) {
         emit setPanelStartStateSessionLoading();
         emit startSessionFreeAccount();
     } else {

@@ -1,7 +1,9 @@
 #pragma once
 
-// Acts on the program's modal dialogs as a user would, once they show: finds them by object
+// Acts on the program's modal dialogs as a user would, once they show: picks them by object
 // name, types into their fields and presses their buttons.
+
+#include "ui/shell/messageprompt.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,33 +19,26 @@
 
 namespace dialoguser {
 
-// Watches for modal dialogs named `objectName` while it lives and hands each to `act` once it
-// shows; counts them.
+// Acts on the dialogs named `objectName` that the program runs through MessagePrompt::run while
+// it lives, inside their modal loop, as a user would; counts them.
 class DialogUser {
 public:
     DialogUser(const QString& objectName, std::function<void(QDialog&)> act)
         : name(objectName), act(std::move(act)) {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] { look(); });
-        timer.start();
+        MessagePrompt::setDialogHook([this](QDialog& dialog) {
+            if (dialog.objectName() != name)
+                return;
+            ++count;
+            this->act(dialog);
+        });
     }
+    ~DialogUser() { MessagePrompt::setDialogHook({}); }
 
     int shown() const { return count.load(); }
 
 private:
-    void look() {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != name || !dialog->isVisible() || dialog == last)
-            return;
-        last = dialog;
-        ++count;
-        act(*dialog);
-    }
-
     QString name;
     std::function<void(QDialog&)> act;
-    QTimer timer;
-    QPointer<QDialog> last;
     std::atomic<int> count{0};
 };
 
