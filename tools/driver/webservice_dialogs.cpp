@@ -1,0 +1,73 @@
+// Renders the dialogs of the connection handling to PNG files under /tmp: the connection-failure
+// dialog with a manual proxy chosen, the proxy credential question for an NTLM proxy, and the
+// free-account question after a refused account.
+#include "app/application.h"
+#include "config/configurationmanager.h"
+#include "resources/resources.h"
+#include "tools/driver/driverstep.h"
+#include "ui/session/connectionfailurenotificationdialog.h"
+#include "ui/session/proxyauthenticationrequestdialog.h"
+#include "ui/start/startfreeaccountsessiondialog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void render(QDialog& dialog, const char* path) {
+    dialog.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const bool saved = dialog.grab().save(QString::fromLatin1(path));
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
+    dialog.hide();
+}
+
+void run() {
+    // The user's own settings stay untouched.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+    QCoreApplication::setOrganizationName(QStringLiteral("Dovix AG"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pandello+"));
+    Resources::init();
+    Application::applyStyle();
+    QFile sheet(QStringLiteral(":/app.qtcss"));
+    sheet.open(QIODevice::ReadOnly);
+    qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
+
+    ConfigurationManager settings;
+    {
+        ConnectionFailureNotificationDialog failure(settings, nullptr);
+        failure.manualButton()->setChecked(true);
+        failure.hostEdit()->setText(QStringLiteral("proxy.example.com"));
+        failure.portBox()->setValue(3128);
+        render(failure, "/tmp/pandello-connection-failure.png");
+    }
+    {
+        ProxyAuthenticationRequestDialog credentials(
+            nullptr, QStringLiteral("proxy.example.com : 3128"), 1, true);
+        credentials.usernameEdit()->setText(QStringLiteral("alice"));
+        credentials.passwordEdit()->setText(QStringLiteral("secret"));
+        credentials.domainEdit()->setText(QStringLiteral("CORP"));
+        render(credentials, "/tmp/pandello-proxy-credentials.png");
+    }
+    {
+        StartFreeAccountSessionDialog question(nullptr);
+        render(question, "/tmp/pandello-free-account.png");
+    }
+}
+
+DriverStep step("91-webservice-dialogs", run);
+
+} // namespace
