@@ -3,15 +3,13 @@
 // Acts on the program's modal dialogs as a user would, once they show: picks them by object
 // name, types into their fields and presses their buttons.
 
+#include "tests/support/serveevents.h"
 #include "ui/shell/messageprompt.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -52,13 +50,8 @@ inline void press(QDialog& dialog, const char* button) {
         b->click();
 }
 
-// Serves the GUI thread's events until `done` or `limitMs`.
 inline bool serveUntil(const std::function<bool()>& done, int limitMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
+    return serveEventsUntil(done, limitMs);
 }
 
 } // namespace dialoguser

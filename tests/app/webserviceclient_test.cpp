@@ -1,18 +1,11 @@
 // The web-service client in the program's controller against the fake web service: the account
 // a post goes under, plain GETs, the working configuration remembered, the mirror after a
 // failure, bad replies, an unresolvable primary, quitting, and the free account's profiles.
-#include "app/vesk.h"
-#include "net/proxy/proxymanager.h"
 #include "runtime/text.h"
 #include "tests/app/dialoguser.h"
-#include "tests/config/configtestsupport.h"
-#include "tests/support/fakewebservice.h"
+#include "tests/app/webservicerig.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
-#include "ui/shell/mainwindow.h"
-
-#include <QSettings>
-#include <gtest/gtest.h>
 
 #include <thread>
 
@@ -42,39 +35,14 @@ private:
     Vesk& controller;
 };
 
-class WebServiceClientTest : public ::testing::Test {
+class WebServiceClientTest : public WebServiceRig {
 protected:
     void SetUp() override {
-        controller = Vesk::Instance();
+        WebServiceRig::SetUp();
         host.reset(new RecordingHost(*controller));
     }
-    // The two addresses, then the pool, the connections and the thread.
     void start(const QString& primary, const QString& mirror) {
-        QSettings file(home.settingsFile(), QSettings::IniFormat);
-        file.setValue(QStringLiteral("AddressOfWebDb"), primary);
-        file.setValue(QStringLiteral("AddressOfWebDb2"), mirror);
-        file.sync();
-        ProxyManager::Instance()->initializeProxyConfigurationsPool(
-            store().getConnectionsDir(), QStringLiteral("connections.ini"), primary, mirror);
-        ProxyManager::Instance()->m_configurationsPool.clear();
-        controller->connectProxyHandling();
-        controller->getCommThread()->setHost(host.get());
-        controller->getCommThreadController().start();
-    }
-    void TearDown() override {
-        controller->getCommThreadController().stop(true);
-        ProxyManager::Instance()->m_configurationsPool.clear();
-        controller.clear();
-        Vesk::Delete();
-        MainWindow::Delete();
-    }
-    ConfigurationManager& store() { return controller->getConfigurationManager(); }
-    // Remembered as working, so no detection posts anything.
-    void rememberDirect() {
-        ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(
-            ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0, QString(), QString(), QString(),
-            QString()));
-        controller->setLastConnectionValid(true);
+        WebServiceRig::start(primary, mirror, host.get());
     }
     int post(const char* command) {
         XMLItem body;
@@ -85,9 +53,6 @@ protected:
         return host->outcomes.isEmpty() ? -99 : host->outcomes.last().second;
     }
 
-    TempHome home;
-    FakeWebService service;
-    QSharedPointer<Vesk> controller;
     std::unique_ptr<RecordingHost> host;
 };
 
@@ -116,7 +81,6 @@ TEST_F(WebServiceClientTest, APostGoesUnderTheAccountAndTheWorkingWayIsRemembere
 }
 
 TEST_F(WebServiceClientTest, WithoutAnAccountThePostGoesUnderThePartnerIdAndPassword) {
-    service.addAccount(QStringLiteral("dovix"), controller->getPartnerPassword());
     std::atomic<int> seen{0};
     service.setHandler(QStringLiteral("probe"), [&](const XMLItem&, XMLItem&) { ++seen; });
     rememberDirect();
@@ -156,11 +120,8 @@ TEST_F(WebServiceClientTest, AClosedPrimaryIsFollowedByTheMirror) {
 
 TEST_F(WebServiceClientTest, TwoBadRepliesEndInABadResponseWithoutUsingThePool) {
     LogCapture log;
-    ProxyManager::Instance();
     start(service.url(), service.url());
-    ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(
-        ProxyInfo::PT_HTTPS, ProxyInfo::PS_AUTO, QStringLiteral("127.0.0.1"), 9, QString(),
-        QString(), QString(), QString()));
+    remember(ProxyInfo::PT_HTTPS, QStringLiteral("127.0.0.1"), 9);
     rememberDirect();
     service.failNext(FakeWebService::Stage::Post, FakeWebService::Fault::Http500, 2);
     EXPECT_EQ(post("reservations"), 2);
@@ -172,9 +133,7 @@ TEST_F(WebServiceClientTest, TwoBadRepliesEndInABadResponseWithoutUsingThePool) 
 TEST_F(WebServiceClientTest, AnUnresolvablePrimaryWalksThePoolThenTheMirrorAnswers) {
     LogCapture log;
     start(QStringLiteral("http://primary.invalid/getServer.aspx"), service.url());
-    ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(
-        ProxyInfo::PT_HTTP_WEB, ProxyInfo::PS_AUTO, QStringLiteral("127.0.0.1"),
-        closedLoopbackPort().getPort(), QString(), QString(), QString(), QString()));
+    remember(ProxyInfo::PT_HTTP_WEB, QStringLiteral("127.0.0.1"), closedLoopbackPort().getPort());
     rememberDirect();
     EXPECT_EQ(post("reservations"), 0);
     EXPECT_TRUE(log.contains(
@@ -197,7 +156,6 @@ TEST_F(WebServiceClientTest, AQuittingProgramDropsTheRequest) {
 }
 
 TEST_F(WebServiceClientTest, TheFreeAccountsProfilesAreAskedUnderThePartnerIdAndAwaited) {
-    service.addAccount(QStringLiteral("dovix"), controller->getPartnerPassword());
     std::atomic<bool> answered{false};
     service.setHandler(QStringLiteral("PROFILES"), [&](const XMLItem&, XMLItem& reply) {
         QThread::msleep(300);

@@ -1,61 +1,28 @@
 // Web-service requests through real proxies that want credentials: the question goes from the
 // web-service thread to the dialog on the GUI thread, the typed answer to the proxy and the pool.
-#include "app/vesk.h"
-#include "net/proxy/proxymanager.h"
 #include "tests/app/dialoguser.h"
-#include "tests/config/configtestsupport.h"
-#include "tests/support/fakewebservice.h"
+#include "tests/app/webservicerig.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/proxyprocess.h"
-#include "ui/shell/mainwindow.h"
 
 #include <QLineEdit>
-#include <QSettings>
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace dialoguser;
 
-class WebServiceProxyTest : public ::testing::Test {
+class WebServiceProxyTest : public WebServiceRig {
 protected:
-    void SetUp() override { controller = Vesk::Instance(); }
-    void TearDown() override {
-        controller->getCommThreadController().stop(true);
-        ProxyManager::Instance()->m_configurationsPool.clear();
-        controller.clear();
-        Vesk::Delete();
-        MainWindow::Delete();
-    }
-    // The service behind `proxy`, remembered as the working way, so the first attempt goes
-    // through it without a detection.
+    // The service behind the proxy, remembered as the working way.
     void start(ProxyInfo::ProxyType type, quint16 port) {
-        service.addAccount(QStringLiteral("dovix"), controller->getPartnerPassword());
-        QSettings file(home.settingsFile(), QSettings::IniFormat);
-        file.setValue(QStringLiteral("AddressOfWebDb"), service.url());
-        file.setValue(QStringLiteral("AddressOfWebDb2"), service.url());
-        file.sync();
-        ProxyManager::Instance()->initializeProxyConfigurationsPool(
-            controller->getConfigurationManager().getConnectionsDir(),
-            QStringLiteral("connections.ini"), service.url(), service.url());
-        ProxyManager::Instance()->m_configurationsPool.clear();
-        ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(
-            type, ProxyInfo::PS_MANUAL, QStringLiteral("127.0.0.1"), port, QString(), QString(),
-            QString(), QString()));
-        controller->setLastConnectionValid(true);
-        controller->connectProxyHandling();
-        controller->getCommThread()->setHost(controller.data());
-        controller->getCommThreadController().start();
+        WebServiceRig::start(service.url(), service.url(), controller.data());
+        remember(type, QStringLiteral("127.0.0.1"), port);
     }
     // Queues a profile-list request (its outcome marks the list loaded or not).
     void requestProfiles() {
-        controller->getConfigurationManager().markProfileListNotLoaded();
+        store().markProfileListNotLoaded();
         controller->getCommThread()->requestLoadProfiles();
     }
-
-    TempHome home;
-    FakeWebService service;
-    QSharedPointer<Vesk> controller;
 };
 
 TEST_F(WebServiceProxyTest, TinyproxyBasicAsksTheUserOnTheGuiThreadAndTheAnswerGetsThrough) {
@@ -79,7 +46,7 @@ TEST_F(WebServiceProxyTest, TinyproxyBasicAsksTheUserOnTheGuiThreadAndTheAnswerG
     });
     start(ProxyInfo::PT_HTTP_WEB, proxy.port());
     requestProfiles();
-    ASSERT_TRUE(serveUntil([&] { return controller->getConfigurationManager().isProfileLoaded(); },
+    ASSERT_TRUE(serveUntil([&] { return store().isProfileLoaded(); },
                            20000))
         << proxy.diagnostics().toStdString();
     EXPECT_EQ(user.shown(), 1);
@@ -130,7 +97,7 @@ TEST_F(WebServiceProxyTest, SquidNtlmPassesADomainBuffer) {
     });
     start(ProxyInfo::PT_HTTPS, proxy.port());
     requestProfiles();
-    ASSERT_TRUE(serveUntil([&] { return controller->getConfigurationManager().isProfileLoaded(); },
+    ASSERT_TRUE(serveUntil([&] { return store().isProfileLoaded(); },
                            30000))
         << proxy.diagnostics().toStdString();
     EXPECT_GE(user.shown(), 1);

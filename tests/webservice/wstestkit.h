@@ -11,6 +11,7 @@
 #include "net/proxy/proxymanager.h"
 #include "runtime/exception.h"
 #include "runtime/xmlitem.h"
+#include "tests/support/serveevents.h"
 #include "webservice/commthread.h"
 
 #include <QCoreApplication>
@@ -25,13 +26,8 @@
 
 namespace wstest {
 
-// Serves events until `done` or `limitMs` passed; the result of `done`.
 inline bool serveUntil(const std::function<bool()>& done, int limitMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
+    return serveEventsUntil(done, limitMs);
 }
 
 // The controller as the web-service client sees it, on the thread that runs the test: posted

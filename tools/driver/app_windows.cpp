@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/vesk.h"
 #include "resources/resources.h"
+#include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/waitingdialog.h"
@@ -33,11 +34,7 @@ void save(QWidget& widget, const char* path) {
 void run() {
     // The user's own settings stay untouched.
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
-    QCoreApplication::setOrganizationName(QStringLiteral("Dovix AG"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pandello+"));
+    drivershell::useOwnHome(home);
     Resources::init();
     Application::applyStyle();
     Application::installShellHooks();

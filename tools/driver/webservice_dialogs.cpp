@@ -4,20 +4,19 @@
 #include "app/application.h"
 #include "config/configurationmanager.h"
 #include "resources/resources.h"
+#include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
 #include "ui/session/connectionfailurenotificationdialog.h"
 #include "ui/session/proxyauthenticationrequestdialog.h"
 #include "ui/start/startfreeaccountsessiondialog.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
-#include <cstdio>
 
 namespace {
 
@@ -35,11 +34,7 @@ void render(QDialog& dialog, const char* path) {
 void run() {
     // The user's own settings stay untouched.
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
-    QCoreApplication::setOrganizationName(QStringLiteral("Dovix AG"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pandello+"));
+    drivershell::useOwnHome(home);
     Resources::init();
     Application::applyStyle();
     QFile sheet(QStringLiteral(":/app.qtcss"));

@@ -1,0 +1,53 @@
+#pragma once
+
+// The program's controller with its web-service thread against the fake web service, in a home
+// of the test's own: the two addresses in the settings, the pool in the connections folder, the
+// proxy connections made and the thread started.
+
+#include "app/vesk.h"
+#include "net/proxy/proxymanager.h"
+#include "tests/config/configtestsupport.h"
+#include "tests/support/fakewebservice.h"
+#include "ui/shell/mainwindow.h"
+
+#include <QSettings>
+#include <gtest/gtest.h>
+
+class WebServiceRig : public ::testing::Test {
+protected:
+    void SetUp() override { controller = Vesk::Instance(); }
+    void TearDown() override {
+        controller->getCommThreadController().stop(true);
+        ProxyManager::Instance()->m_configurationsPool.clear();
+        controller.clear();
+        Vesk::Delete();
+        MainWindow::Delete();
+    }
+    // Requests without an account go out under the free account, which the service knows.
+    void start(const QString& primary, const QString& mirror, ICommThreadHost* host) {
+        service.addAccount(QStringLiteral("dovix"), controller->getPartnerPassword());
+        QSettings file(home.settingsFile(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("AddressOfWebDb"), primary);
+        file.setValue(QStringLiteral("AddressOfWebDb2"), mirror);
+        file.sync();
+        ProxyManager::Instance()->initializeProxyConfigurationsPool(
+            store().getConnectionsDir(), QStringLiteral("connections.ini"), primary, mirror);
+        ProxyManager::Instance()->m_configurationsPool.clear();
+        controller->connectProxyHandling();
+        controller->getCommThread()->setHost(host);
+        controller->getCommThreadController().start();
+    }
+    // Remembered as the working way, so the first attempt goes through it without a detection.
+    void remember(ProxyInfo::ProxyType type, const QString& host, quint16 port) {
+        ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(
+            type, type == ProxyInfo::PT_DIRECT ? ProxyInfo::PS_AUTO : ProxyInfo::PS_MANUAL, host,
+            port, QString(), QString(), QString(), QString()));
+        controller->setLastConnectionValid(true);
+    }
+    void rememberDirect() { remember(ProxyInfo::PT_DIRECT, QString(), 0); }
+    ConfigurationManager& store() { return controller->getConfigurationManager(); }
+
+    TempHome home;
+    FakeWebService service;
+    QSharedPointer<Vesk> controller;
+};
