@@ -188,6 +188,8 @@ TEST_F(ExecuteRequestTest, CredentialQuestionsByKindAndMaskedInTheLog) {
          "User supplied authentication: [bob:********/CORP]"},
         {"refused, asked again", Step::ProxyRefusedCredentials, false, {"cy", "Second-try!", ""}, 0,
          "CommThread::executeRequest:ProxyAuthenticationFailedException"},
+        {"ntlm refused, asked again with the domain", Step::ProxyRefusedNtlm, true,
+         {"eve", "Third-try!", "CORP"}, 0, "Proxy requires authentication: NTLM"},
         {"empty password", Step::ProxyBasic, false, {"dee", "", ""}, 0,
          "User supplied authentication: [dee:-/]"},
         {"declined", Step::ProxyBasic, false, {"", "", ""}, 3, "Proxy requires authentication"},
@@ -212,7 +214,10 @@ TEST_F(ExecuteRequestTest, CredentialQuestionsByKindAndMaskedInTheLog) {
         EXPECT_EQ(fresh.taken().first().code, row.outcome);
         EXPECT_FALSE(asking.isQueueHeld());
         EXPECT_TRUE(log.contains(QString::fromUtf8(row.logged)));
-        EXPECT_EQ(failures, row.demand == Step::ProxyRefusedCredentials ? 1 : 0);
+        EXPECT_EQ(failures, row.demand == Step::ProxyRefusedCredentials ||
+                                    row.demand == Step::ProxyRefusedNtlm
+                                ? 1
+                                : 0);
         if (!row.answer.password.isEmpty()) {
             for (const QString& line : log.messages())
                 EXPECT_FALSE(line.contains(row.answer.password) &&

@@ -6,6 +6,7 @@
 #include "config/configurationmanager.h"
 #include "net/http/httpclient.h"
 #include "net/http/sessionrequest.h"
+#include "net/proxy/proxyauthorization.h"
 #include "net/proxy/proxyclient.h"
 #include "net/proxy/proxycredentials.h"
 #include "net/proxy/proxymanager.h"
@@ -105,6 +106,7 @@ enum class Step {
     ProxyBasic,
     ProxyNtlm,
     ProxyRefusedCredentials,
+    ProxyRefusedNtlm,
     ProxyFails,
     OtherException,
     Foreign,
@@ -130,6 +132,9 @@ inline void play(Step step) {
         throw ProxyClient::ProxyNTLMAuthenticationRequiredException();
     case Step::ProxyRefusedCredentials:
         throw ProxyClient::ProxyAuthenticationFailedException();
+    case Step::ProxyRefusedNtlm:
+        throw ProxyClient::ProxyAuthenticationFailedException(ProxyAuthorization::NTLM,
+                                                              QStringLiteral("refused"));
     case Step::ProxyFails:
         throw ProxyClient::ProxyException();
     case Step::OtherException:
