@@ -255,8 +255,15 @@ inline bool processEventsUntil(const std::function<bool()>& done, int ms = 5000)
 // A presenter (a session that created the loopback session, with its communicator attached) and
 // a scripted viewer (a second session whose packets the test writes and reads).
 struct PresenterRig {
-    explicit PresenterRig(bool attach = true)
-        : comm(std::unique_ptr<platform::HotkeyBackend>(hotkeyBackend), makeDesktop()) {
+    // With `desktopHotkeys` the hot keys are grabbed on the test's X display.
+    explicit PresenterRig(bool attach = true, bool desktopHotkeys = false)
+        : comm(desktopHotkeys ? platform::HotkeyBackend::createX11()
+                              : std::unique_ptr<platform::HotkeyBackend>(hotkeyBackend),
+               makeDesktop()) {
+        if (desktopHotkeys) {
+            delete hotkeyBackend;
+            hotkeyBackend = nullptr;
+        }
         presenter.create(server);
         ok = presenter.listener.waitFor("onSessionCreated") && presenter.bound(server);
         viewerId = viewer.joinBound(server);
@@ -292,10 +299,14 @@ struct PresenterRig {
         viewer.queue(bytes({code, seq}), true);
         return answer(ms);
     }
-    QList<QByteArray> answer(int ms = 10000) {
+    // With `pumpEvents` the GUI thread's event loop turns meanwhile, as the desktop monitor's
+    // capture timer needs.
+    QList<QByteArray> answer(int ms = 10000, bool pumpEvents = false) {
         QList<QByteArray> packets;
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < until) {
+            if (pumpEvents)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QSharedPointer<PData> packet;
             const int length = viewer.session.receiveScreen(packet);
             if (length <= 0)
