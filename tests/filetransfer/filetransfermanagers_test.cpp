@@ -1,10 +1,9 @@
 #include "filetransfer/filereceivemanager.h"
 #include "filetransfer/filesendmanager.h"
 #include "session/sessioncommunicator.h"
+#include "tests/support/loopback.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 namespace {
 
@@ -57,13 +56,15 @@ TEST(FileTransferManagers, TheSessionThreadStartsAndStopsTheSendThread) {
     FileSendManager* sendManager = send.get();
     session.setFileManagers(std::move(send), nullptr);
     session.initialize();
+    // Installing the managers and preparing the session start nothing; the session thread does.
+    EXPECT_EQ(sendManager->getState(), Thread::StateNew);
     session.start();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (sendManager->getState() != Thread::StateRunning &&
-           sendManager->getState() != Thread::StateSleeping &&
-           std::chrono::steady_clock::now() < until)
-        Thread::sleep(10);
-    EXPECT_NE(sendManager->getState(), Thread::StateNew);
+    // Started: the send thread runs its loop (working or between two of its sleeps).
+    const auto live = [&] {
+        const int state = sendManager->getState();
+        return state == Thread::StateRunning || state == Thread::StateSleeping;
+    };
+    ASSERT_TRUE(eventually(live, 5000)) << "state " << sendManager->getState();
     session.stop(true);
     EXPECT_EQ(sendManager->getState(), Thread::StateFinished);
 }

@@ -8,7 +8,13 @@
 #include "runtime/socketsystem.h"
 #include "runtime/tcpsocket.h"
 
+#include <chrono>
+#include <functional>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
 
 struct LoopbackListener {
     TCPSocket socket;
@@ -47,4 +53,46 @@ struct Stopwatch {
 inline SockAddress closedLoopbackPort() {
     LoopbackListener listener;
     return listener.address;
+}
+
+// Waits until `condition` holds, looking every few milliseconds; false after `ms`. Tests wait for
+// what they can observe (a state, a kernel queue, a log line) instead of sleeping and hoping that
+// another thread got there meanwhile.
+inline bool eventually(const std::function<bool()>& condition, int ms = 10000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// The kernel's TCP state of a socket (TCP_SYN_SENT, TCP_ESTABLISHED, TCP_LISTEN ...); -1 when it
+// cannot be read.
+inline int tcpState(int socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+        return -1;
+    return info.tcpi_state;
+}
+
+// Whether a listening socket's accept queue is full, as the kernel counts it: for a listener the
+// kernel reports the queue's length as `tcpi_unacked` and its limit as `tcpi_sacked`, and it drops
+// new connection requests once the length exceeds the limit.
+inline bool acceptQueueFull(int listening) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (::getsockopt(listening, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+        info.tcpi_state != TCP_LISTEN)
+        return false;
+    return info.tcpi_unacked > info.tcpi_sacked;
+}
+
+// Whether the kernel takes no more bytes on a connected socket now: its send buffer is full, and
+// so is the receive buffer of a peer that does not read.
+inline bool sendBufferFull(int socket) {
+    pollfd fd{socket, POLLOUT, 0};
+    return ::poll(&fd, 1, 0) == 0;
 }

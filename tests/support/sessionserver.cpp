@@ -12,6 +12,7 @@
 #include "tests/support/loopback.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <chrono>
 #include <cstring>
@@ -66,6 +67,19 @@ bool parseRequest(const ByteArray& payload, unsigned char code, XMLItem& out) {
         ++end;
     const String text(reinterpret_cast<const char*>(payload.items + 1), end - 1);
     return out.parse(text.c_str());
+}
+
+// The first handshake request is checked byte for byte against the form the client must write:
+// the code 5, the root "xml" in the one-line form with its three attributes in this order and
+// closed by "/>" (it has no element children), then one zero byte ending the payload. A parse
+// would take other forms alike, and a server that compares the bytes would not.
+bool isFirstRequestShape(const ByteArray& payload) {
+    const QRegularExpression shape(
+        QStringLiteral("\\A\\x05<xml session_key=\"(?:[^\"<>&]|&(?:amp|lt|gt|apos|quot);)*\" "
+                       "session_id=\"-?[0-9]+\" reconnecting=\"(?:yes|no)\"/>\\x00\\z"));
+    const QString text =
+        QString::fromLatin1(reinterpret_cast<const char*>(payload.items), payload.getCount());
+    return shape.match(text).hasMatch();
 }
 
 void add(XMLItem& parent, const char* name, const String& value) {
@@ -210,23 +224,28 @@ void SessionServer::serveChannel(int socket) {
     reader.timeout = 5000;
     channel->sender.zipAesFilter.enabled = false;
     const auto answer = [&](XMLItem& tree) {
-        String text = tree.generate(-1, false);
+        String text = tree.generate(-1, true);
         QByteArray bytes(text.c_str(), text.length);
         if (trailingZero)
             bytes.append('\0');
         channel->send(bytes);
     };
+    const auto refuse = [&](int code, const QByteArray& reason) {
+        XMLItem tree;
+        add(tree, "status", "0");
+        add(tree, "reason_code", Convert::int2str(code, 10));
+        add(tree, "reason", reason.constData());
+        answer(tree);
+    };
     const auto refuseAt = [&](int stage) {
         std::unique_lock<std::mutex> lock(mutex);
         if (refuseStage != stage)
             return false;
-        XMLItem tree;
-        add(tree, "status", "0");
-        add(tree, "reason_code", Convert::int2str(refuseCode, 10));
-        add(tree, "reason", refuseReason.toLocal8Bit().constData());
+        const int code = refuseCode;
+        const QByteArray reason = refuseReason.toLocal8Bit();
         refuseStage = 0;
         lock.unlock();
-        answer(tree);
+        refuse(code, reason);
         ++refusalCount;
         return true;
     };
@@ -240,17 +259,19 @@ void SessionServer::serveChannel(int socket) {
     }
     if (!parseRequest(payload, 5, request))
         return;
+    const QByteArray firstRequest = payloadOf(payload);
+    if (!isFirstRequestShape(payload)) {
+        ++malformedCount;
+        refuse(100, "malformed request");
+        return;
+    }
     if (refuseAt(1))
         return;
     const bool keyMatches =
         QString::fromLocal8Bit(request.getSubItem("session_key").value.c_str()) == key &&
         Convert::str2int(request.getSubItem("session_id").value) == id;
     if (!keyMatches) {
-        XMLItem tree;
-        add(tree, "status", "0");
-        add(tree, "reason_code", "101");
-        add(tree, "reason", "unknown session");
-        answer(tree);
+        refuse(101, "unknown session");
         return;
     }
     const ByteArray randomKey = randomBytes(16);
@@ -307,6 +328,7 @@ void SessionServer::serveChannel(int socket) {
         if (reconnecting)
             ++p.reconnects[type];
         p.proxyType[type] = Convert::str2int(request.getSubItem("proxy_type").value);
+        p.firstRequest[type] = firstRequest;
         keyText = nextKeyText;
         nextKeyText.clear();
     }

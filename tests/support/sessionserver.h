@@ -43,6 +43,8 @@ public:
         int reconnects[2] = {0, 0};
         // The "proxy_type" of the last handshake, per channel.
         int proxyType[2] = {-1, -1};
+        // The payload of the first request of the last handshake, per channel, as it came.
+        QByteArray firstRequest[2];
         bool gone = false;
         std::vector<Packet> received;
     };
@@ -82,6 +84,8 @@ public:
     int handshakes() const { return handshakeCount.load(); }
     // Handshakes refused as scripted by `refuseNext`.
     int refusals() const { return refusalCount.load(); }
+    // First handshake requests refused because their bytes were not of the required form.
+    int malformedRequests() const { return malformedCount.load(); }
     std::vector<int> participantIds() const;
     // A copy; an empty record (id 0) for an unknown id.
     Participant participant(int party) const;
@@ -134,6 +138,7 @@ private:
     std::atomic<int> probes{0};
     std::atomic<int> handshakeCount{0};
     std::atomic<int> refusalCount{0};
+    std::atomic<int> malformedCount{0};
     std::thread acceptor;
     mutable std::mutex mutex;
     mutable std::condition_variable cond;

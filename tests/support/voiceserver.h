@@ -1,0 +1,113 @@
+#pragma once
+
+// A voice server on 127.0.0.1 for the tests of our voice library, speaking its protocol
+// (voicesdk/protocol.h) over plain POSIX sockets, one thread per connection. Besides the clients
+// that connect, the test can run scripted clients inside the server, which join, leave, kick,
+// create, edit, move and delete like any other.
+
+#include "voicesdk/protocol.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+class LoopbackVoiceServer {
+public:
+    struct Options {
+        std::string password;
+        std::string welcome = "Welcome to the loopback voice server";
+        std::string name = "Pandello loopback voice server";
+    };
+
+    explicit LoopbackVoiceServer(Options options);
+    LoopbackVoiceServer() : LoopbackVoiceServer(Options()) {}
+    ~LoopbackVoiceServer();
+    LoopbackVoiceServer(const LoopbackVoiceServer&) = delete;
+    LoopbackVoiceServer& operator=(const LoopbackVoiceServer&) = delete;
+
+    uint16_t port() const { return port_; }
+    static constexpr const char* kDefaultChannel = "Lobby";
+
+    // Scripting.
+    void refuseNextLogin(uint32_t code, const std::string& message);
+    bool dropClient(uint16_t client);  // closes its socket without a word
+    void stop(const std::string& message);  // the stop message to everybody, then every socket closes
+
+    // Scripted clients; each operation answers 0 or the error code a connected client would get.
+    uint16_t addClient(const std::string& nickname);
+    uint32_t leave(uint16_t client, const std::string& message);
+    uint32_t kick(uint16_t by, uint16_t target, bool fromServer, const std::string& message);
+    uint32_t createChannel(uint16_t by, const std::string& name, const std::string& password = "",
+                           int maxClients = 0, bool permanent = false);
+    uint32_t editChannel(uint16_t by, const std::string& name, const pvsdk::Properties& changes);
+    uint32_t move(uint16_t by, uint16_t target, const std::string& channel, const std::string& password = "");
+    uint32_t deleteChannel(uint16_t by, const std::string& channel, bool force);
+
+    // Reports.
+    uint64_t channelId(const std::string& name) const;  // 0 when there is none
+    std::string channelOf(uint16_t client) const;        // empty when the client is gone
+    uint16_t clientByNickname(const std::string& nickname) const;
+    std::vector<uint16_t> clients() const;
+    std::map<uint32_t, int64_t> ownVariables(uint16_t client) const;
+    std::optional<std::string> quitMessage(uint16_t client) const;
+    std::string uniqueIdentifier(uint16_t client) const;
+    std::vector<std::string> logLines() const;
+
+private:
+    struct Channel {
+        pvsdk::ChannelRecord record;
+        pvsdk::Bytes passwordDigest;
+        uint16_t creator = 0;
+    };
+    struct Client {
+        pvsdk::ClientRecord record;
+        int fd = -1;  // -1 for a scripted client
+    };
+
+    void acceptLoop();
+    void serve(int fd);
+    void handle(uint16_t id, const pvsdk::ClientMessage& message);
+    // The rules, shared by connected and scripted clients; the caller holds mutex_.
+    uint32_t doCreate(uint16_t actor, uint64_t parent, pvsdk::Properties props, const pvsdk::Bytes& digest);
+    uint32_t doEdit(uint16_t actor, uint64_t id, const pvsdk::Properties& props, bool passwordSet,
+                    const pvsdk::Bytes& digest);
+    uint32_t doDelete(uint16_t actor, uint64_t id, bool force);
+    uint32_t doMove(uint16_t actor, uint16_t target, uint64_t channel, const pvsdk::Bytes& digest);
+    uint32_t doKick(uint16_t actor, uint16_t target, bool fromServer, const std::string& message);
+    void removeClient(uint16_t id, pvsdk::MoveReason reason, const std::string& message);
+    void dropIfTemporaryAndEmpty(uint64_t channel);
+    void eraseChannel(uint64_t id, uint16_t actor);
+    uint16_t join(const std::string& nickname, const std::string& uid, int fd);
+    pvsdk::Invoker invoker(uint16_t actor) const;
+    void sendTo(const Client& client, const pvsdk::ServerMessage& message);
+    void broadcast(const pvsdk::ServerMessage& message, uint16_t except = 0);
+    uint64_t findChannel(const std::string& name) const;
+    size_t clientsIn(uint64_t channel) const;
+    void note(const std::string& line);
+
+    Options options_;
+    int listenFd_ = -1;
+    uint16_t port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread acceptThread_;
+    std::mutex threadsMutex_;
+    std::vector<std::thread> threads_;
+
+    mutable std::mutex mutex_;
+    std::set<int> liveFds_;
+    std::map<uint64_t, Channel> channels_;
+    std::map<uint16_t, Client> clients_;
+    std::map<uint16_t, std::string> quitMessages_;
+    mutable std::mutex logMutex_;
+    std::vector<std::string> log_;
+    uint64_t defaultChannel_ = 0;
+    uint64_t nextChannel_ = 1;
+    uint16_t nextClient_ = 1;
+    std::optional<pvsdk::Refused> refuseNext_;
+};

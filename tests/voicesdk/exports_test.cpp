@@ -1,0 +1,70 @@
+// What the library exports, as the binding's loader sees it.
+#include "voicesdk/pvsdk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+#define PVSDK_TEST_NAME(name) "ts3client_" #name,
+const std::vector<std::string> kNames = {PVSDK_FUNCTION_NAMES(PVSDK_TEST_NAME)};
+
+// Names of the defined dynamic symbols of a shared library, as nm lists them.
+std::set<std::string> exportedNames(const std::string& path) {
+    std::set<std::string> names;
+    FILE* pipe = popen(("nm -D --defined-only '" + path + "'").c_str(), "r");
+    if (!pipe)
+        return names;
+    char line[512];
+    while (fgets(line, sizeof line, pipe)) {
+        char address[64], type[8], name[400];
+        if (sscanf(line, "%63s %7s %399s", address, type, name) == 3)
+            names.insert(name);
+    }
+    pclose(pipe);
+    return names;
+}
+
+} // namespace
+
+TEST(VoiceExports, EveryListedFunctionResolvesInListOrder) {
+    ASSERT_EQ(kNames.size(), static_cast<size_t>(PVSDK_FUNCTION_COUNT));
+    EXPECT_EQ(kNames.front(), "ts3client_freeMemory");
+    EXPECT_EQ(kNames.back(), "ts3client_requestServerVariables");
+    EXPECT_EQ(std::set<std::string>(kNames.begin(), kNames.end()).size(), kNames.size());
+    void* library = dlopen(PVSDK_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    for (const std::string& name : kNames)
+        EXPECT_NE(dlsym(library, name.c_str()), nullptr) << name;
+    dlclose(library);
+}
+
+TEST(VoiceExports, NothingBesidesTheFunctionsAndTestHooksIsExported) {
+    const std::set<std::string> exported = exportedNames(PVSDK_LIBRARY);
+    ASSERT_FALSE(exported.empty());
+    std::set<std::string> expected(kNames.begin(), kNames.end());
+    for (const char* hook : {"pvsdk_test_failNext", "pvsdk_test_answerZeroNext", "pvsdk_test_ownVariable",
+                             "pvsdk_test_calls", "pvsdk_test_clearCalls"})
+        expected.insert(hook);
+    EXPECT_EQ(exported, expected);
+}
+
+TEST(VoiceExports, TheVariantLacksExactlyOneFunction) {
+    void* library = dlopen(PVSDK_MISSING_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    std::vector<std::string> missing;
+    for (const std::string& name : kNames)
+        if (!dlsym(library, name.c_str()))
+            missing.push_back(name);
+    dlclose(library);
+    EXPECT_EQ(missing, std::vector<std::string>{"ts3client_channelset3DAttributes"});
+}
+
+TEST(VoiceExports, TheSoundBackendExportsOnlyItsEntry) {
+    EXPECT_EQ(exportedNames(PVSDK_SOUND_LIBRARY), std::set<std::string>{"pvsdk_sound_backend"});
+}

@@ -1,0 +1,214 @@
+#include "tests/voicesdk/voicesdktesting.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+std::string VoiceEvent::text() const {
+    std::string s = std::to_string(slot) + ":";
+    for (size_t i = 0; i < args.size(); ++i)
+        s += (i ? "," : "") + args[i];
+    return s;
+}
+
+VoiceRecorder& VoiceRecorder::instance() {
+    static VoiceRecorder recorder;
+    return recorder;
+}
+
+void VoiceRecorder::add(VoiceEvent event) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        events_.push_back(std::move(event));
+    }
+    added_.notify_all();
+}
+
+std::vector<VoiceEvent> VoiceRecorder::events() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return events_;
+}
+
+std::vector<VoiceEvent> VoiceRecorder::events(int slot, uint64 handler) const {
+    std::vector<VoiceEvent> out;
+    for (const VoiceEvent& e : events())
+        if (e.slot == slot && e.handler == handler)
+            out.push_back(e);
+    return out;
+}
+
+bool VoiceRecorder::waitFor(const std::function<bool(const VoiceEvent&)>& match, int ms) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return added_.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        for (const VoiceEvent& e : events_)
+            if (match(e))
+                return true;
+        return false;
+    });
+}
+
+bool VoiceRecorder::waitFor(int slot, uint64 handler, const std::vector<std::string>& argsPrefix, int ms) {
+    return waitFor(
+        [&](const VoiceEvent& e) {
+            if (e.slot != slot || e.handler != handler || e.args.size() < argsPrefix.size())
+                return false;
+            for (size_t i = 0; i < argsPrefix.size(); ++i)
+                if (e.args[i] != argsPrefix[i])
+                    return false;
+            return true;
+        },
+        ms);
+}
+
+void VoiceRecorder::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    events_.clear();
+}
+
+size_t VoiceRecorder::count() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return events_.size();
+}
+
+namespace {
+
+std::string arg(const char* text) { return text ? text : "(null)"; }
+template <class T> std::string arg(T value) { return std::to_string(value); }
+
+template <class... A> void record(int slot, uint64 handler, A... args) {
+    VoiceEvent e;
+    e.slot = slot;
+    e.handler = handler;
+    e.args = {arg(args)...};
+    e.thread = std::this_thread::get_id();
+    VoiceRecorder::instance().add(std::move(e));
+}
+
+} // namespace
+
+PvsdkCallbacks recordingCallbacks() {
+    PvsdkCallbacks cb{};
+    cb.onConnectStatusChangeEvent = [](uint64 h, int s, unsigned e) { record(kStatus, h, s, e); };
+    cb.onNewChannelEvent = [](uint64 h, uint64 c, uint64 p) { record(kNewChannel, h, c, p); };
+    cb.onNewChannelCreatedEvent = [](uint64 h, uint64 c, uint64 p, anyID i, const char* n, const char* u) {
+        record(kChannelCreated, h, c, p, i, n, u);
+    };
+    cb.onDelChannelEvent = [](uint64 h, uint64 c, anyID i, const char* n, const char* u) {
+        record(kChannelDeleted, h, c, i, n, u);
+    };
+    cb.onUpdateChannelEvent = [](uint64 h, uint64 c) { record(kChannelUpdated, h, c); };
+    cb.onUpdateChannelEditedEvent = [](uint64 h, uint64 c, anyID i, const char* n, const char* u) {
+        record(kChannelEdited, h, c, i, n, u);
+    };
+    cb.onUpdateClientEvent = [](uint64 h, anyID c) { record(kClientUpdated, h, c); };
+    cb.onClientMoveEvent = [](uint64 h, anyID c, uint64 o, uint64 n, int v, const char* m) {
+        record(kClientMove, h, c, o, n, v, m);
+    };
+    cb.onClientMoveTimeoutEvent = [](uint64 h, anyID c, uint64 o, uint64 n, int v, const char* m) {
+        record(kClientTimeout, h, c, o, n, v, m);
+    };
+    cb.onClientMoveMovedEvent = [](uint64 h, anyID c, uint64 o, uint64 n, int v, anyID i, const char* name,
+                                   const char* u, const char* m) { record(kClientMoved, h, c, o, n, v, i, name, u, m); };
+    cb.onClientKickFromChannelEvent = [](uint64 h, anyID c, uint64 o, uint64 n, int v, anyID i, const char* name,
+                                         const char* u, const char* m) {
+        record(kKickChannel, h, c, o, n, v, i, name, u, m);
+    };
+    cb.onClientKickFromServerEvent = [](uint64 h, anyID c, uint64 o, uint64 n, int v, anyID i, const char* name,
+                                        const char* u, const char* m) {
+        record(kKickServer, h, c, o, n, v, i, name, u, m);
+    };
+    cb.onServerErrorEvent = [](uint64 h, const char* m, unsigned e, const char* r, const char* x) {
+        record(kServerError, h, e, m, r, x);
+    };
+    cb.onServerStopEvent = [](uint64 h, const char* m) { record(kServerStop, h, m); };
+    cb.onUserLoggingMessageEvent = [](const char* m, int level, const char* channel, uint64 id, const char* time,
+                                      const char* complete) { record(kLogLine, 0, m, level, channel, id, time, complete); };
+    return cb;
+}
+
+std::string errorText(unsigned code) {
+    char* text = nullptr;
+    if (ts3client_getErrorMessage(code, &text) != PVSDK_OK)
+        return "?";
+    std::string s = text;
+    ts3client_freeMemory(text);
+    return s;
+}
+
+void VoiceLibraryTest::SetUp() {
+    recorder.clear();
+    pvsdk_test_clearCalls();
+    const PvsdkCallbacks callbacks = recordingCallbacks();
+    ASSERT_EQ(ts3client_initClientLib(&callbacks, nullptr, PVSDK_LOG_CONSOLE | PVSDK_LOG_USERLOGGING, "log",
+                                      PVSDK_RESOURCES),
+              0u);
+    initialised = true;
+}
+
+void VoiceLibraryTest::TearDown() {
+    dumpEventsOnFailure();
+    if (initialised)
+        EXPECT_EQ(ts3client_destroyClientLib(), 0u);
+}
+
+std::string VoiceLibraryTest::take(char* text) {
+    std::string s = text ? text : "";
+    ts3client_freeMemory(text);
+    return s;
+}
+
+std::string VoiceLibraryTest::identity() {
+    char* text = nullptr;
+    EXPECT_EQ(ts3client_createIdentity(&text), 0u);
+    return take(text);
+}
+
+uint64 VoiceLibraryTest::connect(LoopbackVoiceServer& server, const std::string& nickname,
+                                 const std::string& password) {
+    uint64 handler = 0;
+    EXPECT_EQ(ts3client_spawnNewServerConnectionHandler(0, &handler), 0u);
+    const unsigned code = ts3client_startConnection(handler, identity().c_str(), "127.0.0.1", server.port(),
+                                                    nickname.c_str(), nullptr, "", password.c_str());
+    EXPECT_EQ(code, 0u);
+    if (code || !recorder.waitFor(kStatus, handler, {"4"})) {
+        ADD_FAILURE() << "no connection for " << nickname;
+        return 0;
+    }
+    return handler;
+}
+
+uint64 VoiceLibraryTest::channelOf(uint64 handler, const std::string& name) {
+    std::string copy = name;
+    std::string end;
+    char* path[] = {copy.data(), end.data(), nullptr};
+    uint64 id = 0;
+    return ts3client_getChannelIDFromChannelNames(handler, path, &id) == 0 ? id : 0;
+}
+
+anyID VoiceLibraryTest::ownId(uint64 handler) {
+    anyID id = 0;
+    EXPECT_EQ(ts3client_getClientID(handler, &id), 0u);
+    return id;
+}
+
+unsigned VoiceLibraryTest::createChannel(uint64 handler, const std::string& name, const std::string& password,
+                                         int maxClients) {
+    const unsigned steps[] = {
+        ts3client_setChannelVariableAsString(handler, 0, PVSDK_CHANNEL_NAME, name.c_str()),
+        ts3client_setChannelVariableAsString(handler, 0, PVSDK_CHANNEL_PASSWORD, password.c_str()),
+        ts3client_setChannelVariableAsInt(handler, 0, PVSDK_CHANNEL_CODEC, 2),
+        ts3client_setChannelVariableAsInt(handler, 0, PVSDK_CHANNEL_CODEC_QUALITY, 7),
+        ts3client_setChannelVariableAsInt(handler, 0, PVSDK_CHANNEL_MAXCLIENTS, maxClients),
+    };
+    for (unsigned code : steps)
+        if (code)
+            return code;
+    return ts3client_flushChannelCreation(handler, 0);
+}
+
+void VoiceLibraryTest::dumpEventsOnFailure() const {
+    if (!HasFailure())
+        return;
+    for (const VoiceEvent& e : recorder.events())
+        if (e.slot != kLogLine)
+            std::fprintf(stderr, "  event h=%llu %s\n", e.handler, e.text().c_str());
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// A recording callback table for the voice library's tests, and a fixture that initialises the
+// library around each test and connects handlers to a loopback voice server.
+
+#include "tests/support/voiceserver.h"
+#include "voicesdk/pvsdk.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// One callback as it arrived: its slot in the table, the handler, the other arguments as texts
+// (a null text as "(null)"), and the thread it came on.
+struct VoiceEvent {
+    int slot = -1;
+    uint64 handler = 0;
+    std::vector<std::string> args;
+    std::thread::id thread;
+    std::string text() const;  // "slot:arg,arg,..." for messages
+};
+
+// Slots of the callbacks the tests look at.
+enum VoiceSlot {
+    kStatus = 0,
+    kNewChannel = 2,
+    kChannelCreated = 3,
+    kChannelDeleted = 4,
+    kChannelUpdated = 6,
+    kChannelEdited = 7,
+    kClientUpdated = 8,
+    kClientMove = 9,
+    kClientTimeout = 11,
+    kClientMoved = 12,
+    kKickChannel = 13,
+    kKickServer = 14,
+    kServerError = 19,
+    kServerStop = 20,
+    kLogLine = 40,
+};
+
+class VoiceRecorder {
+public:
+    static VoiceRecorder& instance();
+    void add(VoiceEvent event);
+    std::vector<VoiceEvent> events() const;
+    std::vector<VoiceEvent> events(int slot, uint64 handler) const;
+    // Waits until some event matches; false after the time-out.
+    bool waitFor(const std::function<bool(const VoiceEvent&)>& match, int ms = 5000);
+    bool waitFor(int slot, uint64 handler, const std::vector<std::string>& argsPrefix, int ms = 5000);
+    void clear();
+    size_t count() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable added_;
+    std::vector<VoiceEvent> events_;
+};
+
+// Every slot of the table records into VoiceRecorder.
+PvsdkCallbacks recordingCallbacks();
+
+class VoiceLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A handler connected to `server` (status 4 reached), or 0 after a failure.
+    uint64 connect(LoopbackVoiceServer& server, const std::string& nickname, const std::string& password = "");
+    static std::string identity();
+    static std::string take(char* text);  // copies and frees a library text
+    static uint64 channelOf(uint64 handler, const std::string& name);
+    static anyID ownId(uint64 handler);
+    // Creates a channel through the variable sets and the flush; answers the flush's code.
+    static unsigned createChannel(uint64 handler, const std::string& name, const std::string& password = "",
+                                  int maxClients = 0);
+
+    // Lists what arrived, so a failed wait shows what came instead.
+    void dumpEventsOnFailure() const;
+
+    VoiceRecorder& recorder = VoiceRecorder::instance();
+    bool initialised = false;
+};
+
+std::string errorText(unsigned code);

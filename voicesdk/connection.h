@@ -1,0 +1,93 @@
+#pragma once
+
+// One connection handler: its socket and reading thread, and the client's picture of the server
+// (channels, clients, own variables) that the look-ups read.
+
+#include "voicesdk/protocol.h"
+#include "voicesdk/pvsdk.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace pvsdk {
+
+struct StartParams {
+    std::string identitySecret;  // never sent, never logged
+    std::string host;
+    unsigned port = 0;
+    std::string nickname;
+    std::string channelName;
+    std::string channelPassword;
+    std::string serverPassword;
+};
+
+// Channel variables set but not yet flushed.
+struct ChannelDraft {
+    Properties props;
+    bool passwordSet = false;
+    std::string password;
+};
+
+class Connection {
+public:
+    explicit Connection(uint64_t handler);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    uint64_t handler() const { return handler_; }
+    // Begins connecting on the connection's thread; false when a connection is already running.
+    bool start(StartParams params);
+    // Sends the quit message and waits until the server has it (or is gone), then ends the thread.
+    void stop(const std::string& quitMessage);
+    // Ends the thread without a quit message.
+    void abort();
+    unsigned send(const ClientMessage& message);
+
+    // The picture of the server, guarded by mutex.
+    mutable std::mutex mutex;
+    int status = PVSDK_STATUS_DISCONNECTED;
+    uint16_t clientId = 0;
+    std::string serverName;
+    std::string welcome;
+    uint64_t defaultChannel = 0;
+    std::map<uint64_t, ChannelRecord> channels;
+    std::map<uint16_t, ClientRecord> clients;
+    std::set<uint16_t> muted;  // local to this client
+    ChannelDraft creation;
+    std::map<uint64_t, ChannelDraft> edits;
+    std::map<uint32_t, int> ownVariables;
+    std::map<uint32_t, int> publishedVariables;
+    std::map<std::string, std::string> settings;  // preprocessor and playback, by key
+
+    bool established() const { return status >= PVSDK_STATUS_ESTABLISHING; }
+
+private:
+    void run(StartParams params);
+    bool connectSocket(const StartParams& params);
+    // Handles one message; false ends the connection with `endCode_`.
+    bool handle(ServerMessage& message, const StartParams& params);
+    void setStatus(int newStatus, unsigned error);
+    void finish();
+    void joinThread();
+
+    const uint64_t handler_;
+    std::thread thread_;
+    std::mutex threadMutex_;  // start, stop and abort one at a time
+    std::mutex writeMutex_;   // guards fd_ and the writes
+    int fd_ = -1;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> quitSent_{false};  // the server closing after a quit is no loss
+    unsigned endCode_ = 0;  // the reading thread's own
+    std::mutex quitMutex_;
+    std::condition_variable quitDone_;
+    bool quitAcknowledged_ = false;
+    bool ended_ = false;
+};
+
+} // namespace pvsdk
