@@ -306,6 +306,8 @@ TEST(ProviderCommunicator, AHotKeyDuringRemoteControlStopsItOnceAndLetsTheKeysGo
     // A viewer's 28 and a relay stop let the keys go as well.
     rig.comm.startRemoteControl(rig.viewerId);
     ASSERT_TRUE(processEventsUntil([&] { return keys.grabbed.size() == 3; }));
+    // The server forwards 28 only from the holder its last 22 named.
+    ASSERT_FALSE(rig.viewer.next(REQ_START_REMOTE_CONTROL).isEmpty());
     rig.viewer.queue(bytes({NOTIFY_REMOTE_CONTROL_STOPPED, 1}));
     ASSERT_TRUE(processEventsUntil([&] { return keys.grabbed.empty(); }));
     rig.comm.startRemoteControl(rig.viewerId);

@@ -70,7 +70,7 @@ private:
 };
 
 // Records the presenter callbacks (and the session events the tests look at) as lines.
-class RecordingProviderListener : public ProviderCommunicatorNullEventListener {
+class PresenterCallRecorder : public ProviderCommunicatorNullEventListener {
 public:
     QStringList calls() const {
         std::lock_guard<std::mutex> lock(mutex);
@@ -339,7 +339,7 @@ struct PresenterRig {
     std::atomic<int> pointerX{0};
     std::atomic<int> pointerY{0};
     int shift = 0;
-    RecordingProviderListener listener;
+    PresenterCallRecorder listener;
     platform::FakeHotkeyBackend* hotkeyBackend = new platform::FakeHotkeyBackend;
     ProviderCommunicator comm;
 };
