@@ -96,6 +96,9 @@ public:
     void setPausePosition(int x, int y);
 
     RemoteControlPlayer& getPlayer() { return player; }
+    // The shape mouse information starts from; the controller builds it before presenting,
+    // while the relay idles.
+    VeskCursor& getCursor() { return cursor; }
     QSharedPointer<ViewerClicksThread> pointerWorker() const { return worker; }
 
 protected:

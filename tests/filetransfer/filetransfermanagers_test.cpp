@@ -3,6 +3,10 @@
 #include "session/sessioncommunicator.h"
 #include "tests/support/loopback.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,6 +15,9 @@ class SendListener : public IFileSend {
 public:
     void onTransferStarted(int) override {}
     void onSendFileDeclined(const QString& name) override { declined.append(name); }
+    void onFilesCanceledForUser(int) override {}
+    void onTotalProgressUpdate(int, int, const QString&, int, int, int) override {}
+    void onTransferCompleted(int) override {}
     QStringList declined;
 };
 
@@ -21,6 +28,8 @@ public:
     }
     void onTransferStarted(int) override {}
     void onFilesCanceledForUser(int) override {}
+    void onTotalProgressUpdate(int, int, const QString&, int, int, int) override {}
+    void onTransferCompleted(int) override {}
     QStringList offers;
 };
 
@@ -39,7 +48,19 @@ TEST(FileTransferManagers, InstalledInTheSessionTheyPassOnWhatTheyAreGiven) {
     EXPECT_EQ(sendManager->getListener(), &sendListener);
     EXPECT_EQ(receiveManager->getListener(), &receiveListener);
 
-    session.getFileSendManager().onSendFileDeclined(QStringLiteral("Ann"));
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).canonicalPath() + QStringLiteral("/a.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Array<QString, int> offered;
+    offered.append(path);
+    sendManager->sendFilesTo(4, offered);
+    session.getFileSendManager().onSendFileDeclined(4, path, QStringLiteral("Ann"));
+    // A refusal of something never offered, or a second one, tells nobody.
+    session.getFileSendManager().onSendFileDeclined(4, path, QStringLiteral("Bob"));
+    session.getFileSendManager().onSendFileDeclined(5, QStringLiteral("/etc/passwd"),
+                                                    QStringLiteral("Eve"));
     Array<FileRequestInfo, int> files;
     files.append(FileRequestInfo{QStringLiteral("a.txt"), QStringLiteral("/tmp"), 3, 0});
     session.getFileReceiveManager().onFileRequest(4, files);

@@ -13,6 +13,7 @@
 #include "presenter/providercommunicator.h"
 #include "session/sessioncommands.h"
 #include "tests/session/sessiontesting.h"
+#include "tests/support/bytetext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -232,13 +233,6 @@ inline VideoFrame blockFrame(int width, int height, unsigned int seed = 0) {
         for (int x = 0; x < width; ++x)
             frame.pixels.items[y * width + x] = ((x / 32 * 37 + y / 32 * 91 + seed) * 2654435761u) & 0xFFFFFF;
     return frame;
-}
-
-inline QByteArray bytes(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v));
-    return out;
 }
 
 // Runs the GUI thread's event loop until `done` or `ms` have passed.

@@ -255,11 +255,15 @@ public:
 
 // One participant: a session with its recording listener, its thread running.
 struct Member {
-    explicit Member(const SessionServer& server) {
+    // `prepare` sets up the session (its file managers, say) before its thread starts.
+    explicit Member(const SessionServer& server,
+                    const std::function<void(SessionCommunicator&)>& prepare = nullptr) {
         session.port = server.port();
         session.id = server.sessionId();
         session.setEventListener(&listener);
         session.applicationId = "Pandello+ 5.3.0 test";
+        if (prepare)
+            prepare(session);
         session.initialize();
         session.start();
     }

@@ -206,9 +206,9 @@ private:
     std::vector<std::unique_ptr<Connection>> connections;
 };
 
-FakeWebService::FakeWebService() {
+FakeWebService::FakeWebService(uint16_t port) {
     SocketSystem::initialize();
-    listener = std::make_unique<LoopbackListener>();
+    listener = std::make_unique<LoopbackListener>(16, port);
     acceptor = std::make_unique<Acceptor>(*this);
     acceptor->start();
 }

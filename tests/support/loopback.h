@@ -1,7 +1,7 @@
 #pragma once
 
-// Loopback sockets for the tests: listeners on 127.0.0.1 with a port the system picks, and
-// connected pairs.
+// Loopback sockets for the tests and tools: listeners on 127.0.0.1 at a port the system picks
+// (or a chosen one), and connected pairs.
 
 #include "runtime/datetime.h"
 #include "runtime/sockaddress.h"
@@ -9,6 +9,7 @@
 #include "runtime/tcpsocket.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -20,9 +21,16 @@ struct LoopbackListener {
     TCPSocket socket;
     SockAddress address;
 
-    explicit LoopbackListener(int backlog = 16) {
+    // Port 0 lets the system choose. A chosen port is bound with SO_REUSEADDR, so a tool can be
+    // started again on it at once while the last run's connections linger in TIME_WAIT; a port
+    // another process listens on still fails with a BindException.
+    explicit LoopbackListener(int backlog = 16, uint16_t port = 0) {
         socket.create();
-        address.setAddressHostOrder(INADDR_LOOPBACK, 0);
+        if (port != 0) {
+            const int on = 1;
+            ::setsockopt(socket.getSocket(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        }
+        address.setAddressHostOrder(INADDR_LOOPBACK, port);
         SocketSystem::bind(socket.getSocket(), address);
         SocketSystem::listen(socket.getSocket(), backlog);
         address = SocketSystem::getLocalAddress(socket.getSocket());

@@ -93,13 +93,27 @@ struct SessionServer::Channel {
     int socket;
     std::mutex sendMutex;
     XPacketZipAes sender;
+    // The participant's count once the channel is bound; until then its own.
+    std::shared_ptr<std::atomic<int64_t>> sentCount;
+    int64_t sentUnbound = 0;
     void send(const QByteArray& bytes) {
         std::lock_guard<std::mutex> lock(sendMutex);
         sender.timeout = 5000;
         try {
-            sender.send(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+            const int written = sender.send(
+                reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+            if (sentCount)
+                *sentCount += written;
+            else
+                sentUnbound += written;
         } catch (Exception&) {
         }
+    }
+    void countInto(const std::shared_ptr<std::atomic<int64_t>>& count) {
+        std::lock_guard<std::mutex> lock(sendMutex);
+        *count += sentUnbound;
+        sentUnbound = 0;
+        sentCount = count;
     }
     void key(ByteArray& bytes) {
         std::lock_guard<std::mutex> lock(sendMutex);
@@ -108,9 +122,9 @@ struct SessionServer::Channel {
     }
 };
 
-SessionServer::SessionServer() {
+SessionServer::SessionServer(uint16_t port) {
     SocketSystem::initialize();
-    listener = std::make_unique<LoopbackListener>();
+    listener = std::make_unique<LoopbackListener>(16, port);
     acceptor = std::thread([this] { acceptLoop(); });
 }
 
@@ -350,15 +364,22 @@ void SessionServer::serveChannel(int socket) {
     ++handshakeCount;
 
     std::map<int, Participant> others;
+    std::shared_ptr<std::atomic<int64_t>> sentCount;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        auto& count = sentCounts[party];
+        if (!count)
+            count = std::make_shared<std::atomic<int64_t>>(0);
+        sentCount = count;
         channels[type][party] = channel;
         participants[party].connected[type] = true;
         others = participants;
     }
+    channel->countInto(sentCount);
     changed();
     if (joined) {
         const Participant self = others[party];
+        tell("join", self);
         for (auto& entry : others) {
             if (entry.second.organizer && !entry.second.gone) {
                 QByteArray packet(1, char(64));
@@ -392,7 +413,7 @@ void SessionServer::relay(const std::shared_ptr<Channel>& channel, XPacketZipAes
             break;
         }
         const QByteArray bytes = payloadOf(payload);
-        {
+        if (keepPackets) {
             std::lock_guard<std::mutex> lock(mutex);
             participants[party].received.push_back({type, bytes});
         }
@@ -433,6 +454,7 @@ void SessionServer::onLeave(int party) {
         left = p;
     }
     changed();
+    tell("leave", left);
     notifyOthers(party, notification(61, left, false));
 }
 
@@ -464,6 +486,7 @@ void SessionServer::onChannelLost(int party, int type) {
         const Participant p = participants[party];
         wait.unlock();
         changed();
+        tell("leave", p);
         notifyOthers(party, notification(61, p, false));
     });
 }
@@ -522,6 +545,19 @@ SessionServer::Participant SessionServer::participant(int party) const {
     std::lock_guard<std::mutex> lock(mutex);
     auto found = participants.find(party);
     return found == participants.end() ? Participant() : found->second;
+}
+
+std::map<int, int64_t> SessionServer::bytesSent() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::map<int, int64_t> counts;
+    for (const auto& entry : sentCounts)
+        counts[entry.first] = entry.second->load();
+    return counts;
+}
+
+void SessionServer::tell(const char* event, const Participant& p) const {
+    if (observer)
+        observer(event, p.id, p.screenName);
 }
 
 bool SessionServer::waitUntil(
@@ -841,6 +877,22 @@ void SessionServer::relayModuleMessage(int party, const QByteArray& bytes) {
     stamped.append(bytes.mid(listStart));
     for (int recipient : recipients)
         sendTo(recipient, CONTROL, stamped);
+    int dropParty = 0, dropChannelType = 0;
+    {
+        std::lock_guard<std::mutex> lock(dropMutex);
+        if (scriptedDrop.remaining > 0 && static_cast<unsigned char>(bytes[1]) == scriptedDrop.code &&
+            --scriptedDrop.remaining == 0) {
+            dropParty = scriptedDrop.party;
+            dropChannelType = scriptedDrop.channel;
+        }
+    }
+    if (dropParty)
+        dropChannel(dropParty, dropChannelType);
+}
+
+void SessionServer::dropAfterModuleMessage(int party, int channel, unsigned char code, int n) {
+    std::lock_guard<std::mutex> lock(dropMutex);
+    scriptedDrop = ScriptedDrop{party, channel, code, n};
 }
 
 bool SessionServer::orderServerSwitch(int party, const QByteArray& address) {

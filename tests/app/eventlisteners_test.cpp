@@ -1,4 +1,4 @@
-#include "app/providereventlistener.h"
+#include "app/eventlisteners.h"
 #include "platform/fakehotkeybackend.h"
 #include "platform/fakeinputinjector.h"
 #include "presenter/providercommunicator.h"

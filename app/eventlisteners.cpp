@@ -1,4 +1,4 @@
-#include "app/providereventlistener.h"
+#include "app/eventlisteners.h"
 
 #include "presenter/providercommunicator.h"
 #include "runtime/polimorfevent.h"
@@ -23,7 +23,11 @@ private:
 ProviderEventListener::ProviderEventListener(ProviderCommunicator* communicator, QObject* parent)
     : ProviderCommunicatorNullEventListener(parent), communicator(communicator) {}
 
+void ProviderEventListener::setCommunicator(ProviderCommunicator* newCommunicator) {
+    communicator.store(newCommunicator);
+}
+
 void ProviderEventListener::onPassGUIEvent(int kind, QSharedPointer<QObject> object) {
-    if (communicator)
-        PolimorfEvent::post(new ProviderGUIEvent(communicator, kind, std::move(object)));
+    if (ProviderCommunicator* target = communicator.load())
+        PolimorfEvent::post(new ProviderGUIEvent(target, kind, std::move(object)));
 }
