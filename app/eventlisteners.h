@@ -3,14 +3,36 @@
 #include "presenter/iprovidereventlistener.h"
 #include "viewer/nulleventlistener.h"
 
+#include <QSharedPointer>
+
+#include <atomic>
+
+class ProviderCommunicator;
+
 // Receives the presenter side's callbacks on the network threads and hands them to the
-// controller on the GUI thread. Until the controller's handlers exist it hears everything and
-// does nothing, as the communicators' null listeners do.
+// controller on the GUI thread. The objects a relay thread or the click-pointer worker hands over
+// (a viewer's click, a pointer to hide) go back to the presenter communicator on the GUI thread;
+// every other event is heard and left alone until the controller's event switch takes them.
 class ProviderEventListener : public ProviderCommunicatorNullEventListener {
     Q_OBJECT
+public:
+    explicit ProviderEventListener(ProviderCommunicator* communicator = nullptr,
+                                   QObject* parent = nullptr);
+
+    // The communicator whose onGUIEvent receives the hand-overs; set before its threads start.
+    void setCommunicator(ProviderCommunicator* communicator);
+
+    // Any thread: posted to the runtime's GUI-thread receiver, where the communicator's
+    // onGUIEvent runs with the same kind and object. Without a receiver or a communicator the
+    // pair is dropped.
+    void onPassGUIEvent(int kind, QSharedPointer<QObject> object) override;
+
 signals:
     void setPanelStartStateInstantSessions();
     void providerAuthentificationFailed();
+
+private:
+    std::atomic<ProviderCommunicator*> communicator;
 };
 
 // The same for the viewer side.
