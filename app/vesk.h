@@ -261,6 +261,10 @@ private:
     void installConfigurationCallbacks();
     // Wakes every thread waiting for a credential answer or the failure dialog (at exit).
     void releaseWaiters();
+    // The detection lock: true once this thread holds it, false when `waitMs` passed first
+    // (a negative wait has no limit).
+    bool lockDetection(int waitMs);
+    void unlockDetection();
     void setSessionStateDefaults();
 
     QSharedPointer<FileReceive> fileReceive;
@@ -346,8 +350,11 @@ private:
     std::condition_variable proxyCredentialsCondition;
     bool credentialQuestionOpen = false;
     bool credentialAnswerReady = false;
-    // One connection detection at a time.
-    std::recursive_timed_mutex connectionDetectionMutex;
+    // One connection detection at a time; the thread running one may enter again.
+    std::mutex connectionDetectionMutex;
+    std::condition_variable connectionDetectionFree;
+    Qt::HANDLE detectionOwner = nullptr;
+    int detectionDepth = 0;
     // The connection-failure dialog, open or last closed.
     std::mutex failureDialogMutex;
     std::condition_variable failureDialogClosed;

@@ -8,6 +8,7 @@
 #include "net/proxy/proxycredentials.h"
 #include "net/proxy/proxymanager.h"
 #include "runtime/log.h"
+#include "runtime/polimorfevent.h"
 #include "runtime/md5.h"
 #include "ui/session/connectionfailurenotificationdialog.h"
 #include "ui/session/proxyauthenticationrequestdialog.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QThread>
 #include <chrono>
 
 namespace {
@@ -144,10 +146,10 @@ bool Vesk::getLastWorkingConnectionConfiguration(QSharedPointer<ProxyInfo> proxy
     // detection asks the user can be shown. Other threads just wait: serving their events here
     // would start their next piece of work inside this one.
     if (onApplicationThread()) {
-        while (!connectionDetectionMutex.try_lock_for(std::chrono::milliseconds(100)))
+        while (!lockDetection(100))
             QCoreApplication::processEvents();
     } else {
-        connectionDetectionMutex.lock();
+        lockDetection(-1);
     }
     const QString tag = QStringLiteral("Vesk::getLastWorkingConnectionConfiguration");
     if (waitingDialog)
@@ -157,9 +159,36 @@ bool Vesk::getLastWorkingConnectionConfiguration(QSharedPointer<ProxyInfo> proxy
     const bool result = manager->getLastWorkingConnectionConfiguration(proxy, url, walk, errorCode);
     if (waitingDialog)
         waitingDialog->hideDialog(tag);
-    connectionDetectionMutex.unlock();
+    unlockDetection();
     setLastConnectionValid(result);
     return result;
+}
+
+bool Vesk::lockDetection(int waitMs) {
+    const Qt::HANDLE self = QThread::currentThreadId();
+    std::unique_lock<std::mutex> hold(connectionDetectionMutex);
+    if (detectionDepth > 0 && detectionOwner == self) {
+        ++detectionDepth;
+        return true;
+    }
+    const auto free = [this] { return detectionDepth == 0; };
+    if (waitMs < 0)
+        connectionDetectionFree.wait(hold, free);
+    else if (!connectionDetectionFree.wait_for(hold, std::chrono::milliseconds(waitMs), free))
+        return false;
+    detectionOwner = self;
+    detectionDepth = 1;
+    return true;
+}
+
+void Vesk::unlockDetection() {
+    {
+        std::lock_guard<std::mutex> hold(connectionDetectionMutex);
+        if (--detectionDepth > 0)
+            return;
+        detectionOwner = nullptr;
+    }
+    connectionDetectionFree.notify_one();
 }
 
 bool Vesk::findConnection(QSharedPointer<ProxyInfo> configuration, const QString& url,
@@ -219,7 +248,9 @@ void Vesk::onAskProxyAuthenticationInfo(QString proxyHost, quint16 proxyPort,
     proxyCredentials.type = proxyType;
     proxyCredentials.requiresDomain = domain != nullptr;
     // Posted while the lock is held: the answer cannot come before this thread waits.
-    QCoreApplication::postEvent(this, new CustomEvent(CustomEvent::PROXY_AUTHENTICATION_REQUIRED));
+    auto* question = new CustomEvent(CustomEvent::PROXY_AUTHENTICATION_REQUIRED);
+    PolimorfEvent::handOver();
+    QCoreApplication::postEvent(this, question);
     proxyCredentialsCondition.wait(hold, [this] { return credentialAnswerReady || exiting; });
     // Once the program quits, nothing the dialog still gives goes out.
     const bool answered = credentialAnswerReady && !exiting.load();

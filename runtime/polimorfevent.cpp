@@ -5,6 +5,7 @@
 
 std::atomic<int> PolimorfEvent::polimorfEventType{0};
 std::atomic<QObject*> PolimorfEvent::receiver{nullptr};
+std::atomic<unsigned> PolimorfEvent::handOvers{0};
 
 PolimorfEvent::PolimorfEvent() : QEvent(static_cast<QEvent::Type>(registeredType())) {}
 
@@ -30,11 +31,21 @@ bool PolimorfEvent::post(PolimorfEvent* event) {
         delete event;
         return false;
     }
+    handOver();
     QCoreApplication::postEvent(target, event);
     return true;
 }
 
+void PolimorfEvent::handOver() {
+    handOvers.fetch_add(1, std::memory_order_release);
+}
+
+void PolimorfEvent::takeOver() {
+    static_cast<void>(handOvers.load(std::memory_order_acquire));
+}
+
 bool PolimorfEvent::dispatch(QEvent* event) {
+    takeOver();
     if (!event || event->type() != registeredType())
         return false;
     event->accept();

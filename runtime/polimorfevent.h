@@ -27,9 +27,16 @@ public:
     // For a receiver's customEvent(): runs the event if it is one of these. False otherwise.
     static bool dispatch(QEvent* event);
 
+    // An event about to go to another thread's queue, and its receipt there: a release and an
+    // acquire that thread checkers see, where Qt's own queue hides its ordering from them. `post`
+    // and `dispatch` do both; other events handed to the receiver call `handOver` before posting.
+    static void handOver();
+    static void takeOver();
+
     // The registered type, 0 until then.
     static std::atomic<int> polimorfEventType;
 
 private:
     static std::atomic<QObject*> receiver;
+    static std::atomic<unsigned> handOvers;
 };

@@ -50,7 +50,9 @@ CommThread::CommThread(ConfigurationManager& configuration, QObject* parent)
     connect(this, &CommThread::doRun, this, &CommThread::onRun, Qt::QueuedConnection);
 }
 
-CommThread::~CommThread() = default;
+CommThread::~CommThread() {
+    std::lock_guard<std::mutex> hold(lifeMutex);
+}
 
 XMLItem CommThread::profileRequest(const char* command) const {
     XMLItem body;
@@ -172,6 +174,7 @@ void CommThread::onStarted() {
 
 void CommThread::onFinished() {
     logInfo("CommThread: Finished thread");
+    std::lock_guard<std::mutex> hold(lifeMutex);
     // The timer belongs to this thread; it goes here, not on the thread that destroys us.
     audioInitInfoTimer.reset();
     SocketSystem::cleanup();

@@ -158,6 +158,9 @@ private:
     std::atomic<ICommThreadHost*> host{nullptr};
     std::mutex queueMutex;
     QList<QSharedPointer<SessionRequest>> requestQueue;
+    // Orders the thread's end before the object's destruction for thread checkers, which do not
+    // see QThread::wait().
+    std::mutex lifeMutex;
     SecureWebClient secureWebClient;
     HttpClient urlClient;
     std::atomic<bool> queueHeld{false};
