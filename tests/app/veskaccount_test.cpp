@@ -1,6 +1,7 @@
 // The account requests and sessions go out under.
 #include "app/vesk.h"
 #include "net/http/internettools.h"
+#include "runtime/polimorfevent.h"
 #include "tests/app/dialoguser.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/logcapture.h"
@@ -147,7 +148,10 @@ TEST_F(VeskAccountTest, WaitingForProfilesRunsNoneOfTheWaitingThreadsEvents) {
     std::atomic<bool> queuedRan{false};
     std::atomic<bool> waitReturned{false};
     std::atomic<bool> ranInsideWait{false};
+    // Marked for the thread checker, which cannot see Qt's queue between the two threads.
+    PolimorfEvent::handOver();
     QMetaObject::invokeMethod(&onWorker, [&] {
+        PolimorfEvent::takeOver();
         QMetaObject::invokeMethod(&onWorker, [&] {
             queuedRan = true;
             if (!waitReturned.load())
