@@ -70,12 +70,7 @@ struct Loop {
         presenterComm.screenChannel().start();
         presenterComm.attachSession(&presenter.session);
 
-        viewerComm.setView(&view);
-        viewerComm.setEventListener(&viewerListener);
-        ViewerScreenChannel::Timing timing;
-        timing.noDataTimeoutMs = 60000;
-        viewerComm.getScreenRelay().setTiming(timing);
-        viewerComm.start();
+        startViewer(viewerComm, view, viewerListener);
         viewerComm.attachSession(&viewer.session, false);
         viewer.join(server);
         ok = ok && viewerListener.waitFor("onJoinSuccess") && viewer.bound(server);
