@@ -1,5 +1,8 @@
 #include "ui/shell/messageprompt.h"
 
+#include <QPointer>
+#include <QTimer>
+
 namespace {
 
 MessagePrompt::Answerer& answerer() {
@@ -9,6 +12,11 @@ MessagePrompt::Answerer& answerer() {
 
 MessagePrompt::FolderAnswerer& folderAnswerer() {
     static MessagePrompt::FolderAnswerer current;
+    return current;
+}
+
+MessagePrompt::DialogHook& dialogHook() {
+    static MessagePrompt::DialogHook current;
     return current;
 }
 
@@ -43,4 +51,21 @@ QString MessagePrompt::chooseFolder(QWidget* parent, const QString& title, const
 
 void MessagePrompt::setFolderAnswerer(FolderAnswerer answer) {
     folderAnswerer() = std::move(answer);
+}
+
+int MessagePrompt::run(QDialog& dialog) {
+    if (dialogHook()) {
+        // Queued before exec(): the timer fires inside the dialog's own loop, once it is shown.
+        const DialogHook hook = dialogHook();
+        QPointer<QDialog> shown(&dialog);
+        QTimer::singleShot(0, &dialog, [hook, shown] {
+            if (shown && shown->isVisible())
+                hook(*shown);
+        });
+    }
+    return dialog.exec();
+}
+
+void MessagePrompt::setDialogHook(DialogHook hook) {
+    dialogHook() = std::move(hook);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <functional>
 
-// The one way the program asks the user through a message box (a modal box with a title bar
-// only) or a folder chooser. Tests answer them instead of showing them.
+// The one way the program asks the user: through a message box (a modal box with a title bar
+// only), a folder chooser or a dialog of its own. Tests answer them instead of a user.
 class MessagePrompt {
 public:
     // Receives the built box and returns the button "pressed".
@@ -25,4 +26,14 @@ public:
                                 QFileDialog::Options options);
     // While set, every folder chooser goes to the answerer instead of the screen.
     static void setFolderAnswerer(FolderAnswerer answerer);
+
+    // Receives a dialog run through `run`, shown and inside its modal loop, and acts like a user:
+    // clicks and keys on its real buttons, or nothing, which leaves it open until somebody
+    // calls done().
+    using DialogHook = std::function<void(QDialog& dialog)>;
+    // Runs the dialog modally (`exec()`) and returns its result. While a hook is set, the hook
+    // gets the shown dialog inside that modal loop.
+    static int run(QDialog& dialog);
+    // Empty removes the hook.
+    static void setDialogHook(DialogHook hook);
 };

@@ -3,27 +3,23 @@
 #include "runtime/log.h"
 
 #include <QEvent>
+#include <QVariant>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
-WaitingDialog::WaitingDialog(QWidget* parent) : QWidget(parent), label(new QLabel(this)) {
+WaitingDialog::WaitingDialog(QWidget* parent) : QFrame(parent), label(new QLabel(this)) {
     setObjectName(QStringLiteral("m_waitingDialog"));
+    setProperty("class", QStringLiteral("waiting overlay"));
     label->setObjectName(QStringLiteral("m_lblWaitingText"));
+    label->setStyleSheet(QStringLiteral("color: white; font-size: 16px; font-weight: bold;"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: white; font-size: 16px; font-weight: bold;"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     hide();
     delay.setSingleShot(true);
-    delay.setInterval(SHOW_DELAY_MS);
-    connect(&delay, &QTimer::timeout, this, &WaitingDialog::onDelayOver);
-    // Queued even on the GUI thread, so callers on any thread take the same path.
-    connect(this, &WaitingDialog::showRequested, this, &WaitingDialog::onShowRequested,
-            Qt::QueuedConnection);
-    connect(this, &WaitingDialog::hideRequested, this, &WaitingDialog::onHideRequested,
-            Qt::QueuedConnection);
+    connect(&delay, &QTimer::timeout, this, &WaitingDialog::refresh);
     if (parent)
         parent->installEventFilter(this);
 }
@@ -33,48 +29,60 @@ WaitingDialog::~WaitingDialog() = default;
 void WaitingDialog::showDialog(const QString& text, const QString& tag) {
     {
         std::lock_guard<std::mutex> hold(mutex);
-        pendingText = text;
-        requester = tag;
-        wanted = true;
+        Entry entry{tag, text, {}};
+        entry.age.start();
+        entries.append(entry);
     }
-    emit showRequested();
+    requestUpdate();
 }
 
 void WaitingDialog::hideDialog(const QString& tag) {
     {
         std::lock_guard<std::mutex> hold(mutex);
-        if (!wanted || tag != requester)
+        int newest = -1;
+        for (int i = entries.size() - 1; i >= 0 && newest < 0; --i)
+            if (entries[i].tag == tag)
+                newest = i;
+        if (newest < 0)
             return;
-        wanted = false;
+        entries.removeAt(newest);
     }
-    emit hideRequested();
+    requestUpdate();
 }
 
 QString WaitingDialog::text() const {
     std::lock_guard<std::mutex> hold(mutex);
-    return pendingText;
+    return entries.isEmpty() ? shownText : entries.last().text;
 }
 
-void WaitingDialog::onShowRequested() {
-    label->setText(text());
-    if (!isVisible() && !delay.isActive())
-        delay.start();
-}
-
-void WaitingDialog::onHideRequested() {
+int WaitingDialog::pendingCount() const {
     std::lock_guard<std::mutex> hold(mutex);
-    if (wanted)
-        return;
-    delay.stop();
-    hide();
+    return entries.size();
 }
 
-void WaitingDialog::onDelayOver() {
+void WaitingDialog::requestUpdate() {
+    // Queued even on the GUI thread, so callers on any thread take the same path.
+    QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+}
+
+void WaitingDialog::refresh() {
+    qint64 waited = 0;
     {
         std::lock_guard<std::mutex> hold(mutex);
-        if (!wanted)
+        if (entries.isEmpty()) {
+            delay.stop();
+            hide();
             return;
-        label->setText(pendingText);
+        }
+        shownText = entries.last().text;
+        waited = entries.first().age.elapsed();
+    }
+    label->setText(shownText);
+    if (isVisible())
+        return;
+    if (waited < SHOW_DELAY_MS) {
+        delay.start(int(SHOW_DELAY_MS - waited));
+        return;
     }
     if (QWidget* sheet = parentWidget())
         setGeometry(sheet->rect());
@@ -85,12 +93,14 @@ void WaitingDialog::onDelayOver() {
 bool WaitingDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, event);
+    return QFrame::eventFilter(watched, event);
 }
 
-void WaitingDialog::paintEvent(QPaintEvent*) {
+void WaitingDialog::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 160));
+    painter.end();
+    QFrame::paintEvent(event);
 }
 
 namespace {

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QList>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
 #include <functional>
 #include <mutex>
 
 class QLabel;
 
-// The busy overlay: a translucent sheet with a text over its parent. Any thread may ask for it;
-// the GUI thread shows it once it has been asked for a second without being released, so short
-// waits do not flicker.
-class WaitingDialog : public QWidget {
+// The busy overlay: a translucent frame over its parent (the main window's central widget) with
+// the newest text asked for. Any thread adds and removes (tag, text) entries; the GUI thread shows
+// the frame once entries have existed for a second, so short waits do not flicker, and hides it
+// when none is left. Nested guards of one tag each add an entry, and a release removes only the
+// newest entry of its tag, so the outer wait keeps the overlay.
+class WaitingDialog : public QFrame {
     Q_OBJECT
 public:
     static constexpr int SHOW_DELAY_MS = 1000;
@@ -19,35 +23,39 @@ public:
     explicit WaitingDialog(QWidget* parent);
     ~WaitingDialog() override;
 
-    // Any thread: the overlay with this text, asked for by `tag`.
+    // Any thread: adds an entry with this text for `tag`.
     void showDialog(const QString& text, const QString& tag);
-    // Any thread: `tag` no longer needs the overlay; a tag that did not ask for it changes nothing.
+    // Any thread: removes the newest entry of `tag`; a tag without entries changes nothing.
     void hideDialog(const QString& tag);
+    // The text shown: that of the newest entry (the last one shown once none is left).
     QString text() const;
-
-signals:
-    void showRequested();
-    void hideRequested();
+    // How many entries are waiting to be released.
+    int pendingCount() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onShowRequested();
-    void onHideRequested();
-    void onDelayOver();
+    struct Entry {
+        QString tag;
+        QString text;
+        QElapsedTimer age;
+    };
+
+    // GUI thread: brings the frame, its text and the delay timer in line with the entries.
+    void refresh();
+    void requestUpdate();
 
     mutable std::mutex mutex;
-    QString pendingText;
-    QString requester;
-    bool wanted = false;
+    QList<Entry> entries;
+    QString shownText;
     QLabel* label;
     QTimer delay;
 };
 
-// Shows the controller's busy overlay while it lives; usable on any thread. Does nothing visible
-// while the program has no overlay.
+// Shows the controller's busy overlay while it lives; usable on any thread. Only logs while the
+// program has no overlay.
 class WaitingDialogPrivate {
 public:
     // How the guard finds the program's overlay; installed by the application.

@@ -10,11 +10,13 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -119,6 +121,53 @@ TEST_F(ShellTest, OverlayAskedForOnAWorkerThreadShowsAfterItsDelay) {
     releaser.join();
     runEventsFor(50);
     EXPECT_FALSE(overlay.isVisible());
+}
+
+TEST_F(ShellTest, NestedWaitsOfOneTagKeepTheOuterOverlay) {
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->show();
+    WaitingDialog overlay(window->centralWidget());
+    WaitingDialogPrivate::setOverlayLookup([&] { return &overlay; });
+    auto outer = std::make_unique<WaitingDialogPrivate>(QStringLiteral("Connecting..."),
+                                                        QStringLiteral("worker"));
+    runEventsFor(WaitingDialog::SHOW_DELAY_MS + 200);
+    ASSERT_TRUE(overlay.isVisible());
+    {
+        // The newest text shows; releasing it goes back to the outer one and keeps the frame.
+        std::thread inner([] {
+            WaitingDialogPrivate guard(QStringLiteral("Checking proxy..."), QStringLiteral("worker"));
+        });
+        inner.join();
+        overlay.showDialog(QStringLiteral("Joining session..."), QStringLiteral("worker"));
+        runEventsFor(50);
+        EXPECT_EQ(overlay.text(), QStringLiteral("Joining session..."));
+        EXPECT_EQ(overlay.findChild<QLabel*>(QStringLiteral("m_lblWaitingText"))->text(),
+                  QStringLiteral("Joining session..."));
+        overlay.hideDialog(QStringLiteral("worker"));
+        runEventsFor(50);
+    }
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_EQ(overlay.pendingCount(), 1);
+    EXPECT_EQ(overlay.findChild<QLabel*>(QStringLiteral("m_lblWaitingText"))->text(),
+              QStringLiteral("Connecting..."));
+    outer.reset();
+    runEventsFor(50);
+    EXPECT_FALSE(overlay.isVisible());
+    EXPECT_EQ(overlay.pendingCount(), 0);
+}
+
+TEST_F(ShellTest, AnOverlayAskedAgainAfterItsReleaseWaitsItsSecondAgain) {
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->show();
+    WaitingDialog overlay(window->centralWidget());
+    overlay.showDialog(QStringLiteral("One"), QStringLiteral("a"));
+    runEventsFor(WaitingDialog::SHOW_DELAY_MS / 2);
+    overlay.hideDialog(QStringLiteral("a"));
+    overlay.showDialog(QStringLiteral("Two"), QStringLiteral("b"));
+    runEventsFor(WaitingDialog::SHOW_DELAY_MS / 2 + 100);
+    EXPECT_FALSE(overlay.isVisible());
+    runEventsFor(WaitingDialog::SHOW_DELAY_MS / 2 + 100);
+    EXPECT_TRUE(overlay.isVisible());
 }
 
 TEST_F(ShellTest, ShortWaitsNeverShowTheOverlay) {

@@ -1,0 +1,80 @@
+// Dialogs run through the prompt: a hook acts on the shown dialog inside its modal loop.
+#include "ui/shell/messageprompt.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PromptDialogTest : public ::testing::Test {
+protected:
+    void TearDown() override { MessagePrompt::setDialogHook({}); }
+};
+
+// A dialog with OK and Cancel in a button box, as the program's small dialogs have.
+class PromptTestDialog : public QDialog {
+public:
+    PromptTestDialog() {
+        setObjectName(QStringLiteral("m_promptTestDialog"));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("m_btnOk"));
+        buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("m_btnCancel"));
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    }
+};
+
+TEST_F(PromptDialogTest, AHooksClickGivesItsButtonsResult) {
+    const struct {
+        const char* button;
+        int result;
+    } cases[] = {{"m_btnOk", QDialog::Accepted}, {"m_btnCancel", QDialog::Rejected}};
+    for (const auto& c : cases) {
+        bool wasShown = false;
+        bool wasModal = false;
+        MessagePrompt::setDialogHook([&](QDialog& dialog) {
+            wasShown = dialog.isVisible();
+            wasModal = dialog.isModal();
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(c.button)),
+                              Qt::LeftButton);
+        });
+        PromptTestDialog dialog;
+        EXPECT_EQ(MessagePrompt::run(dialog), c.result) << c.button;
+        EXPECT_TRUE(wasShown);
+        EXPECT_TRUE(wasModal);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+TEST_F(PromptDialogTest, AKeyOnTheDialogActsAsTheUsersKey) {
+    MessagePrompt::setDialogHook([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    PromptTestDialog dialog;
+    EXPECT_EQ(MessagePrompt::run(dialog), QDialog::Rejected);
+}
+
+TEST_F(PromptDialogTest, AHookDoingNothingLeavesTheDialogOpenUntilDone) {
+    int hookCalls = 0;
+    MessagePrompt::setDialogHook([&](QDialog&) { ++hookCalls; });
+    PromptTestDialog dialog;
+    bool openBeforeDone = false;
+    // Later turns of the dialog's loop: still open, then closed from outside with 0.
+    QTimer::singleShot(150, &dialog, [&] {
+        openBeforeDone = dialog.isVisible();
+        dialog.done(0);
+    });
+    EXPECT_EQ(MessagePrompt::run(dialog), 0);
+    EXPECT_EQ(hookCalls, 1);
+    EXPECT_TRUE(openBeforeDone);
+}
+
+TEST_F(PromptDialogTest, WithoutAHookTheDialogRunsAsUsual) {
+    PromptTestDialog dialog;
+    QTimer::singleShot(50, &dialog, [&] { dialog.done(7); });
+    EXPECT_EQ(MessagePrompt::run(dialog), 7);
+}
+
+} // namespace
