@@ -6,6 +6,8 @@
 #include <QSharedPointer>
 #include <QThread>
 
+#include <atomic>
+
 // Runs the click-pointer worker's check on a Qt thread of its own. The presenter's control
 // channel holds one and starts it each time its own thread starts.
 class ViewerClicksThreadController : public QObject {
@@ -25,5 +27,9 @@ public:
 
 private:
     QThread m_thread;
+    // Set on the ending thread after the worker's own finish, read after wait(): QThread's end is
+    // synchronised by Qt's futex locks, which the thread checker cannot see, and the worker's
+    // finish touches members its destructor reads.
+    std::atomic<bool> m_finished{false};
     QSharedPointer<ViewerClicksThread> m_worker;
 };

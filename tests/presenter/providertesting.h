@@ -173,6 +173,18 @@ private:
     QList<QByteArray> screen;
 };
 
+// Pixels of a decoded picture that differ from the frame in their colour bits (decoded pixels
+// carry 0xFF on top); -1 for another size.
+inline int rgbDifferences(const VideoFrame& picture, const VideoFrame& expected) {
+    if (picture.width != expected.width || picture.height != expected.height)
+        return -1;
+    int n = 0;
+    for (int i = 0; i < expected.pixels.count; ++i)
+        if ((picture.pixels.items[i] & 0xFFFFFF) != (expected.pixels.items[i] & 0xFFFFFF))
+            ++n;
+    return n;
+}
+
 // The picture a viewer assembles from the answers, as the decoder draws it.
 class DecodedPicture : public IDecoderListener {
 public:
@@ -198,16 +210,7 @@ public:
     }
     void onDecodePassCompleted() override {}
     void onDecodeCompleted() override {}
-    // Pixels that differ from the frame in their colour bits (decoded pixels carry 0xFF on top).
-    int differences(const VideoFrame& expected) const {
-        if (picture.width != expected.width || picture.height != expected.height)
-            return -1;
-        int n = 0;
-        for (int i = 0; i < expected.pixels.count; ++i)
-            if ((picture.pixels.items[i] & 0xFFFFFF) != (expected.pixels.items[i] & 0xFFFFFF))
-                ++n;
-        return n;
-    }
+    int differences(const VideoFrame& expected) const { return rgbDifferences(picture, expected); }
     GridDecoder decoder;
     VideoFrame picture;
 };

@@ -92,17 +92,24 @@ private:
     QStringList recorded;
 };
 
+// Gives the communicator its view and listener and starts its relays; a quiet screen channel
+// makes the relay ask for a full screen again only after a minute, not within the tests.
+inline void startViewer(ViewerCommunicator& communicator, IViewerView& view,
+                        IViewerEventListener& listener) {
+    communicator.setView(&view);
+    communicator.setEventListener(&listener);
+    ViewerScreenChannel::Timing screen;
+    screen.noDataTimeoutMs = 60000;
+    communicator.getScreenRelay().setTiming(screen);
+    communicator.start();
+}
+
 // The viewer in a session: the presenter joined first, then the viewer, through the communicator
 // attached before its join as the controller does it.
 class ViewerFixture {
 public:
     explicit ViewerFixture(bool joinViewer = true) {
-        communicator.setView(&view);
-        communicator.setEventListener(&listener);
-        ViewerScreenChannel::Timing screen;
-        screen.noDataTimeoutMs = 60000;
-        communicator.getScreenRelay().setTiming(screen);
-        communicator.start();
+        startViewer(communicator, view, listener);
         presenterId = presenter.joinBound(server);
         if (joinViewer)
             joinTheViewer();

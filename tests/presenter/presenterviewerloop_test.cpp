@@ -1,0 +1,191 @@
+// A presenter and a viewer in one process, through the loopback session server: the viewer's
+// communicator assembles the screen the presenter's desktop monitor captured from its grabber,
+// and the input the viewer queues under remote control reaches the presenter's injector.
+#include "tests/presenter/capturefixture.h"
+#include "tests/presenter/providertesting.h"
+#include "tests/viewer/viewertesting.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+// The pixels the grabber hands out: one of the test's frames, switched between grabs.
+class LoopScreen {
+public:
+    LoopScreen() : first(patternFrame(kWidth, kHeight)), second(first) {
+        // A changed region away from the origin, so only an update carries it; on whole 16 by
+        // 16 boxes, since a box that mixed both patterns would have too many colours and go as
+        // lossy JPEG.
+        const VideoFrame other = patternFrame(kWidth, kHeight, 5);
+        for (int y = 288; y < 432; ++y)
+            for (int x = 496; x < 704; ++x)
+                second.pixels.items[y * kWidth + x] = other.pixels.items[y * kWidth + x];
+    }
+    platform::FakeScreenGrabber::Pattern pattern() {
+        return [this](int x, int y) { return shown.load()->pixels.items[y * kWidth + x]; };
+    }
+    void change() { shown.store(&second); }
+    const VideoFrame& current() const { return *shown.load(); }
+
+private:
+    VideoFrame first;
+    VideoFrame second;
+    std::atomic<const VideoFrame*> shown{&first};
+};
+
+class PresenterViewerLoop : public CaptureFixture {
+protected:
+    void SetUp() override {
+        start({QRect(0, 0, kWidth, kHeight)}, 0);
+        grabber->setPattern(screen.pattern());
+        monitor->startCapturing();
+    }
+    void TearDown() override {
+        monitor->stopCapturing();
+        stop();
+    }
+
+    LoopScreen screen;
+};
+
+// The presenter's communicator over the shared desktop monitor, with a fake injector and the
+// pointer at a fixed point; the viewer's communicator with a recording view, attached before its
+// join as the controller does it.
+struct Loop {
+    explicit Loop(DesktopMonitor* monitor)
+        : presenterComm(std::unique_ptr<platform::HotkeyBackend>(new platform::FakeHotkeyBackend),
+                        desktop()) {
+        presenter.create(server);
+        ok = presenter.listener.waitFor("onSessionCreated") && presenter.bound(server);
+        presenterComm.setListener(&presenterListener);
+        presenterComm.setScreenProducer(monitor);
+        presenterComm.controlChannel().start();
+        presenterComm.screenChannel().start();
+        presenterComm.attachSession(&presenter.session);
+
+        startViewer(viewerComm, view, viewerListener);
+        viewerComm.attachSession(&viewer.session, false);
+        viewer.join(server);
+        ok = ok && viewerListener.waitFor("onJoinSuccess") && viewer.bound(server);
+        viewerId = viewer.session.partyId;
+    }
+    ~Loop() {
+        viewerComm.detachSession();
+        viewerComm.stop(true);
+        presenterComm.detachSession();
+        presenterComm.controlChannel().stop(true);
+        presenterComm.screenChannel().stop(true);
+    }
+    ProviderControlChannel::Desktop desktop() {
+        ProviderControlChannel::Desktop parts;
+        injector = new platform::FakeInputInjector;
+        parts.injector.reset(injector);
+        parts.pointer = [] { return QPoint(321, 123); };
+        return parts;
+    }
+    // The GUI thread turns (the monitor's capture timer runs on it) until the view holds `frame`.
+    bool viewShows(const VideoFrame& frame, int ms = 60000) {
+        return processEventsUntil([&] { return rgbDifferences(view.picture(), frame) == 0; }, ms);
+    }
+
+    ProxyPoolFolder pool;
+    SessionServer server;
+    Member presenter{server};
+    Member viewer{server};
+    PresenterCallRecorder presenterListener;
+    platform::FakeInputInjector* injector = nullptr;
+    ProviderCommunicator presenterComm;
+    RecordingView view;
+    RecordingViewerListener viewerListener;
+    ViewerCommunicator viewerComm;
+    bool ok = false;
+    int viewerId = 0;
+};
+
+}  // namespace
+
+TEST_F(PresenterViewerLoop, TheViewerAssemblesTheCapturedScreenAndItsUpdates) {
+    Loop loop(monitor.data());
+    ASSERT_TRUE(loop.ok);
+
+    ASSERT_TRUE(loop.viewShows(screen.current()))
+        << "differing pixels: " << rgbDifferences(loop.view.picture(), screen.current());
+    EXPECT_EQ(loop.view.count("onScreenDimension"), 1);
+    EXPECT_TRUE(loop.viewerListener.waitFor("onScreenReceived 1"));
+
+    screen.change();
+    ASSERT_TRUE(loop.viewShows(screen.current()))
+        << "differing pixels: " << rgbDifferences(loop.view.picture(), screen.current());
+    EXPECT_EQ(loop.view.count("onScreenDimension"), 1) << "the change came as an update";
+    EXPECT_EQ(loop.server.droppedForwardCount(), 0);
+
+    // The presenter's pointer, polled by the viewer's control relay.
+    EXPECT_TRUE(loop.view.waitFor("onMousePos 321 123 "));
+}
+
+TEST_F(PresenterViewerLoop, InputQueuedOnTheViewerIsPlayedOnThePresenterInOrder) {
+    Loop loop(monitor.data());
+    ASSERT_TRUE(loop.ok);
+
+    // Without remote control a left click is a click notice, shown on the presenter's side.
+    QPoint clicked(40, 50);
+    loop.viewerComm.getControlRelay().sendNotificationMouseClicked(clicked, -1);
+    ASSERT_TRUE(loop.presenterListener.waitFor("onPassGUIEvent 1"));
+    const auto* click =
+        qobject_cast<ViewerClickInfo*>(loop.presenterListener.guiObjects().value(0).data());
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(QPoint(click->x, click->y), clicked);
+    EXPECT_EQ(click->participantId, loop.viewerId);
+
+    loop.viewerComm.sendRequestRemoteControl();
+    ASSERT_TRUE(loop.presenterListener.waitFor(
+        QStringLiteral("onRequestRemoteControl %1").arg(loop.viewerId)));
+    loop.presenterComm.startRemoteControl(loop.viewerId);
+    ASSERT_TRUE(loop.viewerListener.waitFor("onRemoteControlStarted"));
+    ASSERT_TRUE(eventually([&] { return loop.viewerComm.isRemoteControlActive(); }));
+
+    // As the viewer window hands them over on the GUI thread.
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 200), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(101, 201), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(101, 201), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent rightPress(QEvent::MouseButtonPress, QPointF(7, 8), Qt::RightButton,
+                           Qt::RightButton, Qt::NoModifier);
+    QMouseEvent rightRelease(QEvent::MouseButtonRelease, QPointF(7, 8), Qt::RightButton,
+                             Qt::NoButton, Qt::NoModifier);
+    QWheelEvent wheel(QPointF(7, 8), QPointF(7, 8), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // "a" as xcb reports it: scan code 38, key symbol 0x61.
+    QKeyEvent keyDown(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 0x61, 0,
+                      QStringLiteral("a"));
+    QKeyEvent keyUp(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 38, 0x61, 0,
+                    QStringLiteral("a"));
+    for (QEvent* event : std::initializer_list<QEvent*>{&move, &press, &release, &rightPress,
+                                                        &rightRelease, &wheel, &keyDown, &keyUp})
+        loop.viewerComm.onControlEvent(event);
+
+    const std::vector<QString> expected = {
+        "move 100,200",           "button left down 101,201 x1", "button left up 101,201 x1",
+        "button right down 7,8 x1", "button right up 7,8 x1",    "wheel -120",
+        "key 0 down 0x0",         "key 0 up 0x0"};
+    ASSERT_TRUE(eventually([&] { return loop.injector->log().size() >= expected.size(); }, 10000))
+        << loop.injector->log().size();
+    EXPECT_EQ(loop.injector->log(), expected);
+
+    // Control given back by the presenter: the viewer hears it and queues nothing more.
+    loop.presenterComm.stopRemoteControl();
+    ASSERT_TRUE(loop.viewerListener.waitFor("onRemoteControlStopped"));
+    EXPECT_TRUE(eventually([&] { return !loop.viewerComm.isRemoteControlActive(); }));
+    loop.viewerComm.onControlEvent(&move);
+    EXPECT_EQ(loop.viewerComm.queuedControlEvents(), 0);
+    EXPECT_EQ(loop.server.remoteControlHolder(), 0);
+}
