@@ -32,6 +32,7 @@ BalloonTooltip::BalloonTooltip(const QString& richText, IPanelWidget* ownerWidge
     text->setText(richText);
     showAgain->setObjectName(QStringLiteral("m_chkShowBalloon"));
     showAgain->setText(tr("Show this help"));
+    showAgain->setFocusPolicy(Qt::NoFocus);
     showAgain->setChecked(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 6);
