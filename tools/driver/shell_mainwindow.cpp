@@ -1,5 +1,6 @@
 // Renders the main window's panel framework with two fake panels, one of them rolled up, the
 // help balloon of the other and then the busy overlay over both, to PNG files under /tmp.
+#include "tests/support/eventloop.h"
 #include "app/application.h"
 #include "resources/resources.h"
 #include "tests/support/fakepanel.h"
@@ -16,13 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-void runEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // The window and its balloon as they stand on the desktop.
 void saveScene(MainWindow& window, QWidget* balloon, const char* path) {

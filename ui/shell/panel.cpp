@@ -83,27 +83,27 @@ void Panel::hidePanel() {
 }
 
 void Panel::rollUpPanel() {
-    if (!getWidget())
-        return;
-    if (processing) {
-        setTitleRollState(rolledUp);
-        return;
-    }
-    MainWindow::Instance()->rollUp(this);
-    setButtonState(false);
-    setTitleRollState(true);
+    roll(true);
 }
 
 void Panel::rollDownPanel() {
+    roll(false);
+}
+
+void Panel::roll(bool up) {
     if (!getWidget())
         return;
     if (processing) {
         setTitleRollState(rolledUp);
         return;
     }
-    MainWindow::Instance()->rollDown(this);
-    setButtonState(true);
-    setTitleRollState(false);
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    if (up)
+        window->rollUp(this);
+    else
+        window->rollDown(this);
+    setButtonState(!up);
+    setTitleRollState(up);
 }
 
 void Panel::onBtnRollPanel() {

@@ -115,6 +115,7 @@ public slots:
 
 private:
     void setTitleRollState(bool rolledUp);
+    void roll(bool up);
 
     QPointer<QPushButton> toolbarButton;
     QPointer<QAction> toolbarActionOf;

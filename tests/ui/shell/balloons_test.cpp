@@ -1,5 +1,6 @@
 // Help balloons with the settings store, the company logo, the toolbar pictures of the style
 // sheet and the blinking of toolbar buttons.
+#include "tests/support/eventloop.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/fakepanel.h"
 #include "resources/resources.h"
@@ -24,13 +25,6 @@ namespace {
 
 using ID = Panel::PanelID;
 using Balloons = ConfigurationManager::BalloonTooltips;
-
-void runEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // The window with a settings store in a home of the test's own.
 class ShellSettingsTest : public ::testing::Test {

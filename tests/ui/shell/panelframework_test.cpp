@@ -1,5 +1,6 @@
 // The main window's panel framework with fake panels: heights of show, hide and roll, the steps
 // of a roll, the toolbar's click action, its actions across threads and the window's helpers.
+#include "tests/support/eventloop.h"
 #include "tests/support/fakepanel.h"
 #include "platform/windowhelpers.h"
 #include "ui/shell/ipanelwidget.h"
@@ -21,13 +22,6 @@
 namespace {
 
 using ID = Panel::PanelID;
-
-void runEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // A main window with the fake panels the test asks for, in the window's own order.
 class PanelFrameworkTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The main window's hooks and window flags, the busy overlay asked for from any thread and the
 // tray's notices.
+#include "tests/support/eventloop.h"
 #include "tests/support/fakepanel.h"
 #include "tests/support/logcapture.h"
 #include "ui/shell/ipanelwidget.h"
@@ -21,13 +22,6 @@
 #include <thread>
 
 namespace {
-
-void runEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class ShellTest : public ::testing::Test {
 protected:
