@@ -101,9 +101,9 @@ Vesk::Vesk()
       commThread(QSharedPointer<CommThread>::create(configurationManager)),
       balloonEventFilter(QSharedPointer<BalloonEventFilter>::create()) {
     installConfigurationCallbacks();
-    providerCommunicator.getControlChannel().getViewerClicks().setColorManager(&colorManager);
+    providerCommunicator.controlChannel().pointerWorker()->setColorManager(&colorManager);
     providerCommunicator.setScreenProducer(desktopMonitor.data());
-    providerCommunicator.getControlChannel().getViewerClicks().setColors(
+    providerCommunicator.controlChannel().pointerWorker()->setColors(
         QColor(0x2E, 0x5B, 0x94), QColor(0x50, 0x69, 0x8A), QColor(0xFA, 0xFC, 0xFD),
         QColor(0xEF, 0xF3, 0xF9));
     trayManager.setExitHandler([this] { onMenuExit(); });
@@ -121,6 +121,7 @@ Vesk::~Vesk() {
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
     AppExitThread::leaveUnlessStopped(stopCommunicatorThreads(false));
+    g_providerEventListener.setCommunicator(nullptr);
     if (PolimorfEvent::getReceiver() == this)
         PolimorfEvent::setReceiver(nullptr);
     stopperThread.wait();
@@ -140,9 +141,9 @@ bool Vesk::stopCommunicatorThreads(bool logExits) {
     };
     bool stopped = AppExitThread::stopWithin(sessionCommunicator, "SessionCommunicator");
     exitLine("AppExitThread::run SessionCommunicator Exit");
-    stopped &= AppExitThread::stopWithin(providerCommunicator.getControlChannel(),
+    stopped &= AppExitThread::stopWithin(providerCommunicator.controlChannel(),
                                          "ProviderControlChannel");
-    stopped &= AppExitThread::stopWithin(providerCommunicator.getScreenChannel(),
+    stopped &= AppExitThread::stopWithin(providerCommunicator.screenChannel(),
                                          "ProviderScreenChannel");
     exitLine("AppExitThread::run ProviderCommunicator Exit");
     // Both viewer channels are asked at once, as the viewer communicator's own stop does.
@@ -202,18 +203,19 @@ void Vesk::initializeCommunicators() {
     logInfo("applySessionSettings");
     const bool pointersAllowed = sessionSettings.getViewerFeatures()->isPointerAllowed();
 
-    providerCommunicator.setEventListener(&g_providerEventListener);
-    providerCommunicator.getControlChannel().initialize();
-    providerCommunicator.getScreenChannel().initialize();
-    providerCommunicator.getControlChannel().start();
-    providerCommunicator.getScreenChannel().start();
-    providerCommunicator.viewerPointersAllowed = pointersAllowed;
+    g_providerEventListener.setCommunicator(&providerCommunicator);
+    providerCommunicator.setListener(&g_providerEventListener);
+    providerCommunicator.setViewerPointers(pointersAllowed);
+    providerCommunicator.controlChannel().initialize();
+    providerCommunicator.screenChannel().initialize();
+    providerCommunicator.controlChannel().start();
+    providerCommunicator.screenChannel().start();
 
     static QPixmap viewerArrow;
     viewerArrow = QPixmap(QStringLiteral(":/images/viewer_arrow.png"));
-    providerCommunicator.getControlChannel().getViewerClicks().setPointerBitmap(&viewerArrow);
+    providerCommunicator.controlChannel().pointerWorker()->setPointerBitmap(&viewerArrow);
     QImage arrow(QStringLiteral(":/images/mac_arrow.png"));
-    providerCommunicator.getCursor().create(&arrow, 2, 2);
+    providerCommunicator.controlChannel().getCursor().create(&arrow, 2, 2);
 }
 
 void Vesk::initialize() {
@@ -317,7 +319,7 @@ void Vesk::initializeAutoSessionParameters() {
 }
 
 void Vesk::setPauseText(const QString& text) {
-    providerCommunicator.pauseText = text;
+    providerCommunicator.setPauseText(text);
 }
 
 void Vesk::initializeCurtainManager() {

@@ -3,14 +3,22 @@
 #include "runtime/datetime.h"
 #include "runtime/log.h"
 #include "runtime/thread.h"
+#include "session/veskcursor.h"
+#include "viewer/iviewereventlistener.h"
+#include "viewer/viewercommunicator.h"
 #include "viewer/viewerwindowhelpers.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopWidget>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QThread>
+#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
@@ -77,10 +85,19 @@ ViewerDlg::~ViewerDlg() {
         killTimer(m_pauseTimer);
         m_pauseTimer = -1;
     }
+    onDestroy();
+}
+
+void ViewerDlg::MouseTracker::keepPrevious() {
+    prevX = x.load();
+    prevY = y.load();
+    prevHotspotX = hotspotX.load();
+    prevHotspotY = hotspotY.load();
+    prevWidth = width.load();
+    prevHeight = height.load();
 }
 
 void ViewerDlg::connectSlots() {
-    connect(this, &QObject::destroyed, this, &ViewerDlg::onDestroy);
     connect(this, &ViewerDlg::toggleZoom, this, &ViewerDlg::onToggleZoom);
     connect(this, &ViewerDlg::updateBitmap, this, &ViewerDlg::onUpdateBitmap);
     connect(this, &ViewerDlg::redrawMouse, this, &ViewerDlg::onRedrawMouse);
@@ -108,23 +125,33 @@ qint64 ViewerDlg::now() const {
 // ---- What the window asks of the viewer communicator ----
 
 bool ViewerDlg::isSessionPaused() const {
-    return false;
+    return communicator && communicator->isPaused();
 }
 
 bool ViewerDlg::isSessionConnected() const {
-    return false;
+    return communicator && communicator->isConnected();
 }
 
 void ViewerDlg::setSessionStatus(int status) {
-    Q_UNUSED(status)
+    if (communicator)
+        communicator->setStatus(status);
 }
 
 bool ViewerDlg::isDebugBoxColouring() const {
-    return false;
+    return communicator && communicator->getScreenRelay().getDecoder().isEnabledDebugBoxColorization();
 }
 
 bool ViewerDlg::isScreenRelayStopping() const {
-    return Thread::currentStopRequested();
+    if (Thread::currentStopRequested())
+        return true;
+    if (!communicator)
+        return false;
+    ViewerScreenChannel& relay = communicator->getScreenRelay();
+    return relay.isStopRequested() || relay.getRelayState() == ViewerRelay::STOPPING;
+}
+
+bool ViewerDlg::isRemoteControlActive() const {
+    return communicator && communicator->isRemoteControlActive();
 }
 
 // ---- Setters ----
@@ -184,21 +211,6 @@ VideoFrame ViewerDlg::screenBitmapCopy() const {
     std::lock_guard<std::mutex> lock(m_screenLock);
     return m_screenBitmap;
 }
-
-// The remote pointer, placement, full screen and the window's input are not built yet: these
-// operations and slots are wired and do nothing.
-void ViewerDlg::onRemoteControlStarted() {}
-void ViewerDlg::onRemoteControlStopped() {}
-void ViewerDlg::onMousePos(int, int, unsigned long, bool) {}
-void ViewerDlg::onMouseCursor(unsigned long, unsigned char*, int) {}
-void ViewerDlg::onPresenterInfo(int, bool) {}
-void ViewerDlg::onScreenReset() {}
-void ViewerDlg::onButtonClick(int) {}
-void ViewerDlg::onDestroy() {}
-void ViewerDlg::onRedrawMouse(ViewerDlg::MouseTracker*) {}
-void ViewerDlg::onRepositionViewerWindow() {}
-void ViewerDlg::onSetWndMouseCursor() {}
-void ViewerDlg::onFullscreen() {}
 
 // ---- View operations ----
 
@@ -628,10 +640,14 @@ void ViewerDlg::zoom(bool fit, int x, int y) {
 // ---- Painting ----
 
 void ViewerDlg::resizeEvent(QResizeEvent* e) {
+    if (!isFullScreen())
+        keepNormalScreenRect();
     calcStretchedBitmapDimensions(0);
     onUpdateBitmap();
     redraw();
     onAdjustScrollbars();
+    if (windowEventsListener)
+        windowEventsListener->onSizeChanged(e->size().width(), e->size().height());
     IFrame::resizeEvent(e);
 }
 
@@ -681,6 +697,7 @@ void ViewerDlg::paintEvent(QPaintEvent* e) {
         }
         if (!source.isNull())
             painter.drawPixmap(E.topLeft(), source, QRect(sourcePoint, E.size()));
+        drawMouse(&painter, m_showRemotePointer ? m_remotePointer : m_localPointer);
     }
     const QRect windowRect(0, 0, W, H);
     if (m_disconnectedOverlay)
@@ -791,4 +808,616 @@ void ViewerDlg::drawPauseVista(QPainter* painter, QRect& r) {
     }
     painter->setFont(oldFont);
     painter->setPen(oldPen);
+}
+
+// ---- Input ----
+
+void ViewerDlg::forwardControlEvent(QEvent* e) {
+    if (communicator)
+        communicator->onControlEvent(e);
+}
+
+bool ViewerDlg::event(QEvent* e) {
+    const QEvent::Type type = e->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && isSessionConnected()) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        // Alt+F4 closes the presenter's window, not this one.
+        if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier) &&
+            isRemoteControlActive()) {
+            forwardControlEvent(e);
+            e->accept();
+            return true;
+        }
+    }
+    if (type == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
+        !isFullScreen())
+        emit fullscreen();
+    if (isRemoteControlActive()) {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const auto* mouse = static_cast<QMouseEvent*>(e);
+            int x = mouse->pos().x(), y = mouse->pos().y();
+            draw2screenCoords(x, y);
+            if (type == QEvent::MouseMove) {
+                // The previous shape goes with the previous place, so a repaint clears all of it.
+                m_localPointer.keepPrevious();
+                m_localPointer.x = x;
+                m_localPointer.y = y;
+                onRedrawMouse(&m_localPointer);
+                checkLocalCursor(x, y);
+            }
+            if (x >= 0 && y >= 0 && x < m_screenBitmap.width && y < m_screenBitmap.height) {
+                QMouseEvent remote(type, QPointF(x, y), mouse->globalPos(), mouse->button(),
+                                   mouse->buttons(), mouse->modifiers());
+                forwardControlEvent(&remote);
+                e->accept();
+            }
+            break;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            forwardControlEvent(e);
+            e->accept();
+            break;
+        default:
+            break;
+        }
+    }
+    // The window's own handlers run for forwarded events too: under remote control a Ctrl
+    // shortcut goes to the presenter and acts here as well.
+    return IFrame::event(e);
+}
+
+void ViewerDlg::keyPressEvent(QKeyEvent* e) {
+    if (isSessionConnected() && e->modifiers() == Qt::ControlModifier) {
+        switch (e->key()) {
+        case Qt::Key_F11:
+        case Qt::Key_F:
+            if (isFullScreen())
+                goNormalScreen();
+            else
+                emit fullscreen();
+            e->ignore();
+            return;
+        case Qt::Key_F9:
+        case Qt::Key_G:
+            emit toggleZoom();
+            e->ignore();
+            return;
+        default:
+            break;
+        }
+    }
+    IFrame::keyPressEvent(e);
+}
+
+void ViewerDlg::focusOutEvent(QFocusEvent* e) {
+    // A modifier held while the focus goes would stay held on the presenter's side.
+    static const struct {
+        Qt::KeyboardModifier modifier;
+        Qt::Key key;
+    } modifierKeys[] = {{Qt::ControlModifier, Qt::Key_Control},
+                        {Qt::ShiftModifier, Qt::Key_Shift},
+                        {Qt::AltModifier, Qt::Key_Alt},
+                        {Qt::MetaModifier, Qt::Key_Meta}};
+    const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
+    for (const auto& m : modifierKeys) {
+        if (!(held & m.modifier))
+            continue;
+        QKeyEvent release(QEvent::KeyRelease, m.key, m.modifier, QString(), false, 1);
+        forwardControlEvent(&release);
+    }
+    IFrame::focusOutEvent(e);
+}
+
+void ViewerDlg::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && !isRemoteControlActive() && !m_screenPixmap.isNull() &&
+        communicator) {
+        int x = e->pos().x(), y = e->pos().y();
+        if (m_fitMode) {
+            draw2screenCoords(x, y);
+        } else {
+            x += m_drawOffsetX;
+            y += m_drawOffsetY;
+        }
+        QPoint point(x, y);
+        communicator->getControlRelay().sendNotificationMouseClicked(point, -1);
+    }
+    IFrame::mousePressEvent(e);
+}
+
+void ViewerDlg::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton && !isRemoteControlActive())
+        zoom(!m_fitMode, e->pos().x(), e->pos().y());
+    IFrame::mouseReleaseEvent(e);
+}
+
+void ViewerDlg::wheelEvent(QWheelEvent* e) {
+    if (!m_fitMode)
+        m_verticalBar->setValue(m_verticalBar->value() - e->angleDelta().y() / kWheelDivisor);
+    e->accept();
+}
+
+void ViewerDlg::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasFormat(QStringLiteral("text/uri-list")))
+        e->acceptProposedAction();
+}
+
+void ViewerDlg::dropEvent(QDropEvent* e) {
+    if (e->source() == this && (e->possibleActions() & Qt::MoveAction)) {
+        e->ignore();
+        return;
+    }
+    if (e->proposedAction() != Qt::CopyAction && e->proposedAction() != Qt::MoveAction) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    Array<QString, int> files;
+    for (const QUrl& url : e->mimeData()->urls()) {
+        // Only local regular files: a folder, a device or a remote address sends nothing.
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            files.append(path);
+    }
+    if (files.getCount() > 0 && communicator)
+        communicator->getEventListener()->onFilesDropped(files);
+}
+
+void ViewerDlg::closeEvent(QCloseEvent* e) {
+    // The controller asks the user; the window never closes itself.
+    if (isSessionConnected() && communicator)
+        communicator->getEventListener()->onConfirmCloseViewer();
+    e->ignore();
+}
+
+void ViewerDlg::timerEvent(QTimerEvent* e) {
+    if (e->timerId() != m_pauseTimer) {
+        IFrame::timerEvent(e);
+        return;
+    }
+    if (!communicator)
+        return;
+    if (isSessionPaused())
+        redraw();
+    // Moves without a button reach the window only while they go to the presenter.
+    setAttribute(Qt::WA_MouseTracking, isRemoteControlActive());
+}
+
+void ViewerDlg::moveEvent(QMoveEvent* e) {
+    if (windowEventsListener)
+        windowEventsListener->onPosChanged(e->pos().x(), e->pos().y());
+    IFrame::moveEvent(e);
+}
+
+void ViewerDlg::changeEvent(QEvent* e) {
+    IFrame::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !windowEventsListener)
+        return;
+    if (isMinimized()) {
+        windowEventsListener->onHide();
+        return;
+    }
+    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    if (old == Qt::WindowMinimized && !m_presenterSwitch)
+        windowEventsListener->onShow();
+    if (isActiveWindow() && old == Qt::WindowFullScreen)
+        windowEventsListener->onPosChanged(geometry().x(), geometry().y());
+}
+
+void ViewerDlg::showEvent(QShowEvent* e) {
+    IFrame::showEvent(e);
+    if (m_repositionOnShow) {
+        if (m_pauseTimer == -1)
+            m_pauseTimer = startTimer(kPauseTimerMs);
+        // Placed again, now that the window has its real frame.
+        onRepositionViewerWindow();
+        m_repositionOnShow = false;
+    }
+    if (windowEventsListener && !m_presenterSwitch)
+        windowEventsListener->onShow();
+}
+
+void ViewerDlg::onDestroy() {
+    if (!communicator)
+        return;
+    communicator->leaveSession();
+    // A server that never confirms the leave must not hold the program's exit.
+    const int64_t deadline = DateTime::monotonicMillis() + kLeaveWaitMs;
+    while (communicator->isConnected()) {
+        if (DateTime::monotonicMillis() >= deadline) {
+            logWarning("ViewerDlg::onDestroy: the leave was not confirmed in time");
+            return;
+        }
+        Thread::sleep(100);
+    }
+}
+
+// ---- Window states ----
+
+void ViewerDlg::keepNormalScreenRect() {
+    if (isMaximized() || isMinimized() || width() <= 0 || height() <= 0)
+        return;
+    m_normalRect = QRect(pos(), size());
+}
+
+void ViewerDlg::restoreNormalScreenRect() {
+    resize(m_normalRect.size());
+    move(m_normalRect.topLeft());
+}
+
+void ViewerDlg::resetWindowPosition(QWidget* reference) {
+    m_referenceWindow = reference;
+    emit repositionViewerWindow();
+}
+
+void ViewerDlg::showFirstScreenReceived() {
+    m_repositionOnShow = true;
+    m_header.hide();
+    showNormal();
+    restoreNormalScreenRect();
+}
+
+ViewerDlg::Placement ViewerDlg::placeWindow(QRect A, const QSize& frameExtras, const QSize& screen,
+                                            const QRect* referenceFrame) {
+    Placement p;
+    const int fx = frameExtras.width(), fy = frameExtras.height();
+    const int sw = screen.width(), sh = screen.height();
+    if (referenceFrame) {
+        const QRect& G = *referenceFrame;
+        if (G.left() + G.width() / 2 < A.left() + A.width() / 2) {
+            p.referencePos = QPoint(A.left(), G.top());
+            A.setLeft(A.left() + G.width());
+        } else {
+            p.referencePos = QPoint(A.right() - G.width() + 1, G.top());
+            A.setRight(A.right() - G.width());
+        }
+    }
+    if (sw + fx <= A.width() && sh + fy <= A.height()) {
+        // Measured from the desktop's left edge, not from the area's.
+        p.windowPos = QPoint((A.width() - sw - fx) / 2, std::max((A.height() - sh - fy) / 2, A.top()));
+        p.clientSize = QSize(sw, sh);
+        p.fit = false;
+        return p;
+    }
+    int cw, ch;
+    if (sh > 0 && A.height() > 0 &&
+        static_cast<double>(sw) / sh > static_cast<double>(A.width()) / A.height()) {
+        cw = A.width() - fx;
+        ch = static_cast<int>(static_cast<double>(sh) * cw / sw);
+        p.windowPos = QPoint(A.left(), A.top() + (A.height() - ch) / 2);
+    } else {
+        ch = A.height() - fy;
+        cw = sh > 0 ? static_cast<int>(static_cast<double>(sw) * ch / sh) : A.width() - fx;
+        p.windowPos = QPoint(A.left() + (A.width() - cw) / 2, A.top());
+    }
+    p.clientSize = QSize(std::max(1, cw), std::max(1, ch));
+    p.fit = true;
+    return p;
+}
+
+void ViewerDlg::onRepositionViewerWindow() {
+    if (isFullScreen())
+        return;
+    m_header.hide();
+    // Without a screen there is nothing to fit: the window keeps its place and size.
+    if (m_screenBitmap.width <= 0 || m_screenBitmap.height <= 0)
+        return;
+    QDesktopWidget* desktop = QApplication::desktop();
+    const QRect available =
+        desktop->availableGeometry(m_referenceWindow ? m_referenceWindow : static_cast<QWidget*>(this));
+    const QSize extras(frameGeometry().width() - geometry().width(),
+                       frameGeometry().height() - geometry().height());
+    QRect referenceFrame;
+    if (m_referenceWindow)
+        referenceFrame = m_referenceWindow->frameGeometry();
+    const Placement p =
+        placeWindow(available, extras, QSize(m_screenBitmap.width, m_screenBitmap.height),
+                    m_referenceWindow ? &referenceFrame : nullptr);
+    if (m_referenceWindow)
+        m_referenceWindow->move(p.referencePos);
+    move(p.windowPos);
+    resize(p.clientSize);
+    zoom(p.fit, -1, -1);
+    emit adjustScrollbars();
+    keepNormalScreenRect();
+}
+
+void ViewerDlg::onFullscreen() {
+    keepNormalScreenRect();
+    showFullScreen();
+    onAdjustScrollbars();
+    redraw();
+    setFocus(Qt::OtherFocusReason);
+    m_header.showHeader();
+}
+
+void ViewerDlg::goFullScreen() {
+    if (!isFullScreen())
+        emit fullscreen();
+}
+
+void ViewerDlg::toggleFullScreen() {
+    if (isFullScreen())
+        goNormalScreen();
+    else
+        emit fullscreen();
+}
+
+void ViewerDlg::goNormalScreen() {
+    m_header.setVisibility(0);
+    m_header.hide();
+    if (!isFullScreen() && !isMinimized())
+        return;
+    showNormal();
+    restoreNormalScreenRect();
+    Qt::WindowFlags flags = windowFlags();
+    if (flags & Qt::CustomizeWindowHint)
+        flags &= ~Qt::CustomizeWindowHint;
+    else
+        flags |= Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                 Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    raise();
+    activateWindow();
+    redraw();
+    // Changing the flags hid the window.
+    show();
+}
+
+void ViewerDlg::onButtonClick(int id) {
+    switch (id) {
+    case BUTTON_PANEL:
+        emit togglePanel();
+        break;
+    case BUTTON_SEND_FILE:
+        emit sendFileToPresenter();
+        break;
+    case BUTTON_ZOOM:
+        emit toggleZoom();
+        break;
+    case FullScreenHeader::BUTTON_LOCK:
+        m_header.lock(!m_header.isLocked());
+        break;
+    case FullScreenHeader::BUTTON_CLOSE:
+        close();
+        break;
+    case FullScreenHeader::BUTTON_RESTORE: {
+        goNormalScreen();
+        const int W = width(), H = height();
+        const int sw = m_screenBitmap.width, sh = m_screenBitmap.height;
+        // A window of another shape than the screen is placed afresh.
+        if (H > 1 && sh > 0 &&
+            static_cast<int>(100.0 * (W - 1) / (H - 1)) != static_cast<int>(100.0 * sw / sh))
+            emit repositionViewerWindow();
+        break;
+    }
+    case FullScreenHeader::BUTTON_MINIMIZE:
+        showMinimized();
+        break;
+    default:
+        break;
+    }
+}
+
+void ViewerDlg::fixDimensions() {
+    const int sw = m_screenBitmap.width, sh = m_screenBitmap.height;
+    if (!m_fitMode || sw <= 0 || sh <= 0)
+        return;
+    const int percent = sw * 100 / sh;
+    if (percent != 0)
+        resize(width(), std::max(1, width() * 100 / percent));
+}
+
+bool ViewerDlg::calculteNewSizeLinux(const QSize& newSize, const QSize& oldSize, QSize& result) {
+    const int sw = m_screenBitmap.width, sh = m_screenBitmap.height;
+    if (sw <= 0 || sh <= 0)
+        return false;
+    const float a = static_cast<float>(sw) / sh;
+    const int nw = newSize.width(), nh = newSize.height();
+    if (nw > oldSize.width()) {
+        result = QSize(nw, static_cast<int>(std::floor(nw / a + 0.5f)));
+        return true;
+    }
+    if (nh > oldSize.height()) {
+        result = QSize(static_cast<int>(std::floor(nh * a + 0.5f)), nh);
+        return true;
+    }
+    if (newSize == oldSize || nw <= 0 || nh <= 0)
+        return false;
+    const int h1 = static_cast<int>(std::floor(nw / a + 0.5f));
+    const int w1 = static_cast<int>(std::floor(nh * a + 0.5f));
+    const float rx = static_cast<float>(sw) / nw, ry = static_cast<float>(sh) / nh;
+    if (rx > ry)
+        result = QSize(nw, h1);
+    else if (ry > rx)
+        result = QSize(w1, nh);
+    else
+        result = QSize(w1, h1);
+    return true;
+}
+
+void ViewerDlg::onInitDialog() {
+    if (m_pauseTimer == -1)
+        m_pauseTimer = startTimer(kPauseTimerMs);
+}
+
+void ViewerDlg::OnTimerPause() {
+    if (isSessionPaused())
+        redraw();
+}
+
+// ---- The remote pointer ----
+
+void ViewerDlg::onPresenterInfo(int presenterId, bool) {
+    m_presenterId = presenterId;
+}
+
+void ViewerDlg::onScreenReset() {
+    m_cursors.clear();
+}
+
+void ViewerDlg::requestCursor(unsigned long id) {
+    if (!communicator)
+        return;
+    unsigned char payload[4] = {static_cast<unsigned char>(id >> 24),
+                                static_cast<unsigned char>(id >> 16),
+                                static_cast<unsigned char>(id >> 8), static_cast<unsigned char>(id)};
+    communicator->sendModuleMessage(REQ_MOUSE_CURSOR, m_presenterId.load(), payload, 4);
+}
+
+bool ViewerDlg::activateShape(unsigned long id) {
+    m_cursors.setCursorActive(static_cast<unsigned int>(id));
+    emit setWndMouseCursor();
+    QSharedPointer<VeskCursor> shape = followShape(static_cast<unsigned int>(id));
+    if (id == 0) {
+        emit redrawMouse(&m_remotePointer);
+        return false;
+    }
+    if (m_presenterId.load() == 0)
+        return false;
+    if (shape) {
+        m_remotePointer.width = shape->getWidth();
+        m_remotePointer.height = shape->getHeight();
+        // A placeholder is asked for again once its request time has passed.
+        if (m_cursors.requestDue(static_cast<unsigned int>(id), DateTime::monotonicMillis()))
+            requestCursor(id);
+        return true;
+    }
+    QImage image = m_defaultPointer;
+    VeskCursor placeholder(&image, kPlaceholderHotspot, kPlaceholderHotspot);
+    QByteArray bytes;
+    placeholder.serialize(bytes);
+    m_cursors.cacheCursor(static_cast<unsigned int>(id),
+                          reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(),
+                          true);
+    m_remotePointer.hotspotX = kPlaceholderHotspot;
+    m_remotePointer.hotspotY = kPlaceholderHotspot;
+    requestCursor(id);
+    return true;
+}
+
+QSharedPointer<VeskCursor> ViewerDlg::followShape(unsigned int id) {
+    QSharedPointer<VeskCursor> shape = m_cursors.getCursor(id);
+    if (shape) {
+        m_localPointer.cursorId = id;
+        m_remotePointer.hotspotX = shape->getHotX();
+        m_remotePointer.hotspotY = shape->getHotY();
+    }
+    return shape;
+}
+
+void ViewerDlg::setMouseCursor(int cursorId) {
+    activateShape(static_cast<unsigned long>(static_cast<unsigned int>(cursorId)));
+}
+
+void ViewerDlg::onMousePos(int x, int y, unsigned long cursorId, bool recentInput) {
+    const unsigned long last = m_cursors.getLastActivatedCursor();
+    m_remotePointer.keepPrevious();
+    m_remotePointer.x = x;
+    m_remotePointer.y = y;
+    m_remotePointer.cursorId = cursorId;
+    if (cursorId != last && !activateShape(cursorId))
+        return;
+    if (x != m_remotePointer.prevX || y != m_remotePointer.prevY) {
+        m_showRemotePointer = isRemoteControlActive() ? !recentInput : true;
+        emit redrawMouse(&m_remotePointer);
+    }
+}
+
+void ViewerDlg::onMouseCursor(unsigned long cursorId, unsigned char* shape, int length) {
+    const auto id = static_cast<unsigned int>(cursorId);
+    m_cursors.cacheCursor(id, shape, length, false);
+    m_cursors.setCursorActive(id);
+    emit setWndMouseCursor();
+    followShape(id);
+    logDevel(QStringLiteral("Mouse cursor received and cached: %1")
+                 .arg(static_cast<qulonglong>(cursorId), 4, 16, QLatin1Char('0')));
+    // The shape replaces the placeholder where it stands, not only at the next move.
+    redraw();
+}
+
+void ViewerDlg::onRemoteControlStarted() {
+    m_showRemotePointer = false;
+    reactivateLastShape();
+}
+
+void ViewerDlg::onRemoteControlStopped() {
+    m_showRemotePointer = true;
+    reactivateLastShape();
+}
+
+void ViewerDlg::reactivateLastShape() {
+    const unsigned int last = m_cursors.getLastActivatedCursor();
+    m_cursors.setCursorActive(last);
+    emit setWndMouseCursor();
+    followShape(last);
+}
+
+void ViewerDlg::drawMouse(QPainter* painter, MouseTracker& tracker) {
+    int x = tracker.x, y = tracker.y;
+    if (x < 0 || y < 0 || x > m_screenPixmap.width() || y > m_screenPixmap.height())
+        return;
+    const unsigned int id = m_cursors.getLastActivatedCursor();
+    QSharedPointer<VeskCursor> shape = m_cursors.getCursor(id);
+    if (!shape)
+        return;
+    screen2drawCoords(x, y);
+    if (m_fitMode) {
+        // Scaled from the shape's own size: the tracker has none before its first drawing.
+        int w = shape->getWidth(), h = shape->getHeight();
+        screen2drawDimension(w, h);
+        shape->stretch(painter, x, y, w, h);
+    } else {
+        shape->draw(painter, x, y);
+    }
+    tracker.cursorId = id;
+    tracker.width = shape->getWidth();
+    tracker.height = shape->getHeight();
+    tracker.hotspotX = shape->getHotX();
+    tracker.hotspotY = shape->getHotY();
+}
+
+QRect ViewerDlg::mouseRedrawRect(const MouseTracker& t) {
+    const int oldLeft = t.prevX - t.prevHotspotX, oldTop = t.prevY - t.prevHotspotY;
+    const int newLeft = t.x - t.hotspotX, newTop = t.y - t.hotspotY;
+    int left = std::min(oldLeft, newLeft), top = std::min(oldTop, newTop);
+    int right = std::max(oldLeft + t.prevWidth, newLeft + t.width);
+    int bottom = std::max(oldTop + t.prevHeight, newTop + t.height);
+    screen2drawCoords(left, top);
+    screen2drawCoords(right, bottom);
+    return QRect(QPoint(left - 10, top - 10), QPoint(right + 1, bottom + 1));
+}
+
+void ViewerDlg::onRedrawMouse(ViewerDlg::MouseTracker* tracker) {
+    if (!tracker || m_destroying)
+        return;
+    repaint(mouseRedrawRect(*tracker));
+}
+
+void ViewerDlg::chooseWindowCursor(int x, int y) {
+    QRect r(QPoint(0, 0), QPoint(width() - 1, height() - 1));
+    calcDrawRect(r);
+    screen2drawCoords(x, y);
+    // Over the picture the drawn pointer stands in for the system's.
+    const bool overPicture = x >= r.left() && x <= r.right() + 1 && y >= r.top() && y <= r.bottom() + 1;
+    setCursor(overPicture && m_cursors.getLastActivatedCursor() != 0 ? Qt::BlankCursor
+                                                                      : Qt::ArrowCursor);
+}
+
+void ViewerDlg::onSetWndMouseCursor() {
+    if (!isRemoteControlActive()) {
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    chooseWindowCursor(m_localPointer.x, m_localPointer.y);
+}
+
+void ViewerDlg::checkLocalCursor(int x, int y) {
+    if (isRemoteControlActive())
+        chooseWindowCursor(x, y);
 }

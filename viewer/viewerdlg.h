@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/videoframe.h"
+#include "session/cursorsengine.h"
 #include "viewer/fullscreenheader.h"
 #include "viewer/iframe.h"
 #include "viewer/iviewerview.h"
@@ -45,14 +46,28 @@ public:
     };
 
     // One pointer's position and shape on the remote screen, in remote pixels; the previous
-    // values are those drawn last.
+    // values are those drawn last. The control relay writes the presenter's tracker while the
+    // GUI thread paints it: each field is a word of its own, and a stale one at worst draws the
+    // pointer at its previous place or with its previous shape.
     class MouseTracker {
     public:
         virtual ~MouseTracker() = default;
-        unsigned long cursorId = 0;
-        int x = 0, y = 0, prevX = 0, prevY = 0;
-        int hotspotX = 0, hotspotY = 0, prevHotspotX = 0, prevHotspotY = 0;
-        int width = 0, height = 0, prevWidth = 0, prevHeight = 0;
+        std::atomic<unsigned long> cursorId{0};
+        std::atomic<int> x{0}, y{0}, prevX{0}, prevY{0};
+        std::atomic<int> hotspotX{0}, hotspotY{0}, prevHotspotX{0}, prevHotspotY{0};
+        std::atomic<int> width{0}, height{0}, prevWidth{0}, prevHeight{0};
+
+        // What was drawn becomes the previous place and shape.
+        void keepPrevious();
+    };
+
+    // Where a screen fits on the desktop (see placeWindow).
+    struct Placement {
+        QPoint windowPos;
+        QSize clientSize;
+        bool fit = false;
+        // Where the reference window goes; only with a reference window.
+        QPoint referencePos;
     };
 
     // Milliseconds of a monotonic clock.
@@ -65,6 +80,16 @@ public:
     // Screen sizes beyond this many pixels are refused (a bitmap of 256 MiB).
     static constexpr long long kMaxScreenPixels = 64LL * 1024 * 1024;
     static constexpr int kScrollBarThickness = 16;
+    // The window's pause and pointer-tracking timer.
+    static constexpr int kPauseTimerMs = 300;
+    // How long leaving the session on destruction waits for the server to confirm.
+    static constexpr int kLeaveWaitMs = 5000;
+    // Pixels the vertical bar moves per wheel notch (the wheel's 120 per notch, divided by 8).
+    static constexpr int kWheelDivisor = 8;
+    // The placeholder pointer's hot spot.
+    static constexpr int kPlaceholderHotspot = 2;
+    // The module message that asks the presenter for a pointer shape.
+    static constexpr unsigned char REQ_MOUSE_CURSOR = 224;
 
     ViewerDlg();
     ~ViewerDlg() override;
@@ -90,6 +115,44 @@ public:
     bool isDisconnectedOverlay() const { return m_disconnectedOverlay; }
     void onRemoteControlStarted();
     void onRemoteControlStopped();
+
+    // ---- Window states (GUI thread); also the entry points of programs that show the window ----
+    // Places the window beside the reference window (null: alone) once the screen size is known.
+    void resetWindowPosition(QWidget* reference);
+    // The first complete screen: the window shows normal and is placed again with real frames.
+    void showFirstScreenReceived();
+    void goNormalScreen();
+    // Full screen comes queued (the signal fullscreen()), after the caller's event returns.
+    void goFullScreen();
+    void toggleFullScreen();
+    void keepNormalScreenRect();
+    void restoreNormalScreenRect();
+    QRect normalScreenRect() const { return m_normalRect; }
+    void fixDimensions();
+    // A size of the screen's aspect ratio for a window resized from oldSize to newSize.
+    bool calculteNewSizeLinux(const QSize& newSize, const QSize& oldSize, QSize& result);
+    void onInitDialog();
+    void OnTimerPause();
+    // Set by the controller while this program turns into the presenter.
+    void setPresenterSwitch(bool on) { m_presenterSwitch = on; }
+    bool isPresenterSwitch() const { return m_presenterSwitch; }
+    QWidget* referenceWindow() const { return m_referenceWindow; }
+    int pauseTimerId() const { return m_pauseTimer; }
+    // Where a screen of `screen` pixels goes inside the available area, with the frame's extra
+    // width and height, beside an optional reference window's frame.
+    static Placement placeWindow(QRect available, const QSize& frameExtras, const QSize& screen,
+                                 const QRect* referenceFrame);
+
+    // ---- The remote pointer ----
+    void setMouseCursor(int cursorId);
+    void drawMouse(QPainter* painter, MouseTracker& tracker);
+    void checkLocalCursor(int x, int y);
+    // The window rectangle repainted around a tracker's previous and current shape.
+    QRect mouseRedrawRect(const MouseTracker& tracker);
+    MouseTracker& localPointer() { return m_localPointer; }
+    MouseTracker& remotePointer() { return m_remotePointer; }
+    CursorsEngine& cursors() { return m_cursors; }
+    int presenterId() const { return m_presenterId.load(); }
 
     // ---- IViewerView (relay threads) ----
     void reset() override;
@@ -181,6 +244,8 @@ public slots:
     void onAdjustScrollbars();
 
 private slots:
+    // Leaves the session and waits, bounded, for the leave to complete. Run by the destructor
+    // while the window is whole: its destroyed() notice comes after the members are gone.
     void onDestroy();
     void onRedrawMouse(ViewerDlg::MouseTracker* tracker);
     void onToggleZoom();
@@ -193,6 +258,19 @@ private slots:
     void onScreenDimensionChanged(int width, int height);
 
 protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -207,6 +285,20 @@ protected:
     virtual bool isScreenRelayStopping() const;
 
 private:
+    bool isRemoteControlActive() const;
+    // Input for the presenter, queued by the communicator while remote control lasts.
+    void forwardControlEvent(QEvent* e);
+    // Step 3 of a pointer update: makes the id the active shape and asks the presenter for an
+    // unknown one; false when the update ends there.
+    bool activateShape(unsigned long id);
+    void requestCursor(unsigned long id);
+    // The cached shape of the id, if any, becomes the local pointer's shape and gives the
+    // presenter's pointer its hot spot.
+    QSharedPointer<VeskCursor> followShape(unsigned int id);
+    // The active shape is made active again (remote control began or ended).
+    void reactivateLastShape();
+    // The system pointer over the window for a remote point.
+    void chooseWindowCursor(int x, int y);
     void connectSlots();
     bool onGuiThread() const;
     // The bitmap forgotten; GUI thread.
@@ -226,6 +318,7 @@ private:
     bool m_disconnectedOverlay = false;
     MouseTracker m_localPointer;
     MouseTracker m_remotePointer;
+    CursorsEngine m_cursors;
     std::atomic<bool> m_systemPause{false};
     std::atomic<bool> m_showRemotePointer{true};
     std::atomic<bool> m_updatePending{false};
@@ -250,7 +343,7 @@ private:
     QString m_title;
     QScrollBar* m_verticalBar = nullptr;
     QScrollBar* m_horizontalBar = nullptr;
-    int m_presenterId = 0;
+    std::atomic<int> m_presenterId{0};
     // The pause texts are written on the screen relay and read while painting.
     mutable std::mutex m_textLock;
     QString m_pauseText;

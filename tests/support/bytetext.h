@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 
+#include <initializer_list>
 #include <string>
 
 // Byte and text conversions for the tests' comparisons: runtime texts and byte arrays as
@@ -19,6 +20,14 @@ inline std::string text(const ByteArray& bytes) {
     return bytes.getCount() > 0 ? std::string(reinterpret_cast<const char*>(bytes.items),
                                               static_cast<size_t>(bytes.getCount()))
                                 : std::string();
+}
+
+// A packet written out byte by byte, as the relay tests script their peers.
+inline QByteArray bytes(std::initializer_list<int> values) {
+    QByteArray out;
+    for (int v : values)
+        out.append(static_cast<char>(v));
+    return out;
 }
 
 inline ByteArray bytesOf(const std::string& text) {

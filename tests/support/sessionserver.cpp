@@ -590,6 +590,11 @@ int idAfterCode(const QByteArray& bytes) {
     return bytes.mid(1, end < 0 ? -1 : end - 1).toInt();
 }
 
+// Byte 1 of a pull or answer; a pull without one counts as sequence 0.
+char sequenceOf(const QByteArray& bytes) {
+    return bytes.size() >= 2 ? bytes[1] : char(0);
+}
+
 QByteArray roleInfo(unsigned char code, int party) {
     QByteArray packet(1, char(code));
     packet.append(char(0x01));
@@ -624,11 +629,19 @@ void SessionServer::serveRequest(int party, int type, const QByteArray& bytes) {
     int target = 0;
     if (type == SCREEN) {
         if (code == 241) {
+            Pull next;
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 target = flushAsker;
+                // The flushed answer will not end: the next pull goes out.
+                if (party == presenterLocked())
+                    next = nextPullLocked();
             }
             sendTo(target, SCREEN, bytes);
+            if (next.party)
+                sendTo(presenter(), SCREEN, next.bytes);
+        } else {
+            forwardScreen(party, code, bytes);
         }
         return;
     }
@@ -732,8 +745,111 @@ void SessionServer::serveRequest(int party, int type, const QByteArray& bytes) {
         sendTo(target, CONTROL, bytes);
         break;
     default:
+        forwardControl(party, code, bytes);
         break;
     }
+}
+
+int SessionServer::remoteControlHolder() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return controlHolder;
+}
+
+void SessionServer::forwardControl(int party, unsigned char code, const QByteArray& bytes) {
+    int target = 0;
+    QByteArray packet = bytes;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const int presenting = presenterLocked();
+        auto takeOldest = [&](std::vector<int>& askers) {
+            if (askers.empty())
+                return 0;
+            const int asker = askers.front();
+            askers.erase(askers.begin());
+            return asker;
+        };
+        if (party == presenting) {
+            switch (code) {
+            case 11: target = takeOldest(mouseAskers); break;
+            case 25: target = takeOldest(batchAskers); break;
+            case 22:
+                target = idAfterCode(bytes);
+                controlHolder = target;
+                break;
+            case 27: target = idAfterCode(bytes); break;
+            case 23:
+                target = controlHolder;
+                controlHolder = 0;
+                break;
+            default: return;
+            }
+        } else {
+            switch (code) {
+            case 10: mouseAskers.push_back(party); break;
+            case 24:
+                if (party != controlHolder)
+                    break;
+                batchAskers.push_back(party);
+                break;
+            case 26:
+                packet = QByteArray(1, char(26));
+                packet.append(QByteArray::number(party)).append('\0');
+                break;
+            case 28:
+                if (party == controlHolder)
+                    controlHolder = 0;
+                else
+                    party = 0;
+                break;
+            case 66: break;
+            default: return;
+            }
+            if (party && (code != 24 || party == controlHolder))
+                target = presenting;
+        }
+    }
+    if (target == 0 || !sendTo(target, CONTROL, packet))
+        ++droppedForwards;
+}
+
+SessionServer::Pull SessionServer::nextPullLocked() {
+    outstandingPull = Pull();
+    while (!queuedPulls.empty()) {
+        Pull next = queuedPulls.front();
+        queuedPulls.erase(queuedPulls.begin());
+        auto found = participants.find(next.party);
+        if (found != participants.end() && !found->second.gone) {
+            outstandingPull = next;
+            return next;
+        }
+    }
+    return Pull();
+}
+
+void SessionServer::forwardScreen(int party, unsigned char code, const QByteArray& bytes) {
+    int target = 0;
+    Pull next;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const int presenting = presenterLocked();
+        if ((code == 226 || code == 227) && party != presenting) {
+            if (outstandingPull.party) {
+                queuedPulls.push_back({party, bytes});
+                return;
+            }
+            outstandingPull = {party, bytes};
+            target = presenting;
+        } else if (code >= 233 && code <= 238 && party == presenting && outstandingPull.party &&
+                   sequenceOf(bytes) == sequenceOf(outstandingPull.bytes)) {
+            target = outstandingPull.party;
+            if (code == 235 || code == 237 || code == 238)
+                next = nextPullLocked();
+        }
+    }
+    if (target == 0 || !sendTo(target, SCREEN, bytes))
+        ++droppedForwards;
+    if (next.party)
+        sendTo(presenter(), SCREEN, next.bytes);
 }
 
 // Read here independently of the program's own reader: 40, the code, the sender's text, the

@@ -194,4 +194,30 @@ private:
     int stopAsker = 0;
     std::map<int, int> startAskers;
     int flushAsker = 0;
+
+    // Control and screen forwarding between the presenter and the viewers.
+    void forwardControl(int party, unsigned char code, const QByteArray& bytes);
+    void forwardScreen(int party, unsigned char code, const QByteArray& bytes);
+    // Under `mutex`: ends the outstanding pull and picks the next queued one of a participant
+    // still there; returns it (party 0 when none) for the caller to send outside the lock.
+    struct Pull {
+        int party = 0;
+        QByteArray bytes;
+    };
+    Pull nextPullLocked();
+    // Guarded by `mutex`: who waits for 11 and for 25 (oldest first), who holds remote control
+    // (named by the presenter's last 22), the pull being answered and the pulls queued behind it.
+    std::vector<int> mouseAskers;
+    std::vector<int> batchAskers;
+    int controlHolder = 0;
+    Pull outstandingPull;
+    std::vector<Pull> queuedPulls;
+    std::atomic<int> droppedForwards{0};
+
+public:
+    // Viewer packets the forwarding refused (24 and 28 from a participant without control, an
+    // answer nobody asked for).
+    int droppedForwardCount() const { return droppedForwards.load(); }
+    // The participant the presenter's last 22 named (0 after 23 or 28).
+    int remoteControlHolder() const;
 };

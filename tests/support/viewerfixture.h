@@ -22,9 +22,16 @@
 
 namespace viewertest {
 
-// The window without a session: connected, not paused, unless a test says otherwise.
+// The window without a session: connected, not paused, unless a test says otherwise. Unless
+// `placed`, it keeps the size and place it is given: a new screen size does not move it on the
+// desktop, so a test or picture of the window's contents chooses its window.
 class StandaloneViewer : public ViewerDlg {
 public:
+    explicit StandaloneViewer(bool placed = false) {
+        if (!placed)
+            QObject::disconnect(this, &ViewerDlg::repositionViewerWindow, nullptr, nullptr);
+    }
+
     std::atomic<bool> paused{false};
     std::atomic<bool> connected{true};
     std::atomic<bool> debugColouring{false};

@@ -6,6 +6,7 @@
 
 #include "session/sessioncommands.h"
 #include "tests/session/sessiontesting.h"
+#include "tests/support/bytetext.h"
 #include "tests/support/recordingview.h"
 #include "viewer/nulleventlistener.h"
 #include "viewer/viewercommunicator.h"
@@ -90,13 +91,6 @@ private:
     mutable std::condition_variable cond;
     QStringList recorded;
 };
-
-inline QByteArray bytes(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
 
 // The viewer in a session: the presenter joined first, then the viewer, through the communicator
 // attached before its join as the controller does it.

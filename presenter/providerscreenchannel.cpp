@@ -1,0 +1,376 @@
+#include "presenter/providerscreenchannel.h"
+
+#include "presenter/iprovidereventlistener.h"
+#include "presenter/iscreenproducer.h"
+#include "presenter/providercommunicator.h"
+#include "runtime/exception.h"
+#include "runtime/log.h"
+#include "runtime/text.h"
+#include "session/pdata.h"
+#include "session/sessioncommands.h"
+#include "session/sessioncommunicator.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+long long monotonicSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QString senderOf(const Exception& e) {
+    return e.getErrorSender();
+}
+
+} // namespace
+
+ProviderScreenChannel::ProviderScreenChannel(ProviderCommunicator* owner)
+    : ProviderRelay(owner, "ProviderScreenChannel", "ProviderScreenChannel::run: Exception %1",
+                    "ProviderScreenChannel::run: Unhandled C Exception caught", 30) {
+    answerBuffer.reallocate(1000);
+    scratchBuffer.reallocate(1000);
+    encoder.setEventListener(this);
+    // Large screens leave in chunks while they are encoded.
+    encoder.setStreaming(true);
+}
+
+ProviderScreenChannel::~ProviderScreenChannel() {
+    stop(true);
+}
+
+void ProviderScreenChannel::startRelay() {
+    logInfo("ProviderScreenChannel::startRelay");
+    enterStarting();
+    logInfo("ProviderScreenChannel::startRelay: completed");
+}
+
+void ProviderScreenChannel::stopRelay() {
+    logInfo("ProviderScreenChannel::stopRelay");
+    // The relay leaves a capture wait as soon as the state changes, so this wait needs no turn of
+    // the GUI event loop (which would run arbitrary GUI work inside a detach).
+    if (!enterStopping(30)) {
+        logInfo("ProviderScreenChannel::stopRelay: Already stopped");
+        return;
+    }
+    logInfo("ProviderScreenChannel::stopRelay: completed");
+}
+
+void ProviderScreenChannel::setUseVideoMirrorDriver(bool use) {
+    if (IScreenProducer* source = producer.load()) {
+        source->cleanup();
+        source->initialize(use);
+    }
+}
+
+void ProviderScreenChannel::initializeSession() {
+    // The producer's frame belongs to its capture hand-over and is not touched here (a grab for
+    // an abandoned pull may still be writing it); forgetting the encoder's picture is what makes
+    // the first answer a full screen with its size.
+    encoder.reset();
+    fullScreenPending = false;
+}
+
+void ProviderScreenChannel::doStarting() {
+    logInfo("ProviderScreenChannel::doStarting");
+    initializeSession();
+    relayState.store(RELAYING);
+}
+
+void ProviderScreenChannel::doStopping() {
+    logInfo("ProviderScreenChannel::doStopping");
+    relayState.store(IDLE);
+}
+
+long long ProviderScreenChannel::nowSeconds() const {
+    return secondsClock ? secondsClock() : monotonicSeconds();
+}
+
+void ProviderScreenChannel::doRelay() {
+    logInfo("ProviderScreenChannel::doRelay");
+    lastFullScreenSecond = 0;
+    fullScreenPending = false;
+    while (isRelaying()) {
+        throwIfStopRequested();
+        SessionCommunicator* session = communicator->getSession();
+        QSharedPointer<PData> packet;
+        const int length = session ? session->receiveScreen(packet) : 0;
+        if (length <= 0) {
+            if (!session)
+                Thread::sleep(10);
+            // A full-screen pull held back in the second of the last full screen goes out as
+            // soon as the next second has begun.
+            if (fullScreenPending && nowSeconds() != lastFullScreenSecond) {
+                fullScreenPending = false;
+                answerPull(REQ_FULL_SCREEN, pendingSequence);
+            }
+            continue;
+        }
+        const unsigned char code = packet->data.items[0];
+        const unsigned char seq = length >= 2 ? packet->data.items[1] : 0;
+        if (code == REQ_FULL_SCREEN && nowSeconds() == lastFullScreenSecond) {
+            fullScreenPending = true;
+            pendingSequence = seq;
+            continue;
+        }
+        if (code == REQ_FULL_SCREEN || code == REQ_SCREEN_UPDATES)
+            answerPull(code, seq);
+    }
+    logInfo(QStringLiteral("ProviderScreenChannel::doRelay: Exit, state: %1").arg(relayState.load()));
+}
+
+void ProviderScreenChannel::answerPull(unsigned char code, unsigned char sequenceByte) {
+    sequence = sequenceByte;
+    encoder.setQuality(requestedQuality.load());
+    if (code == REQ_FULL_SCREEN) {
+        onGetScreen();
+        lastFullScreenSecond = nowSeconds();
+    } else if (code == REQ_SCREEN_UPDATES) {
+        onGetUpdates();
+    }
+}
+
+void ProviderScreenChannel::sendPauseResponse() {
+    // Kind "0", the pause text in its wire form as 8-bit text, NUL.
+    const QByteArray text = Text::encode(communicator->getPauseText()).toLocal8Bit();
+    scratchBuffer.setCount(0);
+    scratchBuffer.append(static_cast<unsigned char>(PAUSE_MANUAL));
+    for (char c : text)
+        scratchBuffer.append(static_cast<unsigned char>(c));
+    scratchBuffer.append(0);
+    sendScreenResponse(RESP_SCREEN_PAUSE, scratchBuffer.items, scratchBuffer.count);
+    communicator->getListener()->onPauseResponseSent();
+}
+
+void ProviderScreenChannel::sendExternalCapturerFailed() {
+    const unsigned char payload[2] = {static_cast<unsigned char>(PAUSE_VISTA), 0};
+    sendScreenResponse(RESP_SCREEN_PAUSE, payload, 2);
+}
+
+void ProviderScreenChannel::sendScreenInfo(int width, int height) {
+    const int zoom = communicator->getZoomPercent();
+    const unsigned char info[6] = {
+        static_cast<unsigned char>(width >> 8),  static_cast<unsigned char>(width),
+        static_cast<unsigned char>(height >> 8), static_cast<unsigned char>(height),
+        static_cast<unsigned char>(encoder.getScale()), static_cast<unsigned char>(zoom)};
+    answerBuffer.setCount(0);
+    answerBuffer.copy(0, info, 6);
+    sendScreenResponse(RESP_SCREEN_INFO, answerBuffer.items, answerBuffer.count);
+}
+
+VideoFrame* ProviderScreenChannel::capture(Array<QRect, int>* changes, int value, bool updates) {
+    IScreenProducer* source = producer.load();
+    if (!source)
+        return nullptr;
+    const char* where = updates ? "ProviderScreenChannel::onGetUpdates: calling captureScreen() : "
+                                : "ProviderScreenChannel::onGetScreen: calling captureScreen() : ";
+    try {
+        for (;;) {
+            throwIfStopRequested();
+            if (VideoFrame* frame = source->captureScreen(changes, value))
+                return frame;
+            if (!isRelaying())
+                return nullptr;
+            Thread::sleep(10);
+        }
+    } catch (ThreadStopException&) {
+        throw;
+    } catch (Exception& e) {
+        logError(QString::fromLatin1(where) +
+                 QStringLiteral("Exception %1: %2 %3")
+                     .arg(senderOf(e))
+                     .arg(0)
+                     .arg(changeList.getCount()));
+    } catch (...) {
+        logError(QString::fromLatin1(where) + QStringLiteral("Unhandled C Exception caught: %1 %2")
+                                                  .arg(0)
+                                                  .arg(changeList.getCount()));
+    }
+    return nullptr;
+}
+
+VideoFrame* ProviderScreenChannel::filterScreen(VideoFrame* frame) {
+    const int zoom = communicator->getZoomPercent();
+    if (zoom == 100 || zoom <= 0 || !frame)
+        return frame;
+    const int w = zoom * frame->width / 100;
+    const int h = zoom * frame->height / 100;
+    if (zoomFrame.width != w || zoomFrame.height != h || zoomFrame.pixels.count != w * h) {
+        zoomFrame.pixels.setCount(w * h);
+        zoomFrame.width = w;
+        zoomFrame.height = h;
+    }
+    VideoFrame::stretchPixels(frame->pixels.items, frame->width, frame->height,
+                              zoomFrame.pixels.items, w, h);
+    return &zoomFrame;
+}
+
+void ProviderScreenChannel::onGetScreen() {
+    if (communicator->isPaused()) {
+        sendPauseResponse();
+        fullScreenRequest.store(true);
+        return;
+    }
+    VideoFrame* frame = capture(nullptr, 0, false);
+    if (!frame)
+        return;
+    IScreenProducer* source = producer.load();
+    if (source->isExternalCapturerFailed()) {
+        sendExternalCapturerFailed();
+        fullScreenRequest.store(true);
+        return;
+    }
+    try {
+        communicator->getListener()->onFilterScreen(frame, filterList);
+        frame = filterScreen(frame);
+    } catch (Exception& e) {
+        logError(QStringLiteral("ProviderScreenChannel::onGetScreen: calling onFilterScreen() : "
+                                "Exception %1")
+                     .arg(senderOf(e)));
+    } catch (...) {
+        logError("ProviderScreenChannel::onGetScreen: calling onFilterScreen() : C Exception caught");
+    }
+    if (!encoder.checkDimension(frame->width, frame->height) || encoder.isFirstPass()) {
+        logInfo(QStringLiteral("ProviderScreenChannel::onGetScreen: Encoder screen dimension set: "
+                               "%1x%2.")
+                    .arg(frame->width)
+                    .arg(frame->height));
+        encoder.setScreenDimension(frame->width, frame->height);
+    }
+    try {
+        sendScreenInfo(frame->width, frame->height);
+        fullScreenRequest.store(false);
+    } catch (Exception& e) {
+        logError(QStringLiteral("ProviderScreenChannel::onGetScreen: send screen info : Exception %1")
+                     .arg(senderOf(e)));
+    } catch (...) {
+        logError("ProviderScreenChannel::onGetScreen: send screen info : C Exception caught");
+    }
+    try {
+        encoder.getScreenMap().clear(0xFF000000);
+        encoder.setUpdates(nullptr);
+        encodeAndSendScreen(frame, nullptr);
+    } catch (Exception& e) {
+        logError(QStringLiteral("ProviderScreenChannel::onGetScreen: calling encodeAndSendScreen() "
+                                ": Exception %1")
+                     .arg(senderOf(e)));
+    } catch (...) {
+        logError("ProviderScreenChannel::onGetScreen() calling encodeAndSendScreen() : C Exception "
+                 "caught");
+    }
+}
+
+void ProviderScreenChannel::onGetUpdates() {
+    IScreenProducer* source = producer.load();
+    if (source && source->checkScreenResolution()) {
+        fullScreenRequest.store(true);
+        logInfo("ProviderScreenChannel::onGetUpdates: Screen resolution has been changed. Send full "
+                "screen update.");
+    }
+    if (fullScreenRequest.load()) {
+        logInfo("ProviderScreenChannel::onGetUpdates -> onGetScreen()");
+        onGetScreen();
+        return;
+    }
+    if (communicator->isPaused()) {
+        sendPauseResponse();
+        return;
+    }
+    VideoFrame* frame = capture(&changeList, communicator->getZoomPercent(), true);
+    if (!frame)
+        return;
+    if (source->isExternalCapturerFailed()) {
+        sendExternalCapturerFailed();
+        return;
+    }
+    try {
+        communicator->getListener()->onFilterScreen(frame, filterList);
+        if (changeList.getCount() > 0 && filterList.getCount() > 0)
+            for (const QRect& area : filterList)
+                changeList.append(area);
+        frame = filterScreen(frame);
+    } catch (Exception& e) {
+        logError(QStringLiteral("ProviderScreenChannel::onGetUpdates calling onFilterScreen() : "
+                                "Exception caught: %1")
+                     .arg(senderOf(e)));
+    } catch (...) {
+        logError("ProviderScreenChannel::onGetUpdates calling onFilterScreen() : C Exception caught");
+    }
+    if (!encoder.checkDimension(frame->width, frame->height)) {
+        logInfo(QStringLiteral("ProviderScreenChannel::onGetUpdates: Encoder screen dimension set: "
+                               "%1x%2")
+                    .arg(frame->width)
+                    .arg(frame->height));
+        encoder.setScreenDimension(frame->width, frame->height);
+        try {
+            sendScreenInfo(frame->width, frame->height);
+            fullScreenRequest.store(true);
+        } catch (Exception& e) {
+            logError(QStringLiteral("ProviderScreenChannel::onGetUpdates: send screen info : "
+                                    "Exception %1")
+                         .arg(senderOf(e)));
+        } catch (...) {
+            logError("ProviderScreenChannel::onGetUpdates: send screen info : C Exception caught");
+        }
+    }
+    encodeAndSendScreen(frame, &changeList);
+}
+
+void ProviderScreenChannel::encodeAndSendScreen(VideoFrame* frame, Array<QRect, int>* changes) {
+    if (changes && changes->getCount() > 0) {
+        encoder.setUpdates(nullptr);
+        for (const QRect& area : *changes) {
+            scratchBuffer.setCount(0);
+            encoder.encode(frame, area.left(), area.top(), area.right() - area.left() + 1,
+                           area.bottom() - area.top() + 1, scratchBuffer);
+        }
+        return;
+    }
+    encoder.setUpdates(changes);
+    answerBuffer.setCount(0);
+    encoder.encode(frame, 0, 0, frame->width, frame->height, answerBuffer);
+}
+
+void ProviderScreenChannel::sendScreenResponse(unsigned char code, const unsigned char* data,
+                                               int length) {
+    SessionCommunicator* session = communicator->getSession();
+    if (!session)
+        return;
+    auto packet = QSharedPointer<PData>::create(code);
+    packet->data.reallocate(2 + (length > 0 ? length : 0));
+    packet->append(sequence);
+    packet->append(data, length);
+    if (ISessionRecorder* recorder = session->getRecorder())
+        recorder->onScreenData(packet->data.items, packet->data.count, 0);
+    session->screenChannel.send(packet);
+}
+
+void ProviderScreenChannel::onEncodingStart() {
+    continuing = false;
+}
+
+void ProviderScreenChannel::onDataEncoded(unsigned char* data, int length) {
+    sendScreenResponse(continuing ? RESP_SCREEN_DATA : RESP_SCREEN_DATA_START, data, length);
+    continuing = true;
+}
+
+void ProviderScreenChannel::onEncodingEnd(unsigned char* data, int length) {
+    sendScreenResponse(continuing ? RESP_SCREEN_DATA_END : RESP_SCREEN_DATA_START_END, data,
+                       length);
+    continuing = true;
+}
+
+bool ProviderScreenChannel::checkQuadrantForDifferences(VideoFrame* a, VideoFrame* b, int x, int y,
+                                                        int w, int h) {
+    if (!a || !b)
+        return false;
+    const int stride = a->width;
+    for (int row = 0; row < h; ++row) {
+        const size_t offset = static_cast<size_t>(y + row) * stride + x;
+        if (std::memcmp(a->pixels.items + offset, b->pixels.items + offset,
+                        static_cast<size_t>(w) * sizeof(unsigned int)) != 0)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,317 @@
+#include "presenter/providercontrolchannel.h"
+#include "runtime/text.h"
+#include "session/icursorcapturer.h"
+#include "session/veskcursor.h"
+#include "tests/presenter/providertesting.h"
+#include "tests/support/loopback.h"
+#include "tests/support/x11client.h"
+#include "viewer/controlevent.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+// The control packets the presenter sent with one of these codes, in order.
+QList<QByteArray> sentWith(const PresenterRig& rig, std::initializer_list<int> codes) {
+    QList<QByteArray> out;
+    for (const QByteArray& packet : rig.recorder.controlPackets())
+        for (int code : codes)
+            if (static_cast<unsigned char>(packet[0]) == code)
+                out.append(packet);
+    return out;
+}
+
+QByteArray idText(unsigned char code, int id) {
+    return QByteArray(1, char(code)) + QByteArray::number(id) + QByteArray(1, '\0');
+}
+
+// A batch of remote-control records: [24][count][records].
+QByteArray batch(const std::vector<ControlEvent>& events) {
+    QByteArray out = bytes({REQ_REMOTE_CONTROL_INFO, int(events.size() >> 8), int(events.size() & 0xFF)});
+    for (const ControlEvent& event : events) {
+        unsigned char record[16];
+        event.toWire(record);
+        out.append(reinterpret_cast<const char*>(record), 16);
+    }
+    return out;
+}
+
+// Knows one pointer shape, id 7.
+class OneShapeCapturer : public ICursorCapturer {
+public:
+    explicit OneShapeCapturer(VeskCursor* cursor) : cursor(cursor) {}
+    void initialize() override {}
+    void cleanUp() override {}
+    unsigned int getCurrentCursorID() override { return 7; }
+    bool capture(unsigned int id) override {
+        if (id != 7)
+            return false;
+        QImage image(2, 2, QImage::Format_ARGB32);
+        image.fill(0xFF102030);
+        cursor->setShape(VeskCursor::KIND_ARGB, 2, 2, 1, 0, image);
+        return true;
+    }
+    VeskCursor* cursor;
+};
+
+}  // namespace
+
+TEST(ProviderControlChannel, MouseInformationReportsThePointerInZoomedPictureCoordinates) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.pointerX = 400;
+    rig.pointerY = 300;
+    rig.comm.setZoomPercent(50);
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO), bytes({11, 0, 200, 0, 150, 0, 0, 0, 0, 0}));
+
+    // A picture shifted against the screen: negative picture coordinates stay two's complement.
+    rig.shift = 500;
+    rig.comm.setZoomPercent(100);
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO), bytes({11, 0xFF, 0x9C, 0xFF, 0x38, 0, 0, 0, 0, 0}));
+}
+
+TEST(ProviderControlChannel, WhilePausedTheStoredPositionOrTheOriginIsReportedLate) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.pointerX = 400;
+    rig.pointerY = 300;
+    rig.shift = 10;
+    rig.comm.setZoomPercent(50);
+    rig.comm.setPaused(true);
+    Stopwatch watch;
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO), bytes({11, 0xFF, 0xFB, 0xFF, 0xFB, 0, 0, 0, 0, 0}))
+        << "the origin mapped into the picture and zoomed";
+    EXPECT_GE(watch.elapsed(), 290);
+
+    rig.comm.controlChannel().setPausePosition(110, 50);
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO), bytes({11, 0, 50, 0, 20, 0, 0, 0, 0, 0}));
+
+    // A relay start forgets the stored position.
+    rig.comm.detachSession();
+    rig.comm.attachSession(&rig.presenter.session);
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO), bytes({11, 0xFF, 0xFB, 0xFF, 0xFB, 0, 0, 0, 0, 0}));
+}
+
+TEST(ProviderControlChannel, BatchesArePlayedOnlyUnderRemoteControlAndAlwaysAcknowledged) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    const ControlEvent move(ControlEvent::WM_MOUSEMOVE, 0, ControlEvent::packPosition(10, 20), 0);
+    const ControlEvent down(ControlEvent::WM_LBUTTONDOWN, 0, ControlEvent::packPosition(10, 20), 0);
+
+    // Nobody holds control: straight to the presenter (the server would not forward it).
+    rig.server.inject(rig.presenter.id(), SessionServer::CONTROL, batch({move, down}));
+    ASSERT_TRUE(eventually([&] { return sentWith(rig, {25}).size() == 1; }));
+    EXPECT_TRUE(rig.injector->log().empty());
+
+    rig.comm.startRemoteControl(rig.viewerId);
+    EXPECT_EQ(rig.viewer.next(REQ_START_REMOTE_CONTROL), idText(22, rig.viewerId));
+    rig.viewer.queue(batch({}));
+    EXPECT_EQ(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK), bytes({25, 1}));
+    EXPECT_EQ(rig.comm.controlChannel().getPlayer().remoteControlDeadline(), 0u)
+        << "an empty batch sets no deadline";
+
+    std::vector<ControlEvent> many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back(ControlEvent(ControlEvent::WM_MOUSEMOVE, 0, ControlEvent::packPosition(i, 2 * i), 0));
+    rig.viewer.queue(batch(many));
+    EXPECT_EQ(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK), bytes({25, 1}));
+    const std::vector<QString> played = rig.injector->log();
+    ASSERT_EQ(played.size(), 300u);
+    EXPECT_EQ(played.front(), QStringLiteral("move 0,0"));
+    EXPECT_EQ(played.back(), QStringLiteral("move 299,598"));
+
+    // Recent input: 1 soon after a batch, 0 once 600 ms have passed.
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    EXPECT_EQ(static_cast<unsigned char>(rig.viewer.next(RESP_MOUSE_INFO).at(9)), 1);
+    QThread::msleep(700);
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    EXPECT_EQ(static_cast<unsigned char>(rig.viewer.next(RESP_MOUSE_INFO).at(9)), 0);
+
+    // Paused: acknowledged, not played.
+    rig.injector->clear();
+    rig.comm.setPaused(true);
+    rig.viewer.queue(batch({move, down}));
+    EXPECT_EQ(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK), bytes({25, 1}));
+    EXPECT_TRUE(rig.injector->log().empty());
+
+    // A batch whose count runs past its end plays only the whole records it holds.
+    rig.comm.setPaused(false);
+    QByteArray cut = batch({down});
+    cut[2] = char(9);
+    rig.viewer.queue(cut);
+    EXPECT_EQ(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK), bytes({25, 1}));
+    EXPECT_EQ(rig.injector->log().size(), 1u);
+    EXPECT_TRUE(rig.listener.count("onFilterRemoteControlClicks 10 20") >= 1);
+}
+
+TEST(ProviderControlChannel, RequestsStopsAndRefusalsOfRemoteControl) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.viewer.queue(bytes({REQ_ASK_REMOTE_CONTROL, 1}));
+    EXPECT_TRUE(rig.listener.waitFor(QStringLiteral("onRequestRemoteControl %1").arg(rig.viewerId)))
+        << rig.listener.calls().join(QLatin1Char('\n')).toStdString();
+
+    rig.comm.denyRemoteControl(rig.viewerId);
+    EXPECT_EQ(rig.viewer.next(RESP_REMOTE_CONTROL_DENIED), idText(27, rig.viewerId));
+    EXPECT_EQ(rig.comm.controlChannel().getRemoteControlParticipant(), 0);
+
+    // Handing control to 5 while 3 holds it: 23 for the old one first.
+    rig.comm.startRemoteControl(3);
+    rig.comm.startRemoteControl(5);
+    const QList<QByteArray> sent = sentWith(rig, {22, 23});
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[0], idText(22, 3));
+    EXPECT_EQ(sent[1], bytes({23}));
+    EXPECT_EQ(sent[2], idText(22, 5));
+
+    // The viewer holding control gives it back: the listener hears it, nothing is sent.
+    rig.comm.startRemoteControl(rig.viewerId);
+    ASSERT_FALSE(rig.viewer.next(REQ_START_REMOTE_CONTROL).isEmpty());
+    rig.viewer.queue(bytes({NOTIFY_REMOTE_CONTROL_STOPPED, 1}));
+    ASSERT_TRUE(rig.listener.waitFor("onRemoteControlStopped"));
+    EXPECT_EQ(rig.comm.controlChannel().getRemoteControlParticipant(), 0);
+    EXPECT_EQ(sentWith(rig, {23}).size(), 2) << "only the hand-over to 5 sent one";
+    EXPECT_EQ(rig.server.remoteControlHolder(), 0);
+
+    rig.comm.stopRemoteControl();
+    EXPECT_EQ(sentWith(rig, {23}).size(), 2) << "nobody held control";
+}
+
+TEST(ProviderControlChannel, ViewerClicksReachTheGuiThreadUnzoomedUnlessPointersAreOff) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.comm.setZoomPercent(50);
+    QByteArray click = QByteArray(1, char(NOTIFY_VIEWER_CLICK)) + "100" + QByteArray(1, '\0') +
+                       "40" + QByteArray(1, '\0') + QByteArray::number(rig.viewerId) +
+                       QByteArray(1, '\0') + Text::encode(QStringLiteral("Ann")).toLatin1() +
+                       QByteArray(1, '\0');
+    rig.viewer.queue(click);
+    ASSERT_TRUE(rig.listener.waitFor("onPassGUIEvent 1"));
+    auto* info = qobject_cast<ViewerClickInfo*>(rig.listener.guiObjects().value(0).data());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->x, 200);
+    EXPECT_EQ(info->y, 80);
+    EXPECT_EQ(info->participantId, rig.viewerId);
+    EXPECT_EQ(info->name, QStringLiteral("Ann"));
+
+    // Cut short, the fields that are there are read and nothing past the end.
+    rig.viewer.queue(QByteArray(1, char(NOTIFY_VIEWER_CLICK)) + "12");
+    ASSERT_TRUE(rig.listener.waitFor("onPassGUIEvent 1", 5000, 2));
+    info = qobject_cast<ViewerClickInfo*>(rig.listener.guiObjects().value(1).data());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->x, 24);
+    EXPECT_EQ(info->participantId, 0);
+
+    rig.comm.setViewerPointers(false);
+    rig.viewer.queue(click);
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    ASSERT_FALSE(rig.viewer.next(RESP_MOUSE_INFO).isEmpty());
+    EXPECT_EQ(rig.listener.count("onPassGUIEvent"), 2);
+}
+
+TEST(ProviderControlChannel, AFlushIsAnsweredOnBothChannelsWithItsSequence) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.viewer.queue(bytes({REQ_FLUSH}));  // no sequence byte: dropped
+    rig.viewer.queue(bytes({REQ_FLUSH, 7}));
+    EXPECT_EQ(rig.viewer.next(RESP_FLUSH), bytes({82, 7}));
+    EXPECT_EQ(rig.viewer.next(RESP_SCREEN_FLUSH, true), bytes({241, 7}));
+    EXPECT_EQ(sentWith(rig, {82}).size(), 1);
+}
+
+TEST(ProviderControlChannel, PointerShapesGoToTheAskerOnly) {
+    ICursorCapturer::setFactory(
+        [](VeskCursor* cursor) { return std::make_unique<OneShapeCapturer>(cursor); });
+    {
+        PresenterRig rig;
+        ASSERT_TRUE(rig.ok);
+        Member third(rig.server);
+        ASSERT_GT(third.joinBound(rig.server), 0);
+        const int presenterId = rig.presenter.id();
+        const unsigned char unknown[4] = {0, 0, 0, 8};
+        const unsigned char shortPayload[2] = {0, 7};
+        const unsigned char known[4] = {0, 0, 0, 7};
+        rig.viewer.session.sendModuleMessage(REQ_MOUSE_CURSOR, presenterId, unknown, 4);
+        rig.viewer.session.sendModuleMessage(REQ_MOUSE_CURSOR, presenterId, shortPayload, 2);
+        rig.viewer.session.sendModuleMessage(REQ_MOUSE_CURSOR, presenterId, known, 4);
+        ASSERT_TRUE(rig.viewer.listener.waitFor("onSysModuleMessage", 5000));
+        EXPECT_EQ(rig.viewer.listener.count("onSysModuleMessage"), 1);
+        const QStringList calls = rig.viewer.listener.calls();
+        VeskCursor expected;
+        expected.capture(7);
+        QByteArray wire;
+        expected.serialize(wire);
+        EXPECT_TRUE(calls.contains(QStringLiteral("onSysModuleMessage %1 225 %2")
+                                       .arg(presenterId)
+                                       .arg(4 + wire.size())));
+        EXPECT_EQ(rig.listener.count("onSysModuleMessage"), 3) << "the listener hears each";
+        QThread::msleep(200);
+        EXPECT_EQ(third.listener.count("onSysModuleMessage"), 0);
+    }
+    ICursorCapturer::setFactory(nullptr);
+}
+
+TEST(ProviderCommunicator, BecomePresenterIsRefusedAndStartPresenterConfirmed) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.viewer.session.sendBecomePresenterRequest(rig.presenter.id(), false);
+    EXPECT_TRUE(rig.viewer.listener.waitFor("onBecomePresenterDenied 1 Already presenter"))
+        << rig.viewer.listener.calls().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rig.listener.waitFor(QStringLiteral("onAskBecomePresenter %1").arg(rig.viewerId)));
+
+    rig.viewer.session.sendStartPresenterRequest(rig.presenter.id());
+    EXPECT_TRUE(rig.listener.waitFor("onReqStartPresenter"));
+    EXPECT_EQ(rig.viewer.next(RESP_START_PRESENTER_OK), bytes({77, 1}));
+    const QList<QByteArray> sent = sentWith(rig, {77});
+    ASSERT_EQ(sent.size(), 1);
+}
+
+TEST(ProviderCommunicator, GuiEventsOfTheWrongKindOrClassAreIgnored) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.comm.onGUIEvent(1, QSharedPointer<QObject>(new QObject));
+    rig.comm.onGUIEvent(3, QSharedPointer<QObject>(new ViewerClickInfo(1, 2, 3, "x")));
+    rig.comm.onGUIEvent(2, QSharedPointer<QObject>(new ViewerClickInfo(1, 2, 3, "x")));
+    rig.comm.onGUIEvent(1, QSharedPointer<QObject>());
+    EXPECT_EQ(rig.comm.controlChannel().pointerWorker()->pointerCount(), 0);
+    const int before = rig.recorder.controlPackets().size();
+    rig.comm.sendCommand(QSharedPointer<PData>());
+    EXPECT_EQ(rig.recorder.controlPackets().size(), before) << "a null packet is not recorded";
+}
+
+TEST(ProviderCommunicator, AHotKeyDuringRemoteControlStopsItOnceAndLetsTheKeysGo) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    auto& keys = *rig.hotkeyBackend;
+    EXPECT_FALSE(keys.press(0x1000, platform::HotkeyBackend::ESCAPE)) << "not grabbed yet";
+
+    rig.comm.startRemoteControl(rig.viewerId);
+    ASSERT_TRUE(processEventsUntil([&] { return keys.grabbed.size() == 3; }));
+    EXPECT_TRUE(keys.press(0x1000, platform::HotkeyBackend::F12));
+    EXPECT_EQ(rig.listener.count("onRemoteControlStopped"), 1);
+    EXPECT_EQ(rig.comm.controlChannel().getRemoteControlParticipant(), 0);
+    EXPECT_EQ(rig.viewer.next(REQ_STOP_REMOTE_CONTROL), bytes({23}));
+    ASSERT_TRUE(processEventsUntil([&] { return keys.grabbed.empty(); }));
+    EXPECT_FALSE(keys.press(0x1000, platform::HotkeyBackend::F12));
+    rig.comm.onHotkey(0x10000000, platform::HotkeyBackend::ESCAPE);
+    EXPECT_EQ(rig.listener.count("onRemoteControlStopped"), 1) << "nobody holds control now";
+
+    // A viewer's 28 and a relay stop let the keys go as well.
+    rig.comm.startRemoteControl(rig.viewerId);
+    ASSERT_TRUE(processEventsUntil([&] { return keys.grabbed.size() == 3; }));
+    // The server forwards 28 only from the holder its last 22 named.
+    ASSERT_FALSE(rig.viewer.next(REQ_START_REMOTE_CONTROL).isEmpty());
+    rig.viewer.queue(bytes({NOTIFY_REMOTE_CONTROL_STOPPED, 1}));
+    ASSERT_TRUE(processEventsUntil([&] { return keys.grabbed.empty(); }));
+    rig.comm.startRemoteControl(rig.viewerId);
+    ASSERT_TRUE(processEventsUntil([&] { return keys.grabbed.size() == 3; }));
+    rig.comm.detachSession();
+    ASSERT_TRUE(processEventsUntil([&] { return keys.grabbed.empty(); }));
+}

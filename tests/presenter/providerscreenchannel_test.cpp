@@ -1,0 +1,233 @@
+#include "presenter/providerscreenchannel.h"
+#include "runtime/text.h"
+#include "tests/presenter/providertesting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every answer carries its pull's sequence byte.
+void expectSequence(const QList<QByteArray>& packets, unsigned char seq) {
+    for (const QByteArray& packet : packets) {
+        ASSERT_GE(packet.size(), 2);
+        EXPECT_EQ(static_cast<unsigned char>(packet[1]), seq)
+            << "answer " << static_cast<int>(static_cast<unsigned char>(packet[0]));
+    }
+}
+
+QByteArray screenInfo(unsigned char seq, int w, int h, int scale, int zoom) {
+    return bytes({233, seq, w >> 8, w & 0xFF, h >> 8, h & 0xFF, scale, zoom});
+}
+
+} // namespace
+
+TEST(ProviderScreenChannel, TheFirstPullGetsTheScreenInfoAndTheWholePicture) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    const VideoFrame frame = patternFrame(100, 60);
+    rig.producer.setFrame(frame);
+    rig.producer.pendingCalls = 3;  // the GUI thread has not grabbed yet
+
+    const QList<QByteArray> answer = rig.pull(REQ_FULL_SCREEN, 1);
+    ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("233 235"));
+    EXPECT_EQ(answer[0], screenInfo(1, 100, 60, 26, 100));
+    expectSequence(answer, 1);
+    DecodedPicture viewer;
+    for (const QByteArray& packet : answer)
+        viewer.feed(packet);
+    EXPECT_EQ(viewer.differences(frame), 0);
+
+    // The recorder saw the answers before they were queued, in the same order.
+    const QList<QByteArray> recorded = rig.recorder.screenPackets();
+    ASSERT_EQ(recorded.size(), 2);
+    EXPECT_EQ(recorded[0], answer[0]);
+    EXPECT_EQ(recorded[1], answer[1]);
+}
+
+TEST(ProviderScreenChannel, ALargeScreenLeavesInChunksWhileItIsEncoded) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    const VideoFrame frame = patternFrame(1920, 1080, 5);
+    rig.producer.setFrame(frame);
+
+    const QList<QByteArray> answer = rig.pull(REQ_FULL_SCREEN, 200);
+    ASSERT_GE(answer.size(), 4);
+    EXPECT_EQ(static_cast<unsigned char>(answer[0][0]), RESP_SCREEN_INFO);
+    EXPECT_EQ(static_cast<unsigned char>(answer[1][0]), RESP_SCREEN_DATA_START);
+    for (int i = 2; i + 1 < answer.size(); ++i)
+        EXPECT_EQ(static_cast<unsigned char>(answer[i][0]), RESP_SCREEN_DATA);
+    EXPECT_EQ(static_cast<unsigned char>(answer.last()[0]), RESP_SCREEN_DATA_END);
+    for (int i = 1; i + 1 < answer.size(); ++i)
+        EXPECT_GE(answer[i].size() - 2, 20000) << "a chunk goes out once the flush size is reached";
+    expectSequence(answer, 200);
+    DecodedPicture viewer;
+    for (const QByteArray& packet : answer)
+        viewer.feed(packet);
+    EXPECT_EQ(viewer.differences(frame), 0);
+}
+
+TEST(ProviderScreenChannel, UpdatesCarryOnlyTheChangeAndASizeChangeBringsAFullScreenNext) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    VideoFrame frame = patternFrame(160, 96);
+    rig.producer.setFrame(frame);
+    DecodedPicture viewer;
+    for (const QByteArray& packet : rig.pull(REQ_FULL_SCREEN, 1))
+        viewer.feed(packet);
+
+    // Nothing changed: a complete stream all the same.
+    QList<QByteArray> answer = rig.pull(REQ_SCREEN_UPDATES, 2);
+    EXPECT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
+    const int emptySize = answer.value(0).size();
+
+    VideoFrame::bar(frame.pixels.items, frame.width, frame.height, 20, 20, 40, 30, 0x123456);
+    rig.producer.setFrame(frame);
+    answer = rig.pull(REQ_SCREEN_UPDATES, 3);
+    ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
+    EXPECT_GT(answer[0].size(), emptySize);
+    expectSequence(answer, 3);
+    for (const QByteArray& packet : answer)
+        viewer.feed(packet);
+    EXPECT_EQ(viewer.differences(frame), 0);
+
+    // A new size met by an update pull: 233 and an update stream, then a full screen.
+    const VideoFrame wider = patternFrame(192, 96, 9);
+    rig.producer.setFrame(wider);
+    answer = rig.pull(REQ_SCREEN_UPDATES, 4);
+    ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("233 235"));
+    EXPECT_EQ(answer[0], screenInfo(4, 192, 96, 26, 100));
+    answer = rig.pull(REQ_SCREEN_UPDATES, 5);
+    ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("233 235"));
+    DecodedPicture fresh;
+    for (const QByteArray& packet : answer)
+        fresh.feed(packet);
+    EXPECT_EQ(fresh.differences(wider), 0) << "the full screen stands on its own";
+    EXPECT_FALSE(rig.comm.screenChannel().isFullScreenRequested());
+
+    // The producer reporting a new resolution: the update pull is answered as a full screen.
+    rig.producer.resolutionChanged = true;
+    answer = rig.pull(REQ_SCREEN_UPDATES, 6);
+    EXPECT_EQ(PresenterRig::codes(answer), QStringLiteral("233 235"));
+}
+
+TEST(ProviderScreenChannel, WhilePausedEveryPullGetsThePauseWithItsText) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.producer.setFrame(patternFrame(64, 32));
+    rig.comm.setPauseText(QStringLiteral("Zu\u00e9"));
+    rig.comm.setPaused(true);
+
+    const QByteArray expected = QByteArray("\xEE\x09") + "0" +
+                                Text::encode(QStringLiteral("Zu\u00e9")).toLatin1() +
+                                QByteArray(1, '\0');
+    QList<QByteArray> answer = rig.pull(REQ_SCREEN_UPDATES, 9);
+    ASSERT_EQ(answer.size(), 1);
+    EXPECT_EQ(answer[0], expected);
+    EXPECT_FALSE(rig.comm.screenChannel().isFullScreenRequested()) << "an update pull leaves it";
+    answer = rig.pull(REQ_FULL_SCREEN, 10);
+    ASSERT_EQ(answer.size(), 1);
+    EXPECT_EQ(answer[0].mid(2), expected.mid(2));
+    EXPECT_TRUE(rig.comm.screenChannel().isFullScreenRequested());
+    EXPECT_EQ(rig.listener.count("onPauseResponseSent"), 2);
+
+    rig.comm.setPauseText(QString());
+    answer = rig.pull(REQ_SCREEN_UPDATES, 11);
+    EXPECT_EQ(answer.value(0), bytes({238, 11, '0', 0})) << "an empty text";
+
+    // The pause ends: the update pull is answered with a full screen.
+    rig.comm.setPaused(false);
+    EXPECT_EQ(PresenterRig::codes(rig.pull(REQ_SCREEN_UPDATES, 12)), QStringLiteral("233 235"));
+
+    rig.producer.externalFailed = true;
+    EXPECT_EQ(rig.pull(REQ_SCREEN_UPDATES, 13).value(0), bytes({238, 13, '1', 0}));
+    EXPECT_EQ(rig.pull(REQ_FULL_SCREEN, 14).value(0), bytes({238, 14, '1', 0}));
+    EXPECT_TRUE(rig.comm.screenChannel().isFullScreenRequested());
+}
+
+TEST(ProviderScreenChannel, ZoomScalesIntoAFrameOfItsOwnAndUpdatesStayUpdates) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    VideoFrame frame = blockFrame(1440, 900);
+    rig.producer.setFrame(frame);
+    rig.comm.setZoomPercent(100);
+    EXPECT_FALSE(rig.comm.screenChannel().isFullScreenRequested()) << "the same zoom";
+    rig.comm.setZoomPercent(50);
+    EXPECT_TRUE(rig.comm.screenChannel().isFullScreenRequested());
+
+    QList<QByteArray> answer = rig.pull(REQ_SCREEN_UPDATES, 1);
+    ASSERT_GE(answer.size(), 2);
+    EXPECT_EQ(answer[0], screenInfo(1, 720, 450, 26, 50));
+    DecodedPicture viewer;
+    for (const QByteArray& packet : answer)
+        viewer.feed(packet);
+    VideoFrame zoomed = frame;
+    zoomed.stretchPixels(720, 450);
+    EXPECT_EQ(viewer.differences(zoomed), 0);
+    EXPECT_EQ(rig.producer.frame.width, 1440) << "the producer's frame keeps the captured size";
+
+    VideoFrame::bar(frame.pixels.items, frame.width, frame.height, 100, 100, 300, 200, 0x00FF00);
+    rig.producer.setFrame(frame);
+    answer = rig.pull(REQ_SCREEN_UPDATES, 2);
+    ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235")) << "no new size, no full screen";
+    for (const QByteArray& packet : answer)
+        viewer.feed(packet);
+    zoomed = frame;
+    zoomed.stretchPixels(720, 450);
+    EXPECT_EQ(viewer.differences(zoomed), 0);
+}
+
+TEST(ProviderScreenChannel, AFullScreenPullInTheSecondOfTheLastIsAnsweredInTheNext) {
+    PresenterRig rig(false);
+    ASSERT_TRUE(rig.ok);
+    std::atomic<long long> second{1000};
+    rig.comm.screenChannel().setClock([&] { return second.load(); });
+    rig.comm.attachSession(&rig.presenter.session);
+    rig.producer.setFrame(patternFrame(32, 32));
+
+    EXPECT_EQ(PresenterRig::codes(rig.pull(REQ_FULL_SCREEN, 1)), QStringLiteral("233 235"));
+    rig.viewer.queue(bytes({REQ_FULL_SCREEN, 2}), true);
+    EXPECT_TRUE(rig.answer(500).isEmpty()) << "held while the second lasts";
+    second = 1001;
+    const QList<QByteArray> late = rig.answer();
+    EXPECT_EQ(PresenterRig::codes(late), QStringLiteral("233 235"));
+    expectSequence(late, 2);
+}
+
+TEST(ProviderScreenChannel, OtherCodesAndShortPullsAreHandledSafely) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.producer.setFrame(patternFrame(32, 16));
+    // Straight to the presenter: a code the channel ignores, then a pull without its sequence.
+    rig.server.inject(rig.presenter.id(), SessionServer::SCREEN, bytes({239, 1}));
+    rig.server.inject(rig.presenter.id(), SessionServer::SCREEN, bytes({REQ_FULL_SCREEN}));
+    ASSERT_TRUE(rig.server.waitForPacket(rig.presenter.id(), SessionServer::SCREEN,
+                                         RESP_SCREEN_DATA_START_END, 5000));
+    const QList<QByteArray> sent = rig.recorder.screenPackets();
+    ASSERT_EQ(PresenterRig::codes(sent), QStringLiteral("233 235"));
+    EXPECT_EQ(sent[0].left(2), bytes({233, 0})) << "a pull shorter than two bytes is sequence 0";
+}
+
+TEST(ProviderScreenChannel, DetachNeverWaitsForAFrameThatDoesNotCome) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    rig.producer.neverReady = true;
+    rig.viewer.queue(bytes({REQ_FULL_SCREEN, 1}), true);
+    ASSERT_TRUE(eventually([&] { return rig.producer.captures.load() > 3; }));
+    // No event loop turns here: the relay leaves its capture wait on the state change.
+    for (int round = 0; round < 3; ++round) {
+        rig.comm.detachSession();
+        EXPECT_EQ(rig.comm.screenChannel().getRelayState(), ProviderRelay::IDLE);
+        rig.comm.attachSession(&rig.presenter.session);
+        EXPECT_EQ(rig.comm.screenChannel().getRelayState(), ProviderRelay::RELAYING);
+    }
+    EXPECT_TRUE(rig.recorder.screenPackets().isEmpty()) << "a pull given up gets no answer";
+}
+
+TEST(ProviderScreenChannel, CheckQuadrantFindsARowThatDiffers) {
+    VideoFrame a = patternFrame(64, 64);
+    VideoFrame b = a;
+    EXPECT_FALSE(ProviderScreenChannel::checkQuadrantForDifferences(&a, &b, 0, 0, 64, 64));
+    b.pixels.items[40 * 64 + 33] ^= 1;
+    EXPECT_TRUE(ProviderScreenChannel::checkQuadrantForDifferences(&a, &b, 32, 32, 16, 16));
+    EXPECT_FALSE(ProviderScreenChannel::checkQuadrantForDifferences(&a, &b, 0, 0, 32, 32));
+}
