@@ -11,7 +11,7 @@ IPanelWidget::IPanelWidget(QWidget* parent) : QWidget(parent) {
 }
 
 IPanelWidget::~IPanelWidget() {
-    delete balloon;
+    delete balloon.data();
 }
 
 void IPanelWidget::setCurrentHeight(int height) {
@@ -75,7 +75,7 @@ void IPanelWidget::handleEnableVisibleFrame(QFrame* frame, bool on) {
 void IPanelWidget::setBalloon(BalloonTooltip* replacement) {
     if (replacement == balloon)
         return;
-    delete balloon;
+    delete balloon.data();
     balloon = replacement;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -65,5 +66,6 @@ protected:
     bool stepFlag = false;
     bool rolledUp = false;
     bool processing = false;
-    BalloonTooltip* balloon = nullptr;
+    // Owned; guarded, since the balloon's parent window may go first at exit.
+    QPointer<BalloonTooltip> balloon;
 };
