@@ -7,7 +7,7 @@
 #include "runtime/exception.h"
 #include "runtime/log.h"
 #include "runtime/loggroup.h"
-#include "ui/shell/companylogopanel.h"
+#include "ui/shell/ballooneventfilter.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
 
@@ -37,27 +37,41 @@ Application::~Application() {
 
 void Application::installShellHooks() {
     MainWindow::Hooks hooks;
-    hooks.buildPanels = [](MainWindow& window) {
-        window.registerPanel(QSharedPointer<JoinSessionPanel>::create());
-        window.registerPanel(QSharedPointer<CompanyLogoPanel>::create());
+    hooks.panelFactories[Panel::PanelID::JoinSession] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<JoinSessionPanel>::create());
+    };
+    hooks.connectPanels = [](MainWindow& window) {
         QSharedPointer<Vesk> controller = Vesk::Instance();
         // Automatic: a refresh asked for on another thread runs on the GUI thread.
         QObject::connect(ApplicationState::Instance().data(), &ApplicationState::updateActionButtons,
                          &window, &MainWindow::onUpdateActionButtons);
         QObject::connect(controller.data(), &Vesk::updateActionButtons, &window,
-                         &MainWindow::onUpdateActionButtons);
+                         &MainWindow::onUpdateActionButtons, Qt::DirectConnection);
         QObject::connect(controller.data(), &Vesk::updateAllowedPanels, &window,
                          &MainWindow::onUpdateActionButtons);
-        QObject::connect(&controller->getConfigurationManager(),
-                         &ConfigurationManager::updateActionButtons, &window,
-                         &MainWindow::onUpdateActionButtons, Qt::DirectConnection);
-        window.getPanelsManager()->setAfterParticipantListUpdate([] {
-            if (QSharedPointer<Vesk> vesk = Vesk::existingInstance())
-                vesk->getCurtainManager().onUpdateParticipantList();
-        });
+        window.installEventFilter(controller->getBalloonEventFilter());
         initMacNotificationHandlers(&window);
     };
     hooks.exit = [] { Vesk::Instance()->onMenuExit(); };
+    hooks.isSessionRunning = [] {
+        return ApplicationState::Instance()->getState() != ApplicationState::NoSession;
+    };
+    hooks.startParametersPending = [] {
+        QSharedPointer<Vesk> controller = Vesk::existingInstance();
+        return controller && controller->hasStartParameters();
+    };
+    hooks.participantListUpdated = [] {
+        if (QSharedPointer<Vesk> controller = Vesk::existingInstance())
+            controller->getCurtainManager().onUpdateParticipantList();
+    };
+    hooks.stopBlinking = [](QPushButton* button) {
+        if (QSharedPointer<Vesk> controller = Vesk::existingInstance())
+            controller->getBlinkingManager().stopBlinking(button);
+    };
+    hooks.settingsStore = []() -> ConfigurationManager* {
+        QSharedPointer<Vesk> controller = Vesk::existingInstance();
+        return controller ? &controller->getConfigurationManager() : nullptr;
+    };
     MainWindow::setHooks(hooks);
 }
 

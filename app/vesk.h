@@ -70,6 +70,7 @@ public:
     TrayManager& getTrayManager() { return trayManager; }
     CurtainManager& getCurtainManager() { return curtainManager; }
     WaitingDialog* getWaitingDialog() const { return waitingDialog; }
+    BalloonEventFilter* getBalloonEventFilter() const { return balloonEventFilter.data(); }
     AeroManager& getAeroManager() { return aeroManager; }
 
     // The second phase of construction, once the main window exists and the event loop runs.

@@ -18,6 +18,10 @@ namespace {
 class ListeningPanel : public Panel {
 public:
     PanelID getID() override { return PanelID::Chat; }
+    QString getToolbarTooltip() override { return QString(); }
+    QString getStyleName() override { return QString(); }
+    bool canShowInMainWindow() override { return false; }
+    bool canShowInTrayMenu() override { return false; }
     IPanelWidget* getWidget() override { return nullptr; }
     IPanelWidget* createWidget(QWidget*) override { return nullptr; }
     void onUpdateParticipantList() override { heardOn.append(QThread::currentThread()); }

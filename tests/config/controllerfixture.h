@@ -2,6 +2,7 @@
 
 #include "app/vesk.h"
 #include "configtestsupport.h"
+#include "tests/support/fakepanel.h"
 #include "net/http/sessionrequest.h"
 #include "runtime/xmlitem.h"
 #include "ui/shell/ipanelwidget.h"
@@ -20,10 +21,14 @@ class TestPanel : public Panel {
 public:
     explicit TestPanel(PanelID panelId) : id(panelId) {}
     PanelID getID() override { return id; }
+    QString getToolbarTooltip() override { return QStringLiteral("Test panel"); }
+    QString getStyleName() override { return QStringLiteral("test"); }
+    bool canShowInMainWindow() override { return true; }
+    bool canShowInTrayMenu() override { return true; }
     IPanelWidget* getWidget() override { return widget.data(); }
     IPanelWidget* createWidget(QWidget* parent) override {
         if (!widget)
-            widget = new IPanelWidget(parent);
+            widget = new FakePanelWidget(parent, QStringLiteral("Test panel"), 100, 24);
         return widget.data();
     }
     void onProfileListChanged() override { ++profileListChanges; }

@@ -2,14 +2,13 @@
 
 #include <QObject>
 
-// Watches the widgets that have help balloons. Lets every event through.
+// Installed on the main window: hides the help balloons when the window moves, hides or is
+// minimised, since they would otherwise float beside nothing. Lets every event through.
 class BalloonEventFilter : public QObject {
     Q_OBJECT
 public:
     explicit BalloonEventFilter(QObject* parent = nullptr) : QObject(parent) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return QObject::eventFilter(watched, event);
-    }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

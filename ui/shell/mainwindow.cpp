@@ -1,14 +1,20 @@
 #include "ui/shell/mainwindow.h"
 
+#include "config/configurationmanager.h"
 #include "model/participantsmanager.h"
+#include "platform/windowhelpers.h"
+#include "presenter/snappingwidget.h"
+#include "ui/shell/companylogopanel.h"
+#include "ui/shell/dpitools.h"
 #include "ui/shell/ipanelwidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QLabel>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -24,6 +30,10 @@ MainWindow::Hooks& installedHooks() {
     return hooks;
 }
 
+bool onGuiThread(const QObject* object) {
+    return QThread::currentThread() == object->thread();
+}
+
 } // namespace
 
 void MainWindow::setHooks(const Hooks& hooks) {
@@ -34,6 +44,28 @@ const MainWindow::Hooks& MainWindow::hooks() {
     return installedHooks();
 }
 
+ConfigurationManager* MainWindow::settingsStore() {
+    return hooks().settingsStore ? hooks().settingsStore() : nullptr;
+}
+
+bool MainWindow::isSessionRunning() {
+    return hooks().isSessionRunning && hooks().isSessionRunning();
+}
+
+const QList<Panel::PanelID>& MainWindow::panelOrder() {
+    using ID = Panel::PanelID;
+    // The join panel first, then the session information; account, profile, start-session and
+    // scheduler panels are not part of this program.
+    static const QList<ID> order{ID::JoinSession,      ID::SessionInformation,
+                                 ID::Settings,         ID::FileTransfer,
+                                 ID::ApplicationSelection, ID::Chat,
+                                 ID::RemoteKeyboard,   ID::Whiteboard,
+                                 ID::ViewerSettings,   ID::SessionSettings,
+                                 ID::SessionToolbar,   ID::CompanyLogo,
+                                 ID::VoiceSession};
+    return order;
+}
+
 MainWindow::MainWindow() {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QObject::tr("Pandello+"));
@@ -41,9 +73,18 @@ MainWindow::MainWindow() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("m_centralWidget"));
     panelLayout = new QVBoxLayout(central);
-    panelLayout->setContentsMargins(8, 8, 8, 8);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
     panelLayout->addStretch(1);
     setCentralWidget(central);
+    actionExit = new QAction(QObject::tr("Exit"), this);
+    actionExit->setObjectName(QStringLiteral("m_actionExit"));
+    actionExit->setShortcut(QKeySequence::Quit);
+    addAction(actionExit);
+    connect(actionExit, &QAction::triggered, this, [] {
+        if (hooks().exit)
+            hooks().exit();
+    });
     // The panels hear of every participant who joins or leaves.
     ParticipantsManager::participantsManager.setNotices(&panelsManager);
 }
@@ -56,6 +97,10 @@ QSharedPointer<MainWindow> MainWindow::Instance() {
     if (!instance())
         instance().reset(new MainWindow());
     return instance();
+}
+
+bool MainWindow::exists() {
+    return !instance().isNull();
 }
 
 void MainWindow::Delete() {
@@ -73,13 +118,14 @@ QSharedPointer<Panel> MainWindow::getPanel(Panel::PanelID id) const {
     return {};
 }
 
+int MainWindow::indexOf(QWidget* widget) const {
+    return widget ? panelLayout->indexOf(widget) : -1;
+}
+
 void MainWindow::hideAllPanels() {
-    for (const QSharedPointer<Panel>& panel : panelsManager.getPanels()) {
+    for (const QSharedPointer<Panel>& panel : panelsManager.getPanels())
         if (panel->isVisible())
             panel->hidePanel();
-        if (IPanelWidget* widget = panel->getWidget())
-            widget->hide();
-    }
 }
 
 void MainWindow::initMainWindow() {
@@ -89,53 +135,52 @@ void MainWindow::initMainWindow() {
     toolbar = addToolBar(QObject::tr("Panels"));
     toolbar->setObjectName(QStringLiteral("m_toolbar"));
     toolbar->setMovable(false);
-    actionExit = new QAction(QObject::tr("Exit"), this);
-    actionExit->setObjectName(QStringLiteral("m_actionExit"));
-    actionExit->setShortcut(QKeySequence::Quit);
-    connect(actionExit, &QAction::triggered, this, [] {
-        if (hooks().exit)
-            hooks().exit();
-    });
-    if (hooks().buildPanels)
-        hooks().buildPanels(*this);
+    toolbar->setFloatable(false);
+    toolbar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    for (Panel::PanelID id : panelOrder()) {
+        const auto factory = hooks().panelFactories.find(id);
+        if (factory != hooks().panelFactories.end() && factory->second) {
+            if (QSharedPointer<Panel> panel = factory->second())
+                registerPanel(panel);
+        } else if (id == Panel::PanelID::CompanyLogo) {
+            registerPanel(QSharedPointer<CompanyLogoPanel>::create());
+        }
+    }
     for (const QSharedPointer<Panel>& panel : panelsManager.getPanels()) {
         QPushButton* button = panel->getToolbarButton();
-        if (button->text().isEmpty())
+        // The company logo shows by itself, without a button.
+        if (!button || panel->getID() == Panel::PanelID::CompanyLogo)
             continue;
-        toolbar->addWidget(button);
+        panel->setToolbarAction(toolbar->addWidget(button));
         const Panel::PanelID id = panel->getID();
-        connect(button, &QPushButton::clicked, this, [this, id](bool checked) {
-            if (checked)
-                activatePanel(id);
-            else if (QSharedPointer<Panel> shown = getPanel(id)) {
-                shown->hidePanel();
-                if (IPanelWidget* widget = shown->getWidget())
-                    widget->hide();
-            }
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, id] { updatePanelsDependencyAction(getPanel(id)); });
     }
-    auto* spacer = new QWidget(toolbar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    toolbar->addWidget(spacer);
-    toolbar->addAction(actionExit);
-    resize(420, 320);
-}
+    if (ConfigurationManager* settings = settingsStore())
+        connect(settings, &ConfigurationManager::updateActionButtons, this,
+                &MainWindow::onUpdateActionButtons, Qt::DirectConnection);
+    if (hooks().connectPanels)
+        hooks().connectPanels(*this);
 
-void MainWindow::activatePanel(Panel::PanelID id) {
-    const QSharedPointer<Panel> panel = getPanel(id);
-    if (!panel)
-        return;
-    panel->showPanel();
-    IPanelWidget* widget = panel->getWidget();
-    if (!widget)
-        return;
-    if (panelLayout->indexOf(widget) < 0)
-        panelLayout->insertWidget(panelLayout->count() - 1, widget);
-    widget->show();
+    // Windows the user drags stick to the screens' edges.
+    SnappingWidget::addDefaultScreenAxes();
+    SnappingWidget::setSnapMargin(10);
+
+    setFixedWidth(int(WINDOW_WIDTH * DPITools::getWScaleFactorDPI()));
+    applyHeight();
     onUpdateActionButtons();
 }
 
+void MainWindow::activatePanel(Panel::PanelID id) {
+    if (const QSharedPointer<Panel> panel = getPanel(id))
+        panel->showPanel();
+}
+
 void MainWindow::showJoinSessionPanel() {
+    if (hooks().startParametersPending && hooks().startParametersPending())
+        return;
     activatePanel(Panel::PanelID::JoinSession);
 }
 
@@ -145,14 +190,22 @@ void MainWindow::initAudioPanel() {
             panel->createWidget(centralWidget());
 }
 
-void MainWindow::enableButtons() {
-    if (toolbar)
-        toolbar->setEnabled(true);
+void MainWindow::disableButtons() {
+    if (!toolbar)
+        return;
+    for (QAction* action : toolbar->actions()) {
+        if (!action->isEnabled())
+            continue;
+        disabledActions.append(action);
+        action->setEnabled(false);
+    }
 }
 
-void MainWindow::disableButtons() {
-    if (toolbar)
-        toolbar->setEnabled(false);
+void MainWindow::enableButtons() {
+    for (const QPointer<QAction>& action : disabledActions)
+        if (action)
+            action->setEnabled(true);
+    disabledActions.clear();
 }
 
 void MainWindow::reapplyWindowFlags(Qt::WindowFlags flags) {
@@ -174,14 +227,191 @@ void MainWindow::setMainWndAlwaysOnTop(bool onTop) {
 }
 
 void MainWindow::setShowInSystemTrayEnabled(bool enabled) {
-    showInSystemTray = enabled;
-    reapplyWindowFlags(windowFlags());
+    showInSystemTray.store(enabled);
 }
 
 void MainWindow::onUpdateActionButtons() {
+    if (!onGuiThread(this)) {
+        QMetaObject::invokeMethod(this, &MainWindow::onUpdateActionButtons, Qt::QueuedConnection);
+        return;
+    }
     for (const QSharedPointer<Panel>& panel : panelsManager.getPanels())
-        panel->getToolbarButton()->setChecked(panel->isVisible());
+        if (QAction* action = panel->getToolbarAction())
+            action->setVisible(panel->canShowInMainWindow());
     emit actionButtonsUpdated();
+}
+
+void MainWindow::updatePanelsDependencyAction(QSharedPointer<Panel> panel) {
+    if (!panel)
+        return;
+    if (hooks().stopBlinking)
+        hooks().stopBlinking(panel->getToolbarButton());
+    if (!panel->isVisible()) {
+        if (panel->preshow()) {
+            Panel* previous = lastShown.data();
+            if (!isSessionRunning() && previous && previous != panel.data() &&
+                previous->isVisible())
+                previous->hidePanel();
+            panel->showPanel();
+        }
+    } else if (panel->isRolledUp()) {
+        panel->rollDownPanel();
+    } else {
+        panel->rollUpPanel();
+    }
+    // The click toggled the button by itself; it follows the panel instead.
+    panel->setButtonState(panel->isVisible() && !panel->isRolledUp());
+}
+
+void MainWindow::forgetLastShownPanel(Panel* panel) {
+    if (lastShown == panel)
+        lastShown = nullptr;
+}
+
+int MainWindow::heightOf(QWidget* widget) const {
+    if (auto* panelWidget = qobject_cast<IPanelWidget*>(widget))
+        return panelWidget->getCurrentHeight();
+    if (widget->minimumHeight() == widget->maximumHeight())
+        return widget->minimumHeight();
+    return widget->sizeHint().height();
+}
+
+void MainWindow::applyHeight() {
+    const int toolbarHeight = toolbar && !toolbar->isHidden() ? toolbar->sizeHint().height() : 0;
+    setFixedHeight(toolbarHeight + stackHeight);
+}
+
+void MainWindow::onPanelHeightChanged(QSharedPointer<Panel> panel, int oldHeight, int newHeight) {
+    if (!panel || panel->isProcessing() || panel->isRolledUp())
+        return;
+    stackHeight += newHeight - oldHeight;
+    applyHeight();
+    centralWidget()->layout()->activate();
+}
+
+void MainWindow::correctHeight(int delta) {
+    stackHeight += delta;
+}
+
+void MainWindow::showWidget(QWidget* widget, bool atTop) {
+    if (!widget || indexOf(widget) >= 0)
+        return;
+    const int height = heightOf(widget);
+    widget->setFixedHeight(height);
+    // The stretch at the end keeps the widgets at the top.
+    panelLayout->insertWidget(atTop ? 0 : panelLayout->count() - 1, widget);
+    stackHeight += height;
+    applyHeight();
+    widget->show();
+}
+
+void MainWindow::hideWidget(QWidget* widget, bool hide) {
+    if (!widget || indexOf(widget) < 0)
+        return;
+    panelLayout->removeWidget(widget);
+    stackHeight -= heightOf(widget);
+    applyHeight();
+    if (hide)
+        widget->hide();
+}
+
+void MainWindow::showInstant(Panel* panel) {
+    IPanelWidget* widget = panel ? panel->getWidget() : nullptr;
+    if (!widget)
+        return;
+    const bool wasRolledUp = panel->isRolledUp();
+    widget->setCurrentHeight(widget->getOriginalHeight());
+    showWidget(widget, false);
+    panel->setRolledUp(false);
+    panel->setLabelSized(false);
+    if (!wasRolledUp)
+        widget->offerBalloon();
+}
+
+void MainWindow::hideInstant(Panel* panel) {
+    IPanelWidget* widget = panel ? panel->getWidget() : nullptr;
+    if (!widget)
+        return;
+    widget->hideBalloon();
+    hideWidget(widget, true);
+}
+
+void MainWindow::rollUp(Panel* panel) {
+    IPanelWidget* widget = panel ? panel->getWidget() : nullptr;
+    if (!widget)
+        return;
+    widget->hideBalloon();
+    panel->setProcessing(true);
+    do {
+        stackHeight -= widget->decrementHeight(IPanelWidget::AppearanceLabel);
+        applyHeight();
+    } while (widget->getStepFlag());
+    panel->setProcessing(false);
+    panel->setRolledUp(true);
+    panel->setLabelSized(true);
+    panel->setFullSizeFlag(false);
+}
+
+void MainWindow::rollDown(Panel* panel) {
+    IPanelWidget* widget = panel ? panel->getWidget() : nullptr;
+    if (!widget)
+        return;
+    panel->setProcessing(true);
+    do {
+        stackHeight += widget->incrementHeight();
+        applyHeight();
+    } while (widget->getStepFlag());
+    panel->setProcessing(false);
+    panel->setRolledUp(false);
+    panel->setLabelSized(false);
+    panel->setFullSizeFlag(true);
+}
+
+void MainWindow::updateMacActivationPolicy() {
+    int policy = platform::getMacActivationPolicyRegular();
+    if (isSessionRunning())
+        policy = platform::mac_detectProhibitedFullScreen()
+                     ? platform::getMacActivationPolicyProhibited()
+                     : platform::getMacActivationPolicyAccessory();
+    platform::setMacActivationPolicy(policy);
+}
+
+void MainWindow::activateMainWindow() {
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+    // A presentation shown full screen keeps the front.
+    if (!platform::mac_detectProhibitedFullScreen())
+        platform::mac_bringToFront(winId());
+}
+
+void MainWindow::hideMainWindow() {
+    hide();
+}
+
+void MainWindow::retranslate() {
+    setWindowTitle(QObject::tr("Pandello+"));
+    actionExit->setText(QObject::tr("Exit"));
+    for (const QSharedPointer<Panel>& panel : panelsManager.getPanels())
+        panel->retranslateToolbarTooltip();
+    if (hooks().retranslate)
+        hooks().retranslate();
+    emit retranslated();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange)
+        emit activationChanged(isActiveWindow());
+    else if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::customEvent(QEvent* event) {
+    if (!PolimorfEvent::dispatch(event))
+        QMainWindow::customEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -192,4 +422,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         hide();
     else if (hooks().exit)
         hooks().exit();
+}
+
+void FullScreenStatusEvent::executeEvent() {
+    if (MainWindow::exists())
+        MainWindow::Instance()->updateMacActivationPolicy();
 }

@@ -1,7 +1,10 @@
 #include "ui/shell/panelsmanager.h"
 
 #include "model/participantinfo.h"
+#include "ui/shell/mainwindow.h"
 #include "ui/shell/panel.h"
+
+#include <QThread>
 
 void PanelsManager::registerPanel(const QSharedPointer<Panel>& panel) {
     if (panel && !panels.contains(panel))
@@ -20,9 +23,14 @@ void PanelsManager::notifyPanelsProfileListChanged() {
 }
 
 void PanelsManager::notifyUpdateParticipantList() {
+    if (QThread::currentThread() != home.thread()) {
+        QMetaObject::invokeMethod(&home, [this] { notifyUpdateParticipantList(); },
+                                  Qt::QueuedConnection);
+        return;
+    }
     tellPanels([](Panel& panel) { panel.onUpdateParticipantList(); });
-    if (afterParticipantListUpdate)
-        afterParticipantListUpdate();
+    if (MainWindow::hooks().participantListUpdated)
+        MainWindow::hooks().participantListUpdated();
 }
 
 void PanelsManager::notifyPanelsParticipantAdded(QSharedPointer<ParticipantInfo> participant) {

@@ -3,6 +3,7 @@
 #include "model/participantnotices.h"
 
 #include <QList>
+#include <QObject>
 #include <QSharedPointer>
 #include <functional>
 
@@ -19,12 +20,10 @@ public:
 
     // onProfileListChanged() of every panel, in the order of registration.
     void notifyPanelsProfileListChanged();
-    // onUpdateParticipantList() of every panel, in the order of registration, then the hook the
-    // program installed (the curtain's list of shared windows follows the participants too).
+    // Any thread: onUpdateParticipantList() of every panel, in the order of registration, then
+    // the main window's participantListUpdated hook (the curtain's list of shared windows follows
+    // the participants too), on the thread the manager was made on.
     void notifyUpdateParticipantList();
-    void setAfterParticipantListUpdate(std::function<void()> hook) {
-        afterParticipantListUpdate = std::move(hook);
-    }
     // onParticipantAdded() (or onParticipantRemoved()) of every panel, in the order of
     // registration, on the calling thread.
     void notifyPanelsParticipantAdded(QSharedPointer<ParticipantInfo> participant);
@@ -35,7 +34,8 @@ public:
 
 private:
     QList<QSharedPointer<Panel>> panels;
-    std::function<void()> afterParticipantListUpdate;
+    // Lives on the manager's thread; queued notices die with it.
+    QObject home;
 
     template <typename Notice> void tellPanels(Notice notice);
 };

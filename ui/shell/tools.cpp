@@ -1,10 +1,82 @@
 #include "ui/shell/tools.h"
 
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QXmlStreamReader>
 #include <QtGlobal>
+
+namespace {
+
+Tools::RemoveEntry& removeEntry() {
+    static Tools::RemoveEntry remove;
+    return remove;
+}
+
+bool removeOne(const QString& path, bool isFolder) {
+    if (removeEntry())
+        return removeEntry()(path, isFolder);
+    return isFolder ? QDir().rmdir(path) : QFile::remove(path);
+}
+
+bool removeTree(const QString& path) {
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // Links are never followed: a link to a folder is removed like a file.
+    auto isFolder = [](const QFileInfo& entry) { return entry.isDir() && !entry.isSymLink(); };
+    for (const QFileInfo& entry : entries)
+        if (isFolder(entry) && !removeTree(entry.absoluteFilePath()))
+            return false;
+    for (const QFileInfo& entry : entries)
+        if (!isFolder(entry) && !removeOne(entry.absoluteFilePath(), false))
+            return false;
+    return removeOne(path, true);
+}
+
+// Outside XML (replies of the web service) nests no deeper than this; deeper input is dropped
+// before the recursive parser sees it.
+constexpr int kMaxXmlDepth = 64;
+
+bool nestsTooDeep(const QString& xml) {
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > kMaxXmlDepth)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
+}
+
+} // namespace
 
 QString Tools::getOSLogonName() {
     QString name = qEnvironmentVariable("USER");
     if (name.isEmpty())
         name = qEnvironmentVariable("LOGNAME");
     return name;
+}
+
+QString Tools::getXMLNodeText(const QString& name, const QString& xml) {
+    if (xml.isEmpty())
+        return QString();
+    QDomDocument document;
+    if (nestsTooDeep(xml) || !document.setContent(xml))
+        return QString();
+    return document.documentElement().firstChildElement(name).text();
+}
+
+bool Tools::removeFolder(const QString& path) {
+    const QFileInfo folder(path);
+    if (folder.isSymLink())
+        return removeOne(path, false);
+    if (!folder.isDir())
+        return true;
+    return removeTree(folder.absoluteFilePath());
+}
+
+void Tools::setRemoveEntry(RemoveEntry remove) {
+    removeEntry() = std::move(remove);
 }

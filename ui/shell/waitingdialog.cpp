@@ -12,11 +12,14 @@ WaitingDialog::WaitingDialog(QWidget* parent) : QFrame(parent), label(new QLabel
     setObjectName(QStringLiteral("m_waitingDialog"));
     setProperty("class", QStringLiteral("waiting overlay"));
     label->setObjectName(QStringLiteral("m_lblWaitingText"));
-    label->setStyleSheet(QStringLiteral("color: white; font-size: 16px; font-weight: bold;"));
+    // A plate of its own keeps the text readable over whatever the panels show.
+    label->setStyleSheet(QStringLiteral("color: white; font-size: 16px; font-weight: bold; "
+                                        "background-color: rgba(24, 34, 46, 225); "
+                                        "border-radius: 6px; padding: 10px 18px;"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
+    layout->addWidget(label, 0, Qt::AlignCenter);
     hide();
     delay.setSingleShot(true);
     connect(&delay, &QTimer::timeout, this, &WaitingDialog::refresh);

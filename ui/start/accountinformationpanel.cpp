@@ -3,7 +3,9 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/start/accountinformationwidget.h"
 
-AccountInformationPanel::AccountInformationPanel() = default;
+AccountInformationPanel::AccountInformationPanel() {
+    initializeToolbarButton();
+}
 
 AccountInformationPanel::~AccountInformationPanel() = default;
 

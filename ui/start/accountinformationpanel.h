@@ -14,6 +14,10 @@ public:
     ~AccountInformationPanel() override;
 
     PanelID getID() override { return PanelID::AccountInformation; }
+    QString getToolbarTooltip() override { return QObject::tr("Account Information"); }
+    QString getStyleName() override { return QStringLiteral("account_information"); }
+    bool canShowInMainWindow() override { return true; }
+    bool canShowInTrayMenu() override { return true; }
     IPanelWidget* getWidget() override;
     // The existing widget, or a new one under the main window's central widget.
     IPanelWidget* createWidget(QWidget* parent) override;

@@ -18,6 +18,7 @@ public:
     // stored account back.
     void setShowErrorMessage(bool show) { showError = show; }
     bool isShowErrorMessage() const { return showError; }
+    PanelTitle* getWidgetTitle() override { return nullptr; }
 
 private:
     QSharedPointer<Panel> ownPanel;

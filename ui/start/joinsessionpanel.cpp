@@ -1,5 +1,7 @@
 #include "ui/start/joinsessionpanel.h"
 
+#include "ui/shell/paneltitle.h"
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,15 +9,11 @@
 #include <QVBoxLayout>
 
 JoinSessionWidget::JoinSessionWidget(QWidget* parent)
-    : IPanelWidget(parent), editSessionId(new QLineEdit(this)), editScreenName(new QLineEdit(this)),
+    : IPanelWidget(parent), title(new PanelTitle(this)), editSessionId(new QLineEdit(this)), editScreenName(new QLineEdit(this)),
       buttonJoin(new QPushButton(QObject::tr("Join"), this)) {
     setObjectName(QStringLiteral("m_joinSessionWidget"));
-    auto* title = new QLabel(QObject::tr("Join a session"), this);
-    title->setObjectName(QStringLiteral("m_lblJoinTitle"));
-    title->setProperty("class", QStringLiteral("label_big"));
-    QFont bigger = title->font();
-    bigger.setBold(true);
-    title->setFont(bigger);
+    title->setTitle(QObject::tr("Join a session"));
+    title->titleLabel()->setObjectName(QStringLiteral("m_lblJoinTitle"));
     editSessionId->setObjectName(QStringLiteral("m_editSessionId"));
     editSessionId->setPlaceholderText(QStringLiteral("123-456-789"));
     editScreenName->setObjectName(QStringLiteral("m_editScreenName"));
@@ -26,19 +24,27 @@ JoinSessionWidget::JoinSessionWidget(QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(QObject::tr("Session ID:"), editSessionId);
     form->addRow(QObject::tr("Your name:"), editScreenName);
+    form->setContentsMargins(8, 8, 8, 0);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(title);
     layout->addLayout(form);
     layout->addWidget(buttonJoin, 0, Qt::AlignRight);
+    buttonJoin->setContentsMargins(0, 0, 8, 0);
+    originalHeight = sizeHint().height();
+    labelHeight = PanelTitle::HEIGHT;
 }
 
 JoinSessionPanel::JoinSessionPanel() {
-    getToolbarButton()->setText(QObject::tr("Join"));
     getToolbarButton()->setObjectName(QStringLiteral("m_btnPanelJoin"));
+    initializeToolbarButton();
 }
 
 IPanelWidget* JoinSessionPanel::createWidget(QWidget* parent) {
-    if (!widget)
+    if (!widget) {
         widget = new JoinSessionWidget(parent);
+        connect(widget->getWidgetTitle(), &PanelTitle::btnRollPanel, this, &Panel::onBtnRollPanel);
+        connect(widget->getWidgetTitle(), &PanelTitle::btnClosePanel, this, &Panel::hidePanel);
+    }
     return widget.data();
 }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+class PanelTitle;
 class QLineEdit;
 class QPushButton;
 
@@ -13,8 +14,10 @@ class JoinSessionWidget : public IPanelWidget {
     Q_OBJECT
 public:
     explicit JoinSessionWidget(QWidget* parent);
+    PanelTitle* getWidgetTitle() override { return title; }
 
 private:
+    PanelTitle* title;
     QLineEdit* editSessionId;
     QLineEdit* editScreenName;
     QPushButton* buttonJoin;
@@ -26,6 +29,10 @@ class JoinSessionPanel : public Panel {
 public:
     JoinSessionPanel();
     PanelID getID() override { return PanelID::JoinSession; }
+    QString getToolbarTooltip() override { return QObject::tr("Join Session"); }
+    QString getStyleName() override { return QStringLiteral("join_session"); }
+    bool canShowInMainWindow() override { return true; }
+    bool canShowInTrayMenu() override { return true; }
     IPanelWidget* getWidget() override { return widget.data(); }
     IPanelWidget* createWidget(QWidget* parent) override;
 

@@ -21,6 +21,7 @@ public:
     // profile first; each entry carries the profile's id (Qt::UserRole).
     void updateProfileList();
     QListWidget* profileList() const { return m_Profiles; }
+    PanelTitle* getWidgetTitle() override { return nullptr; }
 
 private:
     QSharedPointer<Panel> m_panel;

@@ -14,6 +14,10 @@ class ListeningPanel : public Panel {
 public:
     ListeningPanel(QString name, QStringList& heard) : name(std::move(name)), heard(heard) {}
     PanelID getID() override { return PanelID::SessionInformation; }
+    QString getToolbarTooltip() override { return QString(); }
+    QString getStyleName() override { return QString(); }
+    bool canShowInMainWindow() override { return false; }
+    bool canShowInTrayMenu() override { return false; }
     IPanelWidget* getWidget() override { return nullptr; }
     IPanelWidget* createWidget(QWidget*) override { return nullptr; }
     void onParticipantAdded(QSharedPointer<ParticipantInfo> participant) override {
@@ -37,6 +41,10 @@ private:
 class QuietPanel : public Panel {
 public:
     PanelID getID() override { return PanelID::Chat; }
+    QString getToolbarTooltip() override { return QString(); }
+    QString getStyleName() override { return QString(); }
+    bool canShowInMainWindow() override { return false; }
+    bool canShowInTrayMenu() override { return false; }
     IPanelWidget* getWidget() override { return nullptr; }
     IPanelWidget* createWidget(QWidget*) override { return nullptr; }
 };

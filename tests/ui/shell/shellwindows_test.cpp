@@ -1,5 +1,7 @@
 // The main window's hooks and window flags, the busy overlay asked for from any thread and the
 // tray's notices.
+#include "tests/support/eventloop.h"
+#include "tests/support/fakepanel.h"
 #include "tests/support/logcapture.h"
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
@@ -21,13 +23,6 @@
 
 namespace {
 
-void runEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 class ShellTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -37,25 +32,14 @@ protected:
     }
 };
 
-class PlainPanel : public Panel {
-public:
-    PanelID getID() override { return PanelID::JoinSession; }
-    IPanelWidget* getWidget() override { return widget; }
-    IPanelWidget* createWidget(QWidget* parent) override {
-        if (!widget)
-            widget = new IPanelWidget(parent);
-        return widget;
-    }
-    IPanelWidget* widget = nullptr;
-};
 
 TEST_F(ShellTest, PanelsComeFromTheHookAndExitRunsTheProgramsQuit) {
     int exits = 0;
-    QSharedPointer<PlainPanel> join;
+    QSharedPointer<FakePanel> join;
     MainWindow::Hooks hooks;
-    hooks.buildPanels = [&](MainWindow& window) {
-        join = QSharedPointer<PlainPanel>::create();
-        window.registerPanel(join);
+    hooks.panelFactories[Panel::PanelID::JoinSession] = [&] {
+        join = QSharedPointer<FakePanel>::create(Panel::PanelID::JoinSession, "Join", 120, 24);
+        return join;
     };
     hooks.exit = [&] { ++exits; };
     MainWindow::setHooks(hooks);
@@ -63,15 +47,16 @@ TEST_F(ShellTest, PanelsComeFromTheHookAndExitRunsTheProgramsQuit) {
     window->initMainWindow();
     window->initMainWindow();
     ASSERT_TRUE(join);
-    EXPECT_EQ(window->getPanelsManager()->getPanels().size(), 1);
+    // The join panel and the window's own company-logo panel.
+    EXPECT_EQ(window->getPanelsManager()->getPanels().size(), 2);
 
     window->showJoinSessionPanel();
     EXPECT_TRUE(join->isVisible());
-    ASSERT_TRUE(join->widget);
-    EXPECT_FALSE(join->widget->isHidden());
+    ASSERT_TRUE(join->getWidget());
+    EXPECT_FALSE(join->getWidget()->isHidden());
     window->hideAllPanels();
     EXPECT_FALSE(join->isVisible());
-    EXPECT_TRUE(join->widget->isHidden());
+    EXPECT_TRUE(join->getWidget()->isHidden());
 
     window->findChild<QAction*>(QStringLiteral("m_actionExit"))->trigger();
     EXPECT_EQ(exits, 1);
@@ -86,15 +71,17 @@ TEST_F(ShellTest, PanelsComeFromTheHookAndExitRunsTheProgramsQuit) {
 TEST_F(ShellTest, WindowFlagsChangeWithoutLosingVisibilityOrPlace) {
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     window->initMainWindow();
-    window->setGeometry(100, 120, 400, 300);
+    window->move(100, 120);
     window->show();
+    // The window's size is fixed to its panels; the flags keep it.
+    const QSize size = window->geometry().size();
     window->setMainWndAlwaysOnTop(true);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->isVisible());
     window->setShowInSystemTrayEnabled(true);
     EXPECT_TRUE(window->isShowInSystemTrayEnabled());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->geometry().size(), QSize(400, 300));
+    EXPECT_EQ(window->geometry().size(), size);
     window->setMainWndAlwaysOnTop(false);
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(window->isOverlapped());
