@@ -28,7 +28,7 @@ int visibilityOf(uint64_t from, uint64_t to) {
 
 } // namespace
 
-Connection::Connection(uint64_t handler) : handler_(handler) {}
+Connection::Connection(uint64_t handler) : sound(handler), handler_(handler) {}
 
 Connection::~Connection() { abort(); }
 
@@ -76,6 +76,7 @@ void Connection::stop(const std::string& quitMessage) {
 }
 
 void Connection::abort() {
+    sound.stop();
     std::lock_guard<std::mutex> lock(threadMutex_);
     if (thread_.joinable())
         joinThread();

@@ -5,6 +5,7 @@
 
 #include "voicesdk/protocol.h"
 #include "voicesdk/pvsdk.h"
+#include "voicesdk/sound.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -64,6 +65,7 @@ public:
     std::map<uint32_t, int> ownVariables;
     std::map<uint32_t, int> publishedVariables;
     std::map<std::string, std::string> settings;  // preprocessor and playback, by key
+    SoundSession sound;  // its own lock; never called with `mutex` held
 
     bool established() const { return status >= PVSDK_STATUS_ESTABLISHING; }
 

@@ -3,6 +3,8 @@
 #include "voicesdk/library.h"
 #include "voicesdk/soundbackend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -15,6 +17,8 @@ namespace {
 #define PVSDK_ENTER(name)                                  \
     if (const unsigned injected_ = pvsdk::enter(name))    \
         return injected_;
+
+void refreshSound(Connection& c);
 
 bool initialised() {
     std::lock_guard<std::mutex> lock(library().mutex);
@@ -201,8 +205,11 @@ unsigned setSetting(const char* name, const Setting (&table)[N], uint64 handler,
         return PVSDK_ERR_INVALID_VARIABLE;
     if (!validSetting(*s, value))
         return PVSDK_ERR_INVALID_VALUE;
-    std::lock_guard<std::mutex> lock(c->mutex);
-    c->settings[s->key] = value;
+    {
+        std::lock_guard<std::mutex> lock(c->mutex);
+        c->settings[s->key] = value;
+    }
+    refreshSound(*c);
     return PVSDK_OK;
 }
 
@@ -238,22 +245,109 @@ unsigned modeList(const char* name, char*** result) {
         return PVSDK_ERR_INVALID_PARAMETER;
     if (!initialised())
         return PVSDK_ERR_NOT_INITIALISED;
-    char* none = nullptr;
-    *result = copyList(&none, 0);
+    std::vector<char*> texts;
+    for (const std::string& mode : soundModes())
+        texts.push_back(copyText(mode));
+    *result = copyList(texts.data(), texts.size());
     return *result ? PVSDK_OK : PVSDK_ERR_OUT_OF_MEMORY;
 }
 
-unsigned noMode(const char* name, const void* result) {
+unsigned defaultMode(const char* name, char** result) {
     PVSDK_ENTER(name);
     if (!result)
         return PVSDK_ERR_INVALID_PARAMETER;
-    return initialised() ? PVSDK_ERR_NO_SOUND_MODE : PVSDK_ERR_NOT_INITIALISED;
+    if (!initialised())
+        return PVSDK_ERR_NOT_INITIALISED;
+    std::string mode;
+    if (!resolveMode("", mode))
+        return PVSDK_ERR_NO_SOUND_MODE;
+    return giveText(mode, result);
 }
 
-unsigned noDevice(const char* name, uint64 handler, unsigned code) {
+// A (name, id) pair as the callers free it: the two texts and the pair, each on its own.
+char** pairOf(const SoundDevice& device) {
+    char* texts[2] = {copyText(device.name), copyText(device.id)};
+    return copyList(texts, 2);
+}
+
+unsigned deviceList(const char* name, const char* modeId, Direction direction, char**** result) {
     PVSDK_ENTER(name);
+    if (!result)
+        return PVSDK_ERR_INVALID_PARAMETER;
+    if (!initialised())
+        return PVSDK_ERR_NOT_INITIALISED;
+    std::string mode;
+    if (!resolveMode(modeId, mode))
+        return PVSDK_ERR_NO_SOUND_MODE;
+    std::vector<char**> pairs;
+    for (const SoundDevice& device : soundDevices(mode, direction))
+        pairs.push_back(pairOf(device));
+    *result = copyList(pairs.data(), pairs.size());
+    return *result ? PVSDK_OK : PVSDK_ERR_OUT_OF_MEMORY;
+}
+
+unsigned defaultDeviceOf(const char* name, const char* modeId, Direction direction, char*** result) {
+    PVSDK_ENTER(name);
+    if (!result)
+        return PVSDK_ERR_INVALID_PARAMETER;
+    if (!initialised())
+        return PVSDK_ERR_NOT_INITIALISED;
+    std::string mode;
+    if (!resolveMode(modeId, mode))
+        return PVSDK_ERR_NO_SOUND_MODE;
+    SoundDevice device;
+    if (!defaultDevice(mode, direction, device))
+        return PVSDK_ERR_NO_SUCH_DEVICE;
+    *result = pairOf(device);
+    return *result ? PVSDK_OK : PVSDK_ERR_OUT_OF_MEMORY;
+}
+
+double settingNumber(const Connection& c, const char* key, double fallback) {
+    auto it = c.settings.find(key);
+    return it == c.settings.end() ? fallback : std::strtod(it->second.c_str(), nullptr);
+}
+
+bool ownSwitch(const Connection& c, unsigned long flag) {
+    auto it = c.ownVariables.find(static_cast<uint32_t>(flag));
+    return it != c.ownVariables.end() && it->second != 0;
+}
+
+// Hands the handler's settings and own switches to its sound clock.
+void refreshSound(Connection& c) {
+    SoundSettings settings;
+    uint16_t own = 0;
+    {
+        std::lock_guard<std::mutex> lock(c.mutex);
+        settings.captureGain = settingNumber(c, "agc_level", 30000) / 30000.0;
+        settings.gateDbfs = settingNumber(c, "voiceactivation_level", -20) - 40.0;
+        settings.playbackGain = std::pow(10.0, settingNumber(c, "volume_modifier", 0) / 20.0);
+        settings.inputDeactivated = ownSwitch(c, PVSDK_CLIENT_INPUT_DEACTIVATED);
+        settings.outputMuted = ownSwitch(c, PVSDK_CLIENT_OUTPUT_MUTED) || ownSwitch(c, PVSDK_CLIENT_OUTPUTONLY_MUTED);
+        own = c.clientId;
+    }
+    c.sound.setSettings(settings);
+    c.sound.setOwnClient(own);
+}
+
+unsigned openDevice(const char* name, uint64 handler, const char* modeId, const char* id, Direction direction) {
+    PVSDK_ENTER(name);
+    if (!id)
+        return PVSDK_ERR_INVALID_PARAMETER;
     PVSDK_CONNECTION(handler, false);
-    return code;
+    std::string mode;
+    if (!resolveMode(modeId, mode))
+        return PVSDK_ERR_NO_SOUND_MODE;
+    const std::vector<SoundDevice> devices = soundDevices(mode, direction);
+    if (std::none_of(devices.begin(), devices.end(), [&](const SoundDevice& d) { return d.id == id; }))
+        return PVSDK_ERR_NO_SUCH_DEVICE;
+    refreshSound(*c);
+    if (direction == Direction::Playback)
+        c->sound.openPlayback(mode, id);
+    else
+        c->sound.openCapture(mode, id);
+    log(LogLevel_DEBUG, std::string(direction == Direction::Playback ? "playback" : "capture") + " device " + mode +
+                            ":" + id + " opened", handler);
+    return PVSDK_OK;
 }
 
 } // namespace
@@ -281,6 +375,7 @@ unsigned int ts3client_initClientLib(const PvsdkCallbacks* callbacks, const void
         lib.verbosity = LogLevel_INFO;
         lib.soundModeCount = 0;
         lib.nextHandler = 1;
+        resetNullDevices();
         std::string folder = nonNull(resourcesFolder);
         if (!folder.empty() && folder.back() != '/')
             folder += '/';
@@ -381,6 +476,7 @@ unsigned int ts3client_getErrorMessage(unsigned int errorCode, char** error) {
         "not allowed from inside a callback",
         "out of memory",
         "the default channel cannot be deleted",
+        "unknown sound device",
     };
     const char* text = errorCode < PVSDK_ERR_LAST ? texts[errorCode] : nullptr;
     return giveText(text ? text : "unknown error " + std::to_string(errorCode), error);
@@ -770,8 +866,11 @@ unsigned int ts3client_setClientSelfVariableAsInt(uint64 handler, unsigned long 
                                                                                   : PVSDK_ERR_INVALID_VARIABLE;
     if (value != 0 && value != 1)
         return PVSDK_ERR_INVALID_VALUE;
-    std::lock_guard<std::mutex> lock(c->mutex);
-    c->ownVariables[static_cast<uint32_t>(flag)] = value;  // acts at once; the flush only publishes
+    {
+        std::lock_guard<std::mutex> lock(c->mutex);
+        c->ownVariables[static_cast<uint32_t>(flag)] = value;  // acts at once; the flush only publishes
+    }
+    refreshSound(*c);
     return PVSDK_OK;
 }
 
@@ -805,44 +904,75 @@ unsigned int pvsdk_test_ownVariable(uint64 handler, unsigned long flag, int* cur
     return PVSDK_OK;
 }
 
-// Sound devices: the library offers the backend's modes, and the backend offers none yet.
-
-
-
+// Sound devices.
 
 unsigned int ts3client_getPlaybackModeList(char*** result) { return modeList("getPlaybackModeList", result); }
 unsigned int ts3client_getCaptureModeList(char*** result) { return modeList("getCaptureModeList", result); }
-unsigned int ts3client_getDefaultPlayBackMode(char** result) { return noMode("getDefaultPlayBackMode", result); }
-unsigned int ts3client_getDefaultCaptureMode(char** result) { return noMode("getDefaultCaptureMode", result); }
-unsigned int ts3client_getPlaybackDeviceList(const char*, char**** result) {
-    return noMode("getPlaybackDeviceList", result);
+unsigned int ts3client_getDefaultPlayBackMode(char** result) { return defaultMode("getDefaultPlayBackMode", result); }
+unsigned int ts3client_getDefaultCaptureMode(char** result) { return defaultMode("getDefaultCaptureMode", result); }
+unsigned int ts3client_getPlaybackDeviceList(const char* mode, char**** result) {
+    return deviceList("getPlaybackDeviceList", mode, Direction::Playback, result);
 }
-unsigned int ts3client_getCaptureDeviceList(const char*, char**** result) {
-    return noMode("getCaptureDeviceList", result);
+unsigned int ts3client_getCaptureDeviceList(const char* mode, char**** result) {
+    return deviceList("getCaptureDeviceList", mode, Direction::Capture, result);
 }
-unsigned int ts3client_getDefaultPlaybackDevice(const char*, char*** result) {
-    return noMode("getDefaultPlaybackDevice", result);
+unsigned int ts3client_getDefaultPlaybackDevice(const char* mode, char*** result) {
+    return defaultDeviceOf("getDefaultPlaybackDevice", mode, Direction::Playback, result);
 }
-unsigned int ts3client_getDefaultCaptureDevice(const char*, char*** result) {
-    return noMode("getDefaultCaptureDevice", result);
+unsigned int ts3client_getDefaultCaptureDevice(const char* mode, char*** result) {
+    return defaultDeviceOf("getDefaultCaptureDevice", mode, Direction::Capture, result);
 }
-unsigned int ts3client_openPlaybackDevice(uint64 handler, const char*, const char*) {
-    return noDevice("openPlaybackDevice", handler, PVSDK_ERR_NO_SOUND_MODE);
+unsigned int ts3client_openPlaybackDevice(uint64 handler, const char* mode, const char* id) {
+    return openDevice("openPlaybackDevice", handler, mode, id, Direction::Playback);
 }
-unsigned int ts3client_openCaptureDevice(uint64 handler, const char*, const char*) {
-    return noDevice("openCaptureDevice", handler, PVSDK_ERR_NO_SOUND_MODE);
+unsigned int ts3client_openCaptureDevice(uint64 handler, const char* mode, const char* id) {
+    return openDevice("openCaptureDevice", handler, mode, id, Direction::Capture);
 }
 unsigned int ts3client_initiateGracefulPlaybackShutdown(uint64 handler) {
-    return noDevice("initiateGracefulPlaybackShutdown", handler, PVSDK_ERR_NO_DEVICE_OPEN);
+    PVSDK_ENTER("initiateGracefulPlaybackShutdown");
+    PVSDK_CONNECTION(handler, false);
+    return c->sound.beginPlaybackShutdown() ? PVSDK_OK : PVSDK_ERR_NO_DEVICE_OPEN;
 }
 unsigned int ts3client_closePlaybackDevice(uint64 handler) {
-    return noDevice("closePlaybackDevice", handler, PVSDK_ERR_NO_DEVICE_OPEN);
+    PVSDK_ENTER("closePlaybackDevice");
+    PVSDK_CONNECTION(handler, false);
+    return c->sound.closePlayback() ? PVSDK_OK : PVSDK_ERR_NO_DEVICE_OPEN;
 }
 unsigned int ts3client_closeCaptureDevice(uint64 handler) {
-    return noDevice("closeCaptureDevice", handler, PVSDK_ERR_NO_DEVICE_OPEN);
+    PVSDK_ENTER("closeCaptureDevice");
+    PVSDK_CONNECTION(handler, false);
+    return c->sound.closeCapture() ? PVSDK_OK : PVSDK_ERR_NO_DEVICE_OPEN;
 }
 unsigned int ts3client_activateCaptureDevice(uint64 handler) {
-    return noDevice("activateCaptureDevice", handler, PVSDK_ERR_NO_DEVICE_OPEN);
+    PVSDK_ENTER("activateCaptureDevice");
+    PVSDK_CONNECTION(handler, false);
+    refreshSound(*c);
+    return c->sound.activateCapture() ? PVSDK_OK : PVSDK_ERR_NO_DEVICE_OPEN;
+}
+
+void pvsdk_test_holdShutdownReport(int hold) { SoundSession::holdShutdownReports = hold != 0; }
+
+unsigned int pvsdk_test_changeNullDevice(int playOrCap, const char* id, const char* name) {
+    if (!id || (playOrCap != 0 && playOrCap != 1))
+        return PVSDK_ERR_INVALID_PARAMETER;
+    return changeNullDevice(playOrCap == 0 ? Direction::Playback : Direction::Capture, id, nonNull(name))
+               ? PVSDK_OK
+               : PVSDK_ERR_INVALID_VALUE;
+}
+
+unsigned int pvsdk_test_feedCapture(uint64 handler, const short* samples, unsigned int count) {
+    if (!samples && count)
+        return PVSDK_ERR_INVALID_PARAMETER;
+    PVSDK_CONNECTION(handler, false);
+    c->sound.feedCapture(samples, count);
+    return PVSDK_OK;
+}
+
+unsigned int pvsdk_test_soundState(uint64 handler, char** result) {
+    if (!result)
+        return PVSDK_ERR_INVALID_PARAMETER;
+    PVSDK_CONNECTION(handler, false);
+    return giveText(c->sound.describe(), result);
 }
 
 // Preprocessor and playback settings.

@@ -157,6 +157,8 @@ TEST_F(VoiceClients, EveryStringAndListIsItsOwnAllocation) {
     pieces.push_back(text);
     char** modes = nullptr;
     ASSERT_EQ(ts3client_getCaptureModeList(&modes), 0u);
+    for (char** mode = modes; *mode; ++mode)
+        pieces.push_back(*mode);
     pieces.push_back(modes);
     std::thread other([&] {
         for (size_t i = 0; i < pieces.size(); i += 2)

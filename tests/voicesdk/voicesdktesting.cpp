@@ -120,9 +120,64 @@ PvsdkCallbacks recordingCallbacks() {
         record(kServerError, h, e, m, r, x);
     };
     cb.onServerStopEvent = [](uint64 h, const char* m) { record(kServerStop, h, m); };
+    cb.onTalkStatusChangeEvent = [](uint64 h, int s, int w, anyID c) { record(kTalkStatus, h, s, w, c); };
+    cb.onPlaybackShutdownCompleteEvent = [](uint64 h) { record(kPlaybackShutdown, h); };
+    cb.onSoundDeviceListChangedEvent = [](const char* m, int p) { record(kDeviceListChanged, 0, m, p); };
+    cb.onEditMixedPlaybackVoiceDataEvent = [](uint64 h, short* s, int n, int c, const unsigned int*, unsigned int*) {
+        VoiceTaps::instance().add(h, true, s, n, c);
+    };
+    cb.onEditCapturedVoiceDataEvent = [](uint64 h, short* s, int n, int c, int*) {
+        VoiceTaps::instance().add(h, false, s, n, c);
+    };
     cb.onUserLoggingMessageEvent = [](const char* m, int level, const char* channel, uint64 id, const char* time,
                                       const char* complete) { record(kLogLine, 0, m, level, channel, id, time, complete); };
     return cb;
+}
+
+VoiceTaps& VoiceTaps::instance() {
+    static VoiceTaps taps;
+    return taps;
+}
+
+void VoiceTaps::add(uint64 handler, bool playback, const short* samples, int sampleCount, int channels) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Store& store = stores_[{handler, playback}];
+        store.samples.insert(store.samples.end(), samples, samples + sampleCount * channels);
+        ++store.blocks;
+        store.channels = channels;
+    }
+    added_.notify_all();
+}
+
+std::vector<short> VoiceTaps::samples(uint64 handler, bool playback) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = stores_.find({handler, playback});
+    return it == stores_.end() ? std::vector<short>() : it->second.samples;
+}
+
+size_t VoiceTaps::blocks(uint64 handler, bool playback) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = stores_.find({handler, playback});
+    return it == stores_.end() ? 0 : it->second.blocks;
+}
+
+int VoiceTaps::channels(uint64 handler, bool playback) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = stores_.find({handler, playback});
+    return it == stores_.end() ? 0 : it->second.channels;
+}
+
+bool VoiceTaps::waitForBlocks(uint64 handler, bool playback, size_t count, int ms) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const size_t target = stores_[{handler, playback}].blocks + count;
+    return added_.wait_for(lock, std::chrono::milliseconds(ms),
+                           [&] { return stores_[{handler, playback}].blocks >= target; });
+}
+
+void VoiceTaps::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stores_.clear();
 }
 
 std::string errorText(unsigned code) {
@@ -136,6 +191,7 @@ std::string errorText(unsigned code) {
 
 void VoiceLibraryTest::SetUp() {
     recorder.clear();
+    VoiceTaps::instance().clear();
     pvsdk_test_clearCalls();
     const PvsdkCallbacks callbacks = recordingCallbacks();
     ASSERT_EQ(ts3client_initClientLib(&callbacks, nullptr, PVSDK_LOG_CONSOLE | PVSDK_LOG_USERLOGGING, "log",

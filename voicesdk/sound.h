@@ -1,0 +1,102 @@
+#pragma once
+
+// Sound modes and devices, and the per-handler sound clock that drives capture and playback.
+//
+// Mode "null" belongs to the library and is always offered (unless PVSDK_SOUND_MODES leaves it
+// out); the backend adds its own. Null devices never touch hardware: capture makes silence or the
+// test tone, playback mixes and drops, each on a steady 10 ms clock, so tests are deterministic.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace pvsdk {
+
+class Connection;
+
+struct SoundDevice {
+    std::string name;
+    std::string id;
+};
+
+enum class Direction { Playback = 0, Capture = 1 };
+
+// The modes offered now, in order; PVSDK_SOUND_MODES (a comma-separated list) restricts them.
+std::vector<std::string> soundModes();
+// "" means the default mode; false when the mode is not offered.
+bool resolveMode(const char* mode, std::string& resolved);
+std::vector<SoundDevice> soundDevices(const std::string& mode, Direction direction);
+// The mode's default device; false when it has none.
+bool defaultDevice(const std::string& mode, Direction direction, SoundDevice& device);
+// Back to the built-in null devices (library start).
+void resetNullDevices();
+// Adds (or, with an empty name, removes) a null device; false when nothing changed.
+bool changeNullDevice(Direction direction, const std::string& id, const std::string& name);
+
+// What the sound clock reads of its handler each block.
+struct SoundSettings {
+    double captureGain = 1.0;     // agc_level / 30000
+    double gateDbfs = -60.0;      // voiceactivation_level - 40
+    double playbackGain = 1.0;    // volume_modifier in dB
+    bool inputDeactivated = false;
+    bool outputMuted = false;
+};
+
+class SoundSession {
+public:
+    explicit SoundSession(uint64_t handler);
+    ~SoundSession();
+    SoundSession(const SoundSession&) = delete;
+    SoundSession& operator=(const SoundSession&) = delete;
+
+    // Each opens (or replaces) the direction's device and starts the clock when needed.
+    void openPlayback(const std::string& mode, const std::string& id);
+    void openCapture(const std::string& mode, const std::string& id);
+    bool closePlayback();
+    bool closeCapture();
+    bool activateCapture();
+    bool beginPlaybackShutdown();  // false when no playback device is open
+    // Joins the clock's thread; nothing is called afterwards.
+    void stop();
+
+    void feedCapture(const int16_t* samples, size_t count);
+    // Settings, refreshed by the exported setters; the clock reads them under its lock.
+    void setSettings(const SoundSettings& settings);
+    void setOwnClient(uint16_t id);
+    std::string describe() const;
+
+    static std::atomic<bool> holdShutdownReports;
+
+private:
+    void run();
+    void captureBlock(std::chrono::steady_clock::time_point now);
+    void playbackBlock();
+    void ensureThread();  // caller holds mutex_
+
+    const uint64_t handler_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::thread thread_;
+    bool stopping_ = false;
+    std::string playbackMode_, playbackId_, captureMode_, captureId_;
+    bool playbackOpen_ = false;
+    bool captureOpen_ = false;
+    bool captureActive_ = false;
+    bool shutdownPending_ = false;
+    uint64_t toneIndex_ = 0;
+    std::deque<int16_t> fed_;
+    SoundSettings settings_;
+    uint16_t ownClient_ = 0;
+    // Capture blocks that passed the gate, waiting for their 20 ms frame.
+    std::vector<int16_t> frame_;
+    bool talking_ = false;
+    std::chrono::steady_clock::time_point lastSent_;
+    uint64_t framesSent_ = 0;
+};
+
+} // namespace pvsdk
