@@ -28,7 +28,7 @@ int visibilityOf(uint64_t from, uint64_t to) {
 
 } // namespace
 
-Connection::Connection(uint64_t handler) : sound(handler), handler_(handler) {}
+Connection::Connection(uint64_t handler) : sound(handler, this), handler_(handler) {}
 
 Connection::~Connection() { abort(); }
 
@@ -90,6 +90,24 @@ void Connection::joinThread() {
             ::shutdown(fd_, SHUT_RDWR);
     }
     thread_.join();
+}
+
+bool Connection::voiceCodec(int& codec, int& quality) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (status != PVSDK_STATUS_ESTABLISHED)
+        return false;
+    auto client = clients.find(clientId);
+    if (client == clients.end())
+        return false;
+    auto channel = channels.find(client->second.channel);
+    if (channel == channels.end())
+        return false;
+    const auto& ints = channel->second.props.ints;
+    auto c = ints.find(PVSDK_CHANNEL_CODEC);
+    auto q = ints.find(PVSDK_CHANNEL_CODEC_QUALITY);
+    codec = c == ints.end() ? 2 : static_cast<int>(c->second);
+    quality = q == ints.end() ? 7 : static_cast<int>(q->second);
+    return true;
 }
 
 unsigned Connection::send(const ClientMessage& message) {
@@ -316,6 +334,17 @@ bool Connection::handle(ServerMessage& message, const StartParams& params) {
             return true;
         }
         return unexpected();
+    }
+    if (const auto* voice = std::get_if<VoiceData>(&message)) {
+        if (current != PVSDK_STATUS_ESTABLISHED)
+            return unexpected();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (muted.count(voice->from))
+                return true;  // muted here: not even decoded
+        }
+        sound.receive(voice->from, voice->packet);
+        return true;
     }
     if (std::holds_alternative<QuitAck>(message)) {
         std::lock_guard<std::mutex> lock(quitMutex_);

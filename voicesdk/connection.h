@@ -49,6 +49,8 @@ public:
     // Ends the thread without a quit message.
     void abort();
     unsigned send(const ClientMessage& message);
+    // The codec and quality of the own channel; false when not in one.
+    bool voiceCodec(int& codec, int& quality) const;
 
     // The picture of the server, guarded by mutex.
     mutable std::mutex mutex;

@@ -410,7 +410,7 @@ PVSDK_API void pvsdk_test_holdShutdownReport(int hold);
 PVSDK_API unsigned int pvsdk_test_changeNullDevice(int playOrCap, const char* id, const char* name);
 /* Queues mono 48 kHz samples that the handler's capture device takes before its own sound. */
 PVSDK_API unsigned int pvsdk_test_feedCapture(uint64 handler, const short* samples, unsigned int count);
-/* The handler's open devices and frames sent, as one text line freed with freeMemory. */
+/* The handler's open devices, frames sent and packets dropped, as one text line freed with freeMemory. */
 PVSDK_API unsigned int pvsdk_test_soundState(uint64 handler, char** result);
 
 #ifdef __cplusplus

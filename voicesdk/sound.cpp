@@ -1,6 +1,8 @@
 #include "voicesdk/sound.h"
 
+#include "voicesdk/connection.h"
 #include "voicesdk/library.h"
+#include "voicesdk/voicepacket.h"
 #include "voicesdk/testtone.h"
 
 #include <algorithm>
@@ -43,6 +45,17 @@ double levelDbfs(const int16_t* samples, size_t count) {
 
 constexpr auto kBlock = std::chrono::milliseconds(10);
 constexpr auto kTalkHold = std::chrono::milliseconds(200);
+// Received sound starts playing once 40 ms are queued, which covers the clocks' drift and the
+// loopback's jitter; more than 200 ms queued means the sender runs ahead, and the oldest goes.
+constexpr size_t kJitterMargin = 4 * kBlockSamples;
+constexpr size_t kQueueCap = 20 * kBlockSamples;
+
+void emitTalk(uint64_t handler, int status, uint16_t client) {
+    emit([handler, status, client](const PvsdkCallbacks& cb) {
+        if (cb.onTalkStatusChangeEvent)
+            cb.onTalkStatusChangeEvent(handler, status, 0, client);
+    });
+}
 
 } // namespace
 
@@ -132,7 +145,8 @@ bool changeNullDevice(Direction direction, const std::string& id, const std::str
 
 std::atomic<bool> SoundSession::holdShutdownReports{false};
 
-SoundSession::SoundSession(uint64_t handler) : handler_(handler) {}
+SoundSession::SoundSession(uint64_t handler, Connection* owner)
+    : handler_(handler), owner_(owner), encoder_(std::make_unique<VoiceEncoder>()) {}
 
 SoundSession::~SoundSession() { stop(); }
 
@@ -226,7 +240,7 @@ std::string SoundSession::describe() const {
     std::ostringstream out;
     out << "playback=" << (playbackOpen_ ? playbackMode_ + ":" + playbackId_ : "-")
         << " capture=" << (captureOpen_ ? captureMode_ + ":" + captureId_ : "-")
-        << " active=" << (captureActive_ ? 1 : 0) << " frames=" << framesSent_;
+        << " active=" << (captureActive_ ? 1 : 0) << " frames=" << framesSent_ << " dropped=" << dropped_;
     return out.str();
 }
 
@@ -243,6 +257,7 @@ void SoundSession::run() {
         lock.unlock();
         captureBlock(now);
         playbackBlock();
+        talkTimeouts(now);
         lock.lock();
     }
 }
@@ -277,12 +292,13 @@ void SoundSession::captureBlock(std::chrono::steady_clock::time_point now) {
     }
     const bool passes = !settings.inputDeactivated && levelDbfs(block, kBlockSamples) >= settings.gateDbfs;
     int talkChange = -1;
+    std::vector<int16_t> full;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (passes) {
             frame_.insert(frame_.end(), block, block + kBlockSamples);
             if (frame_.size() >= 2 * kBlockSamples) {
-                frame_.clear();
+                full.swap(frame_);
                 ++framesSent_;
                 send = true;
                 lastSent_ = now;
@@ -297,13 +313,97 @@ void SoundSession::captureBlock(std::chrono::steady_clock::time_point now) {
             talkChange = 0;
         }
     }
-    if (talkChange >= 0) {
-        const uint64_t handler = handler_;
-        emit([handler, talkChange, own](const PvsdkCallbacks& c) {
-            if (c.onTalkStatusChangeEvent)
-                c.onTalkStatusChangeEvent(handler, talkChange, 0, own);
-        });
+    if (!full.empty())
+        sendFrame(full.data());
+    if (talkChange >= 0)
+        emitTalk(handler_, talkChange, own);
+}
+
+void SoundSession::sendFrame(const int16_t* frame) {
+    int codec = 0;
+    int quality = 0;
+    if (!owner_ || !owner_->voiceCodec(codec, quality))
+        return;  // not in a channel: nobody to talk to
+    encoder_->configure(codec, quality);
+    const Bytes opus = encoder_->encode(frame);
+    if (opus.empty()) {
+        log(LogLevel_DEBUG, "a voice frame did not encode", handler_);
+        return;
     }
+    // The hook gets a copy it may rewrite or replace; whatever it points at is sent at once and
+    // neither kept nor freed here.
+    Bytes packet = packVoice({sequence_++, static_cast<uint8_t>(encoder_->codec()), opus});
+    char* data = packet.data();
+    unsigned int size = static_cast<unsigned int>(packet.size());
+    const PvsdkCallbacks& cb = library().callbacks;
+    if (cb.onCustomPacketEncryptEvent)
+        cb.onCustomPacketEncryptEvent(&data, &size);
+    if (data && size)
+        owner_->send(VoiceSend{Bytes(data, size)});
+}
+
+void SoundSession::receive(uint16_t from, const std::string& packet) {
+    std::vector<char> buffer(packet.begin(), packet.end());
+    char* data = buffer.data();
+    unsigned int size = static_cast<unsigned int>(buffer.size());
+    const PvsdkCallbacks& cb = library().callbacks;
+    if (cb.onCustomPacketDecryptEvent)
+        cb.onCustomPacketDecryptEvent(&data, &size);
+    const std::optional<VoicePacket> voice = unpackVoice(data, size);
+    bool started = false;
+    bool decoded = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Remote& remote = remotes_[from];
+        if (!remote.decoder)
+            remote.decoder = std::make_unique<VoiceDecoder>();
+        const std::vector<int16_t> pcm = voice ? remote.decoder->decode(voice->opus) : std::vector<int16_t>();
+        decoded = !pcm.empty();
+        if (decoded) {
+            remote.queue.insert(remote.queue.end(), pcm.begin(), pcm.end());
+            while (remote.queue.size() > kQueueCap)
+                remote.queue.pop_front();
+            remote.lastHeard = std::chrono::steady_clock::now();
+            started = !remote.talking;
+            remote.talking = true;
+        }
+    }
+    if (!decoded) {
+        ++dropped_;
+        log(LogLevel_DEBUG, std::string("dropped a voice packet of client ") + std::to_string(from) +
+                                (voice ? ": it does not decode" : ": it fails its check"), handler_);
+        return;
+    }
+    if (started)
+        emitTalk(handler_, 1, from);
+}
+
+void SoundSession::forget(uint16_t client) {
+    bool wasTalking = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = remotes_.find(client);
+        if (it == remotes_.end())
+            return;
+        wasTalking = it->second.talking;
+        remotes_.erase(it);
+    }
+    if (wasTalking)
+        emitTalk(handler_, 0, client);
+}
+
+void SoundSession::talkTimeouts(std::chrono::steady_clock::time_point now) {
+    std::vector<uint16_t> quiet;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& [id, remote] : remotes_)
+            if (remote.talking && now - remote.lastHeard >= kTalkHold) {
+                remote.talking = false;
+                quiet.push_back(id);
+            }
+    }
+    for (uint16_t id : quiet)
+        emitTalk(handler_, 0, id);
 }
 
 void SoundSession::playbackBlock() {
@@ -315,8 +415,25 @@ void SoundSession::playbackBlock() {
         if (!playbackOpen_)
             return;
         settings = settings_;
-        // Nothing is queued beyond this block, so a shutdown is complete once it has played.
-        if (shutdownPending_ && !holdShutdownReports) {
+        int sums[kBlockSamples] = {0};
+        for (auto& [id, remote] : remotes_) {
+            if (!remote.playing && remote.queue.size() < kJitterMargin)
+                continue;
+            remote.playing = true;
+            const size_t n = std::min<size_t>(kBlockSamples, remote.queue.size());
+            for (size_t i = 0; i < n; ++i)
+                sums[i] += remote.queue[i];
+            remote.queue.erase(remote.queue.begin(), remote.queue.begin() + static_cast<long>(n));
+            if (remote.queue.empty())
+                remote.playing = false;  // ran dry: wait for the margin again
+        }
+        for (int i = 0; i < kBlockSamples; ++i)
+            mix[2 * i] = mix[2 * i + 1] = saturate(sums[i]);
+        bool queued = false;
+        for (const auto& entry : remotes_)
+            queued = queued || !entry.second.queue.empty();
+        // A shutdown is complete once the queued sound has played.
+        if (shutdownPending_ && !queued && !holdShutdownReports) {
             shutdownPending_ = false;
             playbackOpen_ = false;
             reportShutdown = true;

@@ -10,6 +10,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,6 +20,8 @@
 namespace pvsdk {
 
 class Connection;
+class VoiceEncoder;
+class VoiceDecoder;
 
 struct SoundDevice {
     std::string name;
@@ -49,7 +53,8 @@ struct SoundSettings {
 
 class SoundSession {
 public:
-    explicit SoundSession(uint64_t handler);
+    // The owner sends the voice packets and tells the channel's codec.
+    SoundSession(uint64_t handler, Connection* owner);
     ~SoundSession();
     SoundSession(const SoundSession&) = delete;
     SoundSession& operator=(const SoundSession&) = delete;
@@ -65,6 +70,11 @@ public:
     void stop();
 
     void feedCapture(const int16_t* samples, size_t count);
+    // A voice packet of another client, as the server relayed it.
+    void receive(uint16_t from, const std::string& packet);
+    // A client left: its decoder and queued sound go.
+    void forget(uint16_t client);
+    uint64_t droppedPackets() const { return dropped_; }
     // Settings, refreshed by the exported setters; the clock reads them under its lock.
     void setSettings(const SoundSettings& settings);
     void setOwnClient(uint16_t id);
@@ -76,9 +86,15 @@ private:
     void run();
     void captureBlock(std::chrono::steady_clock::time_point now);
     void playbackBlock();
+    void sendFrame(const int16_t* frame);  // on the clock's thread only
+    void talkTimeouts(std::chrono::steady_clock::time_point now);
     void ensureThread();  // caller holds mutex_
 
     const uint64_t handler_;
+    Connection* const owner_;
+    std::unique_ptr<VoiceEncoder> encoder_;  // the clock's thread only
+    uint16_t sequence_ = 0;
+    std::atomic<uint64_t> dropped_{0};
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::thread thread_;
@@ -97,6 +113,15 @@ private:
     bool talking_ = false;
     std::chrono::steady_clock::time_point lastSent_;
     uint64_t framesSent_ = 0;
+    // Received voice, per remote client.
+    struct Remote {
+        std::unique_ptr<VoiceDecoder> decoder;
+        std::deque<int16_t> queue;
+        bool playing = false;  // filled up to the jitter margin once
+        bool talking = false;
+        std::chrono::steady_clock::time_point lastHeard;
+    };
+    std::map<uint16_t, Remote> remotes_;
 };
 
 } // namespace pvsdk

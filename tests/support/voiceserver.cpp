@@ -242,6 +242,9 @@ void LoopbackVoiceServer::handle(uint16_t id, const ClientMessage& message) {
     } else if (const auto* m = std::get_if<Kick>(&message)) {
         code = doKick(id, m->clientId, m->fromServer, m->message);
         returnCode = m->returnCode;
+    } else if (const auto* m = std::get_if<VoiceSend>(&message)) {
+        relayVoice(id, m->packet);
+        return;
     } else if (const auto* m = std::get_if<SelfUpdate>(&message)) {
         Properties vars;
         for (const auto& [flag, value] : m->vars.ints)
@@ -435,6 +438,14 @@ void LoopbackVoiceServer::sendTo(const Client& client, const ServerMessage& mess
         return;
     const Bytes bytes = frame(encode(message));
     ::send(client.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+void LoopbackVoiceServer::relayVoice(uint16_t from, const Bytes& packet) {
+    const uint64_t channel = clients_[from].record.channel;
+    const ServerMessage message(VoiceData{from, packet});
+    for (const auto& [id, client] : clients_)
+        if (id != from && client.record.channel == channel)
+            sendTo(client, message);
 }
 
 void LoopbackVoiceServer::broadcast(const ServerMessage& message, uint16_t except) {

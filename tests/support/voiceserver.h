@@ -73,6 +73,8 @@ private:
     void acceptLoop();
     void serve(int fd);
     void handle(uint16_t id, const pvsdk::ClientMessage& message);
+    // Voice packets go to the others in the sender's channel, never back; the caller holds mutex_.
+    void relayVoice(uint16_t from, const pvsdk::Bytes& packet);
     // The rules, shared by connected and scripted clients; the caller holds mutex_.
     uint32_t doCreate(uint16_t actor, uint64_t parent, pvsdk::Properties props, const pvsdk::Bytes& digest);
     uint32_t doEdit(uint16_t actor, uint64_t id, const pvsdk::Properties& props, bool passwordSet,

@@ -51,9 +51,12 @@ protected:
         EXPECT_EQ(pvsdk_test_soundState(handler, &text), kOk);
         return take(text);
     }
-    uint64_t framesSent() const {
-        const std::string s = state();
-        return std::stoull(s.substr(s.find("frames=") + 7));
+    uint64_t framesSent() const { return stateNumber(handler, "frames="); }
+    static uint64_t stateNumber(uint64 h, const std::string& key) {
+        char* text = nullptr;
+        EXPECT_EQ(pvsdk_test_soundState(h, &text), kOk);
+        const std::string s = take(text);
+        return std::stoull(s.substr(s.find(key) + key.size()));
     }
     // Opens and activates a capture device and waits for `blocks` captured blocks.
     void capture(const char* id, size_t blocks) {
@@ -115,7 +118,7 @@ TEST_F(VoiceSound, UnknownDevicesAndModesAreRefused) {
         EXPECT_EQ(code, c.code) << c.playback << " " << c.mode << " " << (c.id ? c.id : "(null)");
     }
     EXPECT_EQ(ts3client_openPlaybackDevice(handler + 100, "", "null_output"), PVSDK_ERR_INVALID_HANDLER);
-    EXPECT_EQ(state(), "playback=null:null_output capture=null:test_tone active=0 frames=0");
+    EXPECT_EQ(state(), "playback=null:null_output capture=null:test_tone active=0 frames=0 dropped=0");
 }
 
 TEST_F(VoiceSound, AddedAndRemovedDevicesAreListedAndReported) {

@@ -1,0 +1,190 @@
+// Voice between two handlers in one process: capture, Opus packets through the loopback server,
+// the packet hooks, decoding and the playback mix.
+#include "tests/voicesdk/voicesdktesting.h"
+#include "tests/voicesdk/toneanalysis.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr unsigned kOk = PVSDK_OK;
+
+// What the packet hooks do, switched by each test.
+enum class HookMode { PassThrough, Garble, GrowIntoKeptBuffers };
+std::atomic<HookMode> hookMode{HookMode::PassThrough};
+std::atomic<int> grownPackets{0};
+std::vector<std::string>& keptBuffers() {
+    static std::vector<std::string> buffers;  // the encrypt hook's own, touched on one thread only
+    return buffers;
+}
+
+void encryptHook(char** data, unsigned int* size) {
+    switch (hookMode.load()) {
+    case HookMode::PassThrough:
+        break;
+    case HookMode::Garble:
+        (*data)[*size / 2] ^= 0x5a;
+        break;
+    case HookMode::GrowIntoKeptBuffers: {
+        // A plain filter byte in front, in a buffer the hook keeps: the library must send it as is.
+        std::string grown(1, '\0');
+        grown.append(*data, *size);
+        keptBuffers().push_back(grown);
+        if (keptBuffers().size() > 64)
+            keptBuffers().erase(keptBuffers().begin());
+        *data = keptBuffers().back().data();
+        *size = static_cast<unsigned int>(keptBuffers().back().size());
+        ++grownPackets;
+        break;
+    }
+    }
+}
+
+void decryptHook(char** data, unsigned int* size) {
+    if (hookMode.load() == HookMode::GrowIntoKeptBuffers && *size > 0 && (*data)[0] == '\0') {
+        std::memmove(*data, *data + 1, *size - 1);  // in place, shorter
+        --*size;
+    }
+}
+
+class VoiceCall : public VoiceLibraryTest {
+protected:
+    void SetUp() override {
+        setenv("PVSDK_SOUND_MODES", "null", 1);
+        hookMode = HookMode::PassThrough;
+        VoiceLibraryTest::SetUp();
+        // The same table with the packet hooks filled in.
+        ASSERT_EQ(ts3client_destroyClientLib(), kOk);
+        PvsdkCallbacks callbacks = recordingCallbacks();
+        callbacks.onCustomPacketEncryptEvent = encryptHook;
+        callbacks.onCustomPacketDecryptEvent = decryptHook;
+        ASSERT_EQ(ts3client_initClientLib(&callbacks, nullptr, PVSDK_LOG_CONSOLE, "log", PVSDK_RESOURCES), kOk);
+        alice = connect(server, "alice");
+        bob = connect(server, "bob");
+        ASSERT_NE(alice, 0u);
+        ASSERT_NE(bob, 0u);
+    }
+    void TearDown() override {
+        VoiceLibraryTest::TearDown();
+        unsetenv("PVSDK_SOUND_MODES");
+        hookMode = HookMode::PassThrough;
+    }
+
+    void setCodec(int codec, int quality) {
+        const uint64 lobby = channelOf(alice, LoopbackVoiceServer::kDefaultChannel);
+        ASSERT_EQ(ts3client_setChannelVariableAsInt(alice, lobby, PVSDK_CHANNEL_CODEC, codec), kOk);
+        ASSERT_EQ(ts3client_setChannelVariableAsInt(alice, lobby, PVSDK_CHANNEL_CODEC_QUALITY, quality), kOk);
+        ASSERT_EQ(ts3client_flushChannelUpdates(alice, lobby), kOk);
+        ASSERT_TRUE(recorder.waitFor([&](const VoiceEvent& e) {
+            int value = -1;
+            return e.slot == kChannelEdited && e.handler == alice &&
+                   ts3client_getChannelVariableAsInt(alice, lobby, PVSDK_CHANNEL_CODEC_QUALITY, &value) == kOk &&
+                   value == quality;
+        }));
+    }
+    // Alice talks with `device` while Bob listens for `blocks` blocks; Bob's left channel.
+    std::vector<short> call(const char* device, size_t blocks) {
+        EXPECT_EQ(ts3client_openPlaybackDevice(bob, "", "null_output"), kOk);
+        EXPECT_EQ(ts3client_openCaptureDevice(alice, "", device), kOk);
+        EXPECT_EQ(ts3client_activateCaptureDevice(alice), kOk);
+        EXPECT_TRUE(VoiceTaps::instance().waitForBlocks(bob, true, blocks, 10000));
+        EXPECT_EQ(ts3client_closeCaptureDevice(alice), kOk);
+        return leftChannel(VoiceTaps::instance().samples(bob, true));
+    }
+    static uint64_t stateNumber(uint64 h, const std::string& key) {
+        char* text = nullptr;
+        EXPECT_EQ(pvsdk_test_soundState(h, &text), kOk);
+        const std::string s = take(text);
+        return std::stoull(s.substr(s.find(key) + key.size()));
+    }
+
+    LoopbackVoiceServer server;
+    uint64 alice = 0;
+    uint64 bob = 0;
+};
+
+TEST_F(VoiceCall, TheTestToneReachesTheOtherPlaybackTapAtEveryCodec) {
+    // The lowest quality of each codec on the quality bar.
+    const std::pair<int, int> codecs[] = {{0, 1}, {1, 4}, {2, 3}, {3, 6}};
+    for (const auto& [codec, quality] : codecs) {
+        SCOPED_TRACE("codec " + std::to_string(codec) + " quality " + std::to_string(quality));
+        VoiceTaps::instance().clear();
+        setCodec(codec, quality);
+        const std::vector<short> played = call("test_tone", 100);
+        const ToneFit fit = fitTestTone(played);
+        EXPECT_GE(fit.correlation, 0.9);
+        EXPECT_LT(fit.lagMs, 200.0);
+        EXPECT_NEAR(fit.hz, 440.0, 1.0);
+        ASSERT_EQ(ts3client_closePlaybackDevice(bob), kOk);
+    }
+    const std::string own = std::to_string(ownId(alice));
+    EXPECT_TRUE(recorder.waitFor(kTalkStatus, bob, {"1", "0", own}));
+    EXPECT_TRUE(recorder.waitFor(kTalkStatus, bob, {"0", "0", own}));
+    EXPECT_EQ(stateNumber(bob, "dropped="), 0u);
+}
+
+TEST_F(VoiceCall, SilenceSendsNothingAndTheTalkStatusStaysOff) {
+    const std::vector<short> played = call("silence", 50);
+    EXPECT_EQ(peakOf(played), 0);
+    EXPECT_EQ(stateNumber(alice, "frames="), 0u);
+    EXPECT_TRUE(recorder.events(kTalkStatus, bob).empty());
+}
+
+TEST_F(VoiceCall, VolumeScalesAndMutesSilenceThePlayback) {
+    const short loud = peakOf(call("test_tone", 60));
+    EXPECT_GT(loud, 4000);
+    ASSERT_EQ(ts3client_setPlaybackConfigValue(bob, "volume_modifier", "-6"), kOk);
+    VoiceTaps::instance().clear();
+    const short half = peakOf(tail(call("test_tone", 60), 9600));
+    EXPECT_NEAR(half, loud / 2.0, loud * 0.1);
+    ASSERT_EQ(ts3client_setPlaybackConfigValue(bob, "volume_modifier", "0"), kOk);
+
+    struct Case {
+        const char* what;
+        std::function<void()> silence, restore;
+    } cases[] = {
+        {"own variable 6", [&] { ts3client_setClientSelfVariableAsInt(bob, PVSDK_CLIENT_OUTPUT_MUTED, 1); },
+         [&] { ts3client_setClientSelfVariableAsInt(bob, PVSDK_CLIENT_OUTPUT_MUTED, 0); }},
+        {"own variable 7", [&] { ts3client_setClientSelfVariableAsInt(bob, PVSDK_CLIENT_OUTPUTONLY_MUTED, 1); },
+         [&] { ts3client_setClientSelfVariableAsInt(bob, PVSDK_CLIENT_OUTPUTONLY_MUTED, 0); }},
+        {"own variable 10", [&] { ts3client_setClientSelfVariableAsInt(alice, PVSDK_CLIENT_INPUT_DEACTIVATED, 1); },
+         [&] { ts3client_setClientSelfVariableAsInt(alice, PVSDK_CLIENT_INPUT_DEACTIVATED, 0); }},
+        {"muted client",
+         [&] {
+             const anyID ids[] = {ownId(alice), 0};
+             ts3client_requestMuteClients(bob, ids, nullptr);
+         },
+         [&] {
+             const anyID ids[] = {ownId(alice), 0};
+             ts3client_requestUnmuteClients(bob, ids, nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.silence();
+        VoiceTaps::instance().clear();
+        // Sound queued before the switch may still play for up to 200 ms; the last 300 ms count.
+        EXPECT_EQ(peakOf(tail(call("test_tone", 60), 14400)), 0) << c.what;
+        c.restore();
+    }
+}
+
+TEST_F(VoiceCall, GarblingHooksPlayNothingAndCountTheDrops) {
+    hookMode = HookMode::Garble;
+    const std::vector<short> played = call("test_tone", 40);
+    EXPECT_EQ(peakOf(played), 0);
+    EXPECT_GE(stateNumber(bob, "dropped="), 10u);
+    EXPECT_TRUE(recorder.events(kTalkStatus, bob).empty());
+}
+
+TEST_F(VoiceCall, HooksThatGrowPacketsIntoKeptBuffersWork) {
+    hookMode = HookMode::GrowIntoKeptBuffers;
+    const ToneFit fit = fitTestTone(call("test_tone", 100));
+    EXPECT_GE(fit.correlation, 0.9);
+    EXPECT_NEAR(fit.hz, 440.0, 1.0);
+    EXPECT_GE(grownPackets.load(), 20);
+    EXPECT_EQ(stateNumber(bob, "dropped="), 0u);
+}
+
+} // namespace
