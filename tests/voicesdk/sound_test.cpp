@@ -51,13 +51,7 @@ protected:
         EXPECT_EQ(pvsdk_test_soundState(handler, &text), kOk);
         return take(text);
     }
-    uint64_t framesSent() const { return stateNumber(handler, "frames="); }
-    static uint64_t stateNumber(uint64 h, const std::string& key) {
-        char* text = nullptr;
-        EXPECT_EQ(pvsdk_test_soundState(h, &text), kOk);
-        const std::string s = take(text);
-        return std::stoull(s.substr(s.find(key) + key.size()));
-    }
+    uint64_t framesSent() const { return soundStateNumber(handler, "frames="); }
     // Opens and activates a capture device and waits for `blocks` captured blocks.
     void capture(const char* id, size_t blocks) {
         ASSERT_EQ(ts3client_openCaptureDevice(handler, "", id), kOk);
@@ -174,29 +168,17 @@ TEST_F(VoiceSound, TalkStatusFollowsTheOwnClientAndSilenceSendsNothing) {
     EXPECT_EQ(recorder.events(kTalkStatus, h).size(), 2u);
 }
 
-std::string takeText(char* text) {
-    std::string s = text ? text : "";
-    ts3client_freeMemory(text);
-    return s;
-}
-
 // Feeds `blocks` blocks of a 1 kHz sine at `dbfs` and answers how many frames went out.
 uint64_t framesFor(uint64 handler, double dbfs, int blocks) {
     std::vector<short> samples(static_cast<size_t>(blocks) * pvsdk::kBlockSamples);
     const double amplitude = 32767.0 * std::sqrt(2.0) * std::pow(10.0, dbfs / 20.0);  // rms at dbfs
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<short>(std::lround(amplitude * std::sin(2 * M_PI * 1000.0 * i / 48000.0)));
-    char* before = nullptr;
-    EXPECT_EQ(pvsdk_test_soundState(handler, &before), kOk);
-    std::string s = takeText(before);
-    const uint64_t start = std::stoull(s.substr(s.find("frames=") + 7));
+    const uint64_t start = soundStateNumber(handler, "frames=");
     EXPECT_EQ(pvsdk_test_feedCapture(handler, samples.data(), static_cast<unsigned>(samples.size())), kOk);
     // The fed blocks, then a few of silence so that none is still waiting.
     EXPECT_TRUE(VoiceTaps::instance().waitForBlocks(handler, false, static_cast<size_t>(blocks) + 3));
-    char* after = nullptr;
-    EXPECT_EQ(pvsdk_test_soundState(handler, &after), kOk);
-    s = takeText(after);
-    return std::stoull(s.substr(s.find("frames=") + 7)) - start;
+    return soundStateNumber(handler, "frames=") - start;
 }
 
 TEST_F(VoiceSound, GainGateAndInputSwitchActOnCapture) {

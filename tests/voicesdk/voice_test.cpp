@@ -93,12 +93,6 @@ protected:
         EXPECT_EQ(ts3client_closeCaptureDevice(alice), kOk);
         return leftChannel(VoiceTaps::instance().samples(bob, true));
     }
-    static uint64_t stateNumber(uint64 h, const std::string& key) {
-        char* text = nullptr;
-        EXPECT_EQ(pvsdk_test_soundState(h, &text), kOk);
-        const std::string s = take(text);
-        return std::stoull(s.substr(s.find(key) + key.size()));
-    }
 
     LoopbackVoiceServer server;
     uint64 alice = 0;
@@ -122,13 +116,13 @@ TEST_F(VoiceCall, TheTestToneReachesTheOtherPlaybackTapAtEveryCodec) {
     const std::string own = std::to_string(ownId(alice));
     EXPECT_TRUE(recorder.waitFor(kTalkStatus, bob, {"1", "0", own}));
     EXPECT_TRUE(recorder.waitFor(kTalkStatus, bob, {"0", "0", own}));
-    EXPECT_EQ(stateNumber(bob, "dropped="), 0u);
+    EXPECT_EQ(soundStateNumber(bob, "dropped="), 0u);
 }
 
 TEST_F(VoiceCall, SilenceSendsNothingAndTheTalkStatusStaysOff) {
     const std::vector<short> played = call("silence", 50);
     EXPECT_EQ(peakOf(played), 0);
-    EXPECT_EQ(stateNumber(alice, "frames="), 0u);
+    EXPECT_EQ(soundStateNumber(alice, "frames="), 0u);
     EXPECT_TRUE(recorder.events(kTalkStatus, bob).empty());
 }
 
@@ -174,7 +168,7 @@ TEST_F(VoiceCall, GarblingHooksPlayNothingAndCountTheDrops) {
     hookMode = HookMode::Garble;
     const std::vector<short> played = call("test_tone", 40);
     EXPECT_EQ(peakOf(played), 0);
-    EXPECT_GE(stateNumber(bob, "dropped="), 10u);
+    EXPECT_GE(soundStateNumber(bob, "dropped="), 10u);
     EXPECT_TRUE(recorder.events(kTalkStatus, bob).empty());
 }
 
@@ -184,7 +178,7 @@ TEST_F(VoiceCall, HooksThatGrowPacketsIntoKeptBuffersWork) {
     EXPECT_GE(fit.correlation, 0.9);
     EXPECT_NEAR(fit.hz, 440.0, 1.0);
     EXPECT_GE(grownPackets.load(), 20);
-    EXPECT_EQ(stateNumber(bob, "dropped="), 0u);
+    EXPECT_EQ(soundStateNumber(bob, "dropped="), 0u);
 }
 
 } // namespace

@@ -180,6 +180,16 @@ void VoiceTaps::clear() {
     stores_.clear();
 }
 
+uint64_t soundStateNumber(uint64 handler, const std::string& key) {
+    char* text = nullptr;
+    if (pvsdk_test_soundState(handler, &text) != PVSDK_OK)
+        return ~0ull;
+    const std::string s = text;
+    ts3client_freeMemory(text);
+    const size_t at = s.find(key);
+    return at == std::string::npos ? ~0ull : std::stoull(s.substr(at + key.size()));
+}
+
 std::string errorText(unsigned code) {
     char* text = nullptr;
     if (ts3client_getErrorMessage(code, &text) != PVSDK_OK)

@@ -117,3 +117,5 @@ protected:
 };
 
 std::string errorText(unsigned code);
+// A number from the handler's sound state line ("frames=", "dropped=").
+uint64_t soundStateNumber(uint64 handler, const std::string& key);
