@@ -411,6 +411,8 @@ bool Connection::handle(ServerMessage& message, const StartParams& params) {
                 clients[c.id] = c;
             }
         }
+        if (c.channel == 0)
+            sound.forget(c.id);  // its decoder and queued sound go with it
         const int visibility = visibilityOf(moved->from, c.channel);
         const uint64_t from = moved->from;
         const MoveReason reason = moved->reason;
