@@ -1,13 +1,30 @@
 #include "app/vesk.h"
 
+#include "app/appexitthread.h"
+#include "app/eventlisteners.h"
+#include "app/filetransferlisteners.h"
 #include "config/panelbuttonblink.h"
+#include "net/proxy/proxymanager.h"
+#include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
+#include "runtime/logfile.h"
+#include "runtime/polimorfevent.h"
+#include "ui/session/backmonitordialog.h"
+#include "ui/shell/ballooneventfilter.h"
+#include "ui/shell/dpitools.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
+#include "ui/shell/tools.h"
+#include "ui/shell/waitingdialog.h"
 #include "ui/start/accountinformationpanel.h"
+#include "ui/start/accountregistrationdialog.h"
 #include "ui/start/profilemanagerwidget.h"
+#include "ui/start/waitingloungedialog.h"
 #include "webservice/commthread.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLocale>
 #include <QPixmap>
 
@@ -44,6 +61,9 @@ QMessageBox::Icon boxIcon(ConfigurationManager::MessageIcon icon) {
 
 } // namespace
 
+ProviderEventListener g_providerEventListener;
+ViewerEventListener g_viewerEventListener;
+
 QSharedPointer<Vesk> Vesk::Instance() {
     std::lock_guard<std::mutex> hold(instanceMutex());
     if (!instance())
@@ -51,28 +71,99 @@ QSharedPointer<Vesk> Vesk::Instance() {
     return instance();
 }
 
+QSharedPointer<Vesk> Vesk::existingInstance() {
+    std::lock_guard<std::mutex> hold(instanceMutex());
+    return instance();
+}
+
 void Vesk::Delete() {
-    QSharedPointer<Vesk> controller;
+    QSharedPointer<Vesk> controller = existingInstance();
+    if (controller) {
+        controller->waitingLoungeDialog.reset();
+        controller->backMonitorDialog.reset();
+        controller->balloonEventFilter.reset();
+        controller->accountRegistrationDialog.reset();
+        controller->sessionCommunicator.setFileReceiveListener(nullptr);
+        controller->fileReceive.reset();
+        controller->sessionCommunicator.setFileSendListener(nullptr);
+        controller->fileSend.reset();
+    }
     {
         std::lock_guard<std::mutex> hold(instanceMutex());
-        controller.swap(instance());
+        instance().reset();
     }
 }
 
-Vesk::Vesk() : commThread(QSharedPointer<CommThread>::create(configurationManager)) {
+Vesk::Vesk()
+    : fileReceive(QSharedPointer<FileReceive>::create()),
+      fileSend(QSharedPointer<FileSend>::create()),
+      desktopMonitor(DesktopMonitor::getInstance(true)),
+      commThread(QSharedPointer<CommThread>::create(configurationManager)),
+      balloonEventFilter(QSharedPointer<BalloonEventFilter>::create()) {
     installConfigurationCallbacks();
+    providerCommunicator.getControlChannel().getViewerClicks().setColorManager(&colorManager);
+    providerCommunicator.setScreenProducer(desktopMonitor.data());
+    providerCommunicator.getControlChannel().getViewerClicks().setColors(
+        QColor(0x2E, 0x5B, 0x94), QColor(0x50, 0x69, 0x8A), QColor(0xFA, 0xFC, 0xFD),
+        QColor(0xEF, 0xF3, 0xF9));
+    trayManager.setExitHandler([this] { onMenuExit(); });
+    accountParked = false;
+    // Work that other threads hand to the GUI thread comes to the controller.
+    PolimorfEvent::setReceiver(this);
+}
+
+void Vesk::customEvent(QEvent* event) {
+    PolimorfEvent::dispatch(event);
 }
 
 Vesk::~Vesk() {
+    viewerDlg.communicator = nullptr;
+    // A thread that does not end would be destroyed under its own feet: better to leave now,
+    // with the log written, than to crash or hang.
+    AppExitThread::leaveUnlessStopped(stopCommunicatorThreads(false));
+    if (PolimorfEvent::getReceiver() == this)
+        PolimorfEvent::setReceiver(nullptr);
+    stopperThread.wait();
+    ProxyManager::Delete();
+    desktopMonitor.reset();
+    DesktopMonitor::releaseInstance();
+    WaitingDialogPrivate::setOverlayLookup({});
     PanelButtonBlink::install({}, {});
     configurationManager.setProfileListCallbacks({});
     configurationManager.setControllerCallbacks({});
 }
 
+bool Vesk::stopCommunicatorThreads(bool logExits) {
+    auto exitLine = [logExits](const char* line) {
+        if (logExits)
+            logDebug(line);
+    };
+    bool stopped = AppExitThread::stopWithin(sessionCommunicator, "SessionCommunicator");
+    exitLine("AppExitThread::run SessionCommunicator Exit");
+    stopped &= AppExitThread::stopWithin(providerCommunicator.getControlChannel(),
+                                         "ProviderControlChannel");
+    stopped &= AppExitThread::stopWithin(providerCommunicator.getScreenChannel(),
+                                         "ProviderScreenChannel");
+    exitLine("AppExitThread::run ProviderCommunicator Exit");
+    // Both viewer channels are asked at once, as the viewer communicator's own stop does.
+    viewerCommunicator.stop(false);
+    stopped &= AppExitThread::stopWithin(viewerCommunicator.getScreenRelay(),
+                                         "ViewerScreenChannel");
+    stopped &= AppExitThread::stopWithin(viewerCommunicator.getControlRelay(),
+                                         "ViewerControlChannel");
+    exitLine("AppExitThread::run ViewerCommunicator Exit");
+    exitLine("AppExitThread::run StopperThread Exit");
+    return stopped;
+}
+
 QString Vesk::applicationIdText(const QDate& date) {
     // The platform stays the one our presenter plays input like.
-    return tr("Pandello+") + QStringLiteral(" 5.3.0 MAC [") +
-           date.toString(QStringLiteral("yyMMdd")) + QLatin1Char(']');
+    return tr("Pandello+") + QStringLiteral(" 5.3.0 MAC [") + buildDateText(date) +
+           QLatin1Char(']');
+}
+
+QString Vesk::buildDateText(const QDate& date) {
+    return date.toString(QStringLiteral("yyMMdd"));
 }
 
 QDate Vesk::buildDate() {
@@ -82,7 +173,253 @@ QDate Vesk::buildDate() {
 }
 
 void Vesk::initializeCommunicators() {
-    sessionCommunicator.applicationId = applicationIdText(buildDate()).toLocal8Bit().constData();
+    versionText = QStringLiteral("5.3.0");
+    buildDateString = buildDateText(buildDate());
+    clientId = applicationIdText(buildDate());
+
+    sessionCommunicator.applicationId = clientId.toLocal8Bit().constData();
+    sessionCommunicator.initialize();
+    sessionCommunicator.setFileSendListener(fileSend.data());
+    sessionCommunicator.setFileReceiveListener(fileReceive.data());
+    sessionCommunicator.tcpHttpUrl =
+        configurationManager.getAppSettingString(QStringLiteral("TCP_HTTP_URL"), QString(), {});
+    sessionCommunicator.start();
+
+    QPixmap large(QStringLiteral(":/images/viewer_48x48.png"));
+    QPixmap small(DPITools::getWScaleFactorDPI() == 1.0
+                            ? QStringLiteral(":/images/viewer_16x16.png")
+                            : QStringLiteral(":/images/viewer_48x48.png"));
+    viewerDlg.setWindowIcons(large, small);
+    QImage pointer(QStringLiteral(":/images/default_cursor.png"));
+    viewerDlg.setMousePointer(&pointer, nullptr);
+    viewerDlg.setDisconnectIcon(QPixmap(QStringLiteral(":/images/disconnected.png")));
+    viewerDlg.hide();
+
+    viewerCommunicator.setEventListener(&g_viewerEventListener);
+    viewerCommunicator.setView(&viewerDlg);
+    viewerCommunicator.start();
+
+    logInfo("applySessionSettings");
+    const bool pointersAllowed = sessionSettings.getViewerFeatures()->isPointerAllowed();
+
+    providerCommunicator.setEventListener(&g_providerEventListener);
+    providerCommunicator.getControlChannel().initialize();
+    providerCommunicator.getScreenChannel().initialize();
+    providerCommunicator.getControlChannel().start();
+    providerCommunicator.getScreenChannel().start();
+    providerCommunicator.viewerPointersAllowed = pointersAllowed;
+
+    static QPixmap viewerArrow;
+    viewerArrow = QPixmap(QStringLiteral(":/images/viewer_arrow.png"));
+    providerCommunicator.getControlChannel().getViewerClicks().setPointerBitmap(&viewerArrow);
+    QImage arrow(QStringLiteral(":/images/mac_arrow.png"));
+    providerCommunicator.getCursor().create(&arrow, 2, 2);
+}
+
+void Vesk::initialize() {
+    if (initialized)
+        return;
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    initializeAutoSessionParameters();
+    initializeCommunicators();
+    stopperThread.start();
+    configurationManager.initialize();
+    waitingDialog = new WaitingDialog(window->centralWidget());
+    WaitingDialogPrivate::setOverlayLookup([] {
+        QSharedPointer<Vesk> controller = existingInstance();
+        return controller ? controller->getWaitingDialog() : nullptr;
+    });
+    trayManager.createTrayManager();
+    trayManager.setTrayVisible(true);
+    waitingLoungeDialog = QSharedPointer<WaitingLoungeDialog>::create();
+    // Parentless, as top-level windows of their own.
+    backMonitorDialog = QSharedPointer<BackMonitorDialog>::create(nullptr);
+    backMonitorDialog->hide();
+    accountRegistrationDialog = QSharedPointer<AccountRegistrationDialog>::create(nullptr);
+    accountRegistrationDialog->hide();
+    initializeLog();
+    logInfo(QStringLiteral("Vesk::initialize: %1").arg(clientId));
+    logInfo("Vesk::initialize: communicator threads started: SessionCommunicator, "
+            "ProviderControlChannel, ProviderScreenChannel, ViewerScreenChannel, "
+            "ViewerControlChannel");
+    aeroManager.keepAero();
+    setPauseText(configurationManager.getPauseText());
+    window->setShowInSystemTrayEnabled(true);
+    logDebug("Vesk::initialize: tray, dialogs and log ready");
+
+    if (QSharedPointer<Panel> logo = window->getPanel(Panel::PanelID::CompanyLogo))
+        if (!logo->getWidget())
+            logo->createWidget(window->centralWidget());
+
+    ProxyManager::Instance()->initializeProxyConfigurationsPool(
+        configurationManager.getConnectionsDir(), QStringLiteral("connections.ini"),
+        configurationManager.getAddressOfWebDb(), configurationManager.getAddressOfWebDb2());
+    logDebug("Vesk::initialize: connection configurations loaded");
+    configurationManager.loadProfiles();
+    logDebug("Vesk::initialize: profiles requested");
+    setSessionStateDefaults();
+    curtainManager.initialize();
+    curtainColor = QColor::fromRgba(curtainManager.getCurtainColor());
+    if (QSharedPointer<Panel> account = window->getPanel(Panel::PanelID::AccountInformation))
+        if (!account->getWidget())
+            account->createWidget(window->centralWidget());
+    checkForUpdate();
+    initialized = true;
+    logDebug("Vesk::initialize: done");
+    emit updateActionButtons();
+}
+
+void Vesk::setSessionStateDefaults() {
+    pictureQuality = 2;
+    groupChatEnabled = true;
+    viewing = false;
+    presenting = false;
+    presenterAnnouncement = false;
+    viewingDirection = 0;
+    for (bool& flag : curtainFlags)
+        flag = true;
+    curtainApplied = true;
+}
+
+void Vesk::initializeLog() {
+    if (configurationManager.getAppSettingBool(QStringLiteral("CREATE_CONN_LOG"), false, {})) {
+        createLogParameters();
+        g_logFile->setEnabled(true);
+    }
+}
+
+void Vesk::createConnectionLog(bool on) {
+    if (on)
+        createLogParameters();
+    g_logFile->setEnabled(on);
+}
+
+void Vesk::createLogParameters() {
+    const QString folder = configurationManager.getLogDir();
+    const QString name = folder + QDir::separator() + QCoreApplication::applicationName() +
+                         QStringLiteral(".log");
+    configurationManager.createLogFileDir(folder);
+    g_logFile->setFileName(name, true);
+}
+
+void Vesk::initializeAutoSessionParameters() {
+    autoCreateParameters = AutoSessionParameters();
+    autoJoinParameters = AutoSessionParameters();
+    joinStartTime = 0;
+    autoCreateParameters.time = configurationManager.getAutoCreateSessionTime();
+    autoCreateParameters.key = configurationManager.getAutoCreateSessionKey();
+    autoCreateParameters.password = configurationManager.getAutoCreateSessionPassword();
+    autoCreateParameters.screenName = configurationManager.autoCreateSessionScreenName();
+    autoJoinParameters.time = configurationManager.getAutoJoinSessionTime();
+    autoJoinParameters.key = configurationManager.getAutoJoinSessionKey();
+    autoJoinParameters.password = configurationManager.getAutoJoinSessionPassword();
+    autoJoinParameters.screenName = configurationManager.getAutoJoinSessionScreenName();
+}
+
+void Vesk::setPauseText(const QString& text) {
+    providerCommunicator.pauseText = text;
+}
+
+void Vesk::initializeCurtainManager() {
+    for (bool& flag : curtainFlags)
+        flag = true;
+    curtainManager.initialize();
+    curtainColor = QColor::fromRgba(curtainManager.getCurtainColor());
+}
+
+void Vesk::checkForUpdate() {
+    if (updateCheckDone)
+        return;
+    updateCheckDone = true;
+    // The update check itself is the web-service client's; it runs from here once it exists.
+}
+
+void Vesk::onMenuExit() {
+    exiting = true;
+    MainWindow::Instance()->hideAllPanels();
+    QCoreApplication::quit();
+}
+
+void Vesk::loadURL(const QUrl& url) {
+    // Starting or joining from an address follows the start parameters, which come later.
+    logDebug(QStringLiteral("Vesk::loadURL: %1").arg(url.toString()));
+}
+
+void Vesk::getSessionArguments(QString& key, QString& password, QString& name) {
+    const QString none;
+    if (configurationManager.getAppSettingBool(QStringLiteral("USE_PREFERRED_SESSION_KEY"), false,
+                                               none))
+        key = configurationManager.getAppSettingString(QStringLiteral("PREFERRED_SESSION_KEY"),
+                                                       QString(), none);
+    if (configurationManager.getAppSettingBool(QStringLiteral("USE_SESSION_PASSWORD"), false, none))
+        password = configurationManager.getAppSettingString(QStringLiteral("SESSION_PASSWORD"),
+                                                            QString(), none);
+    name = getDisplayName();
+    if (name.isEmpty())
+        name = Tools::getOSLogonName();
+    if (name.isEmpty())
+        name = QStringLiteral("User");
+    setDisplayName(name);
+}
+
+QString Vesk::getDefaultRecorderFolder() {
+    return configurationManager.getRecorderFolder() + QLatin1Char('/');
+}
+
+void Vesk::getNewRecorderFolder(QString& folder) {
+    folder = MessagePrompt::chooseFolder(nullptr, tr("Browse for folder"), folder,
+                                         QFileDialog::ShowDirsOnly |
+                                             QFileDialog::DontResolveSymlinks |
+                                             QFileDialog::DontUseNativeDialog);
+    if (folder.isEmpty())
+        return;
+    configurationManager.setRecorderFolder(folder);
+    configurationManager.setAppSetting(QStringLiteral("SAVED_REC_LOCATION"), folder, QString());
+}
+
+void Vesk::resetAutoActionBools() {
+    autoCreate = false;
+    autoJoin = false;
+    startedFromAddress = false;
+}
+
+QString Vesk::getApplicationName() const {
+    return QObject::tr("Pandello+");
+}
+
+QString Vesk::getBuildVersion() const {
+    return versionText + QLatin1Char('.') + buildDateString;
+}
+
+void Vesk::setReason(int code, const QString& serverText) {
+    QString text;
+    switch (code) {
+    case 6:
+        text = tr("Authentication failed (incorrect username or password).");
+        break;
+    case 7:
+        text = tr("Account disabled.");
+        break;
+    case 8:
+        text = tr("The maximum number of concurrent sessions has been reached.");
+        break;
+    case 9:
+    case 20:
+        text = tr("Session ID is not available.");
+        break;
+    default:
+        text = serverText;
+        break;
+    }
+    std::lock_guard<std::mutex> hold(reasonMutex);
+    reason = text;
+}
+
+QString Vesk::popReason() {
+    std::lock_guard<std::mutex> hold(reasonMutex);
+    QString taken;
+    taken.swap(reason);
+    return taken;
 }
 
 QString Vesk::getScreenName() const {
@@ -95,9 +432,23 @@ void Vesk::setScreenName(const QString& name) {
     screenName = name;
 }
 
+QString Vesk::getDisplayName() const {
+    std::lock_guard<std::mutex> hold(screenNameMutex);
+    return displayName;
+}
+
+void Vesk::setDisplayName(const QString& name) {
+    std::lock_guard<std::mutex> hold(screenNameMutex);
+    displayName = name;
+}
+
 void Vesk::installConfigurationCallbacks() {
     ConfigurationManager::ControllerCallbacks controller;
-    controller.setScreenName = [this](const QString& name) { setScreenName(name); };
+    // The stored display name is where the screen name starts.
+    controller.setScreenName = [this](const QString& name) {
+        setScreenName(name);
+        setDisplayName(name);
+    };
     controller.forgetWorkingConnection = [this] { setLastConnectionValid(false); };
     configurationManager.setControllerCallbacks(controller);
 

@@ -3,11 +3,19 @@
 // 77 of the example tables), 4:4:4, the standard Huffman tables and the float transforms. It is
 // set up once and then only runs its per-image steps; its bytes count its headers, its scan
 // bytes the entropy-coded part alone, which is what our raw scan holds.
+//
+// Beside the boxes, whole 1920x1080 frames: ours encoded box by box as the box-grid stream sends
+// them (each box copied out of the frame, then its bare scan; the last row of boxes is 8 pixels
+// high), libjpeg-turbo encoding the frame as one file. Figures: ms per frame, bytes per frame,
+// PSNR of the frame read back. The per-box lead and the cost of a whole frame are then both in
+// view.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <jpeglib.h>
 #include <vector>
 
@@ -55,20 +63,26 @@ void describe(benchmark::State& state, int kind, int scale) {
     state.SetLabel(label);
 }
 
-// libjpeg-turbo compressing 16x16 RGB boxes into memory, set up once.
+// libjpeg-turbo compressing RGB pictures (16x16 boxes or whole frames) into memory, set up once.
 struct TurboCompressor {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
-    static constexpr unsigned long kCapacity = 65536;
-    unsigned char* buffer = static_cast<unsigned char*>(std::malloc(kCapacity));
+    int width;
+    int height;
+    // Far more than any box's file or a whole frame's file at these scales needs, so the library
+    // never has to grow it.
+    unsigned long capacity;
+    unsigned char* buffer;
     unsigned long size = 0;
     std::vector<unsigned char> rgb;
 
-    TurboCompressor(const Pixels& pixels, int scale) : rgb(toRgb(pixels)) {
+    TurboCompressor(const Pixels& pixels, int scale, int width = 16, int height = 16)
+        : width(width), height(height), capacity(65536 + 8ul * pixels.size()),
+          buffer(static_cast<unsigned char*>(std::malloc(capacity))), rgb(toRgb(pixels)) {
         info.err = jpeg_std_error(&errors);
         jpeg_create_compress(&info);
-        info.image_width = 16;
-        info.image_height = 16;
+        info.image_width = JDIMENSION(width);
+        info.image_height = JDIMENSION(height);
         info.input_components = 3;
         info.in_color_space = JCS_RGB;
         jpeg_set_defaults(&info);
@@ -83,19 +97,18 @@ struct TurboCompressor {
         std::free(buffer);
     }
 
-    // The box's file into `buffer`; 64 KiB is far more than any 16x16 file needs, so the
-    // library never has to grow it.
+    // The picture's file into `buffer`.
     void compress() {
         unsigned char* out = buffer;
-        unsigned long capacity = kCapacity;
-        jpeg_mem_dest(&info, &out, &capacity);
+        unsigned long room = capacity;
+        jpeg_mem_dest(&info, &out, &room);
         jpeg_start_compress(&info, TRUE);
-        JSAMPROW rows[16];
-        for (int y = 0; y < 16; ++y)
-            rows[y] = rgb.data() + 48 * y;
-        jpeg_write_scanlines(&info, rows, 16);
+        while (info.next_scanline < info.image_height) {
+            JSAMPROW row = rgb.data() + size_t(3 * width) * info.next_scanline;
+            jpeg_write_scanlines(&info, &row, 1);
+        }
         jpeg_finish_compress(&info);
-        size = capacity;
+        size = room;
     }
 
     // Bytes after the scan header, EOI included.
@@ -110,9 +123,9 @@ struct TurboCompressor {
 struct TurboDecompressor {
     jpeg_decompress_struct info;
     jpeg_error_mgr errors;
-    unsigned char rgb[16 * 16 * 3];
+    std::vector<unsigned char> rgb;
 
-    TurboDecompressor() {
+    explicit TurboDecompressor(int pixels = 16 * 16) : rgb(size_t(3 * pixels)) {
         info.err = jpeg_std_error(&errors);
         jpeg_create_decompress(&info);
     }
@@ -125,7 +138,7 @@ struct TurboDecompressor {
         info.out_color_space = JCS_RGB;
         jpeg_start_decompress(&info);
         while (info.output_scanline < info.output_height) {
-            JSAMPROW row = rgb + 48 * info.output_scanline;
+            JSAMPROW row = rgb.data() + size_t(3 * info.output_width) * info.output_scanline;
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_decompress(&info);
@@ -168,7 +181,7 @@ struct TurboCodec {
     void compress() { compressor.compress(); }
     void decompress() { decompressor.decompress(compressor.buffer, compressor.size); }
     void report(benchmark::State& state) {
-        Pixels decoded = fromRgb(decompressor.rgb, 256);
+        Pixels decoded = fromRgb(decompressor.rgb.data(), 256);
         state.counters["bytes"] = double(compressor.size);
         state.counters["scan_bytes"] = double(compressor.scanSize());
         state.counters["psnr"] = jpegtest::psnr(pixels.data(), decoded.data(), 256);
@@ -200,9 +213,129 @@ void TurboDecompress(benchmark::State& state) {
     measure<TurboCodec>(state, &TurboCodec::decompress);
 }
 
+constexpr int kFrameWidth = 1920;
+constexpr int kFrameHeight = 1080;
+const char* const kFrameNames[] = {"text", "photo"};
+
+Pixels frame(int kind) {
+    return kind == 0 ? jpegtest::textImage(kFrameWidth, kFrameHeight)
+                     : jpegtest::photoImage(kFrameWidth, kFrameHeight);
+}
+
+void describeFrame(benchmark::State& state, int kind, int scale) {
+    char label[64];
+    std::snprintf(label, sizeof label, "%s frame %dx%d, scale %d", kFrameNames[kind], kFrameWidth,
+                  kFrameHeight, scale);
+    state.SetLabel(label);
+    state.SetItemsProcessed(state.iterations() * kFrameWidth * kFrameHeight);
+}
+
+// Our encoder on a whole frame, box by box: one encoder prepared for the full boxes, one for the
+// boxes of the last row, which the frame's height cuts short.
+struct OurFrameCodec {
+    static constexpr int kBox = 16;
+    Pixels pixels;
+    JPEGEncoder full;
+    JPEGEncoder cut;
+    const int cutHeight = kFrameHeight % kBox;
+    Pixels boxPixels = Pixels(kBox * kBox);
+    ByteArray scan;
+    long bytes = 0;
+
+    OurFrameCodec(int kind, int scale) : pixels(frame(kind)) {
+        full.setScaleFactor(scale);
+        cut.setScaleFactor(scale);
+        full.prepare(kBox, kBox, scan);
+        if (cutHeight > 0)
+            cut.prepare(kBox, cutHeight, scan);
+    }
+
+    // Every box of the frame, copied out of it as the box-grid encoder does, then its scan;
+    // `visit` sees each box's place, size and scan.
+    template <class Visit> void eachBox(Visit visit) {
+        for (int top = 0; top < kFrameHeight; top += kBox) {
+            const int height = std::min(kBox, kFrameHeight - top);
+            JPEGEncoder& encoder = height == kBox ? full : cut;
+            for (int left = 0; left < kFrameWidth; left += kBox) {
+                for (int y = 0; y < height; ++y)
+                    std::memcpy(&boxPixels[size_t(y * kBox)],
+                                &pixels[size_t((top + y) * kFrameWidth + left)],
+                                kBox * sizeof(unsigned int));
+                encoder.encodeRaw(boxPixels.data(), scan);
+                visit(left, top, height);
+            }
+        }
+    }
+    void encode() {
+        long total = 0;
+        eachBox([&](int, int, int) { total += scan.count; });
+        bytes = total;
+    }
+    void report(benchmark::State& state, int scale) {
+        Pixels shown(pixels.size());
+        JPEGDecoder decoder;
+        Array<int> decoded;
+        eachBox([&](int left, int top, int height) {
+            decoder.setDecoderParams(scale, kBox, height);
+            decoder.decodeRaw(scan.items, scan.count, decoded);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < kBox; ++x)
+                    shown[size_t((top + y) * kFrameWidth + left + x)] =
+                        unsigned(decoded.items[y * kBox + x]);
+        });
+        state.counters["bytes"] = double(bytes);
+        state.counters["psnr"] =
+            jpegtest::psnr(pixels.data(), shown.data(), kFrameWidth * kFrameHeight);
+    }
+};
+
+// libjpeg-turbo on the same frame as one file.
+struct TurboFrameCodec {
+    Pixels pixels;
+    TurboCompressor compressor;
+
+    TurboFrameCodec(int kind, int scale)
+        : pixels(frame(kind)), compressor(pixels, scale, kFrameWidth, kFrameHeight) {}
+    void encode() { compressor.compress(); }
+    void report(benchmark::State& state, int) {
+        TurboDecompressor decompressor(kFrameWidth * kFrameHeight);
+        decompressor.decompress(compressor.buffer, compressor.size);
+        Pixels decoded = fromRgb(decompressor.rgb.data(), kFrameWidth * kFrameHeight);
+        state.counters["bytes"] = double(compressor.size);
+        state.counters["psnr"] =
+            jpegtest::psnr(pixels.data(), decoded.data(), kFrameWidth * kFrameHeight);
+    }
+};
+
+template <class Codec> void measureFrame(benchmark::State& state) {
+    int kind = int(state.range(0)), scale = int(state.range(1));
+    Codec codec(kind, scale);
+    for (auto _ : state) {
+        codec.encode();
+        benchmark::ClobberMemory();
+    }
+    codec.report(state, scale);
+    describeFrame(state, kind, scale);
+}
+
+void OursEncodeFrameByBoxes(benchmark::State& state) {
+    measureFrame<OurFrameCodec>(state);
+}
+void TurboCompressFrame(benchmark::State& state) {
+    measureFrame<TurboFrameCodec>(state);
+}
+
 } // namespace
 
 BENCHMARK(OursEncode)->ArgsProduct({{0, 1, 2}, {26, 77}})->ArgNames({"box", "scale"});
 BENCHMARK(TurboCompress)->ArgsProduct({{0, 1, 2}, {26, 77}})->ArgNames({"box", "scale"});
 BENCHMARK(OursDecode)->ArgsProduct({{0, 1, 2}, {26, 77}})->ArgNames({"box", "scale"});
 BENCHMARK(TurboDecompress)->ArgsProduct({{0, 1, 2}, {26, 77}})->ArgNames({"box", "scale"});
+BENCHMARK(OursEncodeFrameByBoxes)
+    ->ArgsProduct({{0, 1}, {26, 77}})
+    ->ArgNames({"frame", "scale"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(TurboCompressFrame)
+    ->ArgsProduct({{0, 1}, {26, 77}})
+    ->ArgNames({"frame", "scale"})
+    ->Unit(benchmark::kMillisecond);

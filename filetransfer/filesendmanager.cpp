@@ -1,6 +1,7 @@
 #include "filetransfer/filesendmanager.h"
 
 #include "runtime/convert.h"
+#include "runtime/exception.h"
 #include "runtime/log.h"
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 QString localPath(const QString& path) {
@@ -18,11 +21,21 @@ QString localPath(const QString& path) {
     return local;
 }
 
+int percent(int64_t done, int64_t total) {
+    if (total <= 0)
+        return 0;
+    return static_cast<int>(static_cast<uint64_t>(std::min(done, total)) * 100 /
+                            static_cast<uint64_t>(total));
+}
+
 } // namespace
 
-FileSendManager::FileSendManager() = default;
+FileSendManager::FileSendManager() : chunk(HEADER + CHUNK) {}
 
-FileSendManager::~FileSendManager() = default;
+FileSendManager::~FileSendManager() {
+    cancelAllTransfers();
+    stopThread();
+}
 
 void FileSendManager::initialize(SessionCommunicator* owner) {
     session = owner;
@@ -48,8 +61,31 @@ void FileSendManager::stopThread() {
 }
 
 void FileSendManager::run() {
-    while (!isStopRequested())
-        Thread::sleep(300);
+    while (!isStopRequested()) {
+        size_t count = 0;
+        // A failing pass costs that pass only: the transfers of the others keep starting.
+        try {
+            std::lock_guard<std::recursive_mutex> lock(mutex);
+            count = peers.size();
+            processPass();
+        } catch (Exception& e) {
+            logWarning(QStringLiteral("FileSendManager::run: Exception: %1!")
+                           .arg(e.getErrorSender()));
+        } catch (...) {
+            logCritical("FileSendManager::run: Unhandled C Exception!");
+        }
+        Thread::sleep(count > 0 ? 50 : 100);
+    }
+}
+
+void FileSendManager::processPass() {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    std::vector<int> idle;
+    for (const auto& peer : peers)
+        if (peer->state == Idle)
+            idle.push_back(peer->user);
+    for (int user : idle)
+        processNextFile(user);
 }
 
 QString FileSendManager::offerKey(const QString& path) {
@@ -66,7 +102,7 @@ QByteArray FileSendManager::composeOffer(const Array<QString, int>& files, const
     XMLItem tree;
     auto* list = new XMLItem("files");
     tree.subItems.append(list);
-    QStringList keys;
+    QList<QPair<QString, int64_t>> offered;
     for (int i = 0; i < files.getCount(); ++i) {
         const QFileInfo info(localPath(files.items[i]));
         const QString key = offerKey(files.items[i]);
@@ -79,13 +115,13 @@ QByteArray FileSendManager::composeOffer(const Array<QString, int>& files, const
         file->addSubItem(
             "time", Convert::time2str(static_cast<time_t>(info.lastModified().toSecsSinceEpoch())));
         list->subItems.append(file);
-        keys.append(key);
+        offered.append({key, info.size()});
     }
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::lock_guard<std::recursive_mutex> lock(mutex);
         for (int i = 0; i < count; ++i)
-            for (const QString& key : keys)
-                peers[users[i]].offered.insert(key);
+            for (const auto& file : offered)
+                offers[users[i]].insert(file.first, file.second);
     }
     const String text = tree.generate(-1, true);
     return QByteArray(text.c_str(), text.length);
@@ -107,41 +143,356 @@ void FileSendManager::sendFilesTo(const Array<int, int>& users, const Array<QStr
                                    offer.size());
 }
 
+void FileSendManager::sendFilesToAll(const Array<QString, int>&) {}
+
+FileSendManager::UserInfo* FileSendManager::find(int user) {
+    for (const auto& peer : peers)
+        if (peer->user == user)
+            return peer.get();
+    return nullptr;
+}
+
+void FileSendManager::send(unsigned char code, int user, const unsigned char* data, int length) {
+    if (session)
+        session->sendModuleMessage(code, user, data, length);
+}
+
+void FileSendManager::closeFile(FileInfo& file) {
+    if (file.fd >= 0)
+        files->close(file.fd);
+    file.fd = -1;
+}
+
 void FileSendManager::sendFile(int user, const QString& path, const QString& saveName) {
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto peer = peers.find(user);
-        // A participant offered nothing costs no look at the file system.
-        const QString key = peer == peers.end() ? QString() : offerKey(path);
-        if (key.isEmpty() || !peer->second.offered.remove(key)) {
-            logError(QStringLiteral("FileSendManager::sendFile: %1 was not offered to %2, "
-                                    "refused")
-                         .arg(path)
-                         .arg(user));
-            return;
-        }
-        const QFileInfo info(key);
-        if (!info.isFile())
-            return;
-        peer->second.queue.append(QueuedFile{info.canonicalFilePath(), saveName, info.size()});
-        peer->second.totalBytes += info.size();
-        ++peer->second.filesCount;
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    auto offer = offers.find(user);
+    // A participant offered nothing costs no look at the file system.
+    const QString key = offer == offers.end() ? QString() : offerKey(path);
+    if (key.isEmpty() || !offer->second.contains(key)) {
+        logError(QStringLiteral("FileSendManager::sendFile: %1 was not offered to %2, refused")
+                     .arg(path)
+                     .arg(user));
+        return;
     }
+    const int64_t offeredSize = offer->second.take(key);
+    const QFileInfo info(key);
+    if (!info.isFile() || info.size() != offeredSize) {
+        // The peer waits for this file: it hears of the failure instead of waiting for ever.
+        failUserTransfers(user, QStringLiteral("%1 is gone or changed its size since it was "
+                                               "offered")
+                                    .arg(key));
+        return;
+    }
+    UserInfo* peer = find(user);
+    if (!peer) {
+        peers.push_back(std::make_unique<UserInfo>());
+        peer = peers.back().get();
+        peer->user = user;
+    }
+    FileInfo file;
+    file.sourcePath = info.canonicalFilePath();
+    file.savePath = saveName;
+    file.time = info.lastModified().toSecsSinceEpoch();
+    file.size = offeredSize;
+    peer->queue.append(file);
+    peer->totalBytes += offeredSize;
+    ++peer->filesCount;
     if (IFileSend* target = listener.load())
         target->onTransferStarted(user);
 }
 
-void FileSendManager::onAck(int, const unsigned char*, int) {}
+void FileSendManager::processNextFile(int user) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    UserInfo* peer = find(user);
+    if (!peer)
+        return;
+    if (peer->queue.isEmpty()) {
+        cleanUserTransfers(user);
+        return;
+    }
+    FileInfo& file = peer->queue.first();
+    file.opened = true;
+    XMLItem tree;
+    tree.addSubItem("file_name", Text::encodeBytes(file.sourcePath));
+    tree.addSubItem("save_file_name", Text::encodeBytes(file.savePath));
+    tree.addSubItem("file_time", Convert::time2str(static_cast<time_t>(file.time)));
+    tree.addSubItem("file_size", Convert::int642str(file.size, 10));
+    const String text = tree.generate(-1, true);
+    logDebug("S: MM_FILE_SEND_START");
+    peer->state = StartSent;
+    send(MM_FILE_SEND_START, user, reinterpret_cast<const unsigned char*>(text.c_str()),
+         text.length);
+    if (IFileSend* target = listener.load())
+        target->onTransferStarted(user);
+}
 
-void FileSendManager::onResume(int, const unsigned char*, int) {}
+void FileSendManager::onAck(int user, const unsigned char*, int) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    UserInfo* peer = find(user);
+    if (!peer)
+        return;
+    switch (peer->state) {
+    case StartSent:
+        onStartAck(user);
+        break;
+    case DataSent:
+        processCurrentFile(user);
+        break;
+    case EndSent:
+        onEndAck(user);
+        break;
+    default:
+        break;
+    }
+}
 
-void FileSendManager::onSendFileDeclined(const QString& screenName) {
+void FileSendManager::onStartAck(int user) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    UserInfo* peer = find(user);
+    if (!peer || peer->queue.isEmpty())
+        return;
+    peer->state = DataSent;
+    FileInfo& file = peer->queue.first();
+    if (file.fd < 0)
+        file.fd = files->openForReading(file.sourcePath);
+    if (file.fd < 0) {
+        failUserTransfers(user, QStringLiteral("%1 cannot be opened").arg(file.sourcePath));
+        return;
+    }
+    processCurrentFile(user);
+}
+
+void FileSendManager::processCurrentFile(int user) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    UserInfo* peer = find(user);
+    if (!peer || peer->queue.isEmpty())
+        return;
+    FileInfo& file = peer->queue.first();
+    if (file.fd < 0)
+        file.fd = files->openForReading(file.sourcePath);
+    if (file.fd < 0) {
+        failUserTransfers(user, QStringLiteral("%1 cannot be opened").arg(file.sourcePath));
+        return;
+    }
+    const int64_t position = file.position;
+    // Never past the offered size: a file that grew arrives as it was offered.
+    const int64_t wanted = std::min<int64_t>(CHUNK, file.size - position);
+    if (wanted <= 0) {
+        closeFile(file);
+        peer->state = EndSent;
+        logDebug("S: MM_FILE_SEND_END");
+        send(MM_FILE_SEND_END, user, nullptr, 0);
+        return;
+    }
+    const ssize_t n = files->readAt(file.fd, chunk.data() + HEADER, static_cast<size_t>(wanted),
+                                    position);
+    if (n <= 0) {
+        failUserTransfers(user, n < 0 ? QStringLiteral("%1 cannot be read").arg(file.sourcePath)
+                                      : QStringLiteral("%1 ends before its offered size")
+                                            .arg(file.sourcePath));
+        return;
+    }
+    for (int i = 0; i < HEADER; ++i)
+        chunk[i] = static_cast<unsigned char>(static_cast<uint64_t>(position) >> (56 - 8 * i));
+    file.position = position + n;
+    file.sent = std::max(file.sent, file.position);
+    logDebug("S: MM_FILE_SEND_DATA");
+    updateGUI();
+    send(MM_FILE_SEND_DATA, user, chunk.data(), HEADER + static_cast<int>(n));
+}
+
+void FileSendManager::onEndAck(int user) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    UserInfo* peer = find(user);
+    if (!peer)
+        return;
+    peer->state = Idle;
+    if (!peer->queue.isEmpty()) {
+        FileInfo file = peer->queue.takeFirst();
+        closeFile(file);
+        peer->doneBytes += file.size;
+        if (peer->queue.isEmpty()) {
+            completeUserTransfers(user);
+            return;
+        }
+    }
+    updateGUI();
+}
+
+void FileSendManager::onResume(int user, const unsigned char* data, int length) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    UserInfo* peer = find(user);
+    if (!peer)
+        return;
+    switch (peer->state) {
+    case EndSent:
+        onEndAck(user);
+        return;
+    case StartSent:
+        onStartAck(user);
+        return;
+    case DataSent:
+        break;
+    default:
+        return;
+    }
+    if (peer->queue.isEmpty())
+        return;
+    XMLItem tree;
+    if (data && length > 0) {
+        const String text(reinterpret_cast<const char*>(data), length);
+        if (!tree.parse(text.c_str()))
+            tree.clear();
+    }
+    const int64_t position = Convert::str2int64(tree.getSubItem("pos").value);
+    FileInfo& file = peer->queue.first();
+    if (position < 0 || position > file.size) {
+        failUserTransfers(user, QStringLiteral("resume position %1 outside a file of %2 bytes")
+                                    .arg(position)
+                                    .arg(file.size));
+        return;
+    }
+    file.position = position;
+    processCurrentFile(user);
+}
+
+void FileSendManager::onSendFileDeclined(int user, const QString& path,
+                                         const QString& screenName) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        auto offer = offers.find(user);
+        const QString key = offer == offers.end() ? QString() : offerKey(path);
+        if (key.isEmpty() || !offer->second.remove(key)) {
+            logError(QStringLiteral("FileSendManager::onSendFileDeclined: %1 was not offered to "
+                                    "%2, ignored")
+                         .arg(path)
+                         .arg(user));
+            return;
+        }
+    }
     if (IFileSend* target = listener.load())
         target->onSendFileDeclined(screenName);
 }
 
-void FileSendManager::cancelUserTransfers(int) {}
+void FileSendManager::onFileSendCancel(int user) {
+    if (IFileSend* target = listener.load())
+        target->onFilesCanceledForUser(user);
+}
 
-void FileSendManager::cancelAllTransfers() {}
+bool FileSendManager::haveActiveTransfers(int user) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    for (const auto& peer : peers)
+        if ((user == -1 || peer->user == user) && !peer->queue.isEmpty())
+            return true;
+    return false;
+}
 
-void FileSendManager::onSessionReconnected() {}
+void FileSendManager::cancelUserTransfers(int user) {
+    if (!haveActiveTransfers(user))
+        return;
+    failUserTransfers(user, QString());
+}
+
+void FileSendManager::failUserTransfers(int user, const QString& why) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    if (!why.isEmpty())
+        logError(QStringLiteral("FileSendManager: transfers to %1 failed: %2").arg(user).arg(why));
+    cleanUserTransfers(user);
+    XMLItem tree;
+    tree.addSubItem("type", "RECEIVING");
+    const String text = tree.generate(-1, true);
+    send(MM_FILE_SEND_CANCEL, user, reinterpret_cast<const unsigned char*>(text.c_str()),
+         text.length);
+    onFileSendCancel(user);
+}
+
+void FileSendManager::cancelAllTransfers() {
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        while (!peers.empty()) {
+            const int user = peers.front()->user;
+            if (peers.front()->queue.isEmpty())
+                cleanUserTransfers(user);
+            else
+                failUserTransfers(user, QString());
+        }
+    }
+    updateGUI();
+}
+
+void FileSendManager::cleanUserTransfers(int user) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    auto entry = std::find_if(peers.begin(), peers.end(),
+                              [user](const auto& peer) { return peer->user == user; });
+    if (entry == peers.end())
+        return;
+    for (FileInfo& file : (*entry)->queue)
+        closeFile(file);
+    peers.erase(entry);
+    updateGUI();
+}
+
+void FileSendManager::completeUserTransfers(int user) {
+    cleanUserTransfers(user);
+    if (IFileSend* target = listener.load())
+        target->onTransferCompleted(user);
+}
+
+void FileSendManager::getGeneralProgressInfo(int user, int& filesCount, QString& currentFileName,
+                                             int& activeTransfersCount, int& totalProgressPercent,
+                                             int& currentProgressPercent) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    filesCount = 0;
+    activeTransfersCount = 0;
+    totalProgressPercent = 0;
+    currentProgressPercent = 0;
+    int64_t total = 0;
+    int64_t sent = 0;
+    for (const auto& peer : peers) {
+        if (user != -1 && peer->user != user)
+            continue;
+        filesCount += peer->filesCount;
+        total += peer->totalBytes;
+        sent += peer->doneBytes;
+        for (const FileInfo& file : peer->queue) {
+            if (!file.opened)
+                continue;
+            ++activeTransfersCount;
+            currentFileName = file.sourcePath;
+            currentProgressPercent = percent(file.sent, file.size);
+            sent += file.sent;
+        }
+    }
+    if (total <= 0) {
+        filesCount = 0;
+        return;
+    }
+    totalProgressPercent = percent(sent, total);
+}
+
+int FileSendManager::getTransferPercent(int index) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    if (index < 0 || index >= static_cast<int>(peers.size()) || peers[index]->queue.isEmpty())
+        return 0;
+    const FileInfo& file = peers[index]->queue.first();
+    return file.opened ? percent(file.sent, file.size) : 0;
+}
+
+void FileSendManager::updateGUI() {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    IFileSend* target = listener.load();
+    if (!target)
+        return;
+    for (const auto& peer : peers) {
+        int filesCount, active, total, current;
+        QString name;
+        getGeneralProgressInfo(peer->user, filesCount, name, active, total, current);
+        target->onTotalProgressUpdate(peer->user, filesCount, name, active, total, current);
+    }
+}
+
+void FileSendManager::onSessionReconnected() {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    for (const auto& peer : peers)
+        send(MM_FILE_SEND_RESUME_REQ, peer->user, nullptr, 0);
+}

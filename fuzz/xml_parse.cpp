@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         String generated = item.generate(indent, true);
         XMLItem back;
         back.parse(generated.c_str());
+        // The long form of empty elements is no caller's, but the generator still has it.
         back.generate(indent, false);
     }
     XMLItem copy(item);

@@ -7,11 +7,17 @@ static void initFlags() {
     Q_INIT_RESOURCE(flags);
 }
 
-static void initImages() {
-    Q_INIT_RESOURCE(images);
+static void initApplicationSets() {
+    Q_INIT_RESOURCE(app);
+    Q_INIT_RESOURCE(mac);
+}
+
+static void initViewer() {
+    Q_INIT_RESOURCE(viewer);
 }
 
 void Resources::init() {
     initFlags();
-    initImages();
+    initApplicationSets();
+    initViewer();
 }

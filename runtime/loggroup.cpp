@@ -32,6 +32,11 @@ void initializeLog() {
     group->add(g_logSocket);
 }
 
+bool LogGroup::exists() {
+    std::lock_guard<std::recursive_mutex> hold(holderMutex());
+    return !singleton.isNull();
+}
+
 QSharedPointer<LogGroup> LogGroup::Instance() {
     std::lock_guard<std::recursive_mutex> hold(holderMutex());
     if (!singleton) {

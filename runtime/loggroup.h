@@ -16,6 +16,8 @@ public:
     // Drops the process's reference; the group goes when its last user lets go. A later
     // Instance() builds a fresh group with the same members.
     static void Delete();
+    // Whether the group exists now (between an Instance() and the next Delete()).
+    static bool exists();
 
     LogGroup();
 

@@ -223,7 +223,7 @@ void ServerConnector::connectToServer(int channel, QSharedPointer<ProxyInfo> pro
 void ServerConnector::sendRequest(unsigned char code, const XMLItem& tree) {
     sendBuffer.clear();
     sendBuffer.append(code);
-    const String text = tree.generate(-1, false);
+    const String text = tree.generate(-1, true);
     for (int i = 0; i < text.length; ++i)
         sendBuffer.append(static_cast<unsigned char>(text.data[i]));
     sendBuffer.append(0);

@@ -30,7 +30,7 @@ public:
     void sendFile(int, const QString&, const QString&) override {}
     void onAck(int, const unsigned char*, int) override {}
     void onResume(int, const unsigned char*, int) override {}
-    void onSendFileDeclined(const QString&) override {}
+    void onSendFileDeclined(int, const QString&, const QString&) override {}
     void cancelUserTransfers(int) override {}
     void cancelAllTransfers() override {}
     void onSessionReconnected() override {}
@@ -40,6 +40,7 @@ class IdleFileReceiveManager : public IFileReceiveManager {
 public:
     void initialize(SessionCommunicator*) override {}
     void setListener(IFileReceive*) override {}
+    void setOfferPolicy(FileOfferPolicy) override {}
     void onFileRequest(int, const Array<FileRequestInfo, int>&) override {}
     void onFileAccepted(int, const QString&, long long, const QString&,
                         unsigned long long) override {}
@@ -294,6 +295,8 @@ void SessionCommunicator::run() {
     logDebug("SessionCommunicator::run: fileSendManager stop thread");
     fileSendManager->cancelAllTransfers();
     fileSendManager->stopThread();
+    // Partly received files go with the session.
+    fileReceiveManager->cancelAllTransfers();
     logInfo("SessionCommunicator::run: End thread");
     closeChannels();
     setState(CS_IDLE);

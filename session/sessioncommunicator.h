@@ -266,7 +266,7 @@ private:
     bool onBecomePresenterDenied(int sender, const unsigned char* data, int length);
     void onSendFileModuleMessage(int sender, const unsigned char* data, int length);
     void onSendFileAccepted(int sender, const unsigned char* data, int length);
-    void onSendFileDeclined(const unsigned char* data, int length);
+    void onSendFileDeclined(int sender, const unsigned char* data, int length);
     void onFileSendCancel(int sender, const unsigned char* data, int length);
     // Records and queues a control request followed by a participant id text.
     void sendControlRequest(unsigned char code, int participant);

@@ -28,7 +28,7 @@ QString text(const String& value) {
 // The reply's "session" element as XML text; empty when there is none.
 String sessionText(const XMLItem& reply) {
     return reply.getSubItemIndex("session") < 0 ? String()
-                                                : reply.getSubItem("session").generate(0, false);
+                                                : reply.getSubItem("session").generate(0, true);
 }
 
 QSize primaryScreenSize() {

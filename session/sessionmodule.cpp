@@ -104,7 +104,7 @@ void SessionCommunicator::onSysModuleMessage(int sender, unsigned char code,
         onSendFileAccepted(sender, data, length);
         break;
     case MM_RESP_FILE_SEND_NO:
-        onSendFileDeclined(data, length);
+        onSendFileDeclined(sender, data, length);
         break;
     case MM_FILE_SEND_ACK:
         fileSendManager->onAck(sender, data, length);
@@ -265,10 +265,11 @@ void SessionCommunicator::onSendFileAccepted(int sender, const unsigned char* da
                               Text::decode(valueOf(tree, "save_file_name")));
 }
 
-void SessionCommunicator::onSendFileDeclined(const unsigned char* data, int length) {
+void SessionCommunicator::onSendFileDeclined(int sender, const unsigned char* data, int length) {
     XMLItem tree;
     parsePayload(data, length, tree);
-    fileSendManager->onSendFileDeclined(Text::decode(valueOf(tree, "screen_name")));
+    fileSendManager->onSendFileDeclined(sender, Text::decode(valueOf(tree, "path_file_name")),
+                                        Text::decode(valueOf(tree, "screen_name")));
 }
 
 void SessionCommunicator::onFileSendCancel(int sender, const unsigned char* data, int length) {

@@ -56,7 +56,7 @@ bool SecureWebClient::parseProxyAddress(const QString& address, ProxyInfo::Proxy
 
 void SecureWebClient::post(const XMLItem& request, XMLItem& reply) {
     reply.clear();
-    const String text = request.generate(0, false);
+    const String text = request.generate(0, true);
     Array<unsigned char, int> bytes;
     bytes.copy(0, reinterpret_cast<const unsigned char*>(text.c_str()), text.length);
     Array<unsigned char, int> replyBytes;

@@ -194,6 +194,37 @@ TEST(JPEGEncoderTest, CompleteFileCarriesTheHeadersInOrder) {
     EXPECT_EQ(file[21], 0xDB);
 }
 
+// A COM segment's length field counts itself, so 65533 bytes of comment are the most one segment
+// holds: such a comment is written whole, a longer one is cut to that, and the file still reads.
+TEST(JPEGEncoderTest, CommentsUpToTheSegmentLimitAreKeptAndLongerOnesCut) {
+    JPEGEncoder encoder;
+    Pixels picture = photoImage(10, 10);
+    ByteArray plain;
+    encoder.encode(picture.data(), 10, 10, plain);
+    const Pixels plainPixels = qtDecode(plain.items, plain.count);
+    ASSERT_FALSE(plainPixels.empty());
+    for (int length : {65533, 65534}) {
+        SCOPED_TRACE(length);
+        // Its last byte differs, so a cut shows.
+        std::string comment(size_t(length - 1), 'c');
+        comment += 'z';
+        ByteArray file;
+        encoder.encode(picture.data(), 10, 10, file, comment.c_str());
+        std::vector<unsigned char> b = bytesOf(file);
+        ASSERT_EQ(b.size(), size_t(plain.count) + 4 + 65533);
+        EXPECT_EQ(std::vector<unsigned char>(b.begin() + 20, b.begin() + 24),
+                  hex({0xFF, 0xFE, 0xFF, 0xFF}));
+        const std::string written(b.begin() + 24, b.begin() + 24 + 65533);
+        EXPECT_EQ(written, comment.substr(0, 65533));
+        EXPECT_EQ(b[24 + 65533], 0xFF);
+        EXPECT_EQ(b[24 + 65533 + 1], 0xDB);
+        int width = 0, height = 0;
+        EXPECT_EQ(qtDecode(file.items, file.count, &width, &height), plainPixels);
+        EXPECT_EQ(width, 10);
+        EXPECT_EQ(height, 10);
+    }
+}
+
 TEST(JPEGEncoderTest, PartialBlocksRepeatTheLastColumnAndRow) {
     JPEGEncoder encoder;
     Pixels picture = photoImage(10, 10);

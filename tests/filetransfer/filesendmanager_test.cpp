@@ -24,6 +24,9 @@ class StartedTransfers : public IFileSend {
 public:
     void onTransferStarted(int user) override { started.append(user); }
     void onSendFileDeclined(const QString&) override {}
+    void onFilesCanceledForUser(int) override {}
+    void onTotalProgressUpdate(int, int, const QString&, int, int, int) override {}
+    void onTransferCompleted(int) override {}
     QList<int> started;
 };
 

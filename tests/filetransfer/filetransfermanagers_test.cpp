@@ -1,10 +1,13 @@
 #include "filetransfer/filereceivemanager.h"
 #include "filetransfer/filesendmanager.h"
 #include "session/sessioncommunicator.h"
+#include "tests/support/loopback.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 namespace {
 
@@ -12,6 +15,9 @@ class SendListener : public IFileSend {
 public:
     void onTransferStarted(int) override {}
     void onSendFileDeclined(const QString& name) override { declined.append(name); }
+    void onFilesCanceledForUser(int) override {}
+    void onTotalProgressUpdate(int, int, const QString&, int, int, int) override {}
+    void onTransferCompleted(int) override {}
     QStringList declined;
 };
 
@@ -22,6 +28,8 @@ public:
     }
     void onTransferStarted(int) override {}
     void onFilesCanceledForUser(int) override {}
+    void onTotalProgressUpdate(int, int, const QString&, int, int, int) override {}
+    void onTransferCompleted(int) override {}
     QStringList offers;
 };
 
@@ -40,7 +48,19 @@ TEST(FileTransferManagers, InstalledInTheSessionTheyPassOnWhatTheyAreGiven) {
     EXPECT_EQ(sendManager->getListener(), &sendListener);
     EXPECT_EQ(receiveManager->getListener(), &receiveListener);
 
-    session.getFileSendManager().onSendFileDeclined(QStringLiteral("Ann"));
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).canonicalPath() + QStringLiteral("/a.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Array<QString, int> offered;
+    offered.append(path);
+    sendManager->sendFilesTo(4, offered);
+    session.getFileSendManager().onSendFileDeclined(4, path, QStringLiteral("Ann"));
+    // A refusal of something never offered, or a second one, tells nobody.
+    session.getFileSendManager().onSendFileDeclined(4, path, QStringLiteral("Bob"));
+    session.getFileSendManager().onSendFileDeclined(5, QStringLiteral("/etc/passwd"),
+                                                    QStringLiteral("Eve"));
     Array<FileRequestInfo, int> files;
     files.append(FileRequestInfo{QStringLiteral("a.txt"), QStringLiteral("/tmp"), 3, 0});
     session.getFileReceiveManager().onFileRequest(4, files);
@@ -57,13 +77,15 @@ TEST(FileTransferManagers, TheSessionThreadStartsAndStopsTheSendThread) {
     FileSendManager* sendManager = send.get();
     session.setFileManagers(std::move(send), nullptr);
     session.initialize();
+    // Installing the managers and preparing the session start nothing; the session thread does.
+    EXPECT_EQ(sendManager->getState(), Thread::StateNew);
     session.start();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (sendManager->getState() != Thread::StateRunning &&
-           sendManager->getState() != Thread::StateSleeping &&
-           std::chrono::steady_clock::now() < until)
-        Thread::sleep(10);
-    EXPECT_NE(sendManager->getState(), Thread::StateNew);
+    // Started: the send thread runs its loop (working or between two of its sleeps).
+    const auto live = [&] {
+        const int state = sendManager->getState();
+        return state == Thread::StateRunning || state == Thread::StateSleeping;
+    };
+    ASSERT_TRUE(eventually(live, 5000)) << "state " << sendManager->getState();
     session.stop(true);
     EXPECT_EQ(sendManager->getState(), Thread::StateFinished);
 }

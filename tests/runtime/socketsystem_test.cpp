@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 #include <thread>
@@ -150,8 +151,10 @@ TEST_F(SocketSystemTest, RefusalWhileWaitingRaisesConnectException) {
     for (int ms : {-1, 10000}) {
         TCPSocket socket;
         socket.create();
-        std::thread closer([&full] {
-            Thread::sleep(200);
+        // The listener goes only once this connect is pending: the kernel has sent its first
+        // connection request, which the full queue dropped.
+        std::thread closer([&full, &socket] {
+            eventually([&] { return tcpState(socket.getSocket()) == TCP_SYN_SENT; });
             full.reset();
         });
         Stopwatch watch;
@@ -195,15 +198,28 @@ public:
     std::atomic<bool> stoppedBySend{false};
 };
 
+// Asks a thread blocked in a call to stop and waits up to 10 s for it to end; if it does not,
+// `release` frees it from its call so that the test can end. Whether it ended by itself.
+bool stopsWithin10s(Thread& thread, const std::function<void()>& release) {
+    thread.stop(false);
+    const bool ended =
+        eventually([&] { return thread.getState() == Thread::StateFinished; }, 10000);
+    if (!ended)
+        release();
+    thread.stop(true);
+    return ended;
+}
+
 TEST_F(SocketSystemTest, StopOfThreadBlockedInSendReturns) {
     LoopbackPair pair;
     makeBuffersSmall(pair);
     BlockedSender sender(pair.client.getSocket());
     sender.start();
-    Thread::sleep(150);
-    Stopwatch watch;
-    sender.stop(true);
-    EXPECT_LT(watch.elapsed(), 10000);
+    // The sender is inside its send once the kernel takes no more bytes: only it writes to the
+    // socket, and its 4 MiB do not fit the small buffers, so the call cannot have returned.
+    ASSERT_TRUE(eventually([&] { return sendBufferFull(pair.client.getSocket()); }));
+    EXPECT_NE(sender.getState(), Thread::StateFinished);
+    EXPECT_TRUE(stopsWithin10s(sender, [&] { pair.server.close(); }));
     EXPECT_TRUE(sender.stoppedBySend);
     EXPECT_EQ(sender.getState(), Thread::StateFinished);
 }
@@ -232,8 +248,13 @@ TEST_F(SocketSystemTest, StopOfThreadInConnectWithoutTimeOutReturns) {
     socket.create();
     PendingConnector connector(socket.getSocket(), full.listener.address);
     connector.start();
-    Thread::sleep(150);
-    connector.stop(true);
+    // The connect is pending: the listener's queue is full, so the kernel dropped the request
+    // that the connector's call sent, and a call without time-out cannot have returned.
+    ASSERT_TRUE(eventually([&] {
+        return acceptQueueFull(full.listener.socket.getSocket()) &&
+               tcpState(socket.getSocket()) == TCP_SYN_SENT;
+    }));
+    EXPECT_TRUE(stopsWithin10s(connector, [&] { full.listener.socket.close(); }));
     EXPECT_TRUE(connector.stoppedByConnect);
 }
 

@@ -4,8 +4,8 @@
 #include "runtime/socketinputstream.h"
 #include "runtime/thread.h"
 
-#include "tests/support/loopback.h"
 #include "tests/support/bytetext.h"
+#include "tests/support/loopback.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +80,49 @@ TEST(InputStream, ReadLine) {
         }
         for (const std::string& line : c.lines)
             EXPECT_EQ(text(stream.readLine()), line) << c.name;
+    }
+}
+
+// One line of `length` bytes 'x' and its line feed, made up as it is read.
+class LongLineStream : public InputStream {
+public:
+    explicit LongLineStream(int64_t length) : length(length) {}
+    using InputStream::read;
+    int read(int) override {
+        const int64_t i = at++;
+        return i < length ? 'x' : i == length ? '\n' : -1;
+    }
+    int read(unsigned char* buffer, int count, int ms) override {
+        int n = 0;
+        for (int byte; n < count && (byte = read(ms)) != -1; ++n)
+            buffer[n] = static_cast<unsigned char>(byte);
+        return n > 0 ? n : -1;
+    }
+    int64_t available() override { return std::max<int64_t>(length + 1 - at, 0); }
+
+private:
+    int64_t length;
+    int64_t at = 0;
+};
+
+// The 64 MiB cap holds whatever line size the caller allows: a line of exactly that many bytes
+// is read, one byte more is refused, also when the caller's own limit is higher. (Each line is
+// read byte by byte, so the cases are few.)
+TEST(InputStream, ReadLineCapIsExactly64MiB) {
+    const int cap = InputStream::LineSizeCap;
+    ASSERT_EQ(cap, 64 * 1024 * 1024);
+    LongLineStream atCap(cap);
+    const String line = atCap.readLine();
+    EXPECT_EQ(line.length, cap);
+    EXPECT_EQ(line.data[0], 'x');
+    EXPECT_EQ(line.data[cap - 1], 'x');
+    EXPECT_EQ(atCap.readLine().length, 0);
+
+    for (int allowed : {0, 2 * cap}) {
+        SCOPED_TRACE(allowed);
+        LongLineStream overCap(int64_t(cap) + 1);
+        overCap.setMaxLineSize(allowed);
+        EXPECT_THROW(overCap.readLine(), InputStream::LineSizeLimitExceeded);
     }
 }
 

@@ -23,17 +23,6 @@ public:
     std::function<void(FunctionThread&)> body;
 };
 
-// Waits (briefly polling) until `done` holds.
-template <class F> bool eventually(F done, int ms = 5000) {
-    Stopwatch watch;
-    while (!done()) {
-        if (watch.elapsed() > ms)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 TEST(Thread, StartsRunsAndFinishes) {
     std::atomic<Thread*> seen{nullptr};
     FunctionThread thread([&](FunctionThread&) { seen = Thread::getCurrentThread(); });
@@ -179,14 +168,18 @@ TEST(Thread, StopWithWaitReturnsAfterTheEnd) {
 
 TEST(Thread, ThreadStopExceptionLeavesTheRunLoop) {
     std::atomic<int> state{0};
+    std::atomic<int> steps{0};
     std::atomic<bool> caught{false};
+    // Ends the loop should the stop request never be seen, so that a failure does not hang.
+    std::atomic<bool> giveUp{false};
     FunctionThread thread([&](FunctionThread& self) {
         try {
-            for (;;) {
+            while (!giveUp) {
                 // A relay loop: each step checks the request and unwinds with an exception.
                 if (self.isStopRequested())
                     throw ThreadStopException();
                 state = (state + 1) % 3;
+                ++steps;
                 Thread::sleep(2);
             }
         } catch (const ThreadStopException&) {
@@ -194,8 +187,14 @@ TEST(Thread, ThreadStopExceptionLeavesTheRunLoop) {
         }
     });
     thread.start();
-    Thread::sleep(20);
+    // The stop comes while the loop runs, not before its first step.
+    ASSERT_TRUE(eventually([&] { return steps >= 3; }));
+    thread.stop(false);
+    const bool ended =
+        eventually([&] { return thread.getState() == Thread::StateFinished; }, 10000);
+    giveUp = true;
     thread.stop(true);
+    EXPECT_TRUE(ended);
     EXPECT_TRUE(caught);
     EXPECT_EQ(thread.getState(), Thread::StateFinished);
 }

@@ -59,6 +59,7 @@ TEST(XMLItem, CompactAndIndentedForms) {
 TEST(XMLItem, EmptyElements) {
     XMLItem item;
     EXPECT_EQ(text(item.generate(-1, true)), "<xml/>");
+    // No caller writes the long form; the flag is checked here only as the generator's own.
     EXPECT_EQ(text(item.generate(-1, false)), "<xml></xml>");
     EXPECT_EQ(text(item.generate(0, true)), "<xml/>\n");
 

@@ -88,8 +88,8 @@ public:
     void onResume(int user, const unsigned char* data, int length) override {
         calls.add(QStringLiteral("send resume %1 %2").arg(user).arg(bytesText(data, length)));
     }
-    void onSendFileDeclined(const QString& screenName) override {
-        calls.add(QStringLiteral("send declined %1").arg(screenName));
+    void onSendFileDeclined(int user, const QString& path, const QString& screenName) override {
+        calls.add(QStringLiteral("send declined %1 %2 %3").arg(user).arg(path, screenName));
     }
     void cancelUserTransfers(int user) override {
         calls.add(QStringLiteral("send cancel %1").arg(user));
@@ -104,6 +104,7 @@ public:
     explicit LoggingReceiveManager(ManagerCalls& calls) : calls(calls) {}
     void initialize(SessionCommunicator*) override {}
     void setListener(IFileReceive*) override {}
+    void setOfferPolicy(FileOfferPolicy) override {}
     void onFileRequest(int user, const Array<FileRequestInfo, int>& files) override {
         QStringList described;
         for (int i = 0; i < files.getCount(); ++i)

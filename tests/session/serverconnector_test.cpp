@@ -1,10 +1,16 @@
 #include "tests/session/sessiontesting.h"
 
 #include "runtime/base64.h"
+#include "runtime/xmlitem.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/loopback.h"
 #include "tests/support/scriptedproxy.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -149,3 +155,80 @@ TEST(ServerConnectorMask, PasswordShowsAsAFixedMask) {
 }
 
 } // namespace
+
+// The first request of every handshake, byte for byte: the code 5, the root with its three
+// attributes in this order, written as an empty element in the short form, one zero byte.
+TEST(ServerConnectorFirstRequest, BytesOfBothChannelsForACreateAJoinAndAReconnect) {
+    const std::string fresh =
+        "\x05<xml session_key=\"123456789\" session_id=\"4711\" reconnecting=\"no\"/>\0"s;
+    const std::string again =
+        "\x05<xml session_key=\"123456789\" session_id=\"4711\" reconnecting=\"yes\"/>\0"s;
+    const auto firstRequests = [](const SessionServer& server, int party) {
+        const SessionServer::Participant p = server.participant(party);
+        return std::vector<std::string>{p.firstRequest[SessionServer::CONTROL].toStdString(),
+                                        p.firstRequest[SessionServer::SCREEN].toStdString()};
+    };
+    ProxyPoolFolder pool;
+    SessionServer server;
+
+    Member organizer(server);
+    organizer.create(server);
+    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
+    ASSERT_TRUE(organizer.bound(server));
+    EXPECT_EQ(firstRequests(server, organizer.id()), (std::vector<std::string>{fresh, fresh}));
+
+    Member viewer(server);
+    viewer.session.reconnectLimit = 9; // attempts every second
+    const int id = viewer.joinBound(server);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(firstRequests(server, id), (std::vector<std::string>{fresh, fresh}));
+
+    // A lost channel brings both back, each announcing the reconnection.
+    server.dropChannel(id, SessionServer::SCREEN);
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
+    ASSERT_TRUE(server.waitUntil(
+        [&](const std::map<int, SessionServer::Participant>& all) {
+            return all.at(id).reconnects[SessionServer::CONTROL] == 1 &&
+                   all.at(id).reconnects[SessionServer::SCREEN] == 1;
+        },
+        5000));
+    EXPECT_EQ(firstRequests(server, id), (std::vector<std::string>{again, again}));
+    EXPECT_EQ(server.malformedRequests(), 0);
+}
+
+// The loopback server holds the client to that form: the same request with its empty element
+// written out in the long form is refused, not parsed leniently.
+TEST(ServerConnectorFirstRequest, LoopbackServerRefusesAnyOtherForm) {
+    SessionServer server;
+    const auto answerTo = [&](const std::string& payload) {
+        TCPSocket socket;
+        socket.create();
+        SockAddress address;
+        address.setAddressHostOrder(INADDR_LOOPBACK, server.port());
+        SocketSystem::connect(socket.getSocket(), address, 5000);
+        const unsigned char selector = '#';
+        SocketSystem::send(socket.getSocket(), &selector, 1, 5000);
+        XPacketZipAes packet(socket.getSocket());
+        packet.timeout = 5000;
+        packet.zipAesFilter.enabled = false;
+        packet.send(reinterpret_cast<const unsigned char*>(payload.data()),
+                    static_cast<int>(payload.size()));
+        ByteArray answer;
+        packet.read(answer);
+        XMLItem tree;
+        tree.parse(
+            std::string(reinterpret_cast<const char*>(answer.items), answer.getCount()).c_str());
+        return std::string(tree.getSubItem("status").value.c_str()) + " " +
+               tree.getSubItem("reason_code").value.c_str();
+    };
+    const std::string start = "\x05<xml session_key=\"123456789\" session_id=\"4711\" ";
+    EXPECT_EQ(answerTo(start + "reconnecting=\"no\"/>\0"s), "1 ");
+    for (const std::string& other :
+         {start + "reconnecting=\"no\"></xml>\0"s, start + "reconnecting=\"no\"/>"s,
+          start + "reconnecting=\"no\"/>\0\0"s, start + "reconnecting=\"no\" />\0"s,
+          "\x05<xml session_id=\"4711\" session_key=\"123456789\" reconnecting=\"no\"/>\0"s}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(answerTo(other), "0 100");
+    }
+    EXPECT_EQ(server.malformedRequests(), 5);
+}

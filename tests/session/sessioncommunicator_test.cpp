@@ -1,6 +1,7 @@
 #include "tests/session/sessiontesting.h"
 
 #include "session/sessioncommands.h"
+#include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -269,13 +270,18 @@ TEST_F(SessionCommunicatorTest, StoppingTheThreadReturnsWhileConnectedOrReconnec
         EXPECT_EQ(viewer.session.controlChannel.getSocket(), 0);
         EXPECT_EQ(viewer.session.screenChannel.getSocket(), 0);
     }
+    // The failed reconnect is logged before the pause between attempts (10 s here); the stop
+    // comes after that line, so it meets the pause itself.
+    LogCapture log;
     auto gone = std::make_unique<SessionServer>();
     Member viewer(*gone);
     viewer.join(*gone);
     ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
     gone.reset();
     ASSERT_TRUE(viewer.listener.waitFor("onConnectionLost"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(eventually(
+        [&] { return log.contains("SessionCommunicator::onReconnectSession: Exception"); }));
+    EXPECT_EQ(viewer.session.getConnectionState(), SessionCommunicator::CS_RECONNECTING);
     const auto start = std::chrono::steady_clock::now();
     viewer.session.stop(true);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));

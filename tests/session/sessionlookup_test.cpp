@@ -320,6 +320,37 @@ TEST_F(SessionLookupTest, RepliesThatEndTheLookup) {
     EXPECT_TRUE(log.contains(QStringLiteral("Server information is incorrect: 10.0.0.7:0")));
 }
 
+// The reply's session element reaches the waiting notice, and a success reply's the session
+// description, as its indented text: an empty element in the short form, then a line end.
+TEST_F(SessionLookupTest, SessionElementIsHandedOnAsItsIndentedText) {
+    const struct {
+        const char* reply;
+        const char* text;
+    } cases[] = {
+        {"<session/>", "<session/>\n"},
+        {"<session title=\"Later\"><room/></session>",
+         "<session>\n\t<title>Later</title>\n\t<room/>\n</session>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        join();
+        session.script.push_back([&](XMLItem& r) {
+            r.parse((std::string("<xml err_code=\"4\">") + c.reply + "</xml>").c_str());
+        });
+        EXPECT_EQ(lookup(), "CancelJoinException");
+        EXPECT_EQ(listener.waitingNotice().toStdString(), c.text);
+
+        join();
+        session.script.push_back(success("10.0.0.7", "5555", [&](XMLItem& r) {
+            XMLItem element;
+            element.parse(c.reply);
+            r.subItems.append(new XMLItem(element));
+        }));
+        EXPECT_EQ(lookup(), "");
+        EXPECT_EQ(session.sessionDescription.toStdString(), c.text);
+    }
+}
+
 TEST_F(SessionLookupTest, SessionIdZeroKeepsTheSessionId) {
     join();
     session.sessionID = 99;

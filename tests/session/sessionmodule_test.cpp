@@ -177,7 +177,7 @@ TEST(ModuleRouting, CodesReachTheListenerAndTheManagers) {
          accepted,
          {"send file 9 /t/a /d/a"},
          {QStringLiteral("onSysModuleMessage 9 231 %1").arg(accepted.size())}},
-        {232, "<xml screen_name=\"0041\"/>", {"send declined A"}, {"onSysModuleMessage 9 232 25"}},
+        {232, "<xml screen_name=\"0041\"/>", {"send declined 9  A"}, {"onSysModuleMessage 9 232 25"}},
         {233, "k", {"send ack 9 k"}, {"onSysModuleMessage 9 233 1"}},
         {234, "s", {"receive start 9 s"}, {"onSysModuleMessage 9 234 1"}},
         {235, "dd", {"receive data 9 dd"}, {"onSysModuleMessage 9 235 2"}},

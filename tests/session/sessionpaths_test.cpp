@@ -6,6 +6,7 @@
 #include "net/proxy/proxyvalidate.h"
 #include "net/proxy/tcphttpproxyn.h"
 #include "runtime/socketsystem.h"
+#include "tests/support/logcapture.h"
 #include "tests/support/proxyprocess.h"
 #include "tests/support/tunnelserver.h"
 
@@ -139,17 +140,21 @@ TEST_F(SessionStepsTest, CreateGivesUpAfterFourFailedLookups) {
 }
 
 TEST_F(SessionStepsTest, ReservedSessionWaitEndsOnLeaveAndOnStop) {
+    // The join step logs the reserved session's exception as it goes into its 10 s wait; the
+    // leave and the stop come after that line, so they meet the wait itself.
+    const QString waiting = QStringLiteral("onJoinSession:\tException: CancelJoinException");
+    LogCapture log;
     session.lookupFailure = 2;
     session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("V"), false);
-    ASSERT_TRUE(eventually([&] { return session.lookups >= 1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(eventually([&] { return log.count(waiting) == 1; }));
     session.leaveSession();
     ASSERT_TRUE(listener.waitFor("onJoinCancelled", 2000));
     EXPECT_EQ(session.lookups, 1);
     EXPECT_TRUE(eventually([&] { return session.getConnectionState() == 0; }));
 
     session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("V"), false);
-    ASSERT_TRUE(eventually([&] { return session.lookups >= 2; }));
+    ASSERT_TRUE(eventually([&] { return log.count(waiting) == 2; }));
+    EXPECT_EQ(session.lookups, 2);
     const auto start = std::chrono::steady_clock::now();
     session.stop(true);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));

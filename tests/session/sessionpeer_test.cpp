@@ -4,57 +4,17 @@
 
 #include "tests/support/fakewebservice.h"
 #include "tests/support/lookupservice.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
+#include "tests/support/toolprocess.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // One pandello-sessionpeer process and the lines it printed.
-class PeerProcess {
+class PeerProcess : public ToolProcess {
 public:
-    explicit PeerProcess(const QStringList& arguments) {
-        process.setProgram(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/pandello-sessionpeer"));
-        process.setArguments(arguments);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start();
-    }
-    ~PeerProcess() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    // Waits for a line that begins with `prefix`; the whole line, or "" after `ms`.
-    QString waitForLine(const QString& prefix, int ms = 20000) {
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            for (const QString& line : lines)
-                if (line.startsWith(prefix))
-                    return line;
-            const int left = ms - static_cast<int>(timer.elapsed());
-            if (left <= 0 || process.state() == QProcess::NotRunning)
-                return QString();
-            process.waitForReadyRead(std::min(left, 200));
-            while (process.canReadLine())
-                lines.append(QString::fromLocal8Bit(process.readLine()).trimmed());
-        }
-    }
-    // Closes its input, which makes it leave; its exit code, or -1 when it did not end.
-    int finish() {
-        process.closeWriteChannel();
-        if (!process.waitForFinished(15000))
-            return -1;
-        lines.append(QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n'));
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-    QStringList lines;
-    QProcess process;
+    explicit PeerProcess(const QStringList& arguments)
+        : ToolProcess(QStringLiteral("pandello-sessionpeer"), arguments) {}
 };
 
 TEST(SessionPeerProcesses, PresenterAndViewerReachRelaying) {

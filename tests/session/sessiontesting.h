@@ -5,6 +5,7 @@
 
 #include "net/proxy/proxymanager.h"
 #include "session/sessioncommunicator.h"
+#include "tests/support/loopback.h"
 #include "tests/support/sessionserver.h"
 
 #include <QStringList>
@@ -110,7 +111,18 @@ public:
         add("onUnknownProxyAuthenticationRequired");
     }
     void onPasswordProtectedSession() override { add("onPasswordProtectedSession"); }
-    void onWaitingOrganizer(const char*) override { add("onWaitingOrganizer"); }
+    void onWaitingOrganizer(const char* session) override {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            notice = session ? session : "";
+        }
+        add("onWaitingOrganizer");
+    }
+    // The session text of the last waiting notice.
+    QByteArray waitingNotice() const {
+        std::lock_guard<std::mutex> lock(mutex);
+        return notice;
+    }
     void onConnectionLost() override { add("onConnectionLost"); }
     void onSessionReconnected() override { add("onSessionReconnected"); }
     void onReconnectFailed(int c, const QString& r) override {
@@ -180,6 +192,7 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable cond;
     QStringList recorded;
+    QByteArray notice;
 };
 
 // A session whose server lookup answers with a fixed server (the loopback session server).
@@ -240,24 +253,17 @@ public:
     QTemporaryDir dir;
 };
 
-// Waits until `condition` holds; false after `ms`.
-inline bool eventually(const std::function<bool()>& condition, int ms = 10000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 // One participant: a session with its recording listener, its thread running.
 struct Member {
-    explicit Member(const SessionServer& server) {
+    // `prepare` sets up the session (its file managers, say) before its thread starts.
+    explicit Member(const SessionServer& server,
+                    const std::function<void(SessionCommunicator&)>& prepare = nullptr) {
         session.port = server.port();
         session.id = server.sessionId();
         session.setEventListener(&listener);
         session.applicationId = "Pandello+ 5.3.0 test";
+        if (prepare)
+            prepare(session);
         session.initialize();
         session.start();
     }

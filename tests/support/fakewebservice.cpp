@@ -206,9 +206,9 @@ private:
     std::vector<std::unique_ptr<Connection>> connections;
 };
 
-FakeWebService::FakeWebService() {
+FakeWebService::FakeWebService(uint16_t port) {
     SocketSystem::initialize();
-    listener = std::make_unique<LoopbackListener>();
+    listener = std::make_unique<LoopbackListener>(16, port);
     acceptor = std::make_unique<Acceptor>(*this);
     acceptor->start();
 }
@@ -440,7 +440,7 @@ std::string FakeWebService::answerPost(const std::string& cookie, Request& reque
              index = reply.getSubItemIndex(name.c_str()))
             reply.removeSubItem(reply.subItems[index]);
     }
-    const String text = reply.generate(0, false);
+    const String text = reply.generate(0, true);
 
     if (!encrypted || plainReply)
         return answerWith("200 OK", "Content-Type: text/xml\r\n",

@@ -53,7 +53,8 @@ public:
         int connection = -1;
     };
 
-    FakeWebService();
+    // Listens on `port` of 127.0.0.1; 0 lets the system choose.
+    explicit FakeWebService(uint16_t port = 0);
     ~FakeWebService();
     FakeWebService(const FakeWebService&) = delete;
     FakeWebService& operator=(const FakeWebService&) = delete;

@@ -134,6 +134,8 @@ void LookupService::answer(const XMLItem& request, XMLItem& reply, bool create) 
         reserved.erase(session->key);
         server.setSession(session->key, session->id,
                           Text::decode(String(session->passwordWire.constData())));
+        if (createObserver)
+            createObserver(*session);
     }
     if (!session) {
         if (reserved.count(asked)) {

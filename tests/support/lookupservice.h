@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -49,6 +50,12 @@ public:
     // (a dead or refusing server).
     void pointNextAt(const QString& host, int port, int count = 1);
 
+    // Told of each session a create makes, on the web service's thread with the lookup's lock
+    // held (it must not call back). Set it before the first request.
+    void setCreateObserver(std::function<void(const Session&)> callback) {
+        createObserver = std::move(callback);
+    }
+
     std::vector<Request> requests() const;
     int count(const std::string& cmd) const;
     std::vector<Session> sessions() const;
@@ -68,4 +75,5 @@ private:
     std::vector<std::pair<int, QString>> failures;
     std::vector<std::pair<QString, int>> servers;
     int nextId = 5001;
+    std::function<void(const Session&)> createObserver;
 };

@@ -12,6 +12,7 @@
 #include "tests/support/loopback.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <chrono>
 #include <cstring>
@@ -68,6 +69,19 @@ bool parseRequest(const ByteArray& payload, unsigned char code, XMLItem& out) {
     return out.parse(text.c_str());
 }
 
+// The first handshake request is checked byte for byte against the form the client must write:
+// the code 5, the root "xml" in the one-line form with its three attributes in this order and
+// closed by "/>" (it has no element children), then one zero byte ending the payload. A parse
+// would take other forms alike, and a server that compares the bytes would not.
+bool isFirstRequestShape(const ByteArray& payload) {
+    const QRegularExpression shape(
+        QStringLiteral("\\A\\x05<xml session_key=\"(?:[^\"<>&]|&(?:amp|lt|gt|apos|quot);)*\" "
+                       "session_id=\"-?[0-9]+\" reconnecting=\"(?:yes|no)\"/>\\x00\\z"));
+    const QString text =
+        QString::fromLatin1(reinterpret_cast<const char*>(payload.items), payload.getCount());
+    return shape.match(text).hasMatch();
+}
+
 void add(XMLItem& parent, const char* name, const String& value) {
     parent.subItems.append(new XMLItem(name, value.c_str()));
 }
@@ -79,13 +93,27 @@ struct SessionServer::Channel {
     int socket;
     std::mutex sendMutex;
     XPacketZipAes sender;
+    // The participant's count once the channel is bound; until then its own.
+    std::shared_ptr<std::atomic<int64_t>> sentCount;
+    int64_t sentUnbound = 0;
     void send(const QByteArray& bytes) {
         std::lock_guard<std::mutex> lock(sendMutex);
         sender.timeout = 5000;
         try {
-            sender.send(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+            const int written = sender.send(
+                reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+            if (sentCount)
+                *sentCount += written;
+            else
+                sentUnbound += written;
         } catch (Exception&) {
         }
+    }
+    void countInto(const std::shared_ptr<std::atomic<int64_t>>& count) {
+        std::lock_guard<std::mutex> lock(sendMutex);
+        *count += sentUnbound;
+        sentUnbound = 0;
+        sentCount = count;
     }
     void key(ByteArray& bytes) {
         std::lock_guard<std::mutex> lock(sendMutex);
@@ -94,9 +122,9 @@ struct SessionServer::Channel {
     }
 };
 
-SessionServer::SessionServer() {
+SessionServer::SessionServer(uint16_t port) {
     SocketSystem::initialize();
-    listener = std::make_unique<LoopbackListener>();
+    listener = std::make_unique<LoopbackListener>(16, port);
     acceptor = std::thread([this] { acceptLoop(); });
 }
 
@@ -210,23 +238,28 @@ void SessionServer::serveChannel(int socket) {
     reader.timeout = 5000;
     channel->sender.zipAesFilter.enabled = false;
     const auto answer = [&](XMLItem& tree) {
-        String text = tree.generate(-1, false);
+        String text = tree.generate(-1, true);
         QByteArray bytes(text.c_str(), text.length);
         if (trailingZero)
             bytes.append('\0');
         channel->send(bytes);
     };
+    const auto refuse = [&](int code, const QByteArray& reason) {
+        XMLItem tree;
+        add(tree, "status", "0");
+        add(tree, "reason_code", Convert::int2str(code, 10));
+        add(tree, "reason", reason.constData());
+        answer(tree);
+    };
     const auto refuseAt = [&](int stage) {
         std::unique_lock<std::mutex> lock(mutex);
         if (refuseStage != stage)
             return false;
-        XMLItem tree;
-        add(tree, "status", "0");
-        add(tree, "reason_code", Convert::int2str(refuseCode, 10));
-        add(tree, "reason", refuseReason.toLocal8Bit().constData());
+        const int code = refuseCode;
+        const QByteArray reason = refuseReason.toLocal8Bit();
         refuseStage = 0;
         lock.unlock();
-        answer(tree);
+        refuse(code, reason);
         ++refusalCount;
         return true;
     };
@@ -240,17 +273,19 @@ void SessionServer::serveChannel(int socket) {
     }
     if (!parseRequest(payload, 5, request))
         return;
+    const QByteArray firstRequest = payloadOf(payload);
+    if (!isFirstRequestShape(payload)) {
+        ++malformedCount;
+        refuse(100, "malformed request");
+        return;
+    }
     if (refuseAt(1))
         return;
     const bool keyMatches =
         QString::fromLocal8Bit(request.getSubItem("session_key").value.c_str()) == key &&
         Convert::str2int(request.getSubItem("session_id").value) == id;
     if (!keyMatches) {
-        XMLItem tree;
-        add(tree, "status", "0");
-        add(tree, "reason_code", "101");
-        add(tree, "reason", "unknown session");
-        answer(tree);
+        refuse(101, "unknown session");
         return;
     }
     const ByteArray randomKey = randomBytes(16);
@@ -307,6 +342,7 @@ void SessionServer::serveChannel(int socket) {
         if (reconnecting)
             ++p.reconnects[type];
         p.proxyType[type] = Convert::str2int(request.getSubItem("proxy_type").value);
+        p.firstRequest[type] = firstRequest;
         keyText = nextKeyText;
         nextKeyText.clear();
     }
@@ -328,15 +364,22 @@ void SessionServer::serveChannel(int socket) {
     ++handshakeCount;
 
     std::map<int, Participant> others;
+    std::shared_ptr<std::atomic<int64_t>> sentCount;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        auto& count = sentCounts[party];
+        if (!count)
+            count = std::make_shared<std::atomic<int64_t>>(0);
+        sentCount = count;
         channels[type][party] = channel;
         participants[party].connected[type] = true;
         others = participants;
     }
+    channel->countInto(sentCount);
     changed();
     if (joined) {
         const Participant self = others[party];
+        tell("join", self);
         for (auto& entry : others) {
             if (entry.second.organizer && !entry.second.gone) {
                 QByteArray packet(1, char(64));
@@ -370,7 +413,7 @@ void SessionServer::relay(const std::shared_ptr<Channel>& channel, XPacketZipAes
             break;
         }
         const QByteArray bytes = payloadOf(payload);
-        {
+        if (keepPackets) {
             std::lock_guard<std::mutex> lock(mutex);
             participants[party].received.push_back({type, bytes});
         }
@@ -411,6 +454,7 @@ void SessionServer::onLeave(int party) {
         left = p;
     }
     changed();
+    tell("leave", left);
     notifyOthers(party, notification(61, left, false));
 }
 
@@ -442,6 +486,7 @@ void SessionServer::onChannelLost(int party, int type) {
         const Participant p = participants[party];
         wait.unlock();
         changed();
+        tell("leave", p);
         notifyOthers(party, notification(61, p, false));
     });
 }
@@ -500,6 +545,19 @@ SessionServer::Participant SessionServer::participant(int party) const {
     std::lock_guard<std::mutex> lock(mutex);
     auto found = participants.find(party);
     return found == participants.end() ? Participant() : found->second;
+}
+
+std::map<int, int64_t> SessionServer::bytesSent() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::map<int, int64_t> counts;
+    for (const auto& entry : sentCounts)
+        counts[entry.first] = entry.second->load();
+    return counts;
+}
+
+void SessionServer::tell(const char* event, const Participant& p) const {
+    if (observer)
+        observer(event, p.id, p.screenName);
 }
 
 bool SessionServer::waitUntil(
@@ -703,6 +761,22 @@ void SessionServer::relayModuleMessage(int party, const QByteArray& bytes) {
     stamped.append(bytes.mid(listStart));
     for (int recipient : recipients)
         sendTo(recipient, CONTROL, stamped);
+    int dropParty = 0, dropChannelType = 0;
+    {
+        std::lock_guard<std::mutex> lock(dropMutex);
+        if (scriptedDrop.remaining > 0 && static_cast<unsigned char>(bytes[1]) == scriptedDrop.code &&
+            --scriptedDrop.remaining == 0) {
+            dropParty = scriptedDrop.party;
+            dropChannelType = scriptedDrop.channel;
+        }
+    }
+    if (dropParty)
+        dropChannel(dropParty, dropChannelType);
+}
+
+void SessionServer::dropAfterModuleMessage(int party, int channel, unsigned char code, int n) {
+    std::lock_guard<std::mutex> lock(dropMutex);
+    scriptedDrop = ScriptedDrop{party, channel, code, n};
 }
 
 bool SessionServer::orderServerSwitch(int party, const QByteArray& address) {

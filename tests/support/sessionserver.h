@@ -43,11 +43,14 @@ public:
         int reconnects[2] = {0, 0};
         // The "proxy_type" of the last handshake, per channel.
         int proxyType[2] = {-1, -1};
+        // The payload of the first request of the last handshake, per channel, as it came.
+        QByteArray firstRequest[2];
         bool gone = false;
         std::vector<Packet> received;
     };
 
-    SessionServer();
+    // Listens on `port` of 127.0.0.1; 0 lets the system choose.
+    explicit SessionServer(uint16_t port = 0);
     ~SessionServer();
     SessionServer(const SessionServer&) = delete;
     SessionServer& operator=(const SessionServer&) = delete;
@@ -77,11 +80,22 @@ public:
     // Sends any packet on one channel of a participant; false when that channel is not bound.
     bool inject(int party, int channel, const QByteArray& packet);
 
+    // For a long-running service: what participants send is kept in `received` (the default,
+    // for the tests' assertions) or only served and forgotten.
+    void setKeepPackets(bool keep) { keepPackets = keep; }
+    // Told on the server's threads when a participant joins the session ("join") and when it is
+    // gone ("leave": it left, or its reconnect window ran out). Set it before the first
+    // connection; it must not call back into the server.
+    using Observer = std::function<void(const char* event, int party, const QString& screenName)>;
+    void setObserver(Observer callback) { observer = std::move(callback); }
+
     // Observations.
     int probesAnswered() const { return probes.load(); }
     int handshakes() const { return handshakeCount.load(); }
     // Handshakes refused as scripted by `refuseNext`.
     int refusals() const { return refusalCount.load(); }
+    // First handshake requests refused because their bytes were not of the required form.
+    int malformedRequests() const { return malformedCount.load(); }
     std::vector<int> participantIds() const;
     // A copy; an empty record (id 0) for an unknown id.
     Participant participant(int party) const;
@@ -89,6 +103,9 @@ public:
     // when it did not within `ms`.
     bool waitUntil(const std::function<bool(const std::map<int, Participant>&)>& predicate,
                    int ms) const;
+    // Bytes written to each participant by id (whole frames on both channels, the handshake
+    // answers included), also after it has gone.
+    std::map<int, int64_t> bytesSent() const;
     // Waits for a packet with first byte `code` on `channel` from `party`; true when one came.
     bool waitForPacket(int party, int channel, unsigned char code, int ms) const;
 
@@ -107,6 +124,9 @@ public:
     int presenter() const;
     // Module messages dropped because their envelope was malformed.
     int droppedModuleMessages() const { return droppedModules.load(); }
+    // Closes `channel` of `party` right after the `n`-th module message of `code` (counted from
+    // now, whoever sends it) has been relayed.
+    void dropAfterModuleMessage(int party, int channel, unsigned char code, int n);
 
 private:
     struct Channel;
@@ -121,6 +141,7 @@ private:
     void onChannelLost(int party, int type);
     void onLeave(int party);
     void changed() const { cond.notify_all(); }
+    void tell(const char* event, const Participant& p) const;
 
     QString key = QStringLiteral("123456789");
     int id = 4711;
@@ -134,6 +155,7 @@ private:
     std::atomic<int> probes{0};
     std::atomic<int> handshakeCount{0};
     std::atomic<int> refusalCount{0};
+    std::atomic<int> malformedCount{0};
     std::thread acceptor;
     mutable std::mutex mutex;
     mutable std::condition_variable cond;
@@ -145,6 +167,10 @@ private:
     int refuseCode = 0;
     QString refuseReason;
     QByteArray nextKeyText;
+    std::atomic<bool> keepPackets{true};
+    Observer observer;
+    // Guarded by `mutex`: the count of bytes sent to each participant, shared with its channels.
+    std::map<int, std::shared_ptr<std::atomic<int64_t>>> sentCounts;
 
     // Module messages, moderation and the server switch.
     void serveRequest(int party, int type, const QByteArray& bytes);
@@ -153,6 +179,14 @@ private:
     int presenterLocked() const;
     std::atomic<bool> locked{false};
     std::atomic<int> droppedModules{0};
+    struct ScriptedDrop {
+        int party = 0;
+        int channel = 0;
+        unsigned char code = 0;
+        int remaining = 0;
+    };
+    std::mutex dropMutex;
+    ScriptedDrop scriptedDrop;
     // Guarded by `mutex`: the presenter named by the start and stop exchanges (-1: none yet, the
     // first organizer presents; 0: nobody), who asked to stop the presenter, who asked whom to
     // start, who asked to flush.

@@ -128,7 +128,7 @@ void run() {
         request.subItems.append(new XMLItem("rcmd", "list"));
         XMLItem reply;
         secure.post(request, reply);
-        const String requestText = request.generate(0, false);
+        const String requestText = request.generate(0, true);
         std::printf("  secure post: %d bytes of XML went out as %d bytes (length and AES blocks); "
                     "status %s\n",
                     requestText.length, service.postBodySize.load(),

@@ -7,6 +7,11 @@ MessagePrompt::Answerer& answerer() {
     return current;
 }
 
+MessagePrompt::FolderAnswerer& folderAnswerer() {
+    static MessagePrompt::FolderAnswerer current;
+    return current;
+}
+
 } // namespace
 
 QMessageBox::StandardButton MessagePrompt::ask(QWidget* parent, const QString& title,
@@ -27,4 +32,15 @@ QMessageBox::StandardButton MessagePrompt::ask(QWidget* parent, const QString& t
 
 void MessagePrompt::setAnswerer(Answerer answer) {
     answerer() = std::move(answer);
+}
+
+QString MessagePrompt::chooseFolder(QWidget* parent, const QString& title, const QString& start,
+                                    QFileDialog::Options options) {
+    if (folderAnswerer())
+        return folderAnswerer()(title, start);
+    return QFileDialog::getExistingDirectory(parent, title, start, options);
+}
+
+void MessagePrompt::setFolderAnswerer(FolderAnswerer answer) {
+    folderAnswerer() = std::move(answer);
 }

@@ -46,6 +46,8 @@ public:
     // Builds the current widget under the parent and returns it.
     virtual IPanelWidget* createWidget(QWidget* parent) = 0;
     virtual void onProfileListChanged() {}
+    // The participants list or the session state changed.
+    virtual void onUpdateParticipantList() {}
     // A participant joined or left the session's list.
     virtual void onParticipantAdded(QSharedPointer<ParticipantInfo>) {}
     virtual void onParticipantRemoved(QSharedPointer<ParticipantInfo>) {}

@@ -19,6 +19,12 @@ void PanelsManager::notifyPanelsProfileListChanged() {
     tellPanels([](Panel& panel) { panel.onProfileListChanged(); });
 }
 
+void PanelsManager::notifyUpdateParticipantList() {
+    tellPanels([](Panel& panel) { panel.onUpdateParticipantList(); });
+    if (afterParticipantListUpdate)
+        afterParticipantListUpdate();
+}
+
 void PanelsManager::notifyPanelsParticipantAdded(QSharedPointer<ParticipantInfo> participant) {
     tellPanels([&](Panel& panel) { panel.onParticipantAdded(participant); });
 }

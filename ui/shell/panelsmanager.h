@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSharedPointer>
+#include <functional>
 
 class Panel;
 class ParticipantInfo;
@@ -18,6 +19,12 @@ public:
 
     // onProfileListChanged() of every panel, in the order of registration.
     void notifyPanelsProfileListChanged();
+    // onUpdateParticipantList() of every panel, in the order of registration, then the hook the
+    // program installed (the curtain's list of shared windows follows the participants too).
+    void notifyUpdateParticipantList();
+    void setAfterParticipantListUpdate(std::function<void()> hook) {
+        afterParticipantListUpdate = std::move(hook);
+    }
     // onParticipantAdded() (or onParticipantRemoved()) of every panel, in the order of
     // registration, on the calling thread.
     void notifyPanelsParticipantAdded(QSharedPointer<ParticipantInfo> participant);
@@ -28,6 +35,7 @@ public:
 
 private:
     QList<QSharedPointer<Panel>> panels;
+    std::function<void()> afterParticipantListUpdate;
 
     template <typename Notice> void tellPanels(Notice notice);
 };

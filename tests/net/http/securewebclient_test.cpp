@@ -75,8 +75,10 @@ protected:
 };
 
 TEST_F(SecureWebClientTest, EncryptedRoundTripThroughTheService) {
+    XMLItem request = requestWith("echo", "text", "0048006900");
+    request.subItems.append(new XMLItem("group", ""));
     XMLItem reply;
-    client.post(requestWith("echo", "text", "0048006900"), reply);
+    client.post(request, reply);
     EXPECT_EQ(value(reply, "said"), "0048006900");
     EXPECT_EQ(value(reply, "status"), "1");
 
@@ -88,13 +90,23 @@ TEST_F(SecureWebClientTest, EncryptedRoundTripThroughTheService) {
     EXPECT_EQ(requests[1].method, "POST");
     EXPECT_EQ(headerValue(requests[1].head, "Content-Type"), "application/octet-stream");
     EXPECT_NE(headerValue(requests[1].head, "Cookie").find("FWSSESSION="), std::string::npos);
-    // The request travels in its indented form; the body is its length and whole blocks.
-    const String indented = requestWith("echo", "text", "0048006900").generate(0, false);
-    EXPECT_EQ(requests[1].requestText, std::string(indented.c_str(), indented.length));
-    EXPECT_EQ(requests[1].body.size(), 4 + (indented.length + 15) / 16 * 16u);
+    // The request travels in its indented form, an empty element in the short form; the body is
+    // its length and whole blocks.
+    const std::string indented =
+        "<xml>\n\t<cmd>echo</cmd>\n\t<text>0048006900</text>\n\t<group/>\n</xml>\n";
+    EXPECT_EQ(requests[1].requestText, indented);
+    EXPECT_EQ(requests[1].body.size(), 4 + (indented.size() + 15) / 16 * 16);
     EXPECT_EQ(requests[1].body.substr(0, 4),
-              std::string("\0\0\0", 3) + static_cast<char>(indented.length));
-    EXPECT_EQ(requests[1].body.find(indented.c_str()), std::string::npos);
+              std::string("\0\0\0", 3) + static_cast<char>(indented.size()));
+    EXPECT_EQ(requests[1].body.find(indented), std::string::npos);
+}
+
+TEST_F(SecureWebClientTest, RequestWithoutElementsIsOneEmptyElementInTheShortForm) {
+    XMLItem reply;
+    client.post(XMLItem(), reply);
+    const auto requests = service.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].requestText, "<xml/>\n");
 }
 
 TEST_F(SecureWebClientTest, EveryPostFetchesItsOwnKeyOnTheKeptConnection) {
@@ -122,7 +134,7 @@ TEST_F(SecureWebClientTest, PlainModeWhenTheKeyAnswerIsEmpty) {
     EXPECT_EQ(value(reply, "said"), "42");
     const auto requests = service.requests();
     ASSERT_EQ(requests.size(), 2u);
-    const String indented = requestWith("echo", "text", "42").generate(0, false);
+    const String indented = requestWith("echo", "text", "42").generate(0, true);
     EXPECT_EQ(requests[1].body, std::string(indented.c_str(), indented.length));
     EXPECT_EQ(headerCount(requests[1].head, "Content-Type"), 0);
 }
@@ -130,7 +142,7 @@ TEST_F(SecureWebClientTest, PlainModeWhenTheKeyAnswerIsEmpty) {
 TEST_F(SecureWebClientTest, PlainReplyToAnEncryptedPostIsTakenAsItIs) {
     service.setPlainReplies(true);
     Array<unsigned char, int> request =
-        bytesOf(requestWith("echo", "text", "43").generate(0, false).c_str());
+        bytesOf(requestWith("echo", "text", "43").generate(0, true).c_str());
     Array<unsigned char, int> reply;
     client.post(request, reply);
     ASSERT_GT(reply.getCount(), 0);

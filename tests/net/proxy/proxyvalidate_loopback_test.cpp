@@ -12,6 +12,7 @@
 #include "tests/support/credentialsanswerer.h"
 #include "tests/support/fakewebservice.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/loopback.h"
 #include "tests/support/proxyprocess.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +161,9 @@ TEST_F(ValidateLoopback, ConnectTimeOutIsBlacklisted) {
         ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
         fillers.push_back(s);
     }
-    ::usleep(100 * 1000);
+    // The kernel's own count: once the queue holds more than its backlog, new requests are
+    // dropped, so the validator's connect can only time out.
+    ASSERT_TRUE(eventually([&] { return acceptQueueFull(listener); }));
     serverAt(ntohs(address.sin_port));
     EXPECT_FALSE(channel({direct()}));
     EXPECT_EQ(errorCode, 1);

@@ -1,0 +1,217 @@
+#include "app/application.h"
+
+#include "app/applicationstate.h"
+#include "app/autojoininfofromxmlfile.h"
+#include "app/cocoainitializer.h"
+#include "app/vesk.h"
+#include "runtime/exception.h"
+#include "runtime/log.h"
+#include "runtime/loggroup.h"
+#include "ui/shell/companylogopanel.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/start/joinsessionpanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QTimer>
+#include <exception>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setOrganizationName(QObject::tr("Dovix AG"));
+    setApplicationName(QObject::tr("Pandello+"));
+    setApplicationVersion(QStringLiteral("5.3.0"));
+    installShellHooks();
+    Vesk::Instance();
+}
+
+Application::~Application() {
+    while (exitThread.isRunning())
+        exitThread.wait(10);
+    MainWindow::Delete();
+    Vesk::Delete();
+    ApplicationState::Delete();
+    ApplicationService::Delete();
+    LogGroup::Delete();
+}
+
+void Application::installShellHooks() {
+    MainWindow::Hooks hooks;
+    hooks.buildPanels = [](MainWindow& window) {
+        window.registerPanel(QSharedPointer<JoinSessionPanel>::create());
+        window.registerPanel(QSharedPointer<CompanyLogoPanel>::create());
+        QSharedPointer<Vesk> controller = Vesk::Instance();
+        // Automatic: a refresh asked for on another thread runs on the GUI thread.
+        QObject::connect(ApplicationState::Instance().data(), &ApplicationState::updateActionButtons,
+                         &window, &MainWindow::onUpdateActionButtons);
+        QObject::connect(controller.data(), &Vesk::updateActionButtons, &window,
+                         &MainWindow::onUpdateActionButtons);
+        QObject::connect(controller.data(), &Vesk::updateAllowedPanels, &window,
+                         &MainWindow::onUpdateActionButtons);
+        QObject::connect(&controller->getConfigurationManager(),
+                         &ConfigurationManager::updateActionButtons, &window,
+                         &MainWindow::onUpdateActionButtons, Qt::DirectConnection);
+        window.getPanelsManager()->setAfterParticipantListUpdate([] {
+            if (QSharedPointer<Vesk> vesk = Vesk::existingInstance())
+                vesk->getCurtainManager().onUpdateParticipantList();
+        });
+        initMacNotificationHandlers(&window);
+    };
+    hooks.exit = [] { Vesk::Instance()->onMenuExit(); };
+    MainWindow::setHooks(hooks);
+}
+
+void Application::applyStyle() {
+    if (!QApplication::setStyle(QStringLiteral("Plastique")))
+        logInfo("The Plastique style is not installed; the default style is used");
+}
+
+bool Application::hidesMainWindow(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("-asp"));
+}
+
+QString Application::buildStyleSheet(const QString& resourceSheet) {
+    QString sheet = resourceSheet;
+    sheet.prepend(QStringLiteral("QWidget\n{\n\tfont-size: 11px;\n}\n"));
+    sheet.append(QStringLiteral("\n.label_big.mac\n{\n\tfont-size: 12px;\n}\n"));
+    sheet.append(QStringLiteral("\n.wl_lbl_pleasewait.mac\n{\n\tfont-size: 24px;\n\tcolor: %1;\n}\n")
+                     .arg(QStringLiteral("#000080")));
+    sheet.append(QStringLiteral("\n.participant_list.participants\n{ \nborder-top: 1px solid "
+                                "#e6e6e6; \npadding-left: -2px; \npadding-right: -2px; \n}\n"));
+    return sheet;
+}
+
+void Application::initialize() {
+    connect(this, &QCoreApplication::aboutToQuit, this, &Application::isAboutToQuit);
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->initMainWindow();
+
+    QDir::setCurrent(QDir(applicationDirPath()).absolutePath());
+
+    QFile resource(QStringLiteral(":/app.qtcss"));
+    QString sheet;
+    if (resource.open(QIODevice::ReadOnly))
+        sheet = QString::fromLatin1(resource.readAll());
+    setStyleSheet(buildStyleSheet(sheet));
+
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    controller->initialize();
+
+    window->setMainWndAlwaysOnTop(controller->getConfigurationManager().getAppSettingBool(
+        QStringLiteral("PANEL_ALWAYS_ONTOP"), true, QString()));
+    const bool hidden = hidesMainWindow(arguments());
+    window->setVisible(!hidden);
+    logDebug(hidden ? "Application::initialize: main window hidden"
+                    : "Application::initialize: main window shown");
+    if (!controller->hasStartParameters())
+        QTimer::singleShot(JOIN_PANEL_DELAY_MS, window.data(), &MainWindow::showJoinSessionPanel);
+    QTimer::singleShot(AUDIO_DELAY_MS, this, &Application::initializeAudio);
+    initialised = true;
+    logDebug("Application::initialize: done");
+}
+
+void Application::initializeAudio() {
+    MainWindow::Instance()->initAudioPanel();
+}
+
+bool Application::guarded(const char* where, const std::function<bool()>& deliver,
+                          bool onException) {
+    try {
+        return deliver();
+    } catch (const std::exception& e) {
+        logCritical(QStringLiteral("%1 std::exception thrown: %2")
+                        .arg(QLatin1String(where), QString::fromLocal8Bit(e.what())));
+    } catch (const Exception& e) {
+        logCritical(QStringLiteral("%1 Exception thrown: %2")
+                        .arg(QLatin1String(where), e.getErrorMessage()));
+    } catch (...) {
+        logCritical(QStringLiteral("%1 Unhandled C Exception thrown!").arg(QLatin1String(where)));
+    }
+    return onException;
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    return guarded("Application::notify",
+                   [&] { return QApplication::notify(receiver, event); }, false);
+}
+
+bool Application::event(QEvent* e) {
+    const bool fileOpen = e->type() == QEvent::FileOpen;
+    return guarded("Application::event",
+                   [&] {
+                       if (!fileOpen)
+                           return QApplication::event(e);
+                       pendingUrl = static_cast<QFileOpenEvent*>(e)->url();
+                       QTimer::singleShot(RETRY_URL_MS, this, &Application::retryURL);
+                       return true;
+                   },
+                   fileOpen);
+}
+
+void Application::retryURL() {
+    if (!initialised) {
+        QTimer::singleShot(RETRY_URL_MS, this, &Application::retryURL);
+        return;
+    }
+    Vesk::Instance()->loadURL(QUrl(pendingUrl));
+}
+
+void Application::isAboutToQuit() {
+    logDebug("The application is about to quit!");
+    exitThread.start();
+    // The exit thread's overlay and the calls the stopping threads queue for this thread are
+    // served meanwhile.
+    while (!exitThread.wait(10))
+        processEvents(QEventLoop::AllEvents);
+    deleteAutoJoinInfoXML();
+    if (ApplicationSettings::Instance()->isAutoDeleteOnQuit())
+        selfDestructMac();
+}
+
+void Application::deleteAutoJoinInfoXML() {
+    AutoJoinInfoFromXMLFile source;
+    const QFileInfo file = source.checkAutoJoinInfoFromXML();
+    if (!file.exists())
+        return;
+    try {
+        if (QFile::remove(file.absoluteFilePath()))
+            logDebug(QStringLiteral("AutoJoin file info removed: %1").arg(file.fileName()));
+        else
+            logCritical(QStringLiteral("AutoJoin file info remove failed: %1").arg(file.fileName()));
+    } catch (...) {
+        logCritical(
+            QStringLiteral("Critical error removing AutoJoin file info: %1").arg(file.fileName()));
+    }
+}
+
+void Application::selfDestruct() {
+    selfDestructMac();
+}
+
+void Application::selfDestructMac() {
+    selfDestructMacFrom(applicationDirPath());
+}
+
+void Application::selfDestructMacFrom(const QString& applicationDir) {
+    QDir folder(applicationDir);
+    logDebug(QStringLiteral("Application::selfDestructMac Application Dir Path: %1")
+                 .arg(folder.path()));
+    QString bundle;
+    if (folder.dirName() == QLatin1String("MacOS") && folder.cdUp()) {
+        if (folder.dirName() == QLatin1String("Contents") && folder.cdUp())
+            bundle = folder.dirName();
+    }
+    if (bundle.isEmpty())
+        return;
+    logDebug(QStringLiteral("Application::selfDestructMac Application Bundle name: %1").arg(bundle));
+    // Removing the installed program is the package manager's job; the program never deletes
+    // its own installation.
+    logDebug(QStringLiteral("Application::selfDestructMac: Root Application Bundle: %1!")
+                 .arg(folder.absolutePath()));
+}
+
+void Application::selfDestructLin() {
+    // As above: the installation is left to the package manager.
+    logDebug(QStringLiteral("Application::selfDestructLin Application Dir Path: %1")
+                 .arg(applicationFilePath()));
+}

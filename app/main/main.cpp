@@ -1,0 +1,41 @@
+// The program's entry: logging and Qt's messages, the application object with its controller,
+// the termination signals, and the event loop.
+#include "app/application.h"
+#include "app/cocoainitializer.h"
+#include "app/messageoutput.h"
+#include "app/quitsignalnotifier.h"
+#include "app/vesk.h"
+#include "app/applicationstate.h"
+#include "net/proxy/tcphttpproxyn.h"
+#include "platform/x11support.h"
+#include "resources/resources.h"
+#include "runtime/log.h"
+#include "runtime/loggroup.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    // Xlib made thread-safe before anything can open a display.
+    platform::initX11Threads();
+    LogGroup::Instance()->setEnabled(true);
+    qInstallMessageHandler(qtMessageHandler);
+    Resources::init();
+    TcpHttpProxyN::registerFactory();
+
+    int result;
+    {
+        [[maybe_unused]] CocoaInitializer cocoa;
+        Application application(argc, argv);
+        // After Qt's xcb plugin has connected, which sets a handler of its own.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            platform::installX11ErrorHandler();
+        Application::applyStyle();
+        ApplicationService::Instance()->checkServiceStart();
+        QTimer::singleShot(1, &application, &Application::initialize);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QuitSignalNotifier quitSignals([] { Vesk::Instance()->onMenuExit(); });
+        result = QApplication::exec();
+    }
+    return result;
+}

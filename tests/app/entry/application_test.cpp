@@ -1,0 +1,217 @@
+// The application object: start-up, addresses handed over by the desktop, guarded event
+// delivery, the style sheet, the quit sequence and what is left of the installation.
+#include "app/application.h"
+#include "app/applicationstate.h"
+#include "app/vesk.h"
+#include "runtime/exception.h"
+#include "tests/support/logcapture.h"
+#include "ui/shell/ipanelwidget.h"
+#include "ui/shell/mainwindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileOpenEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+Application& app() {
+    return *static_cast<Application*>(QCoreApplication::instance());
+}
+
+// Runs the event loop for about `ms` milliseconds.
+void runEventsFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void postFileOpen(const QString& address) {
+    QCoreApplication::postEvent(&app(), new QFileOpenEvent(QUrl(address)));
+    QCoreApplication::sendPostedEvents(&app(), QEvent::FileOpen);
+}
+
+const QString kFirst = QStringLiteral("pandello://session?sid=111222333");
+const QString kSecond = QStringLiteral("pandello://session?sid=444555666");
+
+class EntryTest : public ::testing::Test {
+protected:
+    LogCapture log;
+};
+
+TEST_F(EntryTest, AddressesOpenedBeforeInitialisationAreHandedOverAfterIt) {
+    postFileOpen(kFirst);
+    postFileOpen(kSecond);
+    EXPECT_EQ(app().pendingAddress(), QUrl(kSecond));
+    // The first retries find the application not initialised yet and try again a second later.
+    runEventsFor(1200);
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL")), 0);
+    app().initialize();
+    runEventsFor(1100);
+    // Each event started its own chain, and each chain hands over the latest address.
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL: ") + kSecond), 2);
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL: ") + kFirst), 0);
+    EXPECT_EQ(app().pendingAddress(), QUrl(kSecond));
+}
+
+TEST_F(EntryTest, AddressOpenedWhileRunningIsHandedOverASecondLater) {
+    app().initialize();
+    postFileOpen(kFirst);
+    runEventsFor(600);
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL")), 0);
+    runEventsFor(600);
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL: ") + kFirst), 1);
+}
+
+// Throws from its event handler whatever it was told to.
+class Thrower : public QObject {
+public:
+    int kind = 0;
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        switch (kind) {
+        case 0:
+            throw std::runtime_error("standard failure");
+        case 1: {
+            IOException failure;
+            failure.setErrorMessage(QStringLiteral("program failure"));
+            throw failure;
+        }
+        default:
+            throw 7;
+        }
+    }
+};
+
+TEST_F(EntryTest, ExceptionsFromEventHandlersAreLoggedAndSwallowed) {
+    const QString expected[] = {
+        QStringLiteral("Application::notify std::exception thrown: standard failure"),
+        QStringLiteral("Application::notify Exception thrown: program failure"),
+        QStringLiteral("Application::notify Unhandled C Exception thrown!"),
+    };
+    Thrower thrower;
+    for (int kind = 0; kind < 3; ++kind) {
+        thrower.kind = kind;
+        QEvent event(QEvent::User);
+        EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &event));
+        EXPECT_EQ(log.count(expected[kind]), 1) << kind;
+    }
+    EXPECT_EQ(log.messages(LOG_LEVEL_CRITICAL).size(), 3);
+}
+
+TEST(EntryGuard, FileOpenResultSurvivesAnException) {
+    LogCapture log;
+    EXPECT_TRUE(Application::guarded("Application::event", [] () -> bool { throw 1; }, true));
+    EXPECT_EQ(log.count(QStringLiteral("Application::event Unhandled C Exception thrown!")), 1);
+}
+
+TEST(EntryArguments, OnlyTheExactOptionHidesTheMainWindow) {
+    struct Case {
+        QStringList arguments;
+        bool hides;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("pandello"), QStringLiteral("-asp")}, true},
+        {{QStringLiteral("pandello"), QStringLiteral("-s"), QStringLiteral("-asp")}, true},
+        {{QStringLiteral("pandello"), QStringLiteral("--asp")}, false},
+        {{QStringLiteral("pandello"), QStringLiteral("-aspx")}, false},
+        {{QStringLiteral("pandello"), QStringLiteral("-ASP")}, false},
+        {{QStringLiteral("pandello")}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Application::hidesMainWindow(c.arguments), c.hides) << c.arguments.join(' ').toStdString();
+}
+
+TEST_F(EntryTest, InitialisationShowsTheWindowAndTheJoinPanelAfterAPause) {
+    app().initialize();
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    EXPECT_TRUE(app().isInitialized());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(Vesk::Instance()->isInitialized());
+    QSharedPointer<Panel> join = window->getPanel(Panel::PanelID::JoinSession);
+    ASSERT_TRUE(join);
+    EXPECT_FALSE(join->isVisible());
+    runEventsFor(50);
+    EXPECT_FALSE(join->isVisible());
+    runEventsFor(150);
+    EXPECT_TRUE(join->isVisible());
+    ASSERT_TRUE(join->getWidget());
+    EXPECT_TRUE(join->getWidget()->isVisible());
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("m_actionExit")));
+    EXPECT_TRUE(Vesk::Instance()->getTrayManager().hasTrayIcon());
+    // The resource sheet with the program's additions around it.
+    EXPECT_TRUE(app().styleSheet().startsWith(QStringLiteral("QWidget\n{\n\tfont-size: 11px;\n}\n")));
+    EXPECT_TRUE(app().styleSheet().contains(QStringLiteral(".label_big\n{")));
+}
+
+TEST(EntryStyleSheet, AdditionsSurroundTheResourceSheet) {
+    EXPECT_EQ(Application::buildStyleSheet(QStringLiteral("X{}")),
+              QStringLiteral("QWidget\n{\n\tfont-size: 11px;\n}\nX{}"
+                             "\n.label_big.mac\n{\n\tfont-size: 12px;\n}\n"
+                             "\n.wl_lbl_pleasewait.mac\n{\n\tfont-size: 24px;\n\tcolor: #000080;\n}\n"
+                             "\n.participant_list.participants\n{ \nborder-top: 1px solid #e6e6e6; "
+                             "\npadding-left: -2px; \npadding-right: -2px; \n}\n"));
+}
+
+TEST_F(EntryTest, ExitRunsTheExitThreadAndLeavesTheInstallationInPlace) {
+    ApplicationSettings::Instance()->setAutoDeleteOnQuit(true);
+    app().initialize();
+    QTimer::singleShot(200, [] { Vesk::Instance()->onMenuExit(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(Vesk::Instance()->isExiting());
+    const QStringList expected = {
+        QStringLiteral("The application is about to quit!"),
+        QStringLiteral("WaitingDialogPrivate: Show, Text: Exiting..., Sender AppExitThread::run"),
+        QStringLiteral("AppExitThread::run SessionCommunicator Exit"),
+        QStringLiteral("AppExitThread::run ProviderCommunicator Exit"),
+        QStringLiteral("AppExitThread::run ViewerCommunicator Exit"),
+        QStringLiteral("AppExitThread::run StopperThread Exit"),
+        QStringLiteral("WaitingDialogPrivate: Hide, Text: Exiting..., Sender AppExitThread::run"),
+        QStringLiteral("Application::selfDestructMac Application Dir Path: ") +
+            QCoreApplication::applicationDirPath(),
+    };
+    QStringList seen;
+    for (const QString& line : log.messages())
+        if (expected.contains(line))
+            seen.append(line);
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(Vesk::Instance()->getSessionCommunicator().getState(), Thread::StateFinished);
+    EXPECT_TRUE(QFile::exists(QCoreApplication::applicationFilePath()));
+}
+
+TEST(EntrySelfDestruct, ABundleIsNamedButNothingIsRemoved) {
+    LogCapture log;
+    QTemporaryDir root;
+    const QString macos = root.path() + QStringLiteral("/Pandello.app/Contents/MacOS");
+    ASSERT_TRUE(QDir().mkpath(macos));
+    QFile program(macos + QStringLiteral("/pandello"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+
+    Application::selfDestructMacFrom(macos);
+    EXPECT_TRUE(program.exists());
+    EXPECT_EQ(log.count(QStringLiteral("Application::selfDestructMac Application Bundle name: "
+                                       "Pandello.app")),
+              1);
+    EXPECT_EQ(log.count(QStringLiteral("Application::selfDestructMac: Root Application Bundle: ") +
+                        root.path() + QStringLiteral("/Pandello.app!")),
+              1);
+
+    // Outside a bundle only the folder is logged.
+    log.clear();
+    Application::selfDestructMacFrom(root.path());
+    EXPECT_EQ(log.messages().size(), 1);
+
+    app().selfDestructLin();
+    EXPECT_TRUE(QFile::exists(QCoreApplication::applicationFilePath()));
+}
+
+} // namespace

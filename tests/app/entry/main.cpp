@@ -1,0 +1,23 @@
+// The entry tests run inside the program's own application object, as the program does; each
+// test is its own process under ctest.
+#include "app/application.h"
+#include "resources/resources.h"
+#include "platform/x11support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    platform::initX11Threads();
+    ::testing::InitGoogleTest(&argc, argv);
+    // The controller builds its settings folders when the application object is made: in a home
+    // of the test's own.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+    Resources::init();
+    Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}

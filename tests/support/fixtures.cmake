@@ -1,0 +1,10 @@
+# pandello_fixtures: the loopback services (session server, fake web service and its session
+# lookup) without GoogleTest, so that the tests (through pandello_testsupport), the driver and
+# pandello-localservice share one build of them, also in a Release build without tests.
+set(_fixtures ${CMAKE_CURRENT_LIST_DIR})
+add_library(pandello_fixtures STATIC
+  ${_fixtures}/sessionserver.cpp ${_fixtures}/sessionserver.h
+  ${_fixtures}/fakewebservice.cpp ${_fixtures}/fakewebservice.h
+  ${_fixtures}/lookupservice.cpp ${_fixtures}/lookupservice.h
+  ${_fixtures}/loopback.h)
+target_link_libraries(pandello_fixtures PUBLIC pandello_options pandello_runtime pandello_net Qt5::Core)

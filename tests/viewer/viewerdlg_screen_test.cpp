@@ -1,0 +1,202 @@
+// The viewer window as it appears on a real X server (each test program has an Xvfb of its own):
+// the window is grabbed from the screen and compared with the bitmap it was given, exactly one to
+// one and within a tolerance where the picture is smoothly scaled; the overlays and the header are
+// looked for where they must be.
+#include "resources/resources.h"
+#include "tests/support/viewerfixture.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using viewertest::StandaloneViewer;
+
+namespace {
+
+class ViewerOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server";
+        Resources::init();
+        viewertest::drawTestPicture(picture, 1920, 1080);
+    }
+
+    void show(const QRect& geometry) {
+        viewer.setGeometry(geometry);
+        viewer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+        // The picture arrives as the decoder hands it over, in one box.
+        viewer.onScreenDimension(picture.width, picture.height);
+        viewer.onDecodeBegin();
+        viewer.onBoxDecoded(&picture, 0, 0, picture.width, picture.height);
+        viewer.onDecodeCompleted();
+        settle();
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            viewer.repaint();
+            QTest::qWait(30);
+        }
+    }
+    QImage grab() {
+        settle();
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(viewer.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QRgb bitmapAt(int x, int y) const { return picture.pixels[y * picture.width + x] & 0xFFFFFF; }
+    static int countColour(const QImage& image, const QRect& area, QColor colour, int tolerance) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - colour.red()) <= tolerance &&
+                    std::abs(c.green() - colour.green()) <= tolerance &&
+                    std::abs(c.blue() - colour.blue()) <= tolerance)
+                    ++n;
+            }
+        return n;
+    }
+
+    VideoFrame picture;
+    StandaloneViewer viewer;
+};
+
+TEST_F(ViewerOnScreen, OneToOneShowsTheBitmapExactlyUnderTheScrollBars) {
+    show(QRect(0, 0, 800, 600));
+    viewer.zoom(false, 0, 0);
+    viewer.horizontalBar()->setValue(300);
+    viewer.verticalBar()->setValue(200);
+    const QImage shot = grab();
+    ASSERT_EQ(shot.size(), QSize(800, 600));
+    int differing = 0;
+    for (int y = 0; y < 584; ++y)
+        for (int x = 0; x < 784; ++x)
+            differing += (shot.pixel(x, y) & 0xFFFFFF) != bitmapAt(x + 300, y + 200);
+    EXPECT_EQ(differing, 0);
+    // The bars are drawn in their strips, not the picture.
+    int same = 0;
+    for (int y = 0; y < 580; y += 4)
+        same += (shot.pixel(790, y) & 0xFFFFFF) == bitmapAt(790 + 300, y + 200);
+    EXPECT_LT(same, 100);
+}
+
+TEST_F(ViewerOnScreen, FitShowsTheSmoothlyScaledBitmap) {
+    show(QRect(0, 0, 960, 540));
+    viewer.zoom(true, -1, -1);
+    const QImage shot = grab();
+    const QSize size = viewer.size();
+    ASSERT_EQ(shot.size(), size);
+    const QImage reference = viewertest::toImage(picture).scaled(
+        viewer.stretchedSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QRect r(QPoint(0, 0), QPoint(size.width() - 1, size.height() - 1));
+    viewer.calcDrawRect(r);
+    int far = 0, total = 0;
+    for (int y = r.top(); y <= r.bottom() && y < reference.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < reference.width(); ++x) {
+            const QColor a = shot.pixelColor(x, y), b = reference.pixelColor(x - r.left(), y - r.top());
+            far += std::abs(a.red() - b.red()) > 8 || std::abs(a.green() - b.green()) > 8 ||
+                   std::abs(a.blue() - b.blue()) > 8;
+            ++total;
+        }
+    EXPECT_GT(total, 500000);
+    EXPECT_LT(far, total / 100) << "of " << total;
+    // The checkerboard is scaled, not shown one to one: no longer pure black and white.
+    const QPoint inChecker(120 * size.width() / 1920 + 20, 270 * size.height() / 1080 + 20);
+    const QColor grey = shot.pixelColor(inChecker);
+    EXPECT_GT(grey.red(), 40);
+    EXPECT_LT(grey.red(), 215);
+}
+
+TEST_F(ViewerOnScreen, ThePauseDimsThePictureUnderItsBandAndText) {
+    show(QRect(0, 0, 960, 540));
+    viewer.zoom(false, 0, 0);
+    viewer.setPauseText(QStringLiteral("PAUSE"));
+    viewer.paused = true;
+    const QImage shot = grab();
+    // Above the band: the picture at 40 %.
+    const QColor plain(bitmapAt(5, 150)), dim = shot.pixelColor(5, 150);
+    EXPECT_NEAR(dim.red(), plain.red() * 0.4, 3);
+    EXPECT_NEAR(dim.blue(), plain.blue() * 0.4, 3);
+    // The band through the middle and the text in the pause colour on it.
+    const int cy = (540 + 1) / 2;
+    EXPECT_GT(qGray(shot.pixel(3, cy)), 170);
+    EXPECT_GT(countColour(shot, QRect(200, cy - 40, 560, 80), QColor(132, 2, 4), 6), 200);
+}
+
+TEST_F(ViewerOnScreen, TheSystemPauseShowsItsLinesInItsColour) {
+    show(QRect(0, 0, 960, 540));
+    viewer.zoom(false, 0, 0);
+    viewer.setVistaPauseText(QStringLiteral("Please wait...\nYou are unable to view the remote computer's screen.\nThe remote computer may require local input in order to continue."));
+    viewer.onPause(true);
+    viewer.paused = true;
+    const QImage shot = grab();
+    const int blue = countColour(shot, QRect(0, 0, 960, 540), QColor(100, 100, 255), 6);
+    EXPECT_GT(blue, 500);
+    EXPECT_LT(qGray(shot.pixel(5, 5)), qGray(bitmapAt(5, 5)) + 1);
+    // Every line stays inside the window: nothing of the colour touches its edges.
+    EXPECT_EQ(countColour(shot, QRect(0, 0, 2, 540), QColor(100, 100, 255), 6), 0);
+    EXPECT_EQ(countColour(shot, QRect(957, 0, 3, 540), QColor(100, 100, 255), 6), 0);
+}
+
+TEST_F(ViewerOnScreen, TheDisconnectIconBlinksAtTheTopLeft) {
+    show(QRect(0, 0, 640, 480));
+    viewer.zoom(false, 0, 0);
+    const QImage icon = QImage(QStringLiteral(":/images/disconnected.png"));
+    ASSERT_FALSE(icon.isNull());
+    viewer.setDisconnectIcon(QPixmap::fromImage(icon));
+    auto opaqueMatches = [&](const QImage& shot) {
+        int n = 0, opaque = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (qAlpha(icon.pixel(x, y)) == 255) {
+                    ++opaque;
+                    n += (shot.pixel(x + 10, y + 10) & 0xFFFFFF) == (icon.pixel(x, y) & 0xFFFFFF);
+                }
+        return std::make_pair(n, opaque);
+    };
+    viewer.setDisconnectBlinkPhase(2);
+    const QImage without = grab();
+    int differing = 0;
+    for (int y = 0; y < icon.height() + 20; ++y)
+        for (int x = 0; x < icon.width() + 20; ++x)
+            differing += (without.pixel(x, y) & 0xFFFFFF) != bitmapAt(x, y);
+    EXPECT_EQ(differing, 0) << "phase 2 shows the picture";
+    viewer.setDisconnectBlinkPhase(3);
+    auto shown = opaqueMatches(grab());
+    EXPECT_GT(shown.second, 500);
+    EXPECT_EQ(shown.first, shown.second);
+}
+
+TEST_F(ViewerOnScreen, TheHeaderHangsFromTheTopOfTheFullScreenWindow) {
+    show(QRect(0, 0, 1920, 1080));
+    viewer.setWindowState(Qt::WindowFullScreen);
+    viewer.setGeometry(0, 0, 1920, 1080);  // no window manager here to do it
+    viewer.zoom(true, -1, -1);
+    viewer.setScreenHeaderText(QStringLiteral("Ann Presenter"));
+    viewer.header().showHeader();
+    viewer.header().lock(true);  // fully visible at once
+    const QImage shot = grab();
+    EXPECT_EQ(viewer.header().geometry(), QRect(480, 0, 960, 24));
+    // The tab's gradient in a plain part of it, the picture beside it.
+    const QColor mid = shot.pixelColor(480 + 300, 12);
+    EXPECT_NEAR(mid.red(), (160 + 103) / 2, 12);
+    EXPECT_NEAR(mid.blue(), (215 + 178) / 2, 12);
+    EXPECT_EQ(shot.pixel(470, 12) & 0xFFFFFF, viewer.stretchedPixmap().toImage().pixel(470, 12) & 0xFFFFFF);
+    // White glyphs and text on it.
+    EXPECT_GT(countColour(shot, QRect(480 + 960 - 24 - 20, 2, 20, 20), Qt::white, 10), 10) << "close";
+    EXPECT_GT(countColour(shot, QRect(480 + 24, 2, 20, 20), Qt::white, 10), 10) << "lock";
+    EXPECT_GT(countColour(shot, QRect(480 + 240, 1, 480, 20), Qt::white, 10), 20) << "text";
+}
+
+} // namespace

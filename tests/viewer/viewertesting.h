@@ -1,0 +1,172 @@
+#pragma once
+// Shared pieces of the viewer relay tests: a viewer communicator attached to a session that has
+// joined the loopback session server after a first participant, who counts as the presenter. The
+// tests play the presenter by injecting its packets into the viewer's channels and read what the
+// viewer sent from the server's record of it.
+
+#include "session/sessioncommands.h"
+#include "tests/session/sessiontesting.h"
+#include "tests/support/recordingview.h"
+#include "viewer/nulleventlistener.h"
+#include "viewer/viewercommunicator.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+// Records the viewer's own events and a few session ones, one line each.
+class RecordingViewerListener : public NullEventListener {
+public:
+    QStringList calls() const {
+        std::lock_guard<std::mutex> lock(mutex);
+        QStringList copy;
+        for (const QString& call : recorded)
+            copy.append(call);
+        return copy;
+    }
+    int count(const QString& prefix) const {
+        int n = 0;
+        for (const QString& call : calls())
+            if (call.startsWith(prefix))
+                ++n;
+        return n;
+    }
+    bool waitFor(const QString& prefix, int ms = 5000, int times = 1) const {
+        std::unique_lock<std::mutex> lock(mutex);
+        return cond.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+            int n = 0;
+            for (const QString& call : recorded)
+                if (call.startsWith(prefix))
+                    ++n;
+            return n >= times;
+        });
+    }
+
+    void onJoinSuccess() override { add("onJoinSuccess"); }
+    void onSessionLeft() override { add("onSessionLeft"); }
+    void onBecomeOrganizer() override { add("onBecomeOrganizer"); }
+    void onPresenterInfo(int id, bool flag) override {
+        // What the communicator did before passing the notice on.
+        add(QStringLiteral("onPresenterInfo %1 %2 queued %3 active %4")
+                .arg(id)
+                .arg(flag)
+                .arg(communicator->queuedControlEvents())
+                .arg(communicator->isRemoteControlActive()));
+    }
+    void onSysModuleMessage(int sender, unsigned char code, const unsigned char*,
+                            int length) override {
+        add(QStringLiteral("onSysModuleMessage %1 %2 %3").arg(sender).arg(code).arg(length));
+    }
+    void onReqStopPresenter() override { add("onReqStopPresenter"); }
+    void onScreenReceived(bool first) override {
+        add(QStringLiteral("onScreenReceived %1").arg(first));
+    }
+    void onRemoteControlStarted() override { add("onRemoteControlStarted"); }
+    void onRemoteControlStopped() override { add("onRemoteControlStopped"); }
+    void onRemoteControlDenied() override { add("onRemoteControlDenied"); }
+    void onExtendedViewerJoinOK(int a, int b) override {
+        add(QStringLiteral("onExtendedViewerJoinOK %1 %2").arg(a).arg(b));
+    }
+    void onExtendedViewerJoinDeny(int id, int code, const QString& reason) override {
+        add(QStringLiteral("onExtendedViewerJoinDeny %1 %2 %3").arg(id).arg(code).arg(reason));
+    }
+    void onDisconnectExtendedViewer(int id) override {
+        add(QStringLiteral("onDisconnectExtendedViewer %1").arg(id));
+    }
+
+private:
+    void add(const QString& call) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            recorded.append(call);
+        }
+        cond.notify_all();
+    }
+    mutable std::mutex mutex;
+    mutable std::condition_variable cond;
+    QStringList recorded;
+};
+
+inline QByteArray bytes(std::initializer_list<int> values) {
+    QByteArray out;
+    for (int v : values)
+        out.append(static_cast<char>(v));
+    return out;
+}
+
+// The viewer in a session: the presenter joined first, then the viewer, through the communicator
+// attached before its join as the controller does it.
+class ViewerFixture {
+public:
+    explicit ViewerFixture(bool joinViewer = true) {
+        communicator.setView(&view);
+        communicator.setEventListener(&listener);
+        ViewerScreenChannel::Timing screen;
+        screen.noDataTimeoutMs = 60000;
+        communicator.getScreenRelay().setTiming(screen);
+        communicator.start();
+        presenterId = presenter.joinBound(server);
+        if (joinViewer)
+            joinTheViewer();
+    }
+    ~ViewerFixture() {
+        view.holdScreenDimension(false);
+        communicator.detachSession();
+        communicator.stop(true);
+    }
+    void joinTheViewer() {
+        communicator.attachSession(&viewer.session, false);
+        viewer.join(server);
+        listener.waitFor("onJoinSuccess");
+        viewer.bound(server);
+        viewerId = viewer.session.partyId;
+        // The presenter notice names the first participant.
+        eventually([&] { return viewer.session.presenterId == presenterId; });
+    }
+
+    bool inject(int channel, const QByteArray& packet) {
+        return server.inject(viewerId, channel, packet);
+    }
+    // What the viewer sent on a channel, oldest first (optionally only packets with this code).
+    std::vector<QByteArray> sent(int channel, int code = -1) const {
+        std::vector<QByteArray> out;
+        for (const SessionServer::Packet& p : server.participant(viewerId).received)
+            if (p.channel == channel && (code < 0 || (!p.bytes.isEmpty() &&
+                                                      static_cast<unsigned char>(p.bytes[0]) == code)))
+                out.push_back(p.bytes);
+        return out;
+    }
+    // Waits until the viewer sent `times` packets with this code on the channel.
+    bool waitSent(int channel, int code, int times = 1, int ms = 5000) const {
+        return eventually([&] { return static_cast<int>(sent(channel, code).size()) >= times; },
+                          ms);
+    }
+    // The screen pulls so far, as "226 1", "227 2", ...
+    QStringList pulls() const {
+        QStringList out;
+        for (const QByteArray& p : sent(SessionServer::SCREEN))
+            if (p.size() == 2 && (static_cast<unsigned char>(p[0]) == REQ_FULL_SCREEN ||
+                                  static_cast<unsigned char>(p[0]) == REQ_SCREEN_UPDATES))
+                out.append(QStringLiteral("%1 %2")
+                               .arg(static_cast<unsigned char>(p[0]))
+                               .arg(static_cast<unsigned char>(p[1])));
+        return out;
+    }
+    bool waitPulls(int n, int ms = 5000) const {
+        return eventually([&] { return pulls().size() >= n; }, ms);
+    }
+
+    ProxyPoolFolder pool;
+    SessionServer server;
+    Member presenter{server};
+    Member viewer{server};
+    RecordingView view;
+    RecordingViewerListener listener;
+    ViewerCommunicator communicator;
+    int presenterId = 0;
+    int viewerId = 0;
+};

@@ -1,0 +1,81 @@
+// Fills the viewer window from a drawn test picture, taken through the box-grid encoder and
+// decoder as a session would bring it, and writes each of the window's states to a PNG a reviewer
+// can look at: fit, one to one with scroll bars, the pause and system-pause overlays, the lost
+// connection with its icon, and the header over the full-screen window.
+#include "resources/resources.h"
+#include "tests/support/viewerfixture.h"
+#include "tools/driver/driverstep.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void save(viewertest::StandaloneViewer& viewer, const char* path) {
+    QCoreApplication::processEvents();
+    viewer.onUpdateBitmap();
+    const QPixmap shot = viewer.grab();
+    const bool ok = shot.save(QString::fromLatin1(path));
+    std::printf("  %s %dx%d %s\n", path, shot.width(), shot.height(), ok ? "written" : "NOT WRITTEN");
+}
+
+void run() {
+    Resources::init();
+    VideoFrame picture;
+    viewertest::drawTestPicture(picture, 1920, 1080);
+    const viewertest::EncodedPicture encoded(picture);
+    std::printf("  test picture 1920x1080 in %d chunks\n", static_cast<int>(encoded.chunks.size()));
+
+    auto viewer = std::make_unique<viewertest::StandaloneViewer>();
+    viewer->setDisconnectIcon(QPixmap(QStringLiteral(":/images/disconnected.png")));
+    viewer->setTitleColors(QColor(255, 255, 255), QColor(98, 117, 142), QColor(160, 183, 215),
+                           QColor(103, 136, 178), QColor(174, 194, 220), QColor(80, 105, 138));
+    viewer->setScreenHeaderText(QStringLiteral("Ann Presenter"));
+    viewer->setVistaPauseText(QStringLiteral(
+        "Please wait...\nYou are unable to view the remote computer's screen.\nThe remote "
+        "computer may require local input in order to continue."));
+    viewer->resize(960, 540);
+    GridDecoder decoder;
+    decoder.setListener(viewer.get());
+    decoder.decodeScreen(encoded.info.data(), static_cast<int>(encoded.info.size()));
+    viewertest::decodeInto(decoder, *viewer, encoded);
+    viewer->onUpdateBitmap();
+
+    viewer->zoom(true, -1, -1);
+    save(*viewer, "/tmp/pandello-viewer-fit.png");
+
+    viewer->resize(1000, 700);
+    viewer->zoom(false, 250, 175);
+    save(*viewer, "/tmp/pandello-viewer-1to1.png");
+
+    viewer->resize(960, 540);
+    viewer->zoom(true, -1, -1);
+    viewer->setPauseText(QStringLiteral("PAUSE"));
+    viewer->paused = true;
+    save(*viewer, "/tmp/pandello-viewer-pause.png");
+    viewer->onPause(true);
+    save(*viewer, "/tmp/pandello-viewer-systempause.png");
+    viewer->onPause(false);
+    viewer->paused = false;
+
+    viewer->setDisconnectedOverlay(true);
+    viewer->setDisconnectBlinkPhase(3);
+    save(*viewer, "/tmp/pandello-viewer-disconnected.png");
+    viewer->setDisconnectedOverlay(false);
+    viewer->setDisconnectBlinkPhase(0);
+
+    viewer->resize(1440, 900);
+    viewer->setWindowState(Qt::WindowFullScreen);
+    viewer->calcStretchedBitmapDimensions(0);
+    viewer->zoom(true, -1, -1);
+    viewer->header().showHeader();
+    viewer->header().lock(true);
+    save(*viewer, "/tmp/pandello-viewer-header.png");
+}
+
+DriverStep step("60-viewer-window", run);
+
+} // namespace

@@ -1,0 +1,182 @@
+// pandello-localservice: the web service's session lookup and a session server on 127.0.0.1 in
+// one process, so that the program and the tools can create and join sessions on one machine.
+// README.md beside this file says what it serves and how a client is pointed at it.
+//
+//     pandello-localservice [--web-port N] [--session-port N] [--account NAME:PASSWORD]...
+//
+// It prints the web-service and session-server addresses, one line each, then one line per
+// create, join and leave, and on reading "stats" the bytes the session server sent each
+// participant. It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
+#include "runtime/exception.h"
+#include "tests/support/fakewebservice.h"
+#include "tests/support/lookupservice.h"
+#include "tests/support/sessionserver.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <poll.h>
+#include <string>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace {
+
+std::mutex outputMutex;
+
+void say(const QString& line) {
+    std::lock_guard<std::mutex> lock(outputMutex);
+    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "pandello-localservice: %s\n"
+                 "usage: pandello-localservice [--web-port N] [--session-port N] "
+                 "[--account NAME:PASSWORD]...\n",
+                 why);
+    return 2;
+}
+
+bool parsePort(const QString& text, uint16_t& port) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0 || value > 65535)
+        return false;
+    port = static_cast<uint16_t>(value);
+    return true;
+}
+
+void printStats(const SessionServer& server) {
+    const auto counts = server.bytesSent();
+    say(QStringLiteral("stats %1").arg(counts.size()));
+    for (const auto& entry : counts)
+        say(QStringLiteral("sent %1 %2 %3")
+                .arg(entry.first)
+                .arg(entry.second)
+                .arg(server.participant(entry.first).screenName));
+}
+
+// Reads commands until the input ends or a signal asks to stop.
+void serveCommands(const SessionServer& server, int stopFd) {
+    std::string pending;
+    for (;;) {
+        pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {stopFd, POLLIN, 0}};
+        if (::poll(watched, 2, -1) < 0)
+            continue;
+        if (watched[1].revents & POLLIN) {
+            signalfd_siginfo info;
+            if (::read(stopFd, &info, sizeof info) == sizeof info)
+                say(QStringLiteral("stopping on signal %1").arg(info.ssi_signo));
+            return;
+        }
+        if (!(watched[0].revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            say(QStringLiteral("stopping at the end of the input"));
+            return;
+        }
+        pending.append(buffer, static_cast<size_t>(n));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const QString command = QString::fromLocal8Bit(pending.data(), static_cast<int>(end))
+                                        .trimmed();
+            pending.erase(0, end + 1);
+            if (command == QLatin1String("stats")) {
+                printStats(server);
+            } else if (command == QLatin1String("quit")) {
+                say(QStringLiteral("stopping on quit"));
+                return;
+            } else if (!command.isEmpty()) {
+                say(QStringLiteral("unknown command: %1 (stats, quit)").arg(command));
+            }
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Blocked before any thread starts, so every thread inherits the mask and the stopFd wait
+    // for the command loop; broken connections of the services must not end the process.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    const int stopFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
+
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    uint16_t webPort = 0;
+    uint16_t sessionPort = 0;
+    std::vector<std::pair<QString, QString>> accounts;
+    while (!args.isEmpty()) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--help") || option == QLatin1String("-h"))
+            return usage("the local web service and session server");
+        if (args.isEmpty())
+            return usage("an option without its value");
+        const QString value = args.takeFirst();
+        if (option == QLatin1String("--web-port")) {
+            if (!parsePort(value, webPort))
+                return usage("--web-port needs a port number (0 to 65535)");
+        } else if (option == QLatin1String("--session-port")) {
+            if (!parsePort(value, sessionPort))
+                return usage("--session-port needs a port number (0 to 65535)");
+        } else if (option == QLatin1String("--account")) {
+            const int colon = value.indexOf(QLatin1Char(':'));
+            if (colon <= 0)
+                return usage("--account needs NAME:PASSWORD");
+            accounts.emplace_back(value.left(colon), value.mid(colon + 1));
+        } else {
+            return usage("unknown option");
+        }
+    }
+    if (accounts.empty())
+        accounts.emplace_back(QStringLiteral("demo"), QStringLiteral("demo"));
+
+    std::unique_ptr<FakeWebService> web;
+    std::unique_ptr<SessionServer> server;
+    try {
+        server = std::make_unique<SessionServer>(sessionPort);
+        web = std::make_unique<FakeWebService>(webPort);
+    } catch (Exception&) {
+        std::fprintf(stderr,
+                     "pandello-localservice: cannot listen on 127.0.0.1 port %d or %d "
+                     "(in use?)\n",
+                     webPort, sessionPort);
+        return 1;
+    }
+    // A service that runs for hours must not keep every packet a participant sends.
+    server->setKeepPackets(false);
+    server->setObserver([](const char* event, int party, const QString& name) {
+        say(QStringLiteral("%1 %2 %3").arg(QLatin1String(event)).arg(party).arg(name));
+    });
+    LookupService lookup(*web, *server);
+    lookup.setCreateObserver([](const LookupService::Session& session) {
+        say(QStringLiteral("create %1 id %2%3")
+                .arg(session.key)
+                .arg(session.id)
+                .arg(session.passwordWire.isEmpty() ? QString()
+                                                    : QStringLiteral(" password-protected")));
+    });
+    for (const auto& account : accounts)
+        web->addAccount(account.first, account.second);
+
+    say(QStringLiteral("web service: %1").arg(web->url()));
+    say(QStringLiteral("session server: 127.0.0.1:%1").arg(server->port()));
+    serveCommands(*server, stopFd);
+    web.reset();
+    server.reset();
+    ::close(stopFd);
+    return 0;
+}

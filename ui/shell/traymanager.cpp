@@ -1,0 +1,53 @@
+#include "ui/shell/traymanager.h"
+
+#include "runtime/log.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TrayManager::TrayManager(QObject* parent) : QObject(parent) {}
+
+TrayManager::~TrayManager() = default;
+
+void TrayManager::setExitHandler(std::function<void()> handler) {
+    exitHandler = std::move(handler);
+}
+
+void TrayManager::createTrayManager() {
+    if (tray)
+        return;
+    menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("m_trayMenu"));
+    QAction* exit = menu->addAction(QObject::tr("Exit"));
+    exit->setObjectName(QStringLiteral("m_actionTrayExit"));
+    connect(exit, &QAction::triggered, this, [this] {
+        if (exitHandler)
+            exitHandler();
+    });
+    tray = std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/images/tray/vesk_icon.png")));
+    tray->setObjectName(QStringLiteral("m_trayIcon"));
+    tray->setToolTip(QObject::tr("Pandello+"));
+    tray->setContextMenu(menu.get());
+}
+
+void TrayManager::setTrayVisible(bool visible) {
+    if (tray)
+        tray->setVisible(visible);
+}
+
+void TrayManager::showNotificator(QString text) {
+    if (text.isEmpty())
+        return;
+    logInfo(QStringLiteral("TrayManager::showNotificator: %1").arg(text));
+    // The icon belongs to the GUI thread: whoever calls, the notice is shown there.
+    QMetaObject::invokeMethod(this, [this, text] { showOnGuiThread(text); }, Qt::QueuedConnection);
+}
+
+void TrayManager::showOnGuiThread(const QString& text) {
+    if (!tray)
+        return;
+    tray->showMessage(QObject::tr("Pandello+"), text);
+    emit notificatorShown(text);
+}

@@ -1,0 +1,3 @@
+#include "viewer/iframe.h"
+
+IFrame::IFrame(QWidget* parent) : QFrame(parent, Qt::WindowFlags()) {}

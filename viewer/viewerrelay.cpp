@@ -1,0 +1,78 @@
+#include "viewer/viewerrelay.h"
+
+#include "runtime/exception.h"
+#include "runtime/log.h"
+
+#include <QString>
+
+ViewerRelay::ViewerRelay(const char* name, const char* unhandledText)
+    : name(name), unhandledText(unhandledText) {}
+
+void ViewerRelay::run() {
+    while (!isStopRequested()) {
+        try {
+            switch (relayState.load()) {
+            case IDLE:
+                onIdle();
+                break;
+            case STARTING:
+                doStarting();
+                break;
+            case RELAYING:
+                doRelay();
+                break;
+            case STOPPING:
+                doStopping();
+                break;
+            default:
+                break;
+            }
+        } catch (const Exception& e) {
+            logError(QStringLiteral("%1::run: Exception: %2")
+                         .arg(QLatin1String(name), e.getErrorSender()));
+        } catch (...) {
+            logError(QStringLiteral("%1::run: %2")
+                         .arg(QLatin1String(name), QLatin1String(unhandledText)));
+        }
+    }
+}
+
+void ViewerRelay::onIdle() { Thread::sleep(250); }
+
+// Moved only from the state the handler serves: a stop or start set meanwhile by another
+// thread is not overwritten.
+void ViewerRelay::doStarting() {
+    int expected = STARTING;
+    relayState.compare_exchange_strong(expected, RELAYING);
+}
+
+void ViewerRelay::doStopping() {
+    int expected = STOPPING;
+    relayState.compare_exchange_strong(expected, IDLE);
+}
+
+void ViewerRelay::enterStarting() {
+    relayState = STARTING;
+    waitWhileState(STARTING);
+}
+
+bool ViewerRelay::enterStopping(bool wait) {
+    int expected = relayState.load();
+    do {
+        if (expected == IDLE)
+            return false;
+    } while (!relayState.compare_exchange_weak(expected, STOPPING));
+    if (wait)
+        waitWhileState(STOPPING);
+    return true;
+}
+
+void ViewerRelay::waitWhileState(int state) const {
+    while (relayState.load() == state)
+        Thread::sleep(300);
+}
+
+void ViewerRelay::throwIfStopRequested() const {
+    if (isStopRequested())
+        throw ThreadStopException();
+}

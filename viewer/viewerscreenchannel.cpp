@@ -1,0 +1,226 @@
+#include "viewer/viewerscreenchannel.h"
+
+#include "runtime/datetime.h"
+#include "runtime/log.h"
+#include "runtime/string.h"
+#include "runtime/text.h"
+#include "session/sessioncommands.h"
+#include "session/sessioncommunicator.h"
+#include "viewer/iviewereventlistener.h"
+#include "viewer/iviewerview.h"
+#include "viewer/viewercommunicator.h"
+
+namespace {
+
+// 233: the code, the sequence byte and the six screen-info bytes.
+constexpr int kScreenInfoLength = 8;
+// Answers carry the code and the sequence byte before their payload.
+constexpr int kAnswerHeader = 2;
+constexpr int kRequestingScreenStatus = 7;
+
+} // namespace
+
+ViewerScreenChannel::ViewerScreenChannel()
+    : ViewerRelay("ViewerScreenChannel", "Unhandled C Exception") {}
+
+void ViewerScreenChannel::startRelay() {
+    logInfo("ViewerScreenChannel::startRelay");
+    enterStarting();
+    logInfo("ViewerScreenChannel::startRelay completed");
+}
+
+void ViewerScreenChannel::stopRelay() {
+    logInfo("ViewerScreenChannel::stopRelay");
+    if (!enterStopping(true)) {
+        logInfo("ViewerScreenChannel::stopRelay: Already stopped");
+        return;
+    }
+    logInfo("ViewerScreenChannel::stopRelay: completed");
+}
+
+void ViewerScreenChannel::sendRequest(unsigned char code, int) {
+    if (forcedFullScreen.load() && code == REQ_SCREEN_UPDATES)
+        code = REQ_FULL_SCREEN;
+    if (code == REQ_FULL_SCREEN)
+        forcedFullScreen = false;
+    sequence = sequence == 255 ? 1 : sequence + 1;
+    auto packet = QSharedPointer<PData>::create(code);
+    packet->append(sequence);
+    communicator->sendScreenPacket(packet);
+}
+
+void ViewerScreenChannel::updateScreenExpireTime() {
+    noDataDeadline = DateTime::monotonicMillis() + timing.noDataTimeoutMs;
+}
+
+void ViewerScreenChannel::onPause(const unsigned char* payload, int length) {
+    // A pause answer without its kind character is taken as the presenter's own pause.
+    const unsigned char kind = length > 0 && payload[0] != 0 ? payload[0] : static_cast<unsigned char>(PAUSE_MANUAL);
+    int end = length > 0 && payload[0] != 0 ? 1 : 0;
+    const int textStart = end;
+    while (end < length && payload[end] != 0)
+        ++end;
+    const QString text = Text::decode(
+        String(reinterpret_cast<const char*>(payload + textStart), end - textStart));
+    if (IViewerView* view = communicator->getView()) {
+        view->setPauseText(text);
+        view->onPause(kind == PAUSE_VISTA);
+    }
+    communicator->setPause(true);
+}
+
+void ViewerScreenChannel::onScreenInfoReceived(QSharedPointer<PData> packet) {
+    if (!packet || packet->data.getCount() < kScreenInfoLength)
+        return;
+    decoder.decodeScreen(packet->data.items + kAnswerHeader,
+                         packet->data.getCount() - kAnswerHeader);
+}
+
+void ViewerScreenChannel::onUpdateReceived(QSharedPointer<PData> packet) {
+    updateScreenExpireTime();
+    communicator->setPause(false);
+    if (packet)
+        decodeChunk(*packet);
+}
+
+void ViewerScreenChannel::decodeChunk(const PData& packet) {
+    if (packet.data.getCount() > kAnswerHeader)
+        decoder.decode(packet.data.items + kAnswerHeader, packet.data.getCount() - kAnswerHeader);
+}
+
+void ViewerScreenChannel::pictureReceived() {
+    communicator->getEventListener()->onScreenReceived(!firstPictureReported);
+}
+
+void ViewerScreenChannel::beginRelay() {
+    IViewerView* view = communicator->getView();
+    if (view)
+        view->onConnected();
+    decoder.reset();
+    logInfo("ViewerScreenChannel::doRelay");
+    communicator->setStatus(kRequestingScreenStatus);
+    if (view)
+        view->onScreenReset();
+    screenInfoReceived = false;
+    firstPictureReported = false;
+    redrawPending = false;
+    forcedFullScreen = true;
+    sequence = 0;
+    sendRequest(REQ_FULL_SCREEN);
+    updateScreenExpireTime();
+    decoder.setStreaming(true);
+}
+
+void ViewerScreenChannel::doRelay() {
+    beginRelay();
+    while (isRelaying()) {
+        throwIfStopRequested();
+        if (DateTime::monotonicMillis() > noDataDeadline) {
+            logWarning(QStringLiteral("Screen Channel not received any data for %1 seconds. "
+                                      "Force new REQ_FULL_SCREEN")
+                           .arg(timing.noDataTimeoutMs / 1000));
+            sendRequest(REQ_FULL_SCREEN);
+            updateScreenExpireTime();
+        }
+        SessionCommunicator* session = communicator->getSession();
+        QSharedPointer<PData> packet;
+        if (!session || session->receiveScreen(packet) <= 0) {
+            Thread::sleep(1);
+            continue;
+        }
+        onPacket(packet);
+    }
+}
+
+void ViewerScreenChannel::onPacket(QSharedPointer<PData> packet) {
+    if (!packet || packet->data.getCount() == 0)
+        return;
+    IViewerView* view = communicator->getView();
+    if (!communicator->isPaused() && redrawPending) {
+        if (view)
+            view->redraw();
+        redrawPending = false;
+    }
+    updateScreenExpireTime();
+
+    const unsigned char* bytes = packet->data.items;
+    const int length = packet->data.getCount();
+    const unsigned char code = bytes[0];
+    // Only data that follows a screen info of this run can be decoded.
+    const bool decodable = screenInfoReceived;
+    switch (code) {
+    case CHANNEL_RECONNECTED:
+        logInfo("Screen Channel reconnected. Force new REQ_FULL_SCREEN");
+        sendRequest(REQ_FULL_SCREEN);
+        updateScreenExpireTime();
+        break;
+    case REQ_FULL_SCREEN:
+    case REQ_SCREEN_UPDATES: {
+        // A pull that reached a viewer: the presenter is not here, so the answer is a pause.
+        auto answer = QSharedPointer<PData>::create(static_cast<unsigned char>(RESP_SCREEN_PAUSE));
+        answer->append(length > 1 ? bytes[1] : static_cast<unsigned char>(0));
+        answer->append(static_cast<unsigned char>(PAUSE_MANUAL));
+        answer->append(static_cast<unsigned char>(0));
+        communicator->sendScreenPacket(answer);
+        break;
+    }
+    case RESP_SCREEN_INFO:
+        if (length < kScreenInfoLength) {
+            logWarning(QStringLiteral("ViewerScreenChannel: screen info of %1 bytes dropped")
+                           .arg(length));
+            break;
+        }
+        communicator->setPause(false);
+        onScreenInfoReceived(packet);
+        screenInfoReceived = true;
+        break;
+    case RESP_SCREEN_DATA_START:
+        if (!decodable)
+            break;
+        if (view)
+            view->onDecodeBegin();
+        onUpdateReceived(packet);
+        pictureReceived();
+        firstPictureReported = true;
+        break;
+    case RESP_SCREEN_DATA_START_END:
+        if (!decodable)
+            break;
+        sendRequest(REQ_SCREEN_UPDATES);
+        if (view)
+            view->onDecodeBegin();
+        onUpdateReceived(packet);
+        if (view)
+            view->onDecodeCompleted();
+        pictureReceived();
+        decoder.setStreaming(false);
+        firstPictureReported = true;
+        break;
+    case RESP_SCREEN_DATA:
+        if (decodable)
+            onUpdateReceived(packet);
+        break;
+    case RESP_SCREEN_DATA_END:
+        if (!decodable)
+            break;
+        sendRequest(REQ_SCREEN_UPDATES);
+        onUpdateReceived(packet);
+        if (view)
+            view->onDecodeCompleted();
+        pictureReceived();
+        decoder.setStreaming(false);
+        firstPictureReported = true;
+        break;
+    case RESP_SCREEN_PAUSE:
+        forcedFullScreen = !screenInfoReceived;
+        onPause(bytes + kAnswerHeader, length > kAnswerHeader ? length - kAnswerHeader : 0);
+        if (timing.pauseRetryMs > 0)
+            Thread::sleep(timing.pauseRetryMs);
+        sendRequest(REQ_SCREEN_UPDATES);
+        updateScreenExpireTime();
+        redrawPending = true;
+        break;
+    default:
+        break;
+    }
+}
