@@ -1,13 +1,11 @@
 // The functions the program calls, on top of the connection handlers.
 #include "voicesdk/connection.h"
 #include "voicesdk/library.h"
-#include "voicesdk/soundbackend.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <vector>
 
 using namespace pvsdk;
@@ -341,13 +339,48 @@ unsigned openDevice(const char* name, uint64 handler, const char* modeId, const 
     if (std::none_of(devices.begin(), devices.end(), [&](const SoundDevice& d) { return d.id == id; }))
         return PVSDK_ERR_NO_SUCH_DEVICE;
     refreshSound(*c);
-    if (direction == Direction::Playback)
-        c->sound.openPlayback(mode, id);
-    else
-        c->sound.openCapture(mode, id);
+    const bool opened =
+        direction == Direction::Playback ? c->sound.openPlayback(mode, id) : c->sound.openCapture(mode, id);
+    if (!opened) {
+        log(LogLevel_WARNING, std::string("the sound server refused the device ") + id, handler);
+        return PVSDK_ERR_DEVICE_FAILED;
+    }
     log(LogLevel_DEBUG, std::string(direction == Direction::Playback ? "playback" : "capture") + " device " + mode +
                             ":" + id + " opened", handler);
     return PVSDK_OK;
+}
+
+unsigned currentDevice(const char* name, uint64 handler, Direction direction, char** result, int* isDefault) {
+    PVSDK_ENTER(name);
+    if (!result)
+        return PVSDK_ERR_INVALID_PARAMETER;
+    PVSDK_CONNECTION(handler, false);
+    std::string mode, id;
+    if (!c->sound.current(direction, mode, id))
+        return PVSDK_ERR_NO_DEVICE_OPEN;
+    // The device's name as it is listed now; a device that went away keeps its id as its name.
+    std::string shown = id;
+    for (const SoundDevice& device : soundDevices(mode, direction))
+        if (device.id == id) {
+            shown = device.name;
+            break;
+        }
+    if (isDefault) {
+        SoundDevice fallback;
+        *isDefault = defaultDevice(mode, direction, fallback) && fallback.id == id ? 1 : 0;
+    }
+    return giveText(shown, result);
+}
+
+unsigned currentMode(const char* name, uint64 handler, Direction direction, char** result) {
+    PVSDK_ENTER(name);
+    if (!result)
+        return PVSDK_ERR_INVALID_PARAMETER;
+    PVSDK_CONNECTION(handler, false);
+    std::string mode, id;
+    if (!c->sound.current(direction, mode, id))
+        return PVSDK_ERR_NO_DEVICE_OPEN;
+    return giveText(mode, result);
 }
 
 } // namespace
@@ -373,25 +406,11 @@ unsigned int ts3client_initClientLib(const PvsdkCallbacks* callbacks, const void
         lib.callbacks = *callbacks;
         lib.logTypes = logTypes;
         lib.verbosity = LogLevel_INFO;
-        lib.soundModeCount = 0;
         lib.nextHandler = 1;
         resetNullDevices();
-        std::string folder = nonNull(resourcesFolder);
-        if (!folder.empty() && folder.back() != '/')
-            folder += '/';
-        const std::string path = folder + "soundbackends/libpvsdk_sound.so";
-        lib.soundBackend = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        auto entry = lib.soundBackend
-                         ? reinterpret_cast<PvsdkSoundBackendEntry>(dlsym(lib.soundBackend, "pvsdk_sound_backend"))
-                         : nullptr;
-        const PvsdkSoundBackend* backend = entry ? entry() : nullptr;
-        if (backend && backend->version == PVSDK_SOUND_BACKEND_VERSION) {
-            lib.soundModeCount = backend->modeCount();
-            backendNote = "sound backend loaded, " + std::to_string(lib.soundModeCount) + " modes";
-        } else {
-            backendNote = "no sound backend in " + folder + "soundbackends";
-        }
+        // The dispatcher runs first: a server's device changes may come as soon as it answers.
         lib.dispatcher.start();
+        backendNote = loadSoundBackend(nonNull(resourcesFolder));
         lib.initialised = true;
     }
     log(LogLevel_INFO, "Pandello voice library 1.0.0 initialised; " + backendNote);
@@ -417,9 +436,7 @@ unsigned int ts3client_destroyClientLib(void) {
     lib.dispatcher.stop();
     std::lock_guard<std::mutex> lock(lib.mutex);
     lib.callbacks = PvsdkCallbacks{};
-    if (lib.soundBackend)
-        dlclose(lib.soundBackend);
-    lib.soundBackend = nullptr;
+    unloadSoundBackend();
     return PVSDK_OK;
 }
 
@@ -477,6 +494,7 @@ unsigned int ts3client_getErrorMessage(unsigned int errorCode, char** error) {
         "out of memory",
         "the default channel cannot be deleted",
         "unknown sound device",
+        "the sound server could not open the device",
     };
     const char* text = errorCode < PVSDK_ERR_LAST ? texts[errorCode] : nullptr;
     return giveText(text ? text : "unknown error " + std::to_string(errorCode), error);
@@ -927,6 +945,18 @@ unsigned int ts3client_openPlaybackDevice(uint64 handler, const char* mode, cons
 }
 unsigned int ts3client_openCaptureDevice(uint64 handler, const char* mode, const char* id) {
     return openDevice("openCaptureDevice", handler, mode, id, Direction::Capture);
+}
+unsigned int ts3client_getCurrentPlaybackDeviceName(uint64 handler, char** result, int* isDefault) {
+    return currentDevice("getCurrentPlaybackDeviceName", handler, Direction::Playback, result, isDefault);
+}
+unsigned int ts3client_getCurrentCaptureDeviceName(uint64 handler, char** result, int* isDefault) {
+    return currentDevice("getCurrentCaptureDeviceName", handler, Direction::Capture, result, isDefault);
+}
+unsigned int ts3client_getCurrentPlayBackMode(uint64 handler, char** result) {
+    return currentMode("getCurrentPlayBackMode", handler, Direction::Playback, result);
+}
+unsigned int ts3client_getCurrentCaptureMode(uint64 handler, char** result) {
+    return currentMode("getCurrentCaptureMode", handler, Direction::Capture, result);
 }
 unsigned int ts3client_initiateGracefulPlaybackShutdown(uint64 handler) {
     PVSDK_ENTER("initiateGracefulPlaybackShutdown");

@@ -81,7 +81,8 @@ enum PvsdkError {
     PVSDK_ERR_OUT_OF_MEMORY = 30,
     PVSDK_ERR_CHANNEL_IS_DEFAULT = 31,
     PVSDK_ERR_NO_SUCH_DEVICE = 32,
-    PVSDK_ERR_LAST = 33
+    PVSDK_ERR_DEVICE_FAILED = 33,
+    PVSDK_ERR_LAST = 34
 };
 
 /* Channel variables. Variable 3 (the password) can be set but always reads empty; 12 tells

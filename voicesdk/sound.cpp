@@ -2,12 +2,14 @@
 
 #include "voicesdk/connection.h"
 #include "voicesdk/library.h"
+#include "voicesdk/soundbackend.h"
 #include "voicesdk/voicepacket.h"
 #include "voicesdk/testtone.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <sstream>
 
 namespace pvsdk {
@@ -15,6 +17,27 @@ namespace pvsdk {
 namespace {
 
 const char* const kNullMode = "null";
+const char* const kPulseMode = "pulse";
+// How long the library's start waits for a sound server to answer.
+constexpr int kBackendStartMs = 2000;
+
+struct Backend {
+    void* handle = nullptr;
+    const PvsdkSoundBackend* api = nullptr;
+    bool started = false;
+};
+
+// Loaded and unloaded only while no library thread runs, so the threads read it without a lock.
+Backend backendState;
+
+const PvsdkSoundBackend* startedBackend() { return backendState.started ? backendState.api : nullptr; }
+
+void devicesChanged(int direction) {
+    emit([direction](const PvsdkCallbacks& cb) {
+        if (cb.onSoundDeviceListChangedEvent)
+            cb.onSoundDeviceListChangedEvent(kPulseMode, direction);
+    });
+}
 
 struct NullDevices {
     std::mutex mutex;
@@ -59,22 +82,28 @@ void emitTalk(uint64_t handler, int status, uint16_t client) {
 
 } // namespace
 
-std::vector<std::string> soundModes() {
-    std::vector<std::string> modes{kNullMode};
-    // The backend's modes would follow here; none is offered yet.
+bool modeAllowed(const std::string& mode) {
     const char* allowed = std::getenv("PVSDK_SOUND_MODES");
     if (!allowed)
-        return modes;
-    std::vector<std::string> kept;
+        return true;
     std::stringstream list(allowed);
     std::string item;
-    std::vector<std::string> wanted;
     while (std::getline(list, item, ','))
-        wanted.push_back(item);
-    for (const std::string& mode : modes)
-        if (std::find(wanted.begin(), wanted.end(), mode) != wanted.end())
-            kept.push_back(mode);
-    return kept;
+        if (item == mode)
+            return true;
+    return false;
+}
+
+std::vector<std::string> soundModes() {
+    std::vector<std::string> modes;
+    if (const PvsdkSoundBackend* backend = startedBackend())
+        for (unsigned i = 0, n = backend->modeCount(); i < n; ++i)
+            if (const char* name = backend->modeName(i))
+                modes.emplace_back(name);
+    modes.emplace_back(kNullMode);
+    modes.erase(std::remove_if(modes.begin(), modes.end(), [](const std::string& m) { return !modeAllowed(m); }),
+                modes.end());
+    return modes;
 }
 
 bool resolveMode(const char* mode, std::string& resolved) {
@@ -93,6 +122,16 @@ bool resolveMode(const char* mode, std::string& resolved) {
 }
 
 std::vector<SoundDevice> soundDevices(const std::string& mode, Direction direction) {
+    if (mode == kPulseMode) {
+        const PvsdkSoundBackend* backend = startedBackend();
+        std::vector<SoundDevice> devices;
+        auto add = [](void* context, const char* name, const char* id, int isDefault) {
+            static_cast<std::vector<SoundDevice>*>(context)->push_back({name, id, isDefault != 0});
+        };
+        if (!backend || backend->listDevices(static_cast<int>(direction), add, &devices) != 0)
+            return {};
+        return devices;
+    }
     if (mode != kNullMode)
         return {};
     NullDevices& devices = nullDevices();
@@ -101,12 +140,13 @@ std::vector<SoundDevice> soundDevices(const std::string& mode, Direction directi
 }
 
 bool defaultDevice(const std::string& mode, Direction direction, SoundDevice& device) {
-    // The first null device is the default: "Null output", and "Silence" so that nobody sends a
-    // tone without choosing it.
+    // The server's default for pulse. The first null device is the default: "Null output", and
+    // "Silence" so that nobody sends a tone without choosing it.
     const std::vector<SoundDevice> devices = soundDevices(mode, direction);
     if (devices.empty())
         return false;
-    device = devices.front();
+    auto chosen = std::find_if(devices.begin(), devices.end(), [](const SoundDevice& d) { return d.isDefault; });
+    device = chosen == devices.end() ? devices.front() : *chosen;
     return true;
 }
 
@@ -143,6 +183,36 @@ bool changeNullDevice(Direction direction, const std::string& id, const std::str
     return true;
 }
 
+std::string loadSoundBackend(const std::string& resourcesFolder) {
+    std::string folder = resourcesFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    const std::string path = folder + "soundbackends/libpvsdk_sound.so";
+    Backend& b = backendState;
+    b.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto entry = b.handle ? reinterpret_cast<PvsdkSoundBackendEntry>(dlsym(b.handle, "pvsdk_sound_backend")) : nullptr;
+    const PvsdkSoundBackend* api = entry ? entry() : nullptr;
+    if (!api || api->version != PVSDK_SOUND_BACKEND_VERSION) {
+        unloadSoundBackend();
+        return "no sound backend in " + folder + "soundbackends";
+    }
+    b.api = api;
+    if (!modeAllowed(kPulseMode))
+        return "sound backend loaded; PVSDK_SOUND_MODES leaves pulse out";
+    b.started = api->start(kBackendStartMs, devicesChanged) == 0;
+    return b.started ? "sound backend loaded; a PulseAudio server answers"
+                     : "sound backend loaded; no PulseAudio server answers";
+}
+
+void unloadSoundBackend() {
+    Backend& b = backendState;
+    if (b.started)
+        b.api->stop();
+    if (b.handle)
+        dlclose(b.handle);
+    b = Backend();
+}
+
 std::atomic<bool> SoundSession::holdShutdownReports{false};
 
 SoundSession::SoundSession(uint64_t handler, Connection* owner)
@@ -155,16 +225,37 @@ void SoundSession::ensureThread() {
         thread_ = std::thread([this] { run(); });
 }
 
-void SoundSession::openPlayback(const std::string& mode, const std::string& id) {
+namespace {
+
+// A backend stream that closes itself with its last owner.
+std::shared_ptr<PvsdkSoundStream> openStream(Direction direction, const std::string& id) {
+    const PvsdkSoundBackend* backend = startedBackend();
+    PvsdkSoundStream* stream = backend ? backend->openStream(static_cast<int>(direction), id.c_str()) : nullptr;
+    if (!stream)
+        return nullptr;
+    return std::shared_ptr<PvsdkSoundStream>(stream, [backend](PvsdkSoundStream* s) { backend->closeStream(s); });
+}
+
+} // namespace
+
+bool SoundSession::openPlayback(const std::string& mode, const std::string& id) {
+    Stream stream;
+    if (mode == kPulseMode && !(stream = openStream(Direction::Playback, id)))
+        return false;
     std::lock_guard<std::mutex> lock(mutex_);
     playbackMode_ = mode;
     playbackId_ = id;
     playbackOpen_ = true;
-    shutdownPending_ = false;
+    shutdownPending_ = draining_ = false;
+    stream.swap(playbackStream_);  // the replaced device closes once the clock lets it go
     ensureThread();
+    return true;
 }
 
-void SoundSession::openCapture(const std::string& mode, const std::string& id) {
+bool SoundSession::openCapture(const std::string& mode, const std::string& id) {
+    Stream stream;
+    if (mode == kPulseMode && !(stream = openStream(Direction::Capture, id)))
+        return false;
     std::lock_guard<std::mutex> lock(mutex_);
     captureMode_ = mode;
     captureId_ = id;
@@ -172,22 +263,40 @@ void SoundSession::openCapture(const std::string& mode, const std::string& id) {
     captureActive_ = false;
     toneIndex_ = 0;
     frame_.clear();
+    recorded_.clear();
+    largestBurst_ = 0;
+    stream.swap(captureStream_);
     ensureThread();
+    return true;
+}
+
+bool SoundSession::current(Direction direction, std::string& mode, std::string& id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const bool playback = direction == Direction::Playback;
+    if (!(playback ? playbackOpen_ : captureOpen_))
+        return false;
+    mode = playback ? playbackMode_ : captureMode_;
+    id = playback ? playbackId_ : captureId_;
+    return true;
 }
 
 bool SoundSession::closePlayback() {
+    Stream stream;
     std::lock_guard<std::mutex> lock(mutex_);
     const bool was = playbackOpen_;
     playbackOpen_ = false;
-    shutdownPending_ = false;
+    shutdownPending_ = draining_ = false;
+    stream.swap(playbackStream_);
     return was;
 }
 
 bool SoundSession::closeCapture() {
+    Stream stream;
     std::lock_guard<std::mutex> lock(mutex_);
     const bool was = captureOpen_;
     captureOpen_ = false;
     captureActive_ = false;
+    stream.swap(captureStream_);
     return was;
 }
 
@@ -209,11 +318,14 @@ bool SoundSession::beginPlaybackShutdown() {
 
 void SoundSession::stop() {
     std::thread thread;
+    Stream playback, capture;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
         playbackOpen_ = captureOpen_ = captureActive_ = false;
         thread.swap(thread_);
+        playback.swap(playbackStream_);
+        capture.swap(captureStream_);
     }
     wake_.notify_all();
     if (thread.joinable())
@@ -255,36 +367,73 @@ void SoundSession::run() {
         if (now - next > 10 * kBlock)
             next = now;  // after a stall, go on from now instead of bursting blocks to catch up
         lock.unlock();
-        captureBlock(now);
-        playbackBlock();
+        std::vector<int16_t> captured = takeCapture();
+        for (size_t at = 0; at + kBlockSamples <= captured.size(); at += kBlockSamples)
+            captureBlock(captured.data() + at, now);
+        playbackTick();
         talkTimeouts(now);
         lock.lock();
     }
 }
 
-void SoundSession::captureBlock(std::chrono::steady_clock::time_point now) {
-    int16_t block[kBlockSamples] = {0};
+std::vector<int16_t> SoundSession::takeCapture() {
+    std::vector<int16_t> blocks;
+    Stream stream;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!captureActive_)
+            return blocks;
+        if (!fed_.empty()) {
+            // What a test feeds comes first, one block a tick, padded with silence.
+            blocks.assign(kBlockSamples, 0);
+            const size_t n = std::min<size_t>(kBlockSamples, fed_.size());
+            std::copy_n(fed_.begin(), n, blocks.begin());
+            fed_.erase(fed_.begin(), fed_.begin() + static_cast<long>(n));
+            return blocks;
+        }
+        if (captureMode_ != kPulseMode) {
+            blocks.assign(kBlockSamples, 0);
+            if (captureId_ == "test_tone") {
+                testTone(blocks.data(), kBlockSamples, toneIndex_);
+                toneIndex_ += kBlockSamples;
+            }
+            return blocks;
+        }
+        stream = captureStream_;
+    }
+    // Pulse: what the source recorded since the last tick, handed on one block a tick so that a
+    // source that delivers in bursts still makes an even stream; a second block a tick only when
+    // more is waiting than the largest burst seen, so a faster source cannot pile up delay.
+    int16_t chunk[8 * kBlockSamples];
+    const PvsdkSoundBackend* backend = startedBackend();
+    std::vector<int16_t> fresh;
+    while (unsigned got = backend ? backend->read(stream.get(), chunk, 8 * kBlockSamples) : 0)
+        fresh.insert(fresh.end(), chunk, chunk + got);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stream != captureStream_)
+        return blocks;  // the device changed meanwhile
+    recorded_.insert(recorded_.end(), fresh.begin(), fresh.end());
+    largestBurst_ = std::max(largestBurst_, fresh.size());
+    size_t take = recorded_.size() >= kBlockSamples ? kBlockSamples : 0;
+    if (recorded_.size() >= largestBurst_ + 3 * kBlockSamples)
+        take = 2 * kBlockSamples;
+    blocks.assign(recorded_.begin(), recorded_.begin() + static_cast<long>(take));
+    recorded_.erase(recorded_.begin(), recorded_.begin() + static_cast<long>(take));
+    return blocks;
+}
+
+void SoundSession::captureBlock(int16_t* block, std::chrono::steady_clock::time_point now) {
     SoundSettings settings;
     uint16_t own = 0;
     bool send = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!captureActive_)
-            return;
         settings = settings_;
         own = ownClient_;
-        if (!fed_.empty()) {
-            const size_t n = std::min<size_t>(kBlockSamples, fed_.size());
-            std::copy_n(fed_.begin(), n, block);
-            fed_.erase(fed_.begin(), fed_.begin() + static_cast<long>(n));
-        } else if (captureId_ == "test_tone") {
-            testTone(block, kBlockSamples, toneIndex_);
-            toneIndex_ += kBlockSamples;
-        }
     }
     if (settings.captureGain != 1.0)
-        for (int16_t& s : block)
-            s = saturate(s * settings.captureGain);
+        for (int i = 0; i < kBlockSamples; ++i)
+            block[i] = saturate(block[i] * settings.captureGain);
     const PvsdkCallbacks& cb = library().callbacks;
     if (cb.onEditCapturedVoiceDataEvent) {
         int edited = 0;
@@ -360,7 +509,9 @@ void SoundSession::receive(uint16_t from, const std::string& packet) {
         const std::vector<int16_t> pcm = voice ? remote.decoder->decode(voice->opus) : std::vector<int16_t>();
         decoded = !pcm.empty();
         if (decoded) {
-            remote.queue.insert(remote.queue.end(), pcm.begin(), pcm.end());
+            // A graceful shutdown plays out what was queued when it began, and nothing after.
+            if (!shutdownPending_)
+                remote.queue.insert(remote.queue.end(), pcm.begin(), pcm.end());
             while (remote.queue.size() > kQueueCap)
                 remote.queue.pop_front();
             remote.lastHeard = std::chrono::steady_clock::now();
@@ -406,57 +557,96 @@ void SoundSession::talkTimeouts(std::chrono::steady_clock::time_point now) {
         emitTalk(handler_, 0, id);
 }
 
-void SoundSession::playbackBlock() {
-    int16_t mix[2 * kBlockSamples] = {0};
-    SoundSettings settings;
-    bool reportShutdown = false;
+void SoundSession::mixBlock(int16_t* mix, SoundSettings& settings, bool& shutdownDone) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    settings = settings_;
+    int sums[kBlockSamples] = {0};
+    for (auto& [id, remote] : remotes_) {
+        if (!remote.playing && remote.queue.size() < kJitterMargin)
+            continue;
+        remote.playing = true;
+        const size_t n = std::min<size_t>(kBlockSamples, remote.queue.size());
+        for (size_t i = 0; i < n; ++i)
+            sums[i] += remote.queue[i];
+        remote.queue.erase(remote.queue.begin(), remote.queue.begin() + static_cast<long>(n));
+        if (remote.queue.empty())
+            remote.playing = false;  // ran dry: wait for the margin again
+    }
+    for (int i = 0; i < kBlockSamples; ++i)
+        mix[2 * i] = mix[2 * i + 1] = saturate(sums[i]);
+    bool queued = false;
+    for (const auto& entry : remotes_)
+        queued = queued || !entry.second.queue.empty();
+    // A shutdown is complete once the queued sound has played.
+    shutdownDone = shutdownPending_ && !queued;
+}
+
+void SoundSession::playbackTick() {
+    Stream stream;
+    bool draining = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!playbackOpen_)
             return;
-        settings = settings_;
-        int sums[kBlockSamples] = {0};
-        for (auto& [id, remote] : remotes_) {
-            if (!remote.playing && remote.queue.size() < kJitterMargin)
-                continue;
-            remote.playing = true;
-            const size_t n = std::min<size_t>(kBlockSamples, remote.queue.size());
-            for (size_t i = 0; i < n; ++i)
-                sums[i] += remote.queue[i];
-            remote.queue.erase(remote.queue.begin(), remote.queue.begin() + static_cast<long>(n));
-            if (remote.queue.empty())
-                remote.playing = false;  // ran dry: wait for the margin again
+        stream = playbackStream_;
+        draining = draining_;
+    }
+    const PvsdkSoundBackend* backend = startedBackend();
+    if (draining) {
+        // Pulse: the report waits until the sink has played what it holds.
+        if ((!stream || !backend || backend->drained(stream.get())) && !holdShutdownReports)
+            reportShutdown();
+        return;
+    }
+    // A null device takes one block a tick; a sink takes what it asks for, a few blocks at most.
+    const size_t blocks = !stream ? 1 : backend ? std::min<size_t>(backend->writable(stream.get()) / kBlockSamples, 6) : 0;
+    for (size_t b = 0; b < blocks; ++b) {
+        int16_t mix[2 * kBlockSamples];
+        SoundSettings settings;
+        bool shutdownDone = false;
+        mixBlock(mix, settings, shutdownDone);
+        if (settings.outputMuted)
+            std::fill(std::begin(mix), std::end(mix), 0);
+        else if (settings.playbackGain != 1.0)
+            for (int16_t& s : mix)
+                s = saturate(s * settings.playbackGain);
+        const PvsdkCallbacks& cb = library().callbacks;
+        if (cb.onEditMixedPlaybackVoiceDataEvent) {
+            static const unsigned int speakers[2] = {1, 2};  // front left, front right
+            unsigned int fill = 3;
+            cb.onEditMixedPlaybackVoiceDataEvent(handler_, mix, kBlockSamples, 2, speakers, &fill);
         }
-        for (int i = 0; i < kBlockSamples; ++i)
-            mix[2 * i] = mix[2 * i + 1] = saturate(sums[i]);
-        bool queued = false;
-        for (const auto& entry : remotes_)
-            queued = queued || !entry.second.queue.empty();
-        // A shutdown is complete once the queued sound has played.
-        if (shutdownPending_ && !queued && !holdShutdownReports) {
-            shutdownPending_ = false;
-            playbackOpen_ = false;
-            reportShutdown = true;
+        if (stream)
+            backend->write(stream.get(), mix, kBlockSamples);
+        if (shutdownDone) {
+            if (stream) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                draining_ = stream == playbackStream_ && backend->drain(stream.get()) == 0;
+                if (draining_)
+                    return;
+            }
+            if (!holdShutdownReports)
+                reportShutdown();
+            return;
         }
     }
-    if (settings.outputMuted)
-        std::fill(std::begin(mix), std::end(mix), 0);
-    else if (settings.playbackGain != 1.0)
-        for (int16_t& s : mix)
-            s = saturate(s * settings.playbackGain);
-    const PvsdkCallbacks& cb = library().callbacks;
-    if (cb.onEditMixedPlaybackVoiceDataEvent) {
-        static const unsigned int speakers[2] = {1, 2};  // front left, front right
-        unsigned int fill = 3;
-        cb.onEditMixedPlaybackVoiceDataEvent(handler_, mix, kBlockSamples, 2, speakers, &fill);
+}
+
+void SoundSession::reportShutdown() {
+    Stream stream;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!shutdownPending_)
+            return;  // closed or reopened meanwhile
+        shutdownPending_ = draining_ = false;
+        playbackOpen_ = false;
+        stream.swap(playbackStream_);
     }
-    if (reportShutdown) {
-        const uint64_t handler = handler_;
-        emit([handler](const PvsdkCallbacks& c) {
-            if (c.onPlaybackShutdownCompleteEvent)
-                c.onPlaybackShutdownCompleteEvent(handler);
-        });
-    }
+    const uint64_t handler = handler_;
+    emit([handler](const PvsdkCallbacks& c) {
+        if (c.onPlaybackShutdownCompleteEvent)
+            c.onPlaybackShutdownCompleteEvent(handler);
+    });
 }
 
 } // namespace pvsdk

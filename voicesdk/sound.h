@@ -3,10 +3,13 @@
 // Sound modes and devices, and the per-handler sound clock that drives capture and playback.
 //
 // Mode "null" belongs to the library and is always offered (unless PVSDK_SOUND_MODES leaves it
-// out); the backend adds its own. Null devices never touch hardware: capture makes silence or the
-// test tone, playback mixes and drops, each on a steady 10 ms clock, so tests are deterministic.
+// out); the backend adds "pulse" while a PulseAudio server answers. Null devices never touch
+// hardware: capture makes silence or the test tone, playback mixes and drops, each on a steady
+// 10 ms clock, so tests are deterministic. Pulse devices run on the same clock, which takes what
+// the source recorded and gives the sink what it asks for, so neither side drifts.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -17,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+struct PvsdkSoundStream;
+
 namespace pvsdk {
 
 class Connection;
@@ -26,11 +31,14 @@ class VoiceDecoder;
 struct SoundDevice {
     std::string name;
     std::string id;
+    bool isDefault = false;
 };
 
 enum class Direction { Playback = 0, Capture = 1 };
 
-// The modes offered now, in order; PVSDK_SOUND_MODES (a comma-separated list) restricts them.
+// Whether PVSDK_SOUND_MODES (a comma-separated list) lets the mode be offered.
+bool modeAllowed(const std::string& mode);
+// The modes offered now, in order, "pulse" first when it is offered.
 std::vector<std::string> soundModes();
 // "" means the default mode; false when the mode is not offered.
 bool resolveMode(const char* mode, std::string& resolved);
@@ -41,6 +49,10 @@ bool defaultDevice(const std::string& mode, Direction direction, SoundDevice& de
 void resetNullDevices();
 // Adds (or, with an empty name, removes) a null device; false when nothing changed.
 bool changeNullDevice(Direction direction, const std::string& id, const std::string& name);
+// Loads the sound backend below the resources folder and, when allowed, connects it; a line for
+// the log. Unloading stops it; no handler may have a device open by then.
+std::string loadSoundBackend(const std::string& resourcesFolder);
+void unloadSoundBackend();
 
 // What the sound clock reads of its handler each block.
 struct SoundSettings {
@@ -59,9 +71,12 @@ public:
     SoundSession(const SoundSession&) = delete;
     SoundSession& operator=(const SoundSession&) = delete;
 
-    // Each opens (or replaces) the direction's device and starts the clock when needed.
-    void openPlayback(const std::string& mode, const std::string& id);
-    void openCapture(const std::string& mode, const std::string& id);
+    // Each opens (or replaces) the direction's device and starts the clock when needed; false
+    // when the device could not be opened, which leaves the direction closed.
+    bool openPlayback(const std::string& mode, const std::string& id);
+    bool openCapture(const std::string& mode, const std::string& id);
+    // The open device of a direction; false when none is open.
+    bool current(Direction direction, std::string& mode, std::string& id) const;
     bool closePlayback();
     bool closeCapture();
     bool activateCapture();
@@ -83,9 +98,15 @@ public:
     static std::atomic<bool> holdShutdownReports;
 
 private:
+    using Stream = std::shared_ptr<PvsdkSoundStream>;
     void run();
-    void captureBlock(std::chrono::steady_clock::time_point now);
-    void playbackBlock();
+    // The blocks captured since the last tick, one after another.
+    std::vector<int16_t> takeCapture();
+    void captureBlock(int16_t* block, std::chrono::steady_clock::time_point now);
+    void playbackTick();
+    // Mixes one block; `shutdownDone` when a graceful shutdown has nothing left to play.
+    void mixBlock(int16_t* mix, SoundSettings& settings, bool& shutdownDone);
+    void reportShutdown();
     void sendFrame(const int16_t* frame);  // on the clock's thread only
     void talkTimeouts(std::chrono::steady_clock::time_point now);
     void ensureThread();  // caller holds mutex_
@@ -104,6 +125,10 @@ private:
     bool captureOpen_ = false;
     bool captureActive_ = false;
     bool shutdownPending_ = false;
+    bool draining_ = false;  // pulse: the sink plays out what it holds
+    Stream playbackStream_, captureStream_;  // pulse devices
+    std::deque<int16_t> recorded_;           // pulse capture not handed on yet
+    size_t largestBurst_ = 0;                // samples, the most a source handed over at once
     uint64_t toneIndex_ = 0;
     std::deque<int16_t> fed_;
     SoundSettings settings_;

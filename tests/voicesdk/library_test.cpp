@@ -44,7 +44,7 @@ TEST_F(VoiceLibrary, LogMaskSendsLinesToTheLoggingSlotFromTheLibrarysThread) {
     }
     // The backend below the resources folder was found.
     EXPECT_TRUE(recorder.waitFor([](const VoiceEvent& e) {
-        return e.slot == kLogLine && e.args[0].find("sound backend loaded, 0 modes") != std::string::npos;
+        return e.slot == kLogLine && e.args[0].find("sound backend loaded;") != std::string::npos;
     }));
 }
 

@@ -25,27 +25,8 @@ protected:
         unsetenv("PVSDK_SOUND_MODES");
     }
 
-    static std::vector<std::string> texts(char** list) {
-        std::vector<std::string> out;
-        for (char** p = list; p && *p; ++p)
-            out.push_back(take(*p));
-        ts3client_freeMemory(list);
-        return out;
-    }
-    // "name=id" per device, in the library's order.
-    static std::vector<std::string> devices(bool playback, const char* mode) {
-        char*** list = nullptr;
-        const unsigned code = playback ? ts3client_getPlaybackDeviceList(mode, &list)
-                                       : ts3client_getCaptureDeviceList(mode, &list);
-        EXPECT_EQ(code, kOk);
-        std::vector<std::string> out;
-        for (char*** p = list; p && *p; ++p) {
-            out.push_back(take((*p)[0]) + "=" + take((*p)[1]));
-            ts3client_freeMemory(*p);
-        }
-        ts3client_freeMemory(list);
-        return out;
-    }
+    static std::vector<std::string> texts(char** list) { return takeTexts(list); }
+    static std::vector<std::string> devices(bool playback, const char* mode) { return deviceList(playback, mode); }
     std::string state() const {
         char* text = nullptr;
         EXPECT_EQ(pvsdk_test_soundState(handler, &text), kOk);
@@ -213,6 +194,7 @@ TEST_F(VoiceSound, PlaybackTapsStereoBlocksAndTheGracefulShutdownReports) {
     ASSERT_EQ(ts3client_initiateGracefulPlaybackShutdown(handler), kOk);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));  // returns at once
     ASSERT_TRUE(recorder.waitFor(kPlaybackShutdown, handler, {}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
     // Where the report arrives: the library's callback thread, not the caller's.
     EXPECT_NE(recorder.events(kPlaybackShutdown, handler).front().thread, std::this_thread::get_id());
     EXPECT_EQ(ts3client_closePlaybackDevice(handler), kNotOpen);

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 struct ToneFit {
@@ -21,6 +24,15 @@ inline std::vector<short> leftChannel(const std::vector<short>& stereo) {
     for (size_t i = 0; i < stereo.size(); i += 2)
         left.push_back(stereo[i]);
     return left;
+}
+
+// The 16-bit native-order samples of a raw recording or tap file; empty when it cannot be read.
+inline std::vector<short> readRawSamples(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<short> samples(bytes.size() / sizeof(short));
+    std::copy_n(bytes.data(), samples.size() * sizeof(short), reinterpret_cast<char*>(samples.data()));
+    return samples;
 }
 
 inline std::vector<short> tail(const std::vector<short>& samples, size_t count) {

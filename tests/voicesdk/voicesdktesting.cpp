@@ -190,6 +190,28 @@ uint64_t soundStateNumber(uint64 handler, const std::string& key) {
     return at == std::string::npos ? ~0ull : std::stoull(s.substr(at + key.size()));
 }
 
+std::vector<std::string> takeTexts(char** list) {
+    std::vector<std::string> out;
+    for (char** p = list; p && *p; ++p)
+        out.push_back(VoiceLibraryTest::takeText(*p));
+    ts3client_freeMemory(list);
+    return out;
+}
+
+std::vector<std::string> deviceList(bool playback, const char* mode) {
+    char*** list = nullptr;
+    const unsigned code =
+        playback ? ts3client_getPlaybackDeviceList(mode, &list) : ts3client_getCaptureDeviceList(mode, &list);
+    EXPECT_EQ(code, 0u) << errorText(code);
+    std::vector<std::string> out;
+    for (char*** p = list; p && *p; ++p) {
+        out.push_back(VoiceLibraryTest::takeText((*p)[0]) + "=" + VoiceLibraryTest::takeText((*p)[1]));
+        ts3client_freeMemory(*p);
+    }
+    ts3client_freeMemory(list);
+    return out;
+}
+
 std::string errorText(unsigned code) {
     char* text = nullptr;
     if (ts3client_getErrorMessage(code, &text) != PVSDK_OK)
@@ -212,11 +234,12 @@ void VoiceLibraryTest::SetUp() {
 
 void VoiceLibraryTest::TearDown() {
     dumpEventsOnFailure();
-    if (initialised)
+    if (initialised) {
         EXPECT_EQ(ts3client_destroyClientLib(), 0u);
+    }
 }
 
-std::string VoiceLibraryTest::take(char* text) {
+std::string VoiceLibraryTest::takeText(char* text) {
     std::string s = text ? text : "";
     ts3client_freeMemory(text);
     return s;

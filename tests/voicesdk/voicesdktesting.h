@@ -102,7 +102,12 @@ protected:
     // A handler connected to `server` (status 4 reached), or 0 after a failure.
     uint64 connect(LoopbackVoiceServer& server, const std::string& nickname, const std::string& password = "");
     static std::string identity();
-    static std::string take(char* text);  // copies and frees a library text
+    static std::string take(char* text) { return takeText(text); }
+
+public:
+    static std::string takeText(char* text);  // copies and frees a library text
+
+protected:
     static uint64 channelOf(uint64 handler, const std::string& name);
     static anyID ownId(uint64 handler);
     // Creates a channel through the variable sets and the flush; answers the flush's code.
@@ -117,5 +122,8 @@ protected:
 };
 
 std::string errorText(unsigned code);
+// The texts of a library list, freed; "name=id" per device of a direction, in the library's order.
+std::vector<std::string> takeTexts(char** list);
+std::vector<std::string> deviceList(bool playback, const char* mode);
 // A number from the handler's sound state line ("frames=", "dropped=").
 uint64_t soundStateNumber(uint64 handler, const std::string& key);
