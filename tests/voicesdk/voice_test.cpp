@@ -182,3 +182,37 @@ TEST_F(VoiceCall, HooksThatGrowPacketsIntoKeptBuffersWork) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VoiceCall, ScriptedClientsTalkRawOrBehindThePlainFilterByte) {
+    const uint16_t carol = server.addClient("carol");
+    ASSERT_EQ(ts3client_openPlaybackDevice(bob, "", "null_output"), kOk);
+    // Raw packets, no hook at work.
+    ASSERT_EQ(server.talk(carol), 0u);
+    ASSERT_TRUE(recorder.waitFor(kTalkStatus, bob, {"1", "0", std::to_string(carol)}));
+    VoiceTaps::instance().clear();
+    ASSERT_TRUE(VoiceTaps::instance().waitForBlocks(bob, true, 100, 10000));
+    ToneFit fit = fitTestTone(leftChannel(VoiceTaps::instance().samples(bob, true)));
+    EXPECT_GE(fit.correlation, 0.9);
+    EXPECT_NEAR(fit.hz, 440.0, 1.0);
+    EXPECT_EQ(soundStateNumber(bob, "dropped="), 0u);
+
+    // Behind the filter byte 0x00 they fail the check, unless the decrypt hook takes the byte off.
+    ASSERT_EQ(server.talk(carol, true), 0u);
+    ASSERT_TRUE(VoiceTaps::instance().waitForBlocks(bob, true, 20));
+    EXPECT_GE(soundStateNumber(bob, "dropped="), 5u);
+    hookMode = HookMode::GrowIntoKeptBuffers;
+    const uint64_t dropped = soundStateNumber(bob, "dropped=");
+    VoiceTaps::instance().clear();
+    ASSERT_TRUE(VoiceTaps::instance().waitForBlocks(bob, true, 100, 10000));
+    fit = fitTestTone(leftChannel(VoiceTaps::instance().samples(bob, true)));
+    EXPECT_GE(fit.correlation, 0.9);
+    EXPECT_NEAR(fit.hz, 440.0, 1.0);
+    EXPECT_LE(soundStateNumber(bob, "dropped="), dropped + 1);  // one may have been on its way
+
+    server.stopTalking(carol);
+    ASSERT_TRUE(recorder.waitFor(kTalkStatus, bob, {"0", "0", std::to_string(carol)}));
+}
+
+} // namespace
