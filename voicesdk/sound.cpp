@@ -69,9 +69,14 @@ double levelDbfs(const int16_t* samples, size_t count) {
 constexpr auto kBlock = std::chrono::milliseconds(10);
 constexpr auto kTalkHold = std::chrono::milliseconds(200);
 // Received sound starts playing once 40 ms are queued, which covers the clocks' drift and the
-// loopback's jitter; more than 200 ms queued means the sender runs ahead, and the oldest goes.
+// loopback's jitter; each time a client's sound runs dry while it plays, the margin grows by 20 ms
+// up to 120 ms, for networks and machines that stall longer. More than 200 ms queued means the
+// sender runs ahead, and the oldest goes.
 constexpr size_t kJitterMargin = 4 * kBlockSamples;
+constexpr size_t kJitterMarginMax = 12 * kBlockSamples;
 constexpr size_t kQueueCap = 20 * kBlockSamples;
+// Three frames without a packet: the client has stopped talking, not just been delayed.
+constexpr auto kPlayOutAfter = std::chrono::milliseconds(60);
 
 void emitTalk(uint64_t handler, int status, uint16_t client) {
     emit([handler, status, client](const PvsdkCallbacks& cb) {
@@ -504,8 +509,10 @@ void SoundSession::receive(uint16_t from, const std::string& packet) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         Remote& remote = remotes_[from];
-        if (!remote.decoder)
+        if (!remote.decoder) {
             remote.decoder = std::make_unique<VoiceDecoder>();
+            remote.margin = kJitterMargin;
+        }
         const std::vector<int16_t> pcm = voice ? remote.decoder->decode(voice->opus) : std::vector<int16_t>();
         decoded = !pcm.empty();
         if (decoded) {
@@ -558,19 +565,27 @@ void SoundSession::talkTimeouts(std::chrono::steady_clock::time_point now) {
 }
 
 void SoundSession::mixBlock(int16_t* mix, SoundSettings& settings, bool& shutdownDone) {
+    const auto now = std::chrono::steady_clock::now();
     std::lock_guard<std::mutex> lock(mutex_);
     settings = settings_;
     int sums[kBlockSamples] = {0};
     for (auto& [id, remote] : remotes_) {
-        if (!remote.playing && remote.queue.size() < kJitterMargin)
+        // What waits below the margin still plays once the client has fallen silent, and when a
+        // graceful shutdown wants everything played.
+        const bool silent = now - remote.lastHeard >= kPlayOutAfter;
+        if (remote.queue.empty() ||
+            (!remote.playing && remote.queue.size() < remote.margin && !silent && !shutdownPending_))
             continue;
         remote.playing = true;
         const size_t n = std::min<size_t>(kBlockSamples, remote.queue.size());
         for (size_t i = 0; i < n; ++i)
             sums[i] += remote.queue[i];
         remote.queue.erase(remote.queue.begin(), remote.queue.begin() + static_cast<long>(n));
-        if (remote.queue.empty())
-            remote.playing = false;  // ran dry: wait for the margin again
+        if (remote.queue.empty()) {
+            remote.playing = false;  // ran dry: wait for the margin again, a larger one if it still talks
+            if (!silent)
+                remote.margin = std::min(remote.margin + 2 * kBlockSamples, kJitterMarginMax);
+        }
     }
     for (int i = 0; i < kBlockSamples; ++i)
         mix[2 * i] = mix[2 * i + 1] = saturate(sums[i]);

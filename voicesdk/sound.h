@@ -143,6 +143,7 @@ private:
         std::unique_ptr<VoiceDecoder> decoder;
         std::deque<int16_t> queue;
         bool playing = false;  // filled up to the jitter margin once
+        size_t margin = 0;     // samples queued before playing starts, set when the client is first heard
         bool talking = false;
         std::chrono::steady_clock::time_point lastHeard;
     };

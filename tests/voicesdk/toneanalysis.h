@@ -46,14 +46,37 @@ inline short peakOf(const std::vector<short>& samples) {
     return static_cast<short>(std::min(peak, 32767));
 }
 
-// Looks at 200 ms from 100 ms after the sound begins; a fit of zero when there is too little.
+// Where the analysis looks: 400 ms of the first stretch of sound without a silent 10 ms block that
+// lasts at least 500 ms, from 100 ms after the stretch begins. A loaded machine may stall a sound
+// clock for longer than the playback's jitter margin; what the stall leaves out is no part of how
+// the tone was coded. Without such a stretch the longest one is taken, and the fit fails.
+inline size_t analysisStart(const std::vector<short>& samples, size_t needed) {
+    const size_t block = 480;
+    size_t bestStart = 0, bestLength = 0, runStart = 0, run = 0;
+    for (size_t b = 0; b + block <= samples.size(); b += block) {
+        const bool loud = peakOf(std::vector<short>(samples.begin() + static_cast<long>(b),
+                                                    samples.begin() + static_cast<long>(b + block))) >= 1000;
+        if (!loud) {
+            run = 0;
+            continue;
+        }
+        if (run == 0)
+            runStart = b;
+        run += block;
+        if (run > bestLength) {
+            bestLength = run;
+            bestStart = runStart;
+        }
+        if (run >= needed)
+            return runStart;
+    }
+    return bestStart;
+}
+
 inline ToneFit fitTestTone(const std::vector<short>& samples) {
     ToneFit fit;
     const size_t window = 9600;
-    size_t first = 0;
-    while (first < samples.size() && std::abs(samples[first]) < 1000)
-        ++first;
-    const size_t start = first + 4800;
+    const size_t start = analysisStart(samples, 4800 + 2 * window) + 4800;
     if (start + 2 * window > samples.size())
         return fit;
     double energy = 0;
@@ -74,13 +97,23 @@ inline ToneFit fitTestTone(const std::vector<short>& samples) {
         if (lag >= 1200 && fit.correlation > 0.99)
             break;  // the tone repeats every 1200 samples: later lags find nothing better
     }
-    // Rising zero crossings, placed between samples by linear interpolation.
+    // Rising zero crossings, placed between samples by linear interpolation; the frequency from
+    // the mean period after the shortest and longest tenth, so one dropped or doubled sample
+    // cannot move it.
     std::vector<double> crossings;
     for (size_t i = start + 1; i < start + 2 * window; ++i)
         if (samples[i - 1] < 0 && samples[i] >= 0)
             crossings.push_back(static_cast<double>(i - 1) +
                                 samples[i - 1] / static_cast<double>(samples[i - 1] - samples[i]));
-    if (crossings.size() >= 2)
-        fit.hz = (crossings.size() - 1) * 48000.0 / (crossings.back() - crossings.front());
+    std::vector<double> periods;
+    for (size_t i = 1; i < crossings.size(); ++i)
+        periods.push_back(crossings[i] - crossings[i - 1]);
+    std::sort(periods.begin(), periods.end());
+    const size_t trim = periods.size() / 10;
+    double sum = 0;
+    for (size_t i = trim; i + trim < periods.size(); ++i)
+        sum += periods[i];
+    if (periods.size() > 2 * trim && sum > 0)
+        fit.hz = static_cast<double>(periods.size() - 2 * trim) * 48000.0 / sum;
     return fit;
 }

@@ -216,3 +216,26 @@ TEST_F(VoiceCall, ScriptedClientsTalkRawOrBehindThePlainFilterByte) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VoiceCall, ABurstShorterThanTheJitterMarginStillPlays) {
+    // One 20 ms frame is less than the 40 ms the playback waits for; once Alice falls silent it
+    // plays all the same, and a graceful shutdown does not wait for it in vain.
+    ASSERT_EQ(ts3client_openPlaybackDevice(bob, "", "null_output"), kOk);
+    ASSERT_EQ(ts3client_openCaptureDevice(alice, "", "silence"), kOk);
+    ASSERT_EQ(ts3client_activateCaptureDevice(alice), kOk);
+    std::vector<short> burst(2 * pvsdk::kBlockSamples);
+    pvsdk::testTone(burst.data(), static_cast<int>(burst.size()), 0);
+    ASSERT_EQ(pvsdk_test_feedCapture(alice, burst.data(), static_cast<unsigned>(burst.size())), kOk);
+    ASSERT_TRUE(recorder.waitFor(kTalkStatus, bob, {"1", "0", std::to_string(ownId(alice))}));
+    ASSERT_TRUE(VoiceTaps::instance().waitForBlocks(bob, true, 30));
+    EXPECT_GT(peakOf(leftChannel(VoiceTaps::instance().samples(bob, true))), 2000);
+
+    ASSERT_EQ(pvsdk_test_feedCapture(alice, burst.data(), static_cast<unsigned>(burst.size())), kOk);
+    ASSERT_TRUE(VoiceTaps::instance().waitForBlocks(alice, false, 3));
+    ASSERT_EQ(ts3client_initiateGracefulPlaybackShutdown(bob), kOk);
+    EXPECT_TRUE(recorder.waitFor(kPlaybackShutdown, bob, {}, 1000));
+}
+
+} // namespace
