@@ -268,15 +268,20 @@ char** pairOf(const SoundDevice& device) {
     return copyList(texts, 2);
 }
 
-unsigned deviceList(const char* name, const char* modeId, Direction direction, char**** result) {
+// The checks a device query begins with; `mode` receives the mode it names ("" the default).
+template <class T> unsigned beginDeviceQuery(const char* name, T* result, const char* modeId, std::string& mode) {
     PVSDK_ENTER(name);
     if (!result)
         return PVSDK_ERR_INVALID_PARAMETER;
     if (!initialised())
         return PVSDK_ERR_NOT_INITIALISED;
+    return resolveMode(modeId, mode) ? PVSDK_OK : PVSDK_ERR_NO_SOUND_MODE;
+}
+
+unsigned deviceList(const char* name, const char* modeId, Direction direction, char**** result) {
     std::string mode;
-    if (!resolveMode(modeId, mode))
-        return PVSDK_ERR_NO_SOUND_MODE;
+    if (const unsigned code = beginDeviceQuery(name, result, modeId, mode))
+        return code;
     std::vector<char**> pairs;
     for (const SoundDevice& device : soundDevices(mode, direction))
         pairs.push_back(pairOf(device));
@@ -285,14 +290,9 @@ unsigned deviceList(const char* name, const char* modeId, Direction direction, c
 }
 
 unsigned defaultDeviceOf(const char* name, const char* modeId, Direction direction, char*** result) {
-    PVSDK_ENTER(name);
-    if (!result)
-        return PVSDK_ERR_INVALID_PARAMETER;
-    if (!initialised())
-        return PVSDK_ERR_NOT_INITIALISED;
     std::string mode;
-    if (!resolveMode(modeId, mode))
-        return PVSDK_ERR_NO_SOUND_MODE;
+    if (const unsigned code = beginDeviceQuery(name, result, modeId, mode))
+        return code;
     SoundDevice device;
     if (!defaultDevice(mode, direction, device))
         return PVSDK_ERR_NO_SUCH_DEVICE;

@@ -94,6 +94,30 @@ TEST_F(VoiceSound, UnknownDevicesAndModesAreRefused) {
     }
     EXPECT_EQ(ts3client_openPlaybackDevice(handler + 100, "", "null_output"), PVSDK_ERR_INVALID_HANDLER);
     EXPECT_EQ(state(), "playback=null:null_output capture=null:test_tone active=0 frames=0 dropped=0");
+
+    // What is open now, by name, with whether it is the mode's default.
+    struct Current {
+        bool playback;
+        std::string name;
+        int isDefault;
+    } currents[] = {{true, "Null output", 1}, {false, "Test tone", 0}};
+    for (const Current& c : currents) {
+        char* text = nullptr;
+        int isDefault = -1;
+        ASSERT_EQ(c.playback ? ts3client_getCurrentPlaybackDeviceName(handler, &text, &isDefault)
+                             : ts3client_getCurrentCaptureDeviceName(handler, &text, &isDefault),
+                  kOk);
+        EXPECT_EQ(take(text), c.name);
+        EXPECT_EQ(isDefault, c.isDefault);
+        ASSERT_EQ(c.playback ? ts3client_getCurrentPlayBackMode(handler, &text)
+                             : ts3client_getCurrentCaptureMode(handler, &text),
+                  kOk);
+        EXPECT_EQ(take(text), "null");
+    }
+    ASSERT_EQ(ts3client_closeCaptureDevice(handler), kOk);
+    char* text = nullptr;
+    EXPECT_EQ(ts3client_getCurrentCaptureDeviceName(handler, &text, nullptr), kNotOpen);
+    EXPECT_EQ(ts3client_getCurrentCaptureMode(handler, &text), kNotOpen);
 }
 
 TEST_F(VoiceSound, AddedAndRemovedDevicesAreListedAndReported) {

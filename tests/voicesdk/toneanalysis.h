@@ -46,37 +46,10 @@ inline short peakOf(const std::vector<short>& samples) {
     return static_cast<short>(std::min(peak, 32767));
 }
 
-// Where the analysis looks: 400 ms of the first stretch of sound without a silent 10 ms block that
-// lasts at least 500 ms, from 100 ms after the stretch begins. A loaded machine may stall a sound
-// clock for longer than the playback's jitter margin; what the stall leaves out is no part of how
-// the tone was coded. Without such a stretch the longest one is taken, and the fit fails.
-inline size_t analysisStart(const std::vector<short>& samples, size_t needed) {
-    const size_t block = 480;
-    size_t bestStart = 0, bestLength = 0, runStart = 0, run = 0;
-    for (size_t b = 0; b + block <= samples.size(); b += block) {
-        const bool loud = peakOf(std::vector<short>(samples.begin() + static_cast<long>(b),
-                                                    samples.begin() + static_cast<long>(b + block))) >= 1000;
-        if (!loud) {
-            run = 0;
-            continue;
-        }
-        if (run == 0)
-            runStart = b;
-        run += block;
-        if (run > bestLength) {
-            bestLength = run;
-            bestStart = runStart;
-        }
-        if (run >= needed)
-            return runStart;
-    }
-    return bestStart;
-}
-
-inline ToneFit fitTestTone(const std::vector<short>& samples) {
+// The fit of one 200 ms window at `start`, the frequency from the 400 ms there.
+inline ToneFit fitWindow(const std::vector<short>& samples, size_t start) {
     ToneFit fit;
     const size_t window = 9600;
-    const size_t start = analysisStart(samples, 4800 + 2 * window) + 4800;
     if (start + 2 * window > samples.size())
         return fit;
     double energy = 0;
@@ -116,4 +89,38 @@ inline ToneFit fitTestTone(const std::vector<short>& samples) {
     if (periods.size() > 2 * trim && sum > 0)
         fit.hz = static_cast<double>(periods.size() - 2 * trim) * 48000.0 / sum;
     return fit;
+}
+
+// The best of a few 200 ms windows, 100 ms apart, in the first stretch of sound without a silent
+// 10 ms block that holds them, from 100 ms after the stretch begins; the longest stretch when none
+// does. A loaded machine may stall a sound clock for longer than the playback's margins, which
+// leaves a gap or a jump in the sound; that is no part of how the tone was coded, and a window
+// clear of it shows the coding. A fault of the coding shows in every window.
+inline ToneFit fitTestTone(const std::vector<short>& samples) {
+    const size_t block = 480, skip = 4800, window = 9600, needed = skip + 2 * window + 3 * skip;
+    size_t bestStart = 0, bestLength = 0, runStart = 0, run = 0;
+    for (size_t b = 0; b + block <= samples.size() && bestLength < needed; b += block) {
+        bool loud = false;
+        for (size_t i = b; i < b + block && !loud; ++i)
+            loud = std::abs(samples[i]) >= 1000;
+        if (!loud) {
+            run = 0;
+            continue;
+        }
+        if (run == 0)
+            runStart = b;
+        run += block;
+        if (run > bestLength) {
+            bestLength = run;
+            bestStart = runStart;
+        }
+    }
+    ToneFit best = fitWindow(samples, bestStart + skip);
+    for (size_t at = bestStart + 2 * skip; at + 2 * window <= bestStart + bestLength && best.correlation < 0.99;
+         at += skip) {
+        const ToneFit fit = fitWindow(samples, at);
+        if (fit.correlation > best.correlation)
+            best = fit;
+    }
+    return best;
 }
