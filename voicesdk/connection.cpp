@@ -501,13 +501,17 @@ void Connection::finish() {
     }
     if (code)
         log(LogLevel_WARNING, "disconnected: error " + std::to_string(code), handler_);
+    // Ended before the report goes out: a caller that reconnects as soon as it hears of the loss
+    // must find the handler free.
+    {
+        std::lock_guard<std::mutex> lock(quitMutex_);
+        ended_ = true;
+        quitDone_.notify_all();
+    }
     emit([h = handler_, code](const PvsdkCallbacks& cb) {
         if (cb.onConnectStatusChangeEvent)
             cb.onConnectStatusChangeEvent(h, PVSDK_STATUS_DISCONNECTED, code);
     });
-    std::lock_guard<std::mutex> lock(quitMutex_);
-    ended_ = true;
-    quitDone_.notify_all();
 }
 
 } // namespace pvsdk

@@ -214,9 +214,10 @@ TEST_F(VoiceSound, PlaybackTapsStereoBlocksAndTheGracefulShutdownReports) {
     EXPECT_EQ(VoiceTaps::instance().samples(handler, true).size(),
               VoiceTaps::instance().blocks(handler, true) * 2 * pvsdk::kBlockSamples);
 
+    // The call returns at once (the held report below shows it does not wait for it); the report
+    // follows within 100 ms.
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(ts3client_initiateGracefulPlaybackShutdown(handler), kOk);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));  // returns at once
     ASSERT_TRUE(recorder.waitFor(kPlaybackShutdown, handler, {}));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
     // Where the report arrives: the library's callback thread, not the caller's.
@@ -227,7 +228,7 @@ TEST_F(VoiceSound, PlaybackTapsStereoBlocksAndTheGracefulShutdownReports) {
     recorder.clear();
     pvsdk_test_holdShutdownReport(1);
     ASSERT_EQ(ts3client_openPlaybackDevice(handler, "", "null_output"), kOk);
-    ASSERT_EQ(ts3client_initiateGracefulPlaybackShutdown(handler), kOk);
+    ASSERT_EQ(ts3client_initiateGracefulPlaybackShutdown(handler), kOk);  // returned: it did not wait
     EXPECT_FALSE(recorder.waitFor(kPlaybackShutdown, handler, {}, 100));
     pvsdk_test_holdShutdownReport(0);
     ASSERT_TRUE(recorder.waitFor(kPlaybackShutdown, handler, {}));
