@@ -69,14 +69,16 @@ double levelDbfs(const int16_t* samples, size_t count) {
 constexpr auto kBlock = std::chrono::milliseconds(10);
 constexpr auto kTalkHold = std::chrono::milliseconds(200);
 // Received sound starts playing once 40 ms are queued, which covers the clocks' drift and the
-// loopback's jitter; each time a client's sound runs dry while it plays, the margin grows by 20 ms
-// up to 120 ms, for networks and machines that stall longer. More than 200 ms queued means the
+// loopback's jitter; each time a client's sound runs dry and then goes on, the margin grows by
+// 20 ms up to 120 ms, for networks and machines that stall longer. More than 200 ms queued means the
 // sender runs ahead, and the oldest goes.
 constexpr size_t kJitterMargin = 4 * kBlockSamples;
 constexpr size_t kJitterMarginMax = 12 * kBlockSamples;
 constexpr size_t kQueueCap = 20 * kBlockSamples;
 // Three frames without a packet: the client has stopped talking, not just been delayed.
 constexpr auto kPlayOutAfter = std::chrono::milliseconds(60);
+// Sound that goes on while its client still counts as talking was late, not over.
+constexpr auto kLateWithin = kTalkHold;
 
 void emitTalk(uint64_t handler, int status, uint16_t client) {
     emit([handler, status, client](const PvsdkCallbacks& cb) {
@@ -521,7 +523,12 @@ void SoundSession::receive(uint16_t from, const std::string& packet) {
                 remote.queue.insert(remote.queue.end(), pcm.begin(), pcm.end());
             while (remote.queue.size() > kQueueCap)
                 remote.queue.pop_front();
-            remote.lastHeard = std::chrono::steady_clock::now();
+            const auto now = std::chrono::steady_clock::now();
+            // Sound that ran dry and goes on soon after was late, not over: a larger margin.
+            if (remote.ranDry && now - *remote.ranDry < kLateWithin)
+                remote.margin = std::min(remote.margin + 2 * kBlockSamples, kJitterMarginMax);
+            remote.ranDry.reset();
+            remote.lastHeard = now;
             started = !remote.talking;
             remote.talking = true;
         }
@@ -582,9 +589,8 @@ void SoundSession::mixBlock(int16_t* mix, SoundSettings& settings, bool& shutdow
             sums[i] += remote.queue[i];
         remote.queue.erase(remote.queue.begin(), remote.queue.begin() + static_cast<long>(n));
         if (remote.queue.empty()) {
-            remote.playing = false;  // ran dry: wait for the margin again, a larger one if it still talks
-            if (!silent)
-                remote.margin = std::min(remote.margin + 2 * kBlockSamples, kJitterMarginMax);
+            remote.playing = false;  // ran dry: wait for the margin again
+            remote.ranDry = now;
         }
     }
     for (int i = 0; i < kBlockSamples; ++i)

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -144,6 +145,7 @@ private:
         std::deque<int16_t> queue;
         bool playing = false;  // filled up to the jitter margin once
         size_t margin = 0;     // samples queued before playing starts, set when the client is first heard
+        std::optional<std::chrono::steady_clock::time_point> ranDry;  // when its sound last ran out
         bool talking = false;
         std::chrono::steady_clock::time_point lastHeard;
     };

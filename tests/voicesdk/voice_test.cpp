@@ -84,11 +84,17 @@ protected:
                    value == quality;
         }));
     }
-    // Alice talks with `device` while Bob listens for `blocks` blocks; Bob's left channel.
-    std::vector<short> call(const char* device, size_t blocks) {
+    // Alice talks with `device` while Bob listens for `blocks` blocks, counted from when he first
+    // hears her when she is to be `heard` (a loaded machine may take a while to start the call);
+    // Bob's left channel.
+    std::vector<short> call(const char* device, size_t blocks, bool heard = true) {
         EXPECT_EQ(ts3client_openPlaybackDevice(bob, "", "null_output"), kOk);
         EXPECT_EQ(ts3client_openCaptureDevice(alice, "", device), kOk);
         EXPECT_EQ(ts3client_activateCaptureDevice(alice), kOk);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (heard && peakOf(VoiceTaps::instance().samples(bob, true)) < 1000 &&
+               std::chrono::steady_clock::now() < deadline)
+            VoiceTaps::instance().waitForBlocks(bob, true, 1, 100);
         EXPECT_TRUE(VoiceTaps::instance().waitForBlocks(bob, true, blocks, 10000));
         EXPECT_EQ(ts3client_closeCaptureDevice(alice), kOk);
         return leftChannel(VoiceTaps::instance().samples(bob, true));
@@ -106,7 +112,7 @@ TEST_F(VoiceCall, TheTestToneReachesTheOtherPlaybackTapAtEveryCodec) {
         SCOPED_TRACE("codec " + std::to_string(codec) + " quality " + std::to_string(quality));
         VoiceTaps::instance().clear();
         setCodec(codec, quality);
-        const std::vector<short> played = call("test_tone", 100);
+        const std::vector<short> played = call("test_tone", 150);
         const ToneFit fit = fitTestTone(played);
         EXPECT_GE(fit.correlation, 0.9);
         EXPECT_LT(fit.lagMs, 200.0);
@@ -120,7 +126,7 @@ TEST_F(VoiceCall, TheTestToneReachesTheOtherPlaybackTapAtEveryCodec) {
 }
 
 TEST_F(VoiceCall, SilenceSendsNothingAndTheTalkStatusStaysOff) {
-    const std::vector<short> played = call("silence", 50);
+    const std::vector<short> played = call("silence", 50, false);
     EXPECT_EQ(peakOf(played), 0);
     EXPECT_EQ(soundStateNumber(alice, "frames="), 0u);
     EXPECT_TRUE(recorder.events(kTalkStatus, bob).empty());
@@ -159,14 +165,14 @@ TEST_F(VoiceCall, VolumeScalesAndMutesSilenceThePlayback) {
         c.silence();
         VoiceTaps::instance().clear();
         // Sound queued before the switch may still play for up to 200 ms; the last 300 ms count.
-        EXPECT_EQ(peakOf(tail(call("test_tone", 60), 14400)), 0) << c.what;
+        EXPECT_EQ(peakOf(tail(call("test_tone", 60, false), 14400)), 0) << c.what;
         c.restore();
     }
 }
 
 TEST_F(VoiceCall, GarblingHooksPlayNothingAndCountTheDrops) {
     hookMode = HookMode::Garble;
-    const std::vector<short> played = call("test_tone", 40);
+    const std::vector<short> played = call("test_tone", 40, false);
     EXPECT_EQ(peakOf(played), 0);
     EXPECT_GE(soundStateNumber(bob, "dropped="), 10u);
     EXPECT_TRUE(recorder.events(kTalkStatus, bob).empty());
