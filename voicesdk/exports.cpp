@@ -350,37 +350,29 @@ unsigned openDevice(const char* name, uint64 handler, const char* modeId, const 
     return PVSDK_OK;
 }
 
-unsigned currentDevice(const char* name, uint64 handler, Direction direction, char** result, int* isDefault) {
+// The open device of a direction: its name as it is listed now (a device that went away keeps
+// its id as its name) and whether it is the default, or with `mode` set, its mode.
+unsigned current(const char* name, uint64 handler, Direction direction, char** result, int* isDefault, bool mode) {
     PVSDK_ENTER(name);
     if (!result)
         return PVSDK_ERR_INVALID_PARAMETER;
     PVSDK_CONNECTION(handler, false);
-    std::string mode, id;
-    if (!c->sound.current(direction, mode, id))
+    std::string openMode, id;
+    if (!c->sound.current(direction, openMode, id))
         return PVSDK_ERR_NO_DEVICE_OPEN;
-    // The device's name as it is listed now; a device that went away keeps its id as its name.
+    if (mode)
+        return giveText(openMode, result);
     std::string shown = id;
-    for (const SoundDevice& device : soundDevices(mode, direction))
+    for (const SoundDevice& device : soundDevices(openMode, direction))
         if (device.id == id) {
             shown = device.name;
             break;
         }
     if (isDefault) {
         SoundDevice fallback;
-        *isDefault = defaultDevice(mode, direction, fallback) && fallback.id == id ? 1 : 0;
+        *isDefault = defaultDevice(openMode, direction, fallback) && fallback.id == id ? 1 : 0;
     }
     return giveText(shown, result);
-}
-
-unsigned currentMode(const char* name, uint64 handler, Direction direction, char** result) {
-    PVSDK_ENTER(name);
-    if (!result)
-        return PVSDK_ERR_INVALID_PARAMETER;
-    PVSDK_CONNECTION(handler, false);
-    std::string mode, id;
-    if (!c->sound.current(direction, mode, id))
-        return PVSDK_ERR_NO_DEVICE_OPEN;
-    return giveText(mode, result);
 }
 
 } // namespace
@@ -947,16 +939,16 @@ unsigned int ts3client_openCaptureDevice(uint64 handler, const char* mode, const
     return openDevice("openCaptureDevice", handler, mode, id, Direction::Capture);
 }
 unsigned int ts3client_getCurrentPlaybackDeviceName(uint64 handler, char** result, int* isDefault) {
-    return currentDevice("getCurrentPlaybackDeviceName", handler, Direction::Playback, result, isDefault);
+    return current("getCurrentPlaybackDeviceName", handler, Direction::Playback, result, isDefault, false);
 }
 unsigned int ts3client_getCurrentCaptureDeviceName(uint64 handler, char** result, int* isDefault) {
-    return currentDevice("getCurrentCaptureDeviceName", handler, Direction::Capture, result, isDefault);
+    return current("getCurrentCaptureDeviceName", handler, Direction::Capture, result, isDefault, false);
 }
 unsigned int ts3client_getCurrentPlayBackMode(uint64 handler, char** result) {
-    return currentMode("getCurrentPlayBackMode", handler, Direction::Playback, result);
+    return current("getCurrentPlayBackMode", handler, Direction::Playback, result, nullptr, true);
 }
 unsigned int ts3client_getCurrentCaptureMode(uint64 handler, char** result) {
-    return currentMode("getCurrentCaptureMode", handler, Direction::Capture, result);
+    return current("getCurrentCaptureMode", handler, Direction::Capture, result, nullptr, true);
 }
 unsigned int ts3client_initiateGracefulPlaybackShutdown(uint64 handler) {
     PVSDK_ENTER("initiateGracefulPlaybackShutdown");
