@@ -3,8 +3,11 @@
 // the server's messages and as the loopback server reads a client's. Whatever decodes must
 // encode back to a payload that decodes to the same bytes again.
 //
+// Each payload is also read as a voice packet: its check, then Opus decoding of what passes.
+//
 // Input: byte 0 chooses the piece size (low four bits, plus one); the rest is the stream.
 #include "voicesdk/protocol.h"
+#include "voicesdk/voicepacket.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 std::abort();
             roundTrip(decodeServerMessage(*payload), decodeServerMessage);
             roundTrip(decodeClientMessage(*payload), decodeClientMessage);
+            if (const std::optional<VoicePacket> voice = unpackVoice(payload->data(), payload->size())) {
+                if (packVoice(*voice) != *payload)
+                    std::abort();
+                static VoiceDecoder decoder;
+                const std::vector<int16_t> pcm = decoder.decode(voice->opus);
+                if (!pcm.empty() && pcm.size() != static_cast<size_t>(kFrameSamples))
+                    std::abort();
+            }
         }
     }
     return 0;

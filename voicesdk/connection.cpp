@@ -28,7 +28,7 @@ int visibilityOf(uint64_t from, uint64_t to) {
 
 } // namespace
 
-Connection::Connection(uint64_t handler) : handler_(handler) {}
+Connection::Connection(uint64_t handler) : sound(handler, this), handler_(handler) {}
 
 Connection::~Connection() { abort(); }
 
@@ -76,6 +76,7 @@ void Connection::stop(const std::string& quitMessage) {
 }
 
 void Connection::abort() {
+    sound.stop();
     std::lock_guard<std::mutex> lock(threadMutex_);
     if (thread_.joinable())
         joinThread();
@@ -89,6 +90,24 @@ void Connection::joinThread() {
             ::shutdown(fd_, SHUT_RDWR);
     }
     thread_.join();
+}
+
+bool Connection::voiceCodec(int& codec, int& quality) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (status != PVSDK_STATUS_ESTABLISHED)
+        return false;
+    auto client = clients.find(clientId);
+    if (client == clients.end())
+        return false;
+    auto channel = channels.find(client->second.channel);
+    if (channel == channels.end())
+        return false;
+    const auto& ints = channel->second.props.ints;
+    auto c = ints.find(PVSDK_CHANNEL_CODEC);
+    auto q = ints.find(PVSDK_CHANNEL_CODEC_QUALITY);
+    codec = c == ints.end() ? 2 : static_cast<int>(c->second);
+    quality = q == ints.end() ? 7 : static_cast<int>(q->second);
+    return true;
 }
 
 unsigned Connection::send(const ClientMessage& message) {
@@ -316,6 +335,17 @@ bool Connection::handle(ServerMessage& message, const StartParams& params) {
         }
         return unexpected();
     }
+    if (const auto* voice = std::get_if<VoiceData>(&message)) {
+        if (current != PVSDK_STATUS_ESTABLISHED)
+            return unexpected();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (muted.count(voice->from))
+                return true;  // muted here: not even decoded
+        }
+        sound.receive(voice->from, voice->packet);
+        return true;
+    }
     if (std::holds_alternative<QuitAck>(message)) {
         std::lock_guard<std::mutex> lock(quitMutex_);
         quitAcknowledged_ = true;
@@ -381,6 +411,8 @@ bool Connection::handle(ServerMessage& message, const StartParams& params) {
                 clients[c.id] = c;
             }
         }
+        if (c.channel == 0)
+            sound.forget(c.id);  // its decoder and queued sound go with it
         const int visibility = visibilityOf(moved->from, c.channel);
         const uint64_t from = moved->from;
         const MoveReason reason = moved->reason;
@@ -469,13 +501,17 @@ void Connection::finish() {
     }
     if (code)
         log(LogLevel_WARNING, "disconnected: error " + std::to_string(code), handler_);
+    // Ended before the report goes out: a caller that reconnects as soon as it hears of the loss
+    // must find the handler free.
+    {
+        std::lock_guard<std::mutex> lock(quitMutex_);
+        ended_ = true;
+        quitDone_.notify_all();
+    }
     emit([h = handler_, code](const PvsdkCallbacks& cb) {
         if (cb.onConnectStatusChangeEvent)
             cb.onConnectStatusChangeEvent(h, PVSDK_STATUS_DISCONNECTED, code);
     });
-    std::lock_guard<std::mutex> lock(quitMutex_);
-    ended_ = true;
-    quitDone_.notify_all();
 }
 
 } // namespace pvsdk

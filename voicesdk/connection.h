@@ -5,6 +5,7 @@
 
 #include "voicesdk/protocol.h"
 #include "voicesdk/pvsdk.h"
+#include "voicesdk/sound.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -48,6 +49,8 @@ public:
     // Ends the thread without a quit message.
     void abort();
     unsigned send(const ClientMessage& message);
+    // The codec and quality of the own channel; false when not in one.
+    bool voiceCodec(int& codec, int& quality) const;
 
     // The picture of the server, guarded by mutex.
     mutable std::mutex mutex;
@@ -64,6 +67,7 @@ public:
     std::map<uint32_t, int> ownVariables;
     std::map<uint32_t, int> publishedVariables;
     std::map<std::string, std::string> settings;  // preprocessor and playback, by key
+    SoundSession sound;  // its own lock; never called with `mutex` held
 
     bool established() const { return status >= PVSDK_STATUS_ESTABLISHING; }
 

@@ -1,11 +1,11 @@
 // The functions the program calls, on top of the connection handlers.
 #include "voicesdk/connection.h"
 #include "voicesdk/library.h"
-#include "voicesdk/soundbackend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <vector>
 
 using namespace pvsdk;
@@ -15,6 +15,8 @@ namespace {
 #define PVSDK_ENTER(name)                                  \
     if (const unsigned injected_ = pvsdk::enter(name))    \
         return injected_;
+
+void refreshSound(Connection& c);
 
 bool initialised() {
     std::lock_guard<std::mutex> lock(library().mutex);
@@ -201,8 +203,11 @@ unsigned setSetting(const char* name, const Setting (&table)[N], uint64 handler,
         return PVSDK_ERR_INVALID_VARIABLE;
     if (!validSetting(*s, value))
         return PVSDK_ERR_INVALID_VALUE;
-    std::lock_guard<std::mutex> lock(c->mutex);
-    c->settings[s->key] = value;
+    {
+        std::lock_guard<std::mutex> lock(c->mutex);
+        c->settings[s->key] = value;
+    }
+    refreshSound(*c);
     return PVSDK_OK;
 }
 
@@ -238,22 +243,136 @@ unsigned modeList(const char* name, char*** result) {
         return PVSDK_ERR_INVALID_PARAMETER;
     if (!initialised())
         return PVSDK_ERR_NOT_INITIALISED;
-    char* none = nullptr;
-    *result = copyList(&none, 0);
+    std::vector<char*> texts;
+    for (const std::string& mode : soundModes())
+        texts.push_back(copyText(mode));
+    *result = copyList(texts.data(), texts.size());
     return *result ? PVSDK_OK : PVSDK_ERR_OUT_OF_MEMORY;
 }
 
-unsigned noMode(const char* name, const void* result) {
+unsigned defaultMode(const char* name, char** result) {
     PVSDK_ENTER(name);
     if (!result)
         return PVSDK_ERR_INVALID_PARAMETER;
-    return initialised() ? PVSDK_ERR_NO_SOUND_MODE : PVSDK_ERR_NOT_INITIALISED;
+    if (!initialised())
+        return PVSDK_ERR_NOT_INITIALISED;
+    std::string mode;
+    if (!resolveMode("", mode))
+        return PVSDK_ERR_NO_SOUND_MODE;
+    return giveText(mode, result);
 }
 
-unsigned noDevice(const char* name, uint64 handler, unsigned code) {
+// A (name, id) pair as the callers free it: the two texts and the pair, each on its own.
+char** pairOf(const SoundDevice& device) {
+    char* texts[2] = {copyText(device.name), copyText(device.id)};
+    return copyList(texts, 2);
+}
+
+// The checks a device query begins with; `mode` receives the mode it names ("" the default).
+template <class T> unsigned beginDeviceQuery(const char* name, T* result, const char* modeId, std::string& mode) {
     PVSDK_ENTER(name);
+    if (!result)
+        return PVSDK_ERR_INVALID_PARAMETER;
+    if (!initialised())
+        return PVSDK_ERR_NOT_INITIALISED;
+    return resolveMode(modeId, mode) ? PVSDK_OK : PVSDK_ERR_NO_SOUND_MODE;
+}
+
+unsigned deviceList(const char* name, const char* modeId, Direction direction, char**** result) {
+    std::string mode;
+    if (const unsigned code = beginDeviceQuery(name, result, modeId, mode))
+        return code;
+    std::vector<char**> pairs;
+    for (const SoundDevice& device : soundDevices(mode, direction))
+        pairs.push_back(pairOf(device));
+    *result = copyList(pairs.data(), pairs.size());
+    return *result ? PVSDK_OK : PVSDK_ERR_OUT_OF_MEMORY;
+}
+
+unsigned defaultDeviceOf(const char* name, const char* modeId, Direction direction, char*** result) {
+    std::string mode;
+    if (const unsigned code = beginDeviceQuery(name, result, modeId, mode))
+        return code;
+    SoundDevice device;
+    if (!defaultDevice(mode, direction, device))
+        return PVSDK_ERR_NO_SUCH_DEVICE;
+    *result = pairOf(device);
+    return *result ? PVSDK_OK : PVSDK_ERR_OUT_OF_MEMORY;
+}
+
+double settingNumber(const Connection& c, const char* key, double fallback) {
+    auto it = c.settings.find(key);
+    return it == c.settings.end() ? fallback : std::strtod(it->second.c_str(), nullptr);
+}
+
+bool ownSwitch(const Connection& c, unsigned long flag) {
+    auto it = c.ownVariables.find(static_cast<uint32_t>(flag));
+    return it != c.ownVariables.end() && it->second != 0;
+}
+
+// Hands the handler's settings and own switches to its sound clock.
+void refreshSound(Connection& c) {
+    SoundSettings settings;
+    uint16_t own = 0;
+    {
+        std::lock_guard<std::mutex> lock(c.mutex);
+        settings.captureGain = settingNumber(c, "agc_level", 30000) / 30000.0;
+        settings.gateDbfs = settingNumber(c, "voiceactivation_level", -20) - 40.0;
+        settings.playbackGain = std::pow(10.0, settingNumber(c, "volume_modifier", 0) / 20.0);
+        settings.inputDeactivated = ownSwitch(c, PVSDK_CLIENT_INPUT_DEACTIVATED);
+        settings.outputMuted = ownSwitch(c, PVSDK_CLIENT_OUTPUT_MUTED) || ownSwitch(c, PVSDK_CLIENT_OUTPUTONLY_MUTED);
+        own = c.clientId;
+    }
+    c.sound.setSettings(settings);
+    c.sound.setOwnClient(own);
+}
+
+unsigned openDevice(const char* name, uint64 handler, const char* modeId, const char* id, Direction direction) {
+    PVSDK_ENTER(name);
+    if (!id)
+        return PVSDK_ERR_INVALID_PARAMETER;
     PVSDK_CONNECTION(handler, false);
-    return code;
+    std::string mode;
+    if (!resolveMode(modeId, mode))
+        return PVSDK_ERR_NO_SOUND_MODE;
+    const std::vector<SoundDevice> devices = soundDevices(mode, direction);
+    if (std::none_of(devices.begin(), devices.end(), [&](const SoundDevice& d) { return d.id == id; }))
+        return PVSDK_ERR_NO_SUCH_DEVICE;
+    refreshSound(*c);
+    const bool opened =
+        direction == Direction::Playback ? c->sound.openPlayback(mode, id) : c->sound.openCapture(mode, id);
+    if (!opened) {
+        log(LogLevel_WARNING, std::string("the sound server refused the device ") + id, handler);
+        return PVSDK_ERR_DEVICE_FAILED;
+    }
+    log(LogLevel_DEBUG, std::string(direction == Direction::Playback ? "playback" : "capture") + " device " + mode +
+                            ":" + id + " opened", handler);
+    return PVSDK_OK;
+}
+
+// The open device of a direction: its name as it is listed now (a device that went away keeps
+// its id as its name) and whether it is the default, or with `mode` set, its mode.
+unsigned current(const char* name, uint64 handler, Direction direction, char** result, int* isDefault, bool mode) {
+    PVSDK_ENTER(name);
+    if (!result)
+        return PVSDK_ERR_INVALID_PARAMETER;
+    PVSDK_CONNECTION(handler, false);
+    std::string openMode, id;
+    if (!c->sound.current(direction, openMode, id))
+        return PVSDK_ERR_NO_DEVICE_OPEN;
+    if (mode)
+        return giveText(openMode, result);
+    std::string shown = id;
+    for (const SoundDevice& device : soundDevices(openMode, direction))
+        if (device.id == id) {
+            shown = device.name;
+            break;
+        }
+    if (isDefault) {
+        SoundDevice fallback;
+        *isDefault = defaultDevice(openMode, direction, fallback) && fallback.id == id ? 1 : 0;
+    }
+    return giveText(shown, result);
 }
 
 } // namespace
@@ -279,24 +398,11 @@ unsigned int ts3client_initClientLib(const PvsdkCallbacks* callbacks, const void
         lib.callbacks = *callbacks;
         lib.logTypes = logTypes;
         lib.verbosity = LogLevel_INFO;
-        lib.soundModeCount = 0;
         lib.nextHandler = 1;
-        std::string folder = nonNull(resourcesFolder);
-        if (!folder.empty() && folder.back() != '/')
-            folder += '/';
-        const std::string path = folder + "soundbackends/libpvsdk_sound.so";
-        lib.soundBackend = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        auto entry = lib.soundBackend
-                         ? reinterpret_cast<PvsdkSoundBackendEntry>(dlsym(lib.soundBackend, "pvsdk_sound_backend"))
-                         : nullptr;
-        const PvsdkSoundBackend* backend = entry ? entry() : nullptr;
-        if (backend && backend->version == PVSDK_SOUND_BACKEND_VERSION) {
-            lib.soundModeCount = backend->modeCount();
-            backendNote = "sound backend loaded, " + std::to_string(lib.soundModeCount) + " modes";
-        } else {
-            backendNote = "no sound backend in " + folder + "soundbackends";
-        }
+        resetNullDevices();
+        // The dispatcher runs first: a server's device changes may come as soon as it answers.
         lib.dispatcher.start();
+        backendNote = loadSoundBackend(nonNull(resourcesFolder));
         lib.initialised = true;
     }
     log(LogLevel_INFO, "Pandello voice library 1.0.0 initialised; " + backendNote);
@@ -322,9 +428,7 @@ unsigned int ts3client_destroyClientLib(void) {
     lib.dispatcher.stop();
     std::lock_guard<std::mutex> lock(lib.mutex);
     lib.callbacks = PvsdkCallbacks{};
-    if (lib.soundBackend)
-        dlclose(lib.soundBackend);
-    lib.soundBackend = nullptr;
+    unloadSoundBackend();
     return PVSDK_OK;
 }
 
@@ -381,6 +485,8 @@ unsigned int ts3client_getErrorMessage(unsigned int errorCode, char** error) {
         "not allowed from inside a callback",
         "out of memory",
         "the default channel cannot be deleted",
+        "unknown sound device",
+        "the sound server could not open the device",
     };
     const char* text = errorCode < PVSDK_ERR_LAST ? texts[errorCode] : nullptr;
     return giveText(text ? text : "unknown error " + std::to_string(errorCode), error);
@@ -770,8 +876,11 @@ unsigned int ts3client_setClientSelfVariableAsInt(uint64 handler, unsigned long 
                                                                                   : PVSDK_ERR_INVALID_VARIABLE;
     if (value != 0 && value != 1)
         return PVSDK_ERR_INVALID_VALUE;
-    std::lock_guard<std::mutex> lock(c->mutex);
-    c->ownVariables[static_cast<uint32_t>(flag)] = value;  // acts at once; the flush only publishes
+    {
+        std::lock_guard<std::mutex> lock(c->mutex);
+        c->ownVariables[static_cast<uint32_t>(flag)] = value;  // acts at once; the flush only publishes
+    }
+    refreshSound(*c);
     return PVSDK_OK;
 }
 
@@ -805,44 +914,87 @@ unsigned int pvsdk_test_ownVariable(uint64 handler, unsigned long flag, int* cur
     return PVSDK_OK;
 }
 
-// Sound devices: the library offers the backend's modes, and the backend offers none yet.
-
-
-
+// Sound devices.
 
 unsigned int ts3client_getPlaybackModeList(char*** result) { return modeList("getPlaybackModeList", result); }
 unsigned int ts3client_getCaptureModeList(char*** result) { return modeList("getCaptureModeList", result); }
-unsigned int ts3client_getDefaultPlayBackMode(char** result) { return noMode("getDefaultPlayBackMode", result); }
-unsigned int ts3client_getDefaultCaptureMode(char** result) { return noMode("getDefaultCaptureMode", result); }
-unsigned int ts3client_getPlaybackDeviceList(const char*, char**** result) {
-    return noMode("getPlaybackDeviceList", result);
+unsigned int ts3client_getDefaultPlayBackMode(char** result) { return defaultMode("getDefaultPlayBackMode", result); }
+unsigned int ts3client_getDefaultCaptureMode(char** result) { return defaultMode("getDefaultCaptureMode", result); }
+unsigned int ts3client_getPlaybackDeviceList(const char* mode, char**** result) {
+    return deviceList("getPlaybackDeviceList", mode, Direction::Playback, result);
 }
-unsigned int ts3client_getCaptureDeviceList(const char*, char**** result) {
-    return noMode("getCaptureDeviceList", result);
+unsigned int ts3client_getCaptureDeviceList(const char* mode, char**** result) {
+    return deviceList("getCaptureDeviceList", mode, Direction::Capture, result);
 }
-unsigned int ts3client_getDefaultPlaybackDevice(const char*, char*** result) {
-    return noMode("getDefaultPlaybackDevice", result);
+unsigned int ts3client_getDefaultPlaybackDevice(const char* mode, char*** result) {
+    return defaultDeviceOf("getDefaultPlaybackDevice", mode, Direction::Playback, result);
 }
-unsigned int ts3client_getDefaultCaptureDevice(const char*, char*** result) {
-    return noMode("getDefaultCaptureDevice", result);
+unsigned int ts3client_getDefaultCaptureDevice(const char* mode, char*** result) {
+    return defaultDeviceOf("getDefaultCaptureDevice", mode, Direction::Capture, result);
 }
-unsigned int ts3client_openPlaybackDevice(uint64 handler, const char*, const char*) {
-    return noDevice("openPlaybackDevice", handler, PVSDK_ERR_NO_SOUND_MODE);
+unsigned int ts3client_openPlaybackDevice(uint64 handler, const char* mode, const char* id) {
+    return openDevice("openPlaybackDevice", handler, mode, id, Direction::Playback);
 }
-unsigned int ts3client_openCaptureDevice(uint64 handler, const char*, const char*) {
-    return noDevice("openCaptureDevice", handler, PVSDK_ERR_NO_SOUND_MODE);
+unsigned int ts3client_openCaptureDevice(uint64 handler, const char* mode, const char* id) {
+    return openDevice("openCaptureDevice", handler, mode, id, Direction::Capture);
+}
+unsigned int ts3client_getCurrentPlaybackDeviceName(uint64 handler, char** result, int* isDefault) {
+    return current("getCurrentPlaybackDeviceName", handler, Direction::Playback, result, isDefault, false);
+}
+unsigned int ts3client_getCurrentCaptureDeviceName(uint64 handler, char** result, int* isDefault) {
+    return current("getCurrentCaptureDeviceName", handler, Direction::Capture, result, isDefault, false);
+}
+unsigned int ts3client_getCurrentPlayBackMode(uint64 handler, char** result) {
+    return current("getCurrentPlayBackMode", handler, Direction::Playback, result, nullptr, true);
+}
+unsigned int ts3client_getCurrentCaptureMode(uint64 handler, char** result) {
+    return current("getCurrentCaptureMode", handler, Direction::Capture, result, nullptr, true);
 }
 unsigned int ts3client_initiateGracefulPlaybackShutdown(uint64 handler) {
-    return noDevice("initiateGracefulPlaybackShutdown", handler, PVSDK_ERR_NO_DEVICE_OPEN);
+    PVSDK_ENTER("initiateGracefulPlaybackShutdown");
+    PVSDK_CONNECTION(handler, false);
+    return c->sound.beginPlaybackShutdown() ? PVSDK_OK : PVSDK_ERR_NO_DEVICE_OPEN;
 }
 unsigned int ts3client_closePlaybackDevice(uint64 handler) {
-    return noDevice("closePlaybackDevice", handler, PVSDK_ERR_NO_DEVICE_OPEN);
+    PVSDK_ENTER("closePlaybackDevice");
+    PVSDK_CONNECTION(handler, false);
+    return c->sound.closePlayback() ? PVSDK_OK : PVSDK_ERR_NO_DEVICE_OPEN;
 }
 unsigned int ts3client_closeCaptureDevice(uint64 handler) {
-    return noDevice("closeCaptureDevice", handler, PVSDK_ERR_NO_DEVICE_OPEN);
+    PVSDK_ENTER("closeCaptureDevice");
+    PVSDK_CONNECTION(handler, false);
+    return c->sound.closeCapture() ? PVSDK_OK : PVSDK_ERR_NO_DEVICE_OPEN;
 }
 unsigned int ts3client_activateCaptureDevice(uint64 handler) {
-    return noDevice("activateCaptureDevice", handler, PVSDK_ERR_NO_DEVICE_OPEN);
+    PVSDK_ENTER("activateCaptureDevice");
+    PVSDK_CONNECTION(handler, false);
+    refreshSound(*c);
+    return c->sound.activateCapture() ? PVSDK_OK : PVSDK_ERR_NO_DEVICE_OPEN;
+}
+
+void pvsdk_test_holdShutdownReport(int hold) { SoundSession::holdShutdownReports = hold != 0; }
+
+unsigned int pvsdk_test_changeNullDevice(int playOrCap, const char* id, const char* name) {
+    if (!id || (playOrCap != 0 && playOrCap != 1))
+        return PVSDK_ERR_INVALID_PARAMETER;
+    return changeNullDevice(playOrCap == 0 ? Direction::Playback : Direction::Capture, id, nonNull(name))
+               ? PVSDK_OK
+               : PVSDK_ERR_INVALID_VALUE;
+}
+
+unsigned int pvsdk_test_feedCapture(uint64 handler, const short* samples, unsigned int count) {
+    if (!samples && count)
+        return PVSDK_ERR_INVALID_PARAMETER;
+    PVSDK_CONNECTION(handler, false);
+    c->sound.feedCapture(samples, count);
+    return PVSDK_OK;
+}
+
+unsigned int pvsdk_test_soundState(uint64 handler, char** result) {
+    if (!result)
+        return PVSDK_ERR_INVALID_PARAMETER;
+    PVSDK_CONNECTION(handler, false);
+    return giveText(c->sound.describe(), result);
 }
 
 // Preprocessor and playback settings.

@@ -52,8 +52,6 @@ struct Library {
     Dispatcher dispatcher;
     std::map<uint64_t, std::shared_ptr<Connection>> connections;
     uint64_t nextHandler = 1;
-    void* soundBackend = nullptr;
-    unsigned soundModeCount = 0;
 };
 
 Library& library();

@@ -223,6 +223,8 @@ template <class IO> void fields(IO& io, MoveClient& m) { io(m.clientId), io(m.ch
 template <class IO> void fields(IO& io, Kick& m) { io(m.clientId), io(m.fromServer), io(m.message), io(m.returnCode); }
 template <class IO> void fields(IO& io, SelfUpdate& m) { io(m.vars); }
 template <class IO> void fields(IO& io, Quit& m) { io(m.message); }
+template <class IO> void fields(IO& io, VoiceData& m) { io(m.from), io(m.packet); }
+template <class IO> void fields(IO& io, VoiceSend& m) { io(m.packet); }
 
 // Type bytes: server messages from 1, client messages from 32, in the order of their variants.
 constexpr uint8_t kServerBase = 1;

@@ -129,6 +129,8 @@ struct ClientUpdated { uint16_t clientId = 0; Properties vars; };
 struct ServerError { uint32_t code = 0; std::string message; std::string returnCode; };
 struct ServerStop { std::string message; };
 struct QuitAck {};
+// A voice packet of another client in the channel, as opaque bytes.
+struct VoiceData { uint16_t from = 0; Bytes packet; };
 
 // Client to server.
 struct Login {
@@ -145,11 +147,13 @@ struct MoveClient { uint16_t clientId = 0; uint64_t channel = 0; Bytes passwordD
 struct Kick { uint16_t clientId = 0; bool fromServer = false; std::string message; std::string returnCode; };
 struct SelfUpdate { Properties vars; };
 struct Quit { std::string message; };
+struct VoiceSend { Bytes packet; };  // relayed to the others in the sender's channel
 
 using ServerMessage = std::variant<Hello, Welcome, Refused, ChannelAnnounce, ClientAnnounce, Ready, ChannelCreated,
                                    ChannelEdited, ChannelDeleted, ClientMoved, ClientUpdated, ServerError, ServerStop,
-                                   QuitAck>;
-using ClientMessage = std::variant<Login, CreateChannel, EditChannel, DeleteChannel, MoveClient, Kick, SelfUpdate, Quit>;
+                                   QuitAck, VoiceData>;
+using ClientMessage =
+    std::variant<Login, CreateChannel, EditChannel, DeleteChannel, MoveClient, Kick, SelfUpdate, Quit, VoiceSend>;
 
 Bytes encode(const ServerMessage& message);
 Bytes encode(const ClientMessage& message);

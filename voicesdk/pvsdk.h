@@ -80,7 +80,9 @@ enum PvsdkError {
     PVSDK_ERR_CALLBACK_THREAD = 29,
     PVSDK_ERR_OUT_OF_MEMORY = 30,
     PVSDK_ERR_CHANNEL_IS_DEFAULT = 31,
-    PVSDK_ERR_LAST = 32
+    PVSDK_ERR_NO_SUCH_DEVICE = 32,
+    PVSDK_ERR_DEVICE_FAILED = 33,
+    PVSDK_ERR_LAST = 34
 };
 
 /* Channel variables. Variable 3 (the password) can be set but always reads empty; 12 tells
@@ -403,6 +405,14 @@ PVSDK_API unsigned int pvsdk_test_ownVariable(uint64 handler, unsigned long flag
    freeMemory is not listed. The text is freed with freeMemory. */
 PVSDK_API unsigned int pvsdk_test_calls(char** result);
 PVSDK_API void pvsdk_test_clearCalls(void);
+/* While set, graceful playback shutdowns complete but their report waits until it is cleared. */
+PVSDK_API void pvsdk_test_holdShutdownReport(int hold);
+/* Adds a null device (playOrCap 0 playback, 1 capture) or, with a null name, removes it. */
+PVSDK_API unsigned int pvsdk_test_changeNullDevice(int playOrCap, const char* id, const char* name);
+/* Queues mono 48 kHz samples that the handler's capture device takes before its own sound. */
+PVSDK_API unsigned int pvsdk_test_feedCapture(uint64 handler, const short* samples, unsigned int count);
+/* The handler's open devices, frames sent and packets dropped, as one text line freed with freeMemory. */
+PVSDK_API unsigned int pvsdk_test_soundState(uint64 handler, char** result);
 
 #ifdef __cplusplus
 }

@@ -4,10 +4,6 @@
 extern "C" {
 
 unsigned int ts3client_getClientLibVersionNumber(uint64*) { return pvsdk::notImplemented("getClientLibVersionNumber"); }
-unsigned int ts3client_getCurrentPlaybackDeviceName(uint64, char**, int*) { return pvsdk::notImplemented("getCurrentPlaybackDeviceName"); }
-unsigned int ts3client_getCurrentPlayBackMode(uint64, char**) { return pvsdk::notImplemented("getCurrentPlayBackMode"); }
-unsigned int ts3client_getCurrentCaptureDeviceName(uint64, char**, int*) { return pvsdk::notImplemented("getCurrentCaptureDeviceName"); }
-unsigned int ts3client_getCurrentCaptureMode(uint64, char**) { return pvsdk::notImplemented("getCurrentCaptureMode"); }
 unsigned int ts3client_playWaveFile(uint64, const char*) { return pvsdk::notImplemented("playWaveFile"); }
 unsigned int ts3client_playWaveFileHandle(uint64, const char*, int, uint64*) { return pvsdk::notImplemented("playWaveFileHandle"); }
 unsigned int ts3client_pauseWaveFileHandle(uint64, uint64, int) { return pvsdk::notImplemented("pauseWaveFileHandle"); }

@@ -8,3 +8,10 @@ add_library(pandello_fixtures STATIC
   ${_fixtures}/lookupservice.cpp ${_fixtures}/lookupservice.h
   ${_fixtures}/loopback.h)
 target_link_libraries(pandello_fixtures PUBLIC pandello_options pandello_runtime pandello_net Qt5::Core)
+
+# pandello_voiceserver: the loopback voice server (no Qt, no GoogleTest), for the voice library's
+# tests and pandello-voiceserver.
+if(TARGET pvsdk_protocol)
+  add_library(pandello_voiceserver STATIC ${_fixtures}/voiceserver.cpp ${_fixtures}/voiceserver.h)
+  target_link_libraries(pandello_voiceserver PUBLIC pvsdk_protocol Threads::Threads)
+endif()

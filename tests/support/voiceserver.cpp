@@ -1,9 +1,12 @@
 #include "tests/support/voiceserver.h"
 
 #include "voicesdk/pvsdk.h"
+#include "voicesdk/testtone.h"
+#include "voicesdk/voicepacket.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
@@ -48,6 +51,13 @@ bool flagSet(const ChannelRecord& record, uint32_t flag) {
 
 } // namespace
 
+struct LoopbackVoiceServer::Talker {
+    VoiceEncoder encoder;
+    uint64_t toneIndex = 0;
+    uint16_t sequence = 0;
+    bool plain = false;
+};
+
 LoopbackVoiceServer::LoopbackVoiceServer(Options options) : options_(std::move(options)) {
     Properties lobby;
     lobby.texts[PVSDK_CHANNEL_NAME] = kDefaultChannel;
@@ -60,6 +70,7 @@ LoopbackVoiceServer::LoopbackVoiceServer(Options options) : options_(std::move(o
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(options_.port);
     socklen_t length = sizeof address;
     if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(listenFd_, 16) != 0 ||
@@ -76,6 +87,9 @@ LoopbackVoiceServer::~LoopbackVoiceServer() {
         for (int fd : liveFds_)
             ::shutdown(fd, SHUT_RDWR);
     }
+    talkWake_.notify_all();
+    if (talkThread_.joinable())
+        talkThread_.join();
     if (acceptThread_.joinable())
         acceptThread_.join();
     std::lock_guard<std::mutex> lock(threadsMutex_);
@@ -218,6 +232,8 @@ uint16_t LoopbackVoiceServer::join(const std::string& nickname, const std::strin
     moved.from = 0;
     moved.reason = MoveReason::Self;
     broadcast(moved, id);
+    if (options_.report)
+        options_.report("join " + std::to_string(id) + " " + nickname);
     return id;
 }
 
@@ -242,6 +258,9 @@ void LoopbackVoiceServer::handle(uint16_t id, const ClientMessage& message) {
     } else if (const auto* m = std::get_if<Kick>(&message)) {
         code = doKick(id, m->clientId, m->fromServer, m->message);
         returnCode = m->returnCode;
+    } else if (const auto* m = std::get_if<VoiceSend>(&message)) {
+        relayVoice(id, m->packet);
+        return;
     } else if (const auto* m = std::get_if<SelfUpdate>(&message)) {
         Properties vars;
         for (const auto& [flag, value] : m->vars.ints)
@@ -415,7 +434,11 @@ void LoopbackVoiceServer::removeClient(uint16_t id, MoveReason reason, const std
     moved.reason = reason;
     moved.invoker = invoker(id);
     moved.message = message;
+    if (options_.report)
+        options_.report((reason == MoveReason::Left ? "quit " : "gone ") + std::to_string(id) + " " +
+                        it->second.record.nickname + ": " + message);
     clients_.erase(it);
+    talkers_.erase(id);
     broadcast(moved);
     dropIfTemporaryAndEmpty(moved.from);
 }
@@ -435,6 +458,14 @@ void LoopbackVoiceServer::sendTo(const Client& client, const ServerMessage& mess
         return;
     const Bytes bytes = frame(encode(message));
     ::send(client.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+void LoopbackVoiceServer::relayVoice(uint16_t from, const Bytes& packet) {
+    const uint64_t channel = clients_[from].record.channel;
+    const ServerMessage message(VoiceData{from, packet});
+    for (const auto& [id, client] : clients_)
+        if (id != from && client.record.channel == channel)
+            sendTo(client, message);
 }
 
 void LoopbackVoiceServer::broadcast(const ServerMessage& message, uint16_t except) {
@@ -581,4 +612,48 @@ std::string LoopbackVoiceServer::uniqueIdentifier(uint16_t client) const {
 std::vector<std::string> LoopbackVoiceServer::logLines() const {
     std::lock_guard<std::mutex> lock(logMutex_);
     return log_;
+}
+
+uint32_t LoopbackVoiceServer::talk(uint16_t client, bool plainFilterByte) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!clients_.count(client))
+        return PVSDK_ERR_INVALID_CLIENT;
+    auto talker = std::make_shared<Talker>();
+    talker->plain = plainFilterByte;
+    talkers_[client] = talker;
+    if (!talkThread_.joinable())
+        talkThread_ = std::thread([this] { talkLoop(); });
+    return 0;
+}
+
+void LoopbackVoiceServer::stopTalking(uint16_t client) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    talkers_.erase(client);
+}
+
+void LoopbackVoiceServer::talkLoop() {
+    auto next = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stopping_) {
+        next += std::chrono::milliseconds(20);
+        if (talkWake_.wait_until(lock, next, [this] { return stopping_.load(); }))
+            break;
+        for (auto& [id, talker] : talkers_) {
+            const ChannelRecord& channel = channels_[clients_[id].record.channel].record;
+            auto codec = channel.props.ints.find(PVSDK_CHANNEL_CODEC);
+            auto quality = channel.props.ints.find(PVSDK_CHANNEL_CODEC_QUALITY);
+            talker->encoder.configure(codec == channel.props.ints.end() ? 2 : static_cast<int>(codec->second),
+                                      quality == channel.props.ints.end() ? 7 : static_cast<int>(quality->second));
+            int16_t frame[kFrameSamples];
+            testTone(frame, kFrameSamples, talker->toneIndex);
+            talker->toneIndex += kFrameSamples;
+            const Bytes opus = talker->encoder.encode(frame);
+            if (opus.empty())
+                continue;
+            Bytes packet = packVoice({talker->sequence++, static_cast<uint8_t>(talker->encoder.codec()), opus});
+            if (talker->plain)
+                packet.insert(packet.begin(), '\0');
+            relayVoice(id, packet);
+        }
+    }
 }

@@ -3,13 +3,16 @@
 // A voice server on 127.0.0.1 for the tests of our voice library, speaking its protocol
 // (voicesdk/protocol.h) over plain POSIX sockets, one thread per connection. Besides the clients
 // that connect, the test can run scripted clients inside the server, which join, leave, kick,
-// create, edit, move and delete like any other.
+// create, edit, move, delete and talk like any other.
 
 #include "voicesdk/protocol.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -23,6 +26,10 @@ public:
         std::string password;
         std::string welcome = "Welcome to the loopback voice server";
         std::string name = "Pandello loopback voice server";
+        uint16_t port = 0;  // 0: any free port
+        // Told "join <id> <nickname>" and "quit <id> <nickname>: <message>" (or "gone" for a
+        // client that did not say goodbye), with the server's lock held.
+        std::function<void(const std::string&)> report;
     };
 
     explicit LoopbackVoiceServer(Options options);
@@ -48,6 +55,10 @@ public:
     uint32_t editChannel(uint16_t by, const std::string& name, const pvsdk::Properties& changes);
     uint32_t move(uint16_t by, uint16_t target, const std::string& channel, const std::string& password = "");
     uint32_t deleteChannel(uint16_t by, const std::string& channel, bool force);
+    // The client sends the test tone as voice packets every 20 ms at its channel's codec, as raw
+    // packets or behind the plain filter byte 0x00, until it stops or leaves.
+    uint32_t talk(uint16_t client, bool plainFilterByte = false);
+    void stopTalking(uint16_t client);
 
     // Reports.
     uint64_t channelId(const std::string& name) const;  // 0 when there is none
@@ -70,9 +81,13 @@ private:
         int fd = -1;  // -1 for a scripted client
     };
 
+    struct Talker;
     void acceptLoop();
+    void talkLoop();
     void serve(int fd);
     void handle(uint16_t id, const pvsdk::ClientMessage& message);
+    // Voice packets go to the others in the sender's channel, never back; the caller holds mutex_.
+    void relayVoice(uint16_t from, const pvsdk::Bytes& packet);
     // The rules, shared by connected and scripted clients; the caller holds mutex_.
     uint32_t doCreate(uint16_t actor, uint64_t parent, pvsdk::Properties props, const pvsdk::Bytes& digest);
     uint32_t doEdit(uint16_t actor, uint64_t id, const pvsdk::Properties& props, bool passwordSet,
@@ -110,4 +125,7 @@ private:
     uint64_t nextChannel_ = 1;
     uint16_t nextClient_ = 1;
     std::optional<pvsdk::Refused> refuseNext_;
+    std::map<uint16_t, std::shared_ptr<Talker>> talkers_;
+    std::condition_variable talkWake_;
+    std::thread talkThread_;
 };

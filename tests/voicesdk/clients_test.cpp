@@ -21,6 +21,8 @@ TEST_F(VoiceClients, KicksByTheCreatorReachEverybodyAndOthersAreRefused) {
     const uint64 room = channelOf(a, "room"), lobby = channelOf(a, "Lobby");
     ASSERT_EQ(ts3client_requestClientMove(a, idA, room, "", nullptr), 0u);
     ASSERT_EQ(ts3client_requestClientMove(b, idB, room, "", nullptr), 0u);
+    // The two moves reach the server on two sockets, in either order: both must be through.
+    ASSERT_TRUE(recorder.waitFor(kClientMove, a, {id(idA), id(lobby), id(room)}));
     ASSERT_TRUE(recorder.waitFor(kClientMove, a, {id(idB), id(lobby), id(room)}));
 
     // b did not create the room: refused.
@@ -157,6 +159,8 @@ TEST_F(VoiceClients, EveryStringAndListIsItsOwnAllocation) {
     pieces.push_back(text);
     char** modes = nullptr;
     ASSERT_EQ(ts3client_getCaptureModeList(&modes), 0u);
+    for (char** mode = modes; *mode; ++mode)
+        pieces.push_back(*mode);
     pieces.push_back(modes);
     std::thread other([&] {
         for (size_t i = 0; i < pieces.size(); i += 2)

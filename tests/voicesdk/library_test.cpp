@@ -44,7 +44,7 @@ TEST_F(VoiceLibrary, LogMaskSendsLinesToTheLoggingSlotFromTheLibrarysThread) {
     }
     // The backend below the resources folder was found.
     EXPECT_TRUE(recorder.waitFor([](const VoiceEvent& e) {
-        return e.slot == kLogLine && e.args[0].find("sound backend loaded, 0 modes") != std::string::npos;
+        return e.slot == kLogLine && e.args[0].find("sound backend loaded;") != std::string::npos;
     }));
 }
 
@@ -104,20 +104,6 @@ TEST_F(VoiceLibrary, HooksFailANamedCallOnceAndListTheCalls) {
     char* calls = nullptr;
     ASSERT_EQ(pvsdk_test_calls(&calls), 0u);
     EXPECT_EQ(take(calls), "getClientLibVersion\ngetClientLibVersion\nspawnNewServerConnectionHandler\n");
-}
-
-TEST_F(VoiceLibrary, SoundModesAreEmptyUntilTheBackendOffersOne) {
-    char** modes = nullptr;
-    ASSERT_EQ(ts3client_getPlaybackModeList(&modes), 0u);
-    ASSERT_NE(modes, nullptr);
-    EXPECT_EQ(modes[0], nullptr);
-    ts3client_freeMemory(modes);
-    char* mode = nullptr;
-    EXPECT_EQ(ts3client_getDefaultCaptureMode(&mode), static_cast<unsigned>(PVSDK_ERR_NO_SOUND_MODE));
-    uint64 handler = 0;
-    ASSERT_EQ(ts3client_spawnNewServerConnectionHandler(0, &handler), 0u);
-    EXPECT_EQ(ts3client_openPlaybackDevice(handler, "", "x"), static_cast<unsigned>(PVSDK_ERR_NO_SOUND_MODE));
-    EXPECT_EQ(ts3client_closeCaptureDevice(handler), static_cast<unsigned>(PVSDK_ERR_NO_DEVICE_OPEN));
 }
 
 TEST_F(VoiceLibrary, PreprocessorAndPlaybackSettingsAreCheckedAndReadBack) {

@@ -120,9 +120,96 @@ PvsdkCallbacks recordingCallbacks() {
         record(kServerError, h, e, m, r, x);
     };
     cb.onServerStopEvent = [](uint64 h, const char* m) { record(kServerStop, h, m); };
+    cb.onTalkStatusChangeEvent = [](uint64 h, int s, int w, anyID c) { record(kTalkStatus, h, s, w, c); };
+    cb.onPlaybackShutdownCompleteEvent = [](uint64 h) { record(kPlaybackShutdown, h); };
+    cb.onSoundDeviceListChangedEvent = [](const char* m, int p) { record(kDeviceListChanged, 0, m, p); };
+    cb.onEditMixedPlaybackVoiceDataEvent = [](uint64 h, short* s, int n, int c, const unsigned int*, unsigned int*) {
+        VoiceTaps::instance().add(h, true, s, n, c);
+    };
+    cb.onEditCapturedVoiceDataEvent = [](uint64 h, short* s, int n, int c, int*) {
+        VoiceTaps::instance().add(h, false, s, n, c);
+    };
     cb.onUserLoggingMessageEvent = [](const char* m, int level, const char* channel, uint64 id, const char* time,
                                       const char* complete) { record(kLogLine, 0, m, level, channel, id, time, complete); };
     return cb;
+}
+
+VoiceTaps& VoiceTaps::instance() {
+    static VoiceTaps taps;
+    return taps;
+}
+
+void VoiceTaps::add(uint64 handler, bool playback, const short* samples, int sampleCount, int channels) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Store& store = stores_[{handler, playback}];
+        store.samples.insert(store.samples.end(), samples, samples + sampleCount * channels);
+        ++store.blocks;
+        store.channels = channels;
+    }
+    added_.notify_all();
+}
+
+std::vector<short> VoiceTaps::samples(uint64 handler, bool playback) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = stores_.find({handler, playback});
+    return it == stores_.end() ? std::vector<short>() : it->second.samples;
+}
+
+size_t VoiceTaps::blocks(uint64 handler, bool playback) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = stores_.find({handler, playback});
+    return it == stores_.end() ? 0 : it->second.blocks;
+}
+
+int VoiceTaps::channels(uint64 handler, bool playback) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = stores_.find({handler, playback});
+    return it == stores_.end() ? 0 : it->second.channels;
+}
+
+bool VoiceTaps::waitForBlocks(uint64 handler, bool playback, size_t count, int ms) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const size_t target = stores_[{handler, playback}].blocks + count;
+    return added_.wait_for(lock, std::chrono::milliseconds(ms),
+                           [&] { return stores_[{handler, playback}].blocks >= target; });
+}
+
+void VoiceTaps::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stores_.clear();
+}
+
+uint64_t soundStateNumber(uint64 handler, const std::string& key) {
+    char* text = nullptr;
+    if (pvsdk_test_soundState(handler, &text) != PVSDK_OK)
+        return ~0ull;
+    const std::string s = text;
+    ts3client_freeMemory(text);
+    const size_t at = s.find(key);
+    return at == std::string::npos ? ~0ull : std::stoull(s.substr(at + key.size()));
+}
+
+std::vector<std::string> takeTexts(char** list) {
+    std::vector<std::string> out;
+    for (char** p = list; p && *p; ++p)
+        out.push_back(VoiceLibraryTest::takeText(*p));
+    ts3client_freeMemory(list);
+    return out;
+}
+
+std::vector<std::string> deviceList(bool playback, const char* mode) {
+    char*** list = nullptr;
+    const unsigned code =
+        playback ? ts3client_getPlaybackDeviceList(mode, &list) : ts3client_getCaptureDeviceList(mode, &list);
+    EXPECT_EQ(code, 0u) << errorText(code);
+    std::vector<std::string> out;
+    for (char*** p = list; p && *p; ++p) {
+        out.push_back(VoiceLibraryTest::takeText((*p)[0]) + "=" + VoiceLibraryTest::takeText((*p)[1]));
+        ts3client_freeMemory(*p);
+    }
+    ts3client_freeMemory(list);
+    return out;
 }
 
 std::string errorText(unsigned code) {
@@ -136,6 +223,7 @@ std::string errorText(unsigned code) {
 
 void VoiceLibraryTest::SetUp() {
     recorder.clear();
+    VoiceTaps::instance().clear();
     pvsdk_test_clearCalls();
     const PvsdkCallbacks callbacks = recordingCallbacks();
     ASSERT_EQ(ts3client_initClientLib(&callbacks, nullptr, PVSDK_LOG_CONSOLE | PVSDK_LOG_USERLOGGING, "log",
@@ -146,11 +234,12 @@ void VoiceLibraryTest::SetUp() {
 
 void VoiceLibraryTest::TearDown() {
     dumpEventsOnFailure();
-    if (initialised)
+    if (initialised) {
         EXPECT_EQ(ts3client_destroyClientLib(), 0u);
+    }
 }
 
-std::string VoiceLibraryTest::take(char* text) {
+std::string VoiceLibraryTest::takeText(char* text) {
     std::string s = text ? text : "";
     ts3client_freeMemory(text);
     return s;

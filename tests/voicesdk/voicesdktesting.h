@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,6 +43,9 @@ enum VoiceSlot {
     kKickServer = 14,
     kServerError = 19,
     kServerStop = 20,
+    kTalkStatus = 22,
+    kPlaybackShutdown = 32,
+    kDeviceListChanged = 33,
     kLogLine = 40,
 };
 
@@ -63,7 +67,31 @@ private:
     std::vector<VoiceEvent> events_;
 };
 
-// Every slot of the table records into VoiceRecorder.
+// The voice taps (slots 36 and 37) arrive a hundred times a second, so they go into a store of
+// their own: every sample, per handler and direction.
+class VoiceTaps {
+public:
+    static VoiceTaps& instance();
+    void add(uint64 handler, bool playback, const short* samples, int sampleCount, int channels);
+    std::vector<short> samples(uint64 handler, bool playback) const;
+    size_t blocks(uint64 handler, bool playback) const;
+    int channels(uint64 handler, bool playback) const;  // of the last block, 0 before any
+    // Waits until `count` blocks more than now have come; false after the time-out.
+    bool waitForBlocks(uint64 handler, bool playback, size_t count, int ms = 5000);
+    void clear();
+
+private:
+    struct Store {
+        std::vector<short> samples;
+        size_t blocks = 0;
+        int channels = 0;
+    };
+    mutable std::mutex mutex_;
+    std::condition_variable added_;
+    std::map<std::pair<uint64, bool>, Store> stores_;
+};
+
+// Every slot of the table records into VoiceRecorder, the taps into VoiceTaps.
 PvsdkCallbacks recordingCallbacks();
 
 class VoiceLibraryTest : public ::testing::Test {
@@ -74,7 +102,12 @@ protected:
     // A handler connected to `server` (status 4 reached), or 0 after a failure.
     uint64 connect(LoopbackVoiceServer& server, const std::string& nickname, const std::string& password = "");
     static std::string identity();
-    static std::string take(char* text);  // copies and frees a library text
+    static std::string take(char* text) { return takeText(text); }
+
+public:
+    static std::string takeText(char* text);  // copies and frees a library text
+
+protected:
     static uint64 channelOf(uint64 handler, const std::string& name);
     static anyID ownId(uint64 handler);
     // Creates a channel through the variable sets and the flush; answers the flush's code.
@@ -89,3 +122,8 @@ protected:
 };
 
 std::string errorText(unsigned code);
+// The texts of a library list, freed; "name=id" per device of a direction, in the library's order.
+std::vector<std::string> takeTexts(char** list);
+std::vector<std::string> deviceList(bool playback, const char* mode);
+// A number from the handler's sound state line ("frames=", "dropped=").
+uint64_t soundStateNumber(uint64 handler, const std::string& key);
