@@ -1284,7 +1284,7 @@ bool ViewerDlg::activateShape(unsigned long id) {
         m_remotePointer.width = shape->getWidth();
         m_remotePointer.height = shape->getHeight();
         // A placeholder is asked for again once its request time has passed.
-        if (m_cursors.requestDue(static_cast<unsigned int>(id), DateTime::monotonicMillis()))
+        if (m_cursors.requestDue(static_cast<unsigned int>(id), now()))
             requestCursor(id);
         return true;
     }

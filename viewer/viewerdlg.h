@@ -217,7 +217,9 @@ public:
     VideoFrame screenBitmapCopy() const;
     // The system-pause text as its four drawn lines.
     static QStringList vistaPauseLines(const QString& text);
-    // Tests and benchmarks drive the pacing with a clock of their own.
+    // Tests and benchmarks drive the pacing and a placeholder pointer's request time with a
+    // clock of their own (the request time counts on the monotonic clock: a test clock runs
+    // beside it).
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
     IWindowEventsListener* windowEventsListener = nullptr;

@@ -430,6 +430,8 @@ void SessionServer::relay(const std::shared_ptr<Channel>& channel, XPacketZipAes
             pong[0] = char(225);
             channel->send(pong);
         } else if (type == CONTROL && code == 6) {
+            if (!answerLeaves)
+                continue;
             channel->send(QByteArray(1, char(7)));
             onLeave(party);
         } else if (type == CONTROL && code == 8) {

@@ -69,6 +69,9 @@ public:
     void setSilent(bool silent) { silentMode = silent; }
     // Pings are not answered (for idle give-up).
     void setAnswerPings(bool answer) { answerPings = answer; }
+    // Leave requests are kept but neither answered nor acted on (a server that never confirms a
+    // leave).
+    void setAnswerLeaves(bool answer) { answerLeaves = answer; }
     // The next second answer carries this key text instead of a fresh 32-byte key.
     void setNextSessionKeyText(const QByteArray& text);
     // Answers end with their zero byte (the default) or without.
@@ -150,6 +153,7 @@ private:
     std::atomic<bool> stopping{false};
     std::atomic<bool> silentMode{false};
     std::atomic<bool> answerPings{true};
+    std::atomic<bool> answerLeaves{true};
     std::atomic<bool> trailingZero{true};
     std::atomic<int> reconnectWindow{30};
     std::atomic<int> probes{0};

@@ -63,3 +63,34 @@ void X11Client::movePointer(int x, int y) {
     XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
     XSync(d, False);
 }
+
+void X11Client::pressKey(const QString& key) {
+    Display* d = asDisplay(display);
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, XStringToKeysym(key.toLatin1().constData())), True,
+                      CurrentTime);
+    XSync(d, False);
+}
+
+void X11Client::releaseKey(const QString& key) {
+    Display* d = asDisplay(display);
+    XTestFakeKeyEvent(d, XKeysymToKeycode(d, XStringToKeysym(key.toLatin1().constData())), False,
+                      CurrentTime);
+    XSync(d, False);
+}
+
+void X11Client::pressButton(unsigned int button) {
+    Display* d = asDisplay(display);
+    XTestFakeButtonEvent(d, button, True, CurrentTime);
+    XSync(d, False);
+}
+
+void X11Client::releaseButton(unsigned int button) {
+    Display* d = asDisplay(display);
+    XTestFakeButtonEvent(d, button, False, CurrentTime);
+    XSync(d, False);
+}
+
+void X11Client::click(unsigned int button) {
+    pressButton(button);
+    releaseButton(button);
+}

@@ -35,6 +35,14 @@ public:
     // A mapped top-level window with its own cursor from the cursor font.
     void showWindowWithCursor(int x, int y, int width, int height, unsigned int shape);
     void movePointer(int x, int y);
+    // Holds a key down or lets it go, by its keysym name.
+    void pressKey(const QString& key);
+    void releaseKey(const QString& key);
+    // Pointer buttons where the pointer is: 1 left, 2 middle, 3 right; 4 and 5 are the wheel's
+    // notches away from and towards the user.
+    void pressButton(unsigned int button);
+    void releaseButton(unsigned int button);
+    void click(unsigned int button);
 
 private:
     void* display = nullptr;

@@ -1,6 +1,7 @@
 // The viewer window's picture: the bitmap the decoder writes, the paced updates, fit and one to one
 // geometry, scroll bars, zoom and the overlays, on a hidden window given any size and state.
 #include "resources/resources.h"
+#include "tests/support/serveevents.h"
 #include "tests/support/viewerfixture.h"
 #include "viewer/viewerdlg.h"
 
@@ -317,15 +318,18 @@ TEST_F(ViewerTest, AResetFromTheRelayIsCarriedOutOnTheGuiThreadBeforeTheNextSize
     });
     int w = 0, h = 0;
     // The GUI thread keeps serving events until the relay is through its hand-over, which may
-    // need one more turn after the size shows.
-    for (int i = 0; i < 4000 && !(relayDone && QSize(w, h) == QSize(48, 16)); ++i) {
-        viewer.getScreenDimension(w, h);
-        EXPECT_TRUE(QSize(w, h) == QSize(64, 32) || QSize(w, h) == QSize(0, 0) ||
-                    QSize(w, h) == QSize(48, 16));
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        viewer.getScreenDimension(w, h);
-    }
-    EXPECT_TRUE(relayDone.load()) << "the relay's size hand-over never completed";
+    // need one more turn after the size shows; every size seen on the way is one of the three.
+    const bool through = serveEventsUntil(
+        [&] {
+            viewer.getScreenDimension(w, h);
+            EXPECT_TRUE(QSize(w, h) == QSize(64, 32) || QSize(w, h) == QSize(0, 0) ||
+                        QSize(w, h) == QSize(48, 16));
+            return relayDone && QSize(w, h) == QSize(48, 16);
+        },
+        30000);
+    EXPECT_TRUE(through) << "the relay's size hand-over never completed";
+    // A relay still waiting is let go, so a failure does not hang the test.
+    viewer.relayStopping = true;
     relay.join();
     EXPECT_EQ(QSize(w, h), QSize(48, 16));
 }
