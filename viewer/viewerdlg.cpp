@@ -648,6 +648,9 @@ void ViewerDlg::resizeEvent(QResizeEvent* e) {
     onAdjustScrollbars();
     if (windowEventsListener)
         windowEventsListener->onSizeChanged(e->size().width(), e->size().height());
+    // A window manager gives a full-screen window its size after the header was placed on it:
+    // the header follows (it moves only while the window is full screen).
+    m_header.reposition();
     IFrame::resizeEvent(e);
 }
 

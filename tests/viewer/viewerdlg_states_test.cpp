@@ -155,6 +155,7 @@ TEST_F(WindowStates, FullScreenShowsTheHeaderAndNormalRestoresTheNormalRectangle
     viewer.windowHandle()->resize(1920, 1080);
     ASSERT_TRUE(serveEventsUntil([&] { return viewer.width() == 1920; }));
     EXPECT_EQ(viewer.normalScreenRect(), normal);
+    EXPECT_EQ(viewer.header().geometry(), QRect(480, 0, 960, 24)) << "the header follows the size";
     // Placement leaves a full-screen window alone.
     emit viewer.repositionViewerWindow();
     EXPECT_EQ(viewer.size(), QSize(1920, 1080));
