@@ -4,6 +4,7 @@
 // (and scripts/tsan) these catch writes into a bitmap being resized.
 #include "resources/resources.h"
 #include "runtime/thread.h"
+#include "session/veskcursor.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/viewerfixture.h"
 
@@ -164,6 +165,68 @@ TEST(ViewerThreads, AFullHdPictureDecodedWhileTheGuiThreadPaints) {
     EXPECT_EQ(memcmp(bitmap.pixels.begin(), reference.pixels.begin(), 1920 * 1080 * 4), 0);
     viewer.onUpdateBitmap();
     EXPECT_EQ(viewer.screenPixmap().size(), QSize(1920, 1080));
+}
+
+// The presenter's pointer as a session brings it: positions and shape ids from the control relay,
+// shapes from the session thread, painting and the repaints they ask for on the GUI thread. The
+// trackers, the active id and the show-remote-pointer flag are shared without a lock; under the
+// thread checker this shows they are atomics.
+TEST(ViewerThreads, ThePresentersPointerMovesOnTheRelayWhileShapesArriveAndTheGuiThreadPaints) {
+    Resources::init();
+    StandaloneViewer viewer;
+    const QImage pointer(QStringLiteral(":/images/default_cursor.png"));
+    viewer.setMousePointer(&pointer, nullptr);
+    VideoFrame frame;
+    frame.pixels.setCount(320 * 200);
+    frame.width = 320;
+    frame.height = 200;
+    frame.clear(0x404040);
+    viewer.onScreenDimension(320, 200);
+    viewer.onBoxDecoded(&frame, 0, 0, 320, 200);
+    viewer.onUpdateBitmap();
+    viewer.resize(320, 200);
+    viewer.show();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    }
+    viewer.onPresenterInfo(7, false);
+
+    std::atomic<bool> moving{true};
+    FunctionThread control([&](FunctionThread&) {
+        for (int i = 0; i < 3000; ++i)
+            viewer.onMousePos(i % 330 - 5, (i * 7) % 210 - 5, 1 + i % 4, (i & 8) != 0);
+        moving = false;
+    });
+    FunctionThread session([&](FunctionThread&) {
+        QImage image(12, 12, QImage::Format_ARGB32);
+        for (int i = 0; moving; ++i) {
+            image.fill(QColor::fromHsv(i % 360, 255, 255));
+            VeskCursor cursor(&image, i % 12, i % 12);
+            QByteArray bytes;
+            cursor.serialize(bytes);
+            viewer.onMouseCursor(1 + i % 4, reinterpret_cast<unsigned char*>(bytes.data()),
+                                 bytes.size());
+        }
+    });
+    control.start();
+    session.start();
+    QElapsedTimer t;
+    t.start();
+    while (!(control.finished() && session.finished()) && t.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        viewer.repaint();
+    }
+    control.stop(true);
+    session.stop(true);
+    ASSERT_TRUE(control.finished() && session.finished());
+    QCoreApplication::processEvents();
+    // The relay's last position stands; the shape is the one activated last, by either thread.
+    EXPECT_EQ(viewer.remotePointer().x.load(), 2999 % 330 - 5);
+    EXPECT_EQ(viewer.remotePointer().y.load(), (2999 * 7) % 210 - 5);
+    const unsigned int active = viewer.cursors().getLastActivatedCursor();
+    EXPECT_TRUE(active >= 1 && active <= 4) << active;
+    for (unsigned int id = 1; id <= 4; ++id)
+        EXPECT_TRUE(viewer.cursors().getCursor(id)) << id;
 }
 
 } // namespace
