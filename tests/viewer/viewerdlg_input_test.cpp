@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -446,6 +447,31 @@ TEST_F(ViewerDropsAndClose, ClosingAsksTheListenerAndNeverClosesTheWindow) {
     EXPECT_FALSE(viewer.close());
     EXPECT_EQ(listener.closeQuestions, 1);
     EXPECT_TRUE(viewer.isVisible());
+}
+
+// A double click comes as one event of its own; XTest cannot promise two clicks close enough in
+// time on a loaded machine, so it is given to the window directly.
+TEST_F(ViewerDropsAndClose, ADoubleClickOnThePictureIsForwardedAsOneRecord) {
+    VideoFrame frame;
+    frame.pixels.setCount(320 * 200);
+    frame.width = 320;
+    frame.height = 200;
+    frame.clear(0x336699);
+    viewer.onScreenDimension(320, 200);
+    viewer.onBoxDecoded(&frame, 0, 0, 320, 200);
+    viewer.onUpdateBitmap();
+    viewer.zoom(false, -1, -1);
+    viewer.resize(640, 400);  // the screen centred: remote = window - (160, 100)
+    communicator.setRemoteControlActive(true);
+    for (QPoint at : {QPoint(200, 130), QPoint(20, 20)}) {
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&viewer, &twice);
+    }
+    QQueue<QSharedPointer<ControlEvent>> out;
+    communicator.popControlEvents(out, 100);
+    ASSERT_EQ(out.size(), 1) << "the one in the margin is not sent";
+    EXPECT_EQ(describe(*out.front()), QStringLiteral("515 40,30"));
 }
 
 } // namespace
