@@ -48,6 +48,10 @@ void run() {
     QSharedPointer<Vesk> controller = Vesk::Instance();
     controller->initialize();
     window->show();
+    // No web service answers here, so the profile request fails at once and its failure closes
+    // every panel; the join panel is shown once that outcome is through, as a user would see it
+    // after opening it again.
+    runEventsFor(1500);
     window->showJoinSessionPanel();
     runEventsFor(300);
     save(*window, "/tmp/pandello-main-window.png");

@@ -3,6 +3,7 @@
 #include "ui/shell/paneltitle.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,8 +30,12 @@ JoinSessionWidget::JoinSessionWidget(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(title);
     layout->addLayout(form);
-    layout->addWidget(buttonJoin, 0, Qt::AlignRight);
-    buttonJoin->setContentsMargins(0, 0, 8, 0);
+    // The button keeps the form's right margin instead of touching the window's edge.
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(8, 0, 8, 0);
+    buttons->addStretch();
+    buttons->addWidget(buttonJoin);
+    layout->addLayout(buttons);
     originalHeight = sizeHint().height();
     labelHeight = PanelTitle::HEIGHT;
 }
