@@ -33,6 +33,8 @@ const char* const kResourcePrefix = ":/audio/";
 const char* const kBackendFolder = "soundbackends";
 const int kCopyBlock = 4096;
 const int kKeptBuffers = 1024;
+// Any method number the filter does not know compresses nothing.
+const int kNoCompression = -1;
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 QString latin1(const char* text) { return QString::fromLatin1(text); }
@@ -533,7 +535,10 @@ void AUDIOPlugin::rebuildPacketFilters(const char* serverPassword) {
 
         const auto make = [&key]() {
             auto filter = QSharedPointer<XPacketFilterZipAes>::create();
-            filter->setCompressionMethod(XPacketFilterZipAes::ZLIB_NONE);
+            // zlib at level 0 never makes a packet shorter, so its output would never be kept: no
+            // compression step at all gives the same bytes on the wire without setting up a
+            // deflate stream for every packet.
+            filter->setCompressionMethod(kNoCompression);
             filter->aes.makeKey(key.items, key.getCount(), 16, nullptr);
             filter->enabled = true;
             return filter;
