@@ -35,6 +35,9 @@ const int kCopyBlock = 4096;
 const int kKeptBuffers = 1024;
 // Any method number the filter does not know compresses nothing.
 const int kNoCompression = -1;
+// No voice packet is larger than a datagram; a compressed payload that unpacks to more is not
+// one, and is not kept (a peer could otherwise make us hold 1024 inflated payloads).
+const int kLargestPacket = 65535;
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 QString latin1(const char* text) { return QString::fromLatin1(text); }
@@ -634,7 +637,7 @@ void AUDIOPlugin::ts3client_onCustomPacketDecryptEvent_Callback(char** dataRecei
             if (!filter->decode(data + 1, length - 1, output, filterByte))
                 return;
             const int count = output.getCount();
-            if (count <= 0)
+            if (count <= 0 || count > kLargestPacket)
                 return;
             if (count <= length) {
                 std::memcpy(data, output.items, static_cast<size_t>(count));

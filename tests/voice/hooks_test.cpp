@@ -160,6 +160,24 @@ TEST_F(Hooks, ReceivedPayloadsThatDoNotDecodeReachTheLibraryUnchanged) {
     EXPECT_EQ(hook(false, plain).bytes, plaintext(9));
 }
 
+TEST_F(Hooks, ACompressedPayloadGrowsIntoAKeptBufferUnlessItIsNoVoicePacket) {
+    attemptWith("secret");
+    // zlib payloads (filter byte 0x40) are accepted as the filter decodes them.
+    const QByteArray packet = QByteArray(600, 'v');
+    QByteArray zipped("\x40");
+    zipped.append(qCompress(packet).mid(4));
+    ASSERT_LT(zipped.size(), packet.size());
+    const Hooked grown = hook(false, zipped);
+    EXPECT_FALSE(grown.inPlace);
+    EXPECT_EQ(grown.bytes, packet);
+    EXPECT_EQ(plugin->packetBuffersForTesting(false).size(), 1);
+    // One that unpacks beyond any datagram reaches the library as it came, and nothing is kept.
+    QByteArray bomb("\x40");
+    bomb.append(qCompress(QByteArray(1 << 20, '\0')).mid(4));
+    EXPECT_EQ(hook(false, bomb).bytes, bomb);
+    EXPECT_EQ(plugin->packetBuffersForTesting(false).size(), 1);
+}
+
 TEST_F(Hooks, TheLast1024ReplacementBuffersAreKept) {
     attemptWith("secret");
     hook(true, plaintext(40));
