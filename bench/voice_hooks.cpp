@@ -40,7 +40,8 @@ AUDIOPlugin* keyedPlugin() {
         audioFolder = new QTemporaryDir();
         AUDIOPlugin* loader = AUDIOPlugin::Instance();
         if (loader->initializePlugin(audioFolder->path() + QStringLiteral("/audio")))
-            loader->ts3client_startConnection(0, "", "127.0.0.1", 1, "bench", nullptr, "", kPassword);
+            loader->ts3client_startConnection(0, "", "127.0.0.1", 1, "bench", nullptr, "",
+                                              kPassword);
         std::atexit(cleanUp);
         return loader;
     }();
@@ -102,13 +103,15 @@ void BM_AesAlone(benchmark::State& state) {
     secret.setCount(length);
     std::memcpy(secret.items, kPassword, static_cast<size_t>(length));
     const QByteArray hex = QByteArray(kPassword).toHex();
-    const ByteArray key = XPacketFilterZipAes::makeChannelKey(secret, String(hex.constData(), hex.size()));
+    const ByteArray key =
+        XPacketFilterZipAes::makeChannelKey(secret, String(hex.constData(), hex.size()));
     AES aes;
     aes.makeKey(key.items, key.getCount(), 16, nullptr);
     const std::vector<char> plain = packet(static_cast<int>(state.range(0)));
     ByteArray out;
     for (auto _ : state) {
-        aes.encrypt(reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()), out);
+        aes.encrypt(reinterpret_cast<const unsigned char*>(plain.data()),
+                    static_cast<int>(plain.size()), out);
         benchmark::DoNotOptimize(out.items);
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
@@ -128,7 +131,8 @@ void BM_CaptureTap(benchmark::State& state) {
     std::vector<short> samples(static_cast<size_t>(480 * channels), 1234);
     int edited = 0;
     for (auto _ : state)
-        AUDIOPlugin::ts3client_onEditCapturedVoiceDataEvent_Callback(1, samples.data(), 480, channels, &edited);
+        AUDIOPlugin::ts3client_onEditCapturedVoiceDataEvent_Callback(1, samples.data(), 480,
+                                                                     channels, &edited);
     benchmark::DoNotOptimize(received);
     state.SetBytesProcessed(received);
 }

@@ -39,22 +39,37 @@ const int kNoCompression = -1;
 // one, and is not kept (a peer could otherwise make us hold 1024 inflated payloads).
 const int kLargestPacket = 65535;
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-QString latin1(const char* text) { return QString::fromLatin1(text); }
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+QString latin1(const char* text) {
+    return QString::fromLatin1(text);
+}
 // Null texts of a few lines are written as a dash.
-QString dashed(const char* text) { return text ? QString::fromUtf8(text) : QStringLiteral("-"); }
-QString number(quint64 value) { return QString::number(value); }
-QString number(int value) { return QString::number(value); }
+QString dashed(const char* text) {
+    return text ? QString::fromUtf8(text) : QStringLiteral("-");
+}
+QString number(quint64 value) {
+    return QString::number(value);
+}
+QString number(int value) {
+    return QString::number(value);
+}
 
 // Every callback line begins with this and the callback's name without its "ts3client_".
-QString prefix(const char* callback) { return QStringLiteral("AUDIOPlugin::[audio]client_") + QLatin1String(callback); }
+QString prefix(const char* callback) {
+    return QStringLiteral("AUDIOPlugin::[audio]client_") + QLatin1String(callback);
+}
 
-void entry(const char* callback, const QString& text) { logDebug(prefix(callback) + QStringLiteral(": ") + text); }
+void entry(const char* callback, const QString& text) {
+    logDebug(prefix(callback) + QStringLiteral(": ") + text);
+}
 
 // The common steps of a callback that hands its event on: the loader must exist (and, when
 // `initialised` is asked for, the library be initialised), and nothing thrown reaches the library.
 template <class Emit>
-void deliver(const QString& prefixText, bool initialised, Emit emitSignal, const char* crash = "Crash in ") {
+void deliver(const QString& prefixText, bool initialised, Emit emitSignal,
+             const char* crash = "Crash in ") {
     try {
         AUDIOPlugin* plugin = AUDIOPlugin::existingForCallbacks();
         if (!plugin || (initialised && !plugin->isInitialised())) {
@@ -90,7 +105,8 @@ QByteArray digestOf(QIODevice& device, qint64* size) {
 bool sameAsResource(const QString& path, const QString& resource) {
     struct stat info {};
     const QByteArray name = QFile::encodeName(path);
-    if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+    if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != ::geteuid())
         return false;
     QFile disk(path);
     QFile source(resource);
@@ -118,7 +134,9 @@ bool writeAll(int fd, const char* data, qint64 length) {
 
 } // namespace
 
-AUDIOPlugin* AUDIOPlugin::existingForCallbacks() { return singleton.load(std::memory_order_acquire); }
+AUDIOPlugin* AUDIOPlugin::existingForCallbacks() {
+    return singleton.load(std::memory_order_acquire);
+}
 
 AUDIOPlugin::AUDIOPlugin(QObject* parent)
     : QObject(parent), _audiolibResourcePrefix(QLatin1String(kResourcePrefix)) {
@@ -131,7 +149,9 @@ AUDIOPlugin::AUDIOPlugin(QObject* parent)
     setResourcePaths();
 }
 
-AUDIOPlugin::~AUDIOPlugin() { unload(); }
+AUDIOPlugin::~AUDIOPlugin() {
+    unload();
+}
 
 AUDIOPlugin* AUDIOPlugin::Instance() {
     AUDIOPlugin* plugin = singleton.load(std::memory_order_acquire);
@@ -162,19 +182,19 @@ void AUDIOPlugin::setResourcePaths() {
 }
 
 void AUDIOPlugin::setResourcePrefixForTesting(const QString& prefix) {
-    QMutexLocker lock(&callMutex);
+    std::lock_guard<std::recursive_mutex> lock(callMutex);
     _audiolibResourcePrefix = prefix;
     setResourcePaths();
 }
 
 void AUDIOPlugin::setFunctionForTesting(int slot, QFunctionPointer function) {
-    QMutexLocker lock(&callMutex);
+    std::lock_guard<std::recursive_mutex> lock(callMutex);
     if (slot >= 0 && slot < SDK_FUNCTION_COUNT)
         functions[slot].store(function, std::memory_order_release);
 }
 
 QList<QSharedPointer<ByteArray>> AUDIOPlugin::packetBuffersForTesting(bool encrypt) {
-    QMutexLocker lock(encrypt ? &encryptMutex : &decryptMutex);
+    std::lock_guard<std::mutex> lock(encrypt ? encryptMutex : decryptMutex);
     return encrypt ? encryptBuffers : decryptBuffers;
 }
 
@@ -184,7 +204,7 @@ void AUDIOPlugin::setLibInitStatus(uint status) {
 }
 
 bool AUDIOPlugin::initializePlugin(QString folder) {
-    QMutexLocker lock(&callMutex);
+    std::lock_guard<std::recursive_mutex> lock(callMutex);
     try {
         if (!load(folder))
             return false;
@@ -220,14 +240,19 @@ bool AUDIOPlugin::initializePlugin(QString folder) {
         clUIFuncs.onConnectionInfoEvent = &ts3client_onConnectionInfoEvent_Callback;
         clUIFuncs.onServerConnectionInfoEvent = &ts3client_onServerConnectionInfoEvent_Callback;
         clUIFuncs.onChannelSubscribeEvent = &ts3client_onChannelSubscribeEvent_Callback;
-        clUIFuncs.onChannelSubscribeFinishedEvent = &ts3client_onChannelSubscribeFinishedEvent_Callback;
+        clUIFuncs.onChannelSubscribeFinishedEvent =
+            &ts3client_onChannelSubscribeFinishedEvent_Callback;
         clUIFuncs.onChannelUnsubscribeEvent = &ts3client_onChannelUnsubscribeEvent_Callback;
-        clUIFuncs.onChannelUnsubscribeFinishedEvent = &ts3client_onChannelUnsubscribeFinishedEvent_Callback;
-        clUIFuncs.onChannelDescriptionUpdateEvent = &ts3client_onChannelDescriptionUpdateEvent_Callback;
+        clUIFuncs.onChannelUnsubscribeFinishedEvent =
+            &ts3client_onChannelUnsubscribeFinishedEvent_Callback;
+        clUIFuncs.onChannelDescriptionUpdateEvent =
+            &ts3client_onChannelDescriptionUpdateEvent_Callback;
         clUIFuncs.onChannelPasswordChangedEvent = &ts3client_onChannelPasswordChangedEvent_Callback;
-        clUIFuncs.onPlaybackShutdownCompleteEvent = &ts3client_onPlaybackShutdownCompleteEvent_Callback;
+        clUIFuncs.onPlaybackShutdownCompleteEvent =
+            &ts3client_onPlaybackShutdownCompleteEvent_Callback;
         clUIFuncs.onSoundDeviceListChangedEvent = &ts3client_onSoundDeviceListChangedEvent_Callback;
-        clUIFuncs.onEditMixedPlaybackVoiceDataEvent = &ts3client_onEditMixedPlaybackVoiceDataEvent_Callback;
+        clUIFuncs.onEditMixedPlaybackVoiceDataEvent =
+            &ts3client_onEditMixedPlaybackVoiceDataEvent_Callback;
         clUIFuncs.onEditCapturedVoiceDataEvent = &ts3client_onEditCapturedVoiceDataEvent_Callback;
         clUIFuncs.onUserLoggingMessageEvent = &ts3client_onUserLoggingMessageEvent_Callback;
         clUIFuncs.onCustomPacketEncryptEvent = &ts3client_onCustomPacketEncryptEvent_Callback;
@@ -259,13 +284,14 @@ bool AUDIOPlugin::makePrivateFolder(const QString& path) {
     // The folder itself, made now or found: a folder of ours that nobody else can enter.
     const QByteArray name = QFile::encodeName(clean);
     struct stat info {};
-    if (::stat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+    if (::stat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid())
         return false;
     return (info.st_mode & 07777) == 0700 || ::chmod(name.constData(), 0700) == 0;
 }
 
 bool AUDIOPlugin::load(QString folder) {
-    QMutexLocker lock(&callMutex);
+    std::lock_guard<std::recursive_mutex> lock(callMutex);
     try {
         // Whatever the last load wrote goes first, at the paths it wrote it to.
         unload();
@@ -276,7 +302,8 @@ bool AUDIOPlugin::load(QString folder) {
         const QString backendFolder = folder + separator + QLatin1String(kBackendFolder);
         _audiolibResourcesFolder = folder + separator;
         _audiolibAudioclientName = folder + separator + QLatin1String(kAudioClientFileName);
-        _audiolibSoundbackendName = backendFolder + separator + QLatin1String(kSoundBackendFileName);
+        _audiolibSoundbackendName =
+            backendFolder + separator + QLatin1String(kSoundBackendFileName);
 
         if (!makePrivateFolder(folder))
             return false;
@@ -298,7 +325,8 @@ bool AUDIOPlugin::load(QString folder) {
             loaded.store(ok);
             return ok;
         } catch (...) {
-            logCritical(QStringLiteral("Crash in AUDIOPlugin::load file %1").arg(_audiolibAudioclientName));
+            logCritical(
+                QStringLiteral("Crash in AUDIOPlugin::load file %1").arg(_audiolibAudioclientName));
             return false;
         }
     } catch (...) {
@@ -319,8 +347,8 @@ bool AUDIOPlugin::extractLibraryResource(const QString& destination, const QStri
         // Written under a fresh private name beside the destination and renamed over it, so a
         // file or link already there is replaced, never written through or reused.
         const QFileInfo info(destination);
-        QByteArray temporary =
-            QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+        QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") +
+                                                 info.fileName() + QStringLiteral(".XXXXXX"));
         const int fd = ::mkstemp(temporary.data());
         if (fd < 0)
             return false;
@@ -345,7 +373,8 @@ bool AUDIOPlugin::extractLibraryResource(const QString& destination, const QStri
             ::unlink(temporary.constData());
         return ok;
     } catch (...) {
-        logCritical(QStringLiteral("Crash in AUDIOPlugin::extractLibraryResources %1").arg(destination));
+        logCritical(
+            QStringLiteral("Crash in AUDIOPlugin::extractLibraryResources %1").arg(destination));
         return false;
     }
 }
@@ -375,7 +404,7 @@ void AUDIOPlugin::removeLibraryFiles() {
 }
 
 bool AUDIOPlugin::initAllFunctions() {
-    QMutexLocker lock(&callMutex);
+    std::lock_guard<std::recursive_mutex> lock(callMutex);
     try {
         for (int k = 0; k < SDK_FUNCTION_COUNT; ++k) {
             functions[k].store(nullptr);
@@ -383,7 +412,8 @@ bool AUDIOPlugin::initAllFunctions() {
             QFunctionPointer resolved = nullptr;
             bool crashed = false;
             try {
-                resolved = _audioLib.resolve((QByteArrayLiteral("ts3client_") + kSdkFunctionNames[k]).constData());
+                resolved = _audioLib.resolve(
+                    (QByteArrayLiteral("ts3client_") + kSdkFunctionNames[k]).constData());
             } catch (...) {
                 crashed = true;
             }
@@ -392,11 +422,14 @@ bool AUDIOPlugin::initAllFunctions() {
                 continue;
             }
             if (crashed)
-                logCritical(QStringLiteral("Crash in AUDIOPlugin::initAllFunctions resolve [audio]client_%1 %2")
-                                .arg(name, _audiolibAudioclientName));
+                logCritical(
+                    QStringLiteral(
+                        "Crash in AUDIOPlugin::initAllFunctions resolve [audio]client_%1 %2")
+                        .arg(name, _audiolibAudioclientName));
             else
-                logCritical(QStringLiteral("AUDIOPlugin::initAllFunctions: %1: can not get mandatory function "
-                                           "->\"[audio]client_%2\".")
+                logCritical(QStringLiteral(
+                                "AUDIOPlugin::initAllFunctions: %1: can not get mandatory function "
+                                "->\"[audio]client_%2\".")
                                 .arg(_audiolibAudioclientName, name));
             for (int later = k + 1; later < SDK_FUNCTION_COUNT; ++later)
                 functions[later].store(nullptr);
@@ -404,20 +437,21 @@ bool AUDIOPlugin::initAllFunctions() {
         }
         return true;
     } catch (...) {
-        logCritical(QStringLiteral("Crash in AUDIOPlugin::initAllFunctions %1").arg(_audiolibAudioclientName));
+        logCritical(QStringLiteral("Crash in AUDIOPlugin::initAllFunctions %1")
+                        .arg(_audiolibAudioclientName));
         return false;
     }
 }
 
 bool AUDIOPlugin::deinitAllFunctions() {
-    QMutexLocker lock(&callMutex);
+    std::lock_guard<std::recursive_mutex> lock(callMutex);
     for (auto& function : functions)
         function.store(nullptr, std::memory_order_release);
     return true;
 }
 
 bool AUDIOPlugin::unload() {
-    QMutexLocker lock(&callMutex);
+    std::lock_guard<std::recursive_mutex> lock(callMutex);
     bool result = true;
     try {
         if (isLoaded()) {
@@ -425,8 +459,10 @@ bool AUDIOPlugin::unload() {
                 try {
                     ts3client_destroyClientLib();
                 } catch (...) {
-                    logCritical(QStringLiteral("Crash in AUDIOPlugin::unload fp[audio]client_destroyClientLib %1")
-                                    .arg(_audiolibAudioclientName));
+                    logCritical(
+                        QStringLiteral(
+                            "Crash in AUDIOPlugin::unload fp[audio]client_destroyClientLib %1")
+                            .arg(_audiolibAudioclientName));
                     result = false;
                 }
             }
@@ -435,15 +471,16 @@ bool AUDIOPlugin::unload() {
             _audioLib.unload();
         }
     } catch (...) {
-        logCritical(QStringLiteral("Crash in AUDIOPlugin::unload _audioLib.unload %1").arg(_audiolibAudioclientName));
+        logCritical(QStringLiteral("Crash in AUDIOPlugin::unload _audioLib.unload %1")
+                        .arg(_audiolibAudioclientName));
     }
     deinitAllFunctions();
     libInitStatus.store(1);
     try {
         removeLibraryFiles();
     } catch (...) {
-        logCritical(
-            QStringLiteral("Crash in AUDIOPlugin::unload deleteLibraryResource %1").arg(_audiolibAudioclientName));
+        logCritical(QStringLiteral("Crash in AUDIOPlugin::unload deleteLibraryResource %1")
+                        .arg(_audiolibAudioclientName));
     }
     return result;
 }
@@ -452,7 +489,8 @@ bool AUDIOPlugin::isLoaded() {
     try {
         return loaded.load(std::memory_order_acquire);
     } catch (...) {
-        logCritical(QStringLiteral("Crash in AUDIOPlugin::isLoaded %1").arg(_audiolibAudioclientName));
+        logCritical(
+            QStringLiteral("Crash in AUDIOPlugin::isLoaded %1").arg(_audiolibAudioclientName));
         return false;
     }
 }
@@ -467,8 +505,10 @@ QString AUDIOPlugin::getErrorCodeDescription(unsigned int code) {
         char* text = nullptr;
         const unsigned int result = ts3client_getErrorMessage(code, &text);
         if (result != 0) {
-            logCritical(QStringLiteral("AUDIOPlugin::getErrorCodeDescription: Error querying clientlib error: %1")
-                            .arg(result));
+            logCritical(
+                QStringLiteral(
+                    "AUDIOPlugin::getErrorCodeDescription: Error querying clientlib error: %1")
+                    .arg(result));
             return QString();
         }
         if (text) {
@@ -491,7 +531,8 @@ void AUDIOPlugin::logWrapperCrash(int slot) {
     case slot_setClientSelfVariableAsInt:
     case slot_getChannelVariableAsInt:
     case slot_requestServerVariables:
-        logCritical(QStringLiteral("Crash in  AUDIOPlugin::") + QLatin1String(kSdkFunctionNames[slot]));
+        logCritical(QStringLiteral("Crash in  AUDIOPlugin::") +
+                    QLatin1String(kSdkFunctionNames[slot]));
         return;
     case slot_startVoiceRecording:
         logCritical("AUDIOPlugin::startVoiceRecording");
@@ -500,18 +541,20 @@ void AUDIOPlugin::logWrapperCrash(int slot) {
         logCritical("Crash in AUDIOPlugin::requestMuteClient");
         return;
     default:
-        logCritical(QStringLiteral("Crash in AUDIOPlugin::") + QLatin1String(kSdkFunctionNames[slot]));
+        logCritical(QStringLiteral("Crash in AUDIOPlugin::") +
+                    QLatin1String(kSdkFunctionNames[slot]));
     }
 }
 
 unsigned int AUDIOPlugin::ts3client_initClientLib(int logTypes, const char* logFolder) {
-    QMutexLocker lock(&callMutex);
+    std::lock_guard<std::recursive_mutex> lock(callMutex);
     unsigned int result = 1;
     try {
         const auto sdk = function<slot_initClientLib>();
         if (isLoaded() && sdk) {
             const QByteArray resources = _audiolibResourcesFolder.toUtf8();
-            const unsigned int code = sdk(&clUIFuncs, nullptr, logTypes, logFolder, resources.constData());
+            const unsigned int code =
+                sdk(&clUIFuncs, nullptr, logTypes, logFolder, resources.constData());
             libInitStatus.store(code);
             emit libInitStatusChanged(code);
             result = code;
@@ -532,7 +575,8 @@ void AUDIOPlugin::rebuildPacketFilters(const char* serverPassword) {
         secret.setCount(length);
         if (length > 0)
             std::memcpy(secret.items, serverPassword, static_cast<size_t>(length));
-        QByteArray hexText = QByteArray::fromRawData(serverPassword ? serverPassword : "", length).toHex();
+        QByteArray hexText =
+            QByteArray::fromRawData(serverPassword ? serverPassword : "", length).toHex();
         String hex(hexText.constData(), hexText.size());
         ByteArray key = XPacketFilterZipAes::makeChannelKey(secret, hex);
 
@@ -550,11 +594,11 @@ void AUDIOPlugin::rebuildPacketFilters(const char* serverPassword) {
         QSharedPointer<XPacketFilterZipAes> decrypt = make();
         QSharedPointer<XPacketFilterZipAes> encrypt = make();
         {
-            QMutexLocker hold(&decryptMutex);
+            std::lock_guard<std::mutex> hold(decryptMutex);
             decryptFilter.swap(decrypt);
         }
         {
-            QMutexLocker hold(&encryptMutex);
+            std::lock_guard<std::mutex> hold(encryptMutex);
             encryptFilter.swap(encrypt);
         }
 
@@ -572,14 +616,15 @@ void AUDIOPlugin::rebuildPacketFilters(const char* serverPassword) {
     }
 }
 
-void AUDIOPlugin::ts3client_onCustomPacketEncryptEvent_Callback(char** dataToSend, unsigned int* sizeOfData) {
+void AUDIOPlugin::ts3client_onCustomPacketEncryptEvent_Callback(char** dataToSend,
+                                                                unsigned int* sizeOfData) {
     if (!sizeOfData || *sizeOfData == 0 || *sizeOfData > INT_MAX || !dataToSend || !*dataToSend)
         return;
     try {
         AUDIOPlugin* plugin = existingForCallbacks();
         if (!plugin)
             return;
-        QMutexLocker lock(&plugin->encryptMutex);
+        std::lock_guard<std::mutex> lock(plugin->encryptMutex);
         const QSharedPointer<XPacketFilterZipAes> filter = plugin->encryptFilter;
         if (!filter)
             return;
@@ -616,9 +661,10 @@ void AUDIOPlugin::ts3client_onCustomPacketEncryptEvent_Callback(char** dataToSen
     }
 }
 
-void AUDIOPlugin::ts3client_onCustomPacketDecryptEvent_Callback(char** dataReceived, unsigned int* dataReceivedSize) {
-    if (!dataReceivedSize || *dataReceivedSize == 0 || *dataReceivedSize > INT_MAX || !dataReceived ||
-        !*dataReceived)
+void AUDIOPlugin::ts3client_onCustomPacketDecryptEvent_Callback(char** dataReceived,
+                                                                unsigned int* dataReceivedSize) {
+    if (!dataReceivedSize || *dataReceivedSize == 0 || *dataReceivedSize > INT_MAX ||
+        !dataReceived || !*dataReceived)
         return;
     try {
         auto* data = reinterpret_cast<unsigned char*>(*dataReceived);
@@ -626,14 +672,15 @@ void AUDIOPlugin::ts3client_onCustomPacketDecryptEvent_Callback(char** dataRecei
         AUDIOPlugin* plugin = existingForCallbacks();
         if (!plugin)
             return;
-        QMutexLocker lock(&plugin->decryptMutex);
+        std::lock_guard<std::mutex> lock(plugin->decryptMutex);
         const QSharedPointer<XPacketFilterZipAes> filter = plugin->decryptFilter;
         if (!filter)
             return;
         ByteArray output;
         try {
             const int length = static_cast<int>(*dataReceivedSize);
-            // A payload that does not decode reaches the library as it came; its own check drops it.
+            // A payload that does not decode reaches the library as it came; its own check drops
+            // it.
             if (!filter->decode(data + 1, length - 1, output, filterByte))
                 return;
             const int count = output.getCount();
@@ -660,208 +707,238 @@ void AUDIOPlugin::ts3client_onCustomPacketDecryptEvent_Callback(char** dataRecei
 
 // ---- Callbacks ----
 
-void AUDIOPlugin::ts3client_onConnectStatusChangeEvent_Callback(uint64 serverConnectionHandlerID, int newStatus,
+void AUDIOPlugin::ts3client_onConnectStatusChangeEvent_Callback(uint64 serverConnectionHandlerID,
+                                                                int newStatus,
                                                                 unsigned int errorNumber) {
     const char* name = "onConnectStatusChangeEvent_Callback";
     try {
         entry(name, QStringLiteral("serverConnectionHandlerID: %1  newStatus: %2 errorNumber: %3")
-                        .arg(number(serverConnectionHandlerID), number(newStatus), number(quint64(errorNumber))));
+                        .arg(number(serverConnectionHandlerID), number(newStatus),
+                             number(quint64(errorNumber))));
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
         plugin->_connectStatus.store(newStatus);
-        emit plugin->audioplugin_onConnectStatusChangeEvent_Callback(serverConnectionHandlerID, newStatus,
-                                                                     errorNumber);
+        emit plugin->audioplugin_onConnectStatusChangeEvent_Callback(serverConnectionHandlerID,
+                                                                     newStatus, errorNumber);
     });
 }
 
 void AUDIOPlugin::ts3client_onServerProtocolVersionEvent_Callback(uint64, int protocolVersion) {
     try {
-        entry("onServerProtocolVersionEvent_Callback", QStringLiteral("protocolVersion %1").arg(protocolVersion));
+        entry("onServerProtocolVersionEvent_Callback",
+              QStringLiteral("protocolVersion %1").arg(protocolVersion));
     } catch (...) {
     }
 }
 
-void AUDIOPlugin::ts3client_onNewChannelEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID,
-                                                       uint64 channelParentID) {
+void AUDIOPlugin::ts3client_onNewChannelEvent_Callback(uint64 serverConnectionHandlerID,
+                                                       uint64 channelID, uint64 channelParentID) {
     const char* name = "onNewChannelEvent_Callback";
     try {
-        entry(name, QStringLiteral("serverConnectionHandlerID: %1 channelID: %2 channelParentID: %3")
-                        .arg(number(serverConnectionHandlerID), number(channelID), number(channelParentID)));
+        entry(name,
+              QStringLiteral("serverConnectionHandlerID: %1 channelID: %2 channelParentID: %3")
+                  .arg(number(serverConnectionHandlerID), number(channelID),
+                       number(channelParentID)));
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
-        emit plugin->audioplugin_onNewChannelEvent_Callback(serverConnectionHandlerID, channelID, channelParentID);
+        emit plugin->audioplugin_onNewChannelEvent_Callback(serverConnectionHandlerID, channelID,
+                                                            channelParentID);
     });
 }
 
-void AUDIOPlugin::ts3client_onNewChannelCreatedEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID,
-                                                              uint64 channelParentID, anyID invokerID,
-                                                              const char* invokerName,
-                                                              const char* invokerUniqueIdentifier) {
+void AUDIOPlugin::ts3client_onNewChannelCreatedEvent_Callback(
+    uint64 serverConnectionHandlerID, uint64 channelID, uint64 channelParentID, anyID invokerID,
+    const char* invokerName, const char* invokerUniqueIdentifier) {
     const char* name = "onNewChannelCreatedEvent_Callback";
     try {
-        entry(name, QStringLiteral("serverConnectionHandlerID: %1 channelID: %2 channelParentID: %3 invokerID: %4 "
-                                   "invokerName: %5 invokerUniqueIdentifier: %6")
-                        .arg(number(serverConnectionHandlerID), number(channelID), number(channelParentID),
-                             number(quint64(invokerID)), latin1(invokerName), latin1(invokerUniqueIdentifier)));
+        entry(name,
+              QStringLiteral(
+                  "serverConnectionHandlerID: %1 channelID: %2 channelParentID: %3 invokerID: %4 "
+                  "invokerName: %5 invokerUniqueIdentifier: %6")
+                  .arg(number(serverConnectionHandlerID), number(channelID),
+                       number(channelParentID), number(quint64(invokerID)), latin1(invokerName),
+                       latin1(invokerUniqueIdentifier)));
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
-        emit plugin->audioplugin_onNewChannelCreatedEvent_Callback(serverConnectionHandlerID, channelID,
-                                                                   channelParentID, invokerID, utf8(invokerName),
-                                                                   utf8(invokerUniqueIdentifier));
+        emit plugin->audioplugin_onNewChannelCreatedEvent_Callback(
+            serverConnectionHandlerID, channelID, channelParentID, invokerID, utf8(invokerName),
+            utf8(invokerUniqueIdentifier));
     });
 }
 
-void AUDIOPlugin::ts3client_onDelChannelEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID,
-                                                       anyID invokerID, const char* invokerName,
+void AUDIOPlugin::ts3client_onDelChannelEvent_Callback(uint64 serverConnectionHandlerID,
+                                                       uint64 channelID, anyID invokerID,
+                                                       const char* invokerName,
                                                        const char* invokerUniqueIdentifier) {
     const char* name = "onDelChannelEvent_Callback";
     try {
-        entry(name, QStringLiteral("serverConnectionHandlerID: %1 channelID: %2 invokerID: %3 invokerName: %4 "
-                                   "invokerUniqueIdentifier: %5")
-                        .arg(number(serverConnectionHandlerID), number(channelID), number(quint64(invokerID)),
-                             latin1(invokerName), latin1(invokerUniqueIdentifier)));
+        entry(name, QStringLiteral(
+                        "serverConnectionHandlerID: %1 channelID: %2 invokerID: %3 invokerName: %4 "
+                        "invokerUniqueIdentifier: %5")
+                        .arg(number(serverConnectionHandlerID), number(channelID),
+                             number(quint64(invokerID)), latin1(invokerName),
+                             latin1(invokerUniqueIdentifier)));
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
-        emit plugin->audioplugin_onDelChannelEvent_Callback(serverConnectionHandlerID, channelID, invokerID,
-                                                            utf8(invokerName), utf8(invokerUniqueIdentifier));
+        emit plugin->audioplugin_onDelChannelEvent_Callback(serverConnectionHandlerID, channelID,
+                                                            invokerID, utf8(invokerName),
+                                                            utf8(invokerUniqueIdentifier));
     });
 }
 
-void AUDIOPlugin::ts3client_onChannelMoveEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID,
-                                                        uint64 newChannelParentID, anyID invokerID,
-                                                        const char* invokerName,
+void AUDIOPlugin::ts3client_onChannelMoveEvent_Callback(uint64 serverConnectionHandlerID,
+                                                        uint64 channelID, uint64 newChannelParentID,
+                                                        anyID invokerID, const char* invokerName,
                                                         const char* invokerUniqueIdentifier) {
     const char* name = "onChannelMoveEvent_Callback";
     try {
-        entry(name, QStringLiteral("channelID: %1 newChannelParentID: %2 invokerID: %3 invokerName: %4 "
-                                   "invokerUniqueIdentifier: %5")
-                        .arg(number(channelID), number(newChannelParentID), number(quint64(invokerID)),
-                             utf8(invokerName), utf8(invokerUniqueIdentifier)));
+        entry(name,
+              QStringLiteral("channelID: %1 newChannelParentID: %2 invokerID: %3 invokerName: %4 "
+                             "invokerUniqueIdentifier: %5")
+                  .arg(number(channelID), number(newChannelParentID), number(quint64(invokerID)),
+                       utf8(invokerName), utf8(invokerUniqueIdentifier)));
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
-        emit plugin->audioplugin_onChannelMoveEvent_Callback(serverConnectionHandlerID, channelID, newChannelParentID,
-                                                             invokerID, utf8(invokerName),
-                                                             utf8(invokerUniqueIdentifier));
+        emit plugin->audioplugin_onChannelMoveEvent_Callback(
+            serverConnectionHandlerID, channelID, newChannelParentID, invokerID, utf8(invokerName),
+            utf8(invokerUniqueIdentifier));
     });
 }
 
-void AUDIOPlugin::ts3client_onUpdateChannelEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID) {
+void AUDIOPlugin::ts3client_onUpdateChannelEvent_Callback(uint64 serverConnectionHandlerID,
+                                                          uint64 channelID) {
     const char* name = "onUpdateChannelEvent_Callback";
     try {
         entry(name, QStringLiteral("channelID ") + number(channelID));
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
-        emit plugin->audioplugin_onUpdateChannelEvent_Callback(serverConnectionHandlerID, channelID);
+        emit plugin->audioplugin_onUpdateChannelEvent_Callback(serverConnectionHandlerID,
+                                                               channelID);
     });
 }
 
-void AUDIOPlugin::ts3client_onUpdateChannelEditedEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID,
-                                                                anyID invokerID, const char* invokerName,
-                                                                const char* invokerUniqueIdentifier) {
+void AUDIOPlugin::ts3client_onUpdateChannelEditedEvent_Callback(
+    uint64 serverConnectionHandlerID, uint64 channelID, anyID invokerID, const char* invokerName,
+    const char* invokerUniqueIdentifier) {
     const char* name = "onUpdateChannelEditedEvent_Callback";
     try {
-        entry(name, QStringLiteral("channelID: %1 invokerID: %2 invokerName: %3 invokerUniqueIdentifier: %4")
+        entry(name, QStringLiteral(
+                        "channelID: %1 invokerID: %2 invokerName: %3 invokerUniqueIdentifier: %4")
                         .arg(number(channelID), number(quint64(invokerID)), latin1(invokerName),
                              latin1(invokerUniqueIdentifier)));
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
-        emit plugin->audioplugin_onUpdateChannelEditedEvent_Callback(serverConnectionHandlerID, channelID, invokerID,
-                                                                     utf8(invokerName),
-                                                                     utf8(invokerUniqueIdentifier));
+        emit plugin->audioplugin_onUpdateChannelEditedEvent_Callback(
+            serverConnectionHandlerID, channelID, invokerID, utf8(invokerName),
+            utf8(invokerUniqueIdentifier));
     });
 }
 
 void AUDIOPlugin::ts3client_onUpdateClientEvent_Callback(uint64, anyID clientID) {
     try {
-        entry("onUpdateClientEvent_Callback", QStringLiteral("clientID %1").arg(number(quint64(clientID))));
+        entry("onUpdateClientEvent_Callback",
+              QStringLiteral("clientID %1").arg(number(quint64(clientID))));
     } catch (...) {
     }
 }
 
-void AUDIOPlugin::ts3client_onClientMoveEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID,
-                                                       uint64 oldChannelID, uint64 newChannelID, int visibility,
+void AUDIOPlugin::ts3client_onClientMoveEvent_Callback(uint64 serverConnectionHandlerID,
+                                                       anyID clientID, uint64 oldChannelID,
+                                                       uint64 newChannelID, int visibility,
                                                        const char* moveMessage) {
     const char* name = "onClientMoveEvent_Callback";
     try {
-        entry(name, QStringLiteral("clientID: %1 oldChannelID: %2 newChannelID: %3 visibility: %4 moveMessage: %5")
-                        .arg(number(quint64(clientID)), number(oldChannelID), number(newChannelID),
-                             number(visibility), utf8(moveMessage)));
+        entry(name,
+              QStringLiteral(
+                  "clientID: %1 oldChannelID: %2 newChannelID: %3 visibility: %4 moveMessage: %5")
+                  .arg(number(quint64(clientID)), number(oldChannelID), number(newChannelID),
+                       number(visibility), utf8(moveMessage)));
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
-        emit plugin->audioplugin_onClientMoveEvent_Callback(serverConnectionHandlerID, clientID, oldChannelID,
-                                                            newChannelID, visibility, utf8(moveMessage));
+        emit plugin->audioplugin_onClientMoveEvent_Callback(serverConnectionHandlerID, clientID,
+                                                            oldChannelID, newChannelID, visibility,
+                                                            utf8(moveMessage));
     });
 }
 
-void AUDIOPlugin::ts3client_onClientMoveSubscriptionEvent_Callback(uint64, anyID clientID, uint64 oldChannelID,
-                                                                   uint64 newChannelID, int visibility) {
+void AUDIOPlugin::ts3client_onClientMoveSubscriptionEvent_Callback(uint64, anyID clientID,
+                                                                   uint64 oldChannelID,
+                                                                   uint64 newChannelID,
+                                                                   int visibility) {
     try {
         entry("onClientMoveSubscriptionEvent_Callback",
               QStringLiteral("clientID: %1 oldChannelID: %2 newChannelID: %3 visibility: %4")
-                  .arg(number(quint64(clientID)), number(oldChannelID), number(newChannelID), number(visibility)));
+                  .arg(number(quint64(clientID)), number(oldChannelID), number(newChannelID),
+                       number(visibility)));
     } catch (...) {
     }
 }
 
-void AUDIOPlugin::ts3client_onClientMoveTimeoutEvent_Callback(uint64, anyID clientID, uint64 oldChannelID,
+void AUDIOPlugin::ts3client_onClientMoveTimeoutEvent_Callback(uint64, anyID clientID,
+                                                              uint64 oldChannelID,
                                                               uint64 newChannelID, int visibility,
                                                               const char* timeoutMessage) {
     try {
-        entry("onClientMoveTimeoutEvent_Callback",
-              QStringLiteral("clientID: %1 oldChannelID: %2 newChannelID: %3 visibility: %4 timeoutMessage: %5")
-                  .arg(number(quint64(clientID)), number(oldChannelID), number(newChannelID), number(visibility),
-                       utf8(timeoutMessage)));
+        entry(
+            "onClientMoveTimeoutEvent_Callback",
+            QStringLiteral(
+                "clientID: %1 oldChannelID: %2 newChannelID: %3 visibility: %4 timeoutMessage: %5")
+                .arg(number(quint64(clientID)), number(oldChannelID), number(newChannelID),
+                     number(visibility), utf8(timeoutMessage)));
     } catch (...) {
     }
 }
 
-void AUDIOPlugin::ts3client_onClientMoveMovedEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID,
-                                                            uint64 oldChannelID, uint64 newChannelID, int visibility,
+void AUDIOPlugin::ts3client_onClientMoveMovedEvent_Callback(uint64 serverConnectionHandlerID,
+                                                            anyID clientID, uint64 oldChannelID,
+                                                            uint64 newChannelID, int visibility,
                                                             anyID moverID, const char* moverName,
                                                             const char* moverUniqueIdentifier,
                                                             const char* moveMessage) {
     const char* name = "onClientMoveMovedEvent_Callback";
     try {
-        entry(name, QStringLiteral("clientID: %1 oldChannelID: %2 newChannelID: %3 visibility: %4 moverID: %5 "
-                                   "moverName: %6 moverUniqueIdentifier: %7 moveMessage: %8")
+        entry(name, QStringLiteral(
+                        "clientID: %1 oldChannelID: %2 newChannelID: %3 visibility: %4 moverID: %5 "
+                        "moverName: %6 moverUniqueIdentifier: %7 moveMessage: %8")
                         .arg(number(quint64(clientID)), number(oldChannelID), number(newChannelID),
                              number(visibility), number(quint64(moverID)), utf8(moverName),
                              utf8(moverUniqueIdentifier), utf8(moveMessage)));
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
-        emit plugin->audioplugin_onClientMoveMovedEvent_Callback(serverConnectionHandlerID, clientID, oldChannelID,
-                                                                 newChannelID, visibility, moverID, utf8(moverName),
-                                                                 utf8(moverUniqueIdentifier), utf8(moveMessage));
+        emit plugin->audioplugin_onClientMoveMovedEvent_Callback(
+            serverConnectionHandlerID, clientID, oldChannelID, newChannelID, visibility, moverID,
+            utf8(moverName), utf8(moverUniqueIdentifier), utf8(moveMessage));
     });
 }
 
 namespace {
 
-QString kickLine(anyID clientID, uint64 oldChannelID, uint64 newChannelID, int visibility, anyID kickerID,
-                 const char* kickerName, const char* kickerUniqueIdentifier, const char* kickMessage) {
-    return QStringLiteral("clientID: %1 oldChannelID: %2 newChannelID: %3 visibility: %4 kickerID: %5 "
-                          "kickerName: %6 kickerUniqueIdentifier: %7 kickMessage: %8")
-        .arg(number(quint64(clientID)), number(oldChannelID), number(newChannelID), number(visibility),
-             number(quint64(kickerID)), utf8(kickerName), utf8(kickerUniqueIdentifier), utf8(kickMessage));
+QString kickLine(anyID clientID, uint64 oldChannelID, uint64 newChannelID, int visibility,
+                 anyID kickerID, const char* kickerName, const char* kickerUniqueIdentifier,
+                 const char* kickMessage) {
+    return QStringLiteral(
+               "clientID: %1 oldChannelID: %2 newChannelID: %3 visibility: %4 kickerID: %5 "
+               "kickerName: %6 kickerUniqueIdentifier: %7 kickMessage: %8")
+        .arg(number(quint64(clientID)), number(oldChannelID), number(newChannelID),
+             number(visibility), number(quint64(kickerID)), utf8(kickerName),
+             utf8(kickerUniqueIdentifier), utf8(kickMessage));
 }
 
 } // namespace
 
-void AUDIOPlugin::ts3client_onClientKickFromChannelEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID,
-                                                                  uint64 oldChannelID, uint64 newChannelID,
-                                                                  int visibility, anyID kickerID,
-                                                                  const char* kickerName,
-                                                                  const char* kickerUniqueIdentifier,
-                                                                  const char* kickMessage) {
+void AUDIOPlugin::ts3client_onClientKickFromChannelEvent_Callback(
+    uint64 serverConnectionHandlerID, anyID clientID, uint64 oldChannelID, uint64 newChannelID,
+    int visibility, anyID kickerID, const char* kickerName, const char* kickerUniqueIdentifier,
+    const char* kickMessage) {
     const char* name = "onClientKickFromChannelEvent_Callback";
     try {
         entry(name, kickLine(clientID, oldChannelID, newChannelID, visibility, kickerID, kickerName,
@@ -872,18 +949,16 @@ void AUDIOPlugin::ts3client_onClientKickFromChannelEvent_Callback(uint64 serverC
         prefix(name), true,
         [&](AUDIOPlugin* plugin) {
             emit plugin->audioplugin_onClientKickFromChannelEvent_Callback(
-                serverConnectionHandlerID, clientID, oldChannelID, newChannelID, visibility, kickerID,
-                utf8(kickerName), utf8(kickerUniqueIdentifier), utf8(kickMessage));
+                serverConnectionHandlerID, clientID, oldChannelID, newChannelID, visibility,
+                kickerID, utf8(kickerName), utf8(kickerUniqueIdentifier), utf8(kickMessage));
         },
         "crash in ");
 }
 
-void AUDIOPlugin::ts3client_onClientKickFromServerEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID,
-                                                                 uint64 oldChannelID, uint64 newChannelID,
-                                                                 int visibility, anyID kickerID,
-                                                                 const char* kickerName,
-                                                                 const char* kickerUniqueIdentifier,
-                                                                 const char* kickMessage) {
+void AUDIOPlugin::ts3client_onClientKickFromServerEvent_Callback(
+    uint64 serverConnectionHandlerID, anyID clientID, uint64 oldChannelID, uint64 newChannelID,
+    int visibility, anyID kickerID, const char* kickerName, const char* kickerUniqueIdentifier,
+    const char* kickMessage) {
     const char* name = "onClientKickFromServerEvent_Callback";
     try {
         entry(name, kickLine(clientID, oldChannelID, newChannelID, visibility, kickerID, kickerName,
@@ -892,13 +967,13 @@ void AUDIOPlugin::ts3client_onClientKickFromServerEvent_Callback(uint64 serverCo
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
         emit plugin->audioplugin_onClientKickFromServerEvent_Callback(
-            serverConnectionHandlerID, clientID, oldChannelID, newChannelID, visibility, kickerID, utf8(kickerName),
-            utf8(kickerUniqueIdentifier), utf8(kickMessage));
+            serverConnectionHandlerID, clientID, oldChannelID, newChannelID, visibility, kickerID,
+            utf8(kickerName), utf8(kickerUniqueIdentifier), utf8(kickMessage));
     });
 }
 
-void AUDIOPlugin::ts3client_onClientIDsEvent_Callback(uint64, const char* uniqueClientIdentifier, anyID clientID,
-                                                      const char* clientName) {
+void AUDIOPlugin::ts3client_onClientIDsEvent_Callback(uint64, const char* uniqueClientIdentifier,
+                                                      anyID clientID, const char* clientName) {
     try {
         entry("onClientIDsEvent_Callback",
               QStringLiteral("clientID: %1 uniqueClientIdentifier: %2 clientName: %3")
@@ -914,7 +989,8 @@ void AUDIOPlugin::ts3client_onClientIDsFinishedEvent_Callback(uint64) {
     }
 }
 
-void AUDIOPlugin::ts3client_onServerEditedEvent_Callback(uint64, anyID editerID, const char* editerName,
+void AUDIOPlugin::ts3client_onServerEditedEvent_Callback(uint64, anyID editerID,
+                                                         const char* editerName,
                                                          const char* editerUniqueIdentifier) {
     try {
         entry("onServerEditedEvent_Callback",
@@ -931,42 +1007,50 @@ void AUDIOPlugin::ts3client_onServerUpdatedEvent_Callback(uint64) {
     }
 }
 
-void AUDIOPlugin::ts3client_onServerErrorEvent_Callback(uint64, const char* errorMessage, unsigned int error,
-                                                        const char* returnCode, const char* extraMessage) {
+void AUDIOPlugin::ts3client_onServerErrorEvent_Callback(uint64, const char* errorMessage,
+                                                        unsigned int error, const char* returnCode,
+                                                        const char* extraMessage) {
     try {
-        logCritical(QStringLiteral("AUDIOPlugin::onServerErrorEvent: id: %1 errormsg: %2 returncode: %3 "
-                                   "extraMessage: %4")
-                        .arg(number(quint64(error)), dashed(errorMessage), dashed(returnCode),
-                             dashed(extraMessage)));
+        logCritical(
+            QStringLiteral("AUDIOPlugin::onServerErrorEvent: id: %1 errormsg: %2 returncode: %3 "
+                           "extraMessage: %4")
+                .arg(number(quint64(error)), dashed(errorMessage), dashed(returnCode),
+                     dashed(extraMessage)));
     } catch (...) {
     }
 }
 
-void AUDIOPlugin::ts3client_onServerStopEvent_Callback(uint64 serverConnectionHandlerID, const char* shutdownMessage) {
+void AUDIOPlugin::ts3client_onServerStopEvent_Callback(uint64 serverConnectionHandlerID,
+                                                       const char* shutdownMessage) {
     const char* name = "onServerStopEvent_Callback";
     try {
-        logCritical(prefix(name) + QStringLiteral(": received! shutdownMessage: ") + dashed(shutdownMessage));
+        logCritical(prefix(name) + QStringLiteral(": received! shutdownMessage: ") +
+                    dashed(shutdownMessage));
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
-        emit plugin->audioplugin_onServerStopEvent_Callback(serverConnectionHandlerID, utf8(shutdownMessage));
+        emit plugin->audioplugin_onServerStopEvent_Callback(serverConnectionHandlerID,
+                                                            utf8(shutdownMessage));
     });
 }
 
-void AUDIOPlugin::ts3client_onTextMessageEvent_Callback(uint64, anyID targetMode, anyID toID, anyID fromID,
-                                                        const char* fromName, const char* fromUniqueIdentifier,
+void AUDIOPlugin::ts3client_onTextMessageEvent_Callback(uint64, anyID targetMode, anyID toID,
+                                                        anyID fromID, const char* fromName,
+                                                        const char* fromUniqueIdentifier,
                                                         const char* message) {
     try {
         entry("onTextMessageEvent_Callback",
-              QStringLiteral("targetMode: %1 toID: %2 fromID: %3 fromName: %4 fromUniqueIdentifier: %5 message: %6")
-                  .arg(number(quint64(targetMode)), number(quint64(toID)), number(quint64(fromID)), dashed(fromName),
-                       dashed(fromUniqueIdentifier), dashed(message)));
+              QStringLiteral("targetMode: %1 toID: %2 fromID: %3 fromName: %4 "
+                             "fromUniqueIdentifier: %5 message: %6")
+                  .arg(number(quint64(targetMode)), number(quint64(toID)), number(quint64(fromID)),
+                       dashed(fromName), dashed(fromUniqueIdentifier), dashed(message)));
     } catch (...) {
     }
 }
 
-void AUDIOPlugin::ts3client_onTalkStatusChangeEvent_Callback(uint64 serverConnectionHandlerID, int status,
-                                                             int isReceivedWhisper, anyID clientID) {
+void AUDIOPlugin::ts3client_onTalkStatusChangeEvent_Callback(uint64 serverConnectionHandlerID,
+                                                             int status, int isReceivedWhisper,
+                                                             anyID clientID) {
     const char* name = "onTalkStatusChangeEvent_Callback";
     try {
         entry(name, QStringLiteral("status; %1 isReceivedWhisper: %2 clientID: %3")
@@ -981,14 +1065,16 @@ void AUDIOPlugin::ts3client_onTalkStatusChangeEvent_Callback(uint64 serverConnec
 
 void AUDIOPlugin::ts3client_onIgnoredWhisperEvent_Callback(uint64, anyID clientID) {
     try {
-        entry("onIgnoredWhisperEvent_Callback", QStringLiteral("clientID %1").arg(number(quint64(clientID))));
+        entry("onIgnoredWhisperEvent_Callback",
+              QStringLiteral("clientID %1").arg(number(quint64(clientID))));
     } catch (...) {
     }
 }
 
 void AUDIOPlugin::ts3client_onConnectionInfoEvent_Callback(uint64, anyID clientID) {
     try {
-        entry("onConnectionInfoEvent_Callback", QStringLiteral("clientID %1").arg(number(quint64(clientID))));
+        entry("onConnectionInfoEvent_Callback",
+              QStringLiteral("clientID %1").arg(number(quint64(clientID))));
     } catch (...) {
     }
 }
@@ -1002,7 +1088,8 @@ void AUDIOPlugin::ts3client_onServerConnectionInfoEvent_Callback(uint64) {
 
 void AUDIOPlugin::ts3client_onChannelSubscribeEvent_Callback(uint64, uint64 channelID) {
     try {
-        entry("onChannelSubscribeEvent_Callback", QStringLiteral("channelID %1").arg(number(channelID)));
+        entry("onChannelSubscribeEvent_Callback",
+              QStringLiteral("channelID %1").arg(number(channelID)));
     } catch (...) {
     }
 }
@@ -1016,7 +1103,8 @@ void AUDIOPlugin::ts3client_onChannelSubscribeFinishedEvent_Callback(uint64) {
 
 void AUDIOPlugin::ts3client_onChannelUnsubscribeEvent_Callback(uint64, uint64 channelID) {
     try {
-        entry("onChannelUnsubscribeEvent_Callback", QStringLiteral("channelID %1").arg(number(channelID)));
+        entry("onChannelUnsubscribeEvent_Callback",
+              QStringLiteral("channelID %1").arg(number(channelID)));
     } catch (...) {
     }
 }
@@ -1030,14 +1118,16 @@ void AUDIOPlugin::ts3client_onChannelUnsubscribeFinishedEvent_Callback(uint64) {
 
 void AUDIOPlugin::ts3client_onChannelDescriptionUpdateEvent_Callback(uint64, uint64 channelID) {
     try {
-        entry("onChannelDescriptionUpdateEvent_Callback", QStringLiteral("channelID %1").arg(number(channelID)));
+        entry("onChannelDescriptionUpdateEvent_Callback",
+              QStringLiteral("channelID %1").arg(number(channelID)));
     } catch (...) {
     }
 }
 
 void AUDIOPlugin::ts3client_onChannelPasswordChangedEvent_Callback(uint64, uint64 channelID) {
     try {
-        entry("onChannelPasswordChangedEvent_Callback", QStringLiteral("channelID %1").arg(number(channelID)));
+        entry("onChannelPasswordChangedEvent_Callback",
+              QStringLiteral("channelID %1").arg(number(channelID)));
     } catch (...) {
     }
 }
@@ -1048,14 +1138,17 @@ void AUDIOPlugin::ts3client_onPlaybackShutdownCompleteEvent_Callback(uint64) {
         entry(name, QStringLiteral("received!"));
     } catch (...) {
     }
-    deliver(prefix(name), false,
-            [](AUDIOPlugin* plugin) { emit plugin->audioplugin_onPlaybackShutdownCompleteEvent_Callback(); });
+    deliver(prefix(name), false, [](AUDIOPlugin* plugin) {
+        emit plugin->audioplugin_onPlaybackShutdownCompleteEvent_Callback();
+    });
 }
 
 void AUDIOPlugin::ts3client_onSoundDeviceListChangedEvent_Callback(const char*, int playOrCap) {
     deliver(
         prefix("onSoundDeviceListChangedEvent_Callback"), false,
-        [&](AUDIOPlugin* plugin) { emit plugin->audioplugin_onSoundDeviceListChangedEvent_Callback(playOrCap); },
+        [&](AUDIOPlugin* plugin) {
+            emit plugin->audioplugin_onSoundDeviceListChangedEvent_Callback(playOrCap);
+        },
         "crash in ");
 }
 
@@ -1072,31 +1165,34 @@ QSharedPointer<QByteArray> copyOfSamples(const short* samples, int sampleCount, 
 
 } // namespace
 
-void AUDIOPlugin::ts3client_onEditMixedPlaybackVoiceDataEvent_Callback(uint64, short* samples, int sampleCount,
-                                                                       int channels, const unsigned int*,
-                                                                       unsigned int*) {
+void AUDIOPlugin::ts3client_onEditMixedPlaybackVoiceDataEvent_Callback(
+    uint64, short* samples, int sampleCount, int channels, const unsigned int*, unsigned int*) {
     try {
         const QSharedPointer<QByteArray> buffer = copyOfSamples(samples, sampleCount, channels);
         AUDIOPlugin* plugin = existingForCallbacks();
         if (!plugin) {
-            logCritical("AUDIOPlugin::[audio]client_onEditMixedPlaybackVoiceDataEvent_Callback: library not "
+            logCritical("AUDIOPlugin::[audio]client_onEditMixedPlaybackVoiceDataEvent_Callback: "
+                        "library not "
                         "initialised!");
             return;
         }
         emit plugin->audiopluginspk_signal(buffer, sampleCount, channels);
     } catch (...) {
-        logCritical("Crash in AUDIOPlugin::[audio]client_onEditMixedPlaybackVoiceDataEvent_Callback");
+        logCritical(
+            "Crash in AUDIOPlugin::[audio]client_onEditMixedPlaybackVoiceDataEvent_Callback");
     }
 }
 
-void AUDIOPlugin::ts3client_onEditCapturedVoiceDataEvent_Callback(uint64, short* samples, int sampleCount,
-                                                                  int channels, int*) {
+void AUDIOPlugin::ts3client_onEditCapturedVoiceDataEvent_Callback(uint64, short* samples,
+                                                                  int sampleCount, int channels,
+                                                                  int*) {
     try {
         const QSharedPointer<QByteArray> buffer = copyOfSamples(samples, sampleCount, channels);
         AUDIOPlugin* plugin = existingForCallbacks();
         if (!plugin) {
-            logCritical("AUDIOPlugin::[audio]ts3client_onEditCapturedVoiceDataEvent_Callback: library not "
-                        "initialised!");
+            logCritical(
+                "AUDIOPlugin::[audio]ts3client_onEditCapturedVoiceDataEvent_Callback: library not "
+                "initialised!");
             return;
         }
         emit plugin->audioplugincap_signal(buffer, sampleCount, channels);
@@ -1107,7 +1203,8 @@ void AUDIOPlugin::ts3client_onEditCapturedVoiceDataEvent_Callback(uint64, short*
 
 void AUDIOPlugin::ts3client_onUserLoggingMessageEvent_Callback(const char* logMessage, int logLevel,
                                                                const char* logChannel, uint64 logID,
-                                                               const char* logTime, const char* completeLogString) {
+                                                               const char* logTime,
+                                                               const char* completeLogString) {
     // Nothing thrown may reach the library's thread; a line that cannot be logged is lost.
     try {
         const char* levelName = "LogLevel_UNKNOWN";
@@ -1140,9 +1237,10 @@ void AUDIOPlugin::ts3client_onUserLoggingMessageEvent_Callback(const char* logMe
         default:
             break;
         }
-        write(QStringLiteral("onUserLoggingMessageEvent: ID ") + number(logID) + QStringLiteral(" level ") +
-              QLatin1String(levelName) + QStringLiteral(" logmessage ") + dashed(logMessage) +
-              QStringLiteral(" logChannel ") + dashed(logChannel) + QStringLiteral(" logTime ") + dashed(logTime) +
+        write(QStringLiteral("onUserLoggingMessageEvent: ID ") + number(logID) +
+              QStringLiteral(" level ") + QLatin1String(levelName) +
+              QStringLiteral(" logmessage ") + dashed(logMessage) + QStringLiteral(" logChannel ") +
+              dashed(logChannel) + QStringLiteral(" logTime ") + dashed(logTime) +
               QStringLiteral(" completeLogString ") + dashed(completeLogString));
     } catch (...) {
     }

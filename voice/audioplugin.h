@@ -12,12 +12,12 @@
 #include <QByteArray>
 #include <QLibrary>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 #include <tuple>
 
 Q_DECLARE_METATYPE(QSharedPointer<QByteArray>)
@@ -29,8 +29,8 @@ namespace ts3sdk {
 extern PvsdkCallbacks clUIFuncs;
 
 // The library's file and its sound backend's, as they are stored in the resources and on disk.
-extern const char* const kAudioClientFileName;   // "libpvsdk.so"
-extern const char* const kSoundBackendFileName;  // "libpvsdk_sound.so"
+extern const char* const kAudioClientFileName;  // "libpvsdk.so"
+extern const char* const kSoundBackendFileName; // "libpvsdk_sound.so"
 
 // Slots of the function table in the order of resolution: the library header's own name list,
 // so neither the order nor a name can drift from what the library exports.
@@ -45,9 +45,7 @@ extern const char* const kSdkFunctionNames[SDK_FUNCTION_COUNT];
 // The exported function of a slot: its pointer type, taken from the library's declaration.
 template <int Slot> struct SdkFunction;
 #define AUDIOPLUGIN_FUNCTION(name)                                                                 \
-    template <> struct SdkFunction<slot_##name> {                                                  \
-        using Type = decltype(&::ts3client_##name);                                                \
-    };
+    template <> struct SdkFunction<slot_##name> { using Type = decltype(&::ts3client_##name); };
 PVSDK_FUNCTION_NAMES(AUDIOPLUGIN_FUNCTION)
 #undef AUDIOPLUGIN_FUNCTION
 
@@ -98,8 +96,8 @@ private:
 class AUDIOPlugin : public QObject {
     Q_OBJECT
     Q_CLASSINFO("Version", "1.0.0")
-    Q_PROPERTY(uint libInitStatus READ getLibInitStatus WRITE setLibInitStatus RESET resetLibInitStatus
-                   NOTIFY libInitStatusChanged)
+    Q_PROPERTY(uint libInitStatus READ getLibInitStatus WRITE setLibInitStatus RESET
+                   resetLibInitStatus NOTIFY libInitStatusChanged)
 
 public:
     // The library's connection states, as the connect-status callback reports them.
@@ -136,7 +134,9 @@ public:
     void deleteLibraryResource(const QString& path);
     QString getErrorCodeDescription(unsigned int code);
 
-    ConnectStatus getConnectStatus() const { return static_cast<ConnectStatus>(_connectStatus.load()); }
+    ConnectStatus getConnectStatus() const {
+        return static_cast<ConnectStatus>(_connectStatus.load());
+    }
     void setConnectStatus(ConnectStatus status) { _connectStatus.store(status); }
 
     uint getLibInitStatus() const { return libInitStatus.load(); }
@@ -161,138 +161,180 @@ public:
 
 #ifndef Q_MOC_RUN
     // The other 104 wrappers, one per name of the list (but the five without one).
-#define AUDIOPLUGIN_DECLARE(name) AUDIOPLUGIN_IF_GENERATED(name, SdkWrapper<slot_##name> ts3client_##name{this};)
+#define AUDIOPLUGIN_DECLARE(name)                                                                  \
+    AUDIOPLUGIN_IF_GENERATED(name, SdkWrapper<slot_##name> ts3client_##name{this};)
     PVSDK_FUNCTION_NAMES(AUDIOPLUGIN_DECLARE)
 #undef AUDIOPLUGIN_DECLARE
 #endif
 
     // Callbacks of the table, called on the library's threads.
-    static void ts3client_onConnectStatusChangeEvent_Callback(uint64 serverConnectionHandlerID, int newStatus,
+    static void ts3client_onConnectStatusChangeEvent_Callback(uint64 serverConnectionHandlerID,
+                                                              int newStatus,
                                                               unsigned int errorNumber);
-    static void ts3client_onServerProtocolVersionEvent_Callback(uint64 serverConnectionHandlerID, int protocolVersion);
-    static void ts3client_onNewChannelEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID,
-                                                     uint64 channelParentID);
-    static void ts3client_onNewChannelCreatedEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID,
+    static void ts3client_onServerProtocolVersionEvent_Callback(uint64 serverConnectionHandlerID,
+                                                                int protocolVersion);
+    static void ts3client_onNewChannelEvent_Callback(uint64 serverConnectionHandlerID,
+                                                     uint64 channelID, uint64 channelParentID);
+    static void ts3client_onNewChannelCreatedEvent_Callback(uint64 serverConnectionHandlerID,
+                                                            uint64 channelID,
                                                             uint64 channelParentID, anyID invokerID,
                                                             const char* invokerName,
                                                             const char* invokerUniqueIdentifier);
-    static void ts3client_onDelChannelEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID,
-                                                     anyID invokerID, const char* invokerName,
+    static void ts3client_onDelChannelEvent_Callback(uint64 serverConnectionHandlerID,
+                                                     uint64 channelID, anyID invokerID,
+                                                     const char* invokerName,
                                                      const char* invokerUniqueIdentifier);
-    static void ts3client_onChannelMoveEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID,
-                                                      uint64 newChannelParentID, anyID invokerID,
-                                                      const char* invokerName, const char* invokerUniqueIdentifier);
-    static void ts3client_onUpdateChannelEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID);
-    static void ts3client_onUpdateChannelEditedEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID,
-                                                              anyID invokerID, const char* invokerName,
+    static void ts3client_onChannelMoveEvent_Callback(uint64 serverConnectionHandlerID,
+                                                      uint64 channelID, uint64 newChannelParentID,
+                                                      anyID invokerID, const char* invokerName,
+                                                      const char* invokerUniqueIdentifier);
+    static void ts3client_onUpdateChannelEvent_Callback(uint64 serverConnectionHandlerID,
+                                                        uint64 channelID);
+    static void ts3client_onUpdateChannelEditedEvent_Callback(uint64 serverConnectionHandlerID,
+                                                              uint64 channelID, anyID invokerID,
+                                                              const char* invokerName,
                                                               const char* invokerUniqueIdentifier);
-    static void ts3client_onUpdateClientEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID);
-    static void ts3client_onClientMoveEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID,
-                                                     uint64 oldChannelID, uint64 newChannelID, int visibility,
+    static void ts3client_onUpdateClientEvent_Callback(uint64 serverConnectionHandlerID,
+                                                       anyID clientID);
+    static void ts3client_onClientMoveEvent_Callback(uint64 serverConnectionHandlerID,
+                                                     anyID clientID, uint64 oldChannelID,
+                                                     uint64 newChannelID, int visibility,
                                                      const char* moveMessage);
-    static void ts3client_onClientMoveSubscriptionEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID,
-                                                                 uint64 oldChannelID, uint64 newChannelID,
+    static void ts3client_onClientMoveSubscriptionEvent_Callback(uint64 serverConnectionHandlerID,
+                                                                 anyID clientID,
+                                                                 uint64 oldChannelID,
+                                                                 uint64 newChannelID,
                                                                  int visibility);
-    static void ts3client_onClientMoveTimeoutEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID,
-                                                            uint64 oldChannelID, uint64 newChannelID, int visibility,
+    static void ts3client_onClientMoveTimeoutEvent_Callback(uint64 serverConnectionHandlerID,
+                                                            anyID clientID, uint64 oldChannelID,
+                                                            uint64 newChannelID, int visibility,
                                                             const char* timeoutMessage);
-    static void ts3client_onClientMoveMovedEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID,
-                                                          uint64 oldChannelID, uint64 newChannelID, int visibility,
+    static void ts3client_onClientMoveMovedEvent_Callback(uint64 serverConnectionHandlerID,
+                                                          anyID clientID, uint64 oldChannelID,
+                                                          uint64 newChannelID, int visibility,
                                                           anyID moverID, const char* moverName,
                                                           const char* moverUniqueIdentifier,
                                                           const char* moveMessage);
-    static void ts3client_onClientKickFromChannelEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID,
-                                                                uint64 oldChannelID, uint64 newChannelID,
-                                                                int visibility, anyID kickerID,
-                                                                const char* kickerName,
-                                                                const char* kickerUniqueIdentifier,
-                                                                const char* kickMessage);
-    static void ts3client_onClientKickFromServerEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID,
-                                                               uint64 oldChannelID, uint64 newChannelID,
-                                                               int visibility, anyID kickerID, const char* kickerName,
-                                                               const char* kickerUniqueIdentifier,
-                                                               const char* kickMessage);
+    static void ts3client_onClientKickFromChannelEvent_Callback(
+        uint64 serverConnectionHandlerID, anyID clientID, uint64 oldChannelID, uint64 newChannelID,
+        int visibility, anyID kickerID, const char* kickerName, const char* kickerUniqueIdentifier,
+        const char* kickMessage);
+    static void ts3client_onClientKickFromServerEvent_Callback(
+        uint64 serverConnectionHandlerID, anyID clientID, uint64 oldChannelID, uint64 newChannelID,
+        int visibility, anyID kickerID, const char* kickerName, const char* kickerUniqueIdentifier,
+        const char* kickMessage);
     static void ts3client_onClientIDsEvent_Callback(uint64 serverConnectionHandlerID,
-                                                    const char* uniqueClientIdentifier, anyID clientID,
-                                                    const char* clientName);
+                                                    const char* uniqueClientIdentifier,
+                                                    anyID clientID, const char* clientName);
     static void ts3client_onClientIDsFinishedEvent_Callback(uint64 serverConnectionHandlerID);
-    static void ts3client_onServerEditedEvent_Callback(uint64 serverConnectionHandlerID, anyID editerID,
-                                                       const char* editerName, const char* editerUniqueIdentifier);
+    static void ts3client_onServerEditedEvent_Callback(uint64 serverConnectionHandlerID,
+                                                       anyID editerID, const char* editerName,
+                                                       const char* editerUniqueIdentifier);
     static void ts3client_onServerUpdatedEvent_Callback(uint64 serverConnectionHandlerID);
-    static void ts3client_onServerErrorEvent_Callback(uint64 serverConnectionHandlerID, const char* errorMessage,
-                                                      unsigned int error, const char* returnCode,
+    static void ts3client_onServerErrorEvent_Callback(uint64 serverConnectionHandlerID,
+                                                      const char* errorMessage, unsigned int error,
+                                                      const char* returnCode,
                                                       const char* extraMessage);
-    static void ts3client_onServerStopEvent_Callback(uint64 serverConnectionHandlerID, const char* shutdownMessage);
-    static void ts3client_onTextMessageEvent_Callback(uint64 serverConnectionHandlerID, anyID targetMode, anyID toID,
-                                                      anyID fromID, const char* fromName,
-                                                      const char* fromUniqueIdentifier, const char* message);
-    static void ts3client_onTalkStatusChangeEvent_Callback(uint64 serverConnectionHandlerID, int status,
-                                                           int isReceivedWhisper, anyID clientID);
-    static void ts3client_onIgnoredWhisperEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID);
-    static void ts3client_onConnectionInfoEvent_Callback(uint64 serverConnectionHandlerID, anyID clientID);
+    static void ts3client_onServerStopEvent_Callback(uint64 serverConnectionHandlerID,
+                                                     const char* shutdownMessage);
+    static void ts3client_onTextMessageEvent_Callback(uint64 serverConnectionHandlerID,
+                                                      anyID targetMode, anyID toID, anyID fromID,
+                                                      const char* fromName,
+                                                      const char* fromUniqueIdentifier,
+                                                      const char* message);
+    static void ts3client_onTalkStatusChangeEvent_Callback(uint64 serverConnectionHandlerID,
+                                                           int status, int isReceivedWhisper,
+                                                           anyID clientID);
+    static void ts3client_onIgnoredWhisperEvent_Callback(uint64 serverConnectionHandlerID,
+                                                         anyID clientID);
+    static void ts3client_onConnectionInfoEvent_Callback(uint64 serverConnectionHandlerID,
+                                                         anyID clientID);
     static void ts3client_onServerConnectionInfoEvent_Callback(uint64 serverConnectionHandlerID);
-    static void ts3client_onChannelSubscribeEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID);
-    static void ts3client_onChannelSubscribeFinishedEvent_Callback(uint64 serverConnectionHandlerID);
-    static void ts3client_onChannelUnsubscribeEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID);
-    static void ts3client_onChannelUnsubscribeFinishedEvent_Callback(uint64 serverConnectionHandlerID);
+    static void ts3client_onChannelSubscribeEvent_Callback(uint64 serverConnectionHandlerID,
+                                                           uint64 channelID);
+    static void
+    ts3client_onChannelSubscribeFinishedEvent_Callback(uint64 serverConnectionHandlerID);
+    static void ts3client_onChannelUnsubscribeEvent_Callback(uint64 serverConnectionHandlerID,
+                                                             uint64 channelID);
+    static void
+    ts3client_onChannelUnsubscribeFinishedEvent_Callback(uint64 serverConnectionHandlerID);
     static void ts3client_onChannelDescriptionUpdateEvent_Callback(uint64 serverConnectionHandlerID,
                                                                    uint64 channelID);
-    static void ts3client_onChannelPasswordChangedEvent_Callback(uint64 serverConnectionHandlerID, uint64 channelID);
-    static void ts3client_onPlaybackShutdownCompleteEvent_Callback(uint64 serverConnectionHandlerID);
+    static void ts3client_onChannelPasswordChangedEvent_Callback(uint64 serverConnectionHandlerID,
+                                                                 uint64 channelID);
+    static void
+    ts3client_onPlaybackShutdownCompleteEvent_Callback(uint64 serverConnectionHandlerID);
     static void ts3client_onSoundDeviceListChangedEvent_Callback(const char* modeID, int playOrCap);
-    static void ts3client_onEditMixedPlaybackVoiceDataEvent_Callback(uint64 serverConnectionHandlerID, short* samples,
-                                                                     int sampleCount, int channels,
-                                                                     const unsigned int* channelSpeakerArray,
-                                                                     unsigned int* channelFillMask);
-    static void ts3client_onEditCapturedVoiceDataEvent_Callback(uint64 serverConnectionHandlerID, short* samples,
-                                                                int sampleCount, int channels, int* edited);
+    static void ts3client_onEditMixedPlaybackVoiceDataEvent_Callback(
+        uint64 serverConnectionHandlerID, short* samples, int sampleCount, int channels,
+        const unsigned int* channelSpeakerArray, unsigned int* channelFillMask);
+    static void ts3client_onEditCapturedVoiceDataEvent_Callback(uint64 serverConnectionHandlerID,
+                                                                short* samples, int sampleCount,
+                                                                int channels, int* edited);
     static void ts3client_onUserLoggingMessageEvent_Callback(const char* logMessage, int logLevel,
                                                              const char* logChannel, uint64 logID,
-                                                             const char* logTime, const char* completeLogString);
-    static void ts3client_onCustomPacketEncryptEvent_Callback(char** dataToSend, unsigned int* sizeOfData);
-    static void ts3client_onCustomPacketDecryptEvent_Callback(char** dataReceived, unsigned int* dataReceivedSize);
+                                                             const char* logTime,
+                                                             const char* completeLogString);
+    static void ts3client_onCustomPacketEncryptEvent_Callback(char** dataToSend,
+                                                              unsigned int* sizeOfData);
+    static void ts3client_onCustomPacketDecryptEvent_Callback(char** dataReceived,
+                                                              unsigned int* dataReceivedSize);
 
 signals:
     void libInitStatusChanged(uint libInitStatus);
-    void audioplugin_onConnectStatusChangeEvent_Callback(quint64 serverConnectionHandlerID, int newStatus,
-                                                         uint errorNumber);
-    void audioplugin_onNewChannelEvent_Callback(quint64 serverConnectionHandlerID, quint64 channelID,
-                                                quint64 channelParentID);
-    void audioplugin_onNewChannelCreatedEvent_Callback(quint64 serverConnectionHandlerID, quint64 channelID,
-                                                       quint64 channelParentID, quint16 invokerID,
-                                                       QString invokerName, QString invokerUniqueIdentifier);
-    void audioplugin_onDelChannelEvent_Callback(quint64 serverConnectionHandlerID, quint64 channelID,
-                                                quint16 invokerID, QString invokerName,
+    void audioplugin_onConnectStatusChangeEvent_Callback(quint64 serverConnectionHandlerID,
+                                                         int newStatus, uint errorNumber);
+    void audioplugin_onNewChannelEvent_Callback(quint64 serverConnectionHandlerID,
+                                                quint64 channelID, quint64 channelParentID);
+    void audioplugin_onNewChannelCreatedEvent_Callback(quint64 serverConnectionHandlerID,
+                                                       quint64 channelID, quint64 channelParentID,
+                                                       quint16 invokerID, QString invokerName,
+                                                       QString invokerUniqueIdentifier);
+    void audioplugin_onDelChannelEvent_Callback(quint64 serverConnectionHandlerID,
+                                                quint64 channelID, quint16 invokerID,
+                                                QString invokerName,
                                                 QString invokerUniqueIdentifier);
-    void audioplugin_onChannelMoveEvent_Callback(quint64 serverConnectionHandlerID, quint64 channelID,
-                                                 quint64 newChannelParentID, quint16 invokerID, QString invokerName,
+    void audioplugin_onChannelMoveEvent_Callback(quint64 serverConnectionHandlerID,
+                                                 quint64 channelID, quint64 newChannelParentID,
+                                                 quint16 invokerID, QString invokerName,
                                                  QString invokerUniqueIdentifier);
-    void audioplugin_onUpdateChannelEvent_Callback(quint64 serverConnectionHandlerID, quint64 channelID);
-    void audioplugin_onUpdateChannelEditedEvent_Callback(quint64 serverConnectionHandlerID, quint64 channelID,
-                                                         quint16 invokerID, QString invokerName,
+    void audioplugin_onUpdateChannelEvent_Callback(quint64 serverConnectionHandlerID,
+                                                   quint64 channelID);
+    void audioplugin_onUpdateChannelEditedEvent_Callback(quint64 serverConnectionHandlerID,
+                                                         quint64 channelID, quint16 invokerID,
+                                                         QString invokerName,
                                                          QString invokerUniqueIdentifier);
     void audioplugin_onClientMoveEvent_Callback(quint64 serverConnectionHandlerID, quint16 clientID,
-                                                quint64 oldChannelID, quint64 newChannelID, int visibility,
-                                                QString moveMessage);
-    void audioplugin_onClientMoveMovedEvent_Callback(quint64 serverConnectionHandlerID, quint16 clientID,
-                                                     quint64 oldChannelID, quint64 newChannelID, int visibility,
+                                                quint64 oldChannelID, quint64 newChannelID,
+                                                int visibility, QString moveMessage);
+    void audioplugin_onClientMoveMovedEvent_Callback(quint64 serverConnectionHandlerID,
+                                                     quint16 clientID, quint64 oldChannelID,
+                                                     quint64 newChannelID, int visibility,
                                                      quint16 moverID, QString moverName,
-                                                     QString moverUniqueIdentifier, QString moveMessage);
-    void audioplugin_onClientKickFromChannelEvent_Callback(quint64 serverConnectionHandlerID, quint16 clientID,
-                                                           quint64 oldChannelID, quint64 newChannelID, int visibility,
+                                                     QString moverUniqueIdentifier,
+                                                     QString moveMessage);
+    void audioplugin_onClientKickFromChannelEvent_Callback(quint64 serverConnectionHandlerID,
+                                                           quint16 clientID, quint64 oldChannelID,
+                                                           quint64 newChannelID, int visibility,
                                                            quint16 kickerID, QString kickerName,
-                                                           QString kickerUniqueIdentifier, QString kickMessage);
-    void audioplugin_onClientKickFromServerEvent_Callback(quint64 serverConnectionHandlerID, quint16 clientID,
-                                                          quint64 oldChannelID, quint64 newChannelID, int visibility,
+                                                           QString kickerUniqueIdentifier,
+                                                           QString kickMessage);
+    void audioplugin_onClientKickFromServerEvent_Callback(quint64 serverConnectionHandlerID,
+                                                          quint16 clientID, quint64 oldChannelID,
+                                                          quint64 newChannelID, int visibility,
                                                           quint16 kickerID, QString kickerName,
-                                                          QString kickerUniqueIdentifier, QString kickMessage);
-    void audioplugin_onServerStopEvent_Callback(quint64 serverConnectionHandlerID, QString shutdownMessage);
+                                                          QString kickerUniqueIdentifier,
+                                                          QString kickMessage);
+    void audioplugin_onServerStopEvent_Callback(quint64 serverConnectionHandlerID,
+                                                QString shutdownMessage);
     void audioplugin_onTalkStatusChangeEvent_Callback(quint64 serverConnectionHandlerID, int status,
                                                       int isReceivedWhisper, quint16 clientID);
     void audioplugin_onSoundDeviceListChangedEvent_Callback(int playOrCap);
     void audioplugin_onPlaybackShutdownCompleteEvent_Callback();
-    void audioplugincap_signal(QSharedPointer<QByteArray> AudioBufferCap, int sampleCount, int channels);
-    void audiopluginspk_signal(QSharedPointer<QByteArray> AudioBufferSpk, int sampleCount, int channels);
+    void audioplugincap_signal(QSharedPointer<QByteArray> AudioBufferCap, int sampleCount,
+                               int channels);
+    void audiopluginspk_signal(QSharedPointer<QByteArray> AudioBufferSpk, int sampleCount,
+                               int channels);
 
 private:
     explicit AUDIOPlugin(QObject* parent = nullptr);
@@ -302,7 +344,8 @@ private:
     // The common pattern of every generated wrapper, with the departures of a few.
     template <int Slot, class... A> unsigned int call(A... args);
     template <int Slot> typename SdkFunction<Slot>::Type function() const {
-        return reinterpret_cast<typename SdkFunction<Slot>::Type>(functions[Slot].load(std::memory_order_acquire));
+        return reinterpret_cast<typename SdkFunction<Slot>::Type>(
+            functions[Slot].load(std::memory_order_acquire));
     }
     static void logWrapperCrash(int slot);
     // A new pair of packet filters keyed from the server password.
@@ -316,7 +359,8 @@ private:
 
     QLibrary _audioLib;
     QString _audiolibResourcePrefix;
-    QRecursiveMutex callMutex;
+    // Standard locks rather than Qt's: the thread checker sees these.
+    std::recursive_mutex callMutex;
     QString _audiolibAudioclientName;
     QString _audiolibAudioclientResource;
     QString _audiolibSoundbackendName;
@@ -324,8 +368,8 @@ private:
     QString _audiolibResourcesFolder;
     QSharedPointer<XPacketFilterZipAes> decryptFilter;
     QSharedPointer<XPacketFilterZipAes> encryptFilter;
-    QMutex decryptMutex;
-    QMutex encryptMutex;
+    std::mutex decryptMutex;
+    std::mutex encryptMutex;
     QList<QSharedPointer<ByteArray>> decryptBuffers;
     QList<QSharedPointer<ByteArray>> encryptBuffers;
     std::atomic<uint> libInitStatus{1};
@@ -340,8 +384,11 @@ private:
 template <int Slot, class... A> unsigned int AUDIOPlugin::call(A... args) {
     // Three wrappers never wait for the call lock: freeing what the library handed out, closing
     // playback and asking for an error text go on while another call is stuck inside.
-    constexpr bool locked = Slot != slot_freeMemory && Slot != slot_closePlaybackDevice && Slot != slot_getErrorMessage;
-    QMutexLocker lock(locked ? &callMutex : nullptr);
+    constexpr bool locked =
+        Slot != slot_freeMemory && Slot != slot_closePlaybackDevice && Slot != slot_getErrorMessage;
+    std::unique_lock<std::recursive_mutex> lock(callMutex, std::defer_lock);
+    if constexpr (locked)
+        lock.lock();
     if constexpr (Slot == slot_stopConnection)
         logDebug("AUDIOPlugin::stopConnection");
     unsigned int result = 1;

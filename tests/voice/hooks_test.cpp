@@ -5,7 +5,6 @@
 #include "tests/voice/voicetesting.h"
 
 #include <QCryptographicHash>
-#include <QMutex>
 #include <QProcess>
 #include <QWeakPointer>
 
@@ -13,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <thread>
 
 using namespace voicetesting;
@@ -41,9 +41,9 @@ QByteArray channelKey(const QByteArray& password) {
 QByteArray opensslEcb(const QByteArray& key, QByteArray plain) {
     plain.append(QByteArray((16 - plain.size() % 16) % 16, '\0'));
     QProcess openssl;
-    openssl.start(QStringLiteral("openssl"), {QStringLiteral("enc"), QStringLiteral("-aes-256-ecb"),
-                                              QStringLiteral("-nopad"), QStringLiteral("-K"),
-                                              QString::fromLatin1(key.toHex())});
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("enc"), QStringLiteral("-aes-256-ecb"), QStringLiteral("-nopad"),
+                   QStringLiteral("-K"), QString::fromLatin1(key.toHex())});
     if (!openssl.waitForStarted(30000))
         return QByteArray();
     openssl.write(plain);
@@ -84,7 +84,9 @@ protected:
     // A connection attempt makes the filters, even one the library then refuses.
     void attemptWith(const char* password) {
         ASSERT_TRUE(plugin->isLoaded() || loadLibrary());
-        EXPECT_NE(plugin->ts3client_startConnection(0, "", "127.0.0.1", 1, "nobody", nullptr, "", password), 1u);
+        EXPECT_NE(plugin->ts3client_startConnection(0, "", "127.0.0.1", 1, "nobody", nullptr, "",
+                                                    password),
+                  1u);
     }
 };
 
@@ -122,7 +124,8 @@ TEST_F(Hooks, SentPacketsAreTheFilterByteAndTheAesBodyOfIndependentVectors) {
     };
     const Case cases[] = {{1, 17, 0x8F}, {16, 17, 0x80}, {17, 33, 0x8F}};
     // The empty password's key is the same on every client; one longer than 32 bytes keys too.
-    const QByteArray passwords[] = {QByteArray(), QByteArray("secret"), QByteArray("p\xc3\xa4ssw\xc3\xb6rd"),
+    const QByteArray passwords[] = {QByteArray(), QByteArray("secret"),
+                                    QByteArray("p\xc3\xa4ssw\xc3\xb6rd"),
                                     QByteArray("a password well beyond thirty-two bytes")};
     for (const QByteArray& password : passwords) {
         attemptWith(password.isNull() ? "" : password.constData());
@@ -133,7 +136,8 @@ TEST_F(Hooks, SentPacketsAreTheFilterByteAndTheAesBodyOfIndependentVectors) {
             EXPECT_FALSE(sent.inPlace);
             ASSERT_EQ(sent.bytes.size(), c.sent) << password.constData() << " " << c.size;
             EXPECT_EQ(static_cast<unsigned char>(sent.bytes[0]), c.filterByte);
-            EXPECT_EQ(sent.bytes.mid(1), opensslEcb(key, plain)) << password.constData() << " " << c.size;
+            EXPECT_EQ(sent.bytes.mid(1), opensslEcb(key, plain))
+                << password.constData() << " " << c.size;
             // And back, in place.
             const Hooked received = hook(false, sent.bytes);
             EXPECT_TRUE(received.inPlace);
@@ -145,7 +149,7 @@ TEST_F(Hooks, SentPacketsAreTheFilterByteAndTheAesBodyOfIndependentVectors) {
 TEST_F(Hooks, ReceivedPayloadsThatDoNotDecodeReachTheLibraryUnchanged) {
     attemptWith("secret");
     QByteArray wrongLength("\x85");
-    wrongLength.append(plaintext(20));  // not whole AES blocks
+    wrongLength.append(plaintext(20)); // not whole AES blocks
     QByteArray bothCompressors("\x60");
     bothCompressors.append(plaintext(16));
     const QByteArray payloads[] = {QByteArray("\x8F", 1), wrongLength, bothCompressors};
@@ -218,7 +222,7 @@ namespace {
 
 // Connect statuses per handler, as the library reports them.
 struct CallWatch {
-    QMutex mutex;
+    std::mutex mutex;
     std::map<quint64, int> status;
 };
 
@@ -236,7 +240,7 @@ TEST_F(Hooks, TwoClientsWithOneServerPasswordHearEachOtherWhileFiltersAreRemade)
     QObject::connect(
         plugin, &AUDIOPlugin::audioplugin_onConnectStatusChangeEvent_Callback, &context,
         [&watch](quint64 handler, int status, uint) {
-            QMutexLocker hold(&watch.mutex);
+            std::lock_guard<std::mutex> hold(watch.mutex);
             watch.status[handler] = status;
         },
         Qt::DirectConnection);
@@ -260,12 +264,12 @@ TEST_F(Hooks, TwoClientsWithOneServerPasswordHearEachOtherWhileFiltersAreRemade)
     ASSERT_EQ(plugin->ts3client_spawnNewServerConnectionHandler(0, &alice), 0u);
     ASSERT_EQ(plugin->ts3client_spawnNewServerConnectionHandler(0, &bob), 0u);
     for (uint64 handler : {alice, bob})
-        ASSERT_EQ(plugin->ts3client_startConnection(handler, id.constData(), "127.0.0.1", server.port(),
-                                                    handler == alice ? "alice" : "bob", nullptr, "",
-                                                    "voice secret"),
+        ASSERT_EQ(plugin->ts3client_startConnection(
+                      handler, id.constData(), "127.0.0.1", server.port(),
+                      handler == alice ? "alice" : "bob", nullptr, "", "voice secret"),
                   0u);
     ASSERT_TRUE(waitFor([&] {
-        QMutexLocker hold(&watch.mutex);
+        std::lock_guard<std::mutex> hold(watch.mutex);
         return watch.status[alice] == 4 && watch.status[bob] == 4;
     }));
     ASSERT_EQ(plugin->ts3client_openPlaybackDevice(bob, "", "null_output"), 0u);
@@ -274,8 +278,9 @@ TEST_F(Hooks, TwoClientsWithOneServerPasswordHearEachOtherWhileFiltersAreRemade)
 
     // Every attempt remakes both filters while the library's threads run the hooks.
     for (int i = 0; i < 200; ++i) {
-        EXPECT_NE(plugin->ts3client_startConnection(alice, id.constData(), "127.0.0.1", server.port(), "alice",
-                                                    nullptr, "", "voice secret"),
+        EXPECT_NE(plugin->ts3client_startConnection(alice, id.constData(), "127.0.0.1",
+                                                    server.port(), "alice", nullptr, "",
+                                                    "voice secret"),
                   0u);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

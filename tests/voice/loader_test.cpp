@@ -56,8 +56,9 @@ TEST_F(Loader, ExtractsIntoAMissingNestedFolderWithPrivateModesAndPlatformSepara
     EXPECT_EQ(fileBytes(plugin->soundBackendPath()), resourceBytes(kBackendResource));
     EXPECT_EQ(modeOf(plugin->libraryPath()), 0600);
     EXPECT_EQ(modeOf(plugin->soundBackendPath()), 0600);
-    for (const QString& made : {folder.path() + QStringLiteral("/one"), folder.path() + QStringLiteral("/one/two"), F,
-                                F + QStringLiteral("/soundbackends")})
+    for (const QString& made :
+         {folder.path() + QStringLiteral("/one"), folder.path() + QStringLiteral("/one/two"), F,
+          F + QStringLiteral("/soundbackends")})
         EXPECT_EQ(modeOf(made), 0700) << made.toStdString();
     // Nothing else is left beside the files: no temporary copies.
     EXPECT_EQ(QDir(F).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -68,7 +69,8 @@ TEST_F(Loader, AnExistingAudioFolderIsTightenedAndOneOfAnotherUserRefused) {
     const QString F = audioFolder();
     ASSERT_TRUE(QDir().mkpath(F + QStringLiteral("/soundbackends")));
     ASSERT_EQ(::chmod(QFile::encodeName(F).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(F + QStringLiteral("/soundbackends")).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(F + QStringLiteral("/soundbackends")).constData(), 0777),
+              0);
     ASSERT_TRUE(plugin->load(F));
     EXPECT_EQ(modeOf(F), 0700);
     EXPECT_EQ(modeOf(F + QStringLiteral("/soundbackends")), 0700);
@@ -141,14 +143,18 @@ TEST_F(Loader, AShortWriteFailsTheLoadAndLeavesNoPartialFile) {
 
     EXPECT_FALSE(loaded);
     EXPECT_FALSE(plugin->isLoaded());
-    EXPECT_TRUE(QDir(audioFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(
+        QDir(audioFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(Loader, TwoInitialisationsGiveTheSamePathsAndReloadTheLibrary) {
     ASSERT_TRUE(loadLibrary());
-    const QStringList first = {plugin->libraryPath(), plugin->soundBackendPath(), plugin->resourcesFolder()};
+    const QStringList first = {plugin->libraryPath(), plugin->soundBackendPath(),
+                               plugin->resourcesFolder()};
     ASSERT_TRUE(loadLibrary());
-    EXPECT_EQ(QStringList({plugin->libraryPath(), plugin->soundBackendPath(), plugin->resourcesFolder()}), first);
+    EXPECT_EQ(
+        QStringList({plugin->libraryPath(), plugin->soundBackendPath(), plugin->resourcesFolder()}),
+        first);
     EXPECT_TRUE(plugin->isLoaded());
     EXPECT_TRUE(QFileInfo::exists(first[0]));
     EXPECT_TRUE(QFileInfo::exists(first[1]));
@@ -162,10 +168,12 @@ TEST_F(Loader, ALibraryLackingAFunctionIsRefusedWithOneLineAndItsFilesRemoved) {
     EXPECT_FALSE(plugin->initializePlugin(F));
     EXPECT_FALSE(plugin->isLoaded());
     EXPECT_EQ(log.count(QStringLiteral("can not get mandatory function")), 1);
-    EXPECT_TRUE(log.messages(LOG_LEVEL_CRITICAL)
-                    .contains(QStringLiteral("AUDIOPlugin::initAllFunctions: %1/libpvsdk.so: can not get mandatory "
-                                             "function ->\"[audio]client_channelset3DAttributes\".")
-                                  .arg(F)));
+    EXPECT_TRUE(
+        log.messages(LOG_LEVEL_CRITICAL)
+            .contains(QStringLiteral(
+                          "AUDIOPlugin::initAllFunctions: %1/libpvsdk.so: can not get mandatory "
+                          "function ->\"[audio]client_channelset3DAttributes\".")
+                          .arg(F)));
     EXPECT_FALSE(QFileInfo::exists(F + QStringLiteral("/libpvsdk.so")));
     EXPECT_FALSE(QFileInfo::exists(F + QStringLiteral("/soundbackends")));
     EXPECT_FALSE(QFileInfo::exists(F));
@@ -194,25 +202,32 @@ TEST_F(Loader, TheCallbackTableLeavesTheFourReservedSlotsEmpty) {
         const bool reserved = slot == 34 || slot == 35 || slot == 38 || slot == 39;
         EXPECT_EQ(table[slot] == nullptr, reserved) << "slot " << slot;
     }
-    EXPECT_EQ(clUIFuncs.onConnectStatusChangeEvent, &AUDIOPlugin::ts3client_onConnectStatusChangeEvent_Callback);
-    EXPECT_EQ(clUIFuncs.onSoundDeviceListChangedEvent, &AUDIOPlugin::ts3client_onSoundDeviceListChangedEvent_Callback);
+    EXPECT_EQ(clUIFuncs.onConnectStatusChangeEvent,
+              &AUDIOPlugin::ts3client_onConnectStatusChangeEvent_Callback);
+    EXPECT_EQ(clUIFuncs.onSoundDeviceListChangedEvent,
+              &AUDIOPlugin::ts3client_onSoundDeviceListChangedEvent_Callback);
     EXPECT_EQ(clUIFuncs.onEditMixedPlaybackVoiceDataEvent,
               &AUDIOPlugin::ts3client_onEditMixedPlaybackVoiceDataEvent_Callback);
-    EXPECT_EQ(clUIFuncs.onEditCapturedVoiceDataEvent, &AUDIOPlugin::ts3client_onEditCapturedVoiceDataEvent_Callback);
-    EXPECT_EQ(clUIFuncs.onUserLoggingMessageEvent, &AUDIOPlugin::ts3client_onUserLoggingMessageEvent_Callback);
-    EXPECT_EQ(clUIFuncs.onCustomPacketEncryptEvent, &AUDIOPlugin::ts3client_onCustomPacketEncryptEvent_Callback);
-    EXPECT_EQ(clUIFuncs.onCustomPacketDecryptEvent, &AUDIOPlugin::ts3client_onCustomPacketDecryptEvent_Callback);
+    EXPECT_EQ(clUIFuncs.onEditCapturedVoiceDataEvent,
+              &AUDIOPlugin::ts3client_onEditCapturedVoiceDataEvent_Callback);
+    EXPECT_EQ(clUIFuncs.onUserLoggingMessageEvent,
+              &AUDIOPlugin::ts3client_onUserLoggingMessageEvent_Callback);
+    EXPECT_EQ(clUIFuncs.onCustomPacketEncryptEvent,
+              &AUDIOPlugin::ts3client_onCustomPacketEncryptEvent_Callback);
+    EXPECT_EQ(clUIFuncs.onCustomPacketDecryptEvent,
+              &AUDIOPlugin::ts3client_onCustomPacketDecryptEvent_Callback);
 }
 
 TEST_F(Loader, UnloadWithNothingLoadedCallsNothingSetsOneAndEmitsNothing) {
     // The destroy pointer is set, but no library is loaded: it must not be called.
-    plugin->setFunctionForTesting(slot_destroyClientLib, reinterpret_cast<QFunctionPointer>(&countingDestroy));
+    plugin->setFunctionForTesting(slot_destroyClientLib,
+                                  reinterpret_cast<QFunctionPointer>(&countingDestroy));
     plugin->setLibInitStatus(5);
     QSignalSpy changes(plugin, &AUDIOPlugin::libInitStatusChanged);
     EXPECT_TRUE(plugin->unload());
     EXPECT_EQ(plugin->getLibInitStatus(), 1u);
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_EQ(countingDestroy(), 1u);  // its first call is this one
+    EXPECT_EQ(countingDestroy(), 1u); // its first call is this one
 }
 
 TEST_F(Loader, UnloadBeforeAnyLoadDeletesNothingInTheWorkingFolder) {
@@ -238,13 +253,15 @@ TEST_F(Loader, DeleteThenInstanceGivesAFreshObject) {
     plugin->setConnectStatus(AUDIOPlugin::STATUS_CONNECTED);
     AUDIOPlugin::Delete();
     EXPECT_EQ(AUDIOPlugin::existingForCallbacks(), nullptr);
-    AUDIOPlugin::Delete();  // nothing to delete
+    AUDIOPlugin::Delete(); // nothing to delete
     plugin = AUDIOPlugin::Instance();
     EXPECT_EQ(AUDIOPlugin::existingForCallbacks(), plugin);
     EXPECT_FALSE(plugin->isLoaded());
     EXPECT_EQ(plugin->getLibInitStatus(), 1u);
     EXPECT_EQ(plugin->getConnectStatus(), AUDIOPlugin::STATUS_DISCONNECTED);
-    EXPECT_STREQ(plugin->metaObject()->classInfo(plugin->metaObject()->indexOfClassInfo("Version")).value(), "1.0.0");
+    EXPECT_STREQ(
+        plugin->metaObject()->classInfo(plugin->metaObject()->indexOfClassInfo("Version")).value(),
+        "1.0.0");
     // Deleting a loaded object removed its files.
     EXPECT_FALSE(QFileInfo::exists(audioFolder()));
 }
@@ -252,12 +269,15 @@ TEST_F(Loader, DeleteThenInstanceGivesAFreshObject) {
 TEST_F(Loader, ErrorTextsComeFromTheLibraryOnlyOnceItIsInitialised) {
     LogCapture log;
     EXPECT_EQ(plugin->getErrorCodeDescription(PVSDK_ERR_NOT_CONNECTED), QString());
-    EXPECT_TRUE(log.messages(LOG_LEVEL_CRITICAL).contains(QStringLiteral("AUDIOPlugin::getErrorCode: library not initialised!")));
+    EXPECT_TRUE(
+        log.messages(LOG_LEVEL_CRITICAL)
+            .contains(QStringLiteral("AUDIOPlugin::getErrorCode: library not initialised!")));
     ASSERT_TRUE(initialiseLibrary());
     const QString text = plugin->getErrorCodeDescription(PVSDK_ERR_NOT_CONNECTED);
     EXPECT_FALSE(text.isEmpty());
-    EXPECT_TRUE(log.messages(LOG_LEVEL_DEBUG)
-                    .contains(QStringLiteral("AUDIOPlugin::getErrorCodeDescription: error 7 is: ") + text));
+    EXPECT_TRUE(
+        log.messages(LOG_LEVEL_DEBUG)
+            .contains(QStringLiteral("AUDIOPlugin::getErrorCodeDescription: error 7 is: ") + text));
     // The property and its notification.
     QSignalSpy changes(plugin, &AUDIOPlugin::libInitStatusChanged);
     EXPECT_EQ(plugin->property("libInitStatus").toUInt(), 0u);

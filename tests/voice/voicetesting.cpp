@@ -36,20 +36,26 @@ void PluginTest::TearDown() {
     plugin = nullptr;
 }
 
-bool PluginTest::loadLibrary() { return plugin->initializePlugin(audioFolder()); }
+bool PluginTest::loadLibrary() {
+    return plugin->initializePlugin(audioFolder());
+}
 
 bool PluginTest::initialiseLibrary() {
     return loadLibrary() && plugin->ts3client_initClientLib(PVSDK_LOG_USERLOGGING, "log") == 0;
 }
 
-bool waitFor(const std::function<bool()>& done, int limitMs) { return serveEventsUntil(done, limitMs); }
+bool waitFor(const std::function<bool()>& done, int limitMs) {
+    return serveEventsUntil(done, limitMs);
+}
 
 QByteArray resourceBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray fileBytes(const QString& path) { return resourceBytes(path); }
+QByteArray fileBytes(const QString& path) {
+    return resourceBytes(path);
+}
 
 int modeOf(const QString& path) {
     struct stat info {};

@@ -38,6 +38,6 @@ bool waitFor(const std::function<bool()>& done, int limitMs = 20000);
 
 QByteArray resourceBytes(const QString& path);
 QByteArray fileBytes(const QString& path);
-int modeOf(const QString& path);  // permission bits, -1 when the path is missing
+int modeOf(const QString& path); // permission bits, -1 when the path is missing
 
 } // namespace voicetesting

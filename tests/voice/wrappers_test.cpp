@@ -69,17 +69,19 @@ struct WrapperRow {
     QFunctionPointer thrower;
 };
 
-#define WRAPPER_ROW(name)                                                                           \
-    {#name, slot_##name,                                                                            \
-     [](AUDIOPlugin* plugin, Sentinels& sentinels) {                                                \
-         return Caller<SdkFunction<slot_##name>::Type>::run(                                        \
-             sentinels, [plugin](auto... a) { return plugin->ts3client_##name(a...); });            \
-     },                                                                                             \
+#define WRAPPER_ROW(name)                                                                          \
+    {#name, slot_##name,                                                                           \
+     [](AUDIOPlugin* plugin, Sentinels& sentinels) {                                               \
+         return Caller<SdkFunction<slot_##name>::Type>::run(                                       \
+             sentinels, [plugin](auto... a) { return plugin->ts3client_##name(a...); });           \
+     },                                                                                            \
      reinterpret_cast<QFunctionPointer>(&Thrower<SdkFunction<slot_##name>::Type>::call)},
 #define GENERATED_ROW(name) AUDIOPLUGIN_IF_GENERATED(name, WRAPPER_ROW(name))
 
 // The 104 generated wrappers, straight from the library header's list.
-std::vector<WrapperRow> generatedRows() { return {PVSDK_FUNCTION_NAMES(GENERATED_ROW)}; }
+std::vector<WrapperRow> generatedRows() {
+    return {PVSDK_FUNCTION_NAMES(GENERATED_ROW)};
+}
 
 #define COUNT_WRAPPED(name) AUDIOPLUGIN_IF_WRAPPED(name, +1)
 constexpr int kWrapperCount = 0 PVSDK_FUNCTION_NAMES(COUNT_WRAPPED);
@@ -142,8 +144,8 @@ struct InitArguments {
 };
 InitArguments initArguments;
 
-unsigned int failingInit(const PvsdkCallbacks* callbacks, const void* reserved, int logTypes, const char* logFolder,
-                         const char* resourcesFolder) {
+unsigned int failingInit(const PvsdkCallbacks* callbacks, const void* reserved, int logTypes,
+                         const char* logFolder, const char* resourcesFolder) {
     initArguments = {callbacks, reserved, logTypes, logFolder, resourcesFolder};
     return 9;
 }
@@ -175,7 +177,8 @@ TEST_F(Wrappers, EveryWrapperRefusesAnUnloadedLibraryAndLeavesItsArgumentsAlone)
     EXPECT_EQ(changes.count(), 0);
     // Nothing was thrown, so nothing critical; stopping a connection writes its debug line.
     EXPECT_TRUE(log.messages(LOG_LEVEL_CRITICAL).isEmpty());
-    EXPECT_EQ(log.messages(LOG_LEVEL_DEBUG), QStringList({QStringLiteral("AUDIOPlugin::stopConnection")}));
+    EXPECT_EQ(log.messages(LOG_LEVEL_DEBUG),
+              QStringList({QStringLiteral("AUDIOPlugin::stopConnection")}));
 }
 
 TEST_F(Wrappers, AThrowingFunctionGivesOneCriticalLineAndLeavesTheLockFree) {
@@ -184,9 +187,11 @@ TEST_F(Wrappers, AThrowingFunctionGivesOneCriticalLineAndLeavesTheLockFree) {
         LogCapture log;
         plugin->setLibInitStatus(0);
         plugin->setFunctionForTesting(row.slot, row.thrower);
-        Sentinels sentinels(0);  // texts are empty, not unterminated
+        Sentinels sentinels(0); // texts are empty, not unterminated
         EXPECT_EQ(row.call(plugin, sentinels), 1u) << row.name;
-        EXPECT_EQ(log.messages(LOG_LEVEL_CRITICAL), QStringList({crashText(QLatin1String(row.name))})) << row.name;
+        EXPECT_EQ(log.messages(LOG_LEVEL_CRITICAL),
+                  QStringList({crashText(QLatin1String(row.name))}))
+            << row.name;
         if (row.slot == slot_destroyClientLib) {
             EXPECT_EQ(plugin->getLibInitStatus(), 1u);
         }
@@ -195,16 +200,19 @@ TEST_F(Wrappers, AThrowingFunctionGivesOneCriticalLineAndLeavesTheLockFree) {
             char* version = nullptr;
             plugin->ts3client_getClientLibVersion(&version);
             plugin->ts3client_freeMemory(version);
-        })) << row.name << " left the call lock taken";
+        })) << row.name
+            << " left the call lock taken";
     }
 
     LogCapture log;
     plugin->setLibInitStatus(1);
     QSignalSpy changes(plugin, &AUDIOPlugin::libInitStatusChanged);
-    plugin->setFunctionForTesting(slot_initClientLib,
-                                  reinterpret_cast<QFunctionPointer>(&Thrower<SdkFunction<slot_initClientLib>::Type>::call));
+    plugin->setFunctionForTesting(
+        slot_initClientLib,
+        reinterpret_cast<QFunctionPointer>(&Thrower<SdkFunction<slot_initClientLib>::Type>::call));
     EXPECT_EQ(plugin->ts3client_initClientLib(6, "log"), 1u);
-    EXPECT_EQ(log.messages(LOG_LEVEL_CRITICAL), QStringList({QStringLiteral("Crash in AUDIOPlugin::initClientLib")}));
+    EXPECT_EQ(log.messages(LOG_LEVEL_CRITICAL),
+              QStringList({QStringLiteral("Crash in AUDIOPlugin::initClientLib")}));
     EXPECT_EQ(plugin->getLibInitStatus(), 1u);
     EXPECT_EQ(changes.count(), 0);
 }
@@ -214,7 +222,8 @@ TEST_F(Wrappers, FreeingClosingPlaybackAndErrorTextsDoNotWaitForASlowCall) {
     slowEntered = false;
     slowRelease = false;
     slowFinished = false;
-    plugin->setFunctionForTesting(slot_getClientLibVersion, reinterpret_cast<QFunctionPointer>(&slowVersion));
+    plugin->setFunctionForTesting(slot_getClientLibVersion,
+                                  reinterpret_cast<QFunctionPointer>(&slowVersion));
     std::thread slow([this] {
         char* version = nullptr;
         plugin->ts3client_getClientLibVersion(&version);
@@ -261,7 +270,8 @@ TEST_F(Wrappers, InitialisationStoresTheStatusAndTellsItOnce) {
 
     // A refusal is stored and told as it came; the library got our table, null, the log types,
     // the log folder and the resources folder.
-    plugin->setFunctionForTesting(slot_initClientLib, reinterpret_cast<QFunctionPointer>(&failingInit));
+    plugin->setFunctionForTesting(slot_initClientLib,
+                                  reinterpret_cast<QFunctionPointer>(&failingInit));
     EXPECT_EQ(plugin->ts3client_initClientLib(6, "log"), 9u);
     EXPECT_EQ(plugin->getLibInitStatus(), 9u);
     EXPECT_FALSE(plugin->isInitialised());
@@ -277,7 +287,8 @@ TEST_F(Wrappers, InitialisationStoresTheStatusAndTellsItOnce) {
 TEST_F(Wrappers, StoppingAConnectionIsLoggedEvenWhenNothingIsLoaded) {
     LogCapture log;
     EXPECT_EQ(plugin->ts3client_stopConnection(1, "bye"), 1u);
-    EXPECT_EQ(log.messages(LOG_LEVEL_DEBUG), QStringList({QStringLiteral("AUDIOPlugin::stopConnection")}));
+    EXPECT_EQ(log.messages(LOG_LEVEL_DEBUG),
+              QStringList({QStringLiteral("AUDIOPlugin::stopConnection")}));
     ASSERT_TRUE(initialiseLibrary());
     log.clear();
     EXPECT_NE(plugin->ts3client_stopConnection(12345, "bye"), 1u);
@@ -299,5 +310,6 @@ TEST_F(Wrappers, CallsReachTheLoadedLibrary) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(plugin->ts3client_destroyServerConnectionHandler(handler), 0u);
     // An error code comes back unchanged.
-    EXPECT_EQ(plugin->ts3client_destroyServerConnectionHandler(handler), static_cast<unsigned>(PVSDK_ERR_INVALID_HANDLER));
+    EXPECT_EQ(plugin->ts3client_destroyServerConnectionHandler(handler),
+              static_cast<unsigned>(PVSDK_ERR_INVALID_HANDLER));
 }
