@@ -143,6 +143,12 @@ TEST_F(Hooks, SentPacketsAreTheFilterByteAndTheAesBodyOfIndependentVectors) {
             EXPECT_TRUE(received.inPlace);
             EXPECT_EQ(received.bytes, plain);
         }
+        // A packet that would compress well is still sent whole under the cipher, as peers expect.
+        const QByteArray repetitive(200, 'a');
+        const Hooked sent = hook(true, repetitive);
+        ASSERT_EQ(sent.bytes.size(), 1 + 208);
+        EXPECT_EQ(static_cast<unsigned char>(sent.bytes[0]), 0x88);
+        EXPECT_EQ(sent.bytes.mid(1), opensslEcb(key, repetitive));
     }
 }
 
