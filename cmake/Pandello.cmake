@@ -82,3 +82,31 @@ function(pandello_tests folder)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 300)
 endfunction()
+
+# pandello_audio_resources(<outvar> <name> <library target> <backend target>): the voice library
+# and its sound backend of this build, without their debug sections, as the Qt resource set <name>
+# stored uncompressed under ":/<name>/" ("libpvsdk.so" and "libpvsdk_sound.so"), registered with
+# Q_INIT_RESOURCE(<name>). The set is compiled straight into an object (rcc's two passes), since a
+# multi-megabyte library as C++ source would take long to compile; <outvar> gets that object, to
+# be added to a target's sources.
+function(pandello_audio_resources outvar name library backend)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(lib ${dir}/libpvsdk.so)
+  set(sound ${dir}/libpvsdk_sound.so)
+  add_custom_command(OUTPUT ${lib} ${sound}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug $<TARGET_FILE:${library}> ${lib}
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug $<TARGET_FILE:${backend}> ${sound}
+    DEPENDS ${library} ${backend}
+    VERBATIM)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc CONTENT
+"<RCC>
+  <qresource prefix=\"/${name}\">
+    <file alias=\"libpvsdk.so\">${lib}</file>
+    <file alias=\"libpvsdk_sound.so\">${sound}</file>
+  </qresource>
+</RCC>
+")
+  qt5_add_big_resources(objects ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc OPTIONS --no-compress)
+  set(${outvar} ${objects} PARENT_SCOPE)
+endfunction()

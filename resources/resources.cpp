@@ -16,8 +16,15 @@ static void initViewer() {
     Q_INIT_RESOURCE(viewer);
 }
 
+static void initAudio() {
+#ifdef PANDELLO_AUDIO_RESOURCES
+    Q_INIT_RESOURCE(audio);
+#endif
+}
+
 void Resources::init() {
     initFlags();
     initApplicationSets();
     initViewer();
+    initAudio();
 }
