@@ -52,6 +52,8 @@ unsigned long long widened(void* context) {
 CommThread::CommThread(ConfigurationManager& configuration, QObject* parent)
     : QObject(parent), configuration(configuration) {
     connect(this, &CommThread::doRun, this, &CommThread::onRun, Qt::QueuedConnection);
+    connect(this, &CommThread::doReleaseHold, this, &CommThread::onReleaseHold,
+            Qt::QueuedConnection);
 }
 
 CommThread::~CommThread() {
@@ -335,14 +337,7 @@ void CommThread::onTimeoutCheckAudioInitInfo() {
         return;
     // The panel, its widget and the address are the GUI thread's: the rest of the tick runs
     // there. The client is destroyed on that thread too, so the guard holds for the call.
-    QPointer<CommThread> self(this);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self] {
-            if (self)
-                self->checkAudioInitInfo();
-        },
-        Qt::QueuedConnection);
+    PolimorfEvent::post(new AudioWatchdogEvent(this));
 }
 
 void CommThread::checkAudioInitInfo() {
@@ -838,13 +833,21 @@ void CommThread::connectionFailure(const QSharedPointer<SessionRequest>& request
 }
 
 void CommThread::releaseHoldAfter(int milliseconds) {
+    holdReleaseMs.store(milliseconds);
+    emit doReleaseHold();
+}
+
+void CommThread::onReleaseHold() {
     // The timer runs on the web-service thread (a monotonic clock); it goes with the thread.
-    QMetaObject::invokeMethod(
-        this,
-        [this, milliseconds] {
-            QTimer::singleShot(milliseconds, this, [this] { setQueueHeld(false); });
-        },
-        Qt::QueuedConnection);
+    QTimer::singleShot(holdReleaseMs.load(), this, [this] { setQueueHeld(false); });
+}
+
+AudioWatchdogEvent::AudioWatchdogEvent(CommThread* client) : client(client) {}
+
+void AudioWatchdogEvent::executeEvent() {
+    // The client is destroyed on this thread too, so the guard holds for the call.
+    if (client)
+        client->checkAudioInitInfo();
 }
 
 CommThreadEvent::CommThreadEvent(QSharedPointer<QObject> request, int errorCode,

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -187,8 +188,13 @@ public:
     // window hidden, retries after a pause) and releases the hold.
     void onGUIEvent(const QSharedPointer<SessionRequest>& request, int errorCode);
 
+    // The watchdog's look at the voice widget, on the GUI thread: a request 50 still pending
+    // while the voice widget exists without an address is reported to it as failed (-1).
+    void checkAudioInitInfo();
+
 signals:
     void doRun();
+    void doReleaseHold();
     void askProxyAuthenticationInfo(QString proxyHost, quint16 proxyPort,
                                     ProxyInfo::ProxyType proxyType, char* username,
                                     int maxUsernameSize, char* password, int maxPasswordSize,
@@ -202,6 +208,7 @@ public slots:
 protected slots:
     void onRun();
     void onTimeoutCheckAudioInitInfo();
+    void onReleaseHold();
 
 protected:
     // One transport attempt through `configuration`: a plain GET of the request's URL, or the
@@ -224,8 +231,6 @@ private:
     void wake();
     // A watchdog tick when one is due.
     void tickIfDue();
-    // The watchdog's look at the voice widget, on the GUI thread.
-    void checkAudioInitInfo();
     // The receivers' calls of one outcome.
     void routeSuccess(const SessionRequest& request, ICommThreadReceivers* to);
     void routeFailure(const SessionRequest& request, int errorCode, ICommThreadReceivers* to);
@@ -241,6 +246,8 @@ private:
     int retryPauseFirst = RETRY_PAUSE_MS;
     int retryPauseLimit = RETRY_PAUSE_LIMIT_MS;
     int retryPause = RETRY_PAUSE_MS;
+    // The pause handed to the web-service thread's timer.
+    std::atomic<int> holdReleaseMs{0};
     std::mutex queueMutex;
     QList<QSharedPointer<SessionRequest>> requestQueue;
     // Orders the thread's end before the object's destruction for thread checkers, which do not
@@ -258,6 +265,17 @@ private:
     // Since the last watchdog tick; a busy queue keeps the timer from firing, so the cycles
     // tick for it when it is due.
     QElapsedTimer sinceTick;
+};
+
+// A watchdog tick's look at the voice widget, run on the GUI thread by the controller's event
+// switch.
+class AudioWatchdogEvent : public PolimorfEvent {
+public:
+    explicit AudioWatchdogEvent(CommThread* client);
+    void executeEvent() override;
+
+private:
+    const QPointer<CommThread> client;
 };
 
 // The outcome of one request, run on the GUI thread by the controller's event switch.

@@ -90,8 +90,8 @@ TEST_F(WatchdogTest, AnErrorOrTheLastRetryEndsTheReports) {
 }
 
 TEST_F(WatchdogTest, NothingWhenTheWidgetHoldsAnAddressOrThereIsNoWidgetOrPanel) {
-    ask(0);
     receivers.address = true;
+    ask(0);
     ticksPass(3);
     receivers.address = false;
     receivers.widget = false;
