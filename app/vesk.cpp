@@ -102,6 +102,7 @@ Vesk::Vesk()
       commThreadController(configurationManager),
       balloonEventFilter(QSharedPointer<BalloonEventFilter>::create()) {
     installConfigurationCallbacks();
+    getCommThread()->setReceivers(&webServiceReceivers);
     providerCommunicator.controlChannel().pointerWorker()->setColorManager(&colorManager);
     providerCommunicator.setScreenProducer(desktopMonitor.data());
     providerCommunicator.controlChannel().pointerWorker()->setColors(
@@ -138,6 +139,7 @@ Vesk::~Vesk() {
         PolimorfEvent::setReceiver(nullptr);
     stopperThread.wait();
     getCommThread()->setHost(nullptr);
+    getCommThread()->setReceivers(nullptr);
     if (QSharedPointer<ProxyManager> manager = ProxyManager::Instance()) {
         manager->setProxySettings(nullptr);
         manager->disconnect(this);

@@ -6,6 +6,7 @@
 #include "app/aeromanager.h"
 #include "app/configurationproxysettings.h"
 #include "app/stopperthread.h"
+#include "app/webservicereceivers.h"
 #include "net/proxy/proxyinfo.h"
 #include "presenter/colormanager.h"
 #include "presenter/providercommunicator.h"
@@ -156,7 +157,7 @@ public:
                                                ConfigurationsPool::Walk& walk);
     // Any thread: the connection-failure dialog's result (1 OK, 0 Cancel). Off the GUI thread the
     // caller waits for the dialog, also for one that was already open.
-    int showConnectionFailureDialog();
+    int showConnectionFailureDialog() override;
     void emitClearProxyBlacklists();
     // Joins the probe session through the session worker; nothing calls it.
     void testConnection();
@@ -185,6 +186,10 @@ public:
                         ConfigurationsPool::Walk& walk) override;
     void requestAccount(QString& user, QString& password) override;
     void onCommThreadWebResponse(QSharedPointer<SessionRequest> request, int errorCode) override;
+    QString accountInUse() override { return getAccountUserName(); }
+    bool usesFreeAccount() override { return haveToUseFreeAccount(); }
+    QString currentScreenName() override { return getScreenName(); }
+    bool isMainWindowVisible() override;
 
 public slots:
     // Any thread; fills the three buffers (domain only when given) by the credentials copy rule.
@@ -294,6 +299,8 @@ private:
     ConfigurationPreferences configurationPreferences;
     BlinkingManager blinkingManager;
     ConfigurationProxySettings proxySettings{configurationManager};
+    // Where the web-service client's replies go; outlives the client's thread.
+    WebServiceReceivers webServiceReceivers{*this};
     CommThreadController commThreadController;
     // Destroyed in the reverse order: the curtain, the recorder and the viewer window first,
     // then the viewer's and the presenter's communicators, the session's last.

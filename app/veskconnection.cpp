@@ -397,5 +397,11 @@ void Vesk::testConnection() {
 // The web-service client's outcomes
 
 void Vesk::onCommThreadWebResponse(QSharedPointer<SessionRequest> request, int errorCode) {
-    getCommThread()->onGUIEvent(request, errorCode);
+    // One more reference for the routing's duration.
+    const QSharedPointer<SessionRequest> held = request;
+    getCommThread()->onGUIEvent(held, errorCode);
+}
+
+bool Vesk::isMainWindowVisible() {
+    return MainWindow::Instance()->isVisible();
 }

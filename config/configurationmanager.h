@@ -296,6 +296,11 @@ public:
     // section replaces the built-in address.
     QString getAddressOfWebDb();
     QString getAddressOfWebDb2();
+    // The service's web host (scheme and host, no path) of the sign-up page and of the update
+    // file; entries "AddressOfSignUp" and "AddressOfUpdates" in the General section replace the
+    // built-in ones.
+    QString getAddressOfSignUp();
+    QString getAddressOfUpdates();
     // The code from which the free account's password is derived; an entry "PartnerAccessCode"
     // in the file's General section replaces the built-in one.
     QString getPartnerAccessCode();

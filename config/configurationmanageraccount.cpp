@@ -17,6 +17,9 @@ constexpr int kDisplayNameLength = 25;
 // replaces either address.
 const char kBuiltInAddressOfWebDb[] = "http://ws1.pandello.example/getServer.aspx";
 const char kBuiltInAddressOfWebDb2[] = "http://ws2.pandello.example/getServer.aspx";
+// The service's web host for the sign-up page (HTTPS) and the update file (plain HTTP).
+const char kBuiltInAddressOfSignUp[] = "https://www.pandello.example";
+const char kBuiltInAddressOfUpdates[] = "http://www.pandello.example";
 // Nineteen letters and digits; the service operator may give another through the settings.
 const char kBuiltInPartnerAccessCode[] = "PND7Q2XK9M4RT6VW3HZ";
 
@@ -181,5 +184,17 @@ QString ConfigurationManager::getAddressOfWebDb() {
 QString ConfigurationManager::getAddressOfWebDb2() {
     return readSetting(QStringLiteral("AddressOfWebDb2"),
                        QString::fromLatin1(kBuiltInAddressOfWebDb2))
+        .toString();
+}
+
+QString ConfigurationManager::getAddressOfSignUp() {
+    return readSetting(QStringLiteral("AddressOfSignUp"),
+                       QString::fromLatin1(kBuiltInAddressOfSignUp))
+        .toString();
+}
+
+QString ConfigurationManager::getAddressOfUpdates() {
+    return readSetting(QStringLiteral("AddressOfUpdates"),
+                       QString::fromLatin1(kBuiltInAddressOfUpdates))
         .toString();
 }

@@ -1,6 +1,8 @@
 #include "webservice/commthread.h"
 
 #include "config/configurationmanager.h"
+#include "config/registrationdata.h"
+#include "model/reservationdata.h"
 #include "net/http/sessionrequest.h"
 #include "net/http/webrequest.h"
 #include "net/proxy/proxyauthorization.h"
@@ -16,7 +18,9 @@
 #include "ui/shell/waitingdialog.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -48,30 +52,87 @@ unsigned long long widened(void* context) {
 CommThread::CommThread(ConfigurationManager& configuration, QObject* parent)
     : QObject(parent), configuration(configuration) {
     connect(this, &CommThread::doRun, this, &CommThread::onRun, Qt::QueuedConnection);
+    connect(this, &CommThread::doReleaseHold, this, &CommThread::onReleaseHold,
+            Qt::QueuedConnection);
 }
 
 CommThread::~CommThread() {
     std::lock_guard<std::mutex> hold(lifeMutex);
 }
 
-XMLItem CommThread::profileRequest(const char* command) const {
+XMLItem CommThread::commandBody(const char* command, const char* subName, const char* subCommand,
+                                const QString& uid) const {
     XMLItem body;
-    body.setSubItem("cmd", "PROFILES");
-    body.setSubItem("pcmd", command);
-    body.setSubItem("uid", Text::encodeBytes(configuration.getAccountUsername()));
+    body.setSubItem("cmd", command);
+    body.setSubItem(subName, subCommand);
+    body.setSubItem("uid", Text::encodeBytes(uid));
     return body;
 }
 
+QString CommThread::accountUserName() const {
+    if (ICommThreadHost* controller = host.load())
+        return controller->accountInUse();
+    return configuration.getAccountUsername();
+}
+
+void CommThread::requestSchedulerList() {
+    sendRequest(SCHEDULER_LIST, commandBody("reservations", "rcmd", "list", accountUserName()),
+                nullptr, false);
+}
+
+void CommThread::requestSchedulerNew(ReservationData* record) {
+    requestScheduler(SCHEDULER_NEW, "new", record);
+}
+
+void CommThread::requestSchedulerUpdate(ReservationData* record) {
+    requestScheduler(SCHEDULER_UPDATE, "update", record);
+}
+
+void CommThread::requestScheduler(int code, const char* command, ReservationData* record) {
+    XMLItem body = commandBody("reservations", "rcmd", command, accountUserName());
+    // The operations check nothing: without a record the items go out empty.
+    const ReservationData empty;
+    const ReservationData& r = record ? *record : empty;
+    const auto plain = [](const QString& text) { return String(text.toLocal8Bit().constData()); };
+    const auto toggle = [](bool on) { return String(on ? "1" : "0"); };
+    body.setSubItem("session_key", plain(r.key));
+    body.setSubItem("session_password", Text::encodeBytes(r.password));
+    body.setSubItem("start_time", r.getUTCstarttime());
+    body.setSubItem("start_local_time", r.makeTimeString());
+    body.setSubItem("topic", Text::encodeBytes(r.topic));
+    body.setSubItem("organizer", Text::encodeBytes(r.organizer));
+    body.setSubItem("duration", Convert::int2str(r.duration, 10));
+    body.setSubItem("recurrence", Convert::int2str(r.recurrence, 10));
+    body.setSubItem("profile", Convert::int2str(r.profile, 10));
+    body.setSubItem("include_call_info", toggle(r.includeCallInfo));
+    body.setSubItem("use_external_call_info", toggle(r.useExternalCallInfo));
+    body.setSubItem("call_info", Text::encodeBytes(r.callInfo));
+    body.setSubItem("remind_me", toggle(r.remindMe));
+    body.setSubItem("remind_email", plain(r.remindEmail));
+    sendRequest(code, body, record, true);
+}
+
+void CommThread::requestSchedulerDelete(ReservationData* record) {
+    XMLItem body = commandBody("reservations", "rcmd", "delete", accountUserName());
+    body.setSubItem("session_key",
+                    String(record ? record->key.toLatin1().constData() : ""));
+    sendRequest(SCHEDULER_DELETE, body, record, true);
+}
+
 void CommThread::requestLoadProfiles() {
-    sendRequest(LOAD_PROFILES, profileRequest("load"), nullptr, true);
+    ICommThreadHost* controller = host.load();
+    const bool free = controller && controller->usesFreeAccount();
+    const QString uid = free ? QStringLiteral("dovix") : accountUserName();
+    sendRequest(LOAD_PROFILES, commandBody("PROFILES", "pcmd", "load", uid), nullptr, true);
 }
 
 void CommThread::requestSaveProfile(int id) {
     const QSharedPointer<Profile> profile = configuration.findProfile(id);
     if (!profile)
         return;
+    // The profile's own record first; the command items follow it.
     XMLItem body = profile->asXmlItem();
-    const XMLItem command = profileRequest("save");
+    const XMLItem command = commandBody("PROFILES", "pcmd", "save", accountUserName());
     for (const XMLItem* item : command.subItems)
         body.setSubItem(item->name.c_str(), item->value);
     body.setSubItem("id", Convert::int2str(id, 10));
@@ -79,9 +140,70 @@ void CommThread::requestSaveProfile(int id) {
 }
 
 void CommThread::requestDeleteProfile(int id) {
-    XMLItem body = profileRequest("delete");
+    XMLItem body = commandBody("PROFILES", "pcmd", "delete", accountUserName());
     body.setSubItem("id", Convert::int2str(id, 10));
     sendRequest(DELETE_PROFILE, body, nullptr, true);
+}
+
+void CommThread::requestDownload(const QString& url, int kind) {
+    sendRequest(DOWNLOAD, url, kind, false);
+}
+
+void CommThread::requestRegisterUser(RegistrationData* registration) {
+    const RegistrationData empty;
+    const RegistrationData& r = registration ? *registration : empty;
+    // The dialog hands every value over in a form that needs no escaping.
+    const QString url = configuration.getAddressOfSignUp() +
+                        QStringLiteral("/account/en/register_with_client.php") +
+                        QStringLiteral("?ct=register&firstname=") + r.firstName +
+                        QStringLiteral("&lastname=") + r.lastName + QStringLiteral("&email=") +
+                        r.email + QStringLiteral("&password=") + r.password +
+                        QStringLiteral("&language=") + r.language + QStringLiteral("&client=true");
+    sendRequest(REGISTER_USER, url, 0, true);
+}
+
+void CommThread::requestCheckForUpdates() {
+    sendRequest(CHECK_FOR_UPDATES,
+                configuration.getAddressOfUpdates() +
+                    QStringLiteral("/autoupdate/5_3_0/version_mac.xml"),
+                0, false);
+}
+
+void CommThread::requestAudioInitInfo(int sessionId, int, QString version, int retry) {
+    ICommThreadHost* controller = host.load();
+    XMLItem body = commandBody("audio", "rcmd", "credentials",
+                               controller ? controller->currentScreenName() : QString());
+    body.setSubItem("session_id", Convert::int2str(sessionId, 10));
+    body.setSubItem("application_version_number", String(version.toLocal8Bit().constData()));
+    body.setSubItem("retry", Convert::int2str(retry, 10));
+    logDebug("CommThread::requestAudioInitInfo");
+    sendRequest(AUDIO_INIT_INFO, body, nullptr, false);
+    audioInitInfoPending.store(retry <= AUDIO_WATCHED_RETRIES);
+}
+
+void CommThread::requestTelcoList(int sessionId, int participantId, int retry) {
+    XMLItem body;
+    body.setSubItem("cmd", "telco");
+    body.setSubItem("rcmd", "credentials");
+    body.setSubItem("uid", Convert::int2str(participantId, 10));
+    body.setSubItem("session_id", Convert::int2str(sessionId, 10));
+    body.setSubItem("retry", Convert::int2str(retry, 10));
+    sendRequest(TELCO_LIST, body, nullptr, false);
+}
+
+void CommThread::requestTelcoListOffline(int retry) {
+    XMLItem body = commandBody("telco", "rcmd", "offlineList", accountUserName());
+    body.setSubItem("retry", Convert::int2str(retry, 10));
+    sendRequest(TELCO_LIST_OFFLINE, body, nullptr, false);
+}
+
+void CommThread::requestTelcoListForWaitingLounge(QString sessionKey, int retry) {
+    XMLItem body;
+    body.setSubItem("cmd", "telco");
+    body.setSubItem("rcmd", "waitingLoungeList");
+    body.setSubItem("session_key", String(sessionKey.toLocal8Bit().constData()));
+    body.setSubItem("retry", Convert::int2str(retry, 10));
+    sendRequest(TELCO_LIST_WAITING_LOUNGE, body, nullptr, false);
 }
 
 // The request side: any thread
@@ -210,10 +332,23 @@ void CommThread::onTimeoutCheckAudioInitInfo() {
     if (sinceTick.isValid() && sinceTick.elapsed() < watchdogInterval / 2)
         return;
     sinceTick.start();
-    // The voice-credential retry hangs off this tick once the voice requests exist.
     audioWatchdogTicks.fetch_add(1);
-    if (audioInitInfoPending.load())
-        logDevel("CommThread::onTimeoutCheckAudioInitInfo: voice credentials still pending");
+    if (!audioInitInfoPending.load())
+        return;
+    // The panel, its widget and the address are the GUI thread's: the rest of the tick runs
+    // there. The client is destroyed on that thread too, so the guard holds for the call.
+    PolimorfEvent::post(new AudioWatchdogEvent(this));
+}
+
+void CommThread::checkAudioInitInfo() {
+    // A reply that arrived since the tick answered the request.
+    if (!audioInitInfoPending.load())
+        return;
+    ICommThreadReceivers* to = receivers.load();
+    if (!to || !to->hasAudioWidget() || to->audioWidgetHasAddress())
+        return;
+    logDebug("CommThread::onTimerCheckAudioInitInfo repeat request");
+    to->audioWidgetError(-1, AUDIO_INIT_INFO);
 }
 
 void CommThread::postOutcome(const QSharedPointer<SessionRequest>& request, int errorCode) {
@@ -504,28 +639,215 @@ void CommThread::executeRequest(QSharedPointer<SessionRequest> request) {
 void CommThread::onGUIEvent(const QSharedPointer<SessionRequest>& request, int errorCode) {
     if (!request)
         return;
-    XMLItem reply = parsed(request->response);
-    switch (request->kind) {
-    case LOAD_PROFILES:
-    case SAVE_PROFILE:
-    case DELETE_PROFILE:
-        if (errorCode == SUCCESS) {
-            // The reply names no profile: the request that it answers does.
-            const int id = Convert::str2int(parsed(request->body).getSubItem("id").value);
-            configuration.onCommThreadResponse(request->kind, reply, id);
-        } else {
-            configuration.onCommThreadError(request->kind, reply, errorCode);
+    // Held for the whole routing, whatever the receivers do with theirs.
+    const QSharedPointer<SessionRequest> held = request;
+    ICommThreadReceivers* to = receivers.load();
+    if (errorCode == SUCCESS) {
+        routeSuccess(*held, to);
+    } else {
+        routeFailure(*held, errorCode, to);
+        if (held->kind == DOWNLOAD) {
+            // A picture stays pending and is asked for again with the next pictures.
+            if (errorCode == NO_CONNECTION)
+                setQueueHeld(false);
+            return;
+        }
+    }
+    if (errorCode == NO_CONNECTION) {
+        connectionFailure(held);
+        return;
+    }
+    retryPause = retryPauseFirst;
+}
+
+void CommThread::routeSuccess(const SessionRequest& request, ICommThreadReceivers* to) {
+    const int code = request.kind;
+    auto* record = reinterpret_cast<ReservationData*>(static_cast<uintptr_t>(request.value));
+    switch (code) {
+    case SCHEDULER_LIST:
+    case SCHEDULER_NEW:
+    case SCHEDULER_UPDATE:
+    case SCHEDULER_DELETE: {
+        XMLItem reply = parsed(request.response);
+        if (to) {
+            to->schedulerListResponse(code, reply, record);
+            to->todayListResponse(code, reply, record);
         }
         break;
-    default:
-        logWarning(QStringLiteral("CommThread::onGUIEvent: no receiver for request %1")
-                       .arg(request->kind));
+    }
+    case LOAD_PROFILES:
+    case SAVE_PROFILE:
+    case DELETE_PROFILE: {
+        // The reply names no profile: the request that it answers does.
+        const int id = Convert::str2int(parsed(request.body).getSubItem("id").value);
+        XMLItem reply = parsed(request.response);
+        if (to) {
+            to->configurationResponse(code, reply, id);
+            to->enableStartButton();
+            to->enableJoinButton();
+        }
         break;
     }
-    // The thread waits for this after a missing connection; what the user decides about the
-    // failed request is the receivers' to do before this point.
-    if (errorCode == NO_CONNECTION)
+    case DOWNLOAD:
+        // Raw bytes: a picture is never read as XML.
+        if (to)
+            to->downloadComplete(static_cast<int>(request.value),
+                                 const_cast<unsigned char*>(request.response.begin()),
+                                 request.response.getCount());
+        break;
+    case REGISTER_USER: {
+        XMLItem reply = parsed(request.response);
+        if (to)
+            to->registrationResponse(reply);
+        break;
+    }
+    case CHECK_FOR_UPDATES: {
+        XMLItem reply = parsed(request.response);
+        if (to)
+            to->updateCheckResponse(reply);
+        break;
+    }
+    case AUDIO_INIT_INFO:
+    case TELCO_LIST: {
+        XMLItem reply = parsed(request.response);
+        if (code == AUDIO_INIT_INFO)
+            audioInitInfoPending.store(false);
+        if (to)
+            to->audioWidgetResponse(reply, code);
+        break;
+    }
+    case TELCO_LIST_OFFLINE: {
+        XMLItem reply = parsed(request.response);
+        if (to)
+            to->schedulerListResponse(code, reply, record);
+        break;
+    }
+    case TELCO_LIST_WAITING_LOUNGE: {
+        XMLItem reply = parsed(request.response);
+        if (to)
+            to->waitingLoungeResponse(code, reply);
+        break;
+    }
+    default:
+        logError(QStringLiteral("CommThread::onGUIEvent: Unhandled command code %1! Err code: %2")
+                     .arg(code)
+                     .arg(0));
+        break;
+    }
+}
+
+void CommThread::routeFailure(const SessionRequest& request, int errorCode,
+                              ICommThreadReceivers* to) {
+    const int code = request.kind;
+    auto* record = reinterpret_cast<ReservationData*>(static_cast<uintptr_t>(request.value));
+    switch (code) {
+    case SCHEDULER_LIST:
+    case SCHEDULER_NEW:
+    case SCHEDULER_UPDATE:
+    case SCHEDULER_DELETE: {
+        XMLItem reply = parsed(request.response);
+        if (to) {
+            to->schedulerListError(code, reply, record, errorCode);
+            to->todayListError(code, reply, record, errorCode);
+        }
+        break;
+    }
+    case LOAD_PROFILES:
+    case SAVE_PROFILE:
+    case DELETE_PROFILE: {
+        XMLItem reply = parsed(request.response);
+        if (to)
+            to->configurationError(code, reply, errorCode);
+        break;
+    }
+    case DOWNLOAD:
+        if (to)
+            to->downloadError(static_cast<int>(request.value),
+                              const_cast<unsigned char*>(request.response.begin()),
+                              request.response.getCount(), request.response.getCount());
+        break;
+    case REGISTER_USER:
+        if (to)
+            to->registrationError(errorCode);
+        break;
+    case CHECK_FOR_UPDATES:
+        if (to)
+            to->updateCheckError(errorCode);
+        break;
+    case AUDIO_INIT_INFO:
+    case TELCO_LIST:
+        if (code == AUDIO_INIT_INFO)
+            audioInitInfoPending.store(false);
+        if (to)
+            to->audioWidgetError(errorCode, code);
+        break;
+    case TELCO_LIST_OFFLINE: {
+        // The offline list's failure carries no reply.
+        XMLItem empty;
+        if (to)
+            to->schedulerListError(code, empty, record, errorCode);
+        break;
+    }
+    case TELCO_LIST_WAITING_LOUNGE:
+        if (to)
+            to->waitingLoungeError(errorCode);
+        break;
+    default:
+        logError(QStringLiteral("CommThread::onGUIEvent: Unhandled command code %1! Err code: %2")
+                     .arg(code)
+                     .arg(errorCode));
+        break;
+    }
+}
+
+void CommThread::connectionFailure(const QSharedPointer<SessionRequest>& request) {
+    ICommThreadHost* controller = host.load();
+    // Without a controller, or while quitting, nobody is asked and nothing is tried again.
+    if (!controller || controller->isExiting()) {
         setQueueHeld(false);
+        return;
+    }
+    // The update check never raises the dialog, and is not retried on its own.
+    if (request->kind == CHECK_FOR_UPDATES) {
+        setQueueHeld(false);
+        return;
+    }
+    if (controller->isMainWindowVisible()) {
+        // Modal: the thread stays held meanwhile, so no further outcome arrives.
+        if (controller->showConnectionFailureDialog() == 1)
+            requeueRequest(request);
+        else
+            emptyRequestQueue();
+        setQueueHeld(false);
+        return;
+    }
+    // Nobody to ask: the request is tried again once, after a pause that grows while the
+    // connection stays away, so a program started hidden neither spins nor gives up.
+    const int pause = retryPause;
+    retryPause = std::min(retryPause * 2, retryPauseLimit);
+    logDebug(QStringLiteral("CommThread::onGUIEvent: no connection, request %1 again in %2 ms")
+                 .arg(request->kind)
+                 .arg(pause));
+    requeueRequest(request);
+    releaseHoldAfter(pause);
+}
+
+void CommThread::releaseHoldAfter(int milliseconds) {
+    holdReleaseMs.store(milliseconds);
+    emit doReleaseHold();
+}
+
+void CommThread::onReleaseHold() {
+    // The timer runs on the web-service thread (a monotonic clock); it goes with the thread.
+    QTimer::singleShot(holdReleaseMs.load(), this, [this] { setQueueHeld(false); });
+}
+
+AudioWatchdogEvent::AudioWatchdogEvent(CommThread* client) : client(client) {}
+
+void AudioWatchdogEvent::executeEvent() {
+    // The client is destroyed on this thread too, so the guard holds for the call.
+    if (client)
+        client->checkAudioInitInfo();
 }
 
 CommThreadEvent::CommThreadEvent(QSharedPointer<QObject> request, int errorCode,
@@ -533,6 +855,8 @@ CommThreadEvent::CommThreadEvent(QSharedPointer<QObject> request, int errorCode,
     : errorCode(errorCode), request(std::move(request)), host(host) {}
 
 void CommThreadEvent::executeEvent() {
-    if (host)
-        host->onCommThreadWebResponse(qSharedPointerCast<SessionRequest>(request), errorCode);
+    // Only a request record is routed; anything else is dropped here.
+    const QSharedPointer<SessionRequest> record = qSharedPointerDynamicCast<SessionRequest>(request);
+    if (host && record)
+        host->onCommThreadWebResponse(record, errorCode);
 }

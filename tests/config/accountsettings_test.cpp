@@ -189,6 +189,17 @@ TEST(NamedSettings, ServerLookupAddressesAreBuiltInUnlessTheFileNamesOthers) {
     EXPECT_EQ(store.getAddressOfWebDb2(), mirror);
 }
 
+TEST(NamedSettings, SignUpAndUpdateHostsAreBuiltInUnlessTheFileNamesOthers) {
+    TempHome home;
+    ConfigurationManager store;
+    EXPECT_EQ(store.getAddressOfSignUp(), "https://www.pandello.example");
+    EXPECT_EQ(store.getAddressOfUpdates(), "http://www.pandello.example");
+    putFileText(home.settingsFile(), "[General]\nAddressOfSignUp=http://127.0.0.1:1\n"
+                                     "AddressOfUpdates=http://127.0.0.1:2\n");
+    EXPECT_EQ(store.getAddressOfSignUp(), "http://127.0.0.1:1");
+    EXPECT_EQ(store.getAddressOfUpdates(), "http://127.0.0.1:2");
+}
+
 TEST(NamedSettings, PlatformSwitchesAndTheInMemoryRecordingFlag) {
     TempHome home;
     ConfigurationManager store;

@@ -37,9 +37,9 @@ std::string answerWith(const char* status, const std::string& extraHeaders,
     return answer;
 }
 
-// The query parameters of an origin-form target (path and query).
-std::map<std::string, std::string> queryOf(const String& url) {
-    std::map<std::string, std::string> parameters;
+// The query parameters of an origin-form target (path and query), in order.
+FakeWebService::Query orderedQueryOf(const String& url) {
+    FakeWebService::Query parameters;
     const int question = url.find("?", 0);
     if (question < 0)
         return parameters;
@@ -49,8 +49,16 @@ std::map<std::string, std::string> queryOf(const String& url) {
         const int equals = pair.find("=", 0);
         const std::string name(pair.c_str(), equals < 0 ? pair.length : equals);
         const String value = equals < 0 ? String() : Convert::urlDecode(pair.c_str() + equals + 1);
-        parameters.emplace(name, std::string(value.c_str(), value.length));
+        parameters.emplace_back(name, std::string(value.c_str(), value.length));
     }
+    return parameters;
+}
+
+// The same, by name (the first of each name).
+std::map<std::string, std::string> queryOf(const FakeWebService::Query& ordered) {
+    std::map<std::string, std::string> parameters;
+    for (const auto& parameter : ordered)
+        parameters.emplace(parameter.first, parameter.second);
     return parameters;
 }
 
@@ -236,6 +244,26 @@ void FakeWebService::setHandler(const QString& cmd, Handler handler) {
     handlers[latin1(cmd)] = std::move(handler);
 }
 
+void FakeWebService::setGetAnswer(const QString& path, const QByteArray& body) {
+    if (body.isNull()) {
+        setGetHandler(path, GetHandler());
+        return;
+    }
+    setGetHandler(path, [body](const Query&) { return body; });
+}
+
+void FakeWebService::setGetHandler(const QString& path, GetHandler handler) {
+    std::lock_guard<std::mutex> guard(lock);
+    if (handler)
+        getAnswers[latin1(path)] = std::move(handler);
+    else
+        getAnswers.erase(latin1(path));
+}
+
+QString FakeWebService::address(const QString& path) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+}
+
 void FakeWebService::useRandomKeys() {
     std::lock_guard<std::mutex> guard(lock);
     randomKeys = true;
@@ -314,18 +342,40 @@ bool FakeWebService::serve(Request& request, const std::string& cookie, std::str
     bool keepOpen = true;
     HttpRequest target;
     target.setAbsURL(request.target.c_str());
-    const auto query = queryOf(target.url);
+    const Query ordered = orderedQueryOf(target.url);
+    const auto query = queryOf(ordered);
     auto command = query.find("cmd");
     if (request.method == "GET" && command != query.end() && command->second == "GET_RANDOM_KEY") {
         auto uid = query.find("uid");
         answer = answerKeyRequest(uid == query.end() ? std::string() : uid->second, keepOpen);
     } else if (request.method == "POST") {
         answer = answerPost(cookie, request, keepOpen);
+    } else if (request.method == "GET") {
+        const std::string url(target.url.c_str(), target.url.length);
+        answer = answerGet(url.substr(0, url.find('?')), ordered, keepOpen);
     } else {
         answer = answerWith("404 Not Found", std::string(), std::string());
     }
     record(request);
     return keepOpen;
+}
+
+std::string FakeWebService::answerGet(const std::string& path, const Query& query,
+                                      bool& keepOpen) {
+    GetHandler handler;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        auto found = getAnswers.find(path);
+        if (found == getAnswers.end())
+            return answerWith("404 Not Found", std::string(), std::string());
+        handler = found->second;
+    }
+    std::string faultAnswer;
+    if (takeFault(Stage::Get, keepOpen, faultAnswer))
+        return faultAnswer;
+    const QByteArray body = handler(query);
+    return answerWith("200 OK", "Content-Type: application/octet-stream\r\n",
+                      std::string(body.constData(), static_cast<size_t>(body.size())));
 }
 
 std::string FakeWebService::answerKeyRequest(const std::string& uid, bool& keepOpen) {

@@ -28,18 +28,24 @@ class Thread;
 // keyed by the Text form; an empty or unknown uid has the empty password), parsed as XML and
 // handed by its "cmd" to the handler a test registered. The validator's test request ("cmd"
 // "reservations", "rcmd" "list") is answered by default. Absolute-form request lines, as sent
-// through a web proxy or the tunnel kinds, are accepted like origin-form ones.
+// through a web proxy or the tunnel kinds, are accepted like origin-form ones. Other GETs are
+// answered from a table of paths a test registers (a fixed body or a handler), 404 otherwise.
 class FakeWebService {
 public:
     // Fills `reply` (an element named "xml") for `request`.
     using Handler = std::function<void(const XMLItem& request, XMLItem& reply)>;
+    // The query's parameters in order, names as sent, values decoded.
+    using Query = std::vector<std::pair<std::string, std::string>>;
+    // The body answering a GET of a registered path, given its query.
+    using GetHandler = std::function<QByteArray(const Query& query)>;
 
     // How the next request of a kind fails.
     enum class Fault {
         Http500, // answered "500 Internal Server Error" with an empty body
         Close,   // the connection is closed without an answer
     };
-    enum class Stage { KeyRequest, Post };
+    // Get: a GET of a registered path.
+    enum class Stage { KeyRequest, Post, Get };
 
     // One request as received.
     struct Request {
@@ -66,6 +72,12 @@ public:
     // The password for the user name whose Text form comes as `uid`.
     void addAccount(const QString& user, const QString& password);
     void setHandler(const QString& cmd, Handler handler);
+    // GETs of `path` (the target's path, without its query) are answered 200 with `body`, or
+    // with what `handler` returns; a null handler or a null body removes the entry.
+    void setGetAnswer(const QString& path, const QByteArray& body);
+    void setGetHandler(const QString& path, GetHandler handler);
+    // "http://127.0.0.1:<port>" followed by `path`.
+    QString address(const QString& path) const;
 
     // Key answers: fresh random 32 bytes (the default), or exactly these bytes; an empty array
     // is the plain mode (the client then posts plain XML), 16 bytes a key the client refuses.
@@ -97,6 +109,7 @@ private:
     bool serve(Request& request, const std::string& cookie, std::string& answer);
     std::string answerKeyRequest(const std::string& uid, bool& keepOpen);
     std::string answerPost(const std::string& cookie, Request& request, bool& keepOpen);
+    std::string answerGet(const std::string& path, const Query& query, bool& keepOpen);
     // Takes the next scripted fault of `stage`, if any: its answer (none for a close) and
     // whether the connection stays open.
     bool takeFault(Stage stage, bool& keepOpen, std::string& answer);
@@ -108,6 +121,7 @@ private:
     mutable std::mutex lock;
     std::map<std::string, QByteArray> accounts;
     std::map<std::string, Handler> handlers;
+    std::map<std::string, GetHandler> getAnswers;
     std::map<std::string, Session> sessions;
     bool randomKeys = true;
     QByteArray fixedKey;

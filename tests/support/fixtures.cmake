@@ -9,6 +9,12 @@ add_library(pandello_fixtures STATIC
   ${_fixtures}/loopback.h)
 target_link_libraries(pandello_fixtures PUBLIC pandello_options pandello_runtime pandello_net Qt5::Core)
 
+# pandello_catalogueservice: the web service's request catalogue on a fake web service (no
+# GoogleTest), for the tests and the tools that want every request answered.
+add_library(pandello_catalogueservice STATIC
+  ${_fixtures}/catalogueservice.cpp ${_fixtures}/catalogueservice.h)
+target_link_libraries(pandello_catalogueservice PUBLIC pandello_fixtures pandello_config)
+
 # pandello_voiceserver: the loopback voice server (no Qt, no GoogleTest), for the voice library's
 # tests and pandello-voiceserver.
 if(TARGET pvsdk_protocol)

@@ -137,11 +137,15 @@ TEST_F(CommThreadQueueTest, NoConnectionHoldsTheQueueUntilTheOutcomeIsHandled) {
         p->type = ProxyInfo::PT_DIRECT;
         return true;
     };
-    // The routing releases the hold once it has handled the outcome.
+    // The routing releases the hold once it has handled the outcome; the user chose to retry.
+    host.windowVisible = true;
+    host.dialogAnswers = {1};
     client->onGUIEvent(host.taken().first().request, CommThread::NO_CONNECTION);
     EXPECT_FALSE(client->isQueueHeld());
-    ASSERT_TRUE(serveUntil([&] { return host.outcomeCount() == 2; }));
+    ASSERT_TRUE(serveUntil([&] { return host.outcomeCount() == 3; }));
+    EXPECT_EQ(codesInOrder(), (QList<int>{CommThread::LOAD_PROFILES, CommThread::LOAD_PROFILES, 2}));
     EXPECT_EQ(host.taken().at(1).code, CommThread::SUCCESS);
+    EXPECT_EQ(host.taken().at(2).code, CommThread::SUCCESS);
 }
 
 TEST_F(CommThreadQueueTest, StopWithWaitReturnsOnceTheThreadEnded) {

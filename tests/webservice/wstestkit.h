@@ -50,6 +50,17 @@ public:
     std::atomic<bool> exiting{false};
     QString user;
     QString password;
+    // What the requests carry: the account in use, the free account, the screen name.
+    QString account;
+    std::atomic<bool> free{false};
+    QString screenName;
+    // The no-connection step: the main window's visibility and the dialog's answers (Cancel
+    // once they are used up), each dialog counted.
+    std::atomic<bool> windowVisible{false};
+    QList<int> dialogAnswers;
+    std::atomic<int> dialogs{0};
+    // Runs inside the dialog, before it answers (a test's change of settings).
+    std::function<void()> duringDialog;
 
     WsHost() { PolimorfEvent::setReceiver(this); }
     ~WsHost() override {
@@ -75,6 +86,16 @@ public:
         outcomes.append(Outcome{request, code});
     }
     void customEvent(QEvent* event) override { PolimorfEvent::dispatch(event); }
+    QString accountInUse() override { return account; }
+    bool usesFreeAccount() override { return free.load(); }
+    QString currentScreenName() override { return screenName; }
+    bool isMainWindowVisible() override { return windowVisible.load(); }
+    int showConnectionFailureDialog() override {
+        ++dialogs;
+        if (duringDialog)
+            duringDialog();
+        return dialogAnswers.isEmpty() ? 0 : dialogAnswers.takeFirst();
+    }
 
     QList<Outcome> taken() {
         std::lock_guard<std::mutex> hold(mutex);

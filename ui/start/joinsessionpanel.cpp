@@ -19,7 +19,7 @@ JoinSessionWidget::JoinSessionWidget(QWidget* parent)
     editSessionId->setPlaceholderText(QStringLiteral("123-456-789"));
     editScreenName->setObjectName(QStringLiteral("m_editScreenName"));
     buttonJoin->setObjectName(QStringLiteral("m_btnJoin"));
-    // Joining goes through the session worker, which is not part of the program yet.
+    // Enabled once the profiles have come (JoinSessionPanel::enableJoinButton).
     buttonJoin->setEnabled(false);
 
     auto* form = new QFormLayout;
@@ -40,6 +40,10 @@ JoinSessionWidget::JoinSessionWidget(QWidget* parent)
     labelHeight = PanelTitle::HEIGHT;
 }
 
+void JoinSessionWidget::setJoinButtonEnabled(bool enabled) {
+    buttonJoin->setEnabled(enabled);
+}
+
 JoinSessionPanel::JoinSessionPanel() {
     getToolbarButton()->setObjectName(QStringLiteral("m_btnPanelJoin"));
     initializeToolbarButton();
@@ -50,6 +54,13 @@ IPanelWidget* JoinSessionPanel::createWidget(QWidget* parent) {
         widget = new JoinSessionWidget(parent);
         connect(widget->getWidgetTitle(), &PanelTitle::btnRollPanel, this, &Panel::onBtnRollPanel);
         connect(widget->getWidgetTitle(), &PanelTitle::btnClosePanel, this, &Panel::hidePanel);
+        widget->setJoinButtonEnabled(joinButtonEnabled);
     }
     return widget.data();
+}
+
+void JoinSessionPanel::enableJoinButton() {
+    joinButtonEnabled = true;
+    if (widget)
+        widget->setJoinButtonEnabled(true);
 }

@@ -15,6 +15,7 @@ class JoinSessionWidget : public IPanelWidget {
 public:
     explicit JoinSessionWidget(QWidget* parent);
     PanelTitle* getWidgetTitle() override { return title; }
+    void setJoinButtonEnabled(bool enabled);
 
 private:
     PanelTitle* title;
@@ -35,7 +36,12 @@ public:
     bool canShowInTrayMenu() override { return true; }
     IPanelWidget* getWidget() override { return widget.data(); }
     IPanelWidget* createWidget(QWidget* parent) override;
+    // Marks the join button enabled (a profile reply arrived) and enables it on the join form
+    // when the form exists; a form built later starts enabled.
+    void enableJoinButton();
+    bool isJoinButtonEnabled() const { return joinButtonEnabled; }
 
 private:
     QPointer<JoinSessionWidget> widget;
+    bool joinButtonEnabled = false;
 };

@@ -4,14 +4,18 @@
 #include "app/applicationstate.h"
 #include "app/vesk.h"
 #include "runtime/exception.h"
+#include "tests/support/catalogueservice.h"
+#include "tests/support/fakewebservice.h"
 #include "tests/support/logcapture.h"
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/shell/messageprompt.h"
 
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileOpenEvent>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -41,8 +45,26 @@ void postFileOpen(const QString& address) {
 const QString kFirst = QStringLiteral("pandello://session?sid=111222333");
 const QString kSecond = QStringLiteral("pandello://session?sid=444555666");
 
+// The program asks for its profiles at start: a local web service answers them. Should it not
+// be reached, the user cancels the connection-failure dialog that follows.
 class EntryTest : public ::testing::Test {
 protected:
+    EntryTest() {
+        web.addAccount(QStringLiteral("dovix"), Vesk::Instance()->getPartnerPassword());
+        QSettings file(Vesk::Instance()->getConfigurationManager().getSettingsFilePath(),
+                       QSettings::IniFormat);
+        file.setValue(QStringLiteral("AddressOfWebDb"), web.url());
+        file.setValue(QStringLiteral("AddressOfWebDb2"), web.url());
+        file.sync();
+        MessagePrompt::setDialogHook([](QDialog& dialog) {
+            if (dialog.objectName() == QLatin1String("ConnectionFailureNotificationDialog"))
+                dialog.reject();
+        });
+    }
+    ~EntryTest() override { MessagePrompt::setDialogHook({}); }
+
+    FakeWebService web;
+    CatalogueService catalogue{web};
     LogCapture log;
 };
 

@@ -1,0 +1,51 @@
+#include "app/webservicereceivers.h"
+
+#include "app/vesk.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/start/joinsessionpanel.h"
+
+// The scheduler panel (10) is not part of the program yet: no list takes scheduled sessions or
+// the offline dial-in list.
+void WebServiceReceivers::schedulerListResponse(int, XMLItem&, ReservationData*) {}
+void WebServiceReceivers::schedulerListError(int, XMLItem&, ReservationData*, int) {}
+
+// The start panel (6) is not part of the program yet: no today list, no start button.
+void WebServiceReceivers::todayListResponse(int, XMLItem&, ReservationData*) {}
+void WebServiceReceivers::todayListError(int, XMLItem&, ReservationData*, int) {}
+void WebServiceReceivers::enableStartButton() {}
+
+void WebServiceReceivers::configurationResponse(int code, XMLItem& reply, int id) {
+    controller.getConfigurationManager().onCommThreadResponse(code, reply, id);
+}
+
+void WebServiceReceivers::configurationError(int code, XMLItem& reply, int error) {
+    controller.getConfigurationManager().onCommThreadError(code, reply, error);
+}
+
+void WebServiceReceivers::enableJoinButton() {
+    const QSharedPointer<Panel> panel = MainWindow::Instance()->getPanel(Panel::PanelID::JoinSession);
+    if (auto* join = qobject_cast<JoinSessionPanel*>(panel.data()))
+        join->enableJoinButton();
+}
+
+// No download manager or update check yet.
+void WebServiceReceivers::downloadComplete(int, unsigned char*, int) {}
+void WebServiceReceivers::downloadError(int, unsigned char*, int, int) {}
+void WebServiceReceivers::updateCheckResponse(XMLItem&) {}
+void WebServiceReceivers::updateCheckError(int) {}
+
+// The sign-up dialog and the waiting lounge exist, but take no replies yet.
+void WebServiceReceivers::registrationResponse(XMLItem&) {}
+void WebServiceReceivers::registrationError(int) {}
+void WebServiceReceivers::waitingLoungeResponse(int, XMLItem&) {}
+void WebServiceReceivers::waitingLoungeError(int) {}
+
+// The voice panel (23) is not part of the program yet: there is no widget to ask.
+void WebServiceReceivers::audioWidgetResponse(XMLItem&, int) {}
+void WebServiceReceivers::audioWidgetError(int, int) {}
+bool WebServiceReceivers::hasAudioWidget() {
+    return false;
+}
+bool WebServiceReceivers::audioWidgetHasAddress() {
+    return false;
+}
