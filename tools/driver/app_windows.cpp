@@ -5,31 +5,21 @@
 #include "app/application.h"
 #include "app/vesk.h"
 #include "resources/resources.h"
+#include "tests/support/catalogueservice.h"
+#include "tests/support/fakewebservice.h"
 #include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/waitingdialog.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
-
-void runEventsFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-void save(QWidget& widget, const char* path) {
-    const bool saved = widget.grab().save(QString::fromLatin1(path));
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
-}
 
 void run() {
     // The user's own settings stay untouched.
@@ -45,21 +35,25 @@ void run() {
     QFile sheet(QStringLiteral(":/app.qtcss"));
     sheet.open(QIODevice::ReadOnly);
     qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
+    // The profile request at start is answered by a local web service, as the program's would be.
+    FakeWebService web;
+    CatalogueService catalogue{web};
     QSharedPointer<Vesk> controller = Vesk::Instance();
+    {
+        QSettings file(controller->getConfigurationManager().getSettingsFilePath(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("AddressOfWebDb"), web.url());
+        file.setValue(QStringLiteral("AddressOfWebDb2"), web.url());
+    }
     controller->initialize();
     window->show();
-    // No web service answers here, so the profile request fails at once and its failure closes
-    // every panel; the join panel is shown once that outcome is through, as a user would see it
-    // after opening it again.
-    runEventsFor(1500);
     window->showJoinSessionPanel();
-    runEventsFor(300);
-    save(*window, "/tmp/pandello-main-window.png");
+    drivershell::runEventsFor(1000);
+    drivershell::save(*window, "/tmp/pandello-main-window.png");
 
     WaitingDialog* overlay = controller->getWaitingDialog();
     overlay->showDialog(AppExitThread::tr("Exiting..."), QStringLiteral("driver"));
-    runEventsFor(WaitingDialog::SHOW_DELAY_MS + 300);
-    save(*window, "/tmp/pandello-exiting.png");
+    drivershell::runEventsFor(WaitingDialog::SHOW_DELAY_MS + 300);
+    drivershell::save(*window, "/tmp/pandello-exiting.png");
     overlay->hideDialog(QStringLiteral("driver"));
 
     std::printf("threads stopped: %s\n", controller->stopCommunicatorThreads(true) ? "yes" : "no");
