@@ -2,6 +2,7 @@
 
 #include "platform/x11display.h"
 
+#include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <X11/extensions/XTest.h>
 
@@ -62,4 +63,34 @@ void X11Client::movePointer(int x, int y) {
     Display* d = asDisplay(display);
     XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
     XSync(d, False);
+}
+
+void X11Client::click(int x, int y, unsigned int button) {
+    Display* d = asDisplay(display);
+    XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+    XTestFakeButtonEvent(d, button, True, CurrentTime);
+    XTestFakeButtonEvent(d, button, False, CurrentTime);
+    XSync(d, False);
+}
+
+QImage X11Client::grabScreen() {
+    Display* d = asDisplay(display);
+    const int screen = DefaultScreen(d);
+    const int width = DisplayWidth(d, screen);
+    const int height = DisplayHeight(d, screen);
+    XImage* image = XGetImage(d, RootWindow(d, screen), 0, 0, unsigned(width), unsigned(height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return QImage();
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            // Depth 24: the visual's masks are 0xFF0000, 0xFF00 and 0xFF.
+            line[x] = 0xFF000000u | static_cast<QRgb>(pixel & 0xFFFFFF);
+        }
+    }
+    XDestroyImage(image);
+    return picture;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,10 @@ public:
     // A mapped top-level window with its own cursor from the cursor font.
     void showWindowWithCursor(int x, int y, int width, int height, unsigned int shape);
     void movePointer(int x, int y);
+    // Moves the pointer there, then presses and releases the button (1 left, 3 right).
+    void click(int x, int y, unsigned int button = 1);
+    // The whole screen as the server holds it (without the pointer), in RGB32.
+    QImage grabScreen();
 
 private:
     void* display = nullptr;
