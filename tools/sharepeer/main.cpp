@@ -338,6 +338,9 @@ int view(const Options& options) {
             window.showFirstScreenReceived();
             if (geometry.isValid()) {
                 window.setGeometry(geometry);
+                // The window system moves a shown window when it gets to it; the zoom below
+                // fits the picture to the size the window then has.
+                serveUntil([&] { return window.geometry() == geometry; }, 5000);
                 window.keepNormalScreenRect();
             }
             // Fit mode shows the whole screen in whatever size the window has; one to one
@@ -373,7 +376,13 @@ int view(const Options& options) {
         } else if (command == QLatin1String("screenshot") && !argument.isEmpty()) {
             window.onUpdateBitmap();
             const bool saved = window.isVisible() && window.grab().save(argument, "PNG");
-            say(saved ? QStringLiteral("SCREENSHOT ") + argument
+            const QRect at = window.geometry();
+            say(saved ? QStringLiteral("SCREENSHOT %1 %2x%3+%4+%5")
+                            .arg(argument)
+                            .arg(at.width())
+                            .arg(at.height())
+                            .arg(at.x())
+                            .arg(at.y())
                       : QStringLiteral("FAILED screenshot ") + argument);
         } else if (command == QLatin1String("activate")) {
             window.raise();
@@ -410,12 +419,16 @@ int view(const Options& options) {
 int main(int argc, char** argv) {
     platform::initX11Threads();
     Resources::init();
-    QApplication app(argc, argv);
+    // Ours alone: Qt would take options such as --geometry for itself.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         platform::installX11ErrorHandler();
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QStringList args = app.arguments().mid(1);
     if (args.isEmpty() ||
         (args[0] != QLatin1String("present") && args[0] != QLatin1String("view")))
         return usage("present or view first");
