@@ -6,14 +6,19 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <algorithm>
 
 class ToolProcess {
 public:
-    ToolProcess(const QString& program, const QStringList& arguments) {
+    // With `environment` empty the tool inherits the test's.
+    ToolProcess(const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment()) {
         process.setProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program);
+        if (!environment.isEmpty())
+            process.setProcessEnvironment(environment);
         process.setArguments(arguments);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start();

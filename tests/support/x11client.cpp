@@ -2,6 +2,7 @@
 
 #include "platform/x11display.h"
 
+#include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <X11/extensions/XTest.h>
 
@@ -93,4 +94,32 @@ void X11Client::releaseButton(unsigned int button) {
 void X11Client::click(unsigned int button) {
     pressButton(button);
     releaseButton(button);
+}
+
+void X11Client::click(int x, int y, unsigned int button) {
+    movePointer(x, y);
+    click(button);
+}
+
+QImage X11Client::grabScreen() {
+    Display* d = asDisplay(display);
+    const int screen = DefaultScreen(d);
+    const int width = DisplayWidth(d, screen);
+    const int height = DisplayHeight(d, screen);
+    XImage* image = XGetImage(d, RootWindow(d, screen), 0, 0, unsigned(width), unsigned(height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return QImage();
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            // Depth 24: the visual's masks are 0xFF0000, 0xFF00 and 0xFF.
+            line[x] = 0xFF000000u | static_cast<QRgb>(pixel & 0xFFFFFF);
+        }
+    }
+    XDestroyImage(image);
+    return picture;
+}
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,10 @@ public:
     void pressButton(unsigned int button);
     void releaseButton(unsigned int button);
     void click(unsigned int button);
+    // Moves the pointer there, then presses and releases the button (1 left, 3 right).
+    void click(int x, int y, unsigned int button = 1);
+    // The whole screen as the server holds it (without the pointer), in RGB32.
+    QImage grabScreen();
 
 private:
     void* display = nullptr;

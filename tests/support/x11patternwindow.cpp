@@ -69,3 +69,11 @@ X11PatternWindow::~X11PatternWindow() {
         XFreePixmap(d, pixmap);
     platform::x11::closeDisplay(d);
 }
+
+void X11PatternWindow::move(const QPoint& topLeft) {
+    auto* d = static_cast<Display*>(display);
+    if (!d || !window)
+        return;
+    XMoveWindow(d, window, topLeft.x(), topLeft.y());
+    XSync(d, False);
+}

@@ -14,6 +14,8 @@ public:
     X11PatternWindow& operator=(const X11PatternWindow&) = delete;
 
     bool isShown() const { return shown; }
+    // Moves the window's top-left corner there and waits until the server has done it.
+    void move(const QPoint& topLeft);
 
     // The pattern's colour (0x00RRGGBB) at (x, y) relative to the window. Every colour has
     // channels of 0 or 255 only, so any true-colour depth shows it exactly.
