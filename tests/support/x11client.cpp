@@ -122,4 +122,3 @@ QImage X11Client::grabScreen() {
     XDestroyImage(image);
     return picture;
 }
-}

@@ -1,5 +1,5 @@
-// pandello-localservice: the web service's session lookup and a session server on 127.0.0.1 in
-// one process, so that the program and the tools can create and join sessions on one machine.
+// pandello-localservice: the web service's session lookup and request catalogue and a session
+// server on 127.0.0.1 in one process, so that the program and the tools can create and join sessions on one machine.
 // README.md beside this file says what it serves and how a client is pointed at it.
 //
 //     pandello-localservice [--web-port N] [--session-port N] [--account NAME:PASSWORD]...
@@ -8,6 +8,7 @@
 // create, join and leave, and on reading "stats" the bytes the session server sent each
 // participant. It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
 #include "runtime/exception.h"
+#include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"
 #include "tests/support/lookupservice.h"
 #include "tests/support/sessionserver.h"
@@ -169,6 +170,9 @@ int main(int argc, char** argv) {
                 .arg(session.passwordWire.isEmpty() ? QString()
                                                     : QStringLiteral(" password-protected")));
     });
+    // Every other request of the program (profiles, scheduled sessions, voice and telephone
+    // credentials, dial-in lists, the sign-up page) gets the catalogue's answer.
+    CatalogueService catalogue(*web);
     for (const auto& account : accounts)
         web->addAccount(account.first, account.second);
 
