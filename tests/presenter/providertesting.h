@@ -14,6 +14,7 @@
 #include "session/sessioncommands.h"
 #include "tests/session/sessiontesting.h"
 #include "tests/support/bytetext.h"
+#include "tests/support/calllog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -71,25 +72,8 @@ private:
 };
 
 // Records the presenter callbacks (and the session events the tests look at) as lines.
-class PresenterCallRecorder : public ProviderCommunicatorNullEventListener {
+class PresenterCallRecorder : public ProviderCommunicatorNullEventListener, public CallLog {
 public:
-    QStringList calls() const {
-        std::lock_guard<std::mutex> lock(mutex);
-        QStringList copy;
-        for (const QString& call : recorded)
-            copy.append(call);
-        return copy;
-    }
-    int count(const QString& prefix) const {
-        int n = 0;
-        for (const QString& call : calls())
-            if (call.startsWith(prefix))
-                ++n;
-        return n;
-    }
-    bool waitFor(const QString& prefix, int ms = 5000, int times = 1) const {
-        return eventually([&] { return count(prefix) >= times; }, ms);
-    }
     QList<QSharedPointer<QObject>> guiObjects() const {
         std::lock_guard<std::mutex> lock(mutex);
         return objects;
@@ -122,12 +106,7 @@ public:
     void onConnectionLost() override { add("onConnectionLost"); }
 
 private:
-    void add(const QString& line) {
-        std::lock_guard<std::mutex> lock(mutex);
-        recorded.append(line);
-    }
     mutable std::mutex mutex;
-    QStringList recorded;
     QList<QSharedPointer<QObject>> objects;
 };
 

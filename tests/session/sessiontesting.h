@@ -5,6 +5,7 @@
 
 #include "net/proxy/proxymanager.h"
 #include "session/sessioncommunicator.h"
+#include "tests/support/calllog.h"
 #include "tests/support/loopback.h"
 #include "tests/support/sessionserver.h"
 
@@ -19,36 +20,12 @@
 #include <vector>
 
 // Records each call as one line, "name arg1 arg2 ...".
-class RecordingListener : public ISessionEventListener {
+class RecordingListener : public ISessionEventListener, public CallLog {
 public:
-    QStringList calls() const {
-        std::lock_guard<std::mutex> lock(mutex);
-        // A list of its own: a shared copy let go after the lock would race with the next call's
-        // append, which reuses the list's storage once it looks unshared.
-        QStringList copy;
-        copy.reserve(recorded.size());
-        for (const QString& call : recorded)
-            copy.append(call);
-        return copy;
-    }
     bool has(const QString& prefix) const { return count(prefix) > 0; }
-    int count(const QString& prefix) const {
-        int n = 0;
-        for (const QString& call : calls())
-            if (call.startsWith(prefix))
-                ++n;
-        return n;
-    }
-    // Waits until a call starting with `prefix` has been recorded `times` times.
+    // Session steps take longer than a relay's: the wait's default is longer.
     bool waitFor(const QString& prefix, int ms = 10000, int times = 1) const {
-        std::unique_lock<std::mutex> lock(mutex);
-        return cond.wait_for(lock, std::chrono::milliseconds(ms), [&] {
-            int n = 0;
-            for (const QString& call : recorded)
-                if (call.startsWith(prefix))
-                    ++n;
-            return n >= times;
-        });
+        return CallLog::waitFor(prefix, ms, times);
     }
     // The credentials the proxy questions answer with (empty: declined), for as many questions as
     // `answersLeft` says (negative: every one); later questions are declined.
@@ -182,16 +159,7 @@ public:
     void onRespStartPresenterFail() override { add("onRespStartPresenterFail"); }
 
 private:
-    void add(const QString& call) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            recorded.append(call);
-        }
-        cond.notify_all();
-    }
     mutable std::mutex mutex;
-    mutable std::condition_variable cond;
-    QStringList recorded;
     QByteArray notice;
 };
 

@@ -4,42 +4,16 @@
 // on the relay and session threads; readers take copies under the same lock.
 
 #include "codec/videoframe.h"
+#include "tests/support/calllog.h"
 #include "viewer/iviewerview.h"
 
 #include <QStringList>
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
-class RecordingView : public IViewerView {
+class RecordingView : public IViewerView, public CallLog {
 public:
-    // Lines recorded so far.
-    QStringList calls() const {
-        std::lock_guard<std::mutex> lock(mutex);
-        QStringList copy;
-        for (const QString& call : recorded)
-            copy.append(call);
-        return copy;
-    }
-    int count(const QString& prefix) const {
-        int n = 0;
-        for (const QString& call : calls())
-            if (call.startsWith(prefix))
-                ++n;
-        return n;
-    }
-    // Waits until a line starting with `prefix` was recorded `times` times.
-    bool waitFor(const QString& prefix, int ms = 5000, int times = 1) const {
-        std::unique_lock<std::mutex> lock(mutex);
-        return cond.wait_for(lock, std::chrono::milliseconds(ms), [&] {
-            int n = 0;
-            for (const QString& call : recorded)
-                if (call.startsWith(prefix))
-                    ++n;
-            return n >= times;
-        });
-    }
     VideoFrame picture() const {
         std::lock_guard<std::mutex> lock(mutex);
         return frame;
@@ -70,7 +44,6 @@ public:
             frame.ensureSize(0, 0, 0);
         }
         add(QStringLiteral("onScreenDimension %1 %2").arg(width).arg(height));
-        cond.notify_all();
         cond.wait(lock, [&] { return !holding; });
     }
     void onBoxDecoded(VideoFrame* box, int x, int y, int width, int height) override {
@@ -97,7 +70,6 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         shape = QByteArray(reinterpret_cast<const char*>(data), length);
         add(QStringLiteral("onMouseCursor %1 %2").arg(cursorId).arg(length));
-        cond.notify_all();
     }
     void onPresenterInfo(int id, bool flag) override {
         record(QStringLiteral("onPresenterInfo %1 %2").arg(id).arg(flag));
@@ -114,18 +86,11 @@ public:
     }
 
 private:
-    void record(const QString& call) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            add(call);
-        }
-        cond.notify_all();
-    }
-    void add(const QString& call) { recorded.append(call); }
+    void record(const QString& call) { add(call); }
 
     mutable std::mutex mutex;
-    mutable std::condition_variable cond;
-    QStringList recorded;
+    // Only for the hold of a new screen size.
+    std::condition_variable cond;
     VideoFrame frame;
     QByteArray shape;
     int boxes = 0;

@@ -7,6 +7,7 @@
 #include "session/sessioncommands.h"
 #include "tests/session/sessiontesting.h"
 #include "tests/support/bytetext.h"
+#include "tests/support/calllog.h"
 #include "tests/support/recordingview.h"
 #include "viewer/nulleventlistener.h"
 #include "viewer/viewercommunicator.h"
@@ -20,33 +21,8 @@
 #include <vector>
 
 // Records the viewer's own events and a few session ones, one line each.
-class RecordingViewerListener : public NullEventListener {
+class RecordingViewerListener : public NullEventListener, public CallLog {
 public:
-    QStringList calls() const {
-        std::lock_guard<std::mutex> lock(mutex);
-        QStringList copy;
-        for (const QString& call : recorded)
-            copy.append(call);
-        return copy;
-    }
-    int count(const QString& prefix) const {
-        int n = 0;
-        for (const QString& call : calls())
-            if (call.startsWith(prefix))
-                ++n;
-        return n;
-    }
-    bool waitFor(const QString& prefix, int ms = 5000, int times = 1) const {
-        std::unique_lock<std::mutex> lock(mutex);
-        return cond.wait_for(lock, std::chrono::milliseconds(ms), [&] {
-            int n = 0;
-            for (const QString& call : recorded)
-                if (call.startsWith(prefix))
-                    ++n;
-            return n >= times;
-        });
-    }
-
     void onJoinSuccess() override { add("onJoinSuccess"); }
     void onSessionLeft() override { add("onSessionLeft"); }
     void onBecomeOrganizer() override { add("onBecomeOrganizer"); }
@@ -78,18 +54,6 @@ public:
     void onDisconnectExtendedViewer(int id) override {
         add(QStringLiteral("onDisconnectExtendedViewer %1").arg(id));
     }
-
-private:
-    void add(const QString& call) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            recorded.append(call);
-        }
-        cond.notify_all();
-    }
-    mutable std::mutex mutex;
-    mutable std::condition_variable cond;
-    QStringList recorded;
 };
 
 // Gives the communicator its view and listener and starts its relays; a quiet screen channel
