@@ -9,6 +9,7 @@
 //         [--user <account>] [--user-password <password>]
 #include "net/proxy/proxymanager.h"
 #include "session/sessioncommunicator.h"
+#include "tests/support/toolmain.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -22,13 +23,7 @@
 
 namespace {
 
-std::mutex outputMutex;
-
-void say(const QString& line) {
-    std::lock_guard<std::mutex> lock(outputMutex);
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
-}
+using toolmain::say;
 
 class PeerListener : public NullSessionEventListener {
 public:

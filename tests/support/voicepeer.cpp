@@ -9,6 +9,7 @@
 //     pandello-voicepeer --port N [--password TEXT] [--nickname NAME] --channel NAME [--create]
 //         [--codec 0-3 --quality 0-10] [--mode MODE] [--playback ID] [--capture ID]
 //         [--tap FILE] [--quit-message TEXT]
+#include "tests/support/toolmain.h"
 #include "voicesdk/pvsdk.h"
 
 #include <chrono>
@@ -22,13 +23,7 @@
 
 namespace {
 
-std::mutex outputMutex;
-
-void say(const std::string& line) {
-    std::lock_guard<std::mutex> lock(outputMutex);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
+using toolmain::say;
 
 struct State {
     std::mutex mutex;

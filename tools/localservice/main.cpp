@@ -12,6 +12,7 @@
 #include "tests/support/fakewebservice.h"
 #include "tests/support/lookupservice.h"
 #include "tests/support/sessionserver.h"
+#include "tests/support/toolmain.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -28,13 +29,7 @@
 
 namespace {
 
-std::mutex outputMutex;
-
-void say(const QString& line) {
-    std::lock_guard<std::mutex> lock(outputMutex);
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
-}
+using toolmain::say;
 
 int usage(const char* why) {
     std::fprintf(stderr,
@@ -107,13 +102,7 @@ void serveCommands(const SessionServer& server, int stopFd) {
 int main(int argc, char** argv) {
     // Blocked before any thread starts, so every thread inherits the mask and the stopFd wait
     // for the command loop; broken connections of the services must not end the process.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
-    const int stopFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
+    const int stopFd = toolmain::blockStopSignals();
 
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);

@@ -20,6 +20,7 @@
 #include "resources/resources.h"
 #include "runtime/polimorfevent.h"
 #include "session/sessioncommunicator.h"
+#include "tests/support/toolmain.h"
 #include "viewer/viewercommunicator.h"
 #include "viewer/viewerdlg.h"
 
@@ -42,13 +43,7 @@
 
 namespace {
 
-std::mutex outputMutex;
-
-void say(const QString& line) {
-    std::lock_guard<std::mutex> lock(outputMutex);
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
-}
+using toolmain::say;
 
 // Runs `work` on the GUI thread, after the caller's event.
 void onGuiThread(std::function<void()> work) {

@@ -5,6 +5,7 @@
 // It prints "port N" once it listens, then one line per client that joins ("join <id> <nickname>")
 // and leaves ("quit <id> <nickname>: <quit message>", or "gone ..." for a client whose connection
 // broke). It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
+#include "tests/support/toolmain.h"
 #include "tests/support/voiceserver.h"
 
 #include <csignal>
@@ -21,13 +22,7 @@
 
 namespace {
 
-std::mutex outputMutex;
-
-void say(const std::string& line) {
-    std::lock_guard<std::mutex> lock(outputMutex);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
+using toolmain::say;
 
 int usage(const char* why) {
     std::fprintf(stderr,
@@ -65,13 +60,7 @@ void waitForStop(int stopFd) {
 } // namespace
 
 int main(int argc, char** argv) {
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
-    const int stopFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
+    const int stopFd = toolmain::blockStopSignals();
 
     LoopbackVoiceServer::Options options;
     options.report = say;
