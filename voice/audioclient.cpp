@@ -256,6 +256,7 @@ void AUDIOClient::spawnNewServerConnectionHandler() {
         serverConnectionHandlerID = kNoHandler;
         // A new handler has no state yet: what was recorded belongs to an earlier one.
         plugin()->clearConnectStatus();
+        channelNames.clear();
         uint64 id = kNoHandler;
         const unsigned int error = plugin()->ts3client_spawnNewServerConnectionHandler(0, &id);
         serverConnectionHandlerID = id;
@@ -520,7 +521,10 @@ QString AUDIOClient::getChannelAsString(unsigned long long handler, unsigned lon
                             .arg(decimal(channelID), sdkError(error)));
             return QString();
         }
-        return takeText(text);
+        const QString name = takeText(text);
+        if (handler == serverConnectionHandlerID)
+            channelNames.insert(channelID, name);
+        return name;
     } catch (...) {
         logCritical("Crash in AUDIOClient::getChannelAsString");
         return QString();

@@ -7,6 +7,7 @@
 
 #include "voice/audioplugin.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
@@ -193,6 +194,8 @@ private:
     enum class MoveKind { Moved, KickFromChannel, KickFromServer };
     void movedOrKicked(MoveKind kind, quint64 handler, quint16 clientID, quint64 oldChannelID,
                        quint64 newChannelID, quint16 byID, const QString& message);
+    // Reads a remembered channel's name again (after an edit, which may rename it).
+    void rememberChannelName(quint64 handler, quint64 channelID);
     // The 17 connections from the loader, made once.
     void connectLoader(AUDIOPlugin* loader);
     // Destroys the current handler (if any) and forgets it.
@@ -204,6 +207,9 @@ private:
 
     quint64 serverConnectionHandlerID = kNoHandler;
     QString clientIdentity;
+    // The names of the current connection's channels as last read: a deleted channel can no
+    // longer be read when its event arrives, so its announcement takes the name from here.
+    QHash<quint64, QString> channelNames;
     // Whether this client took the library on (and so tears it down).
     bool initialiseCalled = false;
     // Standard locks rather than Qt's: the thread checker sees these.

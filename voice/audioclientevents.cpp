@@ -119,7 +119,15 @@ void AUDIOClient::ts3client_onDelChannel_Event(quint64 handler, quint64 channelI
     try {
         if (!connectedFor(this, "AUDIOClient::onDelChannelEvent_Callback"))
             return;
-        const QString name = getChannelAsString(handler, channelID);
+        // The channel is gone by now: its name is the one read while it existed.
+        QString name;
+        {
+            std::lock_guard<std::recursive_mutex> lock(operationMutex);
+            if (handler == serverConnectionHandlerID)
+                name = channelNames.take(channelID);
+        }
+        if (name.isEmpty())
+            name = getChannelAsString(handler, channelID);
         if (name.isEmpty())
             return;
         emit ts3client_onDelChannel_Event(name,
@@ -145,21 +153,29 @@ void AUDIOClient::ts3client_onChannelMove_Event(quint64 handler, quint64 channel
     }
 }
 
-void AUDIOClient::ts3client_onUpdateChannel_Event(quint64, quint64 channelID) {
+void AUDIOClient::rememberChannelName(quint64 handler, quint64 channelID) {
+    std::lock_guard<std::recursive_mutex> lock(operationMutex);
+    if (handler == serverConnectionHandlerID && channelNames.contains(channelID))
+        getChannelAsString(handler, channelID);
+}
+
+void AUDIOClient::ts3client_onUpdateChannel_Event(quint64 handler, quint64 channelID) {
     try {
         if (!connectedFor(this, "AUDIOClient::onUpdateChannelEvent_Callback"))
             return;
+        rememberChannelName(handler, channelID);
         emit ts3client_onUpdateChannel_Event(channelID == getClientChannelID());
     } catch (...) {
         logCritical("Crash in AUDIOClient::onUpdateChannel_Event");
     }
 }
 
-void AUDIOClient::ts3client_onUpdateChannelEdited_Event(quint64, quint64 channelID, quint16,
-                                                        QString, QString) {
+void AUDIOClient::ts3client_onUpdateChannelEdited_Event(quint64 handler, quint64 channelID,
+                                                        quint16, QString, QString) {
     try {
         if (!connectedFor(this, "AUDIOClient::onUpdateChannelEditedEvent_Callback"))
             return;
+        rememberChannelName(handler, channelID);
         emit ts3client_onUpdateChannelEdited_Event(channelID == getClientChannelID());
     } catch (...) {
         logCritical("Crash in AUDIOClient::onUpdateChannelEdited_Event");

@@ -56,6 +56,10 @@ QStringList StandIn::calls() {
     return lines;
 }
 
+void* StandIn::symbol(const char* name) {
+    return handle ? ::dlsym(handle, name) : nullptr;
+}
+
 void StandIn::clearCalls() {
     if (auto clear = reinterpret_cast<void (*)()>(::dlsym(handle, "pvsdk_test_clearCalls")))
         clear();

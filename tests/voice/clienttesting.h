@@ -53,6 +53,7 @@ public:
     QStringList calls();
     void clearCalls();
     void failNext(const char* function, unsigned int code);
+    void* symbol(const char* name);
 
 private:
     void* handle = nullptr;
