@@ -3,6 +3,7 @@
 #include "runtime/log.h"
 
 #include <QByteArray>
+#include <QEvent>
 
 #include <algorithm>
 
@@ -96,8 +97,7 @@ void AUDIOClient::setInstanceForTesting(AUDIOClient* client) {
     singleton = client;
 }
 
-AUDIOClient::AUDIOClient(QObject* parent) : QObject(parent) {
-}
+AUDIOClient::AUDIOClient(QObject* parent) : QObject(parent) {}
 
 AUDIOClient::~AUDIOClient() {
     std::lock_guard<std::recursive_mutex> lock(operationMutex);
@@ -116,10 +116,10 @@ AUDIOClient::~AUDIOClient() {
                     plugin()->ts3client_destroyServerConnectionHandler(serverConnectionHandlerID);
                 serverConnectionHandlerID = kNoHandler;
                 if (error != 0)
-                    logWarning(QStringLiteral("AUDIOClient::~AUDIOClient: Error destroy spawning "
-                                              "server conection handler: code %1, %2")
-                                   .arg(QString::number(error),
-                                        plugin()->getErrorCodeDescription(error)));
+                    logWarning(
+                        QStringLiteral("AUDIOClient::~AUDIOClient: Error destroy spawning "
+                                       "server conection handler: code %1, %2")
+                            .arg(QString::number(error), plugin()->getErrorCodeDescription(error)));
             }
             const unsigned int error = plugin()->ts3client_destroyClientLib();
             if (error != 0)
@@ -166,8 +166,9 @@ QString AUDIOClient::Initialise(const QString& identity, QString audioDir, bool&
                 char* text = nullptr;
                 const unsigned int error = loader->ts3client_createIdentity(&text);
                 if (error != 0) {
-                    logCritical(QStringLiteral("AUDIOClient::Initialise: Error creating identity: %1")
-                                    .arg(error));
+                    logCritical(
+                        QStringLiteral("AUDIOClient::Initialise: Error creating identity: %1")
+                            .arg(error));
                 } else if (text) {
                     clientIdentity = takeText(text);
                     if (!clientIdentity.isEmpty()) {
@@ -189,54 +190,53 @@ QString AUDIOClient::Initialise(const QString& identity, QString audioDir, bool&
     return result;
 }
 
+bool AUDIOClient::event(QEvent* event) {
+    {
+        // Whatever the library's thread put into a call it posted is complete once it has let go.
+        std::lock_guard<std::mutex> lock(handOverMutex);
+    }
+    return QObject::event(event);
+}
+
 void AUDIOClient::connectLoader(AUDIOPlugin* loader) {
-    const auto queued = Qt::QueuedConnection;
     const auto direct = Qt::DirectConnection;
     using P = AUDIOPlugin;
     using C = AUDIOClient;
-    connect(loader, &P::audioplugin_onConnectStatusChangeEvent_Callback, this,
-            &C::ts3client_onConnectStatusChange_Event, queued);
-    connect(loader, &P::audioplugin_onNewChannelEvent_Callback, this,
-            qOverload<quint64, quint64, quint64>(&C::ts3client_onNewChannel_Event), queued);
-    connect(loader, &P::audioplugin_onNewChannelCreatedEvent_Callback, this,
-            qOverload<quint64, quint64, quint64, quint16, QString, QString>(
-                &C::ts3client_onNewChannelCreated_Event),
-            queued);
-    connect(loader, &P::audioplugin_onDelChannelEvent_Callback, this,
-            qOverload<quint64, quint64, quint16, QString, QString>(&C::ts3client_onDelChannel_Event),
-            queued);
-    connect(loader, &P::audioplugin_onChannelMoveEvent_Callback, this,
-            qOverload<quint64, quint64, quint64, quint16, QString, QString>(
-                &C::ts3client_onChannelMove_Event),
-            queued);
-    connect(loader, &P::audioplugin_onUpdateChannelEvent_Callback, this,
-            qOverload<quint64, quint64>(&C::ts3client_onUpdateChannel_Event), queued);
-    connect(loader, &P::audioplugin_onUpdateChannelEditedEvent_Callback, this,
-            qOverload<quint64, quint64, quint16, QString, QString>(
-                &C::ts3client_onUpdateChannelEdited_Event),
-            queued);
-    connect(loader, &P::audioplugin_onClientMoveEvent_Callback, this,
-            qOverload<quint64, quint16, quint64, quint64, int, QString>(
-                &C::ts3client_onClientMove_Event),
-            queued);
-    connect(loader, &P::audioplugin_onClientMoveMovedEvent_Callback, this,
-            qOverload<quint64, quint16, quint64, quint64, int, quint16, QString, QString, QString>(
-                &C::ts3client_onClientMoveMoved_Event),
-            queued);
-    connect(loader, &P::audioplugin_onClientKickFromChannelEvent_Callback, this,
-            qOverload<quint64, quint16, quint64, quint64, int, quint16, QString, QString, QString>(
-                &C::ts3client_onClientKickFromChannel_Event),
-            queued);
-    connect(loader, &P::audioplugin_onClientKickFromServerEvent_Callback, this,
-            qOverload<quint64, quint16, quint64, quint64, int, quint16, QString, QString, QString>(
-                &C::ts3client_onClientKickFromServer_Event),
-            queued);
-    connect(loader, &P::audioplugin_onServerStopEvent_Callback, this,
-            qOverload<quint64, QString>(&C::ts3client_onServerStop_Event), queued);
-    connect(loader, &P::audioplugin_onTalkStatusChangeEvent_Callback, this,
-            qOverload<quint64, int, int, quint16>(&C::ts3client_onTalkStatusChange_Event), queued);
-    connect(loader, &P::audioplugin_onSoundDeviceListChangedEvent_Callback, this,
-            &C::ts3client_onSoundDeviceListChanged_Event, queued);
+    queue(loader, &P::audioplugin_onConnectStatusChangeEvent_Callback,
+          &C::ts3client_onConnectStatusChange_Event);
+    queue(loader, &P::audioplugin_onNewChannelEvent_Callback,
+          qOverload<quint64, quint64, quint64>(&C::ts3client_onNewChannel_Event));
+    queue(loader, &P::audioplugin_onNewChannelCreatedEvent_Callback,
+          qOverload<quint64, quint64, quint64, quint16, QString, QString>(
+              &C::ts3client_onNewChannelCreated_Event));
+    queue(loader, &P::audioplugin_onDelChannelEvent_Callback,
+          qOverload<quint64, quint64, quint16, QString, QString>(&C::ts3client_onDelChannel_Event));
+    queue(loader, &P::audioplugin_onChannelMoveEvent_Callback,
+          qOverload<quint64, quint64, quint64, quint16, QString, QString>(
+              &C::ts3client_onChannelMove_Event));
+    queue(loader, &P::audioplugin_onUpdateChannelEvent_Callback,
+          qOverload<quint64, quint64>(&C::ts3client_onUpdateChannel_Event));
+    queue(loader, &P::audioplugin_onUpdateChannelEditedEvent_Callback,
+          qOverload<quint64, quint64, quint16, QString, QString>(
+              &C::ts3client_onUpdateChannelEdited_Event));
+    queue(loader, &P::audioplugin_onClientMoveEvent_Callback,
+          qOverload<quint64, quint16, quint64, quint64, int, QString>(
+              &C::ts3client_onClientMove_Event));
+    queue(loader, &P::audioplugin_onClientMoveMovedEvent_Callback,
+          qOverload<quint64, quint16, quint64, quint64, int, quint16, QString, QString, QString>(
+              &C::ts3client_onClientMoveMoved_Event));
+    queue(loader, &P::audioplugin_onClientKickFromChannelEvent_Callback,
+          qOverload<quint64, quint16, quint64, quint64, int, quint16, QString, QString, QString>(
+              &C::ts3client_onClientKickFromChannel_Event));
+    queue(loader, &P::audioplugin_onClientKickFromServerEvent_Callback,
+          qOverload<quint64, quint16, quint64, quint64, int, quint16, QString, QString, QString>(
+              &C::ts3client_onClientKickFromServer_Event));
+    queue(loader, &P::audioplugin_onServerStopEvent_Callback,
+          qOverload<quint64, QString>(&C::ts3client_onServerStop_Event));
+    queue(loader, &P::audioplugin_onTalkStatusChangeEvent_Callback,
+          qOverload<quint64, int, int, quint16>(&C::ts3client_onTalkStatusChange_Event));
+    queue(loader, &P::audioplugin_onSoundDeviceListChangedEvent_Callback,
+          &C::ts3client_onSoundDeviceListChanged_Event);
     connect(loader, &P::audioplugin_onPlaybackShutdownCompleteEvent_Callback, this,
             &C::ts3client_onPlaybackShutdownCompleteEvent_Event, direct);
     connect(loader, &P::audioplugincap_signal, this, &C::ts3client_onEditCapturedVoiceData_Event,
@@ -312,7 +312,8 @@ QString AUDIOClient::getClientLibVersion() {
         const unsigned int error = plugin()->ts3client_getClientLibVersion(&text);
         if (error != 0) {
             logCritical(
-                QStringLiteral("AUDIOClient::getClientLibVersion: Error querying clientlib version: %1")
+                QStringLiteral(
+                    "AUDIOClient::getClientLibVersion: Error querying clientlib version: %1")
                     .arg(error));
             return QString();
         }
@@ -359,9 +360,8 @@ bool AUDIOClient::connectServer(const QString& address, const QString& nickname,
             serverConnectionHandlerID, identity.constData(), host.constData(), port,
             nick.constData(), nullptr, channelPassword.constData(), password.constData());
         if (error != 0) {
-            logWarning(
-                QStringLiteral("AUDIOClient::connectServer: failed to connect to server! %1")
-                    .arg(sdkError(error)));
+            logWarning(QStringLiteral("AUDIOClient::connectServer: failed to connect to server! %1")
+                           .arg(sdkError(error)));
             return false;
         }
         return true;
@@ -414,9 +414,9 @@ bool AUDIOClient::disconnectServer(const QString& message) {
         const unsigned int error =
             plugin()->ts3client_stopConnection(serverConnectionHandlerID, text.constData());
         if (error != 0) {
-            logCritical(
-                QStringLiteral("AUDIOClient::disconnectServer: failed to disconnect from server! %1")
-                    .arg(sdkError(error)));
+            logCritical(QStringLiteral(
+                            "AUDIOClient::disconnectServer: failed to disconnect from server! %1")
+                            .arg(sdkError(error)));
             return false;
         }
         return true;
@@ -583,6 +583,7 @@ QStringList AUDIOClient::getChannelListAsString() {
                 continue;
             }
             const QString name = takeText(text);
+            channelNames.insert(id, name);
             if (!name.isEmpty())
                 names.append(name);
         }
@@ -718,8 +719,8 @@ bool AUDIOClient::createChannel(unsigned long long handler, unsigned long long c
         };
         for (const auto& text : texts) {
             const QByteArray value = text.value.toUtf8();
-            const unsigned int error =
-                loader->ts3client_setChannelVariableAsString(handler, 0, text.flag, value.constData());
+            const unsigned int error = loader->ts3client_setChannelVariableAsString(
+                handler, 0, text.flag, value.constData());
             if (error != 0)
                 return failed(text.variable, error);
         }

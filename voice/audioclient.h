@@ -21,10 +21,10 @@ namespace tools {
 namespace ts3sdk {
 
 // The display names of the four codecs, by codec id 0 to 3.
-extern const QString strCODEC_SPEEX_NARROWBAND; // "Low"
-extern const QString strCODEC_SPEEX_WIDEBAND;   // "Medium"
+extern const QString strCODEC_SPEEX_NARROWBAND;    // "Low"
+extern const QString strCODEC_SPEEX_WIDEBAND;      // "Medium"
 extern const QString strCODEC_SPEEX_ULTRAWIDEBAND; // "High"
-extern const QString strCODEC_CELT_MONO;        // "Best"
+extern const QString strCODEC_CELT_MONO;           // "Best"
 
 // The voice panel's quality bar: column v-1 holds the codec (row 0) and the codec quality (row 1)
 // of bar value v, 1 to 14. Each pair occurs once.
@@ -138,8 +138,9 @@ signals:
     // that changes samples works on its own copy.
     void ts3client_onEditCapturedVoiceDataEvent_Signal(QSharedPointer<QByteArray> AudioBufferCap,
                                                        int size, int channels);
-    void ts3client_onEditMixedPlaybackVoiceDataEvent_Signal(
-        QSharedPointer<QByteArray> AudioBufferSpk, int size, int channels);
+    void
+    ts3client_onEditMixedPlaybackVoiceDataEvent_Signal(QSharedPointer<QByteArray> AudioBufferSpk,
+                                                       int size, int channels);
 
 public slots:
     void ts3client_onConnectStatusChange_Event(quint64 serverConnectionHandlerID, int newStatus,
@@ -156,9 +157,8 @@ public slots:
                                        quint64 newChannelParentID, quint16 invokerID,
                                        QString invokerName, QString invokerUniqueIdentifier);
     void ts3client_onUpdateChannel_Event(quint64 serverConnectionHandlerID, quint64 channelID);
-    void ts3client_onUpdateChannelEdited_Event(quint64 serverConnectionHandlerID,
-                                               quint64 channelID, quint16 invokerID,
-                                               QString invokerName,
+    void ts3client_onUpdateChannelEdited_Event(quint64 serverConnectionHandlerID, quint64 channelID,
+                                               quint16 invokerID, QString invokerName,
                                                QString invokerUniqueIdentifier);
     void ts3client_onClientMove_Event(quint64 serverConnectionHandlerID, quint16 clientID,
                                       quint64 oldChannelID, quint64 newChannelID, int visibility,
@@ -173,11 +173,10 @@ public slots:
                                                  quint16 kickerID, QString kickerName,
                                                  QString kickerUniqueIdentifier,
                                                  QString kickMessage);
-    void ts3client_onClientKickFromServer_Event(quint64 serverConnectionHandlerID,
-                                                quint16 clientID, quint64 oldChannelID,
-                                                quint64 newChannelID, int visibility,
-                                                quint16 kickerID, QString kickerName,
-                                                QString kickerUniqueIdentifier,
+    void ts3client_onClientKickFromServer_Event(quint64 serverConnectionHandlerID, quint16 clientID,
+                                                quint64 oldChannelID, quint64 newChannelID,
+                                                int visibility, quint16 kickerID,
+                                                QString kickerName, QString kickerUniqueIdentifier,
                                                 QString kickMessage);
     void ts3client_onServerStop_Event(quint64 serverConnectionHandlerID, QString shutdownMessage);
     void ts3client_onTalkStatusChange_Event(quint64 serverConnectionHandlerID, int status,
@@ -189,7 +188,28 @@ public slots:
     void ts3client_onEditMixedPlaybackVoiceData_Event(QSharedPointer<QByteArray> AudioBufferSpk,
                                                       int sampleCount, int channels);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // A loader signal queued to a slot of this client: the call is posted on the library's
+    // thread under the hand-over lock, which the client's thread takes before it runs the call,
+    // so the call's arguments reach it in an order every thread checker sees (Qt's own queue
+    // locks are invisible to them).
+    template <class... A, class... S>
+    void queue(AUDIOPlugin* loader, void (AUDIOPlugin::*signal)(A...),
+               void (AUDIOClient::*slot)(S...)) {
+        connect(
+            loader, signal, this,
+            [this, slot](A... args) {
+                std::lock_guard<std::mutex> lock(handOverMutex);
+                QMetaObject::invokeMethod(
+                    this, [this, slot, args...] { (this->*slot)(args...); }, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+    }
+    std::mutex handOverMutex;
+
     // The kick and moved slots share their steps.
     enum class MoveKind { Moved, KickFromChannel, KickFromServer };
     void movedOrKicked(MoveKind kind, quint64 handler, quint16 clientID, quint64 oldChannelID,

@@ -49,9 +49,9 @@ void AUDIOClient::ts3client_onConnectStatusChange_Event(quint64 handler, int new
                                             "STATUS_CONNECTED", "STATUS_CONNECTION_ESTABLISHING",
                                             "STATUS_CONNECTION_ESTABLISHED"};
         const unsigned int status = static_cast<unsigned int>(newStatus);
-        const QString details = QStringLiteral("errorNumber: %1 Description: %2")
-                                    .arg(QString::number(errorNumber),
-                                         loader->getErrorCodeDescription(errorNumber));
+        const QString details =
+            QStringLiteral("errorNumber: %1 Description: %2")
+                .arg(QString::number(errorNumber), loader->getErrorCodeDescription(errorNumber));
         if (status > 4) {
             logWarning(QStringLiteral(
                            "AUDIOClient::onConnectStatusChange_Event: unknown status received! %1")
@@ -170,8 +170,8 @@ void AUDIOClient::ts3client_onUpdateChannel_Event(quint64 handler, quint64 chann
     }
 }
 
-void AUDIOClient::ts3client_onUpdateChannelEdited_Event(quint64 handler, quint64 channelID,
-                                                        quint16, QString, QString) {
+void AUDIOClient::ts3client_onUpdateChannelEdited_Event(quint64 handler, quint64 channelID, quint16,
+                                                        QString, QString) {
     try {
         if (!connectedFor(this, "AUDIOClient::onUpdateChannelEditedEvent_Callback"))
             return;
@@ -236,8 +236,8 @@ void AUDIOClient::movedOrKicked(MoveKind kind, quint64 handler, quint16 clientID
 }
 
 void AUDIOClient::ts3client_onClientMoveMoved_Event(quint64 handler, quint16 clientID,
-                                                    quint64 oldChannelID, quint64 newChannelID,
-                                                    int, quint16 moverID, QString, QString,
+                                                    quint64 oldChannelID, quint64 newChannelID, int,
+                                                    quint16 moverID, QString, QString,
                                                     QString moveMessage) {
     movedOrKicked(MoveKind::Moved, handler, clientID, oldChannelID, newChannelID, moverID,
                   moveMessage);
@@ -253,12 +253,11 @@ void AUDIOClient::ts3client_onClientKickFromChannel_Event(quint64 handler, quint
 }
 
 void AUDIOClient::ts3client_onClientKickFromServer_Event(quint64 handler, quint16 clientID,
-                                                         quint64 oldChannelID,
-                                                         quint64 newChannelID, int,
-                                                         quint16 kickerID, QString, QString,
+                                                         quint64 oldChannelID, quint64 newChannelID,
+                                                         int, quint16 kickerID, QString, QString,
                                                          QString kickMessage) {
-    movedOrKicked(MoveKind::KickFromServer, handler, clientID, oldChannelID, newChannelID,
-                  kickerID, kickMessage);
+    movedOrKicked(MoveKind::KickFromServer, handler, clientID, oldChannelID, newChannelID, kickerID,
+                  kickMessage);
 }
 
 void AUDIOClient::ts3client_onServerStop_Event(quint64, QString shutdownMessage) {

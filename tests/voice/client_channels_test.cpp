@@ -92,20 +92,23 @@ TEST_F(ClientChannels, AnEmptyPasswordIsRefusedWithoutTouchingTheChannel) {
     EXPECT_FALSE(client->setChannelPassword(QStringLiteral("Lobby"), QString()));
     EXPECT_TRUE(log.contains("AUDIOClient::setChannelPassword: empty password detected!"));
     for (const QString& call : standIn.calls())
-        EXPECT_FALSE(call.startsWith("setChannel") || call.startsWith("flush")) << call.toStdString();
+        EXPECT_FALSE(call.startsWith("setChannel") || call.startsWith("flush"))
+            << call.toStdString();
     // Unknown names and channel 0 stop with their own lines.
     EXPECT_FALSE(client->setChannelPassword(QStringLiteral("nowhere"), QStringLiteral("x")));
-    EXPECT_TRUE(log.contains("AUDIOClient::setChannelPassword: unable to get channel id from name!"));
+    EXPECT_TRUE(
+        log.contains("AUDIOClient::setChannelPassword: unable to get channel id from name!"));
     EXPECT_FALSE(client->isFlagSetChannelPassword(0ull));
-    EXPECT_TRUE(log.contains("AUDIOClient::isFlagSetChannelPassword: invalid channel id received: 0"));
+    EXPECT_TRUE(
+        log.contains("AUDIOClient::isFlagSetChannelPassword: invalid channel id received: 0"));
 }
 
 TEST_F(ClientChannels, TheCreatorDeletesAChannelAndItIsAnnounced) {
     LoopbackVoiceServer server;
     ASSERT_TRUE(connectTo(server));
     ASSERT_TRUE(client->createChannel("Scratch", "topic", "description", "", 0, 1, 0));
-    ASSERT_TRUE(waitFor([&] { return server.channelId("Scratch") != 0; }));
-    ASSERT_TRUE(waitFor([&] { return client->getChannelListAsString().contains("Scratch"); }));
+    ASSERT_TRUE(waitFor([&] { return !recorder->startingWith("created Scratch").isEmpty(); }));
+    EXPECT_NE(server.channelId("Scratch"), 0u);
     recorder->clear();
     EXPECT_TRUE(client->channelDelete(QStringLiteral("Scratch")));
     ASSERT_TRUE(waitFor([&] { return !recorder->startingWith("deleted ").isEmpty(); }));

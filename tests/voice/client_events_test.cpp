@@ -56,8 +56,8 @@ TEST_F(ClientEvents, ChannelsCreatedEditedAndDeletedByAnotherClientCarryNames) {
 
     // The channel's creator sends the own client back, with the mover's id as text.
     ASSERT_EQ(server.move(bob, own, "Lobby"), 0u);
-    EXPECT_EQ(await("moved "), QStringList({"moved " + ownText + "|Bobs|Lobby|" +
-                                            QString::number(bob) + "||true"}));
+    EXPECT_EQ(await("moved "),
+              QStringList({"moved " + ownText + "|Bobs|Lobby|" + QString::number(bob) + "||true"}));
 
     // Renamed, then deleted: the announcement carries the name it had last.
     recorder->clear();
@@ -107,7 +107,8 @@ TEST_F(ClientEvents, MovesAndKicksCarryDecimalIdsAndTheirMessages) {
 
 TEST_F(ClientEvents, ATalkingClientStartsAndStops) {
     // Voice is heard, and talking seen, through an open playback device.
-    ASSERT_EQ(AUDIOPlugin::Instance()->ts3client_openPlaybackDevice(handler, "", "null_output"), 0u);
+    ASSERT_EQ(AUDIOPlugin::Instance()->ts3client_openPlaybackDevice(handler, "", "null_output"),
+              0u);
     const uint16_t bob = server.addClient("bob");
     const QString b = QString::number(bob);
     // Behind the plain filter byte, as our packet hook expects every voice packet.
@@ -161,7 +162,8 @@ TEST_F(ClientEvents, EventsAfterADisconnectAreDropped) {
     EXPECT_EQ(recorder->events(), QStringList({"devices 1"}));
     EXPECT_TRUE(log.contains("AUDIOClient::onNewChannelEvent_Event: server not connected!"));
     EXPECT_TRUE(log.contains("AUDIOClient::onClientMoveEvent_Callback: server not connected!"));
-    EXPECT_TRUE(log.contains("AUDIOClient::onTalkStatusChangeEvent_Callback: server not connected!"));
+    EXPECT_TRUE(
+        log.contains("AUDIOClient::onTalkStatusChangeEvent_Callback: server not connected!"));
     EXPECT_TRUE(log.contains("AUDIOClient::onServerStopEvent_Callback: server not connected!"));
 }
 
@@ -169,9 +171,9 @@ TEST_F(ClientEvents, OwnClientMovedToNoChannelAndMovedEventsWithoutADestination)
     AUDIOPlugin* loader = AUDIOPlugin::Instance();
     const quint64 lobby = server.channelId("Lobby");
     emit loader->audioplugin_onClientMoveMovedEvent_Callback(handler, own, lobby, 0, 0, 3, "x",
-                                                              "uid", "nowhere");
+                                                             "uid", "nowhere");
     emit loader->audioplugin_onClientKickFromChannelEvent_Callback(handler, own, lobby, 0, 0, 3,
-                                                                    "x", "uid", "nowhere");
+                                                                   "x", "uid", "nowhere");
     emit loader->audioplugin_onClientMoveEvent_Callback(handler, own, lobby, 0, 0, "dropped text");
     EXPECT_EQ(await("move "), QStringList({"move " + ownText + "|Lobby||true"}));
     EXPECT_EQ(recorder->events(), QStringList({"move " + ownText + "|Lobby||true"}));
@@ -194,16 +196,17 @@ TEST_F(ClientEvents, VoiceBuffersReachADirectReceiverOnTheLibrarysThreadUnchange
     ASSERT_EQ(loader->ts3client_openPlaybackDevice(handler, "", "null_output"), 0u);
     ASSERT_EQ(loader->ts3client_openCaptureDevice(handler, "", "test_tone"), 0u);
     ASSERT_EQ(loader->ts3client_activateCaptureDevice(handler), 0u);
-    ASSERT_TRUE(waitFor(
-        [&] { return !recorder->captured().isEmpty() && !recorder->played().isEmpty(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return !recorder->captured().isEmpty() && !recorder->played().isEmpty(); }));
     ASSERT_EQ(loader->ts3client_closeCaptureDevice(handler), 0u);
     ASSERT_EQ(loader->ts3client_closePlaybackDevice(handler), 0u);
     std::lock_guard<std::mutex> lock(mutex);
     for (const auto& list : {recorder->captured(), recorder->played()}) {
         for (const Recorder::Voice& voice : list) {
             EXPECT_NE(voice.thread, client->thread());
-            EXPECT_TRUE(std::any_of(fromLoader.begin(), fromLoader.end(),
-                                    [&](const auto& seen) { return seen.data() == voice.buffer.data(); }));
+            EXPECT_TRUE(std::any_of(fromLoader.begin(), fromLoader.end(), [&](const auto& seen) {
+                return seen.data() == voice.buffer.data();
+            }));
             EXPECT_EQ(voice.buffer->size(), voice.samples * voice.channels * 2);
         }
     }
@@ -215,27 +218,43 @@ namespace {
 
 TEST(ClientMetaObject, TwentySignalsThenSeventeenSlotsInTheirOrder) {
     const QMetaObject& meta = tools::ts3sdk::AUDIOClient::staticMetaObject;
-    const QStringList expected = {
-        "ts3client_disconnected", "ts3client_connecting", "ts3client_connected",
-        "ts3client_connection_establishing", "ts3client_connection_established",
-        "ts3client_onNewChannel_Event", "ts3client_onNewChannelCreated_Event",
-        "ts3client_onDelChannel_Event", "ts3client_onChannelMove_Event",
-        "ts3client_onClientMove_Event", "ts3client_onClientMoveMoved_Event",
-        "ts3client_onClientKickFromChannel_Event", "ts3client_onClientKickFromServer_Event",
-        "ts3client_onTalkStatusChange_Event", "ts3client_onUpdateChannel_Event",
-        "ts3client_onUpdateChannelEdited_Event", "ts3client_onServerStop_Event",
-        "ts3client_onSoundDeviceListChanged_Signal",
-        "ts3client_onEditCapturedVoiceDataEvent_Signal",
-        "ts3client_onEditMixedPlaybackVoiceDataEvent_Signal",
-        "ts3client_onConnectStatusChange_Event", "ts3client_onNewChannel_Event",
-        "ts3client_onNewChannelCreated_Event", "ts3client_onDelChannel_Event",
-        "ts3client_onChannelMove_Event", "ts3client_onUpdateChannel_Event",
-        "ts3client_onUpdateChannelEdited_Event", "ts3client_onClientMove_Event",
-        "ts3client_onClientMoveMoved_Event", "ts3client_onClientKickFromChannel_Event",
-        "ts3client_onClientKickFromServer_Event", "ts3client_onServerStop_Event",
-        "ts3client_onTalkStatusChange_Event", "ts3client_onSoundDeviceListChanged_Event",
-        "ts3client_onPlaybackShutdownCompleteEvent_Event",
-        "ts3client_onEditCapturedVoiceData_Event", "ts3client_onEditMixedPlaybackVoiceData_Event"};
+    const QStringList expected = {"ts3client_disconnected",
+                                  "ts3client_connecting",
+                                  "ts3client_connected",
+                                  "ts3client_connection_establishing",
+                                  "ts3client_connection_established",
+                                  "ts3client_onNewChannel_Event",
+                                  "ts3client_onNewChannelCreated_Event",
+                                  "ts3client_onDelChannel_Event",
+                                  "ts3client_onChannelMove_Event",
+                                  "ts3client_onClientMove_Event",
+                                  "ts3client_onClientMoveMoved_Event",
+                                  "ts3client_onClientKickFromChannel_Event",
+                                  "ts3client_onClientKickFromServer_Event",
+                                  "ts3client_onTalkStatusChange_Event",
+                                  "ts3client_onUpdateChannel_Event",
+                                  "ts3client_onUpdateChannelEdited_Event",
+                                  "ts3client_onServerStop_Event",
+                                  "ts3client_onSoundDeviceListChanged_Signal",
+                                  "ts3client_onEditCapturedVoiceDataEvent_Signal",
+                                  "ts3client_onEditMixedPlaybackVoiceDataEvent_Signal",
+                                  "ts3client_onConnectStatusChange_Event",
+                                  "ts3client_onNewChannel_Event",
+                                  "ts3client_onNewChannelCreated_Event",
+                                  "ts3client_onDelChannel_Event",
+                                  "ts3client_onChannelMove_Event",
+                                  "ts3client_onUpdateChannel_Event",
+                                  "ts3client_onUpdateChannelEdited_Event",
+                                  "ts3client_onClientMove_Event",
+                                  "ts3client_onClientMoveMoved_Event",
+                                  "ts3client_onClientKickFromChannel_Event",
+                                  "ts3client_onClientKickFromServer_Event",
+                                  "ts3client_onServerStop_Event",
+                                  "ts3client_onTalkStatusChange_Event",
+                                  "ts3client_onSoundDeviceListChanged_Event",
+                                  "ts3client_onPlaybackShutdownCompleteEvent_Event",
+                                  "ts3client_onEditCapturedVoiceData_Event",
+                                  "ts3client_onEditMixedPlaybackVoiceData_Event"};
     ASSERT_EQ(meta.methodCount() - meta.methodOffset(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         const QMetaMethod method = meta.method(meta.methodOffset() + i);

@@ -59,8 +59,8 @@ TEST_F(ClientLifecycle, ASecondInitialiseNeitherReloadsNorConnectsTwice) {
     // Settle: whatever else was on its way has arrived.
     ASSERT_TRUE(waitFor([&] { return recorder->events().size() >= 4; }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(recorder->statuses(), QStringList({"connecting", "connected", "establishing",
-                                                 "established"}));
+    EXPECT_EQ(recorder->statuses(),
+              QStringList({"connecting", "connected", "establishing", "established"}));
 }
 
 TEST_F(ClientLifecycle, ConnectBeforeInitialiseFailsAndSpawnsNothing) {
@@ -101,8 +101,8 @@ TEST_F(ClientLifecycle, StatusesArriveInOrderOnTheClientsThreadAndTheLookUpsAnsw
     options.welcome = "Hello from the test";
     LoopbackVoiceServer server(options);
     ASSERT_TRUE(connectTo(server));
-    EXPECT_EQ(recorder->statuses(), QStringList({"connecting", "connected", "establishing",
-                                                 "established"}));
+    EXPECT_EQ(recorder->statuses(),
+              QStringList({"connecting", "connected", "establishing", "established"}));
     const QList<QThread*> threads = recorder->statusThreads();
     ASSERT_EQ(threads.size(), 4);
     for (QThread* thread : threads)
@@ -119,8 +119,8 @@ TEST_F(ClientLifecycle, AWrongPasswordEndsDisconnected) {
     bool ok = false;
     initialise(QString(), ok);
     QString channelPassword;
-    ASSERT_TRUE(client->connectServer("127.0.0.1", "alice", "wrong", channelPassword,
-                                      server.port()));
+    ASSERT_TRUE(
+        client->connectServer("127.0.0.1", "alice", "wrong", channelPassword, server.port()));
     ASSERT_TRUE(waitFor([&] { return recorder->count("disconnected") > 0; }));
     EXPECT_FALSE(client->isConnected());
     EXPECT_EQ(recorder->count("established"), 0);
@@ -174,7 +174,8 @@ TEST_F(ClientLifecycle, AStatusOfAnEarlierHandlerIsDroppedAndNeverReadsAsConnect
     LogCapture log;
     // An "established" of some other handler, recorded by the loader as its callback does.
     AUDIOPlugin::Instance()->recordConnectStatus(current + 1, 4);
-    emit AUDIOPlugin::Instance()->audioplugin_onConnectStatusChangeEvent_Callback(current + 1, 4, 0);
+    emit AUDIOPlugin::Instance()->audioplugin_onConnectStatusChangeEvent_Callback(current + 1, 4,
+                                                                                  0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(recorder->events().isEmpty());
     EXPECT_TRUE(log.contains("dropped"));

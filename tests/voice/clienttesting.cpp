@@ -34,8 +34,8 @@ SilentListener::~SilentListener() {
 StandIn::StandIn() {
     AUDIOPlugin* plugin = AUDIOPlugin::existingForCallbacks();
     if (plugin && plugin->isLoaded())
-        handle = ::dlopen(QFile::encodeName(plugin->libraryPath()).constData(),
-                          RTLD_NOW | RTLD_NOLOAD);
+        handle =
+            ::dlopen(QFile::encodeName(plugin->libraryPath()).constData(), RTLD_NOW | RTLD_NOLOAD);
 }
 
 StandIn::~StandIn() {
@@ -74,37 +74,44 @@ void StandIn::failNext(const char* function, unsigned int code) {
 Recorder::Recorder(AUDIOClient* client) {
     using C = AUDIOClient;
     const auto queued = Qt::QueuedConnection;
-    const auto flag = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
-    connect(client, &C::ts3client_disconnected, this, [this] { add("disconnected"); }, queued);
-    connect(client, &C::ts3client_connecting, this, [this] { add("connecting"); }, queued);
-    connect(client, &C::ts3client_connected, this, [this] { add("connected"); }, queued);
-    connect(client, &C::ts3client_connection_establishing, this, [this] { add("establishing"); },
-            queued);
-    connect(client, &C::ts3client_connection_established, this, [this] { add("established"); },
-            queued);
-    connect(client, qOverload<QString, QString>(&C::ts3client_onNewChannel_Event), this,
-            [this](QString name, QString parent) { add("newChannel " + name + "|" + parent); },
-            queued);
-    connect(client, qOverload<QString, QString, QString>(&C::ts3client_onNewChannelCreated_Event),
-            this,
-            [this](QString name, QString parent, QString invoker) {
-                add("created " + name + "|" + parent + "|" + invoker);
-            },
-            queued);
-    connect(client, qOverload<QString, QString>(&C::ts3client_onDelChannel_Event), this,
-            [this](QString name, QString invoker) { add("deleted " + name + "|" + invoker); },
-            queued);
-    connect(client, qOverload<QString, QString, QString>(&C::ts3client_onChannelMove_Event), this,
-            [this](QString name, QString parent, QString invoker) {
-                add("channelMove " + name + "|" + parent + "|" + invoker);
-            },
-            queued);
-    connect(client, qOverload<QString, QString, QString, bool>(&C::ts3client_onClientMove_Event),
-            this,
-            [this, flag](QString who, QString from, QString to, bool local) {
-                add("move " + who + "|" + from + "|" + to + "|" + flag(local));
-            },
-            queued);
+    const auto flag = [](bool value) {
+        return value ? QStringLiteral("true") : QStringLiteral("false");
+    };
+    connect(
+        client, &C::ts3client_disconnected, this, [this] { add("disconnected"); }, queued);
+    connect(
+        client, &C::ts3client_connecting, this, [this] { add("connecting"); }, queued);
+    connect(
+        client, &C::ts3client_connected, this, [this] { add("connected"); }, queued);
+    connect(
+        client, &C::ts3client_connection_establishing, this, [this] { add("establishing"); },
+        queued);
+    connect(
+        client, &C::ts3client_connection_established, this, [this] { add("established"); }, queued);
+    connect(
+        client, qOverload<QString, QString>(&C::ts3client_onNewChannel_Event), this,
+        [this](QString name, QString parent) { add("newChannel " + name + "|" + parent); }, queued);
+    connect(
+        client, qOverload<QString, QString, QString>(&C::ts3client_onNewChannelCreated_Event), this,
+        [this](QString name, QString parent, QString invoker) {
+            add("created " + name + "|" + parent + "|" + invoker);
+        },
+        queued);
+    connect(
+        client, qOverload<QString, QString>(&C::ts3client_onDelChannel_Event), this,
+        [this](QString name, QString invoker) { add("deleted " + name + "|" + invoker); }, queued);
+    connect(
+        client, qOverload<QString, QString, QString>(&C::ts3client_onChannelMove_Event), this,
+        [this](QString name, QString parent, QString invoker) {
+            add("channelMove " + name + "|" + parent + "|" + invoker);
+        },
+        queued);
+    connect(
+        client, qOverload<QString, QString, QString, bool>(&C::ts3client_onClientMove_Event), this,
+        [this, flag](QString who, QString from, QString to, bool local) {
+            add("move " + who + "|" + from + "|" + to + "|" + flag(local));
+        },
+        queued);
     using Six = void (C::*)(QString, QString, QString, QString, QString, bool);
     const auto six = [this, flag](const char* name) {
         return [this, flag, name](QString who, QString from, QString to, QString by, QString text,
@@ -119,46 +126,53 @@ Recorder::Recorder(AUDIOClient* client) {
             six("kickChannel"), queued);
     connect(client, static_cast<Six>(&C::ts3client_onClientKickFromServer_Event), this,
             six("kickServer"), queued);
-    connect(client, qOverload<QString, bool, int, bool>(&C::ts3client_onTalkStatusChange_Event),
-            this,
-            [this, flag](QString who, bool talking, int whisper, bool local) {
-                add("talk " + who + "|" + flag(talking) + "|" + QString::number(whisper) + "|" +
-                    flag(local));
-            },
-            queued);
-    connect(client, qOverload<bool>(&C::ts3client_onUpdateChannel_Event), this,
-            [this, flag](bool local) { add("update " + flag(local)); }, queued);
-    connect(client, qOverload<bool>(&C::ts3client_onUpdateChannelEdited_Event), this,
-            [this, flag](bool local) { add("edited " + flag(local)); }, queued);
-    connect(client, qOverload<QString>(&C::ts3client_onServerStop_Event), this,
-            [this](QString message) { add("stop " + message); }, queued);
-    connect(client, &C::ts3client_onSoundDeviceListChanged_Signal, this,
-            [this](int playOrCap) { add("devices " + QString::number(playOrCap)); }, queued);
+    connect(
+        client, qOverload<QString, bool, int, bool>(&C::ts3client_onTalkStatusChange_Event), this,
+        [this, flag](QString who, bool talking, int whisper, bool local) {
+            add("talk " + who + "|" + flag(talking) + "|" + QString::number(whisper) + "|" +
+                flag(local));
+        },
+        queued);
+    connect(
+        client, qOverload<bool>(&C::ts3client_onUpdateChannel_Event), this,
+        [this, flag](bool local) { add("update " + flag(local)); }, queued);
+    connect(
+        client, qOverload<bool>(&C::ts3client_onUpdateChannelEdited_Event), this,
+        [this, flag](bool local) { add("edited " + flag(local)); }, queued);
+    connect(
+        client, qOverload<QString>(&C::ts3client_onServerStop_Event), this,
+        [this](QString message) { add("stop " + message); }, queued);
+    connect(
+        client, &C::ts3client_onSoundDeviceListChanged_Signal, this,
+        [this](int playOrCap) { add("devices " + QString::number(playOrCap)); }, queued);
     const auto direct = Qt::DirectConnection;
-    connect(client, &C::ts3client_onEditCapturedVoiceDataEvent_Signal, this,
-            [this](QSharedPointer<QByteArray> buffer, int samples, int channels) {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (capturedList.size() < 50)
-                    capturedList.append({buffer, QThread::currentThread(), samples, channels});
-            },
-            direct);
-    connect(client, &C::ts3client_onEditMixedPlaybackVoiceDataEvent_Signal, this,
-            [this](QSharedPointer<QByteArray> buffer, int samples, int channels) {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (playedList.size() < 50)
-                    playedList.append({buffer, QThread::currentThread(), samples, channels});
-            },
-            direct);
+    connect(
+        client, &C::ts3client_onEditCapturedVoiceDataEvent_Signal, this,
+        [this](QSharedPointer<QByteArray> buffer, int samples, int channels) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (capturedList.size() < 50)
+                capturedList.append({buffer, QThread::currentThread(), samples, channels});
+        },
+        direct);
+    connect(
+        client, &C::ts3client_onEditMixedPlaybackVoiceDataEvent_Signal, this,
+        [this](QSharedPointer<QByteArray> buffer, int samples, int channels) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (playedList.size() < 50)
+                playedList.append({buffer, QThread::currentThread(), samples, channels});
+        },
+        direct);
     // Where the status signals are emitted: not a receiver of the controller's, only a witness.
-    for (auto signal : {&C::ts3client_disconnected, &C::ts3client_connecting,
-                        &C::ts3client_connected, &C::ts3client_connection_establishing,
-                        &C::ts3client_connection_established})
-        connect(client, signal, this,
-                [this] {
-                    std::lock_guard<std::mutex> lock(mutex);
-                    threads.append(QThread::currentThread());
-                },
-                direct);
+    for (auto signal :
+         {&C::ts3client_disconnected, &C::ts3client_connecting, &C::ts3client_connected,
+          &C::ts3client_connection_establishing, &C::ts3client_connection_established})
+        connect(
+            client, signal, this,
+            [this] {
+                std::lock_guard<std::mutex> lock(mutex);
+                threads.append(QThread::currentThread());
+            },
+            direct);
 }
 
 void Recorder::add(const QString& event) {
