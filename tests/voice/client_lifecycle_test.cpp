@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <atomic>
+#include <thread>
+
 using namespace clienttesting;
 using namespace voicetesting;
 
@@ -227,6 +230,39 @@ TEST_F(ClientLifecycle, ATestSeamPutsAnotherClientInPlace) {
     EXPECT_EQ(AUDIOClient::Instance(), &other);
     AUDIOClient::setInstanceForTesting(own);
     EXPECT_EQ(AUDIOClient::Instance(), own);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClientLifecycle, AStatusWhileTheLibraryIsNotInitialisedIsOnlyLogged) {
+    LogCapture log;
+    client->ts3client_onConnectStatusChange_Event(0, 2, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder->events().isEmpty());
+    EXPECT_TRUE(log.contains("AUDIOClient::onConnectStatusChange_Event: library not initialised!"));
+}
+
+TEST_F(ClientLifecycle, ThePlaybackShutdownReportWakesAWaitingClose) {
+    std::atomic<bool> waiting{false};
+    std::atomic<bool> woke{false};
+    std::thread closer([&] {
+        std::unique_lock<std::mutex> lock(client->playbackShutdownMutex);
+        waiting = true;
+        client->playbackShutdownDone.wait(lock);
+        woke = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return waiting.load(); }));
+    {
+        // Once this is ours, the closer is inside its wait.
+        std::lock_guard<std::mutex> lock(client->playbackShutdownMutex);
+    }
+    client->ts3client_onPlaybackShutdownCompleteEvent_Event();
+    EXPECT_TRUE(waitFor([&] { return woke.load(); }));
+    if (!woke.load())
+        client->playbackShutdownDone.notify_all();
+    closer.join();
 }
 
 } // namespace
