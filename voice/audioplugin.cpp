@@ -495,6 +495,28 @@ bool AUDIOPlugin::isLoaded() {
     }
 }
 
+bool AUDIOPlugin::getConnectStatusOf(quint64 handler, ConnectStatus& status) const {
+    std::lock_guard<std::mutex> lock(connectStatusMutex);
+    if (connectStatusHandler != handler)
+        return false;
+    status = static_cast<ConnectStatus>(connectStatusOfHandler);
+    return true;
+}
+
+void AUDIOPlugin::recordConnectStatus(quint64 handler, int status) {
+    std::lock_guard<std::mutex> lock(connectStatusMutex);
+    connectStatusHandler = handler;
+    connectStatusOfHandler = status;
+    _connectStatus.store(status);
+}
+
+void AUDIOPlugin::clearConnectStatus() {
+    std::lock_guard<std::mutex> lock(connectStatusMutex);
+    connectStatusHandler = ~quint64(0);
+    connectStatusOfHandler = STATUS_DISCONNECTED;
+    _connectStatus.store(STATUS_DISCONNECTED);
+}
+
 QString AUDIOPlugin::getErrorCodeDescription(unsigned int code) {
     QString description;
     try {
@@ -718,7 +740,7 @@ void AUDIOPlugin::ts3client_onConnectStatusChangeEvent_Callback(uint64 serverCon
     } catch (...) {
     }
     deliver(prefix(name), true, [&](AUDIOPlugin* plugin) {
-        plugin->_connectStatus.store(newStatus);
+        plugin->recordConnectStatus(serverConnectionHandlerID, newStatus);
         emit plugin->audioplugin_onConnectStatusChangeEvent_Callback(serverConnectionHandlerID,
                                                                      newStatus, errorNumber);
     });

@@ -138,6 +138,14 @@ public:
         return static_cast<ConnectStatus>(_connectStatus.load());
     }
     void setConnectStatus(ConnectStatus status) { _connectStatus.store(status); }
+    // The status last reported together with the handler that reported it: true and the status
+    // when the last report came from `handler`, false otherwise, so a stale state of an earlier
+    // connection never reads as the current one's.
+    bool getConnectStatusOf(quint64 handler, ConnectStatus& status) const;
+    // Records a report (the connect-status callback does this before it emits).
+    void recordConnectStatus(quint64 handler, int status);
+    // Forgets the last report; a new handler starts without one.
+    void clearConnectStatus();
 
     uint getLibInitStatus() const { return libInitStatus.load(); }
     void setLibInitStatus(uint status);
@@ -374,6 +382,10 @@ private:
     QList<QSharedPointer<ByteArray>> encryptBuffers;
     std::atomic<uint> libInitStatus{1};
     std::atomic<int> _connectStatus{STATUS_DISCONNECTED};
+    // The handler of the last recorded status, with the status, under their own lock.
+    mutable std::mutex connectStatusMutex;
+    quint64 connectStatusHandler = ~quint64(0);
+    int connectStatusOfHandler = STATUS_DISCONNECTED;
     std::atomic<QFunctionPointer> functions[SDK_FUNCTION_COUNT];
     // Mirrors whether _audioLib holds the library, for the wrappers that take no lock.
     std::atomic<bool> loaded{false};
