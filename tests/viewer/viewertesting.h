@@ -80,6 +80,9 @@ public:
     }
     ~ViewerFixture() {
         view.holdScreenDimension(false);
+        // The session's thread may still be passing its last notice on to the communicator (a
+        // leave shows as not connected just before its notice goes out): it ends first.
+        viewer.session.stop(true);
         communicator.detachSession();
         communicator.stop(true);
     }
