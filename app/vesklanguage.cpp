@@ -97,6 +97,7 @@ void Vesk::setLanguage(int index) {
     if (index < 0 || index >= translations.getCount())
         return;
     currentLanguageIndex = index;
+    logInfo(QStringLiteral("Vesk::setLanguage: %1").arg(translations[index].code));
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&customTranslator);
     if (translator.load(translations[index].qmFile))

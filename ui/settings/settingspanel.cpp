@@ -72,8 +72,14 @@ void SettingsWidget::retranslate() {
 }
 
 void SettingsWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        // A language applied elsewhere (an in-session page, the end of a session) shows here too.
+        if (services().currentLanguageIndex) {
+            const QSignalBlocker quiet(menuLanguage);
+            menuLanguage->setCurrentIndex(services().currentLanguageIndex());
+        }
+    }
     IPanelWidget::changeEvent(event);
 }
 
