@@ -165,6 +165,8 @@ void Vesk::customEvent(QEvent* event) {
 
 Vesk::~Vesk() {
     viewerDlg.communicator = nullptr;
+    // A settings page that outlives the controller must not call into it.
+    SettingsWidget::setServices(SettingsServices());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
