@@ -4,6 +4,7 @@
 #include "app/autojoininfofromxmlfile.h"
 #include "app/cocoainitializer.h"
 #include "app/vesk.h"
+#include "ui/settings/settingspanel.h"
 #include "runtime/exception.h"
 #include "runtime/log.h"
 #include "runtime/loggroup.h"
@@ -39,6 +40,9 @@ void Application::installShellHooks() {
     MainWindow::Hooks hooks;
     hooks.panelFactories[Panel::PanelID::JoinSession] = [] {
         return QSharedPointer<Panel>(QSharedPointer<JoinSessionPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::Settings] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<SettingsPanel>::create());
     };
     hooks.connectPanels = [](MainWindow& window) {
         QSharedPointer<Vesk> controller = Vesk::Instance();

@@ -8,6 +8,9 @@
 #include "net/proxy/proxymanager.h"
 #include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
+#include "app/applicationstate.h"
+#include "model/texttemplates.h"
+#include "ui/settings/settingspanel.h"
 #include "runtime/logfile.h"
 #include "runtime/polimorfevent.h"
 #include "ui/session/backmonitordialog.h"
@@ -110,6 +113,38 @@ Vesk::Vesk()
         QColor(0xEF, 0xF3, 0xF9));
     trayManager.setExitHandler([this] { onMenuExit(); });
     accountParked = false;
+    connect(this, &Vesk::onURIUpdate, &uriUpdate, &URIUpdate::onURIUpdateRequired);
+    AutoUpdate::Callbacks updates;
+    updates.ownVersion = [this] { return getVersionNumber(); };
+    updates.requestUpdateFile = [this] { getCommThread()->requestCheckForUpdates(); };
+    updates.newerVersionFound = [] { ApplicationSettings::Instance()->setAutoDeleteOnQuit(true); };
+    updates.enableCheckForUpdates = [this] { enableCheckForUpdates(); };
+    updates.messageParent = []() -> QWidget* {
+        return MainWindow::exists() ? MainWindow::Instance()->centralWidget() : nullptr;
+    };
+    autoUpdate.setCallbacks(updates);
+    SettingsServices settings;
+    settings.checkForUpdates = [this] {
+        clearUpdateCheckDone();
+        autoUpdate.setReportNoUpdate(true);
+        checkForUpdate();
+    };
+    settings.languageNames = [this] {
+        QStringList names;
+        for (const TranslationData& entry : translations)
+            names.append(entry.displayName);
+        return names;
+    };
+    settings.currentLanguageIndex = [this] { return getCurrentLanguageIndex(); };
+    settings.setLanguage = [this](int index) { setLanguage(index); };
+    settings.storeLanguage = [this](int index) {
+        if (index < 0 || index >= translations.getCount())
+            return;
+        configurationManager.setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE,
+                                           translations[index].code, QString());
+        TextTemplates::Instance()->setCurrentLanguage(translations[index].code);
+    };
+    SettingsWidget::setServices(settings);
     // Work that other threads hand to the GUI thread comes to the controller.
     PolimorfEvent::setReceiver(this);
 }
@@ -130,6 +165,8 @@ void Vesk::customEvent(QEvent* event) {
 
 Vesk::~Vesk() {
     viewerDlg.communicator = nullptr;
+    // A settings page that outlives the controller must not call into it.
+    SettingsWidget::setServices(SettingsServices());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
@@ -271,6 +308,7 @@ void Vesk::initialize() {
     accountRegistrationDialog = QSharedPointer<AccountRegistrationDialog>::create(nullptr);
     accountRegistrationDialog->hide();
     initializeLog();
+    initializeLanguages();
     connect(&g_providerEventListener, &ProviderEventListener::providerAuthentificationFailed, this,
             &Vesk::onProviderAuthentificationFailed, Qt::QueuedConnection);
     connect(this, &Vesk::connectionFailureDialog, this, &Vesk::onConnectionFailureDialog,
@@ -369,7 +407,23 @@ void Vesk::checkForUpdate() {
     if (updateCheckDone)
         return;
     updateCheckDone = true;
-    // The update check itself is the web-service client's; it runs from here once it exists.
+    autoUpdate.checkAutoUpdate();
+    if (startedFromAddress)
+        uriUpdate.checkURIUpdate();
+}
+
+void Vesk::enableCheckForUpdates() {
+    if (!MainWindow::exists())
+        return;
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    QSharedPointer<Panel> panel = window->getPanel(Panel::PanelID::Settings);
+    if (!panel)
+        return;
+    IPanelWidget* widget = panel->getWidget();
+    if (!widget)
+        widget = panel->createWidget(window->centralWidget());
+    if (auto* settings = qobject_cast<SettingsWidget*>(widget))
+        settings->enableCheckForUpdates();
 }
 
 void Vesk::onMenuExit() {

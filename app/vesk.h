@@ -20,10 +20,15 @@
 #include "viewer/viewercommunicator.h"
 #include "viewer/viewerdlg.h"
 #include "webservice/commthread.h"
+#include "webservice/autoupdate.h"
 #include "webservice/commthreadcontroller.h"
+#include "runtime/array.h"
 
 #include <QColor>
 #include <QDate>
+#include <QLocale>
+#include <QTranslator>
+#include <functional>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -94,7 +99,38 @@ public:
     void initializeAutoSessionParameters();
     void setPauseText(const QString& text);
     void initializeCurtainManager();
+    // Starts the update check unless one ran already; the settings page clears the flag first.
     void checkForUpdate();
+    void clearUpdateCheckDone() { updateCheckDone = false; }
+    bool isUpdateCheckDone() const { return updateCheckDone; }
+    AutoUpdate& getAutoUpdate() { return autoUpdate; }
+    URIUpdate& getURIUpdate() { return uriUpdate; }
+    // Re-enables the check-for-updates button of the settings page, building the page if needed.
+    void enableCheckForUpdates();
+
+    // One offered interface language.
+    struct TranslationData {
+        QString displayName;
+        QString code;
+        QString qmFile;
+    };
+    // The language tables, from the language lists among the resources (vesklanguage.cpp).
+    void initializeTranslationData();
+    // The tables, and the stored language applied once the event loop runs.
+    void initializeLanguages();
+    // Applies the language at `index` of the tables; an index outside them changes nothing.
+    void setLanguage(int index);
+    // The stored language's index, storing the system language's first when needed.
+    int getLanguageIndexFromConfig();
+    // The operating system's language, else the first English entry, else -1.
+    int getLanguageIndex();
+    int getCurrentLanguageIndex();
+    const Array<TranslationData, int>& getTranslations() const { return translations; }
+    const Array<TranslationData, int>& getCustomTranslations() const { return customTranslations; }
+    // Test seams: the system locale (QLocale::system() by default) and the folder the lists and
+    // translation files are read from (":/languages/" by default).
+    void setSystemLocaleForTests(std::function<QLocale()> locale) { systemLocale = std::move(locale); }
+    void setLanguageRootForTests(const QString& root) { languageRoot = root; }
 
     // The quit request: the exit entries of the tray and the main window, and the termination
     // signals.
@@ -205,6 +241,8 @@ public slots:
     void onServerUnreachable(quint64, quint64);
     // Event 61 on the GUI thread: asks the user for the waiting asker's proxy credentials.
     void onProxyAuthenticationRequired(quint64, quint64);
+    // Applies the stored language; reached queued through setDefaultLanguage().
+    void onSetDefaultLanguage();
 
 signals:
     void updateAllowedPanels();
@@ -278,7 +316,8 @@ private:
     RemoteControlInputEvent remoteControlInputEvent;
     QSharedPointer<WaitingLoungeDialog> waitingLoungeDialog;
     QString clientId;
-    QString versionText;
+    // Known before the communicators start, so an early update answer compares against it.
+    QString versionText = QStringLiteral("5.3.0");
     QString buildDateString;
     QString sessionKey;
     QString sessionPassword;
@@ -315,6 +354,17 @@ private:
     QSharedPointer<BackMonitorDialog> backMonitorDialog;
     QSharedPointer<BalloonEventFilter> balloonEventFilter;
     StopperThread stopperThread;
+    AutoUpdate autoUpdate;
+    URIUpdate uriUpdate;
+
+    // The interface languages.
+    Array<TranslationData, int> translations;
+    Array<TranslationData, int> customTranslations;
+    QTranslator translator;
+    QTranslator customTranslator;
+    int currentLanguageIndex = -1;
+    std::function<QLocale()> systemLocale = [] { return QLocale::system(); };
+    QString languageRoot = QStringLiteral(":/languages/");
 
     // Session state of the controller.
     int pictureQuality = 2;

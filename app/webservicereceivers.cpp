@@ -31,8 +31,13 @@ void WebServiceReceivers::enableJoinButton() {
 // No download manager or update check yet.
 void WebServiceReceivers::downloadComplete(int, unsigned char*, int) {}
 void WebServiceReceivers::downloadError(int, unsigned char*, int, int) {}
-void WebServiceReceivers::updateCheckResponse(XMLItem&) {}
-void WebServiceReceivers::updateCheckError(int) {}
+void WebServiceReceivers::updateCheckResponse(XMLItem& reply) {
+    controller.getAutoUpdate().onCommThreadResponse(reply);
+}
+
+void WebServiceReceivers::updateCheckError(int error) {
+    controller.getAutoUpdate().onCommThreadError(error);
+}
 
 // The sign-up dialog and the waiting lounge exist, but take no replies yet.
 void WebServiceReceivers::registrationResponse(XMLItem&) {}

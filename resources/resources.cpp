@@ -16,6 +16,11 @@ static void initViewer() {
     Q_INIT_RESOURCE(viewer);
 }
 
+static void initLanguages() {
+    Q_INIT_RESOURCE(languages);
+    Q_INIT_RESOURCE(customlanguages);
+}
+
 static void initAudio() {
 #ifdef PANDELLO_AUDIO_RESOURCES
     Q_INIT_RESOURCE(audio);
@@ -26,5 +31,6 @@ void Resources::init() {
     initFlags();
     initApplicationSets();
     initViewer();
+    initLanguages();
     initAudio();
 }

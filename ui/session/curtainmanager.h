@@ -17,7 +17,11 @@ public:
     uint32_t getCurtainColor() const { return 0xFFFFFFFFu; }
     // The participants changed; the shared windows' list follows.
     void onUpdateParticipantList() {}
+    // The interface language changed: the shareable items' labels follow. None are listed yet.
+    void retranslate() { ++retranslations; }
+    int retranslationCount() const { return retranslations; }
 
 private:
     bool initialised = false;
+    int retranslations = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/shell/paneltitle.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,8 +24,10 @@ JoinSessionWidget::JoinSessionWidget(QWidget* parent)
     buttonJoin->setEnabled(false);
 
     auto* form = new QFormLayout;
-    form->addRow(QObject::tr("Session ID:"), editSessionId);
-    form->addRow(QObject::tr("Your name:"), editScreenName);
+    labelSessionId = new QLabel(QObject::tr("Session ID:"), this);
+    labelScreenName = new QLabel(QObject::tr("Your name:"), this);
+    form->addRow(labelSessionId, editSessionId);
+    form->addRow(labelScreenName, editScreenName);
     form->setContentsMargins(8, 8, 8, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
@@ -38,6 +41,16 @@ JoinSessionWidget::JoinSessionWidget(QWidget* parent)
     layout->addLayout(buttons);
     originalHeight = sizeHint().height();
     labelHeight = PanelTitle::HEIGHT;
+}
+
+void JoinSessionWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        title->setTitle(QObject::tr("Join a session"));
+        labelSessionId->setText(QObject::tr("Session ID:"));
+        labelScreenName->setText(QObject::tr("Your name:"));
+        buttonJoin->setText(QObject::tr("Join"));
+    }
+    IPanelWidget::changeEvent(event);
 }
 
 void JoinSessionWidget::setJoinButtonEnabled(bool enabled) {

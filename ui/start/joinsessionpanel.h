@@ -1,5 +1,7 @@
 #pragma once
 
+class QLabel;
+
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/panel.h"
 
@@ -17,8 +19,13 @@ public:
     PanelTitle* getWidgetTitle() override { return title; }
     void setJoinButtonEnabled(bool enabled);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     PanelTitle* title;
+    QLabel* labelSessionId = nullptr;
+    QLabel* labelScreenName = nullptr;
     QLineEdit* editSessionId;
     QLineEdit* editScreenName;
     QPushButton* buttonJoin;

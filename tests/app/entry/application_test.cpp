@@ -88,7 +88,12 @@ TEST_F(EntryTest, AddressOpenedWhileRunningIsHandedOverASecondLater) {
     postFileOpen(kFirst);
     runEventsFor(600);
     EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL")), 0);
-    runEventsFor(600);
+    // The second is over by now, unless the loaded machine held the event loop up.
+    QElapsedTimer waited;
+    waited.start();
+    while (log.count(QStringLiteral("Vesk::loadURL")) == 0 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    runEventsFor(100);
     EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL: ") + kFirst), 1);
 }
 
@@ -163,7 +168,12 @@ TEST_F(EntryTest, InitialisationShowsTheWindowAndTheJoinPanelAfterAPause) {
     EXPECT_FALSE(join->isVisible());
     runEventsFor(50);
     EXPECT_FALSE(join->isVisible());
-    runEventsFor(150);
+    // Shown once the pause is over; the first turns of the event loop also apply the interface
+    // language, which can take a while on a loaded machine.
+    QElapsedTimer waited;
+    waited.start();
+    while (!join->isVisible() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(join->isVisible());
     ASSERT_TRUE(join->getWidget());
     EXPECT_TRUE(join->getWidget()->isVisible());

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -48,6 +49,12 @@ public:
         env.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it) {
+            if (it.value().isNull())
+                env.remove(it.key());
+            else
+                env.insert(it.key(), it.value());
+        }
         // Qt's xcb plugin hands strndup a buffer without its terminating zero, which the strict
         // string checks of the sanitizer build report; that check stays on for our own code in
         // every other test.
@@ -113,6 +120,8 @@ public:
     }
 
     QTemporaryDir root{QDir::currentPath() + QStringLiteral("/program-XXXXXX")};
+    // Set before start: a null value removes the variable.
+    QMap<QString, QString> environment;
     QString platform;
     QString program;
     QString configDir;
@@ -184,6 +193,20 @@ TEST(ProgramArguments, OnlyTheExactOptionHidesTheWindow) {
         EXPECT_EQ(run.terminate(), 0);
         EXPECT_TRUE(run.logLines().contains(QStringLiteral("Application::initialize: main window shown")));
     }
+}
+
+TEST(ProgramLanguage, OnAGermanSystemAFreshHomeStoresAndAppliesGerman) {
+    ProgramRun run(QStringLiteral("offscreen"));
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})
+        run.environment.insert(QString::fromLatin1(name), QString());
+    run.environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    run.start({QStringLiteral("-asp")});
+    ASSERT_TRUE(run.waitForLine(QStringLiteral("Vesk::setLanguage: de")))
+        << run.logLines().join('\n').toStdString();
+    EXPECT_EQ(run.terminate(), 0);
+    QFile settings(run.configDir + QStringLiteral("/config.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("LANGUAGE=de\n"));
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>LanguageTest</name>
+    <message>
+        <source>Both</source>
+        <translation>Eigene Worte</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,89 @@
+// The program's controller and main window in a fresh home on a German system: the stored
+// language becomes German and the main window with the settings page speaks it; the settings
+// page's check for a newer version, answered by a local web service with this very version,
+// shows the "no new version" box. Both rendered to PNG files under /tmp.
+#include "app/application.h"
+#include "app/vesk.h"
+#include "resources/resources.h"
+#include "tests/support/catalogueservice.h"
+#include "tests/support/fakewebservice.h"
+#include "tools/driver/drivershell.h"
+#include "tools/driver/driverstep.h"
+#include "ui/settings/settingspanel.h"
+#include "ui/shell/mainwindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+QWidget* noNewVersionBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("noNewVersionBox") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+void run() {
+    QTemporaryDir home;
+    drivershell::useOwnHome(home);
+    Resources::init();
+    Application::applyStyle();
+    Application::installShellHooks();
+
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->initMainWindow();
+    QFile sheet(QStringLiteral(":/app.qtcss"));
+    sheet.open(QIODevice::ReadOnly);
+    qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
+    FakeWebService web;
+    CatalogueService catalogue{web};
+    web.setGetAnswer(QString::fromLatin1(CatalogueService::UPDATE_PATH),
+                     "<update><version>5.3.0</version></update>");
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    controller->setSystemLocaleForTests([] { return QLocale(QLocale::German, QLocale::Germany); });
+    {
+        QSettings file(controller->getConfigurationManager().getSettingsFilePath(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("AddressOfWebDb"), web.url());
+        file.setValue(QStringLiteral("AddressOfWebDb2"), web.url());
+        file.setValue(QStringLiteral("AddressOfUpdates"), web.address(QString()));
+    }
+    controller->initialize();
+    window->show();
+    window->showJoinSessionPanel();
+    if (QSharedPointer<Panel> settings = window->getPanel(Panel::PanelID::Settings))
+        settings->showPanel();
+    drivershell::runEventsFor(1500);
+    std::printf("stored language: %s\n",
+                qPrintable(controller->getConfigurationManager().getAppSettingString(
+                    ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE, QString(), QString())));
+    drivershell::save(*window, "/tmp/pandello-main-window-de.png");
+
+    if (auto* button = window->findChild<QPushButton*>(QStringLiteral("m_btnCheckForUpdates")))
+        button->click();
+    for (int i = 0; i < 100 && !noNewVersionBox(); ++i)
+        drivershell::runEventsFor(100);
+    if (QWidget* box = noNewVersionBox()) {
+        drivershell::runEventsFor(300);
+        drivershell::save(*box, "/tmp/pandello-no-new-version.png");
+        box->close();
+    } else {
+        std::printf("no \"no new version\" box appeared\n");
+    }
+
+    std::printf("threads stopped: %s\n", controller->stopCommunicatorThreads(true) ? "yes" : "no");
+    controller.clear();
+    window.clear();
+    MainWindow::Delete();
+    Vesk::Delete();
+}
+
+DriverStep step("91-app-languages", run);
+
+} // namespace
