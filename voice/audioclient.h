@@ -140,6 +140,21 @@ public:
     void clearSelectedDevicePlayBackDescriptor();
     void clearSelectedDeviceCaptureDescriptor();
 
+    // Clients of a channel, kick and mute. A client's name is its id in decimal.
+    QList<unsigned short> getChannelClientIDsList(unsigned long long channelID);
+    QStringList getChannelClientNamesList(unsigned long long channelID);
+    QStringList getChannelClientNamesList(const QString& channelName);
+    bool clientKick(const QString& clientName, const QString& message, bool fromServer);
+    bool requestClientKick(unsigned short clientID, const QString& message, bool fromServer);
+    bool clientUnOrMuteOne(const QString& clientName, bool mute);
+    bool requestClientUnOrMuteOne(unsigned short clientID, bool mute);
+    bool clientUnOrMuteAll(bool mute);
+    bool isFlagSetClientIsMuted(unsigned short clientID);
+    bool isFlagSetClientIsMuted(const QString& clientName);
+    void clientUnOrMuteMe(bool mute);
+    void unOrMuteCaptureDevice(bool mute);
+    void unOrMutePlayBackDevice(bool mute);
+
     // Codec and preprocessor.
     QStringList getCodecList();
     QString getSelectedCodec();
@@ -320,6 +335,8 @@ private:
     bool openCapture(const QString* id, bool custom, const QString& echo, const QString& denoise,
                      const QString& vad);
     void releaseModeIds();
+    void setOwnFlag(const char* operation, unsigned long variable, bool on, const QString& setText,
+                    const QString& flushText);
 
     Selection playbackSelection;
     Selection captureSelection;
