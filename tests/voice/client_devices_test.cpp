@@ -35,6 +35,11 @@ protected:
         auto change = reinterpret_cast<Change>(standIn->symbol("pvsdk_test_changeNullDevice"));
         return change ? change(playOrCap, id, name) : 1;
     }
+    unsigned int appendDevice(int playOrCap, const char* id, const char* name) {
+        using Append = unsigned int (*)(int, const char*, const char*);
+        auto append = reinterpret_cast<Append>(standIn->symbol("pvsdk_test_appendNullDevice"));
+        return append ? append(playOrCap, id, name) : 1;
+    }
     // The own variable in force, or -1.
     int ownVariable(unsigned long flag) {
         using Own = unsigned int (*)(unsigned long long, unsigned long, int*, int*);
@@ -161,6 +166,25 @@ TEST_F(ClientDevices, ListsArePairedAndLookUpsFindTheFirstMatch) {
                              "device list! error 27"));
     standIn->failNext("getDefaultCaptureDevice", 32);
     EXPECT_TRUE(client->getDefaultDeviceCaptureDescriptor().isEmpty());
+}
+
+TEST_F(ClientDevices, TwoEntriesWithOneIdSelectTheFirstAndLookUpsSkipEmptyIds) {
+    ASSERT_EQ(appendDevice(1, "", "No id"), 0u);
+    ASSERT_EQ(appendDevice(1, "twin", "First twin"), 0u);
+    ASSERT_EQ(appendDevice(1, "twin", "Second twin"), 0u);
+    ASSERT_TRUE(client->initialiseCustomDeviceCapture(QStringLiteral("twin")));
+    EXPECT_EQ(client->getSelectedDeviceCaptureName(), QStringLiteral("First twin"));
+    EXPECT_EQ(client->getSelectedDeviceCaptureDescriptor(), QStringLiteral("twin"));
+    EXPECT_EQ(client->getDeviceCaptureNameFromDescriptor(QStringLiteral("twin")),
+              QStringLiteral("First twin"));
+    // The device without an id is listed, but neither selected nor found.
+    char empty[] = "";
+    EXPECT_EQ(client->getDeviceCaptureListNames2(empty),
+              QStringList({"Silence", "Test tone", "No id", "First twin", "Second twin"}));
+    EXPECT_TRUE(client->getDeviceCaptureDescriptorFromName(QStringLiteral("No id")).isEmpty());
+    EXPECT_TRUE(client->getDeviceCaptureNameFromDescriptor(QString()).isEmpty());
+    EXPECT_FALSE(client->initialiseCustomDeviceCapture(QString()));
+    EXPECT_EQ(client->getSelectedDeviceCaptureName(), QStringLiteral("First twin"));
 }
 
 TEST_F(ClientDevices, PlaybackOpenSwitchesTheOutputOnAndUnmutesIt) {
