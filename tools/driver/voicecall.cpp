@@ -18,15 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <mutex>
-#include <thread>
 
 #include <unistd.h>
 
@@ -238,15 +237,20 @@ int runVoice(const QStringList& args) {
             QCoreApplication::quit();
     });
 
-    // The end of standard input ends the call.
-    std::thread input([] {
-        std::string line;
-        while (std::getline(std::cin, line) && line != "quit") {
+    // The end of standard input (or "quit") ends the call; read on this thread, so no other
+    // thread posts to the event loop.
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, &context, [&] {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n > 0)
+            pending.append(buffer, int(n));
+        if (n <= 0 || pending.contains("quit\n")) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
     });
-    input.detach();
 
     QString defaultChannelPassword;
     if (!client->connectServer(address, nickname, password, defaultChannelPassword, port)) {
