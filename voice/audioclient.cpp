@@ -121,6 +121,8 @@ AUDIOClient::~AUDIOClient() {
                                        "server conection handler: code %1, %2")
                             .arg(QString::number(error), plugin()->getErrorCodeDescription(error)));
             }
+            // The kept mode texts are the library's: released before it goes.
+            releaseModeIds();
             const unsigned int error = plugin()->ts3client_destroyClientLib();
             if (error != 0)
                 logWarning(

@@ -105,6 +105,73 @@ public:
     virtual bool getCodecQualityLevel(int& quality);
     bool getChannelCodecQualityLevel(unsigned long long channelID, int& quality);
 
+    // Sound devices: selection, lists and look-ups, opening and closing.
+    bool initialiseDefaultDevicePlayBack();
+    bool initialiseDefaultDeviceCapture();
+    bool initialiseCustomDevicePlayBack(const QString& id);
+    bool initialiseCustomDeviceCapture(const QString& id);
+    bool openDefaultDevicePlayBack();
+    bool openDefaultDeviceCapture(QString echo, QString denoise, QString vad);
+    bool openCustomDevicePlayBack(const QString& id);
+    bool openCustomDeviceCapture(const QString& id, QString echo, QString denoise, QString vad);
+    bool closeDefaultDevicePlayBack();
+    bool closeDefaultDeviceCapture();
+    bool closeCustomDevicePlayBack(const QString& unused);
+    bool closeCustomDeviceCapture(const QString& unused);
+    bool closeCustomDevicePlayBackUngracefully(const QString& unused);
+    QStringList getDevicePlaybackListDescriptors();
+    QStringList getDeviceCaptureListNames();
+    QStringList getDevicePlaybackListDescriptors2(char* mode);
+    QStringList getDeviceCaptureListDescriptors2(char* mode);
+    QStringList getDevicePlaybackListNames2(char* mode);
+    QStringList getDeviceCaptureListNames2(char* mode);
+    QString getPlaybackDescriptorFromName(QString name);
+    QString getDeviceCaptureDescriptorFromName(QString name);
+    QString getPlaybackNameFromDescriptor(QString id);
+    QString getDeviceCaptureNameFromDescriptor(QString id);
+    QString getDefaultDevicePlayBackDescriptor();
+    QString getDefaultDeviceCaptureDescriptor();
+    QString getSelectedDevicePlayBackMode();
+    QString getSelectedDeviceCaptureMode();
+    QString getSelectedDevicePlayBackName();
+    QString getSelectedDeviceCaptureName();
+    QString getSelectedDevicePlayBackDescriptor();
+    QString getSelectedDeviceCaptureDescriptor();
+    void clearSelectedDevicePlayBackDescriptor();
+    void clearSelectedDeviceCaptureDescriptor();
+
+    // Clients of a channel, kick and mute. A client's name is its id in decimal.
+    QList<unsigned short> getChannelClientIDsList(unsigned long long channelID);
+    QStringList getChannelClientNamesList(unsigned long long channelID);
+    QStringList getChannelClientNamesList(const QString& channelName);
+    bool clientKick(const QString& clientName, const QString& message, bool fromServer);
+    bool requestClientKick(unsigned short clientID, const QString& message, bool fromServer);
+    bool clientUnOrMuteOne(const QString& clientName, bool mute);
+    bool requestClientUnOrMuteOne(unsigned short clientID, bool mute);
+    bool clientUnOrMuteAll(bool mute);
+    bool isFlagSetClientIsMuted(unsigned short clientID);
+    bool isFlagSetClientIsMuted(const QString& clientName);
+    void clientUnOrMuteMe(bool mute);
+    void unOrMuteCaptureDevice(bool mute);
+    void unOrMutePlayBackDevice(bool mute);
+
+    // Codec and preprocessor.
+    QStringList getCodecList();
+    QString getSelectedCodec();
+    QString getChannelCodec(unsigned long long channelID);
+    bool setCodec(const QString& codecName);
+    bool setChannelCodec(unsigned long long channelID, int codec);
+    void initEchocanDenoiseVAD(QString echo, QString denoise, QString vad);
+    QString ts3client_getVADLevel();
+    QString ts3client_getEchoCan();
+    QString ts3client_getDenoise();
+    void ts3client_setVADLevel(QString level);
+    void ts3client_setEchoCan(bool on);
+    void ts3client_setDenoise(bool on);
+    bool setMicrophoneConfigValueAsInt(int value);
+    bool setPlaybackConfigValueAsFloat(float volume);
+    float getPlaybackConfigValueAsFloat();
+
 signals:
     void ts3client_disconnected();
     void ts3client_connecting();
@@ -236,9 +303,43 @@ private:
     std::recursive_mutex operationMutex;
 
 public:
-    // The graceful playback close waits here for the library's shutdown report.
+    // The graceful playback close waits here for the library's shutdown report; the report sets
+    // the flag under the mutex, so one that comes before the wait begins is not lost.
     std::mutex playbackShutdownMutex;
     std::condition_variable playbackShutdownDone;
+
+private:
+    bool playbackShutdownReported = false;
+
+    // One direction's selection. The mode id is the library's own text, kept until replaced.
+    struct Selection {
+        char* modeId = nullptr;
+        QString mode;
+        QString name;
+        QString descriptor;
+    };
+    struct Direction;
+    static const Direction& playbackDirection();
+    static const Direction& captureDirection();
+    Selection& selectionOf(const Direction& d);
+    bool selectMode(const Direction& d, const QString& prefix);
+    bool initialiseDefaultDevice(const Direction& d);
+    bool initialiseCustomDevice(const Direction& d, const QString& id);
+    QStringList deviceColumn(const Direction& d, const char* mode, int column,
+                             const QString& prefix);
+    QString lookUp(const Direction& d, const QString& value, int matchColumn, int resultColumn,
+                   const QString& prefix);
+    QString defaultDescriptor(const Direction& d, const QString& prefix);
+    unsigned int openDevice(const Direction& d, const QString* id, bool custom);
+    bool openPlayback(const QString* id, bool custom);
+    bool openCapture(const QString* id, bool custom, const QString& echo, const QString& denoise,
+                     const QString& vad);
+    void releaseModeIds();
+    void setOwnFlag(const char* operation, unsigned long variable, bool on, const QString& setText,
+                    const QString& flushText);
+
+    Selection playbackSelection;
+    Selection captureSelection;
 };
 
 } // namespace ts3sdk

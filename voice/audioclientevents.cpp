@@ -297,8 +297,8 @@ void AUDIOClient::ts3client_onSoundDeviceListChanged_Event(int playOrCap) {
 void AUDIOClient::ts3client_onPlaybackShutdownCompleteEvent_Event() {
     logDebug("AUDIOClient::onPlaybackShutdownCompleteEvent_Event");
     {
-        // Taken only to order the wake against a waiter between its test and its wait.
         std::lock_guard<std::mutex> lock(playbackShutdownMutex);
+        playbackShutdownReported = true;
     }
     playbackShutdownDone.notify_all();
 }

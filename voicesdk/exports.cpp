@@ -982,6 +982,13 @@ unsigned int pvsdk_test_changeNullDevice(int playOrCap, const char* id, const ch
                : PVSDK_ERR_INVALID_VALUE;
 }
 
+unsigned int pvsdk_test_appendNullDevice(int playOrCap, const char* id, const char* name) {
+    if (!id || !name || (playOrCap != 0 && playOrCap != 1))
+        return PVSDK_ERR_INVALID_PARAMETER;
+    appendNullDevice(playOrCap == 0 ? Direction::Playback : Direction::Capture, id, name);
+    return PVSDK_OK;
+}
+
 unsigned int pvsdk_test_feedCapture(uint64 handler, const short* samples, unsigned int count) {
     if (!samples && count)
         return PVSDK_ERR_INVALID_PARAMETER;

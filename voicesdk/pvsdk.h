@@ -409,6 +409,8 @@ PVSDK_API void pvsdk_test_clearCalls(void);
 PVSDK_API void pvsdk_test_holdShutdownReport(int hold);
 /* Adds a null device (playOrCap 0 playback, 1 capture) or, with a null name, removes it. */
 PVSDK_API unsigned int pvsdk_test_changeNullDevice(int playOrCap, const char* id, const char* name);
+/* Appends a null device as given, even with an empty or repeated id; no change is reported. */
+PVSDK_API unsigned int pvsdk_test_appendNullDevice(int playOrCap, const char* id, const char* name);
 /* Queues mono 48 kHz samples that the handler's capture device takes before its own sound. */
 PVSDK_API unsigned int pvsdk_test_feedCapture(uint64 handler, const short* samples, unsigned int count);
 /* The handler's open devices, frames sent and packets dropped, as one text line freed with freeMemory. */

@@ -190,6 +190,12 @@ bool changeNullDevice(Direction direction, const std::string& id, const std::str
     return true;
 }
 
+void appendNullDevice(Direction direction, const std::string& id, const std::string& name) {
+    NullDevices& devices = nullDevices();
+    std::lock_guard<std::mutex> lock(devices.mutex);
+    listOf(devices, direction).push_back({name, id});
+}
+
 std::string loadSoundBackend(const std::string& resourcesFolder) {
     std::string folder = resourcesFolder;
     if (!folder.empty() && folder.back() != '/')

@@ -50,6 +50,8 @@ bool defaultDevice(const std::string& mode, Direction direction, SoundDevice& de
 void resetNullDevices();
 // Adds (or, with an empty name, removes) a null device; false when nothing changed.
 bool changeNullDevice(Direction direction, const std::string& id, const std::string& name);
+// Appends a null device as given, even with an empty or repeated id (tests of the callers' lists).
+void appendNullDevice(Direction direction, const std::string& id, const std::string& name);
 // Loads the sound backend below the resources folder and, when allowed, connects it; a line for
 // the log. Unloading stops it; no handler may have a device open by then.
 std::string loadSoundBackend(const std::string& resourcesFolder);

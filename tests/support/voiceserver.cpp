@@ -461,6 +461,9 @@ void LoopbackVoiceServer::sendTo(const Client& client, const ServerMessage& mess
 }
 
 void LoopbackVoiceServer::relayVoice(uint16_t from, const Bytes& packet) {
+    ++voicePackets_;
+    if (!packet.empty() && (packet[0] & 0x80) != 0)
+        ++filteredVoicePackets_;
     const uint64_t channel = clients_[from].record.channel;
     const ServerMessage message(VoiceData{from, packet});
     for (const auto& [id, client] : clients_)

@@ -69,6 +69,10 @@ public:
     std::optional<std::string> quitMessage(uint16_t client) const;
     std::string uniqueIdentifier(uint16_t client) const;
     std::vector<std::string> logLines() const;
+    // Voice packets relayed so far, and how many of them came through a packet filter (the
+    // first byte's 0x80 bit set, as the encrypting filter marks its packets).
+    uint64_t voicePackets() const { return voicePackets_.load(); }
+    uint64_t filteredVoicePackets() const { return filteredVoicePackets_.load(); }
 
 private:
     struct Channel {
@@ -110,6 +114,8 @@ private:
     int listenFd_ = -1;
     uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<uint64_t> voicePackets_{0};
+    std::atomic<uint64_t> filteredVoicePackets_{0};
     std::thread acceptThread_;
     std::mutex threadsMutex_;
     std::vector<std::thread> threads_;

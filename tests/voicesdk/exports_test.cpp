@@ -50,7 +50,8 @@ TEST(VoiceExports, NothingBesidesTheFunctionsAndTestHooksIsExported) {
     std::set<std::string> expected(kNames.begin(), kNames.end());
     for (const char* hook : {"pvsdk_test_failNext", "pvsdk_test_answerZeroNext", "pvsdk_test_ownVariable",
                              "pvsdk_test_calls", "pvsdk_test_clearCalls", "pvsdk_test_holdShutdownReport",
-                             "pvsdk_test_changeNullDevice", "pvsdk_test_feedCapture", "pvsdk_test_soundState"})
+                             "pvsdk_test_changeNullDevice", "pvsdk_test_appendNullDevice", "pvsdk_test_feedCapture",
+                             "pvsdk_test_soundState"})
         expected.insert(hook);
     EXPECT_EQ(exported, expected);
 }

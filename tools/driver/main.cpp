@@ -10,7 +10,14 @@
 #include <cstdlib>
 #include <cstring>
 
+int runVoiceCommand(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    // "pandello-driver voice ...": one voice caller, without windows.
+    if (argc >= 2 && std::strcmp(argv[1], "voice") == 0) {
+        QCoreApplication app(argc, argv);
+        return runVoiceCommand(argc, argv);
+    }
     platform::initX11Threads();
     // Capture and window steps need an application object; without a display the windows are
     // drawn on the offscreen platform, and capture steps show what they do without one.

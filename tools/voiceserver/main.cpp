@@ -4,7 +4,8 @@
 //
 // It prints "port N" once it listens, then one line per client that joins ("join <id> <nickname>")
 // and leaves ("quit <id> <nickname>: <quit message>", or "gone ..." for a client whose connection
-// broke). It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
+// broke). When it stops it prints "voice packets <relayed> filtered <with the first byte's 0x80
+// bit set>". It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
 #include "tests/support/toolmain.h"
 #include "tests/support/voiceserver.h"
 
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     }
     say("port " + std::to_string(server->port()));
     waitForStop(stopFd);
+    say("voice packets " + std::to_string(server->voicePackets()) + " filtered " +
+        std::to_string(server->filteredVoicePackets()));
     server.reset();
     ::close(stopFd);
     return 0;
