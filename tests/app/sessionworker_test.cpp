@@ -380,6 +380,41 @@ TEST_F(SessionCreateTest, WithoutAnAccountDirectionZeroCreatesUnderThePartnerIdA
     EXPECT_EQ(controller->getCurrentSessionKey(), QStringLiteral("123456789"));
 }
 
+TEST_F(SessionCreateTest, ScheduledStartHandsTheCallInformationFlagOnAsStrictKey) {
+    signIn();
+    useDirection(0);
+    loadProfiles();
+    workers->start();
+    request("onStartSessionScheduled", Q_ARG(QString, QStringLiteral("222333444")),
+            Q_ARG(QString, QString()), Q_ARG(QString, QStringLiteral("n")),
+            Q_ARG(QString, QStringLiteral("dial 0800")), Q_ARG(bool, true));
+    drain();
+    ASSERT_TRUE(relaying());
+    const LookupService::Request create = createRequest();
+    EXPECT_EQ(create.field("strict_key"), std::string(Convert::bool2str(true).c_str()));
+    EXPECT_EQ(Text::decode(QString::fromStdString(create.field("username"))),
+              QStringLiteral("alice"));
+    EXPECT_EQ(controller->getConferenceCallInfo(), QStringLiteral("dial 0800"));
+}
+
+TEST_F(SessionCreateTest, ScheduledStartWithoutCallInformationIsNotStrictAndHasNoCallText) {
+    signIn();
+    useDirection(0);
+    loadProfiles();
+    controller->setConferenceCallInfo(QStringLiteral("old"));
+    workers->start();
+    request("onStartTodaySession", Q_ARG(int, 1), Q_ARG(QString, QStringLiteral("222333444")),
+            Q_ARG(QString, QString()), Q_ARG(QString, QStringLiteral("n")),
+            Q_ARG(QString, QStringLiteral("dial 0800")), Q_ARG(bool, false));
+    QSignalSpy schedulerHidden(worker(), &SessionWorkerThread::panelSchedulerHide);
+    drain();
+    ASSERT_TRUE(relaying());
+    EXPECT_EQ(createRequest().field("strict_key"), std::string(Convert::bool2str(false).c_str()));
+    EXPECT_TRUE(controller->getConferenceCallInfo().isEmpty());
+    EXPECT_EQ(schedulerHidden.count(), 1);
+    EXPECT_EQ(store().getSelectedProfileID(), 1);
+}
+
 TEST_F(SessionCreateTest, StoredPasswordAndKeyReplaceTheRequestsAndShowParticipantsReachesTheSession) {
     useDirection(0);
     loadProfiles();
@@ -428,5 +463,74 @@ TEST_F(SessionCreateTest, ViewingDirectionThreeWithoutTheStartPageSaysSoOnceAndS
     EXPECT_EQ(controller->getSessionCommunicator().getConnectionState(), 0);
     EXPECT_EQ(controller->getViewingDirection(), 3);
 }
+
+// One row of the narrowing: the switch, its rule and the service's name of its permission.
+struct PermissionRow {
+    const char* permission;
+    bool both;
+    std::function<bool(SessionSettings&)> get;
+    std::function<void(SessionSettings&, bool)> set;
+};
+
+#define ROW(name, both, part, getter, setter)                                                    \
+    PermissionRow {                                                                             \
+        name, both, [](SessionSettings& s) { return s.part()->getter(); },                      \
+            [](SessionSettings& s, bool on) { s.part()->setter(on); }                           \
+    }
+
+TEST_F(SessionWorkerTest, PermissionsNarrowOrSetEverySessionSwitch) {
+    const PermissionRow rows[] = {
+        ROW("file_transfer", true, getPresenterFeatures, isFileTransferAllowed, setFileTransferIsAllowed),
+        ROW("whiteboard", true, getPresenterFeatures, isWhiteboardAllowed, setWhiteboardIsAllowed),
+        ROW("record", true, getPresenterFeatures, isRecordingAllowed, setRecordingIsAllowed),
+        ROW("chat", true, getPresenterFeatures, isChatAllowed, setChatIsAllowed),
+        ROW("file_transfer", true, getViewerFeatures, isFileTransferAllowed, setFileTransferIsAllowed),
+        ROW("record", true, getViewerFeatures, isRecordingAllowed, setRecordingIsAllowed),
+        ROW("pointer", true, getViewerFeatures, isPointerAllowed, setPointerIsAllowed),
+        ROW("remote_keyboard_combinations", false, getViewerFeatures, isRemoteKeysAllowed, setRemoteKeysIsAllowed),
+        ROW("hide_free_version_notification", false, getFreeVersionPreferences, hideFreeVersionNotification, setHideFreeVersionNotification),
+        ROW("hide_account_registration_window", false, getFreeVersionPreferences, hideAccountRegistrationWindow, setHideAccountRegistrationWindow),
+        ROW("remote_control", false, getUserFeatures, isRemoteControlEnabled, setRemoteControlEnabled),
+        ROW("change_presenter", false, getUserFeatures, isSwitchPresenterEnabled, setSwitchPresenterEnabled),
+        ROW("pause", false, getUserFeatures, isPauseEnabled, setPauseEnabled),
+        ROW("lock", false, getUserFeatures, isLockSessionEnabled, setLockSessionEnabled),
+        ROW("send_url", false, getUserFeatures, isURLPushEnabled, setURLPushEnabled),
+        ROW("status_signs", false, getUserFeatures, isStatusSignalsEnabled, setStatusSignalsEnabled),
+        ROW("file_transfer", false, getUserFeatures, isFileTransferEnabled, setFileTransferEnabled),
+        ROW("whiteboard", false, getUserFeatures, isWhiteboardEnabled, setWhiteboardEnabled),
+        ROW("record", false, getUserFeatures, isRecordingEnabled, setRecordingEnabled),
+        ROW("chat", false, getUserFeatures, isChatEnabled, setChatEnabled),
+        ROW("pointer", false, getUserFeatures, isPointerEnabled, setPointerEnabled),
+        ROW("application_selection", false, getUserFeatures, isApplicationSelectionEnabled, setApplicationSelectionEnabled),
+        ROW("integrated_voip_service", false, getUserFeatures, isVoipEnabled, setVoipEnabled),
+        ROW("integration_phone_service", false, getUserFeatures, isTelcoEnabled, setTelcoEnabled),
+    };
+    ASSERT_EQ(sizeof(rows) / sizeof(rows[0]), 24u);
+    SessionSettings& settings = controller->getSessionSettings();
+    for (const PermissionRow& row : rows) {
+        for (bool granted : {true, false}) {
+            // Only this row's permission differs: every other one is granted.
+            std::vector<std::pair<QString, QString>> features;
+            for (const char* name : Permissions::featureNames)
+                if (granted || QLatin1String(name) != QLatin1String(row.permission))
+                    features.emplace_back(QString::fromLatin1(name), QString());
+            catalogue.setFeatures(features);
+            store().markProfileListNotLoaded();
+            loadProfiles();
+            for (bool before : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1 granted %2 before %3")
+                                 .arg(QLatin1String(row.permission))
+                                 .arg(granted)
+                                 .arg(before)
+                                 .toStdString());
+                row.set(settings, before);
+                controller->applyPermissionsToSessionSettings();
+                EXPECT_EQ(row.get(settings), row.both ? before && granted : granted);
+            }
+        }
+    }
+}
+
+#undef ROW
 
 } // namespace
