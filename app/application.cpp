@@ -2,6 +2,7 @@
 
 #include "app/applicationstate.h"
 #include "app/autojoininfofromxmlfile.h"
+#include "app/sessionworkerthread.h"
 #include "app/cocoainitializer.h"
 #include "app/vesk.h"
 #include "ui/settings/settingspanel.h"
@@ -30,6 +31,7 @@ Application::~Application() {
     while (exitThread.isRunning())
         exitThread.wait(10);
     MainWindow::Delete();
+    SessionWorkerThreadController::Delete();
     Vesk::Delete();
     ApplicationState::Delete();
     ApplicationService::Delete();
@@ -125,6 +127,8 @@ void Application::initialize() {
         QTimer::singleShot(JOIN_PANEL_DELAY_MS, window.data(), &MainWindow::showJoinSessionPanel);
     QTimer::singleShot(AUDIO_DELAY_MS, this, &Application::initializeAudio);
     initialised = true;
+    // Requests queued before this point wait in the worker's queue until now.
+    SessionWorkerThreadController::Instance()->start();
     logDebug("Application::initialize: done");
 }
 

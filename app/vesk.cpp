@@ -1,9 +1,11 @@
 #include "app/vesk.h"
 
 #include "app/appexitthread.h"
+#include "app/applicationstate.h"
 #include "app/customevent.h"
 #include "app/eventlisteners.h"
 #include "app/filetransferlisteners.h"
+#include "app/sessionworkerthread.h"
 #include "config/panelbuttonblink.h"
 #include "net/proxy/proxymanager.h"
 #include "presenter/desktopmonitor.h"
@@ -112,6 +114,8 @@ Vesk::Vesk()
         QColor(0x2E, 0x5B, 0x94), QColor(0x50, 0x69, 0x8A), QColor(0xFA, 0xFC, 0xFD),
         QColor(0xEF, 0xF3, 0xF9));
     trayManager.setExitHandler([this] { onMenuExit(); });
+    trayManager.setSessionStateSource(
+        [] { return ApplicationState::Instance()->getState() != ApplicationState::NoSession; });
     accountParked = false;
     connect(this, &Vesk::onURIUpdate, &uriUpdate, &URIUpdate::onURIUpdateRequired);
     AutoUpdate::Callbacks updates;
@@ -220,6 +224,9 @@ bool Vesk::stopCommunicatorThreads(bool logExits) {
     stopped &= webServiceStopped;
     exitLine("AppExitThread::run CommThread Exit");
     exitLine("AppExitThread::run StopperThread Exit");
+    // A create or join that is running ends first; requests still queued are dropped.
+    SessionWorkerThreadController::Instance()->stop(true);
+    exitLine("AppExitThread::run SessionWorkerThread Exit");
     return stopped;
 }
 
@@ -313,6 +320,7 @@ void Vesk::initialize() {
             &Vesk::onProviderAuthentificationFailed, Qt::QueuedConnection);
     connect(this, &Vesk::connectionFailureDialog, this, &Vesk::onConnectionFailureDialog,
             Qt::BlockingQueuedConnection);
+    connectSessionWorker();
     logInfo(QStringLiteral("Vesk::initialize: %1").arg(clientId));
     logInfo("Vesk::initialize: communicator threads started: SessionCommunicator, "
             "ProviderControlChannel, ProviderScreenChannel, ViewerScreenChannel, "

@@ -35,6 +35,7 @@
 #include <QUrl>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 class AccountRegistrationDialog;
@@ -216,6 +217,43 @@ public:
     // Waits, in 100 ms steps and at most 30 s, until a profile list is loaded; runs none of the
     // calling thread's events meanwhile.
     void waitForProfileLoad();
+    // The longest wait above; shortened by tests.
+    static void setProfileWaitLimit(int ms);
+    static int profileWaitLimit();
+
+    // The start and join requests to the session worker, and the create's own queued slot.
+    void connectSessionWorker();
+
+    // Creating a session (veskcreate.cpp); the create operations run on the session worker.
+    void startSessionStrictKey(QString& sessionKey, QString& sessionPassword, QString& screenName,
+                               bool strictKey);
+    void createSession(QString& sessionKey, QString& sessionPassword, QString& screenName,
+                       bool strictKey);
+    void startSessionViewingDirection(QString& sessionKey, QString& sessionPassword,
+                                      QString& screenName, int viewDirection);
+    void createSessionViewingDirection(QString& sessionKey, QString& sessionPassword,
+                                       QString& screenName, bool strictKey, int viewDirection);
+    // Joining is built with the join operations; until then a join request is only logged.
+    void joinSessionStrictKey(QString& sessionKey, QString& sessionPassword, QString& screenName);
+    // Any thread: back to the state without a session; a non-empty reason becomes a tray notice.
+    void clearSession(bool unused, QString* reason, bool beforeCreateOrJoin);
+    void applyPermissionsToSessionSettings();
+    void applySessionSettings();
+    // Fills an empty display name with the logon name, else "User".
+    void updateAccountScreenname();
+    void setConferenceCallInfo(const QString& info);
+    QString getConferenceCallInfo() const;
+    QString getCurrentSessionKey() const;
+    QString getCurrentSessionPassword() const;
+    QString getCurrentScreenName() const;
+    bool isPresenting() const { return presenting.load(); }
+    bool isViewing() const { return viewing.load(); }
+    int getViewingDirection() const { return viewingDirection.load(); }
+    int getPictureQuality() const { return pictureQuality.load(); }
+    bool isPresenterAnnouncement() const { return presenterAnnouncement.load(); }
+    // This participant created the session in progress / joined it.
+    bool isSessionCreator() const { return sessionCreator.load(); }
+    bool isJoined() const { return joined.load(); }
 
     // The web-service client's view of the controller.
     bool findConnection(QSharedPointer<ProxyInfo> configuration, const QString& url,
@@ -243,6 +281,10 @@ public slots:
     void onProxyAuthenticationRequired(quint64, quint64);
     // Applies the stored language; reached queued through setDefaultLanguage().
     void onSetDefaultLanguage();
+    // GUI thread: shows the start page's viewing-direction question for a create in waiting.
+    void onStartSessionViewingDirectionSetAtSessionStart(QString sessionKey,
+                                                         QString sessionPassword,
+                                                         QString screenName);
 
 signals:
     void updateAllowedPanels();
@@ -310,6 +352,10 @@ private:
     bool lockDetection(int waitMs);
     void unlockDetection();
     void setSessionStateDefaults();
+    // Runs the widget work on the GUI thread: at once there, queued from elsewhere.
+    static void onGuiThread(std::function<void()> work);
+    // Tells the user a create could not go on.
+    void createCannotGoOn(const char* why);
 
     QSharedPointer<FileReceive> fileReceive;
     QSharedPointer<FileSend> fileSend;
@@ -367,12 +413,18 @@ private:
     QString languageRoot = QStringLiteral(":/languages/");
 
     // Session state of the controller.
-    int pictureQuality = 2;
+    // Written by the session worker during a create, read on the GUI thread.
+    std::atomic<int> pictureQuality{2};
     bool groupChatEnabled = true;
-    bool viewing = false;
-    bool presenting = false;
-    bool presenterAnnouncement = false;
-    int viewingDirection = 0;
+    std::atomic<bool> viewing{false};
+    std::atomic<bool> presenting{false};
+    std::atomic<bool> presenterAnnouncement{false};
+    std::atomic<int> viewingDirection{0};
+    std::atomic<bool> sessionCreator{false};
+    std::atomic<bool> joined{false};
+    mutable std::mutex sessionTextMutex;
+    QString sessionScreenName;
+    QString conferenceCallInfo;
     bool accountParked = false;
     // Show new applications, hide desktop, taskbar and system, wallpaper, own windows.
     bool curtainFlags[5] = {true, true, true, true, true};

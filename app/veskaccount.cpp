@@ -10,12 +10,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <atomic>
 
 namespace {
 
 const char kPartnerId[] = "dovix";
 // The longest wait for a profile list, and the step between two looks.
-constexpr int kProfileWaitMs = 30000;
+std::atomic<int> profileWaitMs{30000};
 constexpr int kProfileWaitStepMs = 100;
 
 } // namespace
@@ -151,6 +152,14 @@ void Vesk::checkOldConfigParameters() {
     }
 }
 
+void Vesk::setProfileWaitLimit(int ms) {
+    profileWaitMs.store(ms);
+}
+
+int Vesk::profileWaitLimit() {
+    return profileWaitMs.load();
+}
+
 void Vesk::waitForProfileLoad() {
     if (configurationManager.isProfileLoaded())
         return;
@@ -158,7 +167,7 @@ void Vesk::waitForProfileLoad() {
     // the one that is waiting.
     QElapsedTimer clock;
     clock.start();
-    while (!configurationManager.isProfileLoaded() && clock.elapsed() < kProfileWaitMs)
+    while (!configurationManager.isProfileLoaded() && clock.elapsed() < profileWaitMs.load())
         QThread::msleep(kProfileWaitStepMs);
     logDevel(QStringLiteral("Vesk::waitForProfileLoad: Waited Profiles Status: %1")
                  .arg(configurationManager.isProfileLoaded() ? QStringLiteral("Loaded")

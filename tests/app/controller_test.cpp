@@ -3,6 +3,7 @@
 #include "app/appexitthread.h"
 #include "app/application.h"
 #include "app/applicationstate.h"
+#include "app/sessionworkerthread.h"
 #include "app/vesk.h"
 #include "runtime/logfile.h"
 #include "runtime/polimorfevent.h"
@@ -384,6 +385,7 @@ TEST_F(ControllerTest, CommunicatorThreadsStopInTheExitOrder) {
     LogCapture log;
     controller->initializeCommunicators();
     controller->getCommThreadController().start();
+    SessionWorkerThreadController::Instance()->start();
     EXPECT_NE(controller->getSessionCommunicator().getState(), Thread::StateFinished);
     EXPECT_NE(controller->getSessionCommunicator().getState(), Thread::StateInitialized);
     ASSERT_TRUE(controller->stopCommunicatorThreads(true));
@@ -391,6 +393,8 @@ TEST_F(ControllerTest, CommunicatorThreadsStopInTheExitOrder) {
     EXPECT_EQ(controller->getViewerCommunicator().getControlRelay().getState(),
               Thread::StateFinished);
     EXPECT_FALSE(controller->getCommThreadController().isRunning());
+    EXPECT_FALSE(SessionWorkerThreadController::Instance()->getThread().isRunning());
+    SessionWorkerThreadController::Delete();
     QStringList exits;
     for (const QString& line : log.messages(LOG_LEVEL_DEBUG))
         if (line.startsWith(QStringLiteral("AppExitThread::run")))
@@ -399,7 +403,8 @@ TEST_F(ControllerTest, CommunicatorThreadsStopInTheExitOrder) {
                                   QStringLiteral("AppExitThread::run ProviderCommunicator Exit"),
                                   QStringLiteral("AppExitThread::run ViewerCommunicator Exit"),
                                   QStringLiteral("AppExitThread::run CommThread Exit"),
-                                  QStringLiteral("AppExitThread::run StopperThread Exit")}));
+                                  QStringLiteral("AppExitThread::run StopperThread Exit"),
+                                  QStringLiteral("AppExitThread::run SessionWorkerThread Exit")}));
 }
 
 } // namespace

@@ -32,6 +32,24 @@ void TrayManager::createTrayManager() {
     tray->setContextMenu(menu.get());
 }
 
+void TrayManager::setSessionStateSource(std::function<bool()> sessionRunning) {
+    sessionState = std::move(sessionRunning);
+}
+
+void TrayManager::setAppropriateIconAndTooltip(bool force) {
+    Q_UNUSED(force)
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const bool running = sessionState && sessionState();
+            if (tray)
+                tray->setToolTip(running ? QObject::tr("Pandello+ - session running")
+                                         : QObject::tr("Pandello+"));
+            emit iconAndTooltipRefreshed(running);
+        },
+        Qt::QueuedConnection);
+}
+
 void TrayManager::setTrayVisible(bool visible) {
     if (tray)
         tray->setVisible(visible);

@@ -27,8 +27,14 @@ public:
     // Logs the text and shows it as a tray notice on the GUI thread when there is a tray icon;
     // nothing for an empty text.
     void showNotificator(QString text);
+    // Any thread: refreshes the icon and tool tip on the GUI thread for the session state that
+    // `sessionRunning` reports (installed by the application; none means no session).
+    void setAppropriateIconAndTooltip(bool force);
+    void setSessionStateSource(std::function<bool()> sessionRunning);
 
 signals:
+    // The icon and tool tip were refreshed (GUI thread).
+    void iconAndTooltipRefreshed(bool sessionRunning);
     // A notice went to the tray icon (GUI thread).
     void notificatorShown(const QString& text);
 
@@ -38,4 +44,5 @@ private:
     std::unique_ptr<QMenu> menu;
     std::unique_ptr<QSystemTrayIcon> tray;
     std::function<void()> exitHandler;
+    std::function<bool()> sessionState;
 };

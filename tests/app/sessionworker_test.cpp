@@ -1,0 +1,536 @@
+// The session worker: its thread, the order of its requests, the checks before a start and the
+// hand-over to the controller's create, with the controller against a local web service.
+#include "app/sessionworkerthread.h"
+#include "app/vesk.h"
+#include "net/proxy/proxymanager.h"
+#include "runtime/exception.h"
+#include "runtime/text.h"
+#include "tests/app/webservicerig.h"
+#include "tests/support/catalogueservice.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/lookupservice.h"
+#include "tests/support/sessionserver.h"
+#include "app/appexitthread.h"
+#include "runtime/convert.h"
+#include "tests/support/recordingvalidator.h"
+#include "tests/support/serveevents.h"
+#include "ui/shell/messageprompt.h"
+
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <atomic>
+
+namespace {
+
+const QString kNoPermission = QStringLiteral("You do not have permission to create a session.");
+const QString kNoConnection = QStringLiteral("Unable to connect to the Pandello+ server.");
+const QString kBusy = QStringLiteral("Previous session still connected.");
+const QString kCannotStart = QStringLiteral("The session could not be started.");
+
+class SessionWorkerTest : public WebServiceRig {
+protected:
+    void SetUp() override {
+        WebServiceRig::SetUp();
+        ProxyManager::Instance()->setValidatorForTests(&validator);
+        // The direct way works unless a test says otherwise.
+        validator.works = [](const ProxyInfo& p) { return p.type == ProxyInfo::PT_DIRECT; };
+        start(service.url(), service.url(), controller.data());
+        controller->getTrayManager().createTrayManager();
+        // The create waits for profiles no longer than this in these tests.
+        Vesk::setProfileWaitLimit(300);
+        workers = SessionWorkerThreadController::Instance();
+        // As the controller's initialisation connects them.
+        controller->connectSessionWorker();
+        MessagePrompt::setDialogHook([](QDialog& dialog) { dialog.reject(); });
+    }
+    void TearDown() override {
+        MessagePrompt::setDialogHook({});
+        workers->stop(true);
+        AppExitThread::stopWithin(controller->getSessionCommunicator(), "SessionCommunicator");
+        workers.clear();
+        SessionWorkerThreadController::Delete();
+        Vesk::setProfileWaitLimit(30000);
+        ProxyManager::Instance()->setValidatorForTests(nullptr);
+        WebServiceRig::TearDown();
+    }
+    SessionWorkerThread* worker() { return workers->getWorker(); }
+    // A request as the senders make it: queued to the worker.
+    template <typename... Args> void request(const char* slot, Args... args) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(worker(), slot, Qt::QueuedConnection, args...));
+    }
+    // Runs on the worker after everything queued before it; the GUI thread serves events
+    // meanwhile, so the notices and panel signals sent to it arrive.
+    void drain() {
+        std::atomic<bool> reached{false};
+        QMetaObject::invokeMethod(worker(), [&reached] { reached = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(serveEventsUntil([&] { return reached.load(); }, 60000));
+        // What the worker queued for the GUI thread before it got here.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    void signIn() {
+        controller->setAccount(QStringLiteral("alice"), QStringLiteral("secret"));
+        controller->setDisplayName(QStringLiteral("Alice"));
+        service.addAccount(QStringLiteral("alice"), QStringLiteral("secret"));
+    }
+    void loadProfiles() {
+        store().loadProfiles();
+        ASSERT_TRUE(serveEventsUntil([this] { return store().isProfileLoaded(); }, 30000));
+    }
+    QStringList notices() const {
+        QStringList shown;
+        for (const QList<QVariant>& call : *noticeSpy)
+            shown << call.at(0).toString();
+        return shown;
+    }
+    void watchNotices() {
+        noticeSpy.reset(new QSignalSpy(&controller->getTrayManager(),
+                                       &TrayManager::notificatorShown));
+    }
+
+    RecordingValidator validator;
+    CatalogueService catalogue{service};
+    QSharedPointer<SessionWorkerThreadController> workers;
+    std::unique_ptr<QSignalSpy> noticeSpy;
+    LogCapture log;
+};
+
+TEST_F(SessionWorkerTest, ThreadStartsOnceAndRequestsQueuedBeforeRunInOrder) {
+    QStringList ran;
+    const Qt::HANDLE gui = QThread::currentThreadId();
+    std::atomic<bool> offGui{true};
+    for (int i = 0; i < 3; ++i)
+        QMetaObject::invokeMethod(
+            worker(),
+            [&ran, &offGui, gui, i] {
+                offGui = offGui && QThread::currentThreadId() != gui;
+                ran << QString::number(i);
+            },
+            Qt::QueuedConnection);
+    serveEventsUntil([] { return false; }, 100);
+    EXPECT_TRUE(ran.isEmpty());
+    workers->start();
+    workers->start();
+    drain();
+    EXPECT_EQ(ran, QStringList({"0", "1", "2"}));
+    EXPECT_TRUE(offGui.load());
+    EXPECT_EQ(log.count(QStringLiteral("SessionWorkerThread: Started thread")), 1);
+    workers->stop(true);
+    EXPECT_EQ(log.count(QStringLiteral("SessionWorkerThread: Finished thread")), 1);
+}
+
+TEST_F(SessionWorkerTest, StopWithoutWaitReturnsAtOnceAndWithWaitAfterTheRunningSlot) {
+    workers->start();
+    std::atomic<bool> inside{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> finished{false};
+    std::atomic<bool> queuedRan{false};
+    QMetaObject::invokeMethod(
+        worker(),
+        [&] {
+            inside = true;
+            while (!release)
+                QThread::msleep(5);
+            finished = true;
+        },
+        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(worker(), [&] { queuedRan = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(serveEventsUntil([&] { return inside.load(); }));
+    workers->stop(false);
+    EXPECT_FALSE(finished.load());
+    EXPECT_TRUE(workers->getThread().isRunning());
+    // The stop flag is set, but nothing interrupts the running slot.
+    EXPECT_THROW(worker()->checkStopSignal(), ThreadStopException);
+    std::thread releaser([&] {
+        QThread::msleep(50);
+        release = true;
+    });
+    workers->stop(true);
+    EXPECT_TRUE(finished.load());
+    EXPECT_FALSE(workers->getThread().isRunning());
+    releaser.join();
+    // A request still queued at the stop is not run.
+    EXPECT_FALSE(queuedRan.load());
+}
+
+TEST_F(SessionWorkerTest, StopOfAThreadThatNeverRanDoesNothing) {
+    workers->stop(true);
+    workers->stop(false);
+    EXPECT_NO_THROW(worker()->checkStopSignal());
+    EXPECT_FALSE(log.contains(QStringLiteral("SessionWorkerThread: Finished thread")));
+}
+
+TEST_F(SessionWorkerTest, ScheduledStartWithoutAUserNameGivesThePermissionNoticeFirst) {
+    watchNotices();
+    workers->start();
+    QSignalSpy closed(worker(), &SessionWorkerThread::closeSchedulerSessionsList);
+    for (const char* slot : {"onStartSessionScheduled", "onStartTodaySession"}) {
+        if (QByteArray(slot) == "onStartSessionScheduled")
+            request(slot, Q_ARG(QString, "1"), Q_ARG(QString, "p"), Q_ARG(QString, "n"),
+                    Q_ARG(QString, "call"), Q_ARG(bool, true));
+        else
+            request(slot, Q_ARG(int, 1), Q_ARG(QString, "1"), Q_ARG(QString, "p"),
+                    Q_ARG(QString, "n"), Q_ARG(QString, "call"), Q_ARG(bool, true));
+    }
+    drain();
+    EXPECT_EQ(notices(), QStringList({kNoPermission, kNoPermission}));
+    // Nothing searched for a connection, nothing was started.
+    EXPECT_TRUE(validator.calls().isEmpty());
+    EXPECT_FALSE(log.contains(QStringLiteral("Vesk::getLastWorkingConnectionConfiguration")));
+    EXPECT_FALSE(log.contains(QStringLiteral("START SESSION")));
+    EXPECT_EQ(closed.count(), 0);
+    // The display name was filled before the test.
+    EXPECT_FALSE(controller->getDisplayName().isEmpty());
+}
+
+TEST_F(SessionWorkerTest, NoWorkingConfigurationGivesTheConnectionNotice) {
+    signIn();
+    watchNotices();
+    validator.works = [](const ProxyInfo&) { return false; };
+    controller->setLastConnectionValid(false);
+    workers->start();
+    request("onStartSessionScheduled", Q_ARG(QString, "1"), Q_ARG(QString, "p"),
+            Q_ARG(QString, "n"), Q_ARG(QString, "call"), Q_ARG(bool, true));
+    request("onStartSessionUseProfile", Q_ARG(bool, false));
+    request("onJoinSessionKey", Q_ARG(QString, "1"), Q_ARG(QString, "p"), Q_ARG(QString, "n"));
+    drain();
+    EXPECT_EQ(notices(), QStringList({kNoConnection, kNoConnection, kNoConnection}));
+    EXPECT_FALSE(validator.calls().isEmpty());
+    EXPECT_FALSE(log.contains(QStringLiteral("START SESSION")));
+}
+
+TEST_F(SessionWorkerTest, AStartWhileJoiningSaysSoAndChangesNothing) {
+    signIn();
+    rememberDirect();
+    watchNotices();
+    controller->getSessionCommunicator().joinSession(QStringLiteral("alice"),
+                                                     QStringLiteral("555666777"), QString(),
+                                                     QStringLiteral("Alice"), false);
+    ASSERT_EQ(controller->getSessionCommunicator().getConnectionState(), 3);
+    QSignalSpy loading(worker(), &SessionWorkerThread::panelStartStateSessionLoading);
+    QSignalSpy closed(worker(), &SessionWorkerThread::closeSchedulerSessionsList);
+    workers->start();
+    // The tray menu's create entry.
+    request("onStartSessionUseProfile", Q_ARG(bool, true));
+    request("onStartSessionScheduled", Q_ARG(QString, "1"), Q_ARG(QString, "p"),
+            Q_ARG(QString, "n"), Q_ARG(QString, "call"), Q_ARG(bool, true));
+    request("onJoinSessionKey", Q_ARG(QString, "1"), Q_ARG(QString, "p"), Q_ARG(QString, "n"));
+    // A start through the key slot has no notice of its own: the create ignores it.
+    request("onStartSessionKey", Q_ARG(QString, "1"), Q_ARG(QString, "p"), Q_ARG(QString, "n"),
+            Q_ARG(bool, false));
+    drain();
+    EXPECT_EQ(notices(), QStringList({kBusy, kBusy, kBusy}));
+    EXPECT_EQ(controller->getSessionCommunicator().getConnectionState(), 3);
+    EXPECT_EQ(loading.count(), 0);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_FALSE(log.contains(QStringLiteral("START SESSION")));
+    EXPECT_FALSE(log.contains(QStringLiteral("clearSession")));
+}
+
+TEST_F(SessionWorkerTest, UseProfileWithAPasswordProfileAsksForThePassword) {
+    signIn();
+    rememberDirect();
+    CatalogueService::Profile profile;
+    profile.id = 7;
+    profile.name = QStringLiteral("Locked");
+    profile.standard = true;
+    profile.options = "<options><ProfileConfigurationPreferences><SessionPassword>yes"
+                      "</SessionPassword></ProfileConfigurationPreferences></options>";
+    catalogue.setProfiles({profile});
+    loadProfiles();
+    QSignalSpy password(worker(), &SessionWorkerThread::panelStartStateSessionSetPassword);
+    QSignalSpy loading(worker(), &SessionWorkerThread::panelStartStateSessionLoading);
+    workers->start();
+    request("onStartSessionUseProfile", Q_ARG(bool, true));
+    drain();
+    EXPECT_EQ(password.count(), 1);
+    EXPECT_EQ(loading.count(), 0);
+    EXPECT_EQ(store().getSelectedProfileID(), 7);
+    EXPECT_FALSE(log.contains(QStringLiteral("START SESSION")));
+}
+
+TEST_F(SessionWorkerTest, UseProfileWithoutAnyProfileStartsWithTheStoredArguments) {
+    signIn();
+    rememberDirect();
+    store().setAppSetting(QStringLiteral("USE_PREFERRED_SESSION_KEY"), true, QString());
+    store().setAppSetting(QStringLiteral("PREFERRED_SESSION_KEY"), QStringLiteral("424242424"),
+                          QString());
+    // The service never answers the profile list.
+    ASSERT_FALSE(store().isProfileLoaded());
+    watchNotices();
+    QSignalSpy password(worker(), &SessionWorkerThread::panelStartStateSessionSetPassword);
+    QSignalSpy loading(worker(), &SessionWorkerThread::panelStartStateSessionLoading);
+    workers->start();
+    request("onStartSessionUseProfile", Q_ARG(bool, false));
+    drain();
+    EXPECT_EQ(password.count(), 0);
+    EXPECT_EQ(loading.count(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("-------- START SESSION: 424242424")));
+    // No profile and no account panel: the user hears why nothing starts, once.
+    EXPECT_EQ(notices(), QStringList({kCannotStart}));
+    EXPECT_EQ(controller->getSessionCommunicator().getConnectionState(), 0);
+}
+
+TEST_F(SessionWorkerTest, FreeAccountStartReloadsTheListUnderThePartnerIdFirst) {
+    signIn();
+    rememberDirect();
+    workers->start();
+    request("onStartSessionFreeAccount");
+    drain();
+    EXPECT_TRUE(controller->getAccountUserName().isEmpty());
+    ASSERT_TRUE(store().isProfileLoaded());
+    const auto requests = catalogue.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(Text::decode(QString::fromStdString(requests.back().field("uid"))),
+              QStringLiteral("dovix"));
+    // The use-profile step ran after the list had arrived.
+    EXPECT_TRUE(log.contains(QStringLiteral("-------- START SESSION")));
+    const QStringList all = log.messages();
+    int listed = -1;
+    int started = -1;
+    for (int i = 0; i < all.size(); ++i) {
+        if (listed < 0 && all[i].contains(QStringLiteral("Waited Profiles Status: Loaded")))
+            listed = i;
+        if (started < 0 && all[i].contains(QStringLiteral("-------- START SESSION")))
+            started = i;
+    }
+    EXPECT_GE(listed, 0);
+    EXPECT_LT(listed, started);
+}
+
+// Creating through the worker, the web service's lookup and the loopback session server.
+class SessionCreateTest : public SessionWorkerTest {
+protected:
+    void SetUp() override {
+        SessionWorkerTest::SetUp();
+        SessionCommunicator& session = controller->getSessionCommunicator();
+        session.applicationId = "Pandello+ 5.3.0 MAC [261212]";
+        session.setScreenSizeProvider([] { return QSize(1920, 1080); });
+        session.initialize();
+        session.start();
+        rememberDirect();
+    }
+    void useDirection(int direction) {
+        CatalogueService::Profile profile;
+        profile.id = 1;
+        profile.name = QStringLiteral("Standard");
+        profile.standard = true;
+        profile.viewingDirection = direction;
+        catalogue.setProfiles({profile});
+    }
+    void createThroughKeySlot(const QString& key, bool strict) {
+        workers->start();
+        request("onStartSessionKey", Q_ARG(QString, key), Q_ARG(QString, QString()),
+                Q_ARG(QString, QStringLiteral("ignored")), Q_ARG(bool, strict));
+        drain();
+    }
+    bool relaying() {
+        return serveEventsUntil(
+            [this] {
+                return controller->getSessionCommunicator().getConnectionState() ==
+                       SessionCommunicator::CS_RELAY;
+            },
+            30000);
+    }
+    LookupService::Request createRequest() const {
+        for (const auto& r : lookup.requests())
+            if (r.cmd == "CREATE_SESSION")
+                return r;
+        return {};
+    }
+
+    SessionServer server;
+    LookupService lookup{service, server};
+};
+
+TEST_F(SessionCreateTest, WithoutAnAccountDirectionZeroCreatesUnderThePartnerIdAsPresenter) {
+    useDirection(0);
+    loadProfiles();
+    QSignalSpy joinHidden(controller.data(), &Vesk::joinPanelHide);
+    QSignalSpy starting(controller.data(), &Vesk::setPanelStartSessionStarting);
+    QSignalSpy cleared(controller.data(), &Vesk::clearSessionPanels);
+    QSignalSpy refreshed(&controller->getTrayManager(), &TrayManager::iconAndTooltipRefreshed);
+    createThroughKeySlot(QStringLiteral("123456789"), true);
+    ASSERT_TRUE(relaying());
+    const LookupService::Request create = createRequest();
+    ASSERT_EQ(create.cmd, "CREATE_SESSION");
+    EXPECT_EQ(Text::decode(QString::fromStdString(create.field("username"))),
+              QStringLiteral("dovix"));
+    EXPECT_EQ(Text::decode(QString::fromStdString(create.field("session_key"))),
+              QStringLiteral("123456789"));
+    EXPECT_EQ(create.field("strict_key"), std::string(Convert::bool2str(true).c_str()));
+    SessionCommunicator& session = controller->getSessionCommunicator();
+    EXPECT_TRUE(session.organizer.load());
+    EXPECT_EQ(session.getEventListener(),
+              static_cast<ISessionEventListener*>(&controller->getProviderCommunicator()));
+    EXPECT_TRUE(controller->isPresenting());
+    EXPECT_FALSE(controller->isViewing());
+    EXPECT_TRUE(controller->isSessionCreator());
+    EXPECT_FALSE(controller->isJoined());
+    EXPECT_TRUE(controller->isPresenterAnnouncement());
+    EXPECT_EQ(log.count(QStringLiteral("-------- START SESSION: 123456789")), 1);
+    EXPECT_EQ(joinHidden.count(), 1);
+    EXPECT_EQ(starting.count(), 1);
+    ASSERT_EQ(cleared.count(), 1);
+    EXPECT_TRUE(cleared.at(0).at(0).toBool());
+    EXPECT_TRUE(serveEventsUntil([&] { return refreshed.count() >= 2; }));
+    // The screen name always becomes the display name.
+    EXPECT_EQ(controller->getCurrentScreenName(), controller->getDisplayName());
+    EXPECT_EQ(controller->getCurrentSessionKey(), QStringLiteral("123456789"));
+}
+
+TEST_F(SessionCreateTest, ScheduledStartHandsTheCallInformationFlagOnAsStrictKey) {
+    signIn();
+    useDirection(0);
+    loadProfiles();
+    workers->start();
+    request("onStartSessionScheduled", Q_ARG(QString, QStringLiteral("222333444")),
+            Q_ARG(QString, QString()), Q_ARG(QString, QStringLiteral("n")),
+            Q_ARG(QString, QStringLiteral("dial 0800")), Q_ARG(bool, true));
+    drain();
+    ASSERT_TRUE(relaying());
+    const LookupService::Request create = createRequest();
+    EXPECT_EQ(create.field("strict_key"), std::string(Convert::bool2str(true).c_str()));
+    EXPECT_EQ(Text::decode(QString::fromStdString(create.field("username"))),
+              QStringLiteral("alice"));
+    EXPECT_EQ(controller->getConferenceCallInfo(), QStringLiteral("dial 0800"));
+}
+
+TEST_F(SessionCreateTest, ScheduledStartWithoutCallInformationIsNotStrictAndHasNoCallText) {
+    signIn();
+    useDirection(0);
+    loadProfiles();
+    controller->setConferenceCallInfo(QStringLiteral("old"));
+    workers->start();
+    request("onStartTodaySession", Q_ARG(int, 1), Q_ARG(QString, QStringLiteral("222333444")),
+            Q_ARG(QString, QString()), Q_ARG(QString, QStringLiteral("n")),
+            Q_ARG(QString, QStringLiteral("dial 0800")), Q_ARG(bool, false));
+    QSignalSpy schedulerHidden(worker(), &SessionWorkerThread::panelSchedulerHide);
+    drain();
+    ASSERT_TRUE(relaying());
+    EXPECT_EQ(createRequest().field("strict_key"), std::string(Convert::bool2str(false).c_str()));
+    EXPECT_TRUE(controller->getConferenceCallInfo().isEmpty());
+    EXPECT_EQ(schedulerHidden.count(), 1);
+    EXPECT_EQ(store().getSelectedProfileID(), 1);
+}
+
+TEST_F(SessionCreateTest, StoredPasswordAndKeyReplaceTheRequestsAndShowParticipantsReachesTheSession) {
+    useDirection(0);
+    loadProfiles();
+    store().setAppSetting(QStringLiteral("USE_SESSION_PASSWORD"), true, QString());
+    store().setAppSetting(QStringLiteral("SESSION_PASSWORD"), QStringLiteral("stored"), QString());
+    store().setAppSetting(QStringLiteral("USE_PREFERRED_SESSION_KEY"), true, QString());
+    store().setAppSetting(QStringLiteral("PREFERRED_SESSION_KEY"), QStringLiteral("987654321"),
+                          QString());
+    store().setAppSetting(QStringLiteral("SHOW_PARTICIPANTS"), false, QString());
+    createThroughKeySlot(QStringLiteral("111111111"), false);
+    ASSERT_TRUE(relaying());
+    const LookupService::Request create = createRequest();
+    EXPECT_EQ(Text::decode(QString::fromStdString(create.field("session_key"))),
+              QStringLiteral("987654321"));
+    EXPECT_EQ(Text::decode(QString::fromStdString(create.field("session_password"))),
+              QStringLiteral("stored"));
+    EXPECT_EQ(create.field("show_participants"), "0");
+    EXPECT_FALSE(controller->getSessionCommunicator().getShowParticipants());
+    EXPECT_EQ(controller->getCurrentSessionPassword(), QStringLiteral("stored"));
+}
+
+TEST_F(SessionCreateTest, ACreateWhileTheStateIsNotIdleSendsNothing) {
+    useDirection(0);
+    loadProfiles();
+    controller->getSessionCommunicator().joinSession(QString(), QStringLiteral("555666777"),
+                                                     QString(), QStringLiteral("A"), false);
+    QString key = QStringLiteral("123456789");
+    QString password;
+    QString name;
+    controller->createSession(key, password, name, false);
+    serveEventsUntil([] { return false; }, 500);
+    EXPECT_EQ(lookup.count("CREATE_SESSION"), 0);
+    EXPECT_FALSE(log.contains(QStringLiteral("START SESSION")));
+    EXPECT_FALSE(log.contains(QStringLiteral("clearSession")));
+}
+
+TEST_F(SessionCreateTest, ViewingDirectionThreeWithoutTheStartPageSaysSoOnceAndSendsNothing) {
+    useDirection(3);
+    loadProfiles();
+    watchNotices();
+    createThroughKeySlot(QStringLiteral("123456789"), false);
+    ASSERT_TRUE(serveEventsUntil([this] { return !notices().isEmpty(); }));
+    serveEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(notices(), QStringList({kCannotStart}));
+    EXPECT_EQ(lookup.count("CREATE_SESSION"), 0);
+    EXPECT_EQ(controller->getSessionCommunicator().getConnectionState(), 0);
+    EXPECT_EQ(controller->getViewingDirection(), 3);
+}
+
+// One row of the narrowing: the switch, its rule and the service's name of its permission.
+struct PermissionRow {
+    const char* permission;
+    bool both;
+    std::function<bool(SessionSettings&)> get;
+    std::function<void(SessionSettings&, bool)> set;
+};
+
+#define ROW(name, both, part, getter, setter)                                                    \
+    PermissionRow {                                                                             \
+        name, both, [](SessionSettings& s) { return s.part()->getter(); },                      \
+            [](SessionSettings& s, bool on) { s.part()->setter(on); }                           \
+    }
+
+TEST_F(SessionWorkerTest, PermissionsNarrowOrSetEverySessionSwitch) {
+    const PermissionRow rows[] = {
+        ROW("file_transfer", true, getPresenterFeatures, isFileTransferAllowed, setFileTransferIsAllowed),
+        ROW("whiteboard", true, getPresenterFeatures, isWhiteboardAllowed, setWhiteboardIsAllowed),
+        ROW("record", true, getPresenterFeatures, isRecordingAllowed, setRecordingIsAllowed),
+        ROW("chat", true, getPresenterFeatures, isChatAllowed, setChatIsAllowed),
+        ROW("file_transfer", true, getViewerFeatures, isFileTransferAllowed, setFileTransferIsAllowed),
+        ROW("record", true, getViewerFeatures, isRecordingAllowed, setRecordingIsAllowed),
+        ROW("pointer", true, getViewerFeatures, isPointerAllowed, setPointerIsAllowed),
+        ROW("remote_keyboard_combinations", false, getViewerFeatures, isRemoteKeysAllowed, setRemoteKeysIsAllowed),
+        ROW("hide_free_version_notification", false, getFreeVersionPreferences, hideFreeVersionNotification, setHideFreeVersionNotification),
+        ROW("hide_account_registration_window", false, getFreeVersionPreferences, hideAccountRegistrationWindow, setHideAccountRegistrationWindow),
+        ROW("remote_control", false, getUserFeatures, isRemoteControlEnabled, setRemoteControlEnabled),
+        ROW("change_presenter", false, getUserFeatures, isSwitchPresenterEnabled, setSwitchPresenterEnabled),
+        ROW("pause", false, getUserFeatures, isPauseEnabled, setPauseEnabled),
+        ROW("lock", false, getUserFeatures, isLockSessionEnabled, setLockSessionEnabled),
+        ROW("send_url", false, getUserFeatures, isURLPushEnabled, setURLPushEnabled),
+        ROW("status_signs", false, getUserFeatures, isStatusSignalsEnabled, setStatusSignalsEnabled),
+        ROW("file_transfer", false, getUserFeatures, isFileTransferEnabled, setFileTransferEnabled),
+        ROW("whiteboard", false, getUserFeatures, isWhiteboardEnabled, setWhiteboardEnabled),
+        ROW("record", false, getUserFeatures, isRecordingEnabled, setRecordingEnabled),
+        ROW("chat", false, getUserFeatures, isChatEnabled, setChatEnabled),
+        ROW("pointer", false, getUserFeatures, isPointerEnabled, setPointerEnabled),
+        ROW("application_selection", false, getUserFeatures, isApplicationSelectionEnabled, setApplicationSelectionEnabled),
+        ROW("integrated_voip_service", false, getUserFeatures, isVoipEnabled, setVoipEnabled),
+        ROW("integration_phone_service", false, getUserFeatures, isTelcoEnabled, setTelcoEnabled),
+    };
+    ASSERT_EQ(sizeof(rows) / sizeof(rows[0]), 24u);
+    SessionSettings& settings = controller->getSessionSettings();
+    for (const PermissionRow& row : rows) {
+        for (bool granted : {true, false}) {
+            // Only this row's permission differs: every other one is granted.
+            std::vector<std::pair<QString, QString>> features;
+            for (const char* name : Permissions::featureNames)
+                if (granted || QLatin1String(name) != QLatin1String(row.permission))
+                    features.emplace_back(QString::fromLatin1(name), QString());
+            catalogue.setFeatures(features);
+            store().markProfileListNotLoaded();
+            loadProfiles();
+            for (bool before : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1 granted %2 before %3")
+                                 .arg(QLatin1String(row.permission))
+                                 .arg(granted)
+                                 .arg(before)
+                                 .toStdString());
+                row.set(settings, before);
+                controller->applyPermissionsToSessionSettings();
+                EXPECT_EQ(row.get(settings), row.both ? before && granted : granted);
+            }
+        }
+    }
+}
+
+#undef ROW
+
+} // namespace
