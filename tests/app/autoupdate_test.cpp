@@ -23,32 +23,16 @@ using dialoguser::serveUntil;
 
 // The controller as the web-service client's host, counting the update check's outcomes on
 // their way to the controller's routing.
-class UpdateHost : public ICommThreadHost {
+class UpdateHost : public ControllerHost {
 public:
-    explicit UpdateHost(Vesk& controller) : controller(controller) {}
-    bool findConnection(QSharedPointer<ProxyInfo> c, const QString& url,
-                        ConfigurationsPool::Walk& walk) override {
-        return controller.findConnection(c, url, walk);
-    }
-    bool isExiting() const override { return controller.isExiting(); }
-    void requestAccount(QString& user, QString& password) override {
-        controller.requestAccount(user, password);
-    }
+    using ControllerHost::ControllerHost;
     void onCommThreadWebResponse(QSharedPointer<SessionRequest> request, int code) override {
-        controller.onCommThreadWebResponse(request, code);
+        ControllerHost::onCommThreadWebResponse(request, code);
         if (request->kind == CommThread::CHECK_FOR_UPDATES)
             ++answers;
     }
-    QString accountInUse() override { return controller.accountInUse(); }
-    bool usesFreeAccount() override { return controller.usesFreeAccount(); }
-    QString currentScreenName() override { return controller.currentScreenName(); }
-    bool isMainWindowVisible() override { return controller.isMainWindowVisible(); }
-    int showConnectionFailureDialog() override { return controller.showConnectionFailureDialog(); }
 
     int answers = 0;
-
-private:
-    Vesk& controller;
 };
 
 int noNewVersionBoxes() {

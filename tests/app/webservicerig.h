@@ -13,6 +13,32 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+// The controller as the web-service client's host, every question passed on to it; a test derives
+// from it to look at the outcomes on their way to the controller's routing.
+class ControllerHost : public ICommThreadHost {
+public:
+    explicit ControllerHost(Vesk& controller) : controller(controller) {}
+    bool findConnection(QSharedPointer<ProxyInfo> c, const QString& url,
+                        ConfigurationsPool::Walk& walk) override {
+        return controller.findConnection(c, url, walk);
+    }
+    bool isExiting() const override { return controller.isExiting(); }
+    void requestAccount(QString& user, QString& password) override {
+        controller.requestAccount(user, password);
+    }
+    void onCommThreadWebResponse(QSharedPointer<SessionRequest> request, int code) override {
+        controller.onCommThreadWebResponse(request, code);
+    }
+    QString accountInUse() override { return controller.accountInUse(); }
+    bool usesFreeAccount() override { return controller.usesFreeAccount(); }
+    QString currentScreenName() override { return controller.currentScreenName(); }
+    bool isMainWindowVisible() override { return controller.isMainWindowVisible(); }
+    int showConnectionFailureDialog() override { return controller.showConnectionFailureDialog(); }
+
+protected:
+    Vesk& controller;
+};
+
 class WebServiceRig : public ::testing::Test {
 protected:
     void SetUp() override { controller = Vesk::Instance(); }

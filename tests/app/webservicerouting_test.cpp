@@ -17,28 +17,15 @@ using dialoguser::serveUntil;
 
 // The controller as the web-service client's host, with the outcomes counted by code on their
 // way to the controller's routing; it may quit just before an outcome is routed.
-class CountingHost : public ICommThreadHost {
+class CountingHost : public ControllerHost {
 public:
-    explicit CountingHost(Vesk& controller) : controller(controller) {}
-    bool findConnection(QSharedPointer<ProxyInfo> c, const QString& url,
-                        ConfigurationsPool::Walk& walk) override {
-        return controller.findConnection(c, url, walk);
-    }
-    bool isExiting() const override { return controller.isExiting(); }
-    void requestAccount(QString& user, QString& password) override {
-        controller.requestAccount(user, password);
-    }
+    using ControllerHost::ControllerHost;
     void onCommThreadWebResponse(QSharedPointer<SessionRequest> request, int code) override {
         outcomes.append(qMakePair(request->kind, code));
         if (quitBeforeRouting)
             controller.onMenuExit();
-        controller.onCommThreadWebResponse(request, code);
+        ControllerHost::onCommThreadWebResponse(request, code);
     }
-    QString accountInUse() override { return controller.accountInUse(); }
-    bool usesFreeAccount() override { return controller.usesFreeAccount(); }
-    QString currentScreenName() override { return controller.currentScreenName(); }
-    bool isMainWindowVisible() override { return controller.isMainWindowVisible(); }
-    int showConnectionFailureDialog() override { return controller.showConnectionFailureDialog(); }
 
     std::string text() const {
         std::string all;
@@ -55,9 +42,6 @@ public:
 
     QList<QPair<int, int>> outcomes;
     bool quitBeforeRouting = false;
-
-private:
-    Vesk& controller;
 };
 
 QString closedAddress() {

@@ -61,8 +61,7 @@ IPanelWidget* FakePanel::createWidget(QWidget* parent) {
     if (!widget) {
         widget = new FakePanelWidget(parent, title, targetHeight, labelHeight, balloonKey);
         ++widgetsBuilt;
-        connect(widget->title, &PanelTitle::btnRollPanel, this, &Panel::onBtnRollPanel);
-        connect(widget->title, &PanelTitle::btnClosePanel, this, &Panel::hidePanel);
+        connectTitle(widget->title);
     }
     return widget.data();
 }

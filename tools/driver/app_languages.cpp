@@ -8,12 +8,12 @@
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"
 #include "tools/driver/drivershell.h"
+#include "tools/driver/programshell.h"
 #include "tools/driver/driverstep.h"
 #include "ui/settings/settingspanel.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -31,17 +31,9 @@ QWidget* noNewVersionBox() {
 }
 
 void run() {
+    // The user's own settings stay untouched.
     QTemporaryDir home;
-    drivershell::useOwnHome(home);
-    Resources::init();
-    Application::applyStyle();
-    Application::installShellHooks();
-
-    QSharedPointer<MainWindow> window = MainWindow::Instance();
-    window->initMainWindow();
-    QFile sheet(QStringLiteral(":/app.qtcss"));
-    sheet.open(QIODevice::ReadOnly);
-    qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
+    QSharedPointer<MainWindow> window = drivershell::startProgramShell(home);
     FakeWebService web;
     CatalogueService catalogue{web};
     web.setGetAnswer(QString::fromLatin1(CatalogueService::UPDATE_PATH),

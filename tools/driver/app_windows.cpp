@@ -8,12 +8,12 @@
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"
 #include "tools/driver/drivershell.h"
+#include "tools/driver/programshell.h"
 #include "tools/driver/driverstep.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/waitingdialog.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -24,17 +24,7 @@ namespace {
 void run() {
     // The user's own settings stay untouched.
     QTemporaryDir home;
-    drivershell::useOwnHome(home);
-    Resources::init();
-    Application::applyStyle();
-    Application::installShellHooks();
-
-    // What the application's initialisation does, on the driver's application object.
-    QSharedPointer<MainWindow> window = MainWindow::Instance();
-    window->initMainWindow();
-    QFile sheet(QStringLiteral(":/app.qtcss"));
-    sheet.open(QIODevice::ReadOnly);
-    qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
+    QSharedPointer<MainWindow> window = drivershell::startProgramShell(home);
     // The profile request at start is answered by a local web service, as the program's would be.
     FakeWebService web;
     CatalogueService catalogue{web};

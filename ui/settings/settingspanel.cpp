@@ -109,8 +109,7 @@ SettingsPanel::SettingsPanel() {
 IPanelWidget* SettingsPanel::createWidget(QWidget* parent) {
     if (!widget) {
         widget = new SettingsWidget(parent);
-        connect(widget->getWidgetTitle(), &PanelTitle::btnRollPanel, this, &Panel::onBtnRollPanel);
-        connect(widget->getWidgetTitle(), &PanelTitle::btnClosePanel, this, &Panel::hidePanel);
+        connectTitle(widget->getWidgetTitle());
     }
     return widget.data();
 }

@@ -113,6 +113,10 @@ public slots:
     // Rolls up while at full size, else down.
     void onBtnRollPanel();
 
+protected:
+    // A new widget's title bar: its roll button rolls this panel, its close button hides it.
+    void connectTitle(PanelTitle* title);
+
 private:
     void setTitleRollState(bool rolledUp);
     void roll(bool up);

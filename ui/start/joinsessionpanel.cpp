@@ -65,8 +65,7 @@ JoinSessionPanel::JoinSessionPanel() {
 IPanelWidget* JoinSessionPanel::createWidget(QWidget* parent) {
     if (!widget) {
         widget = new JoinSessionWidget(parent);
-        connect(widget->getWidgetTitle(), &PanelTitle::btnRollPanel, this, &Panel::onBtnRollPanel);
-        connect(widget->getWidgetTitle(), &PanelTitle::btnClosePanel, this, &Panel::hidePanel);
+        connectTitle(widget->getWidgetTitle());
         widget->setJoinButtonEnabled(joinButtonEnabled);
     }
     return widget.data();
