@@ -5,6 +5,7 @@
 #include "net/proxy/proxymanager.h"
 #include "runtime/exception.h"
 #include "runtime/text.h"
+#include "runtime/xmlitem.h"
 #include "tests/app/webservicerig.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/logcapture.h"
@@ -534,3 +535,42 @@ TEST_F(SessionWorkerTest, PermissionsNarrowOrSetEverySessionSwitch) {
 #undef ROW
 
 } // namespace
+
+TEST_F(SessionCreateTest, ModuleMessagesForANegativeRecipientNeverLeaveTheController) {
+    useDirection(0);
+    loadProfiles();
+    createThroughKeySlot(QStringLiteral("123456789"), true);
+    ASSERT_TRUE(relaying());
+    const unsigned char payload[] = {'h', 'i', 0};
+    XMLItem settings("SessionSettings");
+    settings.addSubItem("chat", "yes");
+    controller->sendModuleMessage(61, -1, payload, sizeof payload);
+    controller->sendModuleMessage(21, -2, settings);
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::sendModuleMessage: Dropped sending module message: "
+                                       "61, invalid recipientID: -1")),
+              1);
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::sendModuleMessage: Dropped sending module message: "
+                                       "21, invalid recipientID: -2")),
+              1);
+    // A recipient the server does not know still goes out, in order after the refused ones.
+    controller->sendModuleMessage(61, 4711, payload, sizeof payload);
+    controller->sendModuleMessage(21, 4711, settings);
+    const int self = server.participantIds().at(0);
+    auto modules = [&] {
+        std::vector<QByteArray> found;
+        for (const auto& packet : server.participant(self).received)
+            if (packet.channel == SessionServer::CONTROL && packet.bytes.size() > 1 &&
+                static_cast<unsigned char>(packet.bytes.at(0)) == 40)
+                found.push_back(packet.bytes);
+        return found;
+    };
+    ASSERT_TRUE(serveEventsUntil([&] { return modules().size() >= 2; }, 30000));
+    const std::vector<QByteArray> sent = modules();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(sent[0].at(1)), 61);
+    EXPECT_TRUE(sent[0].endsWith(QByteArray("hi\0", 3)));
+    // The XML form carries the settings' text and no terminating zero.
+    EXPECT_EQ(static_cast<unsigned char>(sent[1].at(1)), 21);
+    EXPECT_TRUE(sent[1].contains("<SessionSettings"));
+    EXPECT_TRUE(sent[1].endsWith('>') || sent[1].endsWith('\n'));
+}
