@@ -310,7 +310,17 @@ protected:
         session.setScreenSizeProvider([] { return QSize(1920, 1080); });
         session.initialize();
         session.start();
+        // As the controller's initialisation starts them: attaching the viewer side waits for
+        // its channels to take the start.
+        controller->getViewerCommunicator().start();
         rememberDirect();
+    }
+    void TearDown() override {
+        // The session's thread ends first, so that nothing tells the viewer side of the leave
+        // while its channels stop.
+        AppExitThread::stopWithin(controller->getSessionCommunicator(), "SessionCommunicator");
+        controller->getViewerCommunicator().stop(true);
+        SessionWorkerTest::TearDown();
     }
     void useDirection(int direction) {
         CatalogueService::Profile profile;
@@ -574,3 +584,23 @@ TEST_F(SessionCreateTest, ModuleMessagesForANegativeRecipientNeverLeaveTheContro
     EXPECT_TRUE(sent[1].contains("<SessionSettings"));
     EXPECT_TRUE(sent[1].endsWith('>') || sent[1].endsWith('\n'));
 }
+
+class ViewingDirectionCreateTest : public SessionCreateTest,
+                                   public ::testing::WithParamInterface<int> {};
+
+TEST_P(ViewingDirectionCreateTest, ViewingOrMutualDirectionsAttachTheViewerSide) {
+    useDirection(GetParam());
+    loadProfiles();
+    createThroughKeySlot(QStringLiteral("123456789"), false);
+    ASSERT_TRUE(relaying());
+    SessionCommunicator& session = controller->getSessionCommunicator();
+    EXPECT_EQ(session.getEventListener(),
+              static_cast<ISessionEventListener*>(&controller->getViewerCommunicator()));
+    EXPECT_FALSE(controller->isPresenterAnnouncement());
+    EXPECT_TRUE(controller->isSessionCreator());
+    EXPECT_TRUE(controller->isViewing());
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_EQ(log.count(QStringLiteral("-------- START SESSION: 123456789")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ViewingDirectionCreateTest, ::testing::Values(1, 2));
