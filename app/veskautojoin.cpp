@@ -27,6 +27,13 @@ bool validKey(const AutoJoinInfoMap& record) {
     return SessionTools::isValidSessionKey(record.sid);
 }
 
+// Which request goes to the session worker, for the log.
+void logRequest(const char* where, bool create, const QString& key, const QString& name) {
+    logInfo(QStringLiteral("%1: %2 session %3 as \"%4\"")
+                .arg(QLatin1String(where),
+                     create ? QStringLiteral("starting") : QStringLiteral("joining"), key, name));
+}
+
 } // namespace
 
 void Vesk::checkForAutoJoin() {
@@ -143,9 +150,12 @@ void Vesk::onXMLRead() {
     autoCreateFromAddress = false;
     if (create) {
         const QString key = getCurrentSessionKey();
-        if (!askFirst || confirmCreateFromAddress(key))
+        if (!askFirst || confirmCreateFromAddress(key)) {
+            logRequest("Vesk::onXMLRead", true, key, getScreenName());
             emit startSessionKey(key, getCurrentSessionPassword(), getScreenName(), false);
+        }
     } else if (join) {
+        logRequest("Vesk::onXMLRead", false, getCurrentSessionKey(), getScreenName());
         emit joinSessionKey(getCurrentSessionKey(), getCurrentSessionPassword(), getScreenName());
     }
 }
@@ -166,10 +176,13 @@ void Vesk::loadURL(const QUrl& url) {
         return;
     }
     if (record.cr) {
-        if (confirmCreateFromAddress(record.sid))
+        if (confirmCreateFromAddress(record.sid)) {
+            logRequest("Vesk::loadURL", true, getCurrentSessionKey(), getScreenName());
             emit startSessionKey(getCurrentSessionKey(), getCurrentSessionPassword(),
                                  getScreenName(), false);
+        }
     } else {
+        logRequest("Vesk::loadURL", false, getCurrentSessionKey(), getScreenName());
         emit joinSessionKey(getCurrentSessionKey(), getCurrentSessionPassword(), getScreenName());
     }
 }
