@@ -109,8 +109,10 @@ bool Vesk::confirmCreateFromAddress(const QString& key) {
         tr("An address asks to start the session %1. Starting it shares your screen with the "
            "participants who join. Do you want to start the session?")
             .arg(SessionTools::getGUIKey(key));
+    // Enter alone does not share the screen.
     const bool yes = MessagePrompt::ask(parent, tr("Pandello+"), text, QMessageBox::Question,
-                                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                        QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::No) == QMessageBox::Yes;
     logInfo(yes ? "Vesk: session start from an address accepted"
                 : "Vesk: session start from an address declined");
     return yes;

@@ -39,6 +39,8 @@ protected:
     void answerPrompts(QMessageBox::StandardButton answer) {
         MessagePrompt::setAnswerer([this, answer](QMessageBox& box) {
             prompts.append(box.text());
+            // Enter alone must not share the screen.
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
             return answer;
         });
     }
