@@ -54,7 +54,11 @@ TEST_F(WebServiceProxyTest, TinyproxyBasicAsksTheUserOnTheGuiThreadAndTheAnswerG
     EXPECT_FALSE(domainShown);
     // The web-service thread waited for the answer: nothing reached the service before it.
     EXPECT_EQ(postsWhileAsking, 0);
-    EXPECT_EQ(service.postCount(), 1);
+    // Once through (an empty list may be followed by the save of a standard profile).
+    int loads = 0;
+    for (const FakeWebService::Request& r : service.requests())
+        loads += r.requestText.find("<pcmd>load</pcmd>") != std::string::npos;
+    EXPECT_EQ(loads, 1);
     const QSharedPointer<ProxyInfo> stored = ProxyManager::Instance()->m_configurationsPool.first();
     EXPECT_EQ(stored->port, proxy.port());
     EXPECT_EQ(stored->name, QStringLiteral("alice"));
