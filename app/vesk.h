@@ -192,6 +192,10 @@ public:
     void startRemoteControl(QSharedPointer<ParticipantInfo> participant);
     void denyRemoteControl(int viewerId);
     BackMonitorDialog* getBackMonitorDialog() const { return backMonitorDialog.data(); }
+    // Test seam: the back monitor that initialize() makes.
+    void setBackMonitorDialogForTests(QSharedPointer<BackMonitorDialog> dialog) {
+        backMonitorDialog = std::move(dialog);
+    }
 
     // Recording (veskrecording.cpp); GUI thread unless said otherwise.
     SessionRecorder& getSessionRecorder() { return sessionRecorder; }
