@@ -5,6 +5,7 @@
 // their own in the test and keep every module message they receive.
 
 #include "app/appexitthread.h"
+#include "app/eventlisteners.h"
 #include "app/vesk.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
@@ -66,16 +67,24 @@ struct Peer {
     }
     ~Peer() { session.stop(true); }
     int id() const { return session.partyId; }
-    // The next control packet that begins with `code`; empty when none came within `ms`.
-    QByteArray next(unsigned char code, int ms = 10000) {
+    // The next control (or screen) packet that begins with `code`; empty when none came within
+    // `ms`.
+    QByteArray next(unsigned char code, int ms = 10000, bool screen = false) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < until) {
             QSharedPointer<PData> packet;
-            const int length = session.receiveControl(packet);
+            const int length =
+                screen ? session.receiveScreen(packet) : session.receiveControl(packet);
             if (length > 0 && packet->data.items[0] == code)
                 return QByteArray(reinterpret_cast<const char*>(packet->data.items), length);
         }
         return QByteArray();
+    }
+    // Raw bytes as one packet, as a viewer's relay would send them.
+    void queue(const QByteArray& bytes, bool screen = false) {
+        auto packet = QSharedPointer<PData>::create(
+            reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+        (screen ? session.screenChannel : session.controlChannel).send(packet);
     }
     QString name;
     PayloadListener listener;
@@ -103,6 +112,10 @@ protected:
     }
     void TearDown() override {
         peers.clear();
+        if (viewerStarted) {
+            controller->getViewerCommunicator().detachSession();
+            controller->getViewerCommunicator().stop(true);
+        }
         MessagePrompt::setDialogHook({});
         MessagePrompt::setFolderAnswerer({});
         AppExitThread::stopWithin(controller->getSessionCommunicator(), "SessionCommunicator");
@@ -123,10 +136,18 @@ protected:
         QString key = QStringLiteral("123456789");
         QString password;
         QString name;
-        if (direction == 0)
+        if (direction == 0) {
             controller->createSession(key, password, name, false);
-        else
+        } else {
+            // The viewer's relays, as the controller's initialisation starts them: attaching
+            // waits for them.
+            ViewerCommunicator& viewer = controller->getViewerCommunicator();
+            viewer.setEventListener(&g_viewerEventListener);
+            viewer.setView(&controller->getViewerDlg());
+            viewer.start();
+            viewerStarted = true;
             controller->createSessionViewingDirection(key, password, name, false, direction);
+        }
         SessionCommunicator& session = controller->getSessionCommunicator();
         if (!serveEventsUntil(
                 [&] { return session.getConnectionState() == SessionCommunicator::CS_RELAY; },
@@ -169,4 +190,5 @@ protected:
     LookupService lookup{service, server};
     std::vector<std::unique_ptr<Peer>> peers;
     int own = 0;
+    bool viewerStarted = false;
 };
