@@ -5,6 +5,7 @@
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/mainwindow.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -96,7 +97,11 @@ TEST_F(ChatWidgetTest, RecipientsAreTheOthersAndGroupChatGoesToEachOfThem) {
     EXPECT_EQ(widget->recipients()[0].id, 2);
     EXPECT_EQ(widget->recipients()[1].id, 3);
     widget->renameParticipant(3, QStringLiteral("Zoe"));
+    widget->renameParticipant(7, QStringLiteral("nobody"));
     EXPECT_EQ(widget->recipients()[1].name, QStringLiteral("Zoe"));
+    ASSERT_EQ(widget->recipientsView()->count(), 2);
+    EXPECT_EQ(widget->recipientsView()->itemText(1), QStringLiteral("Zoe"));
+    EXPECT_EQ(widget->recipientsView()->itemData(1).toInt(), 3);
 
     widget->sendGroupChatAllowed(true);
     widget->sendGroupChatAllowed(false);

@@ -6,7 +6,7 @@
 
 #include <QSharedPointer>
 
-namespace veskpanels {
+namespace panellookup {
 
 // The registered panel of that id and type, or null; never creates the main window.
 template <typename P> QSharedPointer<P> find(Panel::PanelID id) {
@@ -20,4 +20,4 @@ template <typename W> W* widgetOf(const QSharedPointer<Panel>& panel) {
     return panel ? qobject_cast<W*>(panel->getWidget()) : nullptr;
 }
 
-} // namespace veskpanels
+} // namespace panellookup
