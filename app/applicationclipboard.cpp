@@ -55,11 +55,10 @@ int ApplicationClipboard::entitledSender() {
         return 0;
     if (controller->isPresenting())
         return controller->getProviderCommunicator().controlChannel().getRemoteControlParticipant();
-    if (controller->isViewing() && controller->getViewerCommunicator().isRemoteControlActive()) {
-        const QSharedPointer<ParticipantInfo> presenter =
-            ParticipantsManager::participantsManager.getPresenter();
-        return presenter ? presenter->id : 0;
-    }
+    // The session server's word on who presents: the participants list's records belong to the
+    // GUI thread, and this runs on the session thread.
+    if (controller->isViewing() && controller->getViewerCommunicator().isRemoteControlActive())
+        return controller->getSessionCommunicator().presenterId.load();
     return 0;
 }
 

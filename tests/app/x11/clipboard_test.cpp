@@ -162,7 +162,9 @@ TEST_F(ClipboardTest, AViewerSharesOnlyWhileItHoldsControlAndOnlyWithThePresente
     Peer* presenter = join(QStringLiteral("P"));
     Peer* other = join(QStringLiteral("V2"));
     ASSERT_TRUE(presenter && other);
+    // The list marks the presenter for what is sent, the server's notice for what is taken.
     list().getParticipantById(presenter->id())->presenter = true;
+    controller->getSessionCommunicator().presenterId = presenter->id();
     ASSERT_TRUE(controller->isViewing());
 
     // Without control: neither sends nor takes.
