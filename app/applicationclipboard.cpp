@@ -30,6 +30,10 @@ void ApplicationClipboard::Delete() {
     instance().reset();
 }
 
+bool ApplicationClipboard::exists() {
+    return !instance().isNull();
+}
+
 ApplicationClipboard::ApplicationClipboard() {
     QClipboard* clipboard = QApplication::clipboard();
     if (!clipboard)

@@ -23,6 +23,8 @@ public:
     // Created on the GUI thread during the application's initialisation.
     static QSharedPointer<ApplicationClipboard> Instance();
     static void Delete();
+    // Whether it was made; never makes it.
+    static bool exists();
     ~ApplicationClipboard() override;
 
     // The message's payload for a text: its wire form as 8-bit characters, no terminator.

@@ -98,7 +98,8 @@ protected:
         ProxyManager::Instance()->setValidatorForTests(&validator);
         validator.works = [](const ProxyInfo& p) { return p.type == ProxyInfo::PT_DIRECT; };
         start(service.url(), service.url(), controller.data());
-        controller->getTrayManager().createTrayManager();
+        if (withTrayIcon)
+            controller->getTrayManager().createTrayManager();
         Vesk::setProfileWaitLimit(300);
         SessionCommunicator& session = controller->getSessionCommunicator();
         session.applicationId = "Pandello+ 5.3.0 MAC [261213]";
@@ -191,4 +192,7 @@ protected:
     std::vector<std::unique_ptr<Peer>> peers;
     int own = 0;
     bool viewerStarted = false;
+    // On an X server the tray icon talks to the session bus on a thread of Qt's own, which the
+    // thread checker cannot follow; the tests there need no icon.
+    bool withTrayIcon = true;
 };

@@ -19,6 +19,7 @@ constexpr int kClipboard = 20;
 class ClipboardTest : public ControllerSessionRig {
 protected:
     void SetUp() override {
+        withTrayIcon = false;
         ControllerSessionRig::SetUp();
         clipboard = ApplicationClipboard::Instance();
     }

@@ -12,6 +12,7 @@ namespace {
 class PausePointerTest : public ControllerSessionRig {
 protected:
     void SetUp() override {
+        withTrayIcon = false;
         ControllerSessionRig::SetUp();
         // The presenter's relays, as the controller's initialisation starts them.
         ProviderCommunicator& provider = controller->getProviderCommunicator();
