@@ -1,11 +1,15 @@
 #include "app/application.h"
 
+#include "app/applicationclipboard.h"
 #include "app/applicationstate.h"
 #include "app/autojoininfofromxmlfile.h"
 #include "app/sessionworkerthread.h"
 #include "app/cocoainitializer.h"
 #include "app/vesk.h"
 #include "ui/settings/settingspanel.h"
+#include "ui/session/applicationselectionpanel.h"
+#include "ui/session/chatpanel.h"
+#include "ui/session/sessiontoolbarpanel.h"
 #include "runtime/exception.h"
 #include "runtime/log.h"
 #include "runtime/loggroup.h"
@@ -33,6 +37,7 @@ Application::~Application() {
     MainWindow::Delete();
     SessionWorkerThreadController::Delete();
     Vesk::Delete();
+    ApplicationClipboard::Delete();
     ApplicationState::Delete();
     ApplicationService::Delete();
     LogGroup::Delete();
@@ -45,6 +50,15 @@ void Application::installShellHooks() {
     };
     hooks.panelFactories[Panel::PanelID::Settings] = [] {
         return QSharedPointer<Panel>(QSharedPointer<SettingsPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::ApplicationSelection] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<ApplicationSelectionPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::Chat] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<ChatPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::SessionToolbar] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<SessionToolbarPanel>::create());
     };
     hooks.connectPanels = [](MainWindow& window) {
         QSharedPointer<Vesk> controller = Vesk::Instance();
@@ -128,6 +142,7 @@ void Application::initialize() {
                     : "Application::initialize: main window shown");
     if (!controller->hasStartParameters())
         QTimer::singleShot(JOIN_PANEL_DELAY_MS, window.data(), &MainWindow::showJoinSessionPanel);
+    ApplicationClipboard::Instance();
     QTimer::singleShot(AUDIO_DELAY_MS, this, &Application::initializeAudio);
     initialised = true;
     // Requests queued before this point wait in the worker's queue until now.

@@ -1,5 +1,7 @@
 #include "app/eventlisteners.h"
 
+#include "app/vesk.h"
+
 #include "presenter/providercommunicator.h"
 #include "runtime/polimorfevent.h"
 
@@ -30,4 +32,9 @@ void ProviderEventListener::setCommunicator(ProviderCommunicator* newCommunicato
 void ProviderEventListener::onPassGUIEvent(int kind, QSharedPointer<QObject> object) {
     if (ProviderCommunicator* target = communicator.load())
         PolimorfEvent::post(new ProviderGUIEvent(target, kind, std::move(object)));
+}
+
+void ProviderEventListener::onPauseResponseSent() {
+    if (const QSharedPointer<Vesk> controller = Vesk::existingInstance())
+        controller->onPauseResponseSent();
 }

@@ -29,6 +29,8 @@ public:
     // onGUIEvent runs with the same kind and object. Without a receiver or a communicator the
     // pair is dropped.
     void onPassGUIEvent(int kind, QSharedPointer<QObject> object) override;
+    // Screen thread: a pause answer went out; the controller covers its previews.
+    void onPauseResponseSent() override;
 
 signals:
     void setPanelStartStateInstantSessions();

@@ -311,6 +311,7 @@ void Vesk::initialize() {
     commThreadController.start();
     trayManager.createTrayManager();
     trayManager.setTrayVisible(true);
+    installSessionPanelServices();
     waitingLoungeDialog = QSharedPointer<WaitingLoungeDialog>::create();
     // Parentless, as top-level windows of their own.
     backMonitorDialog = QSharedPointer<BackMonitorDialog>::create(nullptr);

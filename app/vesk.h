@@ -40,6 +40,8 @@
 #include <mutex>
 
 class AccountRegistrationDialog;
+class ParticipantInfo;
+class QPainter;
 class BackMonitorDialog;
 class BalloonEventFilter;
 class CommThread;
@@ -192,6 +194,61 @@ public:
     void sendModuleMessage(unsigned char code, int recipientId, const unsigned char* data,
                            int length);
     void sendModuleMessage(unsigned char code, int recipientId, const XMLItem& item);
+
+    // Session control (veskcontrol.cpp); GUI thread unless said otherwise.
+    // Locks an unlocked session and unlocks a locked one; the session toolbar follows.
+    void lockSession();
+    void onSessionStatusReceived(bool locked);
+    // Pauses the shared screen or resumes it; viewers see the pointer where the pause began.
+    void pauseSession();
+    // Any thread (the presenter's screen thread): a pause answer went to a viewer; the previews
+    // get the pause cover on the GUI thread.
+    void onPauseResponseSent();
+    static void coverPause(QPainter& painter, int width, int height);
+    // Asks the participant to take the presenter role; an unknown id sends nothing.
+    void switchPresenter(int participantId);
+    void cancelSwitchPresenter();
+    // The asked participant can only view: tells the user and forgets the candidate.
+    void onSwitchPresenterNotSupported(quint64, quint64);
+    void sendSwitchOrganizer(int participantId);
+    void startRemoteControl(int participantId);
+    void startRemoteControl(QSharedPointer<ParticipantInfo> participant);
+    void denyRemoteControl(int viewerId);
+    BackMonitorDialog* getBackMonitorDialog() const { return backMonitorDialog.data(); }
+    // Test seam: the back monitor that initialize() makes.
+    void setBackMonitorDialogForTests(QSharedPointer<BackMonitorDialog> dialog) {
+        backMonitorDialog = std::move(dialog);
+    }
+
+    // Recording (veskrecording.cpp); GUI thread unless said otherwise.
+    SessionRecorder& getSessionRecorder() { return sessionRecorder; }
+    // Into `folder`, else the recorder's folder, else one the user picks; the other participants
+    // are told once the recorder has started.
+    void startRecorder(const QString& folder);
+    void stopRecorder();
+    void doRecording();
+    // Whether the recorder is recording (started, recording or resumed).
+    bool isRecording();
+    void sendRecordingStartedNotificationToAll();
+    void notifyNewcomerThatRecordingIsInProgress(int id);
+    bool isRecordingAnnounced() const { return recordingAnnounced.load(); }
+    // Session thread: the notices 87 and 88 of another participant; shown on the GUI thread.
+    void onRecordingStartedNotification(int senderId, const unsigned char* data, int length);
+    void onRecordingInProgressNotification(int senderId, const unsigned char* data, int length);
+
+    // Chat (veskchat.cpp); GUI thread.
+    // A received chat text split into its parts; false when it does not have the sender's layout
+    // (then `message` is the whole text and the others are empty).
+    static bool splitChatText(const QString& text, QString& colour, QString& header,
+                              QString& message);
+    void onChatText(QString text, int);
+    void setGroupChatStatus(bool allowed);
+    void setGroupChatMenuStatus(bool allowed, bool userCanChange);
+    void onGroupChat(bool allowed);
+    void clearChatHistory();
+    bool isGroupChatEnabled() const { return groupChatEnabled; }
+    // The controller's side of the in-session panels: their actions and services.
+    void installSessionPanelServices();
 
     // The user's screen name for joining and renaming.
     QString getScreenName() const;
@@ -452,6 +509,9 @@ private:
     // Written by the session worker during a create, read on the GUI thread.
     std::atomic<int> pictureQuality{2};
     bool groupChatEnabled = true;
+    // Set once every other participant was told of the recording; the join handling tells
+    // newcomers while it is set.
+    std::atomic<bool> recordingAnnounced{false};
     std::atomic<bool> viewing{false};
     std::atomic<bool> presenting{false};
     std::atomic<bool> presenterAnnouncement{false};

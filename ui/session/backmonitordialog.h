@@ -1,10 +1,26 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
+
+class QLabel;
 
 // The presenter's small always-on-top preview of what the viewers see.
 class BackMonitorDialog : public QDialog {
     Q_OBJECT
 public:
     explicit BackMonitorDialog(QWidget* parent);
+
+    // A new preview picture; it is uncovered until the next pause answer.
+    void setPreview(const QPixmap& picture);
+    QPixmap preview() const { return picture; }
+    bool isPauseCovered() const { return pauseCovered; }
+
+    // GUI thread: a pause answer went to a viewer. The preview gets the pause cover once.
+    void onPauseResponseSent();
+
+private:
+    QLabel* view;
+    QPixmap picture;
+    bool pauseCovered = false;
 };

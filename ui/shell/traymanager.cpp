@@ -1,5 +1,6 @@
 #include "ui/shell/traymanager.h"
 
+#include "model/participantinfo.h"
 #include "runtime/log.h"
 
 #include <QAction>
@@ -68,4 +69,16 @@ void TrayManager::showOnGuiThread(const QString& text) {
         return;
     tray->showMessage(QObject::tr("Pandello+"), text);
     emit notificatorShown(text);
+}
+
+void TrayManager::setRemoteControlGrant(std::function<void(int)> grant) {
+    remoteControlGrant = std::move(grant);
+}
+
+void TrayManager::startRemoteControl(QSharedPointer<ParticipantInfo> participant) {
+    if (!participant)
+        return;
+    logInfo(QStringLiteral("startRemoteControl, viewer_id: %1").arg(participant->id));
+    if (remoteControlGrant)
+        remoteControlGrant(participant->id);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 
+class ParticipantInfo;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -32,6 +34,11 @@ public:
     void setAppropriateIconAndTooltip(bool force);
     void setSessionStateSource(std::function<bool()> sessionRunning);
 
+    // Grants remote control of the shared screen to the participant (the presenter communicator's
+    // grant, installed by the controller). Logs the grant; nothing without a participant.
+    void startRemoteControl(QSharedPointer<ParticipantInfo> participant);
+    void setRemoteControlGrant(std::function<void(int participantId)> grant);
+
 signals:
     // The icon and tool tip were refreshed (GUI thread).
     void iconAndTooltipRefreshed(bool sessionRunning);
@@ -45,4 +52,5 @@ private:
     std::unique_ptr<QSystemTrayIcon> tray;
     std::function<void()> exitHandler;
     std::function<bool()> sessionState;
+    std::function<void(int)> remoteControlGrant;
 };

@@ -1,6 +1,7 @@
 // The application object: start-up, addresses handed over by the desktop, guarded event
 // delivery, the style sheet, the quit sequence and what is left of the installation.
 #include "app/application.h"
+#include "app/applicationclipboard.h"
 #include "app/applicationstate.h"
 #include "app/vesk.h"
 #include "runtime/exception.h"
@@ -188,6 +189,20 @@ TEST_F(EntryTest, InitialisationShowsTheWindowAndTheJoinPanelAfterAPause) {
     // The resource sheet with the program's additions around it.
     EXPECT_TRUE(app().styleSheet().startsWith(QStringLiteral("QWidget\n{\n\tfont-size: 11px;\n}\n")));
     EXPECT_TRUE(app().styleSheet().contains(QStringLiteral(".label_big\n{")));
+}
+
+TEST_F(EntryTest, InitialisationMakesTheClipboardSharingAndTheInSessionPanels) {
+    EXPECT_FALSE(ApplicationClipboard::exists());
+    app().initialize();
+    EXPECT_TRUE(ApplicationClipboard::exists());
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    for (Panel::PanelID id : {Panel::PanelID::ApplicationSelection, Panel::PanelID::Chat,
+                              Panel::PanelID::SessionToolbar}) {
+        QSharedPointer<Panel> panel = window->getPanel(id);
+        ASSERT_TRUE(panel) << int(id);
+        // Outside a session none of them is offered.
+        EXPECT_FALSE(panel->canShow()) << int(id);
+    }
 }
 
 TEST(EntryStyleSheet, AdditionsSurroundTheResourceSheet) {

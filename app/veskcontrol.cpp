@@ -1,0 +1,129 @@
+// The in-session commands of the presenter and the organizer: lock, pause with its cover on the
+// previews, the presenter switch, the organizer switch and the answers to a remote-control
+// request. The wire messages are the session's and the presenter communicator's; this file
+// decides which goes out and what follows it on the screen.
+#include "app/vesk.h"
+#include "app/veskpanellookup.h"
+#include "model/participantsmanager.h"
+#include "runtime/log.h"
+#include "ui/session/applicationselectionpanel.h"
+#include "ui/session/backmonitordialog.h"
+#include "ui/session/chatpanel.h"
+#include "ui/session/pausecover.h"
+#include "ui/session/sessiontoolbarpanel.h"
+
+#include <QCursor>
+#include <QPainter>
+
+void Vesk::lockSession() {
+    if (sessionCommunicator.sessionLocked)
+        sessionCommunicator.unlockSession();
+    else
+        sessionCommunicator.lockSession();
+    if (auto toolbar = panellookup::find<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+        toolbar->updateLockState(sessionCommunicator.sessionLocked);
+}
+
+void Vesk::onSessionStatusReceived(bool locked) {
+    sessionCommunicator.sessionLocked = locked;
+}
+
+void Vesk::pauseSession() {
+    logInfo("OnMenuPauseSession");
+    const bool pausing = !providerCommunicator.isPaused();
+    // The position goes in first, so no pointer report of the pause can carry the live one.
+    if (pausing) {
+        const QPoint at = QCursor::pos();
+        providerCommunicator.controlChannel().setPausePosition(at.x(), at.y());
+    }
+    providerCommunicator.setPaused(pausing);
+    trayManager.setAppropriateIconAndTooltip(true);
+    if (auto toolbar = panellookup::find<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+        toolbar->updatePauseState(pausing);
+}
+
+void Vesk::onPauseResponseSent() {
+    // Called for every answer on the presenter's screen thread; the previews are widgets.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            auto selection = panellookup::find<Panel>(Panel::PanelID::ApplicationSelection);
+            if (auto* widget = panellookup::widgetOf<ApplicationSelectionWidget>(selection))
+                widget->onPauseResponseSent();
+            if (backMonitorDialog)
+                backMonitorDialog->onPauseResponseSent();
+        },
+        Qt::AutoConnection);
+}
+
+void Vesk::coverPause(QPainter& painter, int width, int height) {
+    paintPauseCover(painter, width, height);
+}
+
+void Vesk::switchPresenter(int participantId) {
+    const QSharedPointer<ParticipantInfo> participant =
+        ParticipantsManager::participantsManager.getParticipantById(participantId);
+    if (!participant)
+        return;
+    ParticipantsManager::participantsManager.presenterCandidate =
+        ParticipantInfo(participant->id, participant->name);
+    sessionCommunicator.sendBecomePresenterRequest(participantId, false);
+    trayManager.setAppropriateIconAndTooltip(true);
+}
+
+void Vesk::cancelSwitchPresenter() {
+    sessionCommunicator.cancelBecomePresenterRequest();
+    trayManager.setAppropriateIconAndTooltip(true);
+    // The session information panel's presenter choice is refreshed here once that panel has
+    // its widget (updateSwitchPresenterName).
+}
+
+void Vesk::onSwitchPresenterNotSupported(quint64, quint64) {
+    logInfo("OnSwitchPresenterNotSupported");
+    ParticipantInfo& candidate = ParticipantsManager::participantsManager.presenterCandidate;
+    QString text = tr("<screen_name>\n cannot become the presenter. This participant can only "
+                      "view the presenter's screen.");
+    text.replace(QStringLiteral("<screen_name>"), candidate.name);
+    candidate = ParticipantInfo();
+    trayManager.setAppropriateIconAndTooltip(true);
+    trayManager.showNotificator(text);
+}
+
+void Vesk::sendSwitchOrganizer(int participantId) {
+    sessionCommunicator.sendSwitchOrganizer(participantId);
+}
+
+void Vesk::startRemoteControl(int participantId) {
+    if (const QSharedPointer<ParticipantInfo> participant =
+            ParticipantsManager::participantsManager.getParticipantById(participantId))
+        startRemoteControl(participant);
+}
+
+void Vesk::startRemoteControl(QSharedPointer<ParticipantInfo> participant) {
+    trayManager.startRemoteControl(participant);
+}
+
+void Vesk::denyRemoteControl(int viewerId) {
+    logInfo(QStringLiteral("denyRemoteControl, viewer_id: %1").arg(viewerId));
+    providerCommunicator.denyRemoteControl(viewerId);
+    viewerDlg.enableDisplayRemoteMouse(true);
+}
+
+void Vesk::installSessionPanelServices() {
+    SessionToolbarActions toolbar;
+    toolbar.lock = [this] { lockSession(); };
+    toolbar.pause = [this] { pauseSession(); };
+    toolbar.record = [this] { doRecording(); };
+    SessionToolbarPanel::setActions(std::move(toolbar));
+
+    ChatServices chat;
+    chat.sendModuleMessage = [this](unsigned char code, int recipient) {
+        sendModuleMessage(code, recipient, nullptr, 0);
+    };
+    chat.ownId = [this] { return sessionCommunicator.partyId.load(); };
+    chat.chatAllowed = [this] { return sessionSettings.getUserFeatures()->isChatEnabled(); };
+    ChatWidget::setServices(std::move(chat));
+
+    trayManager.setRemoteControlGrant(
+        [this](int participantId) { providerCommunicator.startRemoteControl(participantId); });
+}

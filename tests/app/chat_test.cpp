@@ -1,0 +1,138 @@
+// The controller's chat operations: received texts split into colour, header and message (also
+// texts of another shape), the panel's features, the group-chat messages to the recipients and
+// the history.
+#include "tests/app/sessionrig.h"
+#include "ui/session/chatpanel.h"
+
+namespace {
+
+struct ChatRow {
+    const char* text;
+    bool wellFormed;
+    const char* colour;
+    const char* header;
+    const char* message;
+};
+
+TEST(ChatTextTest, PartsOfWellFormedTextsAndMalformedOnesShownWhole) {
+    const ChatRow rows[] = {
+        {"#ff00006[Ann] Hello", true, "#ff0000", "[Ann] ", "Hello"},
+        {"#00ff0013[Bob 2 @Ann] Hi [you]", true, "#00ff00", "[Bob 2 @Ann] ", "Hi [you]"},
+        {"#0000ff6[Ann] ", true, "#0000ff", "[Ann] ", ""},
+        {"#0000ff0[x", true, "#0000ff", "", "[x"},
+        // No "[" at all, or one inside the colour.
+        {"#ff00006Ann Hello", false, "", "", "#ff00006Ann Hello"},
+        {"#ff[0006Ann", false, "", "", "#ff[0006Ann"},
+        // Shorter than the colour.
+        {"#ff", false, "", "", "#ff"},
+        {"", false, "", "", ""},
+        // A header length running past the text.
+        {"#ff000099[Ann] Hi", false, "", "", "#ff000099[Ann] Hi"},
+        {"#ff00007[Ann] ", false, "", "", "#ff00007[Ann] "},
+        // No digits, other characters, a sign or a number too large to be a length.
+        {"#ff0000[Ann] Hi", false, "", "", "#ff0000[Ann] Hi"},
+        {"#ff00006a[Ann] Hi", false, "", "", "#ff00006a[Ann] Hi"},
+        {"#ff0000-1[Ann] Hi", false, "", "", "#ff0000-1[Ann] Hi"},
+        {"#ff000099999999999[A", false, "", "", "#ff000099999999999[A"},
+    };
+    for (const ChatRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        QString colour = QStringLiteral("x"), header = QStringLiteral("x"), message;
+        EXPECT_EQ(Vesk::splitChatText(QString::fromUtf8(row.text), colour, header, message),
+                  row.wellFormed);
+        EXPECT_EQ(colour, QString::fromUtf8(row.colour));
+        EXPECT_EQ(header, QString::fromUtf8(row.header));
+        EXPECT_EQ(message, QString::fromUtf8(row.message));
+    }
+}
+
+class ChatControllerTest : public ControllerSessionRig {
+protected:
+    void withChatPanel() {
+        panel = QSharedPointer<ChatPanel>::create();
+        sessionWindow({panel});
+        panel->createWidget(MainWindow::Instance()->centralWidget());
+    }
+    void allowChat(bool allowed) {
+        controller->getSessionSettings().getUserFeatures()->setChatEnabled(allowed);
+    }
+    bool blinking() {
+        return controller->getBlinkingManager().isBlinking(panel->getToolbarButton());
+    }
+    QSharedPointer<ChatPanel> panel;
+};
+
+TEST_F(ChatControllerTest, AReceivedTextIsShownInItsPartsAndTheChatButtonBlinks) {
+    withChatPanel();
+    allowChat(true);
+    controller->onChatText(QStringLiteral("#ff00006[Ann] Hello"), 0);
+    controller->onChatText(QStringLiteral("no header at all"), 0);
+    ChatWidget* widget = panel->chatWidget();
+    ASSERT_EQ(widget->lines().size(), 2);
+    EXPECT_EQ(widget->lines()[0].colour, QStringLiteral("#ff0000"));
+    EXPECT_EQ(widget->lines()[0].header, QStringLiteral("[Ann] "));
+    EXPECT_EQ(widget->lines()[0].message, QStringLiteral("Hello"));
+    EXPECT_TRUE(widget->lines()[1].colour.isEmpty());
+    EXPECT_TRUE(widget->lines()[1].header.isEmpty());
+    EXPECT_EQ(widget->lines()[1].message, QStringLiteral("no header at all"));
+    EXPECT_TRUE(blinking());
+}
+
+TEST_F(ChatControllerTest, APanelTheFeaturesHideShowsAndBlinksNothingButItsHistoryIsCleared) {
+    withChatPanel();
+    allowChat(true);
+    controller->onChatText(QStringLiteral("#ff00006[Ann] Hello"), 0);
+    controller->getBlinkingManager().stopBlinking(panel->getToolbarButton());
+    allowChat(false);
+    controller->onChatText(QStringLiteral("#ff00006[Ann] again"), 0);
+    EXPECT_EQ(panel->chatWidget()->lines().size(), 1);
+    EXPECT_FALSE(blinking());
+    controller->setGroupChatMenuStatus(false, true);
+    controller->onGroupChat(false);
+    EXPECT_TRUE(panel->chatWidget()->isGroupChatAllowed());
+
+    controller->clearChatHistory();
+    EXPECT_TRUE(panel->chatWidget()->lines().isEmpty());
+}
+
+TEST_F(ChatControllerTest, GroupChatDecisionsReachEachRecipientAndTheWidget) {
+    ASSERT_TRUE(startSession(0));
+    Peer* v1 = join(QStringLiteral("V1"));
+    Peer* v2 = join(QStringLiteral("V2"));
+    ASSERT_TRUE(v1 && v2);
+    withChatPanel();
+    allowChat(true);
+    panel->onUpdateParticipantList();
+    ASSERT_EQ(panel->chatWidget()->recipients().size(), 2);
+
+    controller->setGroupChatStatus(false);
+    EXPECT_FALSE(controller->isGroupChatEnabled());
+    controller->setGroupChatStatus(true);
+    EXPECT_TRUE(controller->isGroupChatEnabled());
+    for (Peer* peer : {v1, v2}) {
+        ASSERT_TRUE(peer->listener.waitFor(QStringLiteral("onModuleMessage %1 62 0").arg(own)));
+        ASSERT_EQ(peer->listener.received(63).size(), 1u);
+        EXPECT_EQ(peer->listener.received(63).at(0).sender, own);
+    }
+
+    controller->setGroupChatMenuStatus(false, true);
+    EXPECT_FALSE(panel->chatWidget()->isGroupChatAllowed());
+    EXPECT_TRUE(panel->chatWidget()->userCanChangeGroupChat());
+    controller->onGroupChat(true);
+    EXPECT_TRUE(panel->chatWidget()->isGroupChatAllowed());
+    EXPECT_TRUE(panel->chatWidget()->userCanChangeGroupChat());
+}
+
+TEST_F(ChatControllerTest, WithoutAPanelOrItsWidgetNothingHappens) {
+    controller->onChatText(QStringLiteral("#ff00006[Ann] Hello"), 0);
+    controller->clearChatHistory();
+    controller->setGroupChatStatus(false);
+    EXPECT_FALSE(controller->isGroupChatEnabled());
+    panel = QSharedPointer<ChatPanel>::create();
+    sessionWindow({panel});
+    allowChat(true);
+    controller->onChatText(QStringLiteral("#ff00006[Ann] Hello"), 0);
+    EXPECT_EQ(panel->chatWidget(), nullptr);
+}
+
+} // namespace

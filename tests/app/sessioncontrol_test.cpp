@@ -1,0 +1,163 @@
+// The controller's in-session commands against the loopback session server, with peers joined
+// as sessions of the test: lock, pause, the presenter and organizer switches and the answers to a
+// remote-control request, and the pause cover reaching the previews from the screen thread.
+#include "app/eventlisteners.h"
+#include "session/sessioncommands.h"
+#include "tests/app/sessionrig.h"
+#include "tests/support/logcapture.h"
+#include "ui/session/applicationselectionpanel.h"
+#include "ui/session/backmonitordialog.h"
+#include "ui/session/sessiontoolbarpanel.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <thread>
+
+namespace {
+
+class SessionControlTest : public ControllerSessionRig {
+protected:
+    void SetUp() override {
+        ControllerSessionRig::SetUp();
+        ASSERT_TRUE(startSession(0));
+        v1 = join(QStringLiteral("V1"));
+        ASSERT_NE(v1, nullptr);
+    }
+    Peer* v1 = nullptr;
+};
+
+TEST_F(SessionControlTest, LockPressedTwiceSendsLockThenUnlockAndTheToolbarFollows) {
+    auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
+    sessionWindow({toolbar});
+    controller->lockSession();
+    ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_LOCK_SESSION, 10000));
+    EXPECT_TRUE(toolbar->lockState());
+    EXPECT_TRUE(eventually([&] { return v1->session.sessionLocked.load(); }));
+    EXPECT_TRUE(server.isLocked());
+
+    controller->lockSession();
+    ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_UNLOCK_SESSION, 10000));
+    EXPECT_FALSE(toolbar->lockState());
+    EXPECT_TRUE(eventually([&] { return !v1->session.sessionLocked.load(); }));
+    EXPECT_FALSE(server.isLocked());
+
+    // Without a toolbar the command still goes out; a reported status only sets the flag.
+    MainWindow::Delete();
+    controller->lockSession();
+    EXPECT_TRUE(eventually([&] { return v1->session.sessionLocked.load(); }));
+    controller->onSessionStatusReceived(false);
+    EXPECT_FALSE(controller->getSessionCommunicator().sessionLocked);
+}
+
+TEST_F(SessionControlTest, PauseTogglesThePausedFlagTheToolbarAndTheTrayAndSendsNothing) {
+    LogCapture log;
+    auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
+    sessionWindow({toolbar});
+    QSignalSpy refreshed(&controller->getTrayManager(), &TrayManager::iconAndTooltipRefreshed);
+    controller->pauseSession();
+    EXPECT_TRUE(controller->getProviderCommunicator().isPaused());
+    EXPECT_TRUE(toolbar->pauseState());
+    EXPECT_TRUE(serveEventsUntil([&] { return refreshed.count() >= 1; }));
+    controller->pauseSession();
+    EXPECT_FALSE(controller->getProviderCommunicator().isPaused());
+    EXPECT_FALSE(toolbar->pauseState());
+    EXPECT_TRUE(serveEventsUntil([&] { return refreshed.count() >= 2; }));
+    EXPECT_EQ(log.count(QStringLiteral("OnMenuPauseSession")), 2);
+}
+
+TEST_F(SessionControlTest, PauseAnswersFromTheScreenThreadCoverEachPreviewOnceOnTheGuiThread) {
+    auto selection = QSharedPointer<ApplicationSelectionPanel>::create();
+    sessionWindow({selection});
+    auto* widget = static_cast<ApplicationSelectionWidget*>(
+        selection->createWidget(MainWindow::Instance()->centralWidget()));
+    QPixmap grey(400, 300);
+    grey.fill(QColor(100, 100, 100));
+    widget->setPreview(grey);
+    // The controller's back monitor exists once it is initialised; here the test makes one.
+    auto monitor = QSharedPointer<BackMonitorDialog>::create(nullptr);
+    monitor->setPreview(grey);
+    controller->setBackMonitorDialogForTests(monitor);
+    // Both answers come from another thread, as the screen channel sends them.
+    std::thread screen([] {
+        g_providerEventListener.onPauseResponseSent();
+        g_providerEventListener.onPauseResponseSent();
+    });
+    screen.join();
+    EXPECT_FALSE(widget->isPauseCovered());
+    EXPECT_FALSE(monitor->isPauseCovered());
+    ASSERT_TRUE(serveEventsUntil([&] { return widget->isPauseCovered() && monitor->isPauseCovered(); }));
+    serveEventsUntil([] { return false; }, 200);
+    // Covered once: the darkened grey is 50, not 25.
+    for (const QPixmap& preview : {widget->preview(), monitor->preview()}) {
+        EXPECT_EQ(qRed(preview.toImage().pixel(0, 0)), 50);
+        EXPECT_EQ(qRed(preview.toImage().pixel(170, 120)) / 10, 15);
+    }
+    controller->setBackMonitorDialogForTests({});
+}
+
+TEST_F(SessionControlTest, SwitchRequestCarriesIdAndNameWithoutControlAndACancelFollows) {
+    QSignalSpy refreshed(&controller->getTrayManager(), &TrayManager::iconAndTooltipRefreshed);
+    controller->switchPresenter(v1->id());
+    ASSERT_TRUE(v1->listener.waitFor(QStringLiteral("onAskBecomePresenter %1 Org 0").arg(own)));
+    const ParticipantInfo& candidate = list().presenterCandidate;
+    EXPECT_EQ(candidate.id, v1->id());
+    EXPECT_EQ(candidate.name, QStringLiteral("V1"));
+    EXPECT_TRUE(serveEventsUntil([&] { return refreshed.count() >= 1; }));
+
+    controller->cancelSwitchPresenter();
+    ASSERT_TRUE(v1->listener.waitFor("onCancelBecomePresenter"));
+    // A cancel keeps the candidate.
+    EXPECT_EQ(list().presenterCandidate.id, v1->id());
+
+    // An id nobody has sends nothing and keeps the candidate.
+    controller->switchPresenter(9999);
+    EXPECT_EQ(controller->getSessionCommunicator().becomePresenterTargetId, 0);
+    EXPECT_EQ(list().presenterCandidate.id, v1->id());
+}
+
+TEST_F(SessionControlTest, NotSupportedNamesTheCandidateOnceAndBlanksIt) {
+    QSignalSpy notices(&controller->getTrayManager(), &TrayManager::notificatorShown);
+    controller->switchPresenter(v1->id());
+    controller->onSwitchPresenterNotSupported(0, 0);
+    EXPECT_EQ(list().presenterCandidate.id, 0);
+    EXPECT_TRUE(list().presenterCandidate.name.isEmpty());
+    // Without a request the blank candidate's empty name stands in the text.
+    controller->onSwitchPresenterNotSupported(0, 0);
+    ASSERT_TRUE(serveEventsUntil([&] { return notices.count() == 2; }));
+    const QString tail = QStringLiteral(
+        "\n cannot become the presenter. This participant can only view the presenter's screen.");
+    EXPECT_EQ(notices.at(0).at(0).toString(), QStringLiteral("V1") + tail);
+    EXPECT_EQ(notices.at(1).at(0).toString(), tail);
+}
+
+TEST_F(SessionControlTest, OrganizerRoleGoesToTheNamedParticipant) {
+    controller->sendSwitchOrganizer(v1->id());
+    ASSERT_TRUE(v1->listener.waitFor("onBecomeOrganizer"));
+    EXPECT_TRUE(v1->session.organizer);
+}
+
+TEST_F(SessionControlTest, GrantGoesThroughTheTrayAndARefusalReachesTheViewer) {
+    LogCapture log;
+    controller->getViewerDlg().enableDisplayRemoteMouse(false);
+    controller->denyRemoteControl(v1->id());
+    EXPECT_EQ(v1->next(RESP_REMOTE_CONTROL_DENIED),
+              QByteArray(1, char(RESP_REMOTE_CONTROL_DENIED)) + QByteArray::number(v1->id()) +
+                  QByteArray(1, '\0'));
+    EXPECT_TRUE(controller->getViewerDlg().isRemoteMouseDisplayEnabled());
+    EXPECT_TRUE(log.contains(QStringLiteral("denyRemoteControl, viewer_id: %1").arg(v1->id())));
+
+    // Nobody with that id: no grant.
+    controller->startRemoteControl(9999);
+    EXPECT_EQ(controller->getProviderCommunicator().controlChannel().getRemoteControlParticipant(), 0);
+    controller->startRemoteControl(v1->id());
+    EXPECT_EQ(v1->next(REQ_START_REMOTE_CONTROL),
+              QByteArray(1, char(REQ_START_REMOTE_CONTROL)) + QByteArray::number(v1->id()) +
+                  QByteArray(1, '\0'));
+    EXPECT_EQ(controller->getProviderCommunicator().controlChannel().getRemoteControlParticipant(),
+              v1->id());
+    EXPECT_TRUE(log.contains(QStringLiteral("startRemoteControl, viewer_id: %1").arg(v1->id())));
+    EXPECT_FALSE(log.contains(QStringLiteral("startRemoteControl, viewer_id: 9999")));
+}
+
+} // namespace
