@@ -69,3 +69,16 @@ void TrayManager::showOnGuiThread(const QString& text) {
     tray->showMessage(QObject::tr("Pandello+"), text);
     emit notificatorShown(text);
 }
+
+QMenu* TrayManager::getSwitchPresenterMenu() {
+    if (!switchPresenterMenu) {
+        switchPresenterMenu = std::make_unique<QMenu>();
+        switchPresenterMenu->setObjectName(QStringLiteral("m_menuSwitchPresenter"));
+    }
+    return switchPresenterMenu.get();
+}
+
+void TrayManager::clearSwitchPresenterMenu() {
+    if (switchPresenterMenu)
+        switchPresenterMenu->clear();
+}

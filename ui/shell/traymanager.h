@@ -31,6 +31,10 @@ public:
     // `sessionRunning` reports (installed by the application; none means no session).
     void setAppropriateIconAndTooltip(bool force);
     void setSessionStateSource(std::function<bool()> sessionRunning);
+    // The menu of participants the presenter role can pass to, made on first use (GUI thread);
+    // emptied with the participants list.
+    QMenu* getSwitchPresenterMenu();
+    void clearSwitchPresenterMenu();
 
 signals:
     // The icon and tool tip were refreshed (GUI thread).
@@ -43,6 +47,7 @@ private:
 
     std::unique_ptr<QMenu> menu;
     std::unique_ptr<QSystemTrayIcon> tray;
+    std::unique_ptr<QMenu> switchPresenterMenu;
     std::function<void()> exitHandler;
     std::function<bool()> sessionState;
 };
