@@ -7,6 +7,7 @@
 #include "app/configurationproxysettings.h"
 #include "app/stopperthread.h"
 #include "app/webservicereceivers.h"
+#include "app/whiteboardimageslot.h"
 #include "net/proxy/proxyinfo.h"
 #include "presenter/colormanager.h"
 #include "presenter/providercommunicator.h"
@@ -534,9 +535,8 @@ private:
     int settingsNextIntervalMs = 60000;
     // The session settings are loaded on the session thread and read by the GUI thread.
     mutable std::mutex sessionSettingsMutex;
-    // The whiteboard drawing and its lock; copies share the pixels.
-    std::mutex whiteboardMutex;
-    QImage whiteboardImage;
+    // The whiteboard drawing between the GUI thread and the capture thread.
+    WhiteboardImageSlot whiteboardImage;
 
     // The interface languages.
     Array<TranslationData, int> translations;

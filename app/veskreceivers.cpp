@@ -9,6 +9,7 @@
 #include "model/participantsmanager.h"
 #include "platform/inputinjector.h"
 #include "runtime/log.h"
+#include "runtime/polimorfevent.h"
 #include "session/sessioncommands.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/mainwindow.h"
@@ -41,6 +42,8 @@ void dropped(const char* receiver, const QString& why) {
 } // namespace
 
 void Vesk::postToController(QEvent* event) {
+    // The copy inside was written here and is read on the GUI thread.
+    PolimorfEvent::handOver();
     QCoreApplication::postEvent(this, event);
 }
 
@@ -248,21 +251,11 @@ void Vesk::filterScreen(VideoFrame* frame, Array<QRect, int>& rects) {
 }
 
 void Vesk::setWhiteboardImage(const QImage& image) {
-    QImage replaced = image;
-    {
-        std::lock_guard<std::mutex> hold(whiteboardMutex);
-        whiteboardImage.swap(replaced);
-    }
-    // The old drawing goes here, outside the lock.
+    whiteboardImage.set(image);
 }
 
 void Vesk::getWhiteboardImage(QImage& image) {
-    QImage current;
-    {
-        std::lock_guard<std::mutex> hold(whiteboardMutex);
-        current = whiteboardImage;
-    }
-    image = current;
+    whiteboardImage.get(image);
 }
 
 QPoint Vesk::whiteboardCoordsOffset(const QList<QRect>& screens, int screen, bool* found) {

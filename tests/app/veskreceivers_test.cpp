@@ -7,6 +7,7 @@
 #include "app/participantmessages.h"
 #include "platform/fakeinputinjector.h"
 #include "presenter/remotecontrolinputevent.h"
+#include "runtime/polimorfevent.h"
 #include "session/ifiletransfer.h"
 #include "session/sessioncommands.h"
 #include "tests/support/serveevents.h"
@@ -37,6 +38,8 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != CustomEvent::registeredType())
             return false;
+        // Taken from the posting thread, as the controller's event switch does.
+        PolimorfEvent::takeOver();
         const auto* custom = static_cast<CustomEvent*>(event);
         Caught caught{custom->getCode(), custom->getValue1(), custom->getValue2(), {}};
         if (custom->payload())
@@ -52,10 +55,14 @@ private:
 
 class Receivers : public ControllerModules {
 protected:
+    // On a thread of its own, as the session thread delivers module messages.
     void deliver(void (Vesk::*receiver)(int, const unsigned char*, int), int sender,
                  const QByteArray& bytes) {
-        (controller.data()->*receiver)(sender, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       bytes.size());
+        std::thread session([&] {
+            (controller.data()->*receiver)(
+                sender, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        });
+        session.join();
     }
     std::vector<Caught> served(EventCatcher& catcher) {
         QCoreApplication::sendPostedEvents(controller.data());
