@@ -356,10 +356,9 @@ public:
     // The whiteboard drawing, handed between the GUI thread and the capture thread.
     void setWhiteboardImage(const QImage& image);
     void getWhiteboardImage(QImage& image);
-    // Screen `screen`'s top-left relative to the desktop's; false (offset 0, 0) for no such
-    // screen.
+    // Screen `screen`'s top-left relative to the desktop's top-left (the bounding rectangle of
+    // every screen); false (offset 0, 0) for no such screen.
     bool calcWhiteboardCoordsOffset(int screen, QPoint& offset);
-    static QPoint whiteboardCoordsOffset(const QList<QRect>& screens, int screen, bool* found);
 
     // The web-service client's view of the controller.
     bool findConnection(QSharedPointer<ProxyInfo> configuration, const QString& url,

@@ -8,6 +8,7 @@
 #include "app/participantmessages.h"
 #include "model/participantsmanager.h"
 #include "platform/inputinjector.h"
+#include "platform/screenlayout.h"
 #include "runtime/log.h"
 #include "runtime/polimorfevent.h"
 #include "session/sessioncommands.h"
@@ -18,9 +19,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QMetaObject>
-#include <QScreen>
 #include <QThread>
 
 #include <cmath>
@@ -258,22 +257,13 @@ void Vesk::getWhiteboardImage(QImage& image) {
     whiteboardImage.get(image);
 }
 
-QPoint Vesk::whiteboardCoordsOffset(const QList<QRect>& screens, int screen, bool* found) {
-    if (found)
-        *found = screen >= 0 && screen < screens.size();
-    if (screen < 0 || screen >= screens.size())
-        return QPoint();
-    QRect desktop;
-    for (const QRect& geometry : screens)
-        desktop = desktop.united(geometry);
-    return screens[screen].topLeft() - desktop.topLeft();
-}
-
 bool Vesk::calcWhiteboardCoordsOffset(int screen, QPoint& offset) {
-    QList<QRect> geometries;
-    for (QScreen* each : QGuiApplication::screens())
-        geometries.append(each->geometry());
-    bool found = false;
-    offset = whiteboardCoordsOffset(geometries, screen, &found);
-    return found;
+    // Qt's screens unless a test put a layout of its own in place.
+    const QSharedPointer<platform::ScreenLayout> layout = platform::ScreenLayout::instance();
+    if (!layout || screen < 0 || screen >= layout->screenCount()) {
+        offset = QPoint();
+        return false;
+    }
+    offset = layout->screenGeometry(screen).topLeft() - layout->desktopGeometry().topLeft();
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "app/customevent.h"
 #include "app/participantmessages.h"
 #include "platform/fakeinputinjector.h"
+#include "platform/fakescreenlayout.h"
 #include "presenter/remotecontrolinputevent.h"
 #include "runtime/polimorfevent.h"
 #include "session/ifiletransfer.h"
@@ -400,13 +401,15 @@ TEST_F(Receivers, TheWhiteboardDrawingIsHandedOverWhole) {
     EXPECT_EQ(torn.load(), 0);
 }
 
-TEST(WhiteboardOffsets, ScreensAreMeasuredFromTheDesktopsTopLeft) {
+TEST_F(Receivers, WhiteboardOffsetsAreMeasuredFromTheDesktopsTopLeft) {
     const QRect primary(0, 0, 1440, 900);
     const QRect right(1440, 0, 1280, 1024);
     const QRect left(-1280, 100, 1280, 1024);
+    auto layout = QSharedPointer<platform::FakeScreenLayout>::create();
+    platform::ScreenLayout::setInstance(layout);
     struct Case {
         const char* what;
-        QList<QRect> screens;
+        QVector<QRect> screens;
         int screen;
         bool found;
         QPoint offset;
@@ -421,10 +424,12 @@ TEST(WhiteboardOffsets, ScreensAreMeasuredFromTheDesktopsTopLeft) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        bool found = !c.found;
-        EXPECT_EQ(Vesk::whiteboardCoordsOffset(c.screens, c.screen, &found), c.offset);
-        EXPECT_EQ(found, c.found);
+        layout->setScreens(c.screens);
+        QPoint offset(-7, -7);
+        EXPECT_EQ(controller->calcWhiteboardCoordsOffset(c.screen, offset), c.found);
+        EXPECT_EQ(offset, c.offset);
     }
+    platform::ScreenLayout::setInstance(nullptr);
 }
 
 } // namespace
