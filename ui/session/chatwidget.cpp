@@ -9,6 +9,7 @@ ChatWidget::ChatWidget(QWidget* parent) : IPanelWidget(parent), recipients(new Q
     recipients->setObjectName(QStringLiteral("m_comboRecipients"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(recipients);
+    layout->addStretch();
 }
 
 void ChatWidget::updateChatColor(const QColor& color) {
