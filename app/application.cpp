@@ -103,6 +103,9 @@ QString Application::buildStyleSheet(const QString& resourceSheet) {
 
 void Application::initialize() {
     connect(this, &QCoreApplication::aboutToQuit, this, &Application::isAboutToQuit);
+    // From here on a launch with an address hands it to this program; it is served once the
+    // controller is initialised, as a file-open event is.
+    addressHandOver.listen(AddressHandOver::defaultServerName());
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     window->initMainWindow();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/addresshandover.h"
 #include "app/appexitthread.h"
 
 #include <QApplication>
@@ -61,4 +62,6 @@ private:
     AppExitThread exitThread;
     bool initialised = false;
     QUrl pendingUrl;
+    // Addresses that later launches hand over.
+    AddressHandOver addressHandOver;
 };

@@ -6,18 +6,33 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <mutex>
+
 namespace {
 
-// The usual singleton holder: created without parent on first use, released by Delete().
+// The usual singleton holder: created without parent on first use, released by Delete(). The
+// session's worker and network threads ask for the state as well as the GUI thread, so the
+// first use and the release are guarded.
+std::mutex holderLock;
+
 template <class T> QSharedPointer<T>& holder() {
     static QSharedPointer<T> object;
     return object;
 }
 
 template <class T> QSharedPointer<T> instanceOf() {
+    std::lock_guard<std::mutex> hold(holderLock);
     if (!holder<T>())
         holder<T>().reset(new T());
     return holder<T>();
+}
+
+template <class T> void release() {
+    QSharedPointer<T> last;
+    {
+        std::lock_guard<std::mutex> hold(holderLock);
+        last.swap(holder<T>());
+    }
 }
 
 bool onGuiThread() {
@@ -32,7 +47,7 @@ QSharedPointer<ApplicationState> ApplicationState::Instance() {
 }
 
 void ApplicationState::Delete() {
-    holder<ApplicationState>().reset();
+    release<ApplicationState>();
 }
 
 void ApplicationState::setState(State newState) {
@@ -60,7 +75,7 @@ QSharedPointer<ApplicationSettings> ApplicationSettings::Instance() {
 }
 
 void ApplicationSettings::Delete() {
-    holder<ApplicationSettings>().reset();
+    release<ApplicationSettings>();
 }
 
 const char* ApplicationSettings::getId() {
@@ -77,7 +92,7 @@ QSharedPointer<ApplicationService> ApplicationService::Instance() {
 }
 
 void ApplicationService::Delete() {
-    holder<ApplicationService>().reset();
+    release<ApplicationService>();
 }
 
 void ApplicationService::finalizeCaptureService() {

@@ -17,6 +17,7 @@
 #include "runtime/polimorfevent.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/shell/ballooneventfilter.h"
+#include "ui/shell/companylogopanel.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
@@ -107,6 +108,7 @@ Vesk::Vesk()
       commThreadController(configurationManager),
       balloonEventFilter(QSharedPointer<BalloonEventFilter>::create()) {
     installConfigurationCallbacks();
+    installDownloadCallbacks();
     getCommThread()->setReceivers(&webServiceReceivers);
     providerCommunicator.controlChannel().pointerWorker()->setColorManager(&colorManager);
     providerCommunicator.setScreenProducer(desktopMonitor.data());
@@ -306,6 +308,7 @@ void Vesk::initialize() {
     initializeCommunicators();
     stopperThread.start();
     configurationManager.initialize();
+    downloadManager.initialize();
     waitingDialog = new WaitingDialog(window->centralWidget());
     WaitingDialogPrivate::setOverlayLookup([] {
         QSharedPointer<Vesk> controller = existingInstance();
@@ -337,9 +340,14 @@ void Vesk::initialize() {
     window->setShowInSystemTrayEnabled(true);
     logDebug("Vesk::initialize: tray, dialogs and log ready");
 
-    if (QSharedPointer<Panel> logo = window->getPanel(Panel::PanelID::CompanyLogo))
-        if (!logo->getWidget())
-            logo->createWidget(window->centralWidget());
+    if (QSharedPointer<Panel> logo = window->getPanel(Panel::PanelID::CompanyLogo)) {
+        IPanelWidget* widget = logo->getWidget();
+        if (!widget)
+            widget = logo->createWidget(window->centralWidget());
+        if (auto* logoWidget = qobject_cast<CompanyLogoWidget*>(widget))
+            connect(&downloadManager, &DownloadManager::companyLogoReady, logoWidget,
+                    &CompanyLogoWidget::onCompanyLogoReady, Qt::QueuedConnection);
+    }
 
     ProxyManager::Instance()->initializeProxyConfigurationsPool(
         configurationManager.getConnectionsDir(), QStringLiteral("connections.ini"),
@@ -354,6 +362,7 @@ void Vesk::initialize() {
     if (QSharedPointer<Panel> account = window->getPanel(Panel::PanelID::AccountInformation))
         if (!account->getWidget())
             account->createWidget(window->centralWidget());
+    checkForAutoJoin();
     checkForUpdate();
     initialized = true;
     logDebug("Vesk::initialize: done");
@@ -446,11 +455,6 @@ void Vesk::onMenuExit() {
     releaseWaiters();
     MainWindow::Instance()->hideAllPanels();
     QCoreApplication::quit();
-}
-
-void Vesk::loadURL(const QUrl& url) {
-    // Starting or joining from an address follows the start parameters, which come later.
-    logDebug(QStringLiteral("Vesk::loadURL: %1").arg(url.toString()));
 }
 
 void Vesk::getSessionArguments(QString& key, QString& password, QString& name) {
@@ -613,10 +617,4 @@ void Vesk::startPanelBtnBlink(int panelId) {
 void Vesk::stopPanelBtnBlink(int panelId) {
     if (const QSharedPointer<Panel> panel = panelOf(panelId))
         blinkingManager.stopBlinking(panel->getToolbarButton());
-}
-
-void Vesk::onXMLRead() {
-    // The pictures named by the account's features and a pending automatic start or join follow
-    // the profile list; neither exists in the program yet.
-    logDevel("Vesk::onXMLRead");
 }

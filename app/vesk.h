@@ -23,6 +23,7 @@
 #include "webservice/commthread.h"
 #include "webservice/autoupdate.h"
 #include "webservice/commthreadcontroller.h"
+#include "webservice/downloadmanager.h"
 #include "runtime/array.h"
 
 #include <QColor>
@@ -58,6 +59,7 @@ class WaitingLoungeDialog;
 class VideoFrame;
 class ParticipantInfo;
 namespace platform { class InputInjector; }
+struct AutoJoinInfoMap;
 
 // The controller: owns the settings store, the session settings, the local preferences, the
 // web-service client, the three communicators with their threads, and the managers and dialogs
@@ -154,8 +156,29 @@ public:
     // in the exit order; with `logExits` writes the exit lines. False when one did not end.
     bool stopCommunicatorThreads(bool logExits);
 
-    // An address handed over by the desktop (start or join at once).
+    // Start parameters and addresses (veskautojoin.cpp).
+    // An address handed over by the desktop: stored, and started or joined at once when no
+    // session runs.
     void loadURL(const QUrl& url);
+    // Arms the controller with the first of the four sources that holds a valid session id: the
+    // parameters file, an address argument, the command line, the program's file name.
+    void checkForAutoJoin();
+    // The same over the given folder of the parameters file, arguments and program path.
+    void checkForAutoJoinFrom(const QString& parametersFolder, const QStringList& arguments,
+                              const QString& programPath);
+    // Whether the settings arm an automatic create or join (a time above 0), keeping the time.
+    bool autoCreateSession();
+    bool autoJoinSession();
+    int getAutoCreateSessionTime() const { return autoCreateParameters.time; }
+    int getAutoJoinSessionTime() const { return autoJoinParameters.time; }
+    // A host name, or a dotted address of four parts of 0 to 255.
+    static bool isPlausibleIPv4(const QString& text);
+    bool isAutoCreateArmed() const { return autoCreate; }
+    bool isAutoJoinArmed() const { return autoJoin; }
+    bool isStartedFromAddress() const { return startedFromAddress; }
+    DownloadManager& getDownloadManager() { return downloadManager; }
+    // The waiting lounge, null before the initialisation made it.
+    QSharedPointer<WaitingLoungeDialog> getWaitingLoungeDialog() const { return waitingLoungeDialog; }
 
     // The key, password and screen name to start a session with.
     void getSessionArguments(QString& key, QString& password, QString& screenName);
@@ -470,6 +493,12 @@ private:
     static void onGuiThread(std::function<void()> work);
     // Tells the user a create could not go on.
     void createCannotGoOn(const char* why);
+    // Takes the record's session id, password and screen name as the ones to start with.
+    void armStartParameters(const AutoJoinInfoMap& record);
+    // A create asked for by an address goes on only when the user says yes.
+    bool confirmCreateFromAddress(const QString& key);
+    // The download manager's hooks into the web-service queue, the lounge and the logo panel.
+    void installDownloadCallbacks();
 
     // Sends `bytes` as one module message.
     void sendModule(unsigned char code, int recipient, const QByteArray& bytes);
@@ -573,6 +602,9 @@ private:
     bool autoJoin = false;
     bool startedFromAddress = false;
     std::atomic<bool> startParameters{false};
+    // The armed create came from an address, so it is asked about first.
+    bool autoCreateFromAddress = false;
+    DownloadManager downloadManager{configurationManager};
     bool initialized = false;
 
     // The screen name and the account's display name.

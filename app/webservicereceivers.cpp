@@ -28,9 +28,14 @@ void WebServiceReceivers::enableJoinButton() {
         join->enableJoinButton();
 }
 
-// No download manager or update check yet.
-void WebServiceReceivers::downloadComplete(int, unsigned char*, int) {}
-void WebServiceReceivers::downloadError(int, unsigned char*, int, int) {}
+void WebServiceReceivers::downloadComplete(int kind, unsigned char* data, int length) {
+    controller.getDownloadManager().onTaskComplete(kind, data, length);
+}
+
+void WebServiceReceivers::downloadError(int kind, unsigned char* data, int length, int extra) {
+    controller.getDownloadManager().onTaskError(kind, data, length, extra);
+}
+
 void WebServiceReceivers::updateCheckResponse(XMLItem& reply) {
     controller.getAutoUpdate().onCommThreadResponse(reply);
 }

@@ -64,6 +64,26 @@ int barColumn(int value) {
 
 } // namespace
 
+template <typename Result, typename Body>
+Result AUDIOClient::guarded(const char* crashText, Result fallback, Body body) {
+    std::lock_guard<std::recursive_mutex> lock(operationMutex);
+    try {
+        return body();
+    } catch (...) {
+        logCritical(crashText);
+        return fallback;
+    }
+}
+
+template <typename Body> void AUDIOClient::guarded(const char* crashText, Body body) {
+    std::lock_guard<std::recursive_mutex> lock(operationMutex);
+    try {
+        body();
+    } catch (...) {
+        logCritical(crashText);
+    }
+}
+
 QString AUDIOClient::sdkError(unsigned int code) {
     return QStringLiteral("%1 = %2").arg(QString::number(code),
                                          plugin()->getErrorCodeDescription(code));
@@ -248,9 +268,8 @@ void AUDIOClient::connectLoader(AUDIOPlugin* loader) {
 }
 
 void AUDIOClient::spawnNewServerConnectionHandler() {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    logDebug("AUDIOClient::spawnNewServerConnectionHandler");
-    try {
+    guarded("Crash in AUDIOClient::spawnNewServerConnectionHandler", [&] {
+        logDebug("AUDIOClient::spawnNewServerConnectionHandler");
         if (!isInitialised()) {
             logCritical("AUDIOClient::spawnNewServerConnectionHandler: library not initialised!");
             return;
@@ -266,9 +285,7 @@ void AUDIOClient::spawnNewServerConnectionHandler() {
             logCritical(QStringLiteral("AUDIOClient::spawnNewServerConnectionHandler: Error new "
                                        "spawning server conection handler: %1 ")
                             .arg(error));
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::spawnNewServerConnectionHandler");
-    }
+    });
 }
 
 void AUDIOClient::destroyHandler(const char* logText) {
@@ -304,8 +321,7 @@ QString AUDIOClient::getClientIdentity() {
 }
 
 QString AUDIOClient::getClientLibVersion() {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getClientLibVersion", QString(), [&]() -> QString {
         if (!isInitialised()) {
             logCritical("AUDIOClient::getClientLibVersion: library not initialised!");
             return QString();
@@ -324,10 +340,7 @@ QString AUDIOClient::getClientLibVersion() {
             QStringLiteral("AUDIOClient::getClientLibVersion: AUDIO Client library version: %1")
                 .arg(version));
         return version;
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getClientLibVersion");
-        return QString();
-    }
+    });
 }
 
 bool AUDIOClient::connectServer(const QString& address, const QString& nickname,
@@ -374,8 +387,7 @@ bool AUDIOClient::connectServer(const QString& address, const QString& nickname,
 }
 
 bool AUDIOClient::isConnected() {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::isConnected", false, [&]() -> bool {
         if (!isInitialised()) {
             logDebug("AUDIOClient::isConnected: library not initialised!");
             return false;
@@ -398,16 +410,13 @@ bool AUDIOClient::isConnected() {
         AUDIOPlugin::ConnectStatus recorded = AUDIOPlugin::STATUS_DISCONNECTED;
         return plugin()->getConnectStatusOf(serverConnectionHandlerID, recorded) &&
                recorded > AUDIOPlugin::STATUS_CONNECTING;
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::isConnected");
-        return false;
-    }
+    });
 }
 
 bool AUDIOClient::disconnectServer(const QString& message) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    logDebug("AUDIOClient::disconnectServer");
-    try {
+    // On an exception, whether the connection stopped is unknown: no success is claimed.
+    return guarded("Crash in AUDIOClient::disconnectServer!", false, [&]() -> bool {
+        logDebug("AUDIOClient::disconnectServer");
         if (!isConnected()) {
             logCritical("AUDIOClient::disconnectServer: server not connected!");
             return true;
@@ -422,16 +431,11 @@ bool AUDIOClient::disconnectServer(const QString& message) {
             return false;
         }
         return true;
-    } catch (...) {
-        // Whether the connection stopped is unknown: no success is claimed.
-        logCritical("Crash in AUDIOClient::disconnectServer!");
-        return false;
-    }
+    });
 }
 
 QString AUDIOClient::getServerWelcomeMessage() {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getServerWelcomeMessage", QString(), [&]() -> QString {
         if (!isConnected()) {
             logCritical("AUDIOClient::getServerWelcomeMessage: server not connected!");
             return QString();
@@ -446,15 +450,11 @@ QString AUDIOClient::getServerWelcomeMessage() {
             return QString();
         }
         return takeText(text);
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getServerWelcomeMessage");
-        return QString();
-    }
+    });
 }
 
 quint16 AUDIOClient::getClientID() {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getClientID", quint16(0), [&]() -> quint16 {
         if (!isConnected()) {
             logCritical("AUDIOClient::getClientID: server not connected!");
             return 0;
@@ -468,17 +468,13 @@ quint16 AUDIOClient::getClientID() {
             return 0;
         }
         return id;
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getClientID");
-        return 0;
-    }
+    });
 }
 
 // ---- Channels ----
 
 bool AUDIOClient::getChannelIDFromChannelNames(const QString& name, unsigned long long& id) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getChannelIDFromChannelNames", false, [&]() -> bool {
         if (!isConnected()) {
             logCritical("AUDIOClient::getChannelIDFromChannelNames: server not connected!");
             return false;
@@ -497,15 +493,11 @@ bool AUDIOClient::getChannelIDFromChannelNames(const QString& name, unsigned lon
         }
         id = result;
         return true;
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getChannelIDFromChannelNames");
-        return false;
-    }
+    });
 }
 
 QString AUDIOClient::getChannelAsString(unsigned long long handler, unsigned long long channelID) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getChannelAsString", QString(), [&]() -> QString {
         if (!isConnected()) {
             logCritical("AUDIOClient::getChannelAsString: server not connected!");
             return QString();
@@ -527,10 +519,7 @@ QString AUDIOClient::getChannelAsString(unsigned long long handler, unsigned lon
         if (handler == serverConnectionHandlerID)
             channelNames.insert(channelID, name);
         return name;
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getChannelAsString");
-        return QString();
-    }
+    });
 }
 
 QList<unsigned long long> AUDIOClient::getChannelListAsInt() {
@@ -597,8 +586,7 @@ QStringList AUDIOClient::getChannelListAsString() {
 }
 
 unsigned long long AUDIOClient::getChannelIDOfClient(unsigned short clientID) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getChannelIDOfClient", 0ULL, [&]() -> unsigned long long {
         if (!isConnected()) {
             logCritical("AUDIOClient::getChannelIDOfClient: server not connected!");
             return 0;
@@ -613,29 +601,21 @@ unsigned long long AUDIOClient::getChannelIDOfClient(unsigned short clientID) {
             return 0;
         }
         return channel;
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getChannelIDOfClient");
-        return 0;
-    }
+    });
 }
 
 unsigned long long AUDIOClient::getClientChannelID() {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getClientChannelID", 0ULL, [&]() -> unsigned long long {
         if (!isConnected()) {
             logCritical("AUDIOClient::getClientChannelID: server not connected!");
             return 0;
         }
         return getChannelIDOfClient(getClientID());
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getClientChannelID");
-        return 0;
-    }
+    });
 }
 
 QString AUDIOClient::getClientChannelName() {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getClientChannelName", QString(), [&]() -> QString {
         if (!isConnected()) {
             logCritical("AUDIOClient::getClientChannelName: server not connected!");
             return QString();
@@ -646,24 +626,17 @@ QString AUDIOClient::getClientChannelName() {
             return QString();
         }
         return getChannelAsString(serverConnectionHandlerID, channel);
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getClientChannelName");
-        return QString();
-    }
+    });
 }
 
 QString AUDIOClient::getChannelNameOfClient(unsigned short clientID) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getChannelNameOfClient", QString(), [&]() -> QString {
         if (!isConnected()) {
             logCritical("AUDIOClient::getChannelNameOfClient: server not connected!");
             return QString();
         }
         return getChannelAsString(serverConnectionHandlerID, getChannelIDOfClient(clientID));
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getChannelNameOfClient");
-        return QString();
-    }
+    });
 }
 
 bool AUDIOClient::createChannel(const QString& name, const QString& topic,
@@ -760,8 +733,7 @@ bool AUDIOClient::createChannel(unsigned long long handler, unsigned long long c
 }
 
 bool AUDIOClient::channelDelete(const QString& name) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::channelDelete", false, [&]() -> bool {
         if (name.isEmpty()) {
             logCritical("AUDIOClient::channelDelete: name can't be null or empty!");
             return false;
@@ -776,10 +748,7 @@ bool AUDIOClient::channelDelete(const QString& name) {
             return false;
         }
         return requestChannelDelete(serverConnectionHandlerID, id, false);
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::channelDelete");
-        return false;
-    }
+    });
 }
 
 bool AUDIOClient::requestChannelDelete(unsigned long long handler, unsigned long long channelID,
@@ -806,8 +775,7 @@ bool AUDIOClient::requestChannelDelete(unsigned long long handler, unsigned long
 }
 
 bool AUDIOClient::channelJoin(const QString& name, const QString& password) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::channelJoin", false, [&]() -> bool {
         if (name.isEmpty()) {
             logCritical("AUDIOClient::channelJoin: name can't be null or empty!");
             return false;
@@ -822,10 +790,7 @@ bool AUDIOClient::channelJoin(const QString& name, const QString& password) {
             return false;
         }
         return requestChannelJoin(serverConnectionHandlerID, id, password);
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::channelJoin");
-        return false;
-    }
+    });
 }
 
 bool AUDIOClient::requestChannelJoin(unsigned long long handler, unsigned long long channelID,
@@ -853,8 +818,7 @@ bool AUDIOClient::requestChannelJoin(unsigned long long handler, unsigned long l
 }
 
 bool AUDIOClient::setChannelPassword(const QString& channelName, const QString& password) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::setChannelPassword", false, [&]() -> bool {
         if (!isConnected()) {
             logCritical("AUDIOClient::setChannelPassword: server not connected!");
             return false;
@@ -869,15 +833,11 @@ bool AUDIOClient::setChannelPassword(const QString& channelName, const QString& 
             return false;
         }
         return setChannelPassword(id, password);
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::setChannelPassword");
-        return false;
-    }
+    });
 }
 
 bool AUDIOClient::setChannelPassword(unsigned long long channelID, const QString& password) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::setChannelPassword", false, [&]() -> bool {
         if (!isConnected()) {
             logCritical("AUDIOClient::setChannelPassword: server not connected!");
             return false;
@@ -903,15 +863,11 @@ bool AUDIOClient::setChannelPassword(unsigned long long channelID, const QString
             return false;
         }
         return true;
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::setChannelPassword");
-        return false;
-    }
+    });
 }
 
 bool AUDIOClient::isFlagSetChannelPassword(unsigned long long channelID) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::isFlagSetChannelPassword", false, [&]() -> bool {
         if (!isConnected()) {
             logCritical("AUDIOClient::isFlagSetChannelPassword: server not connected!");
             return false;
@@ -932,15 +888,11 @@ bool AUDIOClient::isFlagSetChannelPassword(unsigned long long channelID) {
             return false;
         }
         return flag != 0;
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::isFlagSetChannelPassword");
-        return false;
-    }
+    });
 }
 
 bool AUDIOClient::isFlagSetChannelPassword(const QString& channelName) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::isFlagSetChannelPassword", false, [&]() -> bool {
         if (channelName.isEmpty()) {
             logCritical("AUDIOClient::isFlagSetChannelPassword: channel name null or empty!");
             return false;
@@ -962,10 +914,7 @@ bool AUDIOClient::isFlagSetChannelPassword(const QString& channelName) {
             return false;
         }
         return isFlagSetChannelPassword(id);
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::isFlagSetChannelPassword");
-        return false;
-    }
+    });
 }
 
 // ---- Codec quality ----
@@ -979,8 +928,7 @@ int AUDIOClient::getFinetuneFromQualityBarValue(int value) {
 }
 
 bool AUDIOClient::setCodecQualityLevel(int quality) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::setCodecQualityLevel", false, [&]() -> bool {
         if (!isConnected()) {
             logCritical("AUDIOClient::setCodecQualityLevel: server not connected!");
             return false;
@@ -991,15 +939,11 @@ bool AUDIOClient::setCodecQualityLevel(int quality) {
             return false;
         }
         return setChannelCodecQualityLevel(channel, quality);
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::setCodecQualityLevel");
-        return false;
-    }
+    });
 }
 
 bool AUDIOClient::setChannelCodecQualityLevel(unsigned long long channelID, int quality) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::setChannelCodecQualityLevel", false, [&]() -> bool {
         if (!isConnected()) {
             logCritical("AUDIOClient::setChannelCodecQualityLevel: server not connected!");
             return false;
@@ -1024,15 +968,11 @@ bool AUDIOClient::setChannelCodecQualityLevel(unsigned long long channelID, int 
             return false;
         }
         return true;
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::setChannelCodecQualityLevel");
-        return false;
-    }
+    });
 }
 
 bool AUDIOClient::getCodecQualityLevel(int& quality) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getCodecQualityLevel", false, [&]() -> bool {
         if (!isConnected()) {
             logCritical("AUDIOClient::getCodecQualityLevel: server not connected!");
             return false;
@@ -1043,15 +983,11 @@ bool AUDIOClient::getCodecQualityLevel(int& quality) {
             return false;
         }
         return getChannelCodecQualityLevel(channel, quality);
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getCodecQualityLevel");
-        return false;
-    }
+    });
 }
 
 bool AUDIOClient::getChannelCodecQualityLevel(unsigned long long channelID, int& quality) {
-    std::lock_guard<std::recursive_mutex> lock(operationMutex);
-    try {
+    return guarded("Crash in AUDIOClient::getChannelCodecQualityLevel", false, [&]() -> bool {
         if (!isConnected()) {
             logCritical("AUDIOClient::getChannelCodecQualityLevel: server not connected!");
             return false;
@@ -1069,10 +1005,7 @@ bool AUDIOClient::getChannelCodecQualityLevel(unsigned long long channelID, int&
             return false;
         }
         return true;
-    } catch (...) {
-        logCritical("Crash in AUDIOClient::getChannelCodecQualityLevel");
-        return false;
-    }
+    });
 }
 
 } // namespace ts3sdk

@@ -302,6 +302,12 @@ private:
     // Standard locks rather than Qt's: the thread checker sees these.
     std::recursive_mutex operationMutex;
 
+    // One library operation under the operation lock: an exception from it is logged with
+    // `crashText` and ends the operation with `fallback`, so none reaches the caller.
+    template <typename Result, typename Body>
+    Result guarded(const char* crashText, Result fallback, Body body);
+    template <typename Body> void guarded(const char* crashText, Body body);
+
 public:
     // The graceful playback close waits here for the library's shutdown report; the report sets
     // the flag under the mutex, so one that comes before the wait begins is not lost.

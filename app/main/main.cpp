@@ -1,5 +1,6 @@
 // The program's entry: logging and Qt's messages, the application object with its controller,
 // the termination signals, and the event loop.
+#include "app/addresshandover.h"
 #include "app/application.h"
 #include "app/cocoainitializer.h"
 #include "app/messageoutput.h"
@@ -20,6 +21,20 @@ int main(int argc, char** argv) {
     platform::initX11Threads();
     LogGroup::Instance()->setEnabled(true);
     qInstallMessageHandler(qtMessageHandler);
+
+    // An address goes to the program already running for this user, if there is one.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        const QString address = AddressHandOver::addressIn(arguments);
+        if (!address.isEmpty()) {
+            QCoreApplication::setOrganizationName(QObject::tr("Dovix AG"));
+            QCoreApplication::setApplicationName(QObject::tr("Pandello+"));
+            if (AddressHandOver::offer(AddressHandOver::defaultServerName(), address))
+                return 0;
+        }
+    }
     Resources::init();
     TcpHttpProxyN::registerFactory();
 

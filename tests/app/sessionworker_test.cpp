@@ -1,7 +1,9 @@
 // The session worker: its thread, the order of its requests, the checks before a start and the
 // hand-over to the controller's create, with the controller against a local web service.
 #include "app/sessionworkerthread.h"
+#include "app/applicationstate.h"
 #include "app/vesk.h"
+#include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
 #include "runtime/exception.h"
 #include "runtime/text.h"
@@ -15,6 +17,7 @@
 #include "runtime/convert.h"
 #include "tests/support/recordingvalidator.h"
 #include "tests/support/serveevents.h"
+#include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 
 #include <QSignalSpy>
@@ -268,6 +271,8 @@ TEST_F(SessionWorkerTest, UseProfileWithoutAnyProfileStartsWithTheStoredArgument
     EXPECT_EQ(password.count(), 0);
     EXPECT_EQ(loading.count(), 1);
     EXPECT_TRUE(log.contains(QStringLiteral("-------- START SESSION: 424242424")));
+    // The wait ended at its limit and the create went on with what there was.
+    EXPECT_TRUE(log.contains(QStringLiteral("Waited Profiles Status: Not Loaded!")));
     // No profile and no account panel: the user hears why nothing starts, once.
     EXPECT_EQ(notices(), QStringList({kCannotStart}));
     EXPECT_EQ(controller->getSessionCommunicator().getConnectionState(), 0);
@@ -276,6 +281,8 @@ TEST_F(SessionWorkerTest, UseProfileWithoutAnyProfileStartsWithTheStoredArgument
 TEST_F(SessionWorkerTest, FreeAccountStartReloadsTheListUnderThePartnerIdFirst) {
     signIn();
     rememberDirect();
+    // The create waits for the reloaded list on its condition, however slow the machine.
+    Vesk::setProfileWaitLimit(60000);
     workers->start();
     request("onStartSessionFreeAccount");
     drain();
@@ -310,7 +317,17 @@ protected:
         session.setScreenSizeProvider([] { return QSize(1920, 1080); });
         session.initialize();
         session.start();
+        // As the controller's initialisation starts them: attaching the viewer side waits for
+        // its channels to take the start.
+        controller->getViewerCommunicator().start();
         rememberDirect();
+    }
+    void TearDown() override {
+        // The session's thread ends first, so that nothing tells the viewer side of the leave
+        // while its channels stop.
+        AppExitThread::stopWithin(controller->getSessionCommunicator(), "SessionCommunicator");
+        controller->getViewerCommunicator().stop(true);
+        SessionWorkerTest::TearDown();
     }
     void useDirection(int direction) {
         CatalogueService::Profile profile;
@@ -371,6 +388,8 @@ TEST_F(SessionCreateTest, WithoutAnAccountDirectionZeroCreatesUnderThePartnerIdA
     EXPECT_FALSE(controller->isJoined());
     EXPECT_TRUE(controller->isPresenterAnnouncement());
     EXPECT_EQ(log.count(QStringLiteral("-------- START SESSION: 123456789")), 1);
+    // The list was there already: no wait, so no line about it.
+    EXPECT_FALSE(log.contains(QStringLiteral("Waited Profiles Status")));
     EXPECT_EQ(joinHidden.count(), 1);
     EXPECT_EQ(starting.count(), 1);
     ASSERT_EQ(cleared.count(), 1);
@@ -573,4 +592,91 @@ TEST_F(SessionCreateTest, ModuleMessagesForANegativeRecipientNeverLeaveTheContro
     EXPECT_EQ(static_cast<unsigned char>(sent[1].at(1)), 21);
     EXPECT_TRUE(sent[1].contains("<SessionSettings"));
     EXPECT_TRUE(sent[1].endsWith('>') || sent[1].endsWith('\n'));
+}
+
+class ViewingDirectionCreateTest : public SessionCreateTest,
+                                   public ::testing::WithParamInterface<int> {};
+
+TEST_P(ViewingDirectionCreateTest, ViewingOrMutualDirectionsAttachTheViewerSide) {
+    useDirection(GetParam());
+    loadProfiles();
+    createThroughKeySlot(QStringLiteral("123456789"), false);
+    ASSERT_TRUE(relaying());
+    SessionCommunicator& session = controller->getSessionCommunicator();
+    EXPECT_EQ(session.getEventListener(),
+              static_cast<ISessionEventListener*>(&controller->getViewerCommunicator()));
+    EXPECT_FALSE(controller->isPresenterAnnouncement());
+    EXPECT_TRUE(controller->isSessionCreator());
+    EXPECT_TRUE(controller->isViewing());
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_EQ(log.count(QStringLiteral("-------- START SESSION: 123456789")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ViewingDirectionCreateTest, ::testing::Values(1, 2));
+
+TEST_F(SessionCreateTest, AProfileListArrivingLateIsWaitedForAndItsDirectionUsed) {
+    useDirection(1);
+    catalogue.setProfileListDelay(2000);
+    Vesk::setProfileWaitLimit(60000);
+    // The start-up request for the list is still unanswered when the create comes.
+    store().loadProfiles();
+    ASSERT_FALSE(store().isProfileLoaded());
+    createThroughKeySlot(QStringLiteral("123456789"), false);
+    ASSERT_TRUE(relaying());
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::waitForProfileLoad: Waited Profiles Status: Loaded")),
+              1);
+    EXPECT_EQ(controller->getSessionCommunicator().getEventListener(),
+              static_cast<ISessionEventListener*>(&controller->getViewerCommunicator()));
+}
+
+// Called by the worker as the create and join do, and by the session's end handlers.
+TEST_F(SessionCreateTest, ClearingASessionResetsItsStateOnTheGuiThreadAndKeepsKeyAndName) {
+    useDirection(0);
+    loadProfiles();
+    store().setAppSetting(QStringLiteral("USE_SESSION_PASSWORD"), true, QString());
+    store().setAppSetting(QStringLiteral("SESSION_PASSWORD"), QStringLiteral("stored"), QString());
+    createThroughKeySlot(QStringLiteral("111111111"), false);
+    ASSERT_TRUE(relaying());
+    const QString key = controller->getCurrentSessionKey();
+    const QString name = controller->getCurrentScreenName();
+    ASSERT_EQ(controller->getCurrentSessionPassword(), QStringLiteral("stored"));
+
+    ApplicationState::Instance()->setState(ApplicationState::Presenting);
+    controller->getViewerDlg().show();
+    ParticipantsManager& participants = ParticipantsManager::participantsManager;
+    participants.addParticipant(
+        QSharedPointer<ParticipantInfo>::create(7, QStringLiteral("Anna")));
+    participants.presenterCandidate = ParticipantInfo(7, QStringLiteral("Anna"));
+    watchNotices();
+    QStringList order;
+    QObject::connect(controller.data(), &Vesk::clearSessionPanels,
+                     [&order](bool before) { order << QStringLiteral("panels %1").arg(before); });
+    QObject::connect(controller.data(), &Vesk::clearParticipantsList,
+                     [&order] { order << QStringLiteral("participants"); });
+    ASSERT_TRUE(MainWindow::Instance()->isShowInSystemTrayEnabled());
+
+    QMetaObject::invokeMethod(worker(), [this] {
+        QString reason = QStringLiteral("The session has ended.");
+        controller->clearSession(false, &reason, false);
+        QString none;
+        controller->clearSession(false, &none, false);
+    }, Qt::QueuedConnection);
+    drain();
+
+    EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::NoSession);
+    // The main window heard of it (on its own thread).
+    EXPECT_FALSE(MainWindow::Instance()->isShowInSystemTrayEnabled());
+    EXPECT_FALSE(controller->getViewerDlg().isVisible());
+    EXPECT_EQ(order, QStringList({QStringLiteral("panels 0"), QStringLiteral("participants"),
+                                  QStringLiteral("panels 0"), QStringLiteral("participants")}));
+    EXPECT_EQ(participants.getParticipantsCount(), 0);
+    EXPECT_EQ(participants.presenterCandidate.id, 0);
+    EXPECT_TRUE(participants.presenterCandidate.name.isEmpty());
+    // The reason once; an empty one says nothing.
+    EXPECT_EQ(notices(), QStringList({QStringLiteral("The session has ended.")}));
+    EXPECT_TRUE(controller->getCurrentSessionPassword().isEmpty());
+    EXPECT_EQ(controller->getCurrentSessionKey(), key);
+    EXPECT_EQ(controller->getCurrentScreenName(), name);
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_FALSE(controller->isViewing());
 }

@@ -29,7 +29,8 @@ MessagePrompt::DialogHook& dialogHook() {
 
 QMessageBox::StandardButton MessagePrompt::ask(QWidget* parent, const QString& title,
                                                const QString& text, QMessageBox::Icon icon,
-                                               QMessageBox::StandardButtons buttons) {
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton) {
     QMessageBox box(parent);
     // Modality first: setting it turns the box back into a dialog with the usual buttons.
     box.setWindowModality(Qt::ApplicationModal);
@@ -38,6 +39,8 @@ QMessageBox::StandardButton MessagePrompt::ask(QWidget* parent, const QString& t
     box.setText(text);
     box.setIcon(icon);
     box.setStandardButtons(buttons);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     if (answerer())
         return answerer()(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());

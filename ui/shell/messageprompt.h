@@ -12,9 +12,12 @@ public:
     // Receives the built box and returns the button "pressed".
     using Answerer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
 
+    // `defaultButton` is the one Enter presses; without one the box chooses.
     static QMessageBox::StandardButton ask(QWidget* parent, const QString& title,
                                            const QString& text, QMessageBox::Icon icon,
-                                           QMessageBox::StandardButtons buttons);
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton =
+                                               QMessageBox::NoButton);
     // While set, every box goes to the answerer instead of the screen; empty restores that.
     static void setAnswerer(Answerer answerer);
 

@@ -2,9 +2,32 @@
 
 #include <QDialog>
 
-// The waiting lounge shown to viewers before the presenter arrives.
+class QLabel;
+
+// The waiting lounge shown to viewers before the presenter arrives. For now it holds the
+// lounge picture: where its cached copy lies and showing it once it is there.
 class WaitingLoungeDialog : public QDialog {
     Q_OBJECT
 public:
     explicit WaitingLoungeDialog(QWidget* parent = nullptr);
+
+    // The folder cached pictures live in and the lounge picture's address from the session
+    // information (empty: the session has no lounge picture).
+    void setPictureSource(const QString& binFolder, const QString& pictureUrl);
+    // The cached picture's path: the bin folder, "wl_", the address's file name without its
+    // extension, and ".bin"; empty without a picture address.
+    QString getFilePath() const;
+    // Shows the cached picture; nothing while there is none.
+    void updateImage();
+    // A download of the picture is in progress.
+    bool isPicturePending() const { return picturePending; }
+    void setPicturePending(bool pending) { picturePending = pending; }
+    // Whether a picture is shown.
+    bool hasImage() const;
+
+private:
+    QString binFolder;
+    QString pictureUrl;
+    bool picturePending = false;
+    QLabel* picture;
 };

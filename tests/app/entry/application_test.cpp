@@ -7,11 +7,16 @@
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/serveevents.h"
+#include "ui/shell/companylogopanel.h"
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
+#include "ui/start/waitingloungedialog.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileOpenEvent>
@@ -21,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -85,14 +91,14 @@ TEST_F(EntryTest, AddressesOpenedBeforeInitialisationAreHandedOverAfterIt) {
 
 TEST_F(EntryTest, AddressOpenedWhileRunningIsHandedOverASecondLater) {
     app().initialize();
+    // Only a lower bound: a loaded machine may hold the event loop up for longer, never less.
+    QElapsedTimer since;
+    since.start();
     postFileOpen(kFirst);
-    runEventsFor(600);
-    EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL")), 0);
-    // The second is over by now, unless the loaded machine held the event loop up.
-    QElapsedTimer waited;
-    waited.start();
-    while (log.count(QStringLiteral("Vesk::loadURL")) == 0 && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(serveEventsUntil(
+        [this] { return log.count(QStringLiteral("Vesk::loadURL")) > 0; }, 30000));
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(since.elapsed(), 950);
     runEventsFor(100);
     EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL: ") + kFirst), 1);
 }
@@ -245,6 +251,47 @@ TEST(EntrySelfDestruct, ABundleIsNamedButNothingIsRemoved) {
 
     app().selfDestructLin();
     EXPECT_TRUE(QFile::exists(QCoreApplication::applicationFilePath()));
+}
+
+// Serves events until `done` holds or 30 s passed.
+bool eventually(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+TEST_F(EntryTest, TheAccountsLogoReachesItsPanelAndTheLoungePictureItsDialog) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    web.setGetAnswer(QStringLiteral("/logo.png"), picture);
+    web.setGetAnswer(QStringLiteral("/lounge.png"), picture);
+    catalogue.setPicturePaths(QString(), QString(), QStringLiteral("/logo.png"));
+
+    app().initialize();
+    QSharedPointer<Panel> panel = MainWindow::Instance()->getPanel(Panel::PanelID::CompanyLogo);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(eventually([&] {
+        auto* widget = qobject_cast<CompanyLogoWidget*>(panel->getWidget());
+        return widget && widget->hasLogo();
+    }));
+    EXPECT_TRUE(panel->isVisible());
+
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    QSharedPointer<WaitingLoungeDialog> lounge = controller->getWaitingLoungeDialog();
+    ASSERT_TRUE(lounge);
+    const QString bin = controller->getConfigurationManager().getBinDir();
+    lounge->setPictureSource(bin, web.address(QStringLiteral("/lounge.png")));
+    lounge->setPicturePending(true);
+    controller->getCommThread()->requestDownload(web.address(QStringLiteral("/lounge.png")), 0);
+    EXPECT_TRUE(eventually([&] { return !lounge->isPicturePending(); }));
+    EXPECT_TRUE(lounge->hasImage());
+    EXPECT_TRUE(QFile::exists(bin + QStringLiteral("/wl_lounge.bin")));
 }
 
 } // namespace

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <memory>
+
+#include "tests/support/toolprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -44,6 +48,49 @@ public:
     QString binFolder() const { return root.path() + QStringLiteral("/bin"); }
 
     void start(const QStringList& arguments) {
+        process.setProcessEnvironment(processEnvironment());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, arguments);
+        ASSERT_TRUE(process.waitForStarted(30000));
+    }
+
+    // Another launch of the same program with the same home; its exit code, -1 when it did not
+    // end normally within a minute.
+    int launchAgain(const QStringList& arguments) {
+        QProcess again;
+        again.setProcessEnvironment(processEnvironment());
+        again.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        again.setStandardOutputFile(QProcess::nullDevice());
+        again.start(program, arguments);
+        if (!again.waitForFinished(60000)) {
+            again.kill();
+            again.waitForFinished();
+            return -1;
+        }
+        return again.exitStatus() == QProcess::NormalExit ? again.exitCode() : -1;
+    }
+
+    // The settings with the web service at `url` for both addresses.
+    void pointAt(const QString& url) {
+        writeFile(configDir + QStringLiteral("/config.ini"),
+                  "[General]\nAddressOfWebDb=" + url.toUtf8() + "\nAddressOfWebDb2=" +
+                      url.toUtf8() + "\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
+    }
+
+    // Every log file's text.
+    QByteArray allLogs() const {
+        QByteArray all;
+        const QDir logs(configDir + QStringLiteral("/Logs"));
+        for (const QString& name : logs.entryList(QDir::Files)) {
+            QFile file(logs.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                all += file.readAll();
+        }
+        return all;
+    }
+
+    QProcessEnvironment processEnvironment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), root.path() + QStringLiteral("/home"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/data"));
@@ -63,11 +110,7 @@ public:
                        QStringLiteral(":strict_string_checks=0"));
         env.insert(QStringLiteral("LSAN_OPTIONS"),
                    QStringLiteral("suppressions=") + root.path() + QStringLiteral("/lsan.supp"));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(program, arguments);
-        ASSERT_TRUE(process.waitForStarted(30000));
+        return env;
     }
 
     QString logPath() const {
@@ -207,6 +250,87 @@ TEST(ProgramLanguage, OnAGermanSystemAFreshHomeStoresAndAppliesGerman) {
     QFile settings(run.configDir + QStringLiteral("/config.ini"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("LANGUAGE=de\n"));
+}
+
+// The local web service and session server of the tools, with a presenter in a session.
+class StartParameters : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString line = service.waitForLine(QStringLiteral("web service: "));
+        ASSERT_FALSE(line.isEmpty()) << service.output().toStdString();
+        url = line.section(QLatin1Char(' '), 2);
+        const QString created = presenter().waitForLine(QStringLiteral("CREATED "));
+        ASSERT_FALSE(created.isEmpty()) << presenterProcess->output().toStdString();
+        key = created.section(QLatin1Char(' '), 1);
+    }
+    ToolProcess& presenter() {
+        if (!presenterProcess)
+            presenterProcess.reset(new ToolProcess(
+                QStringLiteral("pandello-sessionpeer"),
+                {QStringLiteral("create"), QStringLiteral("--url"), url, QStringLiteral("--pool"),
+                 pool.path(), QStringLiteral("--user"), QStringLiteral("demo"),
+                 QStringLiteral("--user-password"), QStringLiteral("demo"), QStringLiteral("--name"),
+                 QStringLiteral("Presenter")}));
+        return *presenterProcess;
+    }
+
+    ToolProcess service{QStringLiteral("pandello-localservice"), {}};
+    QTemporaryDir pool;
+    std::unique_ptr<ToolProcess> presenterProcess;
+    QString url;
+    QString key;
+};
+
+// The end of the join itself is the join's own work; here the request reaches the session
+// worker with the key, the screen name and the password.
+TEST_F(StartParameters, TheCommandLineJoinsWithBlanksForUnderscoresAndLogsNoPassword) {
+    ProgramRun run(QStringLiteral("offscreen"));
+    run.pointAt(url);
+    run.start({QStringLiteral("-asp"), QStringLiteral("-s"), key, QStringLiteral("-n"),
+               QStringLiteral("Anna_Smith"), QStringLiteral("-p"), QStringLiteral("zebra4711")});
+    ASSERT_TRUE(run.waitForLine(
+        QStringLiteral("Vesk::onXMLRead: joining session %1 as \"Anna Smith\"").arg(key)))
+        << run.logLines().join('\n').toStdString();
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("WaitingDialogPrivate: Show, Text: Joining "
+                                               "session..., Sender SessionWorkerThread::onJoinSessionKey")));
+    EXPECT_EQ(run.terminate(), 0);
+    EXPECT_FALSE(run.allLogs().contains("zebra4711"));
+}
+
+TEST_F(StartParameters, AParametersFileBesideTheProgramJoinsAndIsGoneAfterQuit) {
+    ProgramRun run(QStringLiteral("offscreen"));
+    run.pointAt(url);
+    ProgramRun::writeFile(run.binFolder() + QStringLiteral("/parameters.xml"),
+                          "<parameters ver=\"1.0\"><session cr=\"0\"><sid>" + key.toUtf8() +
+                              "</sid><sn>Anna_Smith</sn><pw>zebra4712</pw></session></parameters>");
+    run.start({QStringLiteral("-asp")});
+    ASSERT_TRUE(run.waitForLine(
+        QStringLiteral("Vesk::onXMLRead: joining session %1 as \"Anna_Smith\"").arg(key)))
+        << run.logLines().join('\n').toStdString();
+    EXPECT_EQ(run.terminate(), 0);
+    EXPECT_FALSE(QFile::exists(run.binFolder() + QStringLiteral("/parameters.xml")));
+    EXPECT_FALSE(run.allLogs().contains("zebra4712"));
+}
+
+TEST_F(StartParameters, ASecondLaunchHandsItsAddressOverAndEnds) {
+    ProgramRun run(QStringLiteral("offscreen"));
+    run.pointAt(url);
+    run.start({QStringLiteral("-asp")});
+    ASSERT_TRUE(run.waitForLine(QStringLiteral("Application::initialize: done")))
+        << run.logLines().join('\n').toStdString();
+    const QString address =
+        QStringLiteral("pandello://session?sid=%1/sn=Bo_Berg/pw=zebra4713").arg(key);
+    EXPECT_EQ(run.launchAgain({address}), 0);
+    ASSERT_TRUE(run.waitForLine(
+        QStringLiteral("Vesk::loadURL: joining session %1 as \"Bo_Berg\"").arg(key)))
+        << run.logLines().join('\n').toStdString();
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("WaitingDialogPrivate: Show, Text: Joining "
+                                               "session..., Sender SessionWorkerThread::onJoinSessionKey")));
+    EXPECT_EQ(run.terminate(), 0);
+    EXPECT_TRUE(run.logLines().contains(
+        QStringLiteral("AddressHandOver: address handed over: pandello://session?sid=%1/sn=Bo_Berg/pw=********")
+            .arg(key)));
+    EXPECT_FALSE(run.allLogs().contains("zebra4713"));
 }
 
 } // namespace
