@@ -11,7 +11,20 @@
 class CustomEvent : public QEvent {
 public:
     // Codes handled by the controller's event switch.
-    enum Code { PROXY_AUTHENTICATION_REQUIRED = 61 };
+    enum Code {
+        ASK_FOR_REMOTE_CONTROL = 31,
+        PROXY_AUTHENTICATION_REQUIRED = 61,
+        REMOTE_CONTROL_SET_ICON = 114,
+        CALL_INFO = 115,
+        REMOTE_KEYBOARD_COMBINATION = 116,
+        WHITEBOARD_VIEWER_ENABLE = 118,
+        WHITEBOARD_VIEWER_DISABLE = 119,
+        WHITEBOARD_GOBJECT = 120,
+        WHITEBOARD_POINTER_NEW = 121,
+        PARTICIPANT_COLOR = 122,
+        COMPANY_LOGO = 123,
+        NEW_PARTICIPANT_COLOR = 128,
+    };
 
     CustomEvent(int code, quint64 value1 = 0, quint64 value2 = 0);
     // `value1` is the address of the copy of `length` bytes (null for none), `value2` the length.

@@ -151,6 +151,13 @@ Vesk::Vesk()
         TextTemplates::Instance()->setCurrentLanguage(translations[index].code);
     };
     SettingsWidget::setServices(settings);
+    sessionSettingsTimer = new QTimer(this);
+    sessionSettingsTimer->setSingleShot(true);
+    connect(sessionSettingsTimer, &QTimer::timeout, this, &Vesk::onResendSessionSettings);
+    connect(this, &Vesk::clearParticipantsList, this, &Vesk::onClearParticipantsList,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    connect(&viewerDlg, &ViewerDlg::sendFileToPresenter, this, &Vesk::onSendFileToPresenter);
+    connect(&viewerDlg, &ViewerDlg::sendAltF4ToPresenter, this, &Vesk::onSendAltF4);
     // Work that other threads hand to the GUI thread comes to the controller.
     PolimorfEvent::setReceiver(this);
 }

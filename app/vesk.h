@@ -7,6 +7,7 @@
 #include "app/configurationproxysettings.h"
 #include "app/stopperthread.h"
 #include "app/webservicereceivers.h"
+#include "app/whiteboardimageslot.h"
 #include "net/proxy/proxyinfo.h"
 #include "presenter/colormanager.h"
 #include "presenter/providercommunicator.h"
@@ -26,6 +27,10 @@
 #include "runtime/array.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
 #include <QDate>
 #include <QLocale>
 #include <QTranslator>
@@ -37,7 +42,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 class AccountRegistrationDialog;
 class ParticipantInfo;
@@ -50,6 +58,9 @@ class FileReceive;
 class FileSend;
 class WaitingDialog;
 class WaitingLoungeDialog;
+class VideoFrame;
+class ParticipantInfo;
+namespace platform { class InputInjector; }
 struct AutoJoinInfoMap;
 
 // The controller: owns the settings store, the session settings, the local preferences, the
@@ -334,6 +345,11 @@ public:
     QString getCurrentSessionPassword() const;
     QString getCurrentScreenName() const;
     bool isPresenting() const { return presenting.load(); }
+    // Test seam: the presenting and viewing flags a create or join would set.
+    void setSessionRoleForTests(bool isPresenting, bool isViewing) {
+        presenting = isPresenting;
+        viewing = isViewing;
+    }
     bool isViewing() const { return viewing.load(); }
     int getViewingDirection() const { return viewingDirection.load(); }
     int getPictureQuality() const { return pictureQuality.load(); }
@@ -341,6 +357,88 @@ public:
     // This participant created the session in progress / joined it.
     bool isSessionCreator() const { return sessionCreator.load(); }
     bool isJoined() const { return joined.load(); }
+
+    // Participant identity, colours and statuses (veskparticipants.cpp). GUI thread.
+    ColorManager& getColorManager() { return colorManager; }
+    // Makes sure the own entry is listed, with its roles and colour.
+    void createAndSetUserInfo();
+    // Participant `id`'s colour to every listed participant but the organizer, and to `id`
+    // itself only with `includeSubject`.
+    void sendParticipantColorToAll(int id, const QColor& color, bool includeSubject);
+    void sendParticipantColor(int recipient, int id, const QColor& color);
+    // The local user picked a colour for participant `id` (already stored in the colours).
+    void updateParticipantColor(const QColor& color, int id);
+    void sendColorToOrganizer(const QColor& color);
+    QColor getNewViewerDefaultColor(int id);
+    // The organizer's handling of a colour request (event 128): the seven bytes of the copy.
+    void onNewParticipantColor(quint64 payload, quint64 length);
+    void sendEmotionStatusToSelectedParticipant(int recipient, int id, int status, bool change);
+    void sendAudioStatusToSelectedParticipant(int recipient, int id, int status, bool change);
+    void sendRenameToSelectedParticipant(int recipient, int id, QString name, bool change);
+    void sendRemoteStatusToSelectedParticipant(int recipient, int id, bool start);
+    // A received status text without its change flag ("id;status"), from `senderId`: applied
+    // only when the id it names is its sender's. True when the list was changed.
+    bool updateEmotionStatusInParticipantsList(const QString& text, int senderId);
+    bool updateAudioStatusInParticipantsList(const QString& text, int senderId);
+    // A received rename text ("id,flag,name") from `senderId`: applied when the id is the
+    // sender's or the sender is the organizer. Renames the entry, the chat, file-transfer and
+    // whiteboard entries and, for the own id, the current screen name. True when applied, with
+    // the change flag in `change`.
+    bool applyParticipantRename(const QString& text, int senderId, bool& change);
+    void renameInChatParticipantsList(int id, QString name);
+    void renameInFileTransferParticipantsList(QString oldName, QString newName);
+    void renameInWhiteboardParticipantsList(QSharedPointer<ParticipantInfo> participant);
+    void renameDisplayName(QString oldName, QString newName);
+
+    // Session settings to and from the organizer (vesksettingsexchange.cpp).
+    // The session thread's receipt of 21 or 22 from `senderId`: only the organizer's are taken.
+    // 21 is parsed, loaded, applied and confirmed here; 22 is loaded and applied on the GUI
+    // thread and confirmed after its load. Settings that do not parse are not confirmed.
+    void onSessionSettingsReceived(int senderId, unsigned char code, const unsigned char* data,
+                                   int length);
+    void onConfirmSessionSettings(int senderId, const unsigned char* data, int length);
+    void confirmSessionSettingsReceived();
+    void applySessionSettingsForViewer();
+    bool isSessionSettingsTimerActive() const;
+    int sessionSettingsTimerRemainingMs() const;
+    // Test seam: the first and the following resend intervals (6,000 and 60,000 ms).
+    void setSessionSettingsIntervalsForTests(int firstMs, int nextMs);
+    int firstSessionSettingsInterval() const { return settingsFirstIntervalMs; }
+    bool isAccountRegistrationHidden() const { return hideAccountRegistration.load(); }
+    bool isCurtainFlagSet(int index) const;
+
+    // Module-message receivers (veskreceivers.cpp): session thread; each posts its event to
+    // the controller and returns.
+    void onAskForRemoteControl(int senderId, const unsigned char* data, int length);
+    void onRemoteControlSetIcon(int senderId, const unsigned char* data, int length);
+    void onCallInfo(int senderId, const unsigned char* data, int length);
+    void onRemoteKeyboardCombinations(int senderId, const unsigned char* data, int length);
+    void onWhiteboardEnabledModuleMessage(int senderId, const unsigned char* data, int length);
+    void onWhiteboardDisabledModuleMessage(int senderId, const unsigned char* data, int length);
+    void onWhiteboardGObjectSend(int senderId, const unsigned char* data, int length);
+    void onWhiteboardPointerNewSend(int senderId, const unsigned char* data, int length);
+    void onParticipantColorSend(int senderId, const unsigned char* data, int length);
+    void onCompanyLogoReceived(int senderId, const unsigned char* data, int length);
+    void onNewParticipantColorSend(int senderId, const unsigned char* data, int length);
+    // GUI thread: plays key combination `number` (event 116); numbers other than 1 to 3 play
+    // nothing.
+    void playRemoteKeyboardCombination(qint64 number);
+    void doRemoteKeyboardAltEsc();
+    void doRemoteKeyboardWinE();
+    void doRemoteKeyboardCtrlShiftEsc();
+    void doRemoteKeyboardCtrlAltDel() {}
+    void doRemoteKeyboardAltF4() {}
+    // Test seam: the controller's own key player (the desktop's by default).
+    void setRemoteKeyboardInjectorForTests(std::unique_ptr<platform::InputInjector> injector);
+    void sendCompanyLogo(int recipient);
+    void onProviderGUIEvent(int code, QSharedPointer<QObject> data);
+    void filterScreen(VideoFrame* frame, Array<QRect, int>& rects);
+    // The whiteboard drawing, handed between the GUI thread and the capture thread.
+    void setWhiteboardImage(const QImage& image);
+    void getWhiteboardImage(QImage& image);
+    // Screen `screen`'s top-left relative to the desktop's top-left (the bounding rectangle of
+    // every screen); false (offset 0, 0) for no such screen.
+    bool calcWhiteboardCoordsOffset(int screen, QPoint& offset);
 
     // The web-service client's view of the controller.
     bool findConnection(QSharedPointer<ProxyInfo> configuration, const QString& url,
@@ -366,6 +464,15 @@ public slots:
     void onServerUnreachable(quint64, quint64);
     // Event 61 on the GUI thread: asks the user for the waiting asker's proxy credentials.
     void onProxyAuthenticationRequired(quint64, quint64);
+    // Organizer only: every listed participant's colour to one receiver.
+    void onResendColourSettings(int ReceiverId);
+    // Empties the participant views and the tray's switch-presenter menu.
+    void onClearParticipantsList();
+    void startSessionSettingsTimer(int millis);
+    void onResendSessionSettings();
+    // Offers files chosen by the user to the presenter; Alt+F4 through the remote keyboard.
+    void onSendFileToPresenter();
+    void onSendAltF4();
     // Applies the stored language; reached queued through setDefaultLanguage().
     void onSetDefaultLanguage();
     // GUI thread: shows the start page's viewing-direction question for a create in waiting.
@@ -450,9 +557,20 @@ private:
     // The download manager's hooks into the web-service queue, the lounge and the logo panel.
     void installDownloadCallbacks();
 
+    // Sends `bytes` as one module message.
+    void sendModule(unsigned char code, int recipient, const QByteArray& bytes);
+    // Posts a receiver's event to the controller.
+    void postToController(QEvent* event);
+    void playKeys(const std::initializer_list<std::pair<unsigned long, bool>>& first,
+                  const std::initializer_list<std::pair<unsigned long, bool>>& second);
+    void loadAndApplySessionSettings(const XMLItem& item);
+
     QSharedPointer<FileReceive> fileReceive;
     QSharedPointer<FileSend> fileSend;
-    RemoteControlInputEvent remoteControlInputEvent;
+    // Plays the viewers' key combinations; one key at a time, each handed to the desktop at once.
+    std::unique_ptr<RemoteControlInputEvent> remoteControlInputEvent =
+        std::make_unique<RemoteControlInputEvent>(nullptr,
+                                                  RemoteControlInputEvent::Flushing::AfterEachKey);
     QSharedPointer<WaitingLoungeDialog> waitingLoungeDialog;
     QString clientId;
     // Known before the communicators start, so an early update answer compares against it.
@@ -496,6 +614,15 @@ private:
     AutoUpdate autoUpdate;
     URIUpdate uriUpdate;
 
+    // The organizer's resend of the session settings, and its two intervals.
+    QTimer* sessionSettingsTimer = nullptr;
+    int settingsFirstIntervalMs = 6000;
+    int settingsNextIntervalMs = 60000;
+    // The session settings are loaded on the session thread and read by the GUI thread.
+    mutable std::mutex sessionSettingsMutex;
+    // The whiteboard drawing between the GUI thread and the capture thread.
+    WhiteboardImageSlot whiteboardImage;
+
     // The interface languages.
     Array<TranslationData, int> translations;
     Array<TranslationData, int> customTranslations;
@@ -529,7 +656,7 @@ private:
     bool connectionFailureOnCancel = true;
     int joinStartTime = 0;
     bool updateCheckDone = false;
-    bool hideAccountRegistration = false;
+    std::atomic<bool> hideAccountRegistration{false};
     std::atomic<bool> exiting{false};
     bool autoCreate = false;
     bool autoJoin = false;

@@ -316,6 +316,8 @@ public:
     // selected and default ids live in the settings file (section "profiles").
     const QList<QSharedPointer<Profile>>& getProfileList() const { return profileList; }
     const Permissions& getPermissions() const { return permissions; }
+    // Test seam: the permissions a profile-list reply would bring.
+    void setPermissionsForTests(const Permissions& granted) { permissions = granted; }
     // The last list reply was a success.
     bool isProfileLoaded() const { return profileLoaded.load(); }
     // Any thread: the next wait for the list waits for a reply still to come.

@@ -46,8 +46,8 @@ ParticipantInfo& ParticipantInfo::operator=(const ParticipantInfo& other) {
     audioStatus = other.audioStatus;
     rejoined = other.rejoined;
     color = other.color;
-    sessionSettingsConfirmed = other.sessionSettingsConfirmed;
-    telcoConfirmed = other.telcoConfirmed;
+    sessionSettingsConfirmed.store(other.sessionSettingsConfirmed.load());
+    telcoConfirmed.store(other.telcoConfirmed.load());
     return *this;
 }
 

@@ -5,12 +5,14 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <atomic>
+
 // One participant of the current session as the controller and the views see it. A value as far
 // as its fields go: copies and assignment carry every field, never the QObject identity. It is a
 // QObject only so that shared pointers can own it and views can keep it in item data.
 //
 // The fields are written on the GUI thread without a lock; another thread may read `id` of a
-// record it holds through the participants list, and nothing else.
+// record it holds through the participants list, and the two atomic confirmation flags.
 class ParticipantInfo : public QObject {
     Q_OBJECT
 public:
@@ -34,8 +36,10 @@ public:
     // The record came for an id already in the list: a participant coming back.
     bool rejoined = false;
     QColor color;
-    bool sessionSettingsConfirmed = false;
-    bool telcoConfirmed = false;
+    // Written by the thread that delivers module messages, read by the GUI thread's resend
+    // rounds; copies take their values.
+    std::atomic<bool> sessionSettingsConfirmed{false};
+    std::atomic<bool> telcoConfirmed{false};
 
     explicit ParticipantInfo(QObject* parent = nullptr);
     ParticipantInfo(int id, const QString& name, QObject* parent = nullptr);

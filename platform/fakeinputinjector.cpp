@@ -1,5 +1,7 @@
 #include "platform/fakeinputinjector.h"
 
+#include <chrono>
+
 namespace platform {
 
 QString FakeInputInjector::Call::toString() const {
@@ -30,8 +32,12 @@ QString FakeInputInjector::Call::toString() const {
 }
 
 void FakeInputInjector::record(const Call& call) {
+    Call stamped = call;
+    stamped.atNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                       .count();
     std::lock_guard<std::mutex> guard(m_lock);
-    m_calls.push_back(call);
+    m_calls.push_back(stamped);
 }
 
 void FakeInputInjector::moveTo(int x, int y) {

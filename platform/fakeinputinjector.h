@@ -22,6 +22,8 @@ public:
         int delta = 0;
         int keyCode = 0;
         quint32 flags = 0;
+        // When it was played, in nanoseconds of a monotonic clock.
+        qint64 atNs = 0;
 
         // A short readable form, "move 10,20", "button left down 10,20 x1", "wheel -120",
         // "key 8 down 0x40000", "flush", so tests compare whole sequences.

@@ -1,7 +1,9 @@
 // pandello-sessionpeer: one participant in a process of its own, for the tests that run a
 // presenter and a viewer as two processes. It creates or joins a session through the given
 // web-service URLs and prints one line per event on standard output:
-//     CREATED <key>, JOINED, RELAY, PASSWORD_ASKED, WAITING, FAILED <what>, CANCELLED, LEFT
+//     CREATED <key>, JOINED, RELAY, PASSWORD_ASKED, WAITING, FAILED <what>, CANCELLED, LEFT,
+//     ID <own participant id> (after CREATED and JOINED), and for every module message received
+//     MODULE <code> <sender> <payload in hexadecimal>
 // It leaves the session and ends when its standard input closes (or reads "quit").
 //
 //     pandello-sessionpeer create|join --url <url>... --pool <folder> [--key <key>]
@@ -33,12 +35,23 @@ public:
 
     void onSessionCreated(const QString& key, int, int) override {
         say(QStringLiteral("CREATED ") + key);
+        sayId();
         say(QStringLiteral("RELAY"));
     }
     void onJoinSuccess() override {
         say(QStringLiteral("JOINED"));
+        sayId();
         say(QStringLiteral("RELAY"));
     }
+    void onModuleMessage(int sender, unsigned char code, const unsigned char* data,
+                         int length) override {
+        const QByteArray payload(reinterpret_cast<const char*>(data), data ? length : 0);
+        say(QStringLiteral("MODULE %1 %2 %3")
+                .arg(code)
+                .arg(sender)
+                .arg(QString::fromLatin1(payload.toHex())));
+    }
+    void sayId() { say(QStringLiteral("ID %1").arg(session->partyId.load())); }
     void onJoinFailed(int code, const QString& reason) override {
         say(QStringLiteral("FAILED join %1 %2").arg(code).arg(reason));
     }

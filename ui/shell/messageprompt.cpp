@@ -15,6 +15,11 @@ MessagePrompt::FolderAnswerer& folderAnswerer() {
     return current;
 }
 
+MessagePrompt::FilesAnswerer& filesAnswerer() {
+    static MessagePrompt::FilesAnswerer current;
+    return current;
+}
+
 MessagePrompt::DialogHook& dialogHook() {
     static MessagePrompt::DialogHook current;
     return current;
@@ -54,6 +59,17 @@ QString MessagePrompt::chooseFolder(QWidget* parent, const QString& title, const
 
 void MessagePrompt::setFolderAnswerer(FolderAnswerer answer) {
     folderAnswerer() = std::move(answer);
+}
+
+QStringList MessagePrompt::chooseFiles(QWidget* parent, const QString& title, const QString& start,
+                                      const QString& filter, QFileDialog::Options options) {
+    if (filesAnswerer())
+        return filesAnswerer()(title, start);
+    return QFileDialog::getOpenFileNames(parent, title, start, filter, nullptr, options);
+}
+
+void MessagePrompt::setFilesAnswerer(FilesAnswerer answer) {
+    filesAnswerer() = std::move(answer);
 }
 
 int MessagePrompt::run(QDialog& dialog) {

@@ -30,6 +30,15 @@ public:
     // While set, every folder chooser goes to the answerer instead of the screen.
     static void setFolderAnswerer(FolderAnswerer answerer);
 
+    // Receives the chooser's title and starting folder and returns the files "chosen" (empty:
+    // cancelled).
+    using FilesAnswerer = std::function<QStringList(const QString& title, const QString& start)>;
+    // A modal chooser of existing files; the chosen files in order, none when cancelled.
+    static QStringList chooseFiles(QWidget* parent, const QString& title, const QString& start,
+                                   const QString& filter, QFileDialog::Options options);
+    // While set, every files chooser goes to the answerer instead of the screen.
+    static void setFilesAnswerer(FilesAnswerer answerer);
+
     // Receives a dialog run through `run`, shown and inside its modal loop, and acts like a user:
     // clicks and keys on its real buttons, or nothing, which leaves it open until somebody
     // calls done().

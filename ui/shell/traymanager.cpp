@@ -82,3 +82,16 @@ void TrayManager::startRemoteControl(QSharedPointer<ParticipantInfo> participant
     if (remoteControlGrant)
         remoteControlGrant(participant->id);
 }
+
+QMenu* TrayManager::getSwitchPresenterMenu() {
+    if (!switchPresenterMenu) {
+        switchPresenterMenu = std::make_unique<QMenu>();
+        switchPresenterMenu->setObjectName(QStringLiteral("m_menuSwitchPresenter"));
+    }
+    return switchPresenterMenu.get();
+}
+
+void TrayManager::clearSwitchPresenterMenu() {
+    if (switchPresenterMenu)
+        switchPresenterMenu->clear();
+}

@@ -33,6 +33,10 @@ public:
     // `sessionRunning` reports (installed by the application; none means no session).
     void setAppropriateIconAndTooltip(bool force);
     void setSessionStateSource(std::function<bool()> sessionRunning);
+    // The menu of participants the presenter role can pass to, made on first use (GUI thread);
+    // emptied with the participants list.
+    QMenu* getSwitchPresenterMenu();
+    void clearSwitchPresenterMenu();
 
     // Grants remote control of the shared screen to the participant (the presenter communicator's
     // grant, installed by the controller). Logs the grant; nothing without a participant.
@@ -50,6 +54,7 @@ private:
 
     std::unique_ptr<QMenu> menu;
     std::unique_ptr<QSystemTrayIcon> tray;
+    std::unique_ptr<QMenu> switchPresenterMenu;
     std::function<void()> exitHandler;
     std::function<bool()> sessionState;
     std::function<void(int)> remoteControlGrant;
