@@ -102,6 +102,8 @@ bool QCustomComboBox::isPopupVisible() const {
 void QCustomComboBox::showPopup() {
     if (list->count() == 0)
         return;
+    // A pop-up window does not inherit its owner's font: the rows read like the combo.
+    list->setFont(font());
     const int rows = qMin(list->count(), qMax(1, maxVisibleItems()));
     const int rowHeight = qMax(list->sizeHintForRow(0), fontMetrics().height() + 4);
     list->setFixedSize(qMax(width(), list->sizeHintForColumn(0) + 8),

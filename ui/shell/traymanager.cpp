@@ -362,14 +362,21 @@ void TrayManager::customizeMenu() {
                 join->setChecked(panel->isVisible() && !panel->isRolledUp());
         addAction(menu, "m_actionStartSession", tr("Start Session"),
                   [this] { emit startSessionUseProfile(true); });
+        // The account and profile entries exist only with their panels.
         for (const auto& panel : panelList()) {
-            if (!panel || panel->getID() != Panel::PanelID::AccountInformation)
+            if (!panel)
                 continue;
-            QAction* account =
-                addAction(menu, "m_actionAccountInformation", tr("Account Information"),
-                          [this] { onMenuAccountInformation(); });
-            account->setCheckable(true);
-            account->setChecked(panel->isVisible());
+            QAction* entry = nullptr;
+            if (panel->getID() == Panel::PanelID::AccountInformation)
+                entry = addAction(menu, "m_actionAccountInformation", tr("Account Information"),
+                                  [this] { onMenuAccountInformation(); });
+            else if (panel->getID() == Panel::PanelID::ProfileManager)
+                entry = addAction(menu, "m_actionProfileManager", tr("Profile Manager"),
+                                  [this] { onMenuProfileManager(); });
+            if (!entry)
+                continue;
+            entry->setCheckable(true);
+            entry->setChecked(panel->isVisible() && !panel->isRolledUp());
         }
     } else if (current == 2) {
         menu = viewerMenu.get();
@@ -477,6 +484,14 @@ void TrayManager::onMenuJoinSession() {
 void TrayManager::onMenuAccountInformation() {
     for (const auto& panel : panelList())
         if (panel && panel->getID() == Panel::PanelID::AccountInformation) {
+            togglePanel(panel);
+            return;
+        }
+}
+
+void TrayManager::onMenuProfileManager() {
+    for (const auto& panel : panelList())
+        if (panel && panel->getID() == Panel::PanelID::ProfileManager) {
             togglePanel(panel);
             return;
         }
@@ -687,6 +702,12 @@ void TrayManager::onConnectionRestored() {
         hook.setViewerBlinkPhase(0);
     if (wasBlinking)
         refreshIconAndTooltip();
+}
+
+void TrayManager::onSessionCleared() {
+    switchPending = false;
+    candidateName.clear();
+    onConnectionRestored();
 }
 
 // ---- State shown elsewhere ----

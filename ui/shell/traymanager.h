@@ -176,6 +176,7 @@ public:
     void onTrayIconClick();
     void onMenuJoinSession();
     void onMenuAccountInformation();
+    void onMenuProfileManager();
 
     // New menus (the caller owns them) holding the actions of the tray's "Switch Presenter" and
     // "Give Control" menus, rebuilt for the current state; each participant action carries the
@@ -202,6 +203,8 @@ public:
     void onConnectionLost();
     // Reconnected, or the session cleared.
     void onConnectionRestored();
+    // The session is over: no switch pending, no connection-lost blink.
+    void onSessionCleared();
     bool isConnectionLost() const { return connectionLost; }
     bool isConnectionBlinking() const { return blinkTimer.isActive(); }
     int blinkPhase() const { return phase; }

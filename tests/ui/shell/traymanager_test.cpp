@@ -203,6 +203,20 @@ TEST_F(TrayTest, OutsideASessionAndWhileWaiting) {
     trigger("Exit");
     EXPECT_EQ(calls, QStringList({"exit"}));
 
+    // The account and profile entries only with their panels.
+    auto account =
+        QSharedPointer<FakePanel>::create(Panel::PanelID::AccountInformation, "Account", 100, 20);
+    account->showsInTrayMenu = true;
+    auto profiles =
+        QSharedPointer<FakePanel>::create(Panel::PanelID::ProfileManager, "Profiles", 100, 20);
+    profiles->showsInTrayMenu = true;
+    panels = {join, chat, settings, account, profiles};
+    EXPECT_EQ(menu(), QStringList({"Join Session [ ]", "Start Session", "Account Information [ ]",
+                                   "Profile Manager [ ]", "|", "Chat [x]", "|", "Exit"}));
+    trigger("Profile Manager");
+    EXPECT_TRUE(profiles->isVisible());
+    panels = {join, chat, settings};
+
     waiting = true;
     EXPECT_EQ(menu(), QStringList({"Leave Session", "|", "Chat [x]", "|", "Exit"}));
     trigger("Leave Session");
