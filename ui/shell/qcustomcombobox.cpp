@@ -12,6 +12,7 @@ QCustomComboBox::QCustomComboBox(QWidget* parent) : QComboBox(parent), list(new 
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->installEventFilter(this);
     list->hide();
+    setMaxVisibleItems(8);
     connect(list, &QListWidget::itemClicked, this, &QCustomComboBox::onListClicked);
 }
 

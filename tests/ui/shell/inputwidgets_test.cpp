@@ -212,6 +212,7 @@ TEST(SmallWidgets, SliderStepsOneAndTheBarKeepsItsEnabledState) {
 
 TEST(QCustomComboBox, RowsDataAndTheShownText) {
     QCustomComboBox combo;
+    EXPECT_EQ(combo.maxVisibleItems(), 8);
     combo.addItem("Ann", 7);
     combo.addItem(QIcon(), "Bob", 9);
     combo.addItem(new QListWidgetItem("Cid"));
