@@ -59,6 +59,8 @@ TEST(ToolsFormat, TwelveHourClockBothWays) {
     // Any other index keeps the hour.
     EXPECT_EQ(Tools::get24hTimeFromAMPMTime(QTime(7, 15, 0, 5), 2), QTime(7, 15));
     EXPECT_EQ(Tools::get24hTimeFromAMPMTime(QTime(12, 15), -1), QTime(12, 15));
+    // An hour no 12-hour clock shows stays as it is instead of becoming an invalid time.
+    EXPECT_EQ(Tools::get24hTimeFromAMPMTime(QTime(13, 0), 1), QTime(13, 0));
 }
 
 TEST(ToolsFormat, TheClockFormatFollowsTheLocale) {
