@@ -332,6 +332,7 @@ void Vesk::initialize() {
     connect(this, &Vesk::connectionFailureDialog, this, &Vesk::onConnectionFailureDialog,
             Qt::BlockingQueuedConnection);
     connectSessionWorker();
+    installTrayHooks();
     logInfo(QStringLiteral("Vesk::initialize: %1").arg(clientId));
     logInfo("Vesk::initialize: communicator threads started: SessionCommunicator, "
             "ProviderControlChannel, ProviderScreenChannel, ViewerScreenChannel, "

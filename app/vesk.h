@@ -529,6 +529,9 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
+    // Gives the tray its hooks into the controller and its requests to the session worker
+    // (vesktray.cpp).
+    void installTrayHooks();
     // A start or join armed by the settings: when, which session, with what.
     struct AutoSessionParameters {
         int time = 0;

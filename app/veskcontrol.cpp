@@ -123,7 +123,4 @@ void Vesk::installSessionPanelServices() {
     chat.ownId = [this] { return sessionCommunicator.partyId.load(); };
     chat.chatAllowed = [this] { return sessionSettings.getUserFeatures()->isChatEnabled(); };
     ChatWidget::setServices(std::move(chat));
-
-    trayManager.setRemoteControlGrant(
-        [this](int participantId) { providerCommunicator.startRemoteControl(participantId); });
 }

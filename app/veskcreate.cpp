@@ -235,6 +235,8 @@ void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
         sessionPassword.clear();
     }
     sessionSettings.getFreeVersionPreferences()->setHideFreeVersionNotification(false);
+    // A presenter switch or a lost connection of this session ends with it.
+    onGuiThread([this] { trayManager.onSessionCleared(); });
     trayManager.setAppropriateIconAndTooltip(true);
     onGuiThread([this] {
         if (backMonitorDialog && backMonitorDialog->isVisible())

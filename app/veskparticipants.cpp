@@ -2,6 +2,8 @@
 // sent one participant at a time and applied when they come from whom they concern.
 #include "app/vesk.h"
 
+#include <QMenu>
+
 #include "app/participantmessages.h"
 #include "model/participantsmanager.h"
 #include "presenter/viewerclicksthread.h"
@@ -288,5 +290,6 @@ void Vesk::onClearParticipantsList() {
     if (auto* information =
             panelWidget<SessionInformationWidget>(Panel::PanelID::SessionInformation))
         information->clearParticipantsList();
-    trayManager.clearSwitchPresenterMenu();
+    if (QMenu* menu = trayManager.switchPresenterMenu())
+        menu->clear();
 }

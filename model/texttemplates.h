@@ -44,6 +44,10 @@ public:
     // Writes the invitation as an unsent HTML e-mail in a file of its own and returns the file's
     // path, empty when it could not be written. The file of the previous call is removed.
     QString createEml(QString subject, QString body);
+    // The folder only this user can read (0700) where the program leaves files for other
+    // programs that may hold secrets: the runtime folder, else the cache folder made private;
+    // empty when neither can be had.
+    static QString privateFolder();
     // The registry text that registers the address scheme `scheme` with an icon and the command
     // that opens its addresses.
     QString getUriHandlerTemplate(QString scheme, QString protocolName, QString iconPath,

@@ -136,19 +136,6 @@ QString htmlBody(const QString& body) {
     return html;
 }
 
-// A folder only this user can read: the runtime folder, else the cache folder made private.
-QString privateFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!folder.isEmpty() && QDir(folder).exists())
-        return folder;
-    folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return folder;
-}
-
 // Inside a quoted value of a registry file: backslashes and double quotes escaped, line breaks
 // dropped so that no value can start a line of its own.
 QString registryValue(QString value) {
@@ -167,6 +154,18 @@ QString registryKeyName(QString name) {
 }
 
 } // namespace
+
+QString TextTemplates::privateFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!folder.isEmpty() && QDir(folder).exists())
+        return folder;
+    folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
 
 QString TextTemplates::createEml(QString subject, QString body) {
     if (!lastEmailPath.isEmpty()) {

@@ -93,7 +93,8 @@ public:
     // Keep-alive deadlines of the relay loop, monotonic seconds; 0 = not armed.
     int64_t idleExpireTime = 0;
     int64_t pingExpireTime = 0;
-    time_t sessionExpireTime = 0;
+    // Written by the session thread, read each second by the tray on the GUI thread.
+    std::atomic<time_t> sessionExpireTime{0};
     SessionExpireType sessionExpireType = SessionExpireType0;
     // Silence on the channels, in seconds, after which the connection counts as lost; at 0 or
     // less neither deadline is armed.

@@ -390,7 +390,11 @@ TEST_F(ControllerModules, ClearingEmptiesTheListViewAndTheSwitchMenu) {
     ASSERT_EQ(view->participantsView()->count(), 2);
     view->updateParticipantColor(2, QColor(1, 2, 3));
     EXPECT_EQ(view->participantsView()->item(1)->foreground().color(), QColor(1, 2, 3));
-    QMenu* menu = controller->getTrayManager().getSwitchPresenterMenu();
+    // The presenter's tray menu lists Ann as a presenter candidate.
+    ApplicationState::Instance()->setState(ApplicationState::Presenting);
+    controller->getTrayManager().customizeMenu();
+    QMenu* menu = controller->getTrayManager().switchPresenterMenu();
+    ASSERT_TRUE(menu);
     menu->addAction(QStringLiteral("Ann"));
 
     emit controller->clearParticipantsList();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <QTime>
 #include <functional>
+
+class QUrl;
 
 // Small helpers of the user interface.
 class Tools {
@@ -18,6 +22,42 @@ public:
     static bool removeFolder(const QString& path);
     // Whether the program was started through a separate starter program; never on this platform.
     static bool isLocationStarter() { return false; }
+
+    // Whether the system locale's long or short time format is a 12-hour clock (holds "h:").
+    static bool isAMPMClockFormatInUse();
+    // The hour on a 12-hour clock (0 becomes 12, 13 to 23 lose 12); minutes and seconds kept,
+    // milliseconds 0.
+    static QTime getAMPMTimeFrom24hTime(const QTime& time);
+    // 1 (PM) for hours above 11, else 0 (AM).
+    static int getAMPMIndexFrom24hTime(const QTime& time);
+    // Back to a 24-hour clock: with index 0 hour 12 becomes 0, with 1 every other hour gains 12;
+    // any other index keeps the hour. Milliseconds 0.
+    static QTime get24hTimeFromAMPMTime(const QTime& time, int ampmIndex);
+    // The system's time zone name; "Local Time Zone" when it has none.
+    static QString getLocalTimeZoneFromOS();
+    // The current local offset from UTC as "(UTC+hh:mm)" ("-" below -59 seconds).
+    static QString createUTCdelayString();
+    // The colour with delta added to red, green and blue, each kept within 0..255; opaque.
+    static QColor modifyColor(const QColor& colour, int delta);
+    // A byte count in steps of 1000 with three decimals: bytes up to 1000, then KB, above
+    // 1,000,999 MB and above 1,000,999,999 GB; "/sec" appended for a rate.
+    static QString bytes2MBytes(unsigned long long bytes, bool perSecond);
+    // The text as UTF-8, percent-encoded except letters, digits and "-._~" (mailto addresses).
+    static QString mailEncode(const QString& text);
+    // Writes the calendar entry "Session.ics" (only this user can read it) and hands it to the
+    // calendar program. Text values are escaped and long lines folded, so no value can add a
+    // property of its own; `date`, `time` (with its seconds and an optional "Z"), `minutes` and
+    // `rule` are the program's own. Returns the file's path; empty, and nothing opened, when it
+    // could not be written.
+    static QString createICS(QString uid, QString summary, QString location, QString description,
+                             QString date, QString time, QString minutes, QString rule);
+
+    // Test seam: where createICS writes (empty: the private folder of the invitation files).
+    static void setCalendarFolder(const QString& folder);
+    // Test seam: how addresses are opened (empty: the desktop's handler).
+    using UrlOpener = std::function<bool(const QUrl& url)>;
+    static void setUrlOpener(UrlOpener opener);
+    static bool openUrl(const QUrl& url);
 
     // Test seam: how removeFolder removes one file, link or emptied folder; empty restores the
     // file system's own removal.

@@ -205,6 +205,48 @@ TEST_F(EntryTest, InitialisationMakesTheClipboardSharingAndTheInSessionPanels) {
     }
 }
 
+// The tray's menu texts, separators as "|".
+QStringList trayMenuTexts(TrayManager& tray) {
+    tray.customizeMenu();
+    QStringList texts;
+    for (QAction* action : tray.currentMenu()->actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+TEST_F(EntryTest, TheTrayReachesTheControllerThroughItsHooks) {
+    app().initialize();
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    TrayManager& tray = controller->getTrayManager();
+    EXPECT_EQ(trayMenuTexts(tray).mid(0, 2), QStringList({"Join Session", "Start Session"}));
+    EXPECT_EQ(trayMenuTexts(tray).last(), QStringLiteral("Exit"));
+
+    // Viewing: the viewer's menu, and its entry brings the viewer window up.
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    EXPECT_EQ(trayMenuTexts(tray).mid(0, 3),
+              QStringList({"Show Viewer Window", "|", "Leave Session"}));
+    tray.currentMenu()->actions().at(0)->trigger();
+    EXPECT_TRUE(controller->getViewerDlg().isVisible());
+
+    // A lost connection covers the viewer window and cycles its blink phase; clearing the
+    // session ends both.
+    qint64 now = 0;
+    tray.setClock({[&now] { return now; }, {}});
+    tray.onConnectionLost();
+    now += TrayManager::kConnectionLostDelayMs;
+    tray.checkConnectionLost();
+    EXPECT_TRUE(controller->getViewerDlg().isDisconnectedOverlay());
+    EXPECT_EQ(controller->getViewerDlg().disconnectBlinkPhase(), 1);
+    tray.blinkStep();
+    EXPECT_EQ(controller->getViewerDlg().disconnectBlinkPhase(), 2);
+    controller->clearSession(false, nullptr, false);
+    runEventsFor(20);
+    EXPECT_FALSE(controller->getViewerDlg().isDisconnectedOverlay());
+    EXPECT_EQ(controller->getViewerDlg().disconnectBlinkPhase(), 0);
+    EXPECT_FALSE(tray.isConnectionBlinking());
+    tray.setClock({});
+}
+
 TEST(EntryStyleSheet, AdditionsSurroundTheResourceSheet) {
     EXPECT_EQ(Application::buildStyleSheet(QStringLiteral("X{}")),
               QStringLiteral("QWidget\n{\n\tfont-size: 11px;\n}\nX{}"

@@ -185,10 +185,11 @@ TEST(TrayManagerNotices, NoticesFromAnyThreadAreLoggedAndShownOnTheGuiThread) {
     QList<QThread*> shownOn;
     QObject::connect(&tray, &TrayManager::notificatorShown, &tray,
                      [&](const QString&) { shownOn.append(QThread::currentThread()); });
-    // Before the icon exists a notice is only logged.
+    // Notices go to the desktop, with or without an icon.
     tray.showNotificator(QStringLiteral("early"));
     runEventsFor(20);
-    EXPECT_TRUE(shownOn.isEmpty());
+    EXPECT_EQ(shownOn.size(), 1);
+    shownOn.clear();
 
     tray.createTrayManager();
     ASSERT_TRUE(tray.hasTrayIcon());

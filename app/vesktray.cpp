@@ -1,0 +1,125 @@
+// The tray's hooks into the controller and its requests to the session worker.
+#include "app/applicationstate.h"
+#include "app/sessionworkerthread.h"
+#include "app/vesk.h"
+
+#include "model/participantsmanager.h"
+#include "runtime/log.h"
+
+void Vesk::installTrayHooks() {
+    TrayManager::Hooks hooks;
+    hooks.sessionState = [] { return int(ApplicationState::Instance()->getState()); };
+    hooks.isConnecting = [this] {
+        const int state = sessionCommunicator.getConnectionState();
+        return state == SessionCommunicator::CS_CREATING_SESSION ||
+               state == SessionCommunicator::CS_JOINING_SESSION;
+    };
+    // installed with the join operations' waiting for the presenter
+    hooks.isWaitingForPresenter = nullptr;
+    hooks.isPresenterRole = [this] { return isSessionCreator(); };
+    hooks.userFeatures = [this] { return *sessionSettings.getUserFeatures(); };
+    hooks.notificationsAllowed = [this] {
+        if (isPresenting())
+            return sessionSettings.getPresenterFeatures()->areNotificationsAllowed();
+        return sessionSettings.getViewerFeatures()->areNotificationsAllowed();
+    };
+    hooks.recordingAllowed = [this] {
+        if (isPresenting())
+            return sessionSettings.getPresenterFeatures()->isRecordingAllowed();
+        return sessionSettings.getViewerFeatures()->isRecordingAllowed();
+    };
+    hooks.isLocked = [this] { return sessionCommunicator.sessionLocked.load(); };
+    hooks.isPaused = [this] { return providerCommunicator.isPaused(); };
+    hooks.isRecording = [this] { return sessionRecorder.isStarted(); };
+    hooks.viewerHoldsControl = [this] { return viewerCommunicator.isRemoteControlActive(); };
+    hooks.sessionKey = [this] { return getCurrentSessionKey(); };
+    hooks.participants = [] {
+        ParticipantsManager& list = ParticipantsManager::participantsManager;
+        QList<QSharedPointer<ParticipantInfo>> people;
+        const int count = list.getParticipantsCount();
+        for (int i = 0; i < count; ++i)
+            if (QSharedPointer<ParticipantInfo> participant = list.getParticipant(i))
+                people << participant;
+        return people;
+    };
+    // The panels are the main window's (the tray's default).
+    hooks.expiryTime = [this] { return sessionCommunicator.getSessionExpireTime(); };
+
+    hooks.exit = [this] { onMenuExit(); };
+    // installed with the leave operation
+    hooks.leaveSession = nullptr;
+    // installed with the end operation
+    hooks.endSession = nullptr;
+    hooks.lockSession = [this] { lockSession(); };
+    hooks.pauseSession = [this] { pauseSession(); };
+    hooks.toggleRecording = [this] { doRecording(); };
+    // installed with the back-monitor toggle of the panel and window state control
+    hooks.toggleBackMonitor = nullptr;
+    hooks.showViewerWindow = [this] {
+        viewerDlg.show();
+        viewerDlg.raise();
+        viewerDlg.activateWindow();
+    };
+    hooks.stopViewerRemoteControl = [this] {
+        viewerDlg.onRemoteControlStopped();
+        viewerCommunicator.sendStopRemoteControl();
+    };
+    hooks.switchPresenter = [this](int participantId) { switchPresenter(participantId); };
+    hooks.cancelSwitchPresenter = [this] { cancelSwitchPresenter(); };
+
+    hooks.grantRemoteControl = [this](int participantId) {
+        providerCommunicator.startRemoteControl(participantId);
+    };
+    hooks.revokeRemoteControl = [this] { providerCommunicator.stopRemoteControl(); };
+    hooks.setRemoteControlStatus = [](int participantId, bool holds) {
+        ParticipantsManager::participantsManager.setRemoteControlStatusById(participantId, holds);
+    };
+    hooks.sendRemoteControlStatus = [this](int participantId, bool holds) {
+        const int self = sessionCommunicator.partyId.load();
+        ParticipantsManager& list = ParticipantsManager::participantsManager;
+        for (int i = 0; i < list.getParticipantsCount(); ++i)
+            if (QSharedPointer<ParticipantInfo> participant = list.getParticipant(i))
+                if (participant->id != self)
+                    sendRemoteStatusToSelectedParticipant(participant->id, participantId, holds);
+    };
+
+    hooks.setViewerOverlay = [this](bool on) {
+        viewerDlg.setDisconnectedOverlay(on);
+        viewerDlg.update();
+    };
+    hooks.setViewerBlinkPhase = [this](int phase) {
+        viewerDlg.setDisconnectBlinkPhase(phase);
+        viewerDlg.update();
+    };
+
+    hooks.autoCreateSession = [this](TrayManager::AutoConnect& wanted) {
+        if (!autoCreateSession())
+            return false;
+        wanted = {autoCreateParameters.time, autoCreateParameters.key,
+                  autoCreateParameters.password, autoCreateParameters.screenName};
+        return true;
+    };
+    hooks.autoJoinSession = [this](TrayManager::AutoConnect& wanted) {
+        if (!autoJoinSession())
+            return false;
+        wanted = {autoJoinParameters.time, autoJoinParameters.key, autoJoinParameters.password,
+                  autoJoinParameters.screenName};
+        return true;
+    };
+    hooks.markStartedAsAutoCreated = [] {
+        ApplicationState::Instance()->setStartedAsAutoCreatedSession(true);
+    };
+    trayManager.setHooks(hooks);
+
+    SessionWorkerThread* worker = SessionWorkerThreadController::Instance()->getWorker();
+    connect(&trayManager, &TrayManager::startSessionUseProfile, worker,
+            &SessionWorkerThread::onStartSessionUseProfile, Qt::QueuedConnection);
+    if (VESKTray* tray = trayManager.veskTray()) {
+        connect(tray, &VESKTray::startSessionKey, worker, &SessionWorkerThread::onStartSessionKey,
+                Qt::QueuedConnection);
+        connect(tray, &VESKTray::joinSessionKey, worker, &SessionWorkerThread::onJoinSessionKey,
+                Qt::QueuedConnection);
+    }
+    trayManager.setAppropriateIconAndTooltip(true);
+    logDebug("Vesk: tray hooks installed");
+}

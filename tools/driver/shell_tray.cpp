@@ -1,0 +1,208 @@
+// Renders the tray menu of every session state (with its sub-menus beside it) and a form of the
+// small input widgets to PNG files under /tmp.
+#include "app/application.h"
+#include "model/participantinfo.h"
+#include "resources/resources.h"
+#include "tests/support/eventloop.h"
+#include "tests/support/fakepanel.h"
+#include "tools/driver/driverstep.h"
+#include "ui/shell/inputwidgets.h"
+#include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/traymanager.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+void save(const QImage& image, const char* path) {
+    const bool saved = image.save(QString::fromLatin1(path));
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
+}
+
+QPixmap menuPicture(QMenu* menu) {
+    menu->ensurePolished();
+    menu->adjustSize();
+    return menu->grab();
+}
+
+// The menu with each sub-menu drawn to its right, level with its entry, on a desktop colour.
+void saveMenu(QMenu* menu, const char* path) {
+    const QPixmap main = menuPicture(menu);
+    QList<QPair<QPoint, QPixmap>> subs;
+    int width = main.width();
+    int height = main.height();
+    int x = main.width() + 4;
+    for (QAction* action : menu->actions()) {
+        if (!action->menu() || action->menu()->actions().isEmpty())
+            continue;
+        const QPixmap sub = menuPicture(action->menu());
+        const QPoint at(x, menu->actionGeometry(action).top());
+        subs << qMakePair(at, sub);
+        x += sub.width() + 4;
+        width = at.x() + sub.width();
+        height = qMax(height, at.y() + sub.height());
+    }
+    QImage scene(QSize(width, height) + QSize(16, 16), QImage::Format_ARGB32);
+    scene.fill(QColor(0x3b, 0x4a, 0x5a));
+    QPainter painter(&scene);
+    painter.drawPixmap(8, 8, main);
+    for (const auto& sub : subs)
+        painter.drawPixmap(sub.first + QPoint(8, 8), sub.second);
+    painter.end();
+    save(scene, path);
+}
+
+QSharedPointer<ParticipantInfo> person(int id, const char* name, bool presenter = false) {
+    auto p = QSharedPointer<ParticipantInfo>::create(id, QString::fromLatin1(name));
+    p->presenter = presenter;
+    p->canPresenter = true;
+    p->canRemoteControl = true;
+    return p;
+}
+
+void trayMenus() {
+    int state = 0;
+    bool waiting = false;
+    bool holds = true;
+    UserFeatures features;
+    features.setSwitchPresenterEnabled(true);
+    features.setRemoteControlEnabled(true);
+    features.setLockSessionEnabled(true);
+    features.setPauseEnabled(true);
+    features.setRecordingEnabled(true);
+    QList<QSharedPointer<ParticipantInfo>> people;
+    auto chat =
+        QSharedPointer<FakePanel>::create(Panel::PanelID::Chat, QStringLiteral("Chat"), 100, 24);
+    chat->showsInTrayMenu = true;
+    auto files = QSharedPointer<FakePanel>::create(Panel::PanelID::FileTransfer,
+                                                   QStringLiteral("File transfer"), 100, 24);
+    files->showsInTrayMenu = true;
+
+    TrayManager tray;
+    TrayManager::Hooks hooks;
+    hooks.sessionState = [&] { return state; };
+    hooks.isWaitingForPresenter = [&] { return waiting; };
+    hooks.isPresenterRole = [&] { return state == 1; };
+    hooks.userFeatures = [&] { return features; };
+    hooks.recordingAllowed = [] { return true; };
+    hooks.isRecording = [] { return true; };
+    hooks.isLocked = [] { return true; };
+    hooks.viewerHoldsControl = [&] { return holds; };
+    hooks.sessionKey = [] { return QStringLiteral("123456789"); };
+    hooks.participants = [&] { return people; };
+    hooks.panels = [&] { return QList<QSharedPointer<Panel>>{chat, files}; };
+    hooks.switchPresenter = [](int) {};
+    tray.setHooks(hooks);
+    tray.createTrayManager();
+
+    tray.customizeMenu();
+    saveMenu(tray.currentMenu(), "/tmp/pandello-tray-no-session.png");
+    waiting = true;
+    tray.customizeMenu();
+    saveMenu(tray.currentMenu(), "/tmp/pandello-tray-waiting.png");
+    waiting = false;
+    state = 2;
+    people = {person(1, "Ann", true), person(2, "Bob")};
+    tray.customizeMenu();
+    saveMenu(tray.currentMenu(), "/tmp/pandello-tray-viewer.png");
+
+    state = 1;
+    people = {person(1, "Ann", true), person(2, "Bob"), person(3, "Cid"), person(4, "Dora")};
+    people[2]->remoteControlStatus = true;
+    people[3]->canPresenter = false;
+    people[3]->canRemoteControl = false;
+    tray.customizeMenu();
+    saveMenu(tray.currentMenu(), "/tmp/pandello-tray-presenter.png");
+    // A switch asked from the tray: only its cancel is left.
+    QAction* bob = tray.switchPresenterMenu()->actions().value(0);
+    if (bob)
+        bob->trigger();
+    QCoreApplication::processEvents();
+    tray.customizeMenu();
+    saveMenu(tray.currentMenu(), "/tmp/pandello-tray-presenter-switching.png");
+    std::printf("tray tool tip: %s\n", qPrintable(tray.currentToolTip().replace('\n', " / ")));
+}
+
+void inputWidgets() {
+    QWidget form;
+    form.setObjectName(QStringLiteral("inputWidgetsForm"));
+    form.setStyleSheet(QStringLiteral("QWidget#inputWidgetsForm { background: white; }"));
+    auto* layout = new QFormLayout(&form);
+    auto* sessionId = new SessionIdLineEdit(&form);
+    sessionId->setSessionId(QStringLiteral("123456789"));
+    layout->addRow(QStringLiteral("Session ID:"), sessionId);
+    auto* name = new DisplayNameLineEdit(&form);
+    name->setText(QStringLiteral("Ann Example"));
+    layout->addRow(QStringLiteral("Your name:"), name);
+    auto* line = new QCustomLineEdit(&form);
+    line->setPlaceholderText(QStringLiteral("Topic"));
+    layout->addRow(QStringLiteral("Topic:"), line);
+    auto* text = new QCustomTextEdit(&form);
+    text->setPlainText(QStringLiteral("Agenda:\n1. Review\n2. Plans"));
+    text->setFixedHeight(64);
+    layout->addRow(QStringLiteral("Notes:"), text);
+    auto* quality = new PictureQualitySlider(&form);
+    quality->setRange(0, 4);
+    quality->setValue(3);
+    layout->addRow(QStringLiteral("Picture quality:"), quality);
+    auto* level = new AudioProgressBar(&form);
+    level->setValue(65);
+    layout->addRow(QStringLiteral("Microphone:"), level);
+    auto* muted = new AudioProgressBar(&form);
+    muted->setValue(30);
+    muted->setCustomizedDisabledAudioStyle();
+    layout->addRow(QStringLiteral("Muted:"), muted);
+    auto* combo = new QCustomComboBox(&form);
+    combo->addItem(QStringLiteral("Ann"), 1);
+    combo->addItem(QStringLiteral("Bob"), 2);
+    auto* off = new QListWidgetItem(QStringLiteral("Cid (cannot present)"));
+    combo->addItem(off);
+    combo->setItemEnabled(off, false);
+    combo->setCurrentIndex(0);
+    layout->addRow(QStringLiteral("Presenter:"), combo);
+    form.resize(360, form.sizeHint().height());
+    form.move(40, 40);
+    form.show();
+    runEventsFor(100);
+
+    // The form with the combo's list open below the combo.
+    combo->showPopup();
+    runEventsFor(50);
+    QListWidget* list = combo->listWidget();
+    const QPixmap formPicture = form.grab();
+    const QPixmap listPicture = list->grab();
+    const QPoint listAt = combo->mapTo(&form, QPoint(0, combo->height()));
+    QImage scene(QSize(form.width(), qMax(form.height(), listAt.y() + listPicture.height())) +
+                     QSize(16, 16),
+                 QImage::Format_ARGB32);
+    scene.fill(QColor(0x3b, 0x4a, 0x5a));
+    QPainter painter(&scene);
+    painter.drawPixmap(8, 8, formPicture);
+    painter.drawPixmap(listAt + QPoint(8, 8), listPicture);
+    painter.end();
+    combo->hidePopup();
+    save(scene, "/tmp/pandello-input-widgets.png");
+}
+
+void run() {
+    Resources::init();
+    QFile sheet(QStringLiteral(":/app.qtcss"));
+    sheet.open(QIODevice::ReadOnly);
+    const QString savedSheet = qApp->styleSheet();
+    qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
+    trayMenus();
+    inputWidgets();
+    qApp->setStyleSheet(savedSheet);
+}
+
+DriverStep step("92-shell-tray-and-inputs", run);
+
+} // namespace

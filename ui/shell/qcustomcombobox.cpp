@@ -1,0 +1,169 @@
+#include "ui/shell/qcustomcombobox.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+QCustomComboBox::QCustomComboBox(QWidget* parent) : QComboBox(parent), list(new QListWidget(this)) {
+    list->setObjectName(QStringLiteral("m_comboList"));
+    list->setWindowFlags(Qt::Popup);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->installEventFilter(this);
+    list->hide();
+    setMaxVisibleItems(8);
+    connect(list, &QListWidget::itemClicked, this, &QCustomComboBox::onListClicked);
+}
+
+QCustomComboBox::~QCustomComboBox() = default;
+
+void QCustomComboBox::clear() {
+    list->clear();
+    shown.clear();
+    update();
+}
+
+void QCustomComboBox::addItem(const QString& text, const QVariant& data) {
+    auto* row = new QListWidgetItem(text);
+    row->setData(Qt::UserRole, data);
+    addItem(row);
+}
+
+void QCustomComboBox::addItem(const QIcon& icon, const QString& text, const QVariant& data) {
+    auto* row = new QListWidgetItem(icon, text);
+    row->setData(Qt::UserRole, data);
+    addItem(row);
+}
+
+void QCustomComboBox::addItem(QListWidgetItem* item) {
+    if (item)
+        list->addItem(item);
+}
+
+void QCustomComboBox::removeItem(int index) {
+    delete list->takeItem(index);
+}
+
+void QCustomComboBox::setItemEnabled(QListWidgetItem* item, bool enabled) {
+    if (!item)
+        return;
+    item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled
+                           : item->flags() & ~Qt::ItemIsEnabled);
+}
+
+QListWidgetItem* QCustomComboBox::item(int index) const {
+    return list->item(index);
+}
+
+void QCustomComboBox::setCurrentIndex(int index) {
+    current = index;
+    if (QListWidgetItem* row = list->item(index)) {
+        list->setCurrentItem(row);
+        shown = row->text();
+    }
+    update();
+}
+
+QVariant QCustomComboBox::itemData(int index) const {
+    const QListWidgetItem* row = list->item(index);
+    return row ? row->data(Qt::UserRole) : QVariant(0);
+}
+
+int QCustomComboBox::findData(const QVariant& data) const {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole) == data)
+            return i;
+    return -1;
+}
+
+void QCustomComboBox::setItemText(int index, const QString& text) {
+    if (QListWidgetItem* row = list->item(index))
+        row->setText(text);
+}
+
+QString QCustomComboBox::itemText(int index) const {
+    const QListWidgetItem* row = list->item(index);
+    return row ? row->text() : QString();
+}
+
+void QCustomComboBox::setEditText(const QString& text) {
+    shown = text;
+    update();
+}
+
+int QCustomComboBox::count() const {
+    return list->count();
+}
+
+bool QCustomComboBox::isPopupVisible() const {
+    return list->isVisible();
+}
+
+void QCustomComboBox::showPopup() {
+    if (list->count() == 0)
+        return;
+    // A pop-up window does not inherit its owner's font: the rows read like the combo.
+    list->setFont(font());
+    const int rows = qMin(list->count(), qMax(1, maxVisibleItems()));
+    const int rowHeight = qMax(list->sizeHintForRow(0), fontMetrics().height() + 4);
+    list->setFixedSize(qMax(width(), list->sizeHintForColumn(0) + 8),
+                       rows * rowHeight + 2 * list->frameWidth());
+    list->move(mapToGlobal(QPoint(0, height())));
+    if (QListWidgetItem* row = list->item(current))
+        list->setCurrentItem(row);
+    list->show();
+    list->setFocus();
+}
+
+void QCustomComboBox::hidePopup() {
+    list->hide();
+}
+
+void QCustomComboBox::mousePressEvent(QMouseEvent* event) {
+    emit Clicked();
+    if (event->button() != Qt::LeftButton || !isEnabled())
+        return;
+    if (list->isVisible())
+        hidePopup();
+    else
+        showPopup();
+}
+
+void QCustomComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = shown;
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool QCustomComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            hidePopup();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            onListClicked(list->currentItem());
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void QCustomComboBox::onListClicked(QListWidgetItem* item) {
+    // A disabled row is shown but cannot be chosen.
+    if (!item || !(item->flags() & Qt::ItemIsEnabled))
+        return;
+    const int row = list->row(item);
+    current = row;
+    shown = item->text();
+    hidePopup();
+    update();
+    emit itemClicked(item);
+    emit activated(row);
+}
