@@ -42,6 +42,24 @@ function(pandello_library name)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC pandello_options ${ARG_DEPS})
   target_link_libraries(pandello_all INTERFACE ${name})
+  pandello_moc_follows_headers(${name} ${sources})
+endfunction()
+
+# With Ninja, AUTOMOC re-runs only when a header it already read changes: a header added later (a
+# merge, a pull) would stay without its meta-object code until the build folder is cleaned. When
+# the target's list of headers changes, its AUTOMOC step is made to run again.
+function(pandello_moc_follows_headers target)
+  set(headers ${ARGN})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  string(SHA256 digest "${headers}")
+  set(mark ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen.headers)
+  if(EXISTS ${mark})
+    file(READ ${mark} previous)
+    if(NOT previous STREQUAL digest)
+      file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+  endif()
+  file(WRITE ${mark} ${digest})
 endfunction()
 
 # pandello_tests(<folder> [LIBS <libs>...] [GUI] [X11]): the tests of one folder, tests/<folder>/*.cpp,
