@@ -11,7 +11,11 @@
 class CustomEvent : public QEvent {
 public:
     // Codes handled by the controller's event switch.
-    enum Code { PROXY_AUTHENTICATION_REQUIRED = 61 };
+    enum Code {
+        JOIN_CANCELLED = 23,
+        PROXY_AUTHENTICATION_REQUIRED = 61,
+        CANCEL_JOIN_SESSION = 92,
+    };
 
     CustomEvent(int code, quint64 value1 = 0, quint64 value2 = 0);
     // `value1` is the address of the copy of `length` bytes (null for none), `value2` the length.

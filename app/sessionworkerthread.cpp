@@ -71,6 +71,12 @@ bool SessionWorkerThread::noSessionRunning() {
 
 void SessionWorkerThread::onStarted() {
     logInfo("SessionWorkerThread: Started thread");
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    const auto queued = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
+    connect(this, &SessionWorkerThread::panelStartStateSessionSetPassword, controller.data(),
+            &Vesk::onSetPanelStartStateSetPassword, queued);
+    connect(this, &SessionWorkerThread::panelSchedulerHide, controller.data(),
+            &Vesk::onPanelSchedulerHide, queued);
 }
 
 void SessionWorkerThread::onFinished() {

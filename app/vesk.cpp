@@ -87,6 +87,8 @@ void Vesk::Delete() {
     if (controller) {
         controller->waitingLoungeDialog.reset();
         controller->backMonitorDialog.reset();
+        controller->presenterSwitchProgressDialog.reset();
+        controller->becomePresenterRequestDialog.reset();
         controller->balloonEventFilter.reset();
         controller->accountRegistrationDialog.reset();
         controller->sessionCommunicator.setFileReceiveListener(nullptr);
@@ -308,10 +310,7 @@ void Vesk::initialize() {
     commThreadController.start();
     trayManager.createTrayManager();
     trayManager.setTrayVisible(true);
-    waitingLoungeDialog = QSharedPointer<WaitingLoungeDialog>::create();
-    // Parentless, as top-level windows of their own.
-    backMonitorDialog = QSharedPointer<BackMonitorDialog>::create(nullptr);
-    backMonitorDialog->hide();
+    createSessionDialogs();
     accountRegistrationDialog = QSharedPointer<AccountRegistrationDialog>::create(nullptr);
     accountRegistrationDialog->hide();
     initializeLog();
@@ -321,6 +320,7 @@ void Vesk::initialize() {
     connect(this, &Vesk::connectionFailureDialog, this, &Vesk::onConnectionFailureDialog,
             Qt::BlockingQueuedConnection);
     connectSessionWorker();
+    connectPanelSlots();
     logInfo(QStringLiteral("Vesk::initialize: %1").arg(clientId));
     logInfo("Vesk::initialize: communicator threads started: SessionCommunicator, "
             "ProviderControlChannel, ProviderScreenChannel, ViewerScreenChannel, "

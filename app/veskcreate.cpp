@@ -190,10 +190,6 @@ void Vesk::createSessionViewingDirection(QString& key, QString& password, QStrin
     trayManager.setAppropriateIconAndTooltip(true);
 }
 
-void Vesk::joinSessionStrictKey(QString& key, QString&, QString&) {
-    logInfo(QStringLiteral("Vesk::joinSessionStrictKey: %1 (joining is not available yet)").arg(key));
-}
-
 void Vesk::onStartSessionViewingDirectionSetAtSessionStart(QString, QString, QString) {
     if (viewingDirection != 3)
         return;
@@ -214,7 +210,8 @@ void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
     onGuiThread([this] { viewerDlg.hide(); });
     emit setDefaultLanguage();
     emit clearSessionPanels(beforeCreateOrJoin);
-    // Waiting for a presenter ends with the join operations, which set it.
+    if (waitingForPresenter.exchange(false))
+        onGuiThread([this] { stopWaitingPresenter(); });
     providerCommunicator.stopRemoteControl();
     // The list belongs to the GUI thread; its views are told there.
     onGuiThread([] {

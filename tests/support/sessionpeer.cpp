@@ -1,7 +1,8 @@
 // pandello-sessionpeer: one participant in a process of its own, for the tests that run a
 // presenter and a viewer as two processes. It creates or joins a session through the given
 // web-service URLs and prints one line per event on standard output:
-//     CREATED <key>, JOINED, RELAY, PASSWORD_ASKED, WAITING, FAILED <what>, CANCELLED, LEFT
+//     CREATED <key>, JOINED, RELAY, PASSWORD_ASKED, WAITING, FAILED <what>, CANCELLED, LEFT,
+//     ENDED
 // It leaves the session and ends when its standard input closes (or reads "quit").
 //
 //     pandello-sessionpeer create|join --url <url>... --pool <folder> [--key <key>]
@@ -57,6 +58,7 @@ public:
             session->leaveSession();
     }
     void onSessionLeft() override { say(QStringLiteral("LEFT")); }
+    void onSessionEnded() override { say(QStringLiteral("ENDED")); }
 };
 
 int usage() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QRecursiveMutex>
 #include <cstdint>
 
 // The presenter's list of shareable items (new applications, desktop, taskbar and system,
@@ -8,13 +10,36 @@
 class CurtainManager : public QObject {
     Q_OBJECT
 public:
+    // A receiver of the preview pictures and item changes while it is registered.
+    class EventListener {
+    public:
+        virtual ~EventListener() = default;
+    };
+
     explicit CurtainManager(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Registers a receiver once; a second registration of the same one changes nothing.
+    void addEventListener(EventListener* listener) {
+        QMutexLocker hold(&listenerLock);
+        if (listener && !listeners.contains(listener))
+            listeners.append(listener);
+    }
+    void removeEventListener(EventListener* listener) {
+        QMutexLocker hold(&listenerLock);
+        listeners.removeAll(listener);
+    }
+    bool hasEventListener(EventListener* listener) const {
+        QMutexLocker hold(&listenerLock);
+        return listeners.contains(listener);
+    }
 
     // Prepares the list of shared applications.
     void initialize() { initialised = true; }
     bool isInitialized() const { return initialised; }
     // The colour hidden items are painted with, packed ARGB: opaque white.
     uint32_t getCurtainColor() const { return 0xFFFFFFFFu; }
+    // Whether layered windows are covered; nothing to cover on this platform.
+    void setCoverLayeredWindows(bool) {}
     // The participants changed; the shared windows' list follows.
     void onUpdateParticipantList() {}
     // The interface language changed: the shareable items' labels follow. None are listed yet.
@@ -22,6 +47,8 @@ public:
     int retranslationCount() const { return retranslations; }
 
 private:
+    mutable QRecursiveMutex listenerLock;
+    QList<EventListener*> listeners;
     bool initialised = false;
     int retranslations = 0;
 };

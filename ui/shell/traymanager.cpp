@@ -1,6 +1,7 @@
 #include "ui/shell/traymanager.h"
 
 #include "runtime/log.h"
+#include "ui/shell/mainwindow.h"
 
 #include <QAction>
 #include <QIcon>
@@ -68,4 +69,18 @@ void TrayManager::showOnGuiThread(const QString& text) {
         return;
     tray->showMessage(QObject::tr("Pandello+"), text);
     emit notificatorShown(text);
+}
+
+void TrayManager::customizeMenu() {
+    // The menu holds the entries of every state; what changes with the state comes with the
+    // session menus.
+    emit menuCustomized();
+}
+
+void TrayManager::onTrayIconClick() {
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    if (window->isVisible() && !window->isMinimized())
+        window->hideMainWindow();
+    else
+        window->activateMainWindow();
 }

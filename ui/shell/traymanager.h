@@ -31,12 +31,18 @@ public:
     // `sessionRunning` reports (installed by the application; none means no session).
     void setAppropriateIconAndTooltip(bool force);
     void setSessionStateSource(std::function<bool()> sessionRunning);
+    // Rebuilds the menu for the current state (GUI thread).
+    void customizeMenu();
+    // The icon's click: brings the main window forward, or hides it while it is shown.
+    void onTrayIconClick();
 
 signals:
     // The icon and tool tip were refreshed (GUI thread).
     void iconAndTooltipRefreshed(bool sessionRunning);
     // A notice went to the tray icon (GUI thread).
     void notificatorShown(const QString& text);
+    // The menu was rebuilt (GUI thread).
+    void menuCustomized();
 
 private:
     void showOnGuiThread(const QString& text);
