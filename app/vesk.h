@@ -57,6 +57,8 @@ class WaitingLoungeDialog;
 // of the program, and connects the lower parts to the main window. One instance, created on
 // first use and reached from any thread once it exists; built, initialised and deleted on the
 // GUI thread.
+class XMLItem;
+
 class Vesk : public QObject, public ICommThreadHost {
     Q_OBJECT
 public:
@@ -166,6 +168,11 @@ public:
     // The reason of the last failure, stored on a network thread and taken on the GUI thread.
     void setReason(int code, const QString& serverText);
     QString popReason();
+
+    // Module messages to one participant (any thread); a negative id is dropped with a log line.
+    void sendModuleMessage(unsigned char code, int recipientId, const unsigned char* data,
+                           int length);
+    void sendModuleMessage(unsigned char code, int recipientId, const XMLItem& item);
 
     // The user's screen name for joining and renaming.
     QString getScreenName() const;

@@ -1,10 +1,13 @@
 // The session worker: its thread, the order of its requests, the checks before a start and the
 // hand-over to the controller's create, with the controller against a local web service.
 #include "app/sessionworkerthread.h"
+#include "app/applicationstate.h"
 #include "app/vesk.h"
+#include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
 #include "runtime/exception.h"
 #include "runtime/text.h"
+#include "runtime/xmlitem.h"
 #include "tests/app/webservicerig.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/logcapture.h"
@@ -14,6 +17,7 @@
 #include "runtime/convert.h"
 #include "tests/support/recordingvalidator.h"
 #include "tests/support/serveevents.h"
+#include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 
 #include <QSignalSpy>
@@ -267,6 +271,8 @@ TEST_F(SessionWorkerTest, UseProfileWithoutAnyProfileStartsWithTheStoredArgument
     EXPECT_EQ(password.count(), 0);
     EXPECT_EQ(loading.count(), 1);
     EXPECT_TRUE(log.contains(QStringLiteral("-------- START SESSION: 424242424")));
+    // The wait ended at its limit and the create went on with what there was.
+    EXPECT_TRUE(log.contains(QStringLiteral("Waited Profiles Status: Not Loaded!")));
     // No profile and no account panel: the user hears why nothing starts, once.
     EXPECT_EQ(notices(), QStringList({kCannotStart}));
     EXPECT_EQ(controller->getSessionCommunicator().getConnectionState(), 0);
@@ -275,6 +281,8 @@ TEST_F(SessionWorkerTest, UseProfileWithoutAnyProfileStartsWithTheStoredArgument
 TEST_F(SessionWorkerTest, FreeAccountStartReloadsTheListUnderThePartnerIdFirst) {
     signIn();
     rememberDirect();
+    // The create waits for the reloaded list on its condition, however slow the machine.
+    Vesk::setProfileWaitLimit(60000);
     workers->start();
     request("onStartSessionFreeAccount");
     drain();
@@ -309,7 +317,17 @@ protected:
         session.setScreenSizeProvider([] { return QSize(1920, 1080); });
         session.initialize();
         session.start();
+        // As the controller's initialisation starts them: attaching the viewer side waits for
+        // its channels to take the start.
+        controller->getViewerCommunicator().start();
         rememberDirect();
+    }
+    void TearDown() override {
+        // The session's thread ends first, so that nothing tells the viewer side of the leave
+        // while its channels stop.
+        AppExitThread::stopWithin(controller->getSessionCommunicator(), "SessionCommunicator");
+        controller->getViewerCommunicator().stop(true);
+        SessionWorkerTest::TearDown();
     }
     void useDirection(int direction) {
         CatalogueService::Profile profile;
@@ -370,6 +388,8 @@ TEST_F(SessionCreateTest, WithoutAnAccountDirectionZeroCreatesUnderThePartnerIdA
     EXPECT_FALSE(controller->isJoined());
     EXPECT_TRUE(controller->isPresenterAnnouncement());
     EXPECT_EQ(log.count(QStringLiteral("-------- START SESSION: 123456789")), 1);
+    // The list was there already: no wait, so no line about it.
+    EXPECT_FALSE(log.contains(QStringLiteral("Waited Profiles Status")));
     EXPECT_EQ(joinHidden.count(), 1);
     EXPECT_EQ(starting.count(), 1);
     ASSERT_EQ(cleared.count(), 1);
@@ -534,3 +554,129 @@ TEST_F(SessionWorkerTest, PermissionsNarrowOrSetEverySessionSwitch) {
 #undef ROW
 
 } // namespace
+
+TEST_F(SessionCreateTest, ModuleMessagesForANegativeRecipientNeverLeaveTheController) {
+    useDirection(0);
+    loadProfiles();
+    createThroughKeySlot(QStringLiteral("123456789"), true);
+    ASSERT_TRUE(relaying());
+    const unsigned char payload[] = {'h', 'i', 0};
+    XMLItem settings("SessionSettings");
+    settings.addSubItem("chat", "yes");
+    controller->sendModuleMessage(61, -1, payload, sizeof payload);
+    controller->sendModuleMessage(21, -2, settings);
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::sendModuleMessage: Dropped sending module message: "
+                                       "61, invalid recipientID: -1")),
+              1);
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::sendModuleMessage: Dropped sending module message: "
+                                       "21, invalid recipientID: -2")),
+              1);
+    // A recipient the server does not know still goes out, in order after the refused ones.
+    controller->sendModuleMessage(61, 4711, payload, sizeof payload);
+    controller->sendModuleMessage(21, 4711, settings);
+    const int self = server.participantIds().at(0);
+    auto modules = [&] {
+        std::vector<QByteArray> found;
+        for (const auto& packet : server.participant(self).received)
+            if (packet.channel == SessionServer::CONTROL && packet.bytes.size() > 1 &&
+                static_cast<unsigned char>(packet.bytes.at(0)) == 40)
+                found.push_back(packet.bytes);
+        return found;
+    };
+    ASSERT_TRUE(serveEventsUntil([&] { return modules().size() >= 2; }, 30000));
+    const std::vector<QByteArray> sent = modules();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(sent[0].at(1)), 61);
+    EXPECT_TRUE(sent[0].endsWith(QByteArray("hi\0", 3)));
+    // The XML form carries the settings' text and no terminating zero.
+    EXPECT_EQ(static_cast<unsigned char>(sent[1].at(1)), 21);
+    EXPECT_TRUE(sent[1].contains("<SessionSettings"));
+    EXPECT_TRUE(sent[1].endsWith('>') || sent[1].endsWith('\n'));
+}
+
+class ViewingDirectionCreateTest : public SessionCreateTest,
+                                   public ::testing::WithParamInterface<int> {};
+
+TEST_P(ViewingDirectionCreateTest, ViewingOrMutualDirectionsAttachTheViewerSide) {
+    useDirection(GetParam());
+    loadProfiles();
+    createThroughKeySlot(QStringLiteral("123456789"), false);
+    ASSERT_TRUE(relaying());
+    SessionCommunicator& session = controller->getSessionCommunicator();
+    EXPECT_EQ(session.getEventListener(),
+              static_cast<ISessionEventListener*>(&controller->getViewerCommunicator()));
+    EXPECT_FALSE(controller->isPresenterAnnouncement());
+    EXPECT_TRUE(controller->isSessionCreator());
+    EXPECT_TRUE(controller->isViewing());
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_EQ(log.count(QStringLiteral("-------- START SESSION: 123456789")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ViewingDirectionCreateTest, ::testing::Values(1, 2));
+
+TEST_F(SessionCreateTest, AProfileListArrivingLateIsWaitedForAndItsDirectionUsed) {
+    useDirection(1);
+    catalogue.setProfileListDelay(2000);
+    Vesk::setProfileWaitLimit(60000);
+    // The start-up request for the list is still unanswered when the create comes.
+    store().loadProfiles();
+    ASSERT_FALSE(store().isProfileLoaded());
+    createThroughKeySlot(QStringLiteral("123456789"), false);
+    ASSERT_TRUE(relaying());
+    EXPECT_EQ(log.count(QStringLiteral("Vesk::waitForProfileLoad: Waited Profiles Status: Loaded")),
+              1);
+    EXPECT_EQ(controller->getSessionCommunicator().getEventListener(),
+              static_cast<ISessionEventListener*>(&controller->getViewerCommunicator()));
+}
+
+// Called by the worker as the create and join do, and by the session's end handlers.
+TEST_F(SessionCreateTest, ClearingASessionResetsItsStateOnTheGuiThreadAndKeepsKeyAndName) {
+    useDirection(0);
+    loadProfiles();
+    store().setAppSetting(QStringLiteral("USE_SESSION_PASSWORD"), true, QString());
+    store().setAppSetting(QStringLiteral("SESSION_PASSWORD"), QStringLiteral("stored"), QString());
+    createThroughKeySlot(QStringLiteral("111111111"), false);
+    ASSERT_TRUE(relaying());
+    const QString key = controller->getCurrentSessionKey();
+    const QString name = controller->getCurrentScreenName();
+    ASSERT_EQ(controller->getCurrentSessionPassword(), QStringLiteral("stored"));
+
+    ApplicationState::Instance()->setState(ApplicationState::Presenting);
+    controller->getViewerDlg().show();
+    ParticipantsManager& participants = ParticipantsManager::participantsManager;
+    participants.addParticipant(
+        QSharedPointer<ParticipantInfo>::create(7, QStringLiteral("Anna")));
+    participants.presenterCandidate = ParticipantInfo(7, QStringLiteral("Anna"));
+    watchNotices();
+    QStringList order;
+    QObject::connect(controller.data(), &Vesk::clearSessionPanels,
+                     [&order](bool before) { order << QStringLiteral("panels %1").arg(before); });
+    QObject::connect(controller.data(), &Vesk::clearParticipantsList,
+                     [&order] { order << QStringLiteral("participants"); });
+    ASSERT_TRUE(MainWindow::Instance()->isShowInSystemTrayEnabled());
+
+    QMetaObject::invokeMethod(worker(), [this] {
+        QString reason = QStringLiteral("The session has ended.");
+        controller->clearSession(false, &reason, false);
+        QString none;
+        controller->clearSession(false, &none, false);
+    }, Qt::QueuedConnection);
+    drain();
+
+    EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::NoSession);
+    // The main window heard of it (on its own thread).
+    EXPECT_FALSE(MainWindow::Instance()->isShowInSystemTrayEnabled());
+    EXPECT_FALSE(controller->getViewerDlg().isVisible());
+    EXPECT_EQ(order, QStringList({QStringLiteral("panels 0"), QStringLiteral("participants"),
+                                  QStringLiteral("panels 0"), QStringLiteral("participants")}));
+    EXPECT_EQ(participants.getParticipantsCount(), 0);
+    EXPECT_EQ(participants.presenterCandidate.id, 0);
+    EXPECT_TRUE(participants.presenterCandidate.name.isEmpty());
+    // The reason once; an empty one says nothing.
+    EXPECT_EQ(notices(), QStringList({QStringLiteral("The session has ended.")}));
+    EXPECT_TRUE(controller->getCurrentSessionPassword().isEmpty());
+    EXPECT_EQ(controller->getCurrentSessionKey(), key);
+    EXPECT_EQ(controller->getCurrentScreenName(), name);
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_FALSE(controller->isViewing());
+}

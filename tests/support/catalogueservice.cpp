@@ -6,6 +6,9 @@
 #include "tests/support/fakewebservice.h"
 #include "tests/support/loopback.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 void add(XMLItem& parent, const char* name, const QByteArray& value) {
@@ -249,6 +252,8 @@ void CatalogueService::answerProfiles(const XMLItem& request, XMLItem& reply) {
     record(request, "pcmd");
     const std::string command = valueOf(request, "pcmd");
     const int id = std::atoi(valueOf(request, "id").c_str());
+    if (command == "load" && profileListDelayMs.load() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(profileListDelayMs.load()));
     std::lock_guard<std::mutex> guard(lock);
     if (command == "load") {
         add(reply, "err_code", "-1");

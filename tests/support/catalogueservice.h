@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -52,6 +53,9 @@ public:
     // The listed profiles, replacing the one standard profile (id 1, viewing direction 0).
     void setProfiles(const std::vector<Profile>& profiles);
     std::vector<Profile> profiles() const;
+    // The profile list is answered this many milliseconds after it was asked for (a slow
+    // service); 0, the default, answers at once.
+    void setProfileListDelay(int ms) { profileListDelayMs = ms; }
     // The granted features with their data, replacing "every permission on".
     void setFeatures(const std::vector<std::pair<QString, QString>>& features);
     // The three picture addresses (waiting lounge, welcome screen, company logo) as GET paths of
@@ -92,6 +96,7 @@ private:
     int voiceMaximum = 0;
     std::vector<std::string> knownEmails;
     std::vector<std::map<std::string, std::string>> kept;
+    std::atomic<int> profileListDelayMs{0};
     int nextProfileId = 100;
     int nextReservation = 0;
 };

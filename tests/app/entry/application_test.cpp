@@ -7,6 +7,7 @@
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/serveevents.h"
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
@@ -85,14 +86,14 @@ TEST_F(EntryTest, AddressesOpenedBeforeInitialisationAreHandedOverAfterIt) {
 
 TEST_F(EntryTest, AddressOpenedWhileRunningIsHandedOverASecondLater) {
     app().initialize();
+    // Only a lower bound: a loaded machine may hold the event loop up for longer, never less.
+    QElapsedTimer since;
+    since.start();
     postFileOpen(kFirst);
-    runEventsFor(600);
-    EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL")), 0);
-    // The second is over by now, unless the loaded machine held the event loop up.
-    QElapsedTimer waited;
-    waited.start();
-    while (log.count(QStringLiteral("Vesk::loadURL")) == 0 && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(serveEventsUntil(
+        [this] { return log.count(QStringLiteral("Vesk::loadURL")) > 0; }, 30000));
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(since.elapsed(), 950);
     runEventsFor(100);
     EXPECT_EQ(log.count(QStringLiteral("Vesk::loadURL: ") + kFirst), 1);
 }
