@@ -46,6 +46,7 @@ void Vesk::connectPanelSlots() {
             this, &Vesk::onSetPanelStartSessionInstantSessions, queued);
     connect(&g_viewerEventListener, &ViewerEventListener::setPanelJoinStateJoinSession, this,
             &Vesk::onSetPanelJoinStateJoinSession, queued);
+    connect(&viewerDlg, &ViewerDlg::togglePanel, this, &Vesk::onTogglePanel, Qt::UniqueConnection);
     connect(SessionWorkerThreadController::Instance()->getWorker(),
             &SessionWorkerThread::panelStartStateSessionLoading, this,
             &Vesk::onSetPanelStartSessionLoading, queued);

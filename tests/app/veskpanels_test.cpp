@@ -17,6 +17,8 @@
 #include "ui/start/joinsessionpanel.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -282,6 +284,10 @@ TEST_F(VeskPanelsTest, SplashIsMadeOnceReusedThenHiddenAndDropped) {
     EXPECT_TRUE(first->isVisible());
     // A window of its own: the main window is top-level.
     EXPECT_EQ(first->parentWidget(), nullptr);
+    // Centred on the primary screen's available area.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(first->frameGeometry().center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(first->frameGeometry().center().y() - area.center().y()), 1);
     controller->showConnectionSplash();
     EXPECT_EQ(controller->getConnectionSplash(), first);
     QPointer<PresenterSwitchProgressDialog> watch = first.data();
@@ -450,6 +456,15 @@ TEST_F(VeskPanelsTest, WaitingForThePresenterDisablesTheButtonsAndSwitchesTheTex
     EXPECT_TRUE(action->isEnabled());
     EXPECT_FALSE(join->isWaitingPresenter());
     EXPECT_EQ(page->statusText(), connecting);
+}
+
+TEST_F(VeskPanelsTest, TheViewerWindowsPanelToggleShowsOrHidesTheMainWindow) {
+    controller->connectPanelSlots();
+    window->hide();
+    emit controller->getViewerDlg().togglePanel();
+    EXPECT_TRUE(window->isVisible());
+    emit controller->getViewerDlg().togglePanel();
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace
