@@ -40,7 +40,7 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(Actions given,
     connect(list, &QListWidget::itemSelectionChanged, this,
             [this] { buttonSwitch->setEnabled(!list->selectedItems().isEmpty()); });
     connect(list, &QListWidget::itemDoubleClicked, this,
-            &OrganizerSwitchRequestDialog::onDoubleClicked);
+            &OrganizerSwitchRequestDialog::handOver);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labelQuestion);
@@ -66,21 +66,18 @@ void OrganizerSwitchRequestDialog::onEndSession() {
 
 void OrganizerSwitchRequestDialog::onSwitchOrganizer() {
     const QList<QListWidgetItem*> chosen = list->selectedItems();
-    if (chosen.isEmpty())
-        return;
-    if (actions.switchOrganizer)
-        actions.switchOrganizer(chosenId(chosen.first()));
-    if (actions.leave)
-        actions.leave();
-    accept();
+    if (!chosen.isEmpty())
+        handOver(chosen.first());
 }
 
-void OrganizerSwitchRequestDialog::onDoubleClicked(QListWidgetItem* item) {
+void OrganizerSwitchRequestDialog::handOver(QListWidgetItem* item) {
     if (!item)
         return;
     if (actions.switchOrganizer)
         actions.switchOrganizer(chosenId(item));
-    if (actions.leaveSession)
-        actions.leaveSession();
+    // The controller's whole leave would ask this organizer again, since the role passes only
+    // when the server confirms it: a double click leaves as the button does.
+    if (actions.leave)
+        actions.leave();
     accept();
 }

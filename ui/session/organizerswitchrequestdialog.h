@@ -11,8 +11,9 @@ class QListWidgetItem;
 class QPushButton;
 
 // Asked of the organizer who leaves a running session: end it for everybody, hand the organizer
-// role to another participant and leave, or go back. Run modally; accepted after either of the
-// first two (the dialog has carried it out), rejected by going back.
+// role to another participant and leave (the button with a chosen participant, or a double click
+// on one), or go back. Run modally; accepted after either of the first two (the dialog has
+// carried it out), rejected by going back.
 class OrganizerSwitchRequestDialog : public QDialog {
     Q_OBJECT
 public:
@@ -22,10 +23,8 @@ public:
         std::function<void()> endSessionForAll;
         // Names the new organizer to the session server.
         std::function<void(int participantId)> switchOrganizer;
-        // Leaves the session (after a hand-over through the buttons).
+        // Leaves the session after a hand-over.
         std::function<void()> leave;
-        // The whole leave of the controller (after a hand-over by double click).
-        std::function<void()> leaveSession;
     };
     // One participant who can take the role: id and screen name.
     using Candidate = QPair<int, QString>;
@@ -38,7 +37,7 @@ public:
 private:
     void onEndSession();
     void onSwitchOrganizer();
-    void onDoubleClicked(QListWidgetItem* item);
+    void handOver(QListWidgetItem* item);
     int chosenId(QListWidgetItem* item) const;
 
     Actions actions;
