@@ -35,6 +35,7 @@
 #include <QUrl>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 
@@ -448,6 +449,8 @@ private:
     void setSessionStateDefaults();
     // Runs the widget work on the GUI thread: at once there, queued from elsewhere.
     static void onGuiThread(std::function<void()> work);
+    // The GUI thread's turn at the work queued by onGuiThread, in order.
+    Q_INVOKABLE void runGuiWork();
     // Tells the user a create could not go on.
     void createCannotGoOn(const char* why);
 
@@ -526,6 +529,10 @@ private:
     // Show new applications, hide desktop, taskbar and system, wallpaper, own windows.
     bool curtainFlags[5] = {true, true, true, true, true};
     bool curtainApplied = true;
+    // Work handed to the GUI thread, under a lock of our own: Qt's queue only carries the wake-up,
+    // so the hand-over is one a thread checker can follow.
+    std::mutex guiWorkMutex;
+    std::deque<std::function<void()>> guiWork;
     std::atomic<bool> waitingForPresenter{false};
     std::atomic<bool> connectionFailureOnCancel{true};
     std::atomic<qint64> joinStartTime{0};

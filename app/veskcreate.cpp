@@ -31,7 +31,31 @@ void Vesk::onGuiThread(std::function<void()> work) {
         work();
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    QSharedPointer<Vesk> controller = existingInstance();
+    if (!controller) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
+                                  Qt::QueuedConnection);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> hold(controller->guiWorkMutex);
+        controller->guiWork.push_back(std::move(work));
+    }
+    QMetaObject::invokeMethod(controller.data(), "runGuiWork", Qt::QueuedConnection);
+}
+
+void Vesk::runGuiWork() {
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::lock_guard<std::mutex> hold(guiWorkMutex);
+            if (guiWork.empty())
+                return;
+            work = std::move(guiWork.front());
+            guiWork.pop_front();
+        }
+        work();
+    }
 }
 
 void Vesk::createCannotGoOn(const char* why) {

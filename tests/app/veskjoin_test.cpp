@@ -9,6 +9,7 @@
 #include "net/proxy/proxymanager.h"
 #include "runtime/sessiontools.h"
 #include "runtime/text.h"
+#include "tests/app/threadprobe.h"
 #include "tests/app/webservicerig.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/logcapture.h"
@@ -240,10 +241,7 @@ protected:
                                               args...));
     }
     void drain() {
-        std::atomic<bool> reached{false};
-        QMetaObject::invokeMethod(workers->getWorker(), [&reached] { reached = true; },
-                                  Qt::QueuedConnection);
-        ASSERT_TRUE(serveEventsUntil([&] { return reached.load(); }, 60000));
+        ASSERT_TRUE(drainThread(workers->getThread()));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }

@@ -7,6 +7,7 @@
 #include "app/sessionworkerthread.h"
 #include "app/vesk.h"
 #include "model/participantsmanager.h"
+#include "tests/app/threadprobe.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/fakepanel.h"
 #include "tests/support/serveevents.h"
@@ -115,7 +116,7 @@ TEST_F(VeskPanelsTest, PageSettersAndHideSlotsReachedFromOtherThreadsRunOnTheGui
     ASSERT_TRUE(serveEventsUntil([&] { return workers->getThread().isRunning(); }));
     SessionWorkerThread* worker = workers->getWorker();
     // onStarted made the worker's own two connections on its thread.
-    QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(drainThread(workers->getThread()));
 
     fromAnotherThread([this] { emit controller->setPanelJoinStateConnecting(); });
     ASSERT_TRUE(serveEventsUntil([this] { return join->getWidgetState() == JoinSessionPanel::Connecting; }));

@@ -39,16 +39,15 @@ void TrayManager::setSessionStateSource(std::function<bool()> sessionRunning) {
 
 void TrayManager::setAppropriateIconAndTooltip(bool force) {
     Q_UNUSED(force)
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            const bool running = sessionState && sessionState();
-            if (tray)
-                tray->setToolTip(running ? QObject::tr("Pandello+ - session running")
-                                         : QObject::tr("Pandello+"));
-            emit iconAndTooltipRefreshed(running);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "refreshIconAndTooltip", Qt::QueuedConnection);
+}
+
+void TrayManager::refreshIconAndTooltip() {
+    const bool running = sessionState && sessionState();
+    if (tray)
+        tray->setToolTip(running ? QObject::tr("Pandello+ - session running")
+                                 : QObject::tr("Pandello+"));
+    emit iconAndTooltipRefreshed(running);
 }
 
 void TrayManager::setTrayVisible(bool visible) {

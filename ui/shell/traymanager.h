@@ -46,6 +46,8 @@ signals:
 
 private:
     void showOnGuiThread(const QString& text);
+    // Reached by name from any thread: nothing but the wake-up crosses Qt's queue.
+    Q_INVOKABLE void refreshIconAndTooltip();
 
     std::unique_ptr<QMenu> menu;
     std::unique_ptr<QSystemTrayIcon> tray;
