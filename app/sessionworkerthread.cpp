@@ -73,10 +73,10 @@ void SessionWorkerThread::onStarted() {
     logInfo("SessionWorkerThread: Started thread");
     QSharedPointer<Vesk> controller = Vesk::Instance();
     const auto queued = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
-    connect(this, &SessionWorkerThread::panelStartStateSessionSetPassword, controller.data(),
-            &Vesk::onSetPanelStartStateSetPassword, queued);
-    connect(this, &SessionWorkerThread::panelSchedulerHide, controller.data(),
-            &Vesk::onPanelSchedulerHide, queued);
+    connect(this, SIGNAL(panelStartStateSessionSetPassword()), controller.data(),
+            SLOT(onSetPanelStartStateSetPassword()), queued);
+    connect(this, SIGNAL(panelSchedulerHide()), controller.data(), SLOT(onPanelSchedulerHide()),
+            queued);
 }
 
 void SessionWorkerThread::onFinished() {

@@ -449,7 +449,10 @@ private:
     void setSessionStateDefaults();
     // Runs the widget work on the GUI thread: at once there, queued from elsewhere.
     static void onGuiThread(std::function<void()> work);
-    // The GUI thread's turn at the work queued by onGuiThread, in order.
+    // Queues the work for the GUI thread, also from the GUI thread itself: it runs after the
+    // events queued before it, as a queued call would.
+    static void postToGuiThread(std::function<void()> work);
+    // The GUI thread's turn at the next piece of work queued by postToGuiThread.
     Q_INVOKABLE void runGuiWork();
     // Tells the user a create could not go on.
     void createCannotGoOn(const char* why);
@@ -533,6 +536,7 @@ private:
     // so the hand-over is one a thread checker can follow.
     std::mutex guiWorkMutex;
     std::deque<std::function<void()>> guiWork;
+    bool clearSessionPanelsConnected = false;
     std::atomic<bool> waitingForPresenter{false};
     std::atomic<bool> connectionFailureOnCancel{true};
     std::atomic<qint64> joinStartTime{0};

@@ -31,31 +31,33 @@ void Vesk::onGuiThread(std::function<void()> work) {
         work();
         return;
     }
+    postToGuiThread(std::move(work));
+}
+
+void Vesk::postToGuiThread(std::function<void()> work) {
     QSharedPointer<Vesk> controller = existingInstance();
     if (!controller) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
                                   Qt::QueuedConnection);
         return;
     }
-    {
-        std::lock_guard<std::mutex> hold(controller->guiWorkMutex);
-        controller->guiWork.push_back(std::move(work));
-    }
+    // The work goes under our own lock; Qt's queue carries one wake-up per piece, so the pieces
+    // keep their place among the other events queued for the GUI thread.
+    std::lock_guard<std::mutex> hold(controller->guiWorkMutex);
+    controller->guiWork.push_back(std::move(work));
     QMetaObject::invokeMethod(controller.data(), "runGuiWork", Qt::QueuedConnection);
 }
 
 void Vesk::runGuiWork() {
-    for (;;) {
-        std::function<void()> work;
-        {
-            std::lock_guard<std::mutex> hold(guiWorkMutex);
-            if (guiWork.empty())
-                return;
-            work = std::move(guiWork.front());
-            guiWork.pop_front();
-        }
-        work();
+    std::function<void()> work;
+    {
+        std::lock_guard<std::mutex> hold(guiWorkMutex);
+        if (guiWork.empty())
+            return;
+        work = std::move(guiWork.front());
+        guiWork.pop_front();
     }
+    work();
 }
 
 void Vesk::createCannotGoOn(const char* why) {

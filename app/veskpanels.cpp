@@ -29,27 +29,38 @@ using veskpanels::setPageOf;
 
 void Vesk::connectPanelSlots() {
     const auto queued = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
-    connect(this, &Vesk::setPanelStartSessionStarting, this, &Vesk::onSetPanelStartSessionStarting,
-            queued);
-    connect(this, &Vesk::setPanelStartStateSessionLoading, this,
-            &Vesk::onSetPanelStartSessionLoading, queued);
-    connect(this, &Vesk::setPanelStartStateInstantSessions, this,
-            &Vesk::onSetPanelStartSessionInstantSessions, queued);
-    connect(this, &Vesk::setPanelJoinStateConnecting, this, &Vesk::onSetPanelJoinStateConnecting,
-            queued);
-    connect(this, &Vesk::setPanelJoinStateJoinSession, this, &Vesk::onSetPanelJoinStateJoinSession,
-            queued);
-    connect(this, &Vesk::clearSessionPanels, this, &Vesk::onClearSessionPanels, queued);
-    connect(this, &Vesk::joinPanelHide, this, &Vesk::onPanelJoinHide, queued);
-    connect(this, &Vesk::startPanelHide, this, &Vesk::onPanelStartHide, queued);
-    connect(&g_providerEventListener, &ProviderEventListener::setPanelStartStateInstantSessions,
-            this, &Vesk::onSetPanelStartSessionInstantSessions, queued);
-    connect(&g_viewerEventListener, &ViewerEventListener::setPanelJoinStateJoinSession, this,
-            &Vesk::onSetPanelJoinStateJoinSession, queued);
+    // By signature: a queued call without arguments then hands nothing of ours through Qt's
+    // queue, which a thread checker cannot follow.
+    const auto self = [this, queued](const char* signal, const char* slot) {
+        connect(this, signal, this, slot, queued);
+    };
+    self(SIGNAL(setPanelStartSessionStarting()), SLOT(onSetPanelStartSessionStarting()));
+    self(SIGNAL(setPanelStartStateSessionLoading()), SLOT(onSetPanelStartSessionLoading()));
+    self(SIGNAL(setPanelStartStateInstantSessions()), SLOT(onSetPanelStartSessionInstantSessions()));
+    self(SIGNAL(setPanelJoinStateConnecting()), SLOT(onSetPanelJoinStateConnecting()));
+    self(SIGNAL(setPanelJoinStateJoinSession()), SLOT(onSetPanelJoinStateJoinSession()));
+    self(SIGNAL(joinPanelHide()), SLOT(onPanelJoinHide()));
+    self(SIGNAL(startPanelHide()), SLOT(onPanelStartHide()));
+    // Its argument goes with the work under our own lock; the reset runs later on the GUI thread
+    // even when the GUI thread emits, as a queued connection would run it.
+    if (!clearSessionPanelsConnected) {
+        clearSessionPanelsConnected = true;
+        connect(this, &Vesk::clearSessionPanels, this,
+                [this](bool beforeCreateOrJoin) {
+                    postToGuiThread([this, beforeCreateOrJoin] {
+                        onClearSessionPanels(beforeCreateOrJoin);
+                    });
+                },
+                Qt::DirectConnection);
+    }
+    connect(&g_providerEventListener, SIGNAL(setPanelStartStateInstantSessions()), this,
+            SLOT(onSetPanelStartSessionInstantSessions()), queued);
+    connect(&g_viewerEventListener, SIGNAL(setPanelJoinStateJoinSession()), this,
+            SLOT(onSetPanelJoinStateJoinSession()), queued);
     connect(&viewerDlg, &ViewerDlg::togglePanel, this, &Vesk::onTogglePanel, Qt::UniqueConnection);
     connect(SessionWorkerThreadController::Instance()->getWorker(),
-            &SessionWorkerThread::panelStartStateSessionLoading, this,
-            &Vesk::onSetPanelStartSessionLoading, queued);
+            SIGNAL(panelStartStateSessionLoading()), this, SLOT(onSetPanelStartSessionLoading()),
+            queued);
 }
 
 // Page setters and hide slots

@@ -208,6 +208,7 @@ protected:
         controller->getTrayManager().createTrayManager();
         Vesk::setProfileWaitLimit(300);
         workers = SessionWorkerThreadController::Instance();
+        probe.reset(new ThreadProbe(workers->getThread()));
         controller->connectSessionWorker();
         controller->connectPanelSlots();
         controller->createSessionDialogs();
@@ -224,6 +225,7 @@ protected:
     }
     void TearDown() override {
         MessagePrompt::setDialogHook({});
+        ThreadProbe::dispose(probe.release(), workers->getThread());
         workers->stop(true);
         AppExitThread::stopWithin(controller->getSessionCommunicator(), "SessionCommunicator");
         controller->getViewerCommunicator().stop(true);
@@ -236,12 +238,8 @@ protected:
         WebServiceRig::TearDown();
         ApplicationState::Delete();
     }
-    template <typename... Args> void request(const char* slot, Args... args) {
-        ASSERT_TRUE(QMetaObject::invokeMethod(workers->getWorker(), slot, Qt::QueuedConnection,
-                                              args...));
-    }
     void drain() {
-        ASSERT_TRUE(drainThread(workers->getThread()));
+        ASSERT_TRUE(probe->drain());
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
@@ -271,8 +269,11 @@ protected:
     }
     void joinThroughTheWorker(const QString& key, const QString& password) {
         workers->start();
-        request("onJoinSessionKey", Q_ARG(QString, key), Q_ARG(QString, password),
-                Q_ARG(QString, QStringLiteral("Bo")));
+        // As the join form's request reaches the worker, in the worker's queue.
+        SessionWorkerThread* worker = workers->getWorker();
+        probe->post([worker, key, password] {
+            worker->onJoinSessionKey(key, password, QStringLiteral("Bo"));
+        });
         drain();
     }
     LookupService::Request lookupRequest(const char* cmd) const {
@@ -296,6 +297,7 @@ protected:
     SessionServer server;
     LookupService lookup{service, server};
     QSharedPointer<SessionWorkerThreadController> workers;
+    std::unique_ptr<ThreadProbe> probe;
     QSharedPointer<JoinSessionPanel> join;
     QTemporaryDir peerPool;
     std::unique_ptr<PeerProcess> presenter;
@@ -425,8 +427,10 @@ protected:
     void createWithAViewer() {
         loadProfiles();
         workers->start();
-        request("onStartSessionKey", Q_ARG(QString, QString()), Q_ARG(QString, QString()),
-                Q_ARG(QString, QStringLiteral("Org")), Q_ARG(bool, false));
+        SessionWorkerThread* worker = workers->getWorker();
+        probe->post([worker] {
+            worker->onStartSessionKey(QString(), QString(), QStringLiteral("Org"), false);
+        });
         drain();
         ASSERT_TRUE(relaying());
         ASSERT_TRUE(controller->getSessionCommunicator().organizer.load());

@@ -112,11 +112,12 @@ TEST_F(VeskPanelsTest, PageSettersAndHideSlotsReachedFromOtherThreadsRunOnTheGui
     QSharedPointer<FakePanel> scheduler = addPanel(Panel::PanelID::Scheduler);
     controller->connectPanelSlots();
     QSharedPointer<SessionWorkerThreadController> workers = SessionWorkerThreadController::Instance();
+    auto* probe = new ThreadProbe(workers->getThread());
     workers->start();
     ASSERT_TRUE(serveEventsUntil([&] { return workers->getThread().isRunning(); }));
     SessionWorkerThread* worker = workers->getWorker();
     // onStarted made the worker's own two connections on its thread.
-    ASSERT_TRUE(drainThread(workers->getThread()));
+    ASSERT_TRUE(probe->drain());
 
     fromAnotherThread([this] { emit controller->setPanelJoinStateConnecting(); });
     ASSERT_TRUE(serveEventsUntil([this] { return join->getWidgetState() == JoinSessionPanel::Connecting; }));
@@ -156,6 +157,7 @@ TEST_F(VeskPanelsTest, PageSettersAndHideSlotsReachedFromOtherThreadsRunOnTheGui
     });
     ASSERT_TRUE(serveEventsUntil([&] { return !start->isVisible() && !scheduler->isVisible(); }));
     EXPECT_EQ(join->offThreadCalls(), 0);
+    ThreadProbe::dispose(probe, workers->getThread());
     workers->stop(true);
 }
 
