@@ -70,6 +70,9 @@ void Application::installShellHooks() {
         QObject::connect(controller.data(), &Vesk::updateAllowedPanels, &window,
                          &MainWindow::onUpdateActionButtons);
         window.installEventFilter(controller->getBalloonEventFilter());
+        if (auto join = window.getPanel(Panel::PanelID::JoinSession).objectCast<JoinSessionPanel>())
+            QObject::connect(join.data(), &JoinSessionPanel::cancelJoin, controller.data(),
+                             &Vesk::sendCancelJoinSession);
         initMacNotificationHandlers(&window);
     };
     hooks.exit = [] { Vesk::Instance()->onMenuExit(); };

@@ -12,8 +12,10 @@ class CustomEvent : public QEvent {
 public:
     // Codes handled by the controller's event switch.
     enum Code {
+        JOIN_CANCELLED = 23,
         ASK_FOR_REMOTE_CONTROL = 31,
         PROXY_AUTHENTICATION_REQUIRED = 61,
+        CANCEL_JOIN_SESSION = 92,
         REMOTE_CONTROL_SET_ICON = 114,
         CALL_INFO = 115,
         REMOTE_KEYBOARD_COMBINATION = 116,

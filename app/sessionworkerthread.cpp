@@ -71,6 +71,12 @@ bool SessionWorkerThread::noSessionRunning() {
 
 void SessionWorkerThread::onStarted() {
     logInfo("SessionWorkerThread: Started thread");
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    const auto queued = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
+    connect(this, SIGNAL(panelStartStateSessionSetPassword()), controller.data(),
+            SLOT(onSetPanelStartStateSetPassword()), queued);
+    connect(this, SIGNAL(panelSchedulerHide()), controller.data(), SLOT(onPanelSchedulerHide()),
+            queued);
 }
 
 void SessionWorkerThread::onFinished() {

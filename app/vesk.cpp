@@ -88,6 +88,8 @@ void Vesk::Delete() {
     if (controller) {
         controller->waitingLoungeDialog.reset();
         controller->backMonitorDialog.reset();
+        controller->presenterSwitchProgressDialog.reset();
+        controller->becomePresenterRequestDialog.reset();
         controller->balloonEventFilter.reset();
         controller->accountRegistrationDialog.reset();
         controller->sessionCommunicator.setFileReceiveListener(nullptr);
@@ -319,10 +321,7 @@ void Vesk::initialize() {
     trayManager.createTrayManager();
     trayManager.setTrayVisible(true);
     installSessionPanelServices();
-    waitingLoungeDialog = QSharedPointer<WaitingLoungeDialog>::create();
-    // Parentless, as top-level windows of their own.
-    backMonitorDialog = QSharedPointer<BackMonitorDialog>::create(nullptr);
-    backMonitorDialog->hide();
+    createSessionDialogs();
     accountRegistrationDialog = QSharedPointer<AccountRegistrationDialog>::create(nullptr);
     accountRegistrationDialog->hide();
     initializeLog();
@@ -333,6 +332,7 @@ void Vesk::initialize() {
             Qt::BlockingQueuedConnection);
     connectSessionWorker();
     installTrayHooks();
+    connectPanelSlots();
     logInfo(QStringLiteral("Vesk::initialize: %1").arg(clientId));
     logInfo("Vesk::initialize: communicator threads started: SessionCommunicator, "
             "ProviderControlChannel, ProviderScreenChannel, ViewerScreenChannel, "

@@ -41,6 +41,7 @@
 #include <QUrl>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -51,6 +52,10 @@ class AccountRegistrationDialog;
 class ParticipantInfo;
 class QPainter;
 class BackMonitorDialog;
+class PresenterSwitchProgressDialog;
+class ParticipantInfo;
+class QDialog;
+class QLabel;
 class BalloonEventFilter;
 class CommThread;
 class DesktopMonitor;
@@ -331,8 +336,68 @@ public:
                                       QString& screenName, int viewDirection);
     void createSessionViewingDirection(QString& sessionKey, QString& sessionPassword,
                                        QString& screenName, bool strictKey, int viewDirection);
-    // Joining is built with the join operations; until then a join request is only logged.
+    // Joining, leaving and ending (veskjoin.cpp). The join runs on the session worker; leave and
+    // end on the GUI thread.
     void joinSessionStrictKey(QString& sessionKey, QString& sessionPassword, QString& screenName);
+    void joinSession(QString& sessionKey, QString& sessionPassword, QString& screenName);
+    // Prepares the recorder for a session: the key without "-", everything the session sends and
+    // receives offered to it.
+    void initRecorder(const char* sessionKey);
+    void leaveSession();
+    // Ends the session for everybody; with `leaveOnly` only leaves.
+    void endSession(bool leaveOnly);
+    void startWaitingPresenter();
+    void stopWaitingPresenter();
+    bool isWaitingForPresenter() const { return waitingForPresenter.load(); }
+    // The user cancels a join: the cancel runs later on the GUI thread (event 92), without the
+    // connection-failure dialog.
+    Q_INVOKABLE void sendCancelJoinSession();
+    bool isConnectionFailureOnCancel() const { return connectionFailureOnCancel.load(); }
+    void setConnectionFailureOnCancel(bool on) { connectionFailureOnCancel = on; }
+    // -1 cancels every participant's transfers.
+    void cancelAllFileTransfers(int participantId);
+    void hideBackMonitor();
+    bool isPresenterConnected() const;
+    bool isPresenterConnecting() const;
+    bool isViewerConnected() const;
+    bool isViewerConnecting() const;
+    // Seconds since the epoch when the last join was handed to the session.
+    qint64 getJoinStartTime() const { return joinStartTime.load(); }
+    SessionRecorder& getSessionRecorder() { return sessionRecorder; }
+    // The open become-presenter request dialog, set by its request handler.
+    void setBecomePresenterRequestDialog(QSharedPointer<QDialog> dialog);
+    QSharedPointer<QDialog> getBecomePresenterRequestDialog() const;
+
+    // Panels, splash and windows (veskpanels.cpp); GUI thread.
+    // The queued connections of the panel slots, the session worker's included.
+    void connectPanelSlots();
+    // Draws attention to a panel whose content changed where the user may not see it.
+    void signalPanelChange(int panelId);
+    void startTaskBarEntryBlinking();
+    // How the dock entry is alerted (QApplication::alert by default); for the tests.
+    void setAlertForTests(std::function<void(QWidget*, int)> alert);
+    void setViewerWindowTitle();
+    void setViewerWindowVistaPauseText();
+    QSharedPointer<ParticipantInfo> getParticipant(int id);
+    void onToggleBackMonitor();
+    void showConnectionSplash();
+    void hideConnectionSplash();
+    QSharedPointer<PresenterSwitchProgressDialog> getConnectionSplash() const;
+    void closeHelperDialogs();
+    void updateMonitorCheckboxesInApplicationSelection();
+    void setIsDisabledAeroEffect(bool disabled);
+    // Nothing to do on this platform.
+    void hideWallpaper() {}
+    void showConnectionOptions() {}
+    static void setBoldLabelText(QLabel* label, const QString& text);
+    // Centres the widget on the primary screen's available area, on either axis or both.
+    static void centerWidget(QWidget* widget, bool horizontal, bool vertical);
+    // Where centerWidget puts a frame of `size` now at `current` within `available`.
+    static QPoint centeredPosition(const QRect& available, const QSize& size,
+                                   const QPoint& current, bool horizontal, bool vertical);
+    QSharedPointer<BackMonitorDialog> getBackMonitorDialog() const { return backMonitorDialog; }
+    // The dialogs the initialisation creates, for the callers that run without it.
+    void createSessionDialogs();
     // Any thread: back to the state without a session; a non-empty reason becomes a tray notice.
     void clearSession(bool unused, QString* reason, bool beforeCreateOrJoin);
     void applyPermissionsToSessionSettings();
@@ -341,9 +406,16 @@ public:
     void updateAccountScreenname();
     void setConferenceCallInfo(const QString& info);
     QString getConferenceCallInfo() const;
+    // The key, password and screen name of the session in progress.
+    void setCurrentSession(const QString& key, const QString& password, const QString& screenName);
     QString getCurrentSessionKey() const;
     QString getCurrentSessionPassword() const;
     QString getCurrentScreenName() const;
+    // Test seam: the two role flags as a create or join leaves them.
+    void setRoleFlagsForTests(bool presentingFlag, bool viewingFlag) {
+        presenting = presentingFlag;
+        viewing = viewingFlag;
+    }
     bool isPresenting() const { return presenting.load(); }
     // Test seam: the presenting and viewing flags a create or join would set.
     void setSessionRoleForTests(bool isPresenting, bool isViewing) {
@@ -475,6 +547,21 @@ public slots:
     void onSendAltF4();
     // Applies the stored language; reached queued through setDefaultLanguage().
     void onSetDefaultLanguage();
+    // Panel pages and hides, reached queued from any thread (veskpanels.cpp).
+    void onSetPanelJoinStateConnecting();
+    void onSetPanelJoinStateJoinSession();
+    void onSetPanelStartSessionLoading();
+    void onSetPanelStartSessionStarting();
+    void onSetPanelStartStateSetPassword();
+    void onSetPanelStartSessionInstantSessions();
+    void onPanelJoinHide();
+    void onPanelStartHide();
+    void onPanelSchedulerHide();
+    // After clearSession: the join and start pages, the voice panel, the pending dialogs.
+    void onClearSessionPanels(bool beforeCreateOrJoin);
+    void onGetTelcoListForWaitingLounge();
+    void updateShowWaitingLounge();
+    void onTogglePanel();
     // GUI thread: shows the start page's viewing-direction question for a create in waiting.
     void onStartSessionViewingDirectionSetAtSessionStart(QString sessionKey,
                                                          QString sessionPassword,
@@ -551,6 +638,11 @@ private:
     void setSessionStateDefaults();
     // Runs the widget work on the GUI thread: at once there, queued from elsewhere.
     static void onGuiThread(std::function<void()> work);
+    // Queues the work for the GUI thread, also from the GUI thread itself: it runs after the
+    // events queued before it, as a queued call would.
+    static void postToGuiThread(std::function<void()> work);
+    // The GUI thread's turn at the next piece of work queued by postToGuiThread.
+    Q_INVOKABLE void runGuiWork();
     // Tells the user a create could not go on.
     void createCannotGoOn(const char* why);
     // Takes the record's session id, password and screen name as the ones to start with.
@@ -652,12 +744,20 @@ private:
     QString sessionScreenName;
     QString conferenceCallInfo;
     bool accountParked = false;
+    QSharedPointer<PresenterSwitchProgressDialog> presenterSwitchProgressDialog;
+    QSharedPointer<QDialog> becomePresenterRequestDialog;
+    std::function<void(QWidget*, int)> alertTaskBarEntry;
     // Show new applications, hide desktop, taskbar and system, wallpaper, own windows.
     bool curtainFlags[5] = {true, true, true, true, true};
     bool curtainApplied = true;
-    bool waitingForPresenter = false;
-    bool connectionFailureOnCancel = true;
-    int joinStartTime = 0;
+    // Work handed to the GUI thread, under a lock of our own: Qt's queue only carries the wake-up,
+    // so the hand-over is one a thread checker can follow.
+    std::mutex guiWorkMutex;
+    std::deque<std::function<void()>> guiWork;
+    bool clearSessionPanelsConnected = false;
+    std::atomic<bool> waitingForPresenter{false};
+    std::atomic<bool> connectionFailureOnCancel{true};
+    std::atomic<qint64> joinStartTime{0};
     bool updateCheckDone = false;
     std::atomic<bool> hideAccountRegistration{false};
     std::atomic<bool> exiting{false};

@@ -31,7 +31,33 @@ void Vesk::onGuiThread(std::function<void()> work) {
         work();
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    postToGuiThread(std::move(work));
+}
+
+void Vesk::postToGuiThread(std::function<void()> work) {
+    QSharedPointer<Vesk> controller = existingInstance();
+    if (!controller) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
+                                  Qt::QueuedConnection);
+        return;
+    }
+    // The work goes under our own lock; Qt's queue carries one wake-up per piece, so the pieces
+    // keep their place among the other events queued for the GUI thread.
+    std::lock_guard<std::mutex> hold(controller->guiWorkMutex);
+    controller->guiWork.push_back(std::move(work));
+    QMetaObject::invokeMethod(controller.data(), "runGuiWork", Qt::QueuedConnection);
+}
+
+void Vesk::runGuiWork() {
+    std::function<void()> work;
+    {
+        std::lock_guard<std::mutex> hold(guiWorkMutex);
+        if (guiWork.empty())
+            return;
+        work = std::move(guiWork.front());
+        guiWork.pop_front();
+    }
+    work();
 }
 
 void Vesk::createCannotGoOn(const char* why) {
@@ -190,10 +216,6 @@ void Vesk::createSessionViewingDirection(QString& key, QString& password, QStrin
     trayManager.setAppropriateIconAndTooltip(true);
 }
 
-void Vesk::joinSessionStrictKey(QString& key, QString&, QString&) {
-    logInfo(QStringLiteral("Vesk::joinSessionStrictKey: %1 (joining is not available yet)").arg(key));
-}
-
 void Vesk::onStartSessionViewingDirectionSetAtSessionStart(QString, QString, QString) {
     if (viewingDirection != 3)
         return;
@@ -214,7 +236,8 @@ void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
     onGuiThread([this] { viewerDlg.hide(); });
     emit setDefaultLanguage();
     emit clearSessionPanels(beforeCreateOrJoin);
-    // Waiting for a presenter ends with the join operations, which set it.
+    if (waitingForPresenter.exchange(false))
+        onGuiThread([this] { stopWaitingPresenter(); });
     providerCommunicator.stopRemoteControl();
     // The list belongs to the GUI thread; its views are told there.
     onGuiThread([] {

@@ -96,6 +96,8 @@ public:
     void onIdle();
 
     int getConnectionState() const { return connectionState.load(std::memory_order_acquire); }
+    // Test seam: puts the communicator into a connection state without a connection.
+    void setConnectionStateForTests(int state) { setState(state); }
     // The session password asked for during a join: the password first, then the flag.
     void supplyPassword(const QString& password);
     bool isPasswordSupplied() const { return passwordSupplied.load(std::memory_order_acquire); }

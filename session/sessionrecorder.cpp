@@ -45,6 +45,11 @@ void SessionRecorder::setSessionKey(const char* key) {
         sessionKey.clear();
 }
 
+QString SessionRecorder::getSessionKey() {
+    std::lock_guard<std::mutex> guard(lock);
+    return QString::fromLatin1(sessionKey.c_str());
+}
+
 bool SessionRecorder::setFolder(const QString& path) {
     QString stored = path;
     if (!stored.isEmpty() && !stored.endsWith(QLatin1Char('/')))

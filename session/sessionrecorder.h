@@ -38,6 +38,8 @@ public:
     // Keeps the key only when it is nine digits once every "-" is removed; any other key is kept
     // empty, so the file name has no key part and the key area stays zero.
     void setSessionKey(const char* key) override;
+    // The key kept for the file name and header; empty when none.
+    QString getSessionKey();
     // Appends the directory separator when missing and creates the folder with its parents; true
     // when it exists afterwards.
     bool setFolder(const QString& folder) override;

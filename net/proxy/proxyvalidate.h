@@ -81,6 +81,7 @@ public:
     int getSessionServerPort() const { return sessionServerPort; }
     const QString& getTunnelUrl() const { return tcpHttpUrl; }
     const QString& getAccountUser() const { return accountUser; }
+    const QString& getAccountPassword() const { return accountPassword; }
 
     QString getTimeoutBlacklist() const;
     QString getConnectionBlacklist() const;

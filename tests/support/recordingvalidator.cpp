@@ -27,6 +27,7 @@ bool RecordingValidator::validateConnection(QList<QSharedPointer<ProxyInfo>> can
     call.serverPort = getSessionServerPort();
     call.tunnelUrl = unshared(getTunnelUrl());
     call.accountUser = unshared(getAccountUser());
+    call.accountPassword = unshared(getAccountPassword());
     call.thread = QThread::currentThreadId();
     {
         std::lock_guard<std::mutex> hold(mutex);

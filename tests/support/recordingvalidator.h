@@ -22,6 +22,7 @@ public:
         int serverPort = 0;
         QString tunnelUrl;
         QString accountUser;
+        QString accountPassword;
         Qt::HANDLE thread = nullptr;
     };
 

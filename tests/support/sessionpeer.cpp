@@ -4,6 +4,7 @@
 //     CREATED <key>, JOINED, RELAY, PASSWORD_ASKED, WAITING, FAILED <what>, CANCELLED, LEFT,
 //     ID <own participant id> (after CREATED and JOINED), and for every module message received
 //     MODULE <code> <sender> <payload in hexadecimal>
+//     ENDED
 // It leaves the session and ends when its standard input closes (or reads "quit").
 //
 //     pandello-sessionpeer create|join --url <url>... --pool <folder> [--key <key>]
@@ -70,6 +71,7 @@ public:
             session->leaveSession();
     }
     void onSessionLeft() override { say(QStringLiteral("LEFT")); }
+    void onSessionEnded() override { say(QStringLiteral("ENDED")); }
 };
 
 int usage() {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ui/session/curtainmanager.h"
+
 #include <QDialog>
 #include <QPixmap>
 
 class QLabel;
 
 // The presenter's small always-on-top preview of what the viewers see.
-class BackMonitorDialog : public QDialog {
+class BackMonitorDialog : public QDialog, public CurtainManager::EventListener {
     Q_OBJECT
 public:
     explicit BackMonitorDialog(QWidget* parent);

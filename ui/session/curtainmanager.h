@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QRecursiveMutex>
 #include <cstdint>
 
 // The presenter's list of shareable items (new applications, desktop, taskbar and system,
@@ -8,7 +10,28 @@
 class CurtainManager : public QObject {
     Q_OBJECT
 public:
+    // A receiver of the preview pictures and item changes while it is registered.
+    class EventListener {
+    public:
+        virtual ~EventListener() = default;
+    };
+
     explicit CurtainManager(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Registers a receiver once; a second registration of the same one changes nothing.
+    void addEventListener(EventListener* listener) {
+        QMutexLocker hold(&listenerLock);
+        if (listener && !listeners.contains(listener))
+            listeners.append(listener);
+    }
+    void removeEventListener(EventListener* listener) {
+        QMutexLocker hold(&listenerLock);
+        listeners.removeAll(listener);
+    }
+    bool hasEventListener(EventListener* listener) const {
+        QMutexLocker hold(&listenerLock);
+        return listeners.contains(listener);
+    }
 
     // Prepares the list of shared applications.
     void initialize() { initialised = true; }
@@ -27,6 +50,8 @@ public:
     bool getItemState(int item) const {
         return item >= 0 && item < ItemCount ? itemStates[item] : false;
     }
+    // Whether layered windows are covered; nothing to cover on this platform.
+    void setCoverLayeredWindows(bool) {}
     // The participants changed; the shared windows' list follows.
     void onUpdateParticipantList() {}
     // The interface language changed: the shareable items' labels follow. None are listed yet.
@@ -38,6 +63,8 @@ signals:
 
 private:
     bool itemStates[ItemCount] = {true, true, true, true, true};
+    mutable QRecursiveMutex listenerLock;
+    QList<EventListener*> listeners;
     bool initialised = false;
     int retranslations = 0;
 };

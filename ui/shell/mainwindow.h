@@ -91,8 +91,10 @@ public:
     // Any thread: stores whether the tray option is on.
     void setShowInSystemTrayEnabled(bool enabled);
     bool isShowInSystemTrayEnabled() const { return showInSystemTray.load(); }
-    // Whether other windows cover this one; not known on this platform.
-    bool isOverlapped() const { return false; }
+    // Whether other windows cover this one; not known on this platform, so false unless a test
+    // says otherwise.
+    bool isOverlapped() const { return overlappedForTests; }
+    void setOverlappedForTests(bool overlapped) { overlappedForTests = overlapped; }
     QAction* exitAction() const { return actionExit; }
 
     // The action of a toolbar click: stops the button's blink; shows a hidden panel once its
@@ -162,6 +164,7 @@ private:
     QPointer<Panel> lastShown;
     int stackHeight = 0;
     bool initialised = false;
+    bool overlappedForTests = false;
     std::atomic<bool> showInSystemTray{false};
 };
 

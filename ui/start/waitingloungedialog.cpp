@@ -1,5 +1,7 @@
 #include "ui/start/waitingloungedialog.h"
 
+#include "runtime/sessiontools.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
@@ -8,11 +10,29 @@
 WaitingLoungeDialog::WaitingLoungeDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("m_waitingLoungeDialog"));
     setWindowTitle(QObject::tr("Pandello+"));
+    labelSession = new QLabel(this);
+    labelSession->setObjectName(QStringLiteral("m_lblWaitingLoungeSession"));
     picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("m_wlPicture"));
     picture->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(labelSession);
     layout->addWidget(picture);
+}
+
+void WaitingLoungeDialog::setSessionKey(const QString& key) {
+    sessionKey = key;
+}
+
+QString WaitingLoungeDialog::retrieveSessionKeyForTelcoListRequest() const {
+    return SessionTools::getSysKey(sessionKey);
+}
+
+void WaitingLoungeDialog::update() {
+    labelSession->setText(sessionKey.isEmpty()
+                              ? QString()
+                              : QObject::tr("Session %1").arg(SessionTools::getGUIKey(sessionKey)));
+    QDialog::update();
 }
 
 void WaitingLoungeDialog::setPictureSource(const QString& folder, const QString& url) {

@@ -4,8 +4,8 @@
 
 class QLabel;
 
-// The waiting lounge shown to viewers before the presenter arrives. For now it holds the
-// lounge picture: where its cached copy lies and showing it once it is there.
+// The waiting lounge shown to viewers before the presenter arrives: the session waited for, the
+// dial-in list's request, and the lounge picture (where its cached copy lies, shown once there).
 class WaitingLoungeDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,9 +25,22 @@ public:
     // Whether a picture is shown.
     bool hasImage() const;
 
+    // The key of the session waited for, as the lounge's session information gives it.
+    void setSessionKey(const QString& key);
+    // The session key to ask the dial-in list for.
+    QString retrieveSessionKeyForTelcoListRequest() const;
+    // Requests of the dial-in list made again after a failure; 0 when the lounge opens.
+    int getRetryCount() const { return retryCount; }
+    void setRetryCount(int count) { retryCount = count; }
+    // Refreshes the lounge from its session information.
+    void update();
+
 private:
     QString binFolder;
     QString pictureUrl;
     bool picturePending = false;
     QLabel* picture;
+    QLabel* labelSession;
+    QString sessionKey;
+    int retryCount = 0;
 };

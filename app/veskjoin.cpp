@@ -1,0 +1,232 @@
+// Joining a session as a viewer, leaving it and ending it for everybody, with the recorder's
+// preparation, the waiting-for-presenter state, the cancel of a join and the reset of the
+// session panels. The join runs on the session worker; leave and end on the GUI thread.
+#include "app/applicationstate.h"
+#include "app/customevent.h"
+#include "app/vesk.h"
+#include "app/veskpanelaccess.h"
+#include "model/participantsmanager.h"
+#include "net/proxy/proxymanager.h"
+#include "runtime/log.h"
+#include "ui/session/backmonitordialog.h"
+#include "ui/session/organizerswitchrequestdialog.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/messageprompt.h"
+#include "ui/shell/waitingdialog.h"
+#include "ui/start/joinsessionpanel.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDialog>
+
+namespace {
+
+const char kFreeAccountUser[] = "dovix";
+
+bool connectedState(int state) {
+    return state == SessionCommunicator::CS_RELAY ||
+           state == SessionCommunicator::CS_LEAVING_SESSION;
+}
+
+bool connectingState(int state) {
+    return state >= SessionCommunicator::CS_CREATING_SESSION &&
+           state <= SessionCommunicator::CS_CANCELLING;
+}
+
+} // namespace
+
+using veskpanels::panelOf;
+using veskpanels::setPageOf;
+
+void Vesk::joinSessionStrictKey(QString& key, QString& password, QString& name) {
+    viewing = true;
+    presenting = false;
+    joinSession(key, password, name);
+}
+
+void Vesk::joinSession(QString& key, QString& password, QString& name) {
+    // A join refused because a session runs must leave that session's account alone, so the
+    // account is parked only once the join goes ahead.
+    if (sessionCommunicator.getConnectionState() != SessionCommunicator::CS_IDLE)
+        return;
+    getValidTempAccount();
+    WaitingDialogPrivate busy(tr("Joining session..."), QStringLiteral("Vesk::joinSession"));
+    clearSession(false, nullptr, true);
+    logInfo(QStringLiteral("-------- JOIN SESSION: %1").arg(key));
+    configurationPreferences.load(configurationManager);
+    QSharedPointer<ProxyManager> manager = ProxyManager::Instance();
+    if (manager->m_configurationsPool.isEmpty())
+        logDebug("Need connection test");
+    presenting = false;
+    viewing = true;
+    joined = true;
+    sessionCreator = false;
+    onGuiThread([] { ParticipantsManager::participantsManager.presenterCandidate = ParticipantInfo(); });
+    viewingDirection = 0;
+    presenterAnnouncement = false;
+    providerCommunicator.setPaused(false);
+    // With an automatic join the join panel keeps its state.
+    if (configurationManager.getAutoJoinSessionTime() == 0)
+        emit setPanelJoinStateConnecting();
+    setCurrentSession(key, password, name);
+    QString user = getAccountUserName();
+    QString userPassword = getAccountPassword();
+    if (haveToUseFreeAccount()) {
+        user = QString::fromLatin1(kFreeAccountUser);
+        userPassword = getPartnerPassword();
+    }
+    trayManager.setAppropriateIconAndTooltip(true);
+    initRecorder(key.toLocal8Bit().constData());
+    // The proxy manager validates with the account's own password; the session password is
+    // for the session server only.
+    manager->setSessionAccountInfo(user, userPassword);
+    sessionCommunicator.userPassword = userPassword;
+    setProxySettingsForCommunicator();
+    logDebug("Joining");
+    viewerCommunicator.attachSession(&sessionCommunicator, false);
+    sessionCommunicator.joinSession(user, key, password, name, hasStartParameters());
+    joinStartTime = QDateTime::currentSecsSinceEpoch();
+}
+
+void Vesk::initRecorder(const char* key) {
+    sessionRecorder.stop(false);
+    sessionRecorder.setSessionKey(key);
+    sessionCommunicator.setRecorder(&sessionRecorder);
+    sessionRecorder.clearRecorderCache();
+    // Once per communicator, however many sessions follow.
+    connect(&sessionRecorder, &ISessionRecorder::forceScreenInit, &viewerCommunicator,
+            &ViewerCommunicator::forceScreenInit, Qt::UniqueConnection);
+    connect(&sessionRecorder, &ISessionRecorder::forceScreenInit, &providerCommunicator,
+            &ProviderCommunicator::forceScreenInit, Qt::UniqueConnection);
+}
+
+void Vesk::leaveSession() {
+    logDebug("leaveSession");
+    if (MainWindow::exists() && MainWindow::Instance()->isMinimized())
+        MainWindow::Instance()->showNormal();
+    if (sessionCommunicator.organizer.load()) {
+        if (connectedState(sessionCommunicator.getConnectionState())) {
+            QList<OrganizerSwitchRequestDialog::Candidate> candidates;
+            const int self = sessionCommunicator.partyId.load();
+            ParticipantsManager& list = ParticipantsManager::participantsManager;
+            for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
+                if (QSharedPointer<ParticipantInfo> p = list.getParticipant(i))
+                    if (p->id != self && p->id > 0)
+                        candidates.append({p->id, p->name});
+            OrganizerSwitchRequestDialog::Actions actions;
+            actions.endSessionForAll = [this] { endSession(false); };
+            actions.switchOrganizer = [this](int id) { sessionCommunicator.sendSwitchOrganizer(id); };
+            actions.leave = [this] { sessionCommunicator.leaveSession(); };
+            QWidget* parent = MainWindow::Instance()->centralWidget();
+            OrganizerSwitchRequestDialog dialog(actions, candidates, parent);
+            if (MessagePrompt::run(dialog) != QDialog::Accepted)
+                return;
+        }
+    } else {
+        sessionCommunicator.leaveSession();
+        ApplicationState::Instance()->setState(ApplicationState::NoSession);
+        emit setDefaultLanguage();
+    }
+    if (isAccountParked())
+        restoreInvalidAccount();
+    emit audioSessionMaster(false);
+    emit resetAudioCredentials();
+    viewerCommunicator.detachSession();
+}
+
+void Vesk::endSession(bool leaveOnly) {
+    logDebug("endSession");
+    if (leaveOnly) {
+        sessionCommunicator.leaveSession();
+    } else if (sessionCommunicator.getConnectionState() != SessionCommunicator::CS_IDLE) {
+        logDebug(sessionCommunicator.organizer.load() ? "organizer SendEndSession"
+                                                      : "presenter SendEndSession");
+        sessionCommunicator.endSession();
+        trayManager.setAppropriateIconAndTooltip(true);
+    } else {
+        sessionCommunicator.leaveSession();
+    }
+    if (isAccountParked())
+        restoreInvalidAccount();
+    emit audioSessionMaster(false);
+    emit resetAudioCredentials();
+    ApplicationState::Instance()->setState(ApplicationState::NoSession);
+    emit setDefaultLanguage();
+}
+
+void Vesk::startWaitingPresenter() {
+    waitingForPresenter = true;
+    MainWindow::Instance()->disableButtons();
+    if (auto join = panelOf(Panel::PanelID::JoinSession).objectCast<JoinSessionPanel>())
+        join->waitingPresenter(true);
+    trayManager.customizeMenu();
+}
+
+void Vesk::stopWaitingPresenter() {
+    waitingForPresenter = false;
+    MainWindow::Instance()->enableButtons();
+    if (auto join = panelOf(Panel::PanelID::JoinSession).objectCast<JoinSessionPanel>())
+        join->waitingPresenter(false);
+}
+
+void Vesk::sendCancelJoinSession() {
+    connectionFailureOnCancel = false;
+    QCoreApplication::postEvent(this, new CustomEvent(CustomEvent::CANCEL_JOIN_SESSION, 0, 0));
+}
+
+void Vesk::onClearSessionPanels(bool beforeCreateOrJoin) {
+    if (presenting.load()) {
+        if (!beforeCreateOrJoin)
+            setPageOf(panelOf(Panel::PanelID::StartSession), 3, true);
+        setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, true);
+    } else if (viewing.load()) {
+        setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, true);
+    }
+    setPageOf(panelOf(Panel::PanelID::VoiceSession), 0, false);
+    emit audioSessionMaster(false);
+    veskpanels::callIfOffered(panelOf(Panel::PanelID::SessionInformation).data(), "clear()",
+                              "clear");
+    closeHelperDialogs();
+    cancelAllFileTransfers(-1);
+}
+
+void Vesk::cancelAllFileTransfers(int participantId) {
+    veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::FileTransfer),
+                              "cancelFileTransfer(int)", "cancelFileTransfer", participantId);
+}
+
+void Vesk::hideBackMonitor() {
+    if (backMonitorDialog && backMonitorDialog->isVisible())
+        backMonitorDialog->hide();
+}
+
+bool Vesk::isPresenterConnected() const {
+    return presenting.load() && connectedState(sessionCommunicator.getConnectionState());
+}
+
+bool Vesk::isPresenterConnecting() const {
+    return presenting.load() && connectingState(sessionCommunicator.getConnectionState());
+}
+
+bool Vesk::isViewerConnected() const {
+    return viewing.load() && connectedState(sessionCommunicator.getConnectionState());
+}
+
+bool Vesk::isViewerConnecting() const {
+    return viewing.load() && connectingState(sessionCommunicator.getConnectionState());
+}
+
+void Vesk::setCurrentSession(const QString& key, const QString& password, const QString& name) {
+    std::lock_guard<std::mutex> hold(sessionTextMutex);
+    sessionKey = key;
+    sessionPassword = password;
+    sessionScreenName = name;
+}
+
+void Vesk::setBecomePresenterRequestDialog(QSharedPointer<QDialog> dialog) {
+    becomePresenterRequestDialog = std::move(dialog);
+}
+
+QSharedPointer<QDialog> Vesk::getBecomePresenterRequestDialog() const {
+    return becomePresenterRequestDialog;
+}
