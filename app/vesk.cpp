@@ -332,6 +332,7 @@ void Vesk::initialize() {
             Qt::BlockingQueuedConnection);
     connectSessionWorker();
     installTrayHooks();
+    connectTrayToSessionWorker();
     connectPanelSlots();
     logInfo(QStringLiteral("Vesk::initialize: %1").arg(clientId));
     logInfo("Vesk::initialize: communicator threads started: SessionCommunicator, "

@@ -18,6 +18,7 @@
 #include "ui/session/welcomeinfo.h"
 #include "ui/shell/blinkingmanager.h"
 #include "ui/shell/traymanager.h"
+#include "ui/shell/waitingdialog.h"
 #include "viewer/viewercommunicator.h"
 #include "viewer/viewerdlg.h"
 #include "webservice/commthread.h"
@@ -36,6 +37,7 @@
 #include <QTranslator>
 #include <functional>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QUrl>
@@ -265,6 +267,8 @@ public:
     bool isGroupChatEnabled() const { return groupChatEnabled; }
     // The controller's side of the in-session panels: their actions and services.
     void installSessionPanelServices();
+    // Gives the tray its hooks into the controller (vesktray.cpp).
+    void installTrayHooks();
 
     // The user's screen name for joining and renaming.
     QString getScreenName() const;
@@ -363,7 +367,6 @@ public:
     bool isViewerConnecting() const;
     // Seconds since the epoch when the last join was handed to the session.
     qint64 getJoinStartTime() const { return joinStartTime.load(); }
-    SessionRecorder& getSessionRecorder() { return sessionRecorder; }
     // The open become-presenter request dialog, set by its request handler.
     void setBecomePresenterRequestDialog(QSharedPointer<QDialog> dialog);
     QSharedPointer<QDialog> getBecomePresenterRequestDialog() const;
@@ -395,7 +398,6 @@ public:
     // Where centerWidget puts a frame of `size` now at `current` within `available`.
     static QPoint centeredPosition(const QRect& available, const QSize& size,
                                    const QPoint& current, bool horizontal, bool vertical);
-    QSharedPointer<BackMonitorDialog> getBackMonitorDialog() const { return backMonitorDialog; }
     // The dialogs the initialisation creates, for the callers that run without it.
     void createSessionDialogs();
     // Any thread: back to the state without a session; a non-empty reason becomes a tray notice.
@@ -616,9 +618,8 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
-    // Gives the tray its hooks into the controller and its requests to the session worker
-    // (vesktray.cpp).
-    void installTrayHooks();
+    // The tray's requests to the session worker (vesktray.cpp).
+    void connectTrayToSessionWorker();
     // A start or join armed by the settings: when, which session, with what.
     struct AutoSessionParameters {
         int time = 0;
@@ -683,7 +684,9 @@ private:
     QSharedPointer<DesktopMonitor> desktopMonitor;
     QSharedPointer<AccountRegistrationDialog> accountRegistrationDialog;
     // A child of the main window's central widget; goes with the main window.
-    WaitingDialog* waitingDialog = nullptr;
+    // Owned by the main window, which may go first at exit while a create or join still holds
+    // the busy guard on the worker.
+    QPointer<WaitingDialog> waitingDialog;
 
     ConfigurationManager configurationManager;
     SessionSettings sessionSettings;

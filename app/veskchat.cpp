@@ -46,9 +46,7 @@ void Vesk::onChatText(QString text, int) {
     const QSharedPointer<ChatPanel> panel = showableChatPanel();
     if (!panel)
         return;
-    // Attention for the chat panel; signalPanelChange(12) takes this call's place:
-    // joined with the join/leave work
-    startPanelBtnBlink(static_cast<int>(Panel::PanelID::Chat));
+    signalPanelChange(static_cast<int>(Panel::PanelID::Chat));
     ChatWidget* widget = panel->chatWidget();
     if (!widget)
         return;

@@ -14,8 +14,7 @@ void Vesk::installTrayHooks() {
         return state == SessionCommunicator::CS_CREATING_SESSION ||
                state == SessionCommunicator::CS_JOINING_SESSION;
     };
-    // installed with the join operations' waiting for the presenter
-    hooks.isWaitingForPresenter = nullptr;
+    hooks.isWaitingForPresenter = [this] { return isWaitingForPresenter(); };
     hooks.isPresenterRole = [this] { return isSessionCreator(); };
     hooks.userFeatures = [this] { return *sessionSettings.getUserFeatures(); };
     hooks.notificationsAllowed = [this] {
@@ -46,15 +45,12 @@ void Vesk::installTrayHooks() {
     hooks.expiryTime = [this] { return sessionCommunicator.getSessionExpireTime(); };
 
     hooks.exit = [this] { onMenuExit(); };
-    // installed with the leave operation
-    hooks.leaveSession = nullptr;
-    // installed with the end operation
-    hooks.endSession = nullptr;
+    hooks.leaveSession = [this] { leaveSession(); };
+    hooks.endSession = [this] { endSession(false); };
     hooks.lockSession = [this] { lockSession(); };
     hooks.pauseSession = [this] { pauseSession(); };
     hooks.toggleRecording = [this] { doRecording(); };
-    // installed with the back-monitor toggle of the panel and window state control
-    hooks.toggleBackMonitor = nullptr;
+    hooks.toggleBackMonitor = [this] { onToggleBackMonitor(); };
     hooks.showViewerWindow = [this] {
         viewerDlg.show();
         viewerDlg.raise();
@@ -110,7 +106,11 @@ void Vesk::installTrayHooks() {
         ApplicationState::Instance()->setStartedAsAutoCreatedSession(true);
     };
     trayManager.setHooks(hooks);
+    trayManager.setAppropriateIconAndTooltip(true);
+    logDebug("Vesk: tray hooks installed");
+}
 
+void Vesk::connectTrayToSessionWorker() {
     SessionWorkerThread* worker = SessionWorkerThreadController::Instance()->getWorker();
     connect(&trayManager, &TrayManager::startSessionUseProfile, worker,
             &SessionWorkerThread::onStartSessionUseProfile, Qt::QueuedConnection);
@@ -120,6 +120,4 @@ void Vesk::installTrayHooks() {
         connect(tray, &VESKTray::joinSessionKey, worker, &SessionWorkerThread::onJoinSessionKey,
                 Qt::QueuedConnection);
     }
-    trayManager.setAppropriateIconAndTooltip(true);
-    logDebug("Vesk: tray hooks installed");
 }

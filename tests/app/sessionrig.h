@@ -109,6 +109,7 @@ protected:
         rememberDirect();
         controller->setDisplayName(QStringLiteral("Org"));
         controller->installSessionPanelServices();
+        controller->installTrayHooks();
         MessagePrompt::setDialogHook([](QDialog& dialog) { dialog.reject(); });
     }
     void TearDown() override {

@@ -264,19 +264,19 @@ TEST_F(VeskPanelsTest, BoldLabelTextShowsMarkupAsWritten) {
 
 TEST_F(VeskPanelsTest, BackMonitorToggleShowsAndListensThenHidesAndStops) {
     controller->createSessionDialogs();
-    QSharedPointer<BackMonitorDialog> monitor = controller->getBackMonitorDialog();
+    BackMonitorDialog* monitor = controller->getBackMonitorDialog();
     ASSERT_TRUE(monitor);
     CurtainManager& curtain = controller->getCurtainManager();
     controller->onToggleBackMonitor();
     EXPECT_TRUE(monitor->isVisible());
-    EXPECT_TRUE(curtain.hasEventListener(monitor.data()));
+    EXPECT_TRUE(curtain.hasEventListener(monitor));
     controller->onToggleBackMonitor();
     EXPECT_FALSE(monitor->isVisible());
-    EXPECT_FALSE(curtain.hasEventListener(monitor.data()));
+    EXPECT_FALSE(curtain.hasEventListener(monitor));
     controller->onToggleBackMonitor();
     controller->hideBackMonitor();
     EXPECT_FALSE(monitor->isVisible());
-    curtain.removeEventListener(monitor.data());
+    curtain.removeEventListener(monitor);
 }
 
 TEST_F(VeskPanelsTest, SplashIsMadeOnceReusedThenHiddenAndDropped) {
@@ -438,7 +438,8 @@ TEST_F(VeskPanelsTest, CancelJoinClearsTheFlagAndPostsEvent92WithZeros) {
 TEST_F(VeskPanelsTest, WaitingForThePresenterDisablesTheButtonsAndSwitchesTheText) {
     QSharedPointer<FakePanel> chat = addPanel(Panel::PanelID::Chat);
     window->initMainWindow();
-    QSignalSpy menu(&controller->getTrayManager(), &TrayManager::menuCustomized);
+    controller->getTrayManager().createTrayManager();
+    QSignalSpy menu(&controller->getTrayManager(), &TrayManager::menuRebuilt);
     join->setWidgetState(JoinSessionPanel::Connecting, true);
     auto* page = window->findChild<JoinConnectingWidget*>(QStringLiteral("m_joinConnectingWidget"));
     ASSERT_NE(page, nullptr);

@@ -392,6 +392,7 @@ TEST_F(ControllerModules, ClearingEmptiesTheListViewAndTheSwitchMenu) {
     EXPECT_EQ(view->participantsView()->item(1)->foreground().color(), QColor(1, 2, 3));
     // The presenter's tray menu lists Ann as a presenter candidate.
     ApplicationState::Instance()->setState(ApplicationState::Presenting);
+    controller->getTrayManager().createTrayManager();
     controller->getTrayManager().customizeMenu();
     QMenu* menu = controller->getTrayManager().switchPresenterMenu();
     ASSERT_TRUE(menu);
