@@ -68,7 +68,14 @@ bool ViewerRelay::enterStopping(bool wait) {
 }
 
 void ViewerRelay::waitWhileState(int state) const {
-    while (relayState.load() == state)
+    // Only a running relay thread takes the step: one asked to stop (the program quits while a
+    // join attaches), ended or not started yet would leave the caller waiting for ever.
+    const auto serving = [this] {
+        const int thread = getState();
+        return !isStopRequested() && thread != StateNew && thread != StateInitialized &&
+               thread != StateFinished;
+    };
+    while (relayState.load() == state && serving())
         Thread::sleep(300);
 }
 

@@ -261,3 +261,17 @@ TEST(ViewerControlChannel, OrganizerHandOverIsHeardOnceAndExtendedViewerNoticesA
 }
 
 } // namespace
+
+// A join attaching the viewer side while the program quits: the relay's thread is asked to stop
+// (or was never started) and cannot take the start, so the start must not wait for it.
+TEST(ViewerControlChannel, StartReturnsWhenNoRelayThreadCanTakeIt) {
+    ViewerControlChannel idle;
+    idle.startRelay();
+
+    ViewerControlChannel stopping;
+    stopping.initialize();
+    stopping.start();
+    stopping.stop(true);
+    stopping.startRelay();
+    SUCCEED();
+}

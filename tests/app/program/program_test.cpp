@@ -293,7 +293,7 @@ TEST_F(StartParameters, TheCommandLineJoinsWithBlanksForUnderscoresAndLogsNoPass
         << run.logLines().join('\n').toStdString();
     EXPECT_TRUE(run.waitForLine(QStringLiteral("WaitingDialogPrivate: Show, Text: Joining "
                                                "session..., Sender SessionWorkerThread::onJoinSessionKey")));
-    EXPECT_EQ(run.terminate(), 0);
+    EXPECT_EQ(run.terminate(), 0) << run.logLines().join('\n').toStdString();
     EXPECT_FALSE(run.allLogs().contains("zebra4711"));
 }
 
