@@ -119,6 +119,7 @@ bool Vesk::confirmCreateFromAddress(const QString& key) {
 }
 
 void Vesk::onXMLRead() {
+    logDebug("Vesk::onXMLRead");
     const Permissions& permissions = configurationManager.getPermissions();
     const QString welcomeScreen =
         permissions.data[Permissions::ALLOW_WELCOME_SCREEN_CUSTOMIZATION];

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QFileInfo>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -22,6 +23,16 @@ void showBalloon(const QString& text, const QString& title) {
         balloonHook()(text, title);
 }
 
+// With no session bus named, libdbus would start one of its own by forking from Qt's D-Bus thread
+// (its autolaunch), which can leave a forked copy spinning on a lock another thread held. A
+// desktop session names its bus; without one there is no notification service to reach anyway.
+bool sessionBusNamed() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
 } // namespace
 
 void DesktopNotifier::setBalloonHook(BalloonHook hook) {
@@ -29,6 +40,10 @@ void DesktopNotifier::setBalloonHook(BalloonHook hook) {
 }
 
 void DesktopNotifier::notify(const QString& text, const QString& title) {
+    if (!sessionBusNamed()) {
+        showBalloon(text, title);
+        return;
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         showBalloon(text, title);

@@ -101,11 +101,7 @@ protected:
         if (withTrayIcon)
             controller->getTrayManager().createTrayManager();
         Vesk::setProfileWaitLimit(300);
-        SessionCommunicator& session = controller->getSessionCommunicator();
-        session.applicationId = "Pandello+ 5.3.0 MAC [261213]";
-        session.setScreenSizeProvider([] { return QSize(1920, 1080); });
-        session.initialize();
-        session.start();
+        startSessionThread("Pandello+ 5.3.0 MAC [261213]");
         rememberDirect();
         controller->setDisplayName(QStringLiteral("Org"));
         controller->installSessionPanelServices();

@@ -312,11 +312,7 @@ class SessionCreateTest : public SessionWorkerTest {
 protected:
     void SetUp() override {
         SessionWorkerTest::SetUp();
-        SessionCommunicator& session = controller->getSessionCommunicator();
-        session.applicationId = "Pandello+ 5.3.0 MAC [261212]";
-        session.setScreenSizeProvider([] { return QSize(1920, 1080); });
-        session.initialize();
-        session.start();
+        startSessionThread();
         // As the controller's initialisation starts them: attaching the viewer side waits for
         // its channels to take the start.
         controller->getViewerCommunicator().start();

@@ -215,11 +215,7 @@ protected:
         join = QSharedPointer<JoinSessionPanel>::create();
         MainWindow::Instance()->registerPanel(join);
         MessagePrompt::setDialogHook([](QDialog& dialog) { dialog.reject(); });
-        SessionCommunicator& session = controller->getSessionCommunicator();
-        session.applicationId = "Pandello+ 5.3.0 MAC [261212]";
-        session.setScreenSizeProvider([] { return QSize(1920, 1080); });
-        session.initialize();
-        session.start();
+        startSessionThread();
         controller->getViewerCommunicator().start();
         rememberDirect();
     }

@@ -9,6 +9,7 @@
 #include "platform/fakescreenlayout.h"
 #include "presenter/remotecontrolinputevent.h"
 #include "runtime/polimorfevent.h"
+#include "session/idlefilemanagers.h"
 #include "session/ifiletransfer.h"
 #include "session/sessioncommands.h"
 #include "tests/support/serveevents.h"
@@ -267,53 +268,26 @@ TEST_F(Receivers, KeyCombinationsPlayTheirKeysWithTheHoldBetween) {
 }
 
 // Records the files offered, in place of the session's sending manager.
-class OfferRecorder : public IFileSendManager {
+// Records the files offered; does nothing else.
+class OfferRecorder : public IdleFileSendManager {
 public:
     explicit OfferRecorder(QStringList* offers) : offers(offers) {}
-    void initialize(SessionCommunicator*) override {}
-    void setListener(IFileSend*) override {}
-    void startThread() override {}
-    void stopThread() override {}
     void sendFilesTo(int user, const Array<QString, int>& files) override {
         QStringList line{QString::number(user)};
         for (const QString& file : files)
             line.append(file);
         offers->append(line.join(QLatin1Char(' ')));
     }
-    void sendFilesTo(const Array<int, int>&, const Array<QString, int>&) override {}
-    void sendFile(int, const QString&, const QString&) override {}
-    void onAck(int, const unsigned char*, int) override {}
-    void onResume(int, const unsigned char*, int) override {}
-    void onSendFileDeclined(int, const QString&, const QString&) override {}
-    void cancelUserTransfers(int) override {}
-    void cancelAllTransfers() override {}
-    void onSessionReconnected() override {}
+    using IdleFileSendManager::sendFilesTo;
 
 private:
     QStringList* offers;
 };
 
-class IdleReceiveManager : public IFileReceiveManager {
-public:
-    void initialize(SessionCommunicator*) override {}
-    void setListener(IFileReceive*) override {}
-    void setOfferPolicy(FileOfferPolicy) override {}
-    void onFileRequest(int, const Array<FileRequestInfo, int>&) override {}
-    void onFileAccepted(int, const QString&, long long, const QString&,
-                        unsigned long long) override {}
-    void onFileStart(int, const unsigned char*, int) override {}
-    void onFileData(int, const unsigned char*, int) override {}
-    void onFileEnd(int, const unsigned char*, int) override {}
-    void onResumeRequest(int, const unsigned char*, int) override {}
-    void cancelUserTransfers(int) override {}
-    void cancelAllTransfers() override {}
-    void onSessionReconnected() override {}
-};
-
 TEST_F(Receivers, ChosenFilesAreOfferedToThePresenter) {
     QStringList offers;
     session().setFileManagers(std::make_unique<OfferRecorder>(&offers),
-                              std::make_unique<IdleReceiveManager>());
+                              std::make_unique<IdleFileReceiveManager>());
     QStringList titles;
     QStringList answer;
     MessagePrompt::setFilesAnswerer([&](const QString& title, const QString&) {

@@ -11,6 +11,7 @@
 #include "ui/shell/mainwindow.h"
 
 #include <QSettings>
+#include <QSize>
 #include <gtest/gtest.h>
 
 // The controller as the web-service client's host, every question passed on to it; a test derives
@@ -71,6 +72,15 @@ protected:
         controller->setLastConnectionValid(true);
     }
     void rememberDirect() { remember(ProxyInfo::PT_DIRECT, QString(), 0); }
+    // The session communicator's thread, as the controller's initialisation starts it, on a
+    // primary screen of 1920x1080.
+    void startSessionThread(const char* applicationId = "Pandello+ 5.3.0 MAC [261212]") {
+        SessionCommunicator& session = controller->getSessionCommunicator();
+        session.applicationId = applicationId;
+        session.setScreenSizeProvider([] { return QSize(1920, 1080); });
+        session.initialize();
+        session.start();
+    }
     ConfigurationManager& store() { return controller->getConfigurationManager(); }
 
     TempHome home;

@@ -15,7 +15,7 @@ constexpr int kPreviewHeight = 150;
 } // namespace
 
 ApplicationSelectionWidget::ApplicationSelectionWidget(QWidget* parent)
-    : IPanelWidget(parent), title(new PanelTitle(this)), view(new QLabel(this)) {
+    : IPanelWidget(parent), title(new PanelTitle(this)), view(new PausablePreview(this)) {
     setObjectName(QStringLiteral("m_applicationSelectionWidget"));
     title->titleLabel()->setObjectName(QStringLiteral("m_lblApplicationSelectionTitle"));
     title->setTitle(tr("Application selection"));
@@ -31,20 +31,11 @@ ApplicationSelectionWidget::ApplicationSelectionWidget(QWidget* parent)
 }
 
 void ApplicationSelectionWidget::setPreview(const QPixmap& preview) {
-    picture = preview;
-    pauseCovered = false;
-    view->setPixmap(picture);
+    view->setPreview(preview);
 }
 
 void ApplicationSelectionWidget::onPauseResponseSent() {
-    if (pauseCovered)
-        return;
-    pauseCovered = true;
-    if (!picture.isNull()) {
-        QPainter painter(&picture);
-        paintPauseCover(painter, picture.width(), picture.height());
-    }
-    view->setPixmap(picture);
+    view->coverForPause();
 }
 
 ApplicationSelectionPanel::ApplicationSelectionPanel() {

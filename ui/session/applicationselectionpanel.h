@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/session/pausecover.h"
+
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/panel.h"
 
@@ -17,17 +19,15 @@ public:
 
     // A new preview picture; uncovered until the next pause answer.
     void setPreview(const QPixmap& picture);
-    QPixmap preview() const { return picture; }
-    bool isPauseCovered() const { return pauseCovered; }
+    QPixmap preview() const { return view->preview(); }
+    bool isPauseCovered() const { return view->isPauseCovered(); }
 
     // GUI thread: a pause answer went to a viewer. The preview gets the pause cover once.
     void onPauseResponseSent();
 
 private:
     PanelTitle* title;
-    QLabel* view;
-    QPixmap picture;
-    bool pauseCovered = false;
+    PausablePreview* view;
 };
 
 class ApplicationSelectionPanel : public Panel {

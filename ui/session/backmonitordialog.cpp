@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-BackMonitorDialog::BackMonitorDialog(QWidget* parent) : QDialog(parent), view(new QLabel(this)) {
+BackMonitorDialog::BackMonitorDialog(QWidget* parent) : QDialog(parent), view(new PausablePreview(this)) {
     setObjectName(QStringLiteral("m_backMonitorDialog"));
     setWindowTitle(QObject::tr("Pandello+"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -18,20 +18,10 @@ BackMonitorDialog::BackMonitorDialog(QWidget* parent) : QDialog(parent), view(ne
 }
 
 void BackMonitorDialog::setPreview(const QPixmap& preview) {
-    picture = preview;
-    pauseCovered = false;
-    view->setPixmap(picture);
+    view->setPreview(preview);
 }
 
 void BackMonitorDialog::onPauseResponseSent() {
-    // Every viewer's pull is answered while paused; the picture is covered for the first only.
-    if (pauseCovered)
-        return;
-    pauseCovered = true;
-    if (!picture.isNull()) {
-        QPainter painter(&picture);
-        paintPauseCover(painter, picture.width(), picture.height());
-    }
-    view->setPixmap(picture);
+    view->coverForPause();
     update();
 }

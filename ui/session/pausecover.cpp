@@ -28,3 +28,20 @@ void paintPauseCover(QPainter& painter, int width, int height) {
     painter.setBrush(brush);
     painter.setOpacity(opacity);
 }
+
+void PausablePreview::setPreview(const QPixmap& preview) {
+    picture = preview;
+    pauseCovered = false;
+    setPixmap(picture);
+}
+
+void PausablePreview::coverForPause() {
+    if (pauseCovered)
+        return;
+    pauseCovered = true;
+    if (!picture.isNull()) {
+        QPainter painter(&picture);
+        paintPauseCover(painter, picture.width(), picture.height());
+    }
+    setPixmap(picture);
+}
