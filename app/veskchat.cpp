@@ -2,7 +2,7 @@
 // the chat widget, the group-chat decision told to the participants, and the history cleared when
 // a session goes.
 #include "app/vesk.h"
-#include "app/veskpanellookup.h"
+#include "app/veskpanelaccess.h"
 #include "runtime/log.h"
 #include "ui/session/chatpanel.h"
 
@@ -11,7 +11,7 @@ constexpr int kColourLength = 7;
 
 // The chat panel when it exists and the session's features let it show.
 QSharedPointer<ChatPanel> showableChatPanel() {
-    QSharedPointer<ChatPanel> panel = panellookup::find<ChatPanel>(Panel::PanelID::Chat);
+    QSharedPointer<ChatPanel> panel = veskpanels::panelOf<ChatPanel>(Panel::PanelID::Chat);
     return panel && panel->canShow() ? panel : QSharedPointer<ChatPanel>();
 }
 } // namespace
@@ -79,7 +79,7 @@ void Vesk::onGroupChat(bool allowed) {
 
 void Vesk::clearChatHistory() {
     // Also for a panel the features hide: the next session must not show this one's texts.
-    if (const QSharedPointer<ChatPanel> panel = panellookup::find<ChatPanel>(Panel::PanelID::Chat))
+    if (const QSharedPointer<ChatPanel> panel = veskpanels::panelOf<ChatPanel>(Panel::PanelID::Chat))
         if (ChatWidget* widget = panel->chatWidget())
             widget->clearChatHistory();
 }

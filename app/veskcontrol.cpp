@@ -3,7 +3,7 @@
 // request. The wire messages are the session's and the presenter communicator's; this file
 // decides which goes out and what follows it on the screen.
 #include "app/vesk.h"
-#include "app/veskpanellookup.h"
+#include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
 #include "runtime/log.h"
 #include "ui/session/applicationselectionpanel.h"
@@ -20,7 +20,7 @@ void Vesk::lockSession() {
         sessionCommunicator.unlockSession();
     else
         sessionCommunicator.lockSession();
-    if (auto toolbar = panellookup::find<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+    if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->updateLockState(sessionCommunicator.sessionLocked);
 }
 
@@ -38,7 +38,7 @@ void Vesk::pauseSession() {
     }
     providerCommunicator.setPaused(pausing);
     trayManager.setAppropriateIconAndTooltip(true);
-    if (auto toolbar = panellookup::find<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+    if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->updatePauseState(pausing);
 }
 
@@ -47,8 +47,8 @@ void Vesk::onPauseResponseSent() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            auto selection = panellookup::find<Panel>(Panel::PanelID::ApplicationSelection);
-            if (auto* widget = panellookup::widgetOf<ApplicationSelectionWidget>(selection))
+            auto selection = veskpanels::panelOf<Panel>(Panel::PanelID::ApplicationSelection);
+            if (auto* widget = veskpanels::widgetOf<ApplicationSelectionWidget>(selection))
                 widget->onPauseResponseSent();
             if (backMonitorDialog)
                 backMonitorDialog->onPauseResponseSent();

@@ -1,7 +1,7 @@
 #pragma once
 
-// How the controller reaches the main window's panels: looked up by id each time, absent panels
-// skipped. Panels whose classes live in libraries above the controller's (the start page, the
+// How the controller reaches the main window's panels: looked up by id each time (never creating
+// the main window), absent panels and widgets skipped. Panels whose classes live in libraries above the controller's (the start page, the
 // voice conference, the session information, the file transfer) are reached by the names of
 // their operations, so that nothing happens while such a panel is not built.
 #include "ui/shell/mainwindow.h"
@@ -11,8 +11,21 @@
 
 namespace veskpanels {
 
-inline QSharedPointer<Panel> panelOf(Panel::PanelID id) {
-    return MainWindow::Instance()->getPanel(id);
+// The registered panel of that id and type, or null.
+template <typename P = Panel> QSharedPointer<P> panelOf(Panel::PanelID id) {
+    if (!MainWindow::exists())
+        return {};
+    return MainWindow::Instance()->getPanel(id).template objectCast<P>();
+}
+
+// The panel's built widget of that type, or null.
+template <typename W = QWidget> W* widgetOf(const QSharedPointer<Panel>& panel) {
+    return panel ? qobject_cast<W*>(panel->getWidget()) : nullptr;
+}
+
+// The widget of the panel of that id, of that type, or null.
+template <typename W = QWidget> W* widgetOf(Panel::PanelID id) {
+    return widgetOf<W>(panelOf(id));
 }
 
 // The panel's setWidgetState(state, show): typed for the join panel, by name for the others.
@@ -39,12 +52,6 @@ inline bool callIfOffered(QObject* object, const char* signature, const char* na
     if (!object || object->metaObject()->indexOfMethod(signature) < 0)
         return false;
     return QMetaObject::invokeMethod(object, name, Qt::DirectConnection, Q_ARG(int, argument));
-}
-
-// The widget of a panel, null when the panel or its widget does not exist.
-inline QObject* widgetOf(Panel::PanelID id) {
-    QSharedPointer<Panel> panel = panelOf(id);
-    return panel ? panel->getWidget() : nullptr;
 }
 
 } // namespace veskpanels

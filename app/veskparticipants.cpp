@@ -1,6 +1,7 @@
 // The controller's share of the participants list: the own entry, colours, statuses and names,
 // sent one participant at a time and applied when they come from whom they concern.
 #include "app/vesk.h"
+#include "app/veskpanelaccess.h"
 
 #include <QMenu>
 
@@ -25,26 +26,8 @@ ParticipantsManager& participants() {
     return ParticipantsManager::participantsManager;
 }
 
-QSharedPointer<Panel> existingPanel(Panel::PanelID id) {
-    if (!MainWindow::exists())
-        return {};
-    return MainWindow::Instance()->getPanel(id);
-}
-
-// The widget of that panel when both exist and it is of that kind.
-template <typename Widget> Widget* panelWidget(Panel::PanelID id) {
-    const QSharedPointer<Panel> panel = existingPanel(id);
-    return panel ? qobject_cast<Widget*>(panel->getWidget()) : nullptr;
-}
-
-// The widget of that panel, of whatever kind, when both exist.
-QWidget* anyPanelWidget(Panel::PanelID id) {
-    const QSharedPointer<Panel> panel = existingPanel(id);
-    return panel ? panel->getWidget() : nullptr;
-}
-
 void rebuildChatRecipients() {
-    if (const QSharedPointer<Panel> chat = existingPanel(Panel::PanelID::Chat))
+    if (const QSharedPointer<Panel> chat = veskpanels::panelOf(Panel::PanelID::Chat))
         chat->onUpdateParticipantList();
 }
 
@@ -80,7 +63,7 @@ void Vesk::createAndSetUserInfo() {
         own->organizer = ownOrganizer;
         own->color = colorManager.assignColor(ownId);
         list.addParticipant(own);
-        if (auto* chat = panelWidget<ChatWidget>(Panel::PanelID::Chat))
+        if (auto* chat = veskpanels::widgetOf<ChatWidget>(Panel::PanelID::Chat))
             chat->updateChatColor(own->color);
     }
     if (MainWindow::exists())
@@ -122,7 +105,7 @@ void Vesk::updateParticipantColor(const QColor& color, int id) {
     const int ownId = sessionCommunicator.partyId.load();
     rebuildChatRecipients();
     if (id == ownId)
-        if (auto* chat = panelWidget<ChatWidget>(Panel::PanelID::Chat))
+        if (auto* chat = veskpanels::widgetOf<ChatWidget>(Panel::PanelID::Chat))
             chat->updateChatColor(color);
     if (sessionCommunicator.organizer.load())
         sendParticipantColorToAll(id, color, true);
@@ -160,7 +143,7 @@ void Vesk::onNewParticipantColor(quint64 payload, quint64 length) {
         entry->color = color;
     colorManager.setParticipantColor(id, color);
     if (auto* information =
-            panelWidget<SessionInformationWidget>(Panel::PanelID::SessionInformation))
+            veskpanels::widgetOf<SessionInformationWidget>(Panel::PanelID::SessionInformation))
         information->updateParticipantColor(id, color);
     rebuildChatRecipients();
     sendParticipantColorToAll(id, color, false);
@@ -256,20 +239,20 @@ bool Vesk::applyParticipantRename(const QString& text, int senderId, bool& chang
 }
 
 void Vesk::renameInChatParticipantsList(int id, QString name) {
-    if (auto* chat = panelWidget<ChatWidget>(Panel::PanelID::Chat))
+    if (auto* chat = veskpanels::widgetOf<ChatWidget>(Panel::PanelID::Chat))
         chat->renameParticipant(id, name);
 }
 
 void Vesk::renameInFileTransferParticipantsList(QString oldName, QString newName) {
     // The file-transfer panel's widget takes it as its slot.
-    if (QWidget* widget = anyPanelWidget(Panel::PanelID::FileTransfer))
+    if (QWidget* widget = veskpanels::widgetOf(Panel::PanelID::FileTransfer))
         QMetaObject::invokeMethod(widget, "renameParticipant", Qt::DirectConnection,
                                   Q_ARG(QString, oldName), Q_ARG(QString, newName));
 }
 
 void Vesk::renameInWhiteboardParticipantsList(QSharedPointer<ParticipantInfo> participant) {
     // The whiteboard panel's widget hands it to its highlight toolbar.
-    if (QWidget* widget = anyPanelWidget(Panel::PanelID::Whiteboard))
+    if (QWidget* widget = veskpanels::widgetOf(Panel::PanelID::Whiteboard))
         QMetaObject::invokeMethod(widget, "renameParticipant", Qt::DirectConnection,
                                   Q_ARG(QSharedPointer<ParticipantInfo>, participant));
 }
@@ -288,7 +271,7 @@ void Vesk::renameDisplayName(QString oldName, QString newName) {
 
 void Vesk::onClearParticipantsList() {
     if (auto* information =
-            panelWidget<SessionInformationWidget>(Panel::PanelID::SessionInformation))
+            veskpanels::widgetOf<SessionInformationWidget>(Panel::PanelID::SessionInformation))
         information->clearParticipantsList();
     if (QMenu* menu = trayManager.switchPresenterMenu())
         menu->clear();
