@@ -1,6 +1,7 @@
 #include "app/applicationstate.h"
 
 #include "app/vesk.h"
+#include "net/proxy/applicationthread.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QCoreApplication>
@@ -35,11 +36,6 @@ template <class T> void release() {
     }
 }
 
-bool onGuiThread() {
-    QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
 } // namespace
 
 QSharedPointer<ApplicationState> ApplicationState::Instance() {
@@ -62,7 +58,7 @@ void ApplicationState::setState(State newState) {
             window->getPanelsManager()->notifyUpdateParticipantList();
             window->setShowInSystemTrayEnabled(newState != NoSession);
         };
-        if (onGuiThread())
+        if (onApplicationThread())
             tellMainWindow();
         else if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, tellMainWindow, Qt::QueuedConnection);

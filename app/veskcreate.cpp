@@ -4,6 +4,7 @@
 #include "app/applicationstate.h"
 #include "app/sessionworkerthread.h"
 #include "app/vesk.h"
+#include "net/proxy/applicationthread.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
 #include "runtime/log.h"
@@ -19,15 +20,10 @@ namespace {
 
 const char kFreeAccountUser[] = "dovix";
 
-bool onTheGuiThread() {
-    return QCoreApplication::instance() &&
-           QThread::currentThread() == QCoreApplication::instance()->thread();
-}
-
 } // namespace
 
 void Vesk::onGuiThread(std::function<void()> work) {
-    if (onTheGuiThread()) {
+    if (onApplicationThread()) {
         work();
         return;
     }

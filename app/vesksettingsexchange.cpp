@@ -1,6 +1,7 @@
 // The session settings travel from the organizer to every participant, which confirms them; the
 // organizer keeps resending them, with every colour, to whoever has not confirmed.
 #include "app/vesk.h"
+#include "net/proxy/applicationthread.h"
 
 #include "config/xmlrecord.h"
 #include "model/participantsmanager.h"
@@ -13,11 +14,6 @@
 #include <QThread>
 
 namespace {
-
-bool onTheGuiThread() {
-    return QCoreApplication::instance() &&
-           QThread::currentThread() == QCoreApplication::instance()->thread();
-}
 
 // The settings element of a received text; false for a text that is no settings record.
 bool readSettings(const QByteArray& text, XMLItem& item) {
@@ -32,9 +28,9 @@ void Vesk::setSessionSettingsIntervalsForTests(int firstMs, int nextMs) {
 }
 
 void Vesk::startSessionSettingsTimer(int millis) {
-    if (!onTheGuiThread()) {
-        QMetaObject::invokeMethod(this, [this, millis] { startSessionSettingsTimer(millis); },
-                                  Qt::QueuedConnection);
+    if (!onApplicationThread()) {
+        QMetaObject::invokeMethod(
+            this, [this, millis] { startSessionSettingsTimer(millis); }, Qt::QueuedConnection);
         return;
     }
     if (!sessionSettingsTimer->isActive())
@@ -95,9 +91,8 @@ void Vesk::onSessionSettingsReceived(int senderId, unsigned char code, const uns
                      .arg(organizerId));
         return;
     }
-    const QByteArray text = data && length > 0
-                                ? QByteArray(reinterpret_cast<const char*>(data), length)
-                                : QByteArray();
+    const QByteArray text =
+        data && length > 0 ? QByteArray(reinterpret_cast<const char*>(data), length) : QByteArray();
     const auto takeSettings = [this, code](const QByteArray& received) {
         XMLItem item;
         if (!readSettings(received, item)) {
@@ -113,8 +108,8 @@ void Vesk::onSessionSettingsReceived(int senderId, unsigned char code, const uns
     if (code == MM_SESSION_SETTINGS)
         takeSettings(text);
     else if (code == MM_CHANGE_SESSION_SETTINGS)
-        QMetaObject::invokeMethod(this, [takeSettings, text] { takeSettings(text); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [takeSettings, text] { takeSettings(text); }, Qt::QueuedConnection);
 }
 
 void Vesk::loadAndApplySessionSettings(const XMLItem& item) {
@@ -164,7 +159,7 @@ void Vesk::applySessionSettingsForViewer() {
         for (int i = 0; i < CurtainManager::ItemCount; ++i)
             curtainManager.setItemState(i, items[i]);
     };
-    if (onTheGuiThread())
+    if (onApplicationThread())
         curtain();
     else
         QMetaObject::invokeMethod(this, curtain, Qt::QueuedConnection);
