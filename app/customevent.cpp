@@ -13,8 +13,9 @@ CustomEvent::CustomEvent(int code, quint64 value1, quint64 value2)
     live.fetch_add(1);
 }
 
-CustomEvent* CustomEvent::withPayload(int code, const char* bytes, int length) {
+CustomEvent* CustomEvent::withPayload(int code, const char* bytes, int length, int sender) {
     auto* event = new CustomEvent(code, 0, 0);
+    event->sender = sender;
     if (bytes && length > 0) {
         event->copy.reset(new char[static_cast<size_t>(length)]);
         std::memcpy(event->copy.get(), bytes, static_cast<size_t>(length));

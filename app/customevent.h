@@ -10,7 +10,10 @@
 // by it, so it goes with the event whether a handler took it or not.
 class CustomEvent : public QEvent {
 public:
-    // Codes handled by the controller's event switch.
+    // Codes handled by the controller's event switch. Numbered events keep their numbers (they
+    // are posted by number); the session life cycle's unnumbered events take codes from 300 and
+    // the in-session ones from 350. These are event codes, not module-message codes: custom 22,
+    // 23 and 92 are not modules 22, 23 and 92.
     enum Code {
         JOIN_CANCELLED = 23,
         ASK_FOR_REMOTE_CONTROL = 31,
@@ -29,8 +32,10 @@ public:
     };
 
     CustomEvent(int code, quint64 value1 = 0, quint64 value2 = 0);
-    // `value1` is the address of the copy of `length` bytes (null for none), `value2` the length.
-    static CustomEvent* withPayload(int code, const char* bytes, int length);
+    // `value1` is the address of the copy of `length` bytes (null for none), `value2` the length;
+    // `sender` is the participant the payload came from (-1 for none), for the handlers that
+    // pass it on.
+    static CustomEvent* withPayload(int code, const char* bytes, int length, int sender = -1);
     ~CustomEvent() override;
 
     // The Qt event type of these events, registered once.
@@ -39,6 +44,7 @@ public:
     int getCode() const { return code; }
     quint64 getValue1() const { return value1; }
     quint64 getValue2() const { return value2; }
+    int getSender() const { return sender; }
     // The payload copy, valid while the event lives.
     const char* payload() const { return copy.get(); }
 
@@ -49,5 +55,6 @@ private:
     const int code;
     quint64 value1;
     quint64 value2;
+    int sender = -1;
     std::unique_ptr<char[]> copy;
 };

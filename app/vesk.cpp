@@ -167,15 +167,10 @@ Vesk::Vesk()
 void Vesk::customEvent(QEvent* event) {
     if (PolimorfEvent::dispatch(event) || event->type() != CustomEvent::registeredType())
         return;
-    const auto* custom = static_cast<CustomEvent*>(event);
-    switch (custom->getCode()) {
-    case CustomEvent::PROXY_AUTHENTICATION_REQUIRED:
-        onProxyAuthenticationRequired(custom->getValue1(), custom->getValue2());
-        break;
-    default:
-        logDebug(QStringLiteral("Vesk::customEvent: no handler for event %1").arg(custom->getCode()));
-        break;
-    }
+    const auto& custom = *static_cast<CustomEvent*>(event);
+    if (handleSessionEvent(custom) || handleInSessionEvent(custom))
+        return;
+    logDebug(QStringLiteral("Vesk::customEvent: no handler for event %1").arg(custom.getCode()));
 }
 
 Vesk::~Vesk() {

@@ -54,6 +54,7 @@ class AccountRegistrationDialog;
 class ParticipantInfo;
 class QPainter;
 class BackMonitorDialog;
+class CustomEvent;
 class PresenterSwitchProgressDialog;
 class ParticipantInfo;
 class QDialog;
@@ -505,6 +506,20 @@ public:
     // Test seam: the controller's own key player (the desktop's by default).
     void setRemoteKeyboardInjectorForTests(std::unique_ptr<platform::InputInjector> injector);
     void sendCompanyLogo(int recipient);
+    // Any thread: posts a `CustomEvent` with the code and the two values to the controller; its
+    // handler runs on the GUI thread.
+    void postEvent(int code, quint64 first, quint64 second);
+
+    // The voice and telephone conference's module messages from `senderId` (veskvoice.cpp): the
+    // receivers of 81, 82, 83, 90 and 92 run on the GUI thread with the event's payload copy;
+    // the confirmations 91 and 93 on the thread that delivers module messages.
+    void onAudioCommandReceived(int senderId, const unsigned char* data, int length);
+    void onAudioRemoteQueryReceived(int senderId, const unsigned char* data, int length);
+    void onAudioRemoteResponseReceived(int senderId, const unsigned char* data, int length);
+    void onTelcoStartedReceived(int senderId, const unsigned char* data, int length);
+    void onTelcoEndedReceived(int senderId, const unsigned char* data, int length);
+    void onTelcoStartedConfirmed(int senderId, const unsigned char* data, int length);
+    void onTelcoEndedConfirmed(int senderId, const unsigned char* data, int length);
     void onProviderGUIEvent(int code, QSharedPointer<QObject> data);
     void filterScreen(VideoFrame* frame, Array<QRect, int>& rects);
     // The whiteboard drawing, handed between the GUI thread and the capture thread.
@@ -657,6 +672,10 @@ private:
     void sendModule(unsigned char code, int recipient, const QByteArray& bytes);
     // Posts a receiver's event to the controller.
     void postToController(QEvent* event);
+    // The event switch's two halves: the session's life cycle (vesksessionevents.cpp) and what
+    // happens inside a session (veskinsessionevents.cpp); each says whether it took the code.
+    bool handleSessionEvent(const CustomEvent& event);
+    bool handleInSessionEvent(const CustomEvent& event);
     void playKeys(const std::initializer_list<std::pair<unsigned long, bool>>& first,
                   const std::initializer_list<std::pair<unsigned long, bool>>& second);
     void loadAndApplySessionSettings(const XMLItem& item);

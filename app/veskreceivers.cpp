@@ -46,6 +46,10 @@ void Vesk::postToController(QEvent* event) {
     QCoreApplication::postEvent(this, event);
 }
 
+void Vesk::postEvent(int code, quint64 first, quint64 second) {
+    postToController(new CustomEvent(code, first, second));
+}
+
 void Vesk::onAskForRemoteControl(int senderId, const unsigned char*, int) {
     postToController(new CustomEvent(CustomEvent::ASK_FOR_REMOTE_CONTROL,
                                      quint64(qint64(senderId)), 0));

@@ -222,6 +222,21 @@ TEST(VeskCustomEvent, APayloadGoesWithTheEventHandledOrNot) {
     std::unique_ptr<CustomEvent> none(CustomEvent::withPayload(7, nullptr, 0));
     EXPECT_EQ(none->getValue1(), 0u);
     EXPECT_EQ(none->payload(), nullptr);
+    EXPECT_EQ(none->getSender(), -1);
+    std::unique_ptr<CustomEvent> sent(CustomEvent::withPayload(7, "q", 1, 42));
+    EXPECT_EQ(sent->getSender(), 42);
+}
+
+TEST_F(VeskConnectionTest, EventsPostedFromAnotherThreadAreHandledAndFreed) {
+    // Proxy questions without a waiting asker show nothing; each posted event is taken and freed.
+    const int before = CustomEvent::liveCount();
+    std::thread poster([&] {
+        for (int i = 0; i < 3; ++i)
+            controller->postEvent(CustomEvent::PROXY_AUTHENTICATION_REQUIRED, 0, 0);
+    });
+    poster.join();
+    serveUntil([&] { return CustomEvent::liveCount() == before; }, 2000);
+    EXPECT_EQ(CustomEvent::liveCount(), before);
 }
 
 TEST_F(VeskConnectionTest, SettingsChangedOrNoPoolFileTriesTheSettingsAndAddsTheAddressesOnce) {
