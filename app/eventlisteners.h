@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screenfilter.h"
 #include "presenter/iprovidereventlistener.h"
 #include "viewer/nulleventlistener.h"
 
@@ -32,12 +33,22 @@ public:
     // Screen thread: a pause answer went out; the controller covers its previews.
     void onPauseResponseSent() override;
 
+    // The presenter's frame filter (screenfilter.cpp). Screen thread for every frame the viewers
+    // pull, and whichever thread filters a preview: empties the list, paints the whiteboard
+    // drawing over the frame, reduces its colours by the picture quality and adds the areas it
+    // changed.
+    void onFilterScreen(VideoFrame* frame, Array<QRect, int>& changedAreas) override;
+
 signals:
     void setPanelStartStateInstantSessions();
     void providerAuthentificationFailed();
 
 private:
     std::atomic<ProviderCommunicator*> communicator;
+
+    // The frame filter's prepared drawing and last applied quality, one filtering at a time.
+    std::mutex screenFilterLock;
+    ScreenFilter screenFilter;
 };
 
 // The same for the viewer side. What the viewer window asks of the controller is taken here:

@@ -528,6 +528,10 @@ public:
     // Screen `screen`'s top-left relative to the desktop's top-left (the bounding rectangle of
     // every screen); false (offset 0, 0) for no such screen.
     bool calcWhiteboardCoordsOffset(int screen, QPoint& offset);
+    // The presenter's frame filter (screenfilter.cpp) places the drawing by the capture; the
+    // presenter's settings set the picture quality it reduces the colours to.
+    DesktopMonitor* getDesktopMonitor() const { return desktopMonitor.data(); }
+    void setPictureQuality(int quality) { pictureQuality = quality; }
 
     // The web-service client's view of the controller.
     bool findConnection(QSharedPointer<ProxyInfo> configuration, const QString& url,
