@@ -6,6 +6,8 @@
 #include "platform/screenlayout.h"
 #include "presenter/desktopmonitor.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <array>
 
@@ -86,7 +88,13 @@ void ScreenFilter::paintDrawing(VideoFrame* frame, const QImage& drawing, const 
 }
 
 void ScreenFilter::prepare(const QImage& drawing) {
-    const QImage source = drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The two forms a drawing comes in are read in place, without a converted copy of the whole
+    // picture (which Qt would also spread over its thread pool).
+    const bool premultiplied = drawing.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage source = premultiplied || drawing.format() == QImage::Format_ARGB32
+                              ? drawing
+                              : drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const bool straight = source.format() == QImage::Format_ARGB32;
     const int w = source.width(), h = source.height();
     runs.clear();
     drawnPixels.clear();
@@ -101,8 +109,8 @@ void ScreenFilter::prepare(const QImage& drawing) {
             if (x == w)
                 break;
             Run run{y, x, x, int(drawnPixels.size())};
-            while (x < w && (line[x] >> 24) != 0)
-                drawnPixels.push_back(scaledByOpacity(line[x++]));
+            for (; x < w && (line[x] >> 24) != 0; ++x)
+                drawnPixels.push_back(scaledByOpacity(straight ? qPremultiply(line[x]) : line[x]));
             run.x1 = x;
             runs.push_back(run);
         }

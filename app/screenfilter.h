@@ -20,8 +20,10 @@ class VideoFrame;
 class ScreenFilter {
 public:
     // Picture qualities: 0 sixteen grey levels, 1, 2 and 3 9-, 12- and 15-bit colour, 4 the
-    // colours as captured. Any other value leaves the colours alone.
+    // colours as captured. Any other value leaves the colours alone. A filter starts from the
+    // controller's first quality, so a first frame at that quality is not marked.
     static constexpr int kInitialQuality = 2;
+    static constexpr double kDrawingOpacity = 0.85;
 
     // Paints `drawing` over the frame at kDrawingOpacity: drawing pixel `origin` lands on frame
     // pixel (0, 0). A null drawing, or one that does not reach the frame, paints nothing.
@@ -34,10 +36,6 @@ public:
     // The colour depth of `quality` applied to w x h pixels in place.
     static void reduceColours(unsigned int* pixels, int w, int h, int quality);
 
-    static constexpr double kDrawingOpacity = 0.85;
-
-    // How many drawn pixels the prepared drawing holds (tests and the benchmark).
-    int preparedPixelCount() const { return int(drawnPixels.size()); }
 
 private:
     void prepare(const QImage& drawing);

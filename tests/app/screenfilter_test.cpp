@@ -186,6 +186,37 @@ TEST(ScreenFilter, TheDrawingIsPaintedAtOpacityPointEightFive) {
     EXPECT_EQ(pixelAt(frame, 0, 0), 0xFF2626u);
 }
 
+TEST(ScreenFilter, EachFormOfTheDrawingGivesTheSameColours) {
+    const QColor translucent(30, 60, 240, 140);
+    const QImage straight = drawingWith(5, 4, 1, 2, translucent);
+    unsigned int reference = 0;
+    for (QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                  QImage::Format_RGBA8888, QImage::Format_RGBA8888_Premultiplied,
+                                  QImage::Format_ARGB4444_Premultiplied}) {
+        SCOPED_TRACE(::testing::Message() << "format " << format);
+        ScreenFilter filter;
+        VideoFrame frame = frameOf(5, 4, 0xFFFFFF);
+        filter.paintDrawing(&frame, straight.convertToFormat(format), QPoint());
+        if (format == QImage::Format_ARGB32)
+            reference = pixelAt(frame, 1, 2);
+        else if (format == QImage::Format_ARGB4444_Premultiplied)
+            // Four bits a channel: only near the others.
+            EXPECT_NEAR(int(pixelAt(frame, 1, 2) & 0xFF), int(reference & 0xFF), 12);
+        else
+            EXPECT_TRUE(near(reference, pixelAt(frame, 1, 2)));
+        EXPECT_EQ(pixelAt(frame, 0, 0), 0xFFFFFFu);
+    }
+    EXPECT_TRUE(near(expectedOver(translucent, 0xFFFFFF), reference));
+    // A picture without alpha covers the frame wholly.
+    QImage opaque(5, 4, QImage::Format_RGB32);
+    opaque.fill(Qt::black);
+    ScreenFilter filter;
+    VideoFrame frame = frameOf(5, 4, 0xFFFFFF);
+    filter.paintDrawing(&frame, opaque, QPoint());
+    for (unsigned int pixel : frame.pixels)
+        ASSERT_EQ(pixel, 0x262626u);
+}
+
 TEST(ScreenFilter, TheDrawingIsPlacedByItsOrigin) {
     // A 40 x 30 drawing with one pixel at (25, 12), over a 16 x 8 frame.
     struct Case {
