@@ -104,6 +104,9 @@ void ScreenFilter::prepare(const QImage& drawing) {
         const auto* line = reinterpret_cast<const unsigned int*>(source.constScanLine(y));
         int x = 0;
         while (x < w) {
+            // Most of a drawing is transparent: skip it four pixels at a time.
+            while (x + 4 <= w && ((line[x] | line[x + 1] | line[x + 2] | line[x + 3]) >> 24) == 0)
+                x += 4;
             while (x < w && (line[x] >> 24) == 0)
                 ++x;
             if (x == w)
