@@ -1,4 +1,5 @@
 #include "app/vesk.h"
+#include "voice/audioclient.h"
 
 #include "app/appexitthread.h"
 #include "app/applicationstate.h"
@@ -156,6 +157,7 @@ Vesk::Vesk()
     sessionSettingsTimer = new QTimer(this);
     sessionSettingsTimer->setSingleShot(true);
     connect(sessionSettingsTimer, &QTimer::timeout, this, &Vesk::onResendSessionSettings);
+    setUpTelcoTimers();
     connect(this, &Vesk::clearParticipantsList, this, &Vesk::onClearParticipantsList,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     connect(&viewerDlg, &ViewerDlg::sendFileToPresenter, this, &Vesk::onSendFileToPresenter);
@@ -195,6 +197,7 @@ Vesk::~Vesk() {
     ProxyManager::Delete();
     desktopMonitor.reset();
     DesktopMonitor::releaseInstance();
+    tools::ts3sdk::AUDIOClient::Delete();
     WaitingDialogPrivate::setOverlayLookup({});
     PanelButtonBlink::install({}, {});
     configurationManager.setProfileListCallbacks({});
