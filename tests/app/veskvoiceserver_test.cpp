@@ -80,7 +80,8 @@ TEST_F(VoiceServerControl, LeavingAndEndingDisconnectWithTheirQuitMessages) {
     ASSERT_TRUE(serveEventsUntil([&] { return server.quitMessage(leaver).has_value(); }, 30000));
     EXPECT_EQ(*server.quitMessage(leaver), "Leaving");
     EXPECT_TRUE(log.contains(QStringLiteral("-------- LEAVE AUDIO SESSION: 123456")));
-    EXPECT_FALSE(AUDIOClient::Instance()->isConnected());
+    // The connection ends on the library's own thread, soon after the server heard the quit.
+    EXPECT_TRUE(serveEventsUntil([] { return !AUDIOClient::Instance()->isConnected(); }, 30000));
 
     ASSERT_TRUE(connect(server, "ender"));
     const uint16_t ender = server.clientByNickname("ender");

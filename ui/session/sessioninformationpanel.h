@@ -21,7 +21,7 @@ public:
     SessionInformationPanel();
     PanelID getID() override { return PanelID::SessionInformation; }
     QString getToolbarTooltip() override { return tr("Session information"); }
-    QString getStyleName() override { return QStringLiteral("session"); }
+    QString getStyleName() override { return QStringLiteral("session_information_panel"); }
     // Offered while a session runs.
     bool canShowInMainWindow() override;
     bool canShowInTrayMenu() override { return false; }

@@ -17,7 +17,7 @@ public:
     AudioSessionPanel();
     PanelID getID() override { return PanelID::VoiceSession; }
     QString getToolbarTooltip() override { return tr("Voice conference"); }
-    QString getStyleName() override { return QStringLiteral("audio"); }
+    QString getStyleName() override { return QStringLiteral("audio_session"); }
     // Offered while a session runs.
     bool canShowInMainWindow() override;
     bool canShowInTrayMenu() override { return false; }
