@@ -1,5 +1,4 @@
 #include "app/vesk.h"
-#include "voice/audioclient.h"
 
 #include "app/appexitthread.h"
 #include "app/applicationstate.h"
@@ -28,6 +27,7 @@
 #include "ui/start/accountregistrationdialog.h"
 #include "ui/start/profilemanagerwidget.h"
 #include "ui/start/waitingloungedialog.h"
+#include "voice/audioclient.h"
 #include "webservice/commthread.h"
 
 #include <QCoreApplication>
