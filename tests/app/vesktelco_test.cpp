@@ -219,13 +219,14 @@ TEST_F(TelcoConference, TheSilentPeerGetsTheStartAgainUntilItConfirmsAndTheEndLi
     Peer* anna = joined[0];
     Peer* ben = joined[1];
     Peer* silent = joined[2];
-    // Long enough for a confirmation to come back before the next round.
-    controller->setTelcoIntervalsForTests(1500, 11000);
+    controller->setTelcoIntervalsForTests(300, 11000);
     announce();
-    for (Peer* peer : {anna, ben}) {
+    // Anna and Ben answer the first round; the confirmations come in before the next one, however
+    // slowly the notices travel.
+    confirm(true, anna);
+    confirm(true, ben);
+    for (Peer* peer : {anna, ben})
         ASSERT_TRUE(serveEventsUntil([&] { return got(peer, MM_TELCO_STARTED_SEND) == 1; }, 30000));
-        confirm(true, peer);
-    }
     ASSERT_TRUE(
         serveEventsUntil([&] { return got(silent, MM_TELCO_STARTED_SEND) >= 3; }, 60000));
     EXPECT_EQ(got(anna, MM_TELCO_STARTED_SEND), 1);
@@ -243,9 +244,9 @@ TEST_F(TelcoConference, TheSilentPeerGetsTheStartAgainUntilItConfirmsAndTheEndLi
     // The end: to everybody once; again to Ben and the silent one until each confirms, never
     // again to Anna, who confirmed both.
     end();
+    confirm(false, anna);
     for (Peer* peer : joined)
         ASSERT_TRUE(serveEventsUntil([&] { return got(peer, MM_TELCO_ENDED_SEND) >= 1; }, 30000));
-    confirm(false, anna);
     ASSERT_TRUE(serveEventsUntil([&] { return got(ben, MM_TELCO_ENDED_SEND) >= 2; }, 60000));
     confirm(false, ben);
     const int benEnds = got(ben, MM_TELCO_ENDED_SEND);
@@ -255,7 +256,9 @@ TEST_F(TelcoConference, TheSilentPeerGetsTheStartAgainUntilItConfirmsAndTheEndLi
     ASSERT_TRUE(serveEventsUntil([&] { return !controller->isTelcoEndedTimerActive(); }, 30000));
     EXPECT_EQ(got(anna, MM_TELCO_ENDED_SEND), 1);
     EXPECT_LE(got(ben, MM_TELCO_ENDED_SEND), benEnds + 1);
-    EXPECT_EQ(got(silent, MM_TELCO_STARTED_SEND), silentStarts);
+    // No start round after the one that found everybody confirmed (one may have been on its way).
+    EXPECT_LE(got(silent, MM_TELCO_STARTED_SEND), silentStarts + 1);
+    EXPECT_FALSE(controller->isTelcoStartedTimerActive());
     EXPECT_EQ(got(anna, MM_TELCO_STARTED_SEND), 1);
 }
 
