@@ -334,7 +334,11 @@ void Vesk::onWaitingOrganizer(const QByteArray& sessionXml) {
     startWaitingPresenter();
     waitingLoungeDialog->setRetryCount(0);
     onGetTelcoListForWaitingLounge();
-    QTimer::singleShot(350, this, &Vesk::updateShowWaitingLounge);
+    // A join cancelled or answered within the delay shows no lounge.
+    QTimer::singleShot(350, this, [this] {
+        if (waitingForPresenter.load())
+            updateShowWaitingLounge();
+    });
 }
 
 void Vesk::onFirstScreenReceived(quint64, quint64) {

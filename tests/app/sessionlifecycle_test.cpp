@@ -15,6 +15,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/start/waitingloungedialog.h"
 #include "runtime/text.h"
 
 #include <QImage>
@@ -552,4 +553,25 @@ TEST_F(LifeCycleTest, ACreateThatReachesNoServerIsReportedAndTheSessionCleared) 
     EXPECT_FALSE(capturing());
     EXPECT_EQ(startPage.count(), 1);
     EXPECT_FALSE(std::count(handled.begin(), handled.end(), CustomEvent::SESSION_CREATED));
+}
+
+TEST_F(JoinFormTest, ASessionWaitingForItsOrganizerShowsTheWaitUntilTheUserCancels) {
+    controller->createSessionDialogs();
+    const QSharedPointer<WaitingLoungeDialog> lounge = controller->getWaitingLoungeDialog();
+    ASSERT_TRUE(lounge);
+    lounge->setRetryCount(3);
+    lookup.reserve(server.sessionKey());
+    joinTheSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::WAITING_ORGANIZER)) << story();
+    EXPECT_TRUE(controller->isWaitingForPresenter());
+    EXPECT_TRUE(join->isWaitingPresenter());
+    EXPECT_EQ(lounge->getRetryCount(), 0);
+    // The join goes on asking; the user gives up.
+    controller->sendCancelJoinSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::JOIN_CANCELLED, 1, 30000)) << story();
+    EXPECT_FALSE(controller->isWaitingForPresenter());
+    // Also once the lounge's delay has passed.
+    serveEventsUntil([] { return false; }, 600);
+    EXPECT_FALSE(lounge->isVisible());
+    EXPECT_EQ(state(), ApplicationState::NoSession);
 }
