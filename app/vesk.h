@@ -563,6 +563,9 @@ public:
     // Test seam: the resend interval (5,000 ms) and the delay before a received notice shows the
     // voice panel (11,000 ms).
     void setTelcoIntervalsForTests(int resendMs, int panelDelayMs);
+    // Once a session is created or joined: the first requests for the voice and telephone
+    // credentials (retry count 0).
+    void askConferenceCredentials();
 
 public slots:
     void onaudioSessionMaster();

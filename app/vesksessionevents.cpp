@@ -246,7 +246,7 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
     if (!ApplicationState::Instance()->isStartedAsAutoCreatedSession())
         setPageOf(panelOf(Panel::PanelID::SessionInformation), 0, true);
     setPageOf(panelOf(Panel::PanelID::StartSession), 3, false);
-    // The voice and telephone credentials are asked for once the conference control is merged.
+    askConferenceCredentials();
     trayManager.setAppropriateIconAndTooltip(true);
 }
 
@@ -280,6 +280,7 @@ void Vesk::onCancelCreateSession(quint64, quint64) {
 
 void Vesk::onViewerJoinSuccess(quint64, quint64) {
     joined = true;
+    askConferenceCredentials();
     hideLoungeWhenVisible(waitingLoungeDialog);
     if (waitingForPresenter.load())
         stopWaitingPresenter();
@@ -305,7 +306,7 @@ void Vesk::onJoinCancelled(quint64, quint64) {
     hideLoungeWhenVisible(waitingLoungeDialog);
     if (waitingForPresenter.load())
         stopWaitingPresenter();
-    // The voice leave is called here once the conference control is merged.
+    onAudioSessionLeave();
     // Only a cancel the user did not ask for is a failure worth a dialog.
     if (connectionFailureOnCancel.load()) {
         if (MainWindow::exists())
@@ -408,7 +409,7 @@ void Vesk::onSessionReconnectFailed(quint64, quint64) {
     clearSession(false, &why, false);
     leaveSessionState(true);
     clearChatHistory();
-    // The voice leave is called here once the conference control is merged.
+    onAudioSessionLeave();
 }
 
 void Vesk::onDisconnectedByPresenter(quint64, quint64) {
@@ -417,7 +418,7 @@ void Vesk::onDisconnectedByPresenter(quint64, quint64) {
     setStartParameters(false);
     clearSession(false, &why, false);
     leaveSessionState(false);
-    // The voice leave is called here once the conference control is merged.
+    onAudioSessionLeave();
 }
 
 void Vesk::onSessionLeft(quint64, quint64) {
@@ -436,7 +437,7 @@ void Vesk::onSessionEnded(quint64, quint64) {
     setStartParameters(false);
     clearSession(false, &why, false);
     leaveSessionState(false);
-    // The voice leave is called here once the conference control is merged.
+    onAudioSessionLeave();
 }
 
 void Vesk::onSessionExpireInfo(int type, int seconds) {

@@ -274,6 +274,11 @@ void Vesk::onGetTelcoList(int retries) {
                                  sessionCommunicator.partyId.load(), retries);
 }
 
+void Vesk::askConferenceCredentials() {
+    onGetAudioInitInfo(0);
+    onGetTelcoList(0);
+}
+
 // Relays
 
 void Vesk::relayAudioSessionRemoteStarted(bool started) {
