@@ -32,6 +32,19 @@ public:
     // Screen thread: a pause answer went out; the controller covers its previews.
     void onPauseResponseSent() override;
 
+    // In-session (insessionlisteners.cpp): module messages are routed on the session thread
+    // (moduledispatch.cpp); remote-control requests and stops and the presenter hand-over's
+    // answers become controller events.
+    void onModuleMessage(int sender, unsigned char code, const unsigned char* data,
+                         int length) override;
+    void onRequestRemoteControl(int participantId) override;
+    void onRemoteControlStopped() override;
+    void onBecomePresenterOK() override;
+    void onBecomePresenterDenied(int code, const QString& description) override;
+    void onReqStartPresenter() override;
+    void onRespStartPresenterOK() override;
+    void onRespStartPresenterFail() override;
+
 signals:
     void setPanelStartStateInstantSessions();
     void providerAuthentificationFailed();
@@ -58,6 +71,18 @@ public:
     // GUI thread: the files are kept, in order, until taken.
     void onFilesDropped(Array<QString, int>& paths) override;
     QStringList takeDroppedFiles();
+
+    // In-session (insessionlisteners.cpp), as on the presenter side.
+    void onModuleMessage(int sender, unsigned char code, const unsigned char* data,
+                         int length) override;
+    void onRemoteControlDenied() override;
+    void onAskBecomePresenter(int id, const QString& name, bool remoteControl) override;
+    void onCancelBecomePresenter() override;
+    void onBecomePresenterOK() override;
+    void onBecomePresenterDenied(int code, const QString& description) override;
+    void onRespStopPresenterOK() override;
+    void onRespStartPresenterOK() override;
+    void onRespStartPresenterFail() override;
 
 signals:
     void setPanelJoinStateJoinSession();
