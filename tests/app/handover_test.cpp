@@ -1,0 +1,275 @@
+// The presenter hand-over over the loopback session server, the controller on one side and a
+// participant of its own on the other, each side's half with real communicators: the controller
+// presenting hands the role over (226, 228, 74, 75, 76, 77, then 65), is refused, or takes the
+// role back when its candidate leaves before the start (78); the controller viewing is asked,
+// answers and starts presenting, giving remote control to the asker when that was asked.
+#include "tests/app/sessionrig.h"
+
+#include "app/applicationstate.h"
+#include "app/customevent.h"
+#include "app/eventlisteners.h"
+#include "presenter/providercontrolchannel.h"
+#include "session/sessioncommands.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+// The hand-over's messages as the controller's session carries them, sent and received (its
+// recorder sees both): module messages 226 to 229 and control commands 65 and 74 to 78, a code
+// sent and then heard back from the server counted once.
+class Sequence : public NullSessionRecorder {
+public:
+    bool onControlData(const unsigned char* data, int length, unsigned short) override {
+        int code = 0;
+        if (length >= 2 && data[0] == CMD_MODULE_MESSAGE && data[1] >= 226 && data[1] <= 229)
+            code = data[1];
+        else if (length >= 1 && data[0] != CMD_MODULE_MESSAGE &&
+                 (data[0] == 65 || (data[0] >= 74 && data[0] <= 78)))
+            code = data[0];
+        if (code) {
+            std::lock_guard<std::mutex> hold(lock);
+            if (codes.empty() || codes.back() != code)
+                codes.push_back(code);
+        }
+        return true;
+    }
+    std::vector<int> handover() const {
+        std::lock_guard<std::mutex> hold(lock);
+        return codes;
+    }
+    // What came before the hand-over (the notices of the join) is not part of it.
+    void clear() {
+        std::lock_guard<std::mutex> hold(lock);
+        codes.clear();
+    }
+    int last() const {
+        std::lock_guard<std::mutex> hold(lock);
+        return codes.empty() ? 0 : codes.back();
+    }
+    bool contains(int code) const {
+        const std::vector<int> all = handover();
+        return std::find(all.begin(), all.end(), code) != all.end();
+    }
+    QString text() const {
+        QStringList all;
+        for (int code : handover())
+            all.append(QString::number(code));
+        return all.join(QLatin1Char(' '));
+    }
+
+private:
+    mutable std::mutex lock;
+    std::vector<int> codes;
+};
+
+// The other participant's side, played by hand: it answers a become-presenter request as told,
+// confirms the server's stop and start requests as the communicators do, and notes the 65 that
+// names the new presenter.
+class HandoverListener : public PayloadListener {
+public:
+    enum class Answer { Yes, No, None };
+    SessionCommunicator* session = nullptr;
+    std::atomic<Answer> answer{Answer::Yes};
+    std::atomic<int> newPresenter{0};
+
+    void onAskBecomePresenter(int id, const QString& name, bool remoteControl) override {
+        PayloadListener::onAskBecomePresenter(id, name, remoteControl);
+        if (answer == Answer::Yes)
+            session->sendBecomePresenterOK();
+        else if (answer == Answer::No)
+            session->sendBecomePresenterDenied(2, "Deny");
+    }
+    void onReqStartPresenter() override {
+        session->sendStartPresenterOK();
+        PayloadListener::onReqStartPresenter();
+    }
+    void onReqStopPresenter() override {
+        session->sendStopPresenterOK();
+        PayloadListener::onReqStopPresenter();
+    }
+    void onPresenterInfo(int id, bool flag) override {
+        newPresenter = id;
+        PayloadListener::onPresenterInfo(id, flag);
+    }
+};
+
+struct HandoverPeer {
+    HandoverPeer(const SessionServer& server, const QString& name) {
+        listener.session = &session;
+        session.port = server.port();
+        session.id = server.sessionId();
+        session.setEventListener(&listener);
+        session.applicationId = "Pandello+ 5.3.0 peer";
+        session.initialize();
+        session.start();
+        session.joinSession(QString(), server.sessionKey(), QString(), name, false);
+    }
+    ~HandoverPeer() { session.stop(true); }
+    int id() const { return session.partyId; }
+
+    HandoverListener listener;
+    LoopbackSession session;
+};
+
+class Handover : public ControllerSessionRig {
+protected:
+    void SetUp() override {
+        ControllerSessionRig::SetUp();
+        // The listeners the controller's initialisation gives both communicators.
+        g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
+        controller->getProviderCommunicator().setListener(&g_providerEventListener);
+        controller->getViewerCommunicator().setEventListener(&g_viewerEventListener);
+        controller->getViewerCommunicator().setView(&controller->getViewerDlg());
+    }
+    void TearDown() override {
+        other.reset();
+        controller->getProviderCommunicator().detachSession();
+        controller->getViewerCommunicator().detachSession();
+        controller->getSessionCommunicator().setRecorder(nullptr);
+        controller->getProviderCommunicator().setListener(&g_nullProviderEventListener);
+        ControllerSessionRig::TearDown();
+    }
+    // The controller's session, presenting (0) or viewing (1), and the other participant in it.
+    bool withOther(int direction) {
+        if (!startSession(direction))
+            return false;
+        controller->getSessionCommunicator().setRecorder(&sequence);
+        other = std::make_unique<HandoverPeer>(server, QStringLiteral("Bea"));
+        if (!other->listener.waitFor("onJoinSuccess") || !serverHolds(other->id()))
+            return false;
+        list().addParticipant(QSharedPointer<ParticipantInfo>::create(other->id(),
+                                                                     QStringLiteral("Bea")));
+        controller->getSessionCommunicator().presenterId = server.presenter();
+        // The join's notices have reached the controller: what follows is the hand-over.
+        serveEventsUntil([] { return false; }, 300);
+        sequence.clear();
+        return true;
+    }
+    void answer(QMessageBox::StandardButton button) {
+        MessagePrompt::setDialogHook([button](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                box->button(button)->click();
+        });
+    }
+    int holder() {
+        return controller->getProviderCommunicator().controlChannel().getRemoteControlParticipant();
+    }
+
+    Sequence sequence;
+    std::unique_ptr<HandoverPeer> other;
+};
+
+TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
+    ASSERT_TRUE(withOther(0));
+    ASSERT_EQ(server.presenter(), own);
+    const int bea = other->id();
+    controller->switchPresenter(bea);
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return sequence.last() == 65 && !controller->isSwitchPresenterPending() &&
+                     server.presenter() == bea && other->listener.newPresenter == bea; },
+        20000))
+        << sequence.text().toStdString();
+    EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 228, 74, 75, 76, 77, 65}))
+        << sequence.text().toStdString();
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_TRUE(controller->isViewing());
+    EXPECT_EQ(list().presenterCandidate.id, 0);
+    // Group chat was opened for everybody before the role went.
+    EXPECT_TRUE(controller->isGroupChatEnabled());
+}
+
+TEST_F(Handover, ARefusalLeavesThePresenterPresenting) {
+    ASSERT_TRUE(withOther(0));
+    other->listener.answer = HandoverListener::Answer::No;
+    controller->switchPresenter(other->id());
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return sequence.contains(229) && list().presenterCandidate.id == 0; }, 20000));
+    EXPECT_TRUE(controller->isPresenting());
+    EXPECT_FALSE(controller->isSwitchPresenterPending());
+    EXPECT_EQ(server.presenter(), own);
+    EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 229}));
+}
+
+TEST_F(Handover, ACandidateGoneBeforeTheStartGivesTheRoleBack) {
+    ASSERT_TRUE(withOther(0));
+    const int bea = other->id();
+    controller->switchPresenter(bea);
+    // Bea accepts and leaves before the controller hears of it.
+    ASSERT_TRUE(other->listener.waitFor("onAskBecomePresenter"));
+    ASSERT_TRUE(server.waitForPacket(bea, 0, CMD_MODULE_MESSAGE, 10000));
+    other->session.leaveSession();
+    ASSERT_TRUE(server.waitUntil(
+        [&](const std::map<int, SessionServer::Participant>& all) {
+            return !all.count(bea) || all.at(bea).gone;
+        },
+        10000));
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return sequence.contains(78) && sequence.last() == 65 &&
+                     controller->isPresenting() && !controller->isSwitchPresenterPending(); },
+        20000))
+        << sequence.text().toStdString();
+    const std::vector<int> seen = sequence.handover();
+    // 74 and 75 took the role away; 76 for the one who left came back as 78; 76 with its own
+    // id, its own 77 and the server's 65 gave it back.
+    EXPECT_EQ(seen, (std::vector<int>{226, 228, 74, 75, 76, 78, 76, 77, 65}))
+        << sequence.text().toStdString();
+    EXPECT_EQ(server.presenter(), own);
+    EXPECT_FALSE(controller->isViewing());
+}
+
+TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToTheAsker) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionCreatorForTests(true);
+    answer(QMessageBox::Yes);
+    const int bea = other->id();
+    other->session.sendBecomePresenterRequest(own, true);
+    ASSERT_TRUE(serveEventsUntil([&] { return controller->getRemoteControlAfterSwitch() == bea; },
+                                 20000));
+    ASSERT_TRUE(serveEventsUntil([&] { return other->listener.has("onBecomePresenterOK"); },
+                                 20000));
+    other->session.sendStartPresenterRequest(own);
+    EXPECT_TRUE(serveEventsUntil([&] { return controller->isPresenting() && holder() == bea; },
+                                 20000));
+    EXPECT_TRUE(serveEventsUntil([&] { return other->listener.has("onRespStartPresenterOK"); },
+                                 20000));
+    EXPECT_EQ(server.presenter(), own);
+    EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::Presenting);
+    EXPECT_TRUE(list().getParticipantById(bea)->remoteControlStatus);
+    EXPECT_EQ(controller->getRemoteControlAfterSwitch(), 0);
+}
+
+TEST_F(Handover, AViewerWhoSaysNoRefusesWithTheReasonAndKeepsViewing) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    answer(QMessageBox::No);
+    other->session.sendBecomePresenterRequest(own, false);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return other->listener.has("onBecomePresenterDenied 2 Deny"); }, 20000));
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_EQ(controller->getRemoteControlAfterSwitch(), 0);
+}
+
+TEST_F(Handover, AWithdrawnRequestClosesTheQuestionWithoutAnAnswer) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    bool shown = false;
+    // The question stays open until the asker withdraws it.
+    MessagePrompt::setDialogHook([&](QDialog&) {
+        shown = true;
+        other->session.cancelBecomePresenterRequest();
+    });
+    other->session.sendBecomePresenterRequest(own, false);
+    ASSERT_TRUE(serveEventsUntil([&] { return shown && !controller->getBecomePresenterRequestDialog(); },
+                                 20000));
+    serveEventsUntil([] { return false; }, 300);
+    EXPECT_FALSE(other->listener.has("onBecomePresenterOK"));
+    EXPECT_FALSE(other->listener.has("onBecomePresenterDenied"));
+}
+
+} // namespace
