@@ -9,6 +9,8 @@
 #include "app/applicationstate.h"
 #include "app/customevent.h"
 #include "app/eventlisteners.h"
+#include "app/participantmessages.h"
+#include "ui/session/chatpanel.h"
 #include "presenter/providercontrolchannel.h"
 #include "session/sessioncommands.h"
 
@@ -174,6 +176,47 @@ TEST_F(Handover, AWithdrawnRequestClosesTheQuestionWithoutAnAnswer) {
     serveEventsUntil([] { return false; }, 300);
     EXPECT_FALSE(other->listener.has("onBecomePresenterOK"));
     EXPECT_FALSE(other->listener.has("onBecomePresenterDenied"));
+}
+
+// The in-session messages between the two over the same server: each reaches the other side's
+// list, chat or answer through the routing.
+TEST_F(Handover, MessagesBetweenParticipantsReachTheOtherSide) {
+    ASSERT_TRUE(withOther(0));
+    const int bea = other->id();
+    auto chat = QSharedPointer<ChatPanel>::create();
+    sessionWindow({chat});
+    chat->createWidget(MainWindow::Instance()->centralWidget());
+    controller->getSessionSettings().getUserFeatures()->setChatEnabled(true);
+    const auto send = [&](unsigned char code, const QByteArray& bytes) {
+        QByteArray copy = bytes;
+        other->session.sendModuleMessage(code, own, reinterpret_cast<unsigned char*>(copy.data()),
+                                         copy.size());
+    };
+    const auto text = [](const QString& value) { return ParticipantMessages::utf16Text(value); };
+    send(MM_EMOTION_STATUS_SEND, text(QStringLiteral("%1;2;1").arg(bea)));
+    send(MM_AUDIO_STATUS_SEND, text(QStringLiteral("%1;1;0").arg(bea)));
+    send(MM_PARTICIPANT_RENAMED, text(QStringLiteral("%1,1,Beatrice").arg(bea)));
+    send(MM_CHAT_DATA_SEND,
+         ParticipantMessages::numberPayload(own) + text(QStringLiteral("#00ff006[Bea] Hi Ann")));
+    send(MM_CHECK_GROUP_CHAT_STATUS, QByteArray());
+    // A viewer's word on group chat is not taken.
+    send(MM_GROUP_CHAT_DISALLOWED, QByteArray());
+    const QSharedPointer<ParticipantInfo> entry = list().getParticipantById(bea);
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return entry->emotionStatus == 2 && entry->audioStatus == 1 &&
+                   entry->name == QStringLiteral("Beatrice") && chat->chatWidget() &&
+                   chat->chatWidget()->lines().size() == 1;
+        },
+        20000));
+    EXPECT_EQ(chat->chatWidget()->lines().value(0).message, QStringLiteral("Hi Ann"));
+    EXPECT_TRUE(other->listener.waitFor(
+        QStringLiteral("onModuleMessage %1 %2").arg(own).arg(int(MM_GROUP_CHAT_ALLOWED))));
+    EXPECT_TRUE(controller->isGroupChatEnabled());
+    // And the other way: the controller's own mood reaches the participant.
+    controller->sendEmotionStatusToSelectedParticipant(bea, own, 3, true);
+    EXPECT_TRUE(other->listener.waitFor(
+        QStringLiteral("onModuleMessage %1 %2").arg(own).arg(int(MM_EMOTION_STATUS_SEND))));
 }
 
 } // namespace
