@@ -220,15 +220,9 @@ void Vesk::onRemoteControl(int senderId, const QString& text) {
     ParticipantsManager::participantsManager.setRemoteControlStatusById(id, start);
     emit updateActionButtons();
     refreshInformation();
-    // The remote keyboard learns the presenter's platform once it is built here.
-    if (auto keyboard = veskpanels::panelOf(Panel::PanelID::RemoteKeyboard)) {
-        keyboard->showPanel();
-        if (QWidget* widget = keyboard->getWidget())
-            QMetaObject::invokeMethod(widget, "setRemotePlatform", Qt::DirectConnection,
-                                      Q_ARG(QString, platform));
-        keyboard->hidePanel();
-        keyboard->showPanel();
-    }
+    // The remote keyboard learns the presenter's platform here once the participant actions
+    // are merged (panel 14: show, setRemotePlatform, hide, show).
+    Q_UNUSED(platform)
 }
 
 void Vesk::onUrlPush(int senderId, const QString& address) {
