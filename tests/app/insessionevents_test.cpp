@@ -10,6 +10,7 @@
 #include "presenter/providercontrolchannel.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/serveevents.h"
+#include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
 #include "ui/shell/companylogopanel.h"
 
@@ -172,6 +173,26 @@ TEST_F(InSessionEvents, ChangedSettingsRefreshWhatDependsOnThem) {
     QCoreApplication::sendPostedEvents(controller.data());
     EXPECT_TRUE(controller->getProviderCommunicator().isViewerPointers());
     EXPECT_GE(buttons.count(), 1);
+}
+
+TEST_F(InSessionEvents, APreviewPictureReachesTheApplicationSelectionAndIsFreedWithoutIt) {
+    const auto post = [&](const QColor& colour) {
+        auto* picture = new QImage(8, 6, QImage::Format_ARGB32);
+        picture->fill(colour);
+        controller->postEvent(CustomEvent::APPLICATION_SELECTION_PIXMAP,
+                              quint64(reinterpret_cast<uintptr_t>(picture)), 0);
+        QCoreApplication::sendPostedEvents(controller.data());
+    };
+    // No panel: the picture is only freed (the leak check would see it otherwise).
+    post(Qt::red);
+    auto panel = QSharedPointer<ApplicationSelectionPanel>::create();
+    MainWindow::Instance()->registerPanel(panel);
+    auto* widget = qobject_cast<ApplicationSelectionWidget*>(
+        panel->createWidget(MainWindow::Instance()->centralWidget()));
+    ASSERT_NE(widget, nullptr);
+    post(Qt::green);
+    EXPECT_EQ(widget->preview().size(), QSize(8, 6));
+    EXPECT_EQ(widget->preview().toImage().pixelColor(2, 2), QColor(Qt::green));
 }
 
 // Remote control as the presenter's user answers.
