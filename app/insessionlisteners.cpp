@@ -55,8 +55,8 @@ void ProviderEventListener::onRespStartPresenterFail() {
     post(CustomEvent::START_PRESENTER_FAILED);
 }
 
-void ViewerEventListener::onModuleMessage(int sender, unsigned char code,
-                                          const unsigned char* data, int length) {
+void ViewerEventListener::onModuleMessage(int sender, unsigned char code, const unsigned char* data,
+                                          int length) {
     route(ModuleDispatch::Side::Viewer, sender, code, data, length);
 }
 

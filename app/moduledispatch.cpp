@@ -86,7 +86,8 @@ void routeClipboard(Vesk& controller, Side side, int sender, const unsigned char
     // Only while remote control is in use, on either side.
     const bool inUse =
         side == Side::Presenter
-            ? controller.getProviderCommunicator().controlChannel().getRemoteControlParticipant() != 0
+            ? controller.getProviderCommunicator().controlChannel().getRemoteControlParticipant() !=
+                  0
             : controller.getViewerCommunicator().isRemoteControlActive();
     if (!inUse) {
         dropped(sender, MM_CLIPBOARD_DATA, QStringLiteral("remote control is not in use"));
@@ -203,7 +204,8 @@ void route(Vesk& controller, Side side, int sender, unsigned char code, const un
         bool start = false;
         QString platform;
         if (!ParticipantMessages::readRemoteStatus(text(data, length), id, start, platform)) {
-            dropped(sender, code, QStringLiteral("not a remote-control text (%1 bytes)").arg(length));
+            dropped(sender, code,
+                    QStringLiteral("not a remote-control text (%1 bytes)").arg(length));
             return;
         }
         controller.onRemoteControlSetIcon(sender, data, length);

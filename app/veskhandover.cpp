@@ -91,8 +91,8 @@ void Vesk::onStopPresenterConfirmed() {
     if (!switchPresenterPending.load())
         return;
     const int candidate = participants().presenterCandidate.id;
-    logInfo(QStringLiteral("Vesk::onStopPresenterConfirmed: starting participant %1")
-                .arg(candidate));
+    logInfo(
+        QStringLiteral("Vesk::onStopPresenterConfirmed: starting participant %1").arg(candidate));
     sessionCommunicator.sendStartPresenterRequest(candidate);
 }
 

@@ -251,8 +251,8 @@ void Vesk::onApplicationSelectionPixmap(quint64 image, quint64) {
     std::unique_ptr<QImage> picture(reinterpret_cast<QImage*>(uintptr_t(image)));
     if (!picture)
         return;
-    if (auto* widget = veskpanels::widgetOf<ApplicationSelectionWidget>(
-            Panel::PanelID::ApplicationSelection))
+    if (auto* widget =
+            veskpanels::widgetOf<ApplicationSelectionWidget>(Panel::PanelID::ApplicationSelection))
         widget->setPreview(QPixmap::fromImage(*picture));
 }
 
@@ -280,8 +280,8 @@ void Vesk::onParticipantColor(const unsigned char* data, int length) {
 void Vesk::onCompanyLogo(const unsigned char* data, int length) {
     QImage logo;
     if (!ParticipantMessages::readLogo(data, length, logo)) {
-        logError(QStringLiteral("Vesk::onCompanyLogo: malformed logo of %1 bytes, dropped")
-                     .arg(length));
+        logError(
+            QStringLiteral("Vesk::onCompanyLogo: malformed logo of %1 bytes, dropped").arg(length));
         return;
     }
     const QSharedPointer<Panel> panel = veskpanels::panelOf(Panel::PanelID::CompanyLogo);

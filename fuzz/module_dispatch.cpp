@@ -122,7 +122,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("XDG_DATA_HOME", (w.home->path() + QStringLiteral("/data")).toUtf8());
     w.application = std::make_unique<QApplication>(*argc, *argv);
     w.controller = Vesk::Instance();
-    w.controller->setRemoteKeyboardInjectorForTests(std::make_unique<platform::FakeInputInjector>());
+    w.controller->setRemoteKeyboardInjectorForTests(
+        std::make_unique<platform::FakeInputInjector>());
     w.controller->installTrayHooks();
     // Every question is answered no at once.
     MessagePrompt::setDialogHook([](QDialog& dialog) { dialog.done(0); });
@@ -152,9 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     session.organizer = false;
     session.presenterId = kPresenter;
     controller.setSessionRoleForTests(presenting, !presenting);
-    ModuleDispatch::route(controller,
-                          presenting ? ModuleDispatch::Side::Presenter : ModuleDispatch::Side::Viewer,
-                          sender, code, data + 2, static_cast<int>(size - 2));
+    ModuleDispatch::route(
+        controller, presenting ? ModuleDispatch::Side::Presenter : ModuleDispatch::Side::Viewer,
+        sender, code, data + 2, static_cast<int>(size - 2));
     // The handlers, as the GUI thread runs them.
     QCoreApplication::sendPostedEvents(nullptr, 0);
     QCoreApplication::sendPostedEvents();

@@ -3,16 +3,16 @@
 // presenting hands the role over (226, 228, 74, 75, 76, 77, then 65), is refused, or takes the
 // role back when its candidate leaves before the start (78); the controller viewing is asked,
 // answers and starts presenting, giving remote control to the asker when that was asked.
-#include "tests/app/sessionrig.h"
 #include "tests/app/handoverpeer.h"
+#include "tests/app/sessionrig.h"
 
 #include "app/applicationstate.h"
 #include "app/customevent.h"
 #include "app/eventlisteners.h"
 #include "app/participantmessages.h"
-#include "ui/session/chatpanel.h"
 #include "presenter/providercontrolchannel.h"
 #include "session/sessioncommands.h"
+#include "ui/session/chatpanel.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -48,8 +48,8 @@ protected:
         other = std::make_unique<HandoverPeer>(server, QStringLiteral("Bea"));
         if (!other->listener.waitFor("onJoinSuccess") || !serverHolds(other->id()))
             return false;
-        list().addParticipant(QSharedPointer<ParticipantInfo>::create(other->id(),
-                                                                     QStringLiteral("Bea")));
+        list().addParticipant(
+            QSharedPointer<ParticipantInfo>::create(other->id(), QStringLiteral("Bea")));
         controller->getSessionCommunicator().presenterId = server.presenter();
         // The join's notices have reached the controller: what follows is the hand-over.
         serveEventsUntil([] { return false; }, 300);
@@ -76,8 +76,10 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
     const int bea = other->id();
     controller->switchPresenter(bea);
     EXPECT_TRUE(serveEventsUntil(
-        [&] { return sequence.last() == 65 && !controller->isSwitchPresenterPending() &&
-                     server.presenter() == bea && other->listener.newPresenter == bea; },
+        [&] {
+            return sequence.last() == 65 && !controller->isSwitchPresenterPending() &&
+                   server.presenter() == bea && other->listener.newPresenter == bea;
+        },
         20000))
         << sequence.text().toStdString();
     EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 228, 74, 75, 76, 77, 65}))
@@ -115,8 +117,10 @@ TEST_F(Handover, ACandidateGoneBeforeTheStartGivesTheRoleBack) {
         },
         10000));
     EXPECT_TRUE(serveEventsUntil(
-        [&] { return sequence.contains(78) && sequence.last() == 65 &&
-                     controller->isPresenting() && !controller->isSwitchPresenterPending(); },
+        [&] {
+            return sequence.contains(78) && sequence.last() == 65 && controller->isPresenting() &&
+                   !controller->isSwitchPresenterPending();
+        },
         20000))
         << sequence.text().toStdString();
     const std::vector<int> seen = sequence.handover();
@@ -135,15 +139,15 @@ TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToT
     answer(QMessageBox::Yes);
     const int bea = other->id();
     other->session.sendBecomePresenterRequest(own, true);
-    ASSERT_TRUE(serveEventsUntil([&] { return controller->getRemoteControlAfterSwitch() == bea; },
-                                 20000));
-    ASSERT_TRUE(serveEventsUntil([&] { return other->listener.has("onBecomePresenterOK"); },
-                                 20000));
+    ASSERT_TRUE(
+        serveEventsUntil([&] { return controller->getRemoteControlAfterSwitch() == bea; }, 20000));
+    ASSERT_TRUE(
+        serveEventsUntil([&] { return other->listener.has("onBecomePresenterOK"); }, 20000));
     other->session.sendStartPresenterRequest(own);
-    EXPECT_TRUE(serveEventsUntil([&] { return controller->isPresenting() && holder() == bea; },
-                                 20000));
-    EXPECT_TRUE(serveEventsUntil([&] { return other->listener.has("onRespStartPresenterOK"); },
-                                 20000));
+    EXPECT_TRUE(
+        serveEventsUntil([&] { return controller->isPresenting() && holder() == bea; }, 20000));
+    EXPECT_TRUE(
+        serveEventsUntil([&] { return other->listener.has("onRespStartPresenterOK"); }, 20000));
     EXPECT_EQ(server.presenter(), own);
     EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::Presenting);
     EXPECT_TRUE(list().getParticipantById(bea)->remoteControlStatus);
@@ -171,8 +175,8 @@ TEST_F(Handover, AWithdrawnRequestClosesTheQuestionWithoutAnAnswer) {
         other->session.cancelBecomePresenterRequest();
     });
     other->session.sendBecomePresenterRequest(own, false);
-    ASSERT_TRUE(serveEventsUntil([&] { return shown && !controller->getBecomePresenterRequestDialog(); },
-                                 20000));
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return shown && !controller->getBecomePresenterRequestDialog(); }, 20000));
     serveEventsUntil([] { return false; }, 300);
     EXPECT_FALSE(other->listener.has("onBecomePresenterOK"));
     EXPECT_FALSE(other->listener.has("onBecomePresenterDenied"));

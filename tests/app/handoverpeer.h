@@ -113,4 +113,3 @@ struct HandoverPeer {
     HandoverListener listener;
     LoopbackSession session;
 };
-

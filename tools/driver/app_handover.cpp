@@ -75,7 +75,8 @@ void run() {
     service.addAccount(QStringLiteral("dovix"), controller->getPartnerPassword());
     ConfigurationManager& store = controller->getConfigurationManager();
     {
-        QSettings file(home.path() + QStringLiteral("/.local/share/Dovix AG/Pandello+/API/config.ini"),
+        QSettings file(home.path() +
+                           QStringLiteral("/.local/share/Dovix AG/Pandello+/API/config.ini"),
                        QSettings::IniFormat);
         file.setValue(QStringLiteral("AddressOfWebDb"), service.url());
         file.setValue(QStringLiteral("AddressOfWebDb2"), service.url());
@@ -83,9 +84,9 @@ void run() {
     ProxyManager::Instance()->initializeProxyConfigurationsPool(
         store.getConnectionsDir(), QStringLiteral("connections.ini"), service.url(), service.url());
     ProxyManager::Instance()->m_configurationsPool.clear();
-    ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(
-        ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0, QString(), QString(), QString(),
-        QString()));
+    ProxyManager::Instance()->m_configurationsPool.add(
+        QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0,
+                                          QString(), QString(), QString(), QString()));
     controller->setLastConnectionValid(true);
     controller->connectProxyHandling();
     controller->getCommThread()->setHost(controller.data());
@@ -160,8 +161,9 @@ void run() {
     // What the created session's handling asks of the server: this client presents. Its start
     // handler then runs as at a hand-over.
     session.sendStartPresenterRequest(own);
-    serveUntil([] { return ApplicationState::Instance()->getState() == ApplicationState::Presenting; },
-               10000);
+    serveUntil(
+        [] { return ApplicationState::Instance()->getState() == ApplicationState::Presenting; },
+        10000);
     session.setRecorder(&sequence);
     bea = std::make_unique<HandoverPeer>(server, QStringLiteral("Bea"));
     if (!bea->listener.waitFor("onJoinSuccess")) {

@@ -58,7 +58,8 @@ protected:
     // The remote-control holder texts the viewer was sent.
     QStringList holderTexts() {
         QStringList texts;
-        for (const PayloadListener::Message& message : viewer->listener.received(MM_REMOTE_CONTROL_SET_ICON))
+        for (const PayloadListener::Message& message :
+             viewer->listener.received(MM_REMOTE_CONTROL_SET_ICON))
             texts.append(ParticipantMessages::readUtf16Text(
                 reinterpret_cast<const unsigned char*>(message.payload.constData()),
                 message.payload.size()));
