@@ -21,6 +21,10 @@ ParticipantsManager& participants() {
 
 void Vesk::onRequestBecomePresenter(int askerId, const QString& askerName, bool remoteControl) {
     logInfo(QStringLiteral("Vesk::onRequestBecomePresenter: asked by participant %1").arg(askerId));
+    if (presenting.load()) {
+        // The presenter side has refused already ("Already presenter"); nobody is asked.
+        return;
+    }
     if (const QSharedPointer<QDialog> earlier = std::exchange(becomePresenterRequestDialog, {}))
         earlier->done(0);
     QString question =

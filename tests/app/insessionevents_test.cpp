@@ -195,6 +195,18 @@ TEST_F(InSessionEvents, APreviewPictureReachesTheApplicationSelectionAndIsFreedW
     EXPECT_EQ(widget->preview().toImage().pixelColor(2, 2), QColor(Qt::green));
 }
 
+TEST_F(InSessionEvents, APresenterAskedToBecomePresenterIsNotAsked) {
+    presenting();
+    int asked = 0;
+    MessagePrompt::setDialogHook([&](QDialog& dialog) {
+        ++asked;
+        dialog.reject();
+    });
+    controller->onRequestBecomePresenter(kViewer, QStringLiteral("Ann"), false);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(tap.taken().empty());
+}
+
 // Remote control as the presenter's user answers.
 class RemoteControlRequests : public InSessionEvents {
 protected:
