@@ -25,6 +25,20 @@ CustomEvent* CustomEvent::withPayload(int code, const char* bytes, int length, i
     return event;
 }
 
+CustomEvent* CustomEvent::withText(int code, const QString& text, quint64 value1,
+                                   quint64 value2) {
+    auto* event = new CustomEvent(code, value1, value2);
+    event->text = text;
+    return event;
+}
+
+CustomEvent* CustomEvent::withObject(int code, QSharedPointer<QObject> object, quint64 value1,
+                                     quint64 value2) {
+    auto* event = new CustomEvent(code, value1, value2);
+    event->object = std::move(object);
+    return event;
+}
+
 CustomEvent::~CustomEvent() {
     live.fetch_sub(1);
 }

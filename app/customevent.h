@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QEvent>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -29,10 +32,49 @@ public:
         PARTICIPANT_COLOR = 122,
         COMPANY_LOGO = 123,
         NEW_PARTICIPANT_COLOR = 128,
-        // In-session events: statuses, chat, remote control and the presenter hand-over.
-        CHANGE_SESSION_SETTINGS = 29,
+
+        // The session's life cycle, posted by the two listeners (vesksessionevents.cpp).
+        VIEWER_JOIN_FAILED = 18,
+        VIEWER_JOIN_SUCCESS = 19,
+        WAITING_ORGANIZER = 22,
         REMOTE_CONTROL_STOPPED = 30,
+        CONFIRM_CLOSE_VIEWER = 40,
         SWITCH_PRESENTER_NOT_SUPPORTED = 60,
+        CANCEL_CREATE_SESSION = 93,
+        SESSION_CREATED = 300,
+        SESSION_CREATE_FAILED = 301,
+        SERVER_UNREACHABLE = 302,
+        UNABLE_TO_COMMUNICATE = 303,
+        FIRST_SCREEN_RECEIVED = 304,
+        PRESENTER_INFO = 305,
+        ORGANIZER_INFO = 306,
+        BECOME_ORGANIZER = 307,
+        PARTY_JOINED = 308,
+        PARTY_LEFT = 309,
+        PARTY_DISCONNECTED = 310,
+        PARTY_RECONNECTED = 311,
+        CONNECTION_LOST = 312,
+        SESSION_RECONNECTED = 313,
+        RECONNECT_FAILED = 314,
+        DISCONNECTED_BY_PRESENTER = 315,
+        SESSION_LEFT = 316,
+        SESSION_ENDED = 317,
+        SESSION_EXPIRE_INFO = 318,
+        PASSWORD_PROTECTED_SESSION = 319,
+        AUTO_JOIN_SESSION = 320,
+        // The presenter switch as the session reports it; taken by the in-session half.
+        ASK_BECOME_PRESENTER = 321,
+        CANCEL_BECOME_PRESENTER = 322,
+        BECOME_PRESENTER_OK = 323,
+        BECOME_PRESENTER_DENIED = 324,
+        REQ_STOP_PRESENTER = 325,
+        REQ_START_PRESENTER = 326,
+        RESP_STOP_PRESENTER_OK = 327,
+        RESP_START_PRESENTER_OK = 328,
+        RESP_START_PRESENTER_FAIL = 329,
+
+        // In-session events: statuses, chat, settings, remote control (vesk*insession*.cpp).
+        CHANGE_SESSION_SETTINGS = 29,
         URL_PUSH = 106,
         GROUP_CHAT_ALLOWED = 111,
         GROUP_CHAT_DISALLOWED = 112,
@@ -46,14 +88,6 @@ public:
         EMOTION_STATUS = 350,
         PARTICIPANT_RENAMED = 351,
         REMOTE_CONTROL_DENIED = 352,
-        BECOME_PRESENTER_ASKED = 353,
-        BECOME_PRESENTER_CANCELLED = 354,
-        BECOME_PRESENTER_ACCEPTED = 355,
-        BECOME_PRESENTER_DENIED = 356,
-        STOP_PRESENTER_CONFIRMED = 357,
-        START_PRESENTER_REQUESTED = 358,
-        START_PRESENTER_CONFIRMED = 359,
-        START_PRESENTER_FAILED = 360,
     };
 
     CustomEvent(int code, quint64 value1 = 0, quint64 value2 = 0);
@@ -62,6 +96,16 @@ public:
     // pass it on.
     static CustomEvent* withPayload(int code, const char* bytes, int length, int sender = -1);
     ~CustomEvent() override;
+
+    // Events of the session's life cycle that carry more than two numbers: a text (a session
+    // key, a screen name) or an object made on the posting thread (a participant's record),
+    // both owned by the event.
+    static CustomEvent* withText(int code, const QString& text, quint64 value1 = 0,
+                                 quint64 value2 = 0);
+    static CustomEvent* withObject(int code, QSharedPointer<QObject> object, quint64 value1 = 0,
+                                   quint64 value2 = 0);
+    const QString& getText() const { return text; }
+    QSharedPointer<QObject> getObject() const { return object; }
 
     // The Qt event type of these events, registered once.
     static QEvent::Type registeredType();
@@ -82,4 +126,6 @@ private:
     quint64 value2;
     int sender = -1;
     std::unique_ptr<char[]> copy;
+    QString text;
+    QSharedPointer<QObject> object;
 };

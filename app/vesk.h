@@ -573,6 +573,51 @@ public:
     // Screen `screen`'s top-left relative to the desktop's top-left (the bounding rectangle of
     // every screen); false (offset 0, 0) for no such screen.
     bool calcWhiteboardCoordsOffset(int screen, QPoint& offset);
+    // The presenter's frame filter (screenfilter.cpp) places the drawing by the capture; the
+    // presenter's settings set the picture quality it reduces the colours to.
+    DesktopMonitor* getDesktopMonitor() const { return desktopMonitor.data(); }
+    void setPictureQuality(int quality) { pictureQuality = quality; }
+
+    // The session's life cycle on the GUI thread (vesksessionevents.cpp, veskparties.cpp).
+    // Any thread: posts an event made by the listeners to the controller.
+    void postCustomEvent(CustomEvent* event);
+    // Told of each event of the life cycle before its handler runs (GUI thread); for the tests
+    // and the driver's account of what happened.
+    void setSessionEventObserver(std::function<void(const CustomEvent&)> observer);
+    // Asks the session server to take a participant out of the session (32); the tray follows.
+    void disconnectViewer(int id);
+    void onSessionCreated(const QString& key, int maxSessionTime, int maxSessionIdleTime);
+    void onSessionCreateFailed(quint64, quint64);
+    void onUnableToCommunicate(quint64, quint64);
+    void onViewerJoinSuccess(quint64, quint64);
+    void onViewerJoinFailed(quint64, quint64);
+    void onJoinCancelled(quint64, quint64);
+    void onCancelJoinSession(quint64, quint64);
+    void onCancelCreateSession(quint64, quint64);
+    // The session waits for its organizer; `sessionXml` is the lookup's session element.
+    void onWaitingOrganizer(const QByteArray& sessionXml);
+    void onFirstScreenReceived(quint64, quint64);
+    void onPresenterInfo(int id, bool flag);
+    void onOrganizerInfo(int id, bool flag);
+    void onBecomeOrganizer(quint64, quint64);
+    // A participant's join notice with the record the listener built; the organizer then tells
+    // the newcomer what it has to know (onViewerJoined).
+    void onPartyJoined(QSharedPointer<ParticipantInfo> record, bool flag);
+    void onViewerJoined(QSharedPointer<ParticipantInfo> newcomer, bool isNew);
+    void onPartyLeft(QSharedPointer<ParticipantInfo> record, bool flag);
+    void onPartyDisconnected(QSharedPointer<ParticipantInfo> record, bool flag);
+    void onPartyReconnected(QSharedPointer<ParticipantInfo> record, bool flag);
+    void onConnectionLost(quint64, quint64);
+    void onSessionReconnected(quint64, quint64);
+    void onSessionReconnectFailed(quint64, quint64);
+    void onDisconnectedByPresenter(quint64, quint64);
+    void onSessionLeft(quint64, quint64);
+    void onSessionEnded(quint64, quint64);
+    void onSessionExpireInfo(int type, int seconds);
+    void onPasswordProtectedSession(quint64, quint64);
+    void onAutoJoinSession(quint64, quint64);
+    // The user closes the viewer window: the organizer is asked how to leave, anyone else leaves.
+    void onConfirmCloseViewer(quint64, quint64);
 
     // The web-service client's view of the controller.
     bool findConnection(QSharedPointer<ProxyInfo> configuration, const QString& url,
@@ -837,6 +882,12 @@ private:
     bool autoCreateFromAddress = false;
     DownloadManager downloadManager{configurationManager};
     bool initialized = false;
+
+    // The session's life cycle (vesksessionevents.cpp).
+    // What every path out of a session does besides clearSession: communicators detached,
+    // capture stopped, parked account restored, recorder stopped, transfers cancelled.
+    void leaveSessionState(bool stopRecording);
+    std::function<void(const CustomEvent&)> sessionEventObserver;
 
     // The screen name and the account's display name.
     mutable std::mutex screenNameMutex;

@@ -388,8 +388,6 @@ void Vesk::onConnectionWasWorkingDuringLastRequestTimeout() {
     setLastConnectionValid(false);
 }
 
-void Vesk::onServerUnreachable(quint64, quint64) {}
-
 void Vesk::testConnection() {
     emit joinSessionKey(QStringLiteral("000000000"), QString(), getScreenName());
 }

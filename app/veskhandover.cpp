@@ -6,6 +6,7 @@
 #include "app/applicationstate.h"
 #include "app/vesk.h"
 #include "model/participantsmanager.h"
+#include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
 #include "ui/shell/messageprompt.h"
 
@@ -76,6 +77,8 @@ void Vesk::onBecomePresenterAccepted() {
     switchPresenterPending = true;
     // Stop presenting: no more frames, and the viewer side answers the server's stop itself.
     providerCommunicator.stopRemoteControl();
+    if (desktopMonitor)
+        desktopMonitor->capturerBase().stopCapturing();
     providerCommunicator.detachSession();
     presenting = false;
     viewing = true;
@@ -106,6 +109,8 @@ void Vesk::onStartPresenter() {
     viewing = false;
     ApplicationState::Instance()->setState(ApplicationState::Presenting);
     createAndSetUserInfo();
+    if (desktopMonitor)
+        desktopMonitor->capturerBase().startCapturing();
     viewerDlg.hide();
     setGroupChatMenuStatus(groupChatEnabled.load(), true);
     trayManager.setAppropriateIconAndTooltip(true);

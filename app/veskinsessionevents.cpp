@@ -102,33 +102,32 @@ bool Vesk::handleInSessionEvent(const CustomEvent& event) {
     case CustomEvent::REMOTE_CONTROL_DENIED:
         onRemoteControlRefused();
         return true;
-    case CustomEvent::BECOME_PRESENTER_ASKED: {
-        const int length = lengthOf(event);
-        const bool remoteControl = length > 0 && event.payload()[0] != 0;
-        const QString name =
-            length > 1 ? QString::fromUtf8(event.payload() + 1, length - 1) : QString();
-        onRequestBecomePresenter(event.getSender(), name, remoteControl);
+    case CustomEvent::ASK_BECOME_PRESENTER:
+        onRequestBecomePresenter(int(qint64(event.getValue1())), event.getText(),
+                                 event.getValue2() != 0);
         return true;
-    }
-    case CustomEvent::BECOME_PRESENTER_CANCELLED:
+    case CustomEvent::CANCEL_BECOME_PRESENTER:
         onCancelBecomePresenterRequest();
         return true;
-    case CustomEvent::BECOME_PRESENTER_ACCEPTED:
+    case CustomEvent::BECOME_PRESENTER_OK:
         onBecomePresenterAccepted();
         return true;
     case CustomEvent::BECOME_PRESENTER_DENIED:
         onBecomePresenterRefused(int(qint64(event.getValue1())));
         return true;
-    case CustomEvent::STOP_PRESENTER_CONFIRMED:
-        onStopPresenterConfirmed();
+    case CustomEvent::REQ_STOP_PRESENTER:
+        // The viewer side has answered the server itself; nothing is left to do here.
         return true;
-    case CustomEvent::START_PRESENTER_REQUESTED:
+    case CustomEvent::REQ_START_PRESENTER:
         onStartPresenter();
         return true;
-    case CustomEvent::START_PRESENTER_CONFIRMED:
+    case CustomEvent::RESP_STOP_PRESENTER_OK:
+        onStopPresenterConfirmed();
+        return true;
+    case CustomEvent::RESP_START_PRESENTER_OK:
         onStartPresenterConfirmed();
         return true;
-    case CustomEvent::START_PRESENTER_FAILED:
+    case CustomEvent::RESP_START_PRESENTER_FAIL:
         onStartPresenterFailed();
         return true;
     default:

@@ -1,14 +1,464 @@
 // The event switch's life-cycle half: what other threads report about the session as a whole
 // (created, joined, reconnecting, ended) is handled here on the GUI thread.
+#include "app/applicationstate.h"
 #include "app/customevent.h"
 #include "app/vesk.h"
+#include "app/veskpanelaccess.h"
+#include "model/participantsmanager.h"
+#include "presenter/desktopmonitor.h"
+#include "runtime/log.h"
+#include "runtime/polimorfevent.h"
+#include "ui/session/chatwidget.h"
+#include "ui/session/organizerswitchrequestdialog.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/messageprompt.h"
+#include "ui/start/joinsessionpanel.h"
+#include "ui/start/waitingloungedialog.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+using veskpanels::callIfOffered;
+using veskpanels::panelOf;
+using veskpanels::setPageOf;
+using veskpanels::widgetOf;
+
+namespace {
+
+// The viewer communicator's status texts the failures show, as the users have always read them.
+const char kUnableToConnect[] = "Unable to connect to the serverl";
+const char kUnableToCommunicate[] =
+    "Unable to communicate with the server. Channel has been terminated.";
+const char kSessionEnded[] = "The session has ended.";
+const char kJoinFailed[] = "Failed to join the session.";
+
+int asInt(quint64 value) {
+    return int(qint64(value));
+}
+
+void hideLoungeWhenVisible(const QSharedPointer<WaitingLoungeDialog>& lounge) {
+    if (lounge && lounge->isVisible())
+        lounge->hide();
+}
+
+} // namespace
 
 bool Vesk::handleSessionEvent(const CustomEvent& event) {
+    const quint64 first = event.getValue1();
+    const quint64 second = event.getValue2();
+    const auto observe = [&] {
+        if (sessionEventObserver)
+            sessionEventObserver(event);
+    };
+    const auto record = [&] { return event.getObject().objectCast<ParticipantInfo>(); };
     switch (event.getCode()) {
     case CustomEvent::PROXY_AUTHENTICATION_REQUIRED:
-        onProxyAuthenticationRequired(event.getValue1(), event.getValue2());
+        onProxyAuthenticationRequired(first, second);
+        return true;
+    case CustomEvent::SESSION_CREATED:
+        observe();
+        onSessionCreated(event.getText(), asInt(first), asInt(second));
+        return true;
+    case CustomEvent::SESSION_CREATE_FAILED:
+        observe();
+        onSessionCreateFailed(first, second);
+        return true;
+    case CustomEvent::SERVER_UNREACHABLE:
+        observe();
+        onServerUnreachable(first, second);
+        return true;
+    case CustomEvent::UNABLE_TO_COMMUNICATE:
+        observe();
+        onUnableToCommunicate(first, second);
+        return true;
+    case CustomEvent::VIEWER_JOIN_SUCCESS:
+        observe();
+        onViewerJoinSuccess(first, second);
+        return true;
+    case CustomEvent::VIEWER_JOIN_FAILED:
+        observe();
+        onViewerJoinFailed(first, second);
+        return true;
+    case CustomEvent::JOIN_CANCELLED:
+        observe();
+        onJoinCancelled(first, second);
+        return true;
+    case CustomEvent::CANCEL_JOIN_SESSION:
+        observe();
+        onCancelJoinSession(first, second);
+        return true;
+    case CustomEvent::CANCEL_CREATE_SESSION:
+        observe();
+        onCancelCreateSession(first, second);
+        return true;
+    case CustomEvent::WAITING_ORGANIZER:
+        observe();
+        onWaitingOrganizer(QByteArray(event.payload(), asInt(second)));
+        return true;
+    case CustomEvent::FIRST_SCREEN_RECEIVED:
+        observe();
+        onFirstScreenReceived(first, second);
+        return true;
+    case CustomEvent::PRESENTER_INFO:
+        observe();
+        onPresenterInfo(asInt(first), second != 0);
+        return true;
+    case CustomEvent::ORGANIZER_INFO:
+        observe();
+        onOrganizerInfo(asInt(first), second != 0);
+        return true;
+    case CustomEvent::BECOME_ORGANIZER:
+        observe();
+        onBecomeOrganizer(first, second);
+        return true;
+    case CustomEvent::PARTY_JOINED:
+        observe();
+        if (const QSharedPointer<ParticipantInfo> joined = record())
+            onPartyJoined(joined, second != 0);
+        return true;
+    case CustomEvent::PARTY_LEFT:
+        observe();
+        if (const QSharedPointer<ParticipantInfo> left = record())
+            onPartyLeft(left, second != 0);
+        return true;
+    case CustomEvent::PARTY_DISCONNECTED:
+        observe();
+        if (const QSharedPointer<ParticipantInfo> dropped = record())
+            onPartyDisconnected(dropped, second != 0);
+        return true;
+    case CustomEvent::PARTY_RECONNECTED:
+        observe();
+        if (const QSharedPointer<ParticipantInfo> back = record())
+            onPartyReconnected(back, second != 0);
+        return true;
+    case CustomEvent::CONNECTION_LOST:
+        observe();
+        onConnectionLost(first, second);
+        return true;
+    case CustomEvent::SESSION_RECONNECTED:
+        observe();
+        onSessionReconnected(first, second);
+        return true;
+    case CustomEvent::RECONNECT_FAILED:
+        observe();
+        onSessionReconnectFailed(first, second);
+        return true;
+    case CustomEvent::DISCONNECTED_BY_PRESENTER:
+        observe();
+        onDisconnectedByPresenter(first, second);
+        return true;
+    case CustomEvent::SESSION_LEFT:
+        observe();
+        onSessionLeft(first, second);
+        return true;
+    case CustomEvent::SESSION_ENDED:
+        observe();
+        onSessionEnded(first, second);
+        return true;
+    case CustomEvent::SESSION_EXPIRE_INFO:
+        observe();
+        onSessionExpireInfo(asInt(first), asInt(second));
+        return true;
+    case CustomEvent::PASSWORD_PROTECTED_SESSION:
+        observe();
+        onPasswordProtectedSession(first, second);
+        return true;
+    case CustomEvent::AUTO_JOIN_SESSION:
+        observe();
+        onAutoJoinSession(first, second);
+        return true;
+    case CustomEvent::CONFIRM_CLOSE_VIEWER:
+        observe();
+        onConfirmCloseViewer(first, second);
         return true;
     default:
         return false;
     }
+}
+
+void Vesk::postCustomEvent(CustomEvent* event) {
+    postToController(event);
+}
+
+void Vesk::setSessionEventObserver(std::function<void(const CustomEvent&)> observer) {
+    sessionEventObserver = std::move(observer);
+}
+
+void Vesk::disconnectViewer(int id) {
+    logDebug(QStringLiteral("disconnectViewer: %1").arg(id));
+    sessionCommunicator.disconnectViewer(id);
+    trayManager.setAppropriateIconAndTooltip(true);
+}
+
+void Vesk::leaveSessionState(bool stopRecording) {
+    // A left presenter's relays have stopped already; detaching again only waits for them.
+    providerCommunicator.detachSession();
+    viewerCommunicator.detachSession();
+    if (desktopMonitor)
+        desktopMonitor->capturerBase().stopCapturing();
+    if (isAccountParked())
+        restoreInvalidAccount();
+    if (stopRecording)
+        stopRecorder();
+    cancelAllFileTransfers(-1);
+    callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "resetPanel()", "resetPanel");
+    trayManager.onSessionCleared();
+    curtainApplied = true;
+}
+
+// ---- Creating ----
+
+void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessionIdleTime) {
+    logInfo(QStringLiteral("Vesk::onSessionCreated: %1 (limits %2 s, idle %3 s)")
+                .arg(key)
+                .arg(maxSessionTime)
+                .arg(maxSessionIdleTime));
+    sessionCreator = true;
+    curtainApplied = true;
+    configurationManager.setHideAutostartRecFlag(false);
+    const int own = sessionCommunicator.partyId.load();
+    if (presenting.load()) {
+        ApplicationState::Instance()->setState(ApplicationState::Presenting);
+        // The server makes the creator presenter only when asked to.
+        sessionCommunicator.sendStartPresenterRequest(own);
+        if (desktopMonitor)
+            desktopMonitor->capturerBase().startCapturing();
+    }
+    createAndSetUserInfo();
+    initRecorder(key.toLocal8Bit().constData());
+    if (ProfileConfigurationPreferences* preferences =
+            sessionSettings.getProfileConfigurationPreferences();
+        preferences && preferences->isAutomaticallyStartRecordingEnabled()) {
+        QString folder =
+            configurationManager.getAppSettingString(QStringLiteral("SAVED_REC_LOCATION"), {}, {});
+        if (folder.isEmpty()) {
+            folder = configurationManager.getRecorderFolder();
+            configurationManager.setAppSetting(QStringLiteral("SAVED_REC_LOCATION"), folder,
+                                               QString());
+        }
+        startRecorder(folder);
+    }
+    if (auto* chat = widgetOf<ChatWidget>(Panel::PanelID::Chat)) {
+        chat->setIsGroupChatAllowed(true);
+        chat->setUserCanAllowAndDisallowGroupChat(true);
+    }
+    callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "showPanel()", "showPanel");
+    if (!ApplicationState::Instance()->isStartedAsAutoCreatedSession())
+        setPageOf(panelOf(Panel::PanelID::SessionInformation), 0, true);
+    setPageOf(panelOf(Panel::PanelID::StartSession), 3, false);
+    // The voice and telephone credentials are asked for once the conference control is merged.
+    trayManager.setAppropriateIconAndTooltip(true);
+}
+
+void Vesk::onSessionCreateFailed(quint64, quint64) {
+    QString why = popReason();
+    if (why.isEmpty())
+        why = tr(kUnableToConnect);
+    clearSession(false, &why, false);
+    leaveSessionState(false);
+}
+
+void Vesk::onServerUnreachable(quint64, quint64) {
+    // The join view would otherwise wait for ever: the user is told and gets the form back.
+    QString why = tr(kUnableToConnect);
+    clearSession(false, &why, false);
+    leaveSessionState(false);
+}
+
+void Vesk::onUnableToCommunicate(quint64, quint64) {
+    QString why = tr(kUnableToCommunicate);
+    clearSession(false, &why, false);
+    leaveSessionState(false);
+}
+
+void Vesk::onCancelCreateSession(quint64, quint64) {
+    sessionCommunicator.leaveSession();
+    setPageOf(panelOf(Panel::PanelID::StartSession), 3, false);
+}
+
+// ---- Joining ----
+
+void Vesk::onViewerJoinSuccess(quint64, quint64) {
+    joined = true;
+    hideLoungeWhenVisible(waitingLoungeDialog);
+    if (waitingForPresenter.load())
+        stopWaitingPresenter();
+    trayManager.setAppropriateIconAndTooltip(true);
+}
+
+void Vesk::onViewerJoinFailed(quint64, quint64) {
+    const QString reason = popReason();
+    QString notice = tr(kJoinFailed);
+    if (!reason.isEmpty())
+        notice += QLatin1Char('\n') + reason;
+    clearSession(false, &notice, false);
+    emit setPanelJoinStateJoinSession();
+    hideLoungeWhenVisible(waitingLoungeDialog);
+    leaveSessionState(false);
+}
+
+void Vesk::onJoinCancelled(quint64, quint64) {
+    clearSession(false, nullptr, false);
+    emit setPanelJoinStateJoinSession();
+    leaveSessionState(true);
+    clearChatHistory();
+    hideLoungeWhenVisible(waitingLoungeDialog);
+    if (waitingForPresenter.load())
+        stopWaitingPresenter();
+    // The voice leave is called here once the conference control is merged.
+    // Only a cancel the user did not ask for is a failure worth a dialog.
+    if (connectionFailureOnCancel.load()) {
+        if (MainWindow::exists())
+            MainWindow::Instance()->hideAllPanels();
+        showConnectionFailureDialog();
+    }
+    connectionFailureOnCancel = true;
+}
+
+void Vesk::onCancelJoinSession(quint64, quint64) {
+    sessionCommunicator.leaveSession();
+    setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, false);
+    viewerCommunicator.detachSession();
+}
+
+void Vesk::onWaitingOrganizer(const QByteArray& sessionXml) {
+    // The lounge reads the session here, on its own thread, from the event's copy.
+    if (!waitingLoungeDialog)
+        return;
+    const QString xml = QString::fromUtf8(sessionXml);
+    if (waitingLoungeDialog->metaObject()->indexOfMethod("setSessionInfo(QString)") >= 0)
+        QMetaObject::invokeMethod(waitingLoungeDialog.data(), "setSessionInfo",
+                                  Qt::DirectConnection, Q_ARG(QString, xml));
+    if (waitingLoungeDialog->isVisible())
+        return;
+    startWaitingPresenter();
+    waitingLoungeDialog->setRetryCount(0);
+    onGetTelcoListForWaitingLounge();
+    QTimer::singleShot(350, this, &Vesk::updateShowWaitingLounge);
+}
+
+void Vesk::onFirstScreenReceived(quint64, quint64) {
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    ParticipantsManager& list = ParticipantsManager::participantsManager;
+    const int presenterId = sessionCommunicator.presenterId.load();
+    if (presenterId > 0) {
+        QSharedPointer<ParticipantInfo> presenter = list.getParticipantById(presenterId);
+        if (!presenter) {
+            presenter = QSharedPointer<ParticipantInfo>::create(presenterId, QString());
+            presenter->connected = true;
+            presenter->color = colorManager.assignColor(presenterId);
+            list.addParticipant(presenter);
+        }
+        for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
+            if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
+                entry->presenter = entry->id == presenterId;
+    }
+    if (configurationManager.getAutoJoinSessionTime() == 0)
+        setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, false);
+    callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "showPanel()", "showPanel");
+    setPageOf(panelOf(Panel::PanelID::SessionInformation), 1, true);
+    setViewerWindowTitle();
+    viewerDlg.showFirstScreenReceived();
+    if (MainWindow::exists())
+        MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
+    trayManager.setAppropriateIconAndTooltip(true);
+}
+
+void Vesk::onPasswordProtectedSession(quint64, quint64) {
+    logDebug("OnViewerAskPassword");
+    // Until the password dialog asks the user, a session that needs a password is left.
+    sessionCommunicator.leaveSession();
+    QString why = tr(kJoinFailed);
+    clearSession(false, &why, false);
+    emit setPanelJoinStateJoinSession();
+    leaveSessionState(false);
+}
+
+void Vesk::onAutoJoinSession(quint64, quint64) {
+    emit joinSessionKey(autoJoinParameters.key, autoJoinParameters.password,
+                        autoJoinParameters.screenName);
+}
+
+// ---- Connection lost and regained ----
+
+void Vesk::onConnectionLost(quint64, quint64) {
+    logInfo("Vesk::onConnectionLost");
+    trayManager.onConnectionLost();
+}
+
+void Vesk::onSessionReconnected(quint64, quint64) {
+    logInfo("Vesk::onSessionReconnected");
+    trayManager.onConnectionRestored();
+    // The server forgot the roles with the old channels.
+    if (sessionCommunicator.organizer.load())
+        sessionCommunicator.sendInitOrganizerRequest();
+    if (presenting.load())
+        sessionCommunicator.sendStartPresenterRequest(sessionCommunicator.partyId.load());
+    trayManager.setAppropriateIconAndTooltip(true);
+}
+
+// ---- Ends ----
+
+void Vesk::onSessionReconnectFailed(quint64, quint64) {
+    QString why = popReason();
+    clearSession(false, &why, false);
+    leaveSessionState(true);
+    clearChatHistory();
+    // The voice leave is called here once the conference control is merged.
+}
+
+void Vesk::onDisconnectedByPresenter(quint64, quint64) {
+    QString why = tr(kSessionEnded);
+    ApplicationState::Instance()->setEndedByTheOrganizer(true);
+    setStartParameters(false);
+    clearSession(false, &why, false);
+    leaveSessionState(false);
+    // The voice leave is called here once the conference control is merged.
+}
+
+void Vesk::onSessionLeft(quint64, quint64) {
+    setStartParameters(false);
+    // A new create or join may already be under way; its state is not this session's.
+    if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {
+        clearSession(false, nullptr, false);
+        leaveSessionState(true);
+    }
+    clearChatHistory();
+}
+
+void Vesk::onSessionEnded(quint64, quint64) {
+    QString why = tr(kSessionEnded);
+    ApplicationState::Instance()->setEndedByTheOrganizer(true);
+    setStartParameters(false);
+    clearSession(false, &why, false);
+    leaveSessionState(false);
+    // The voice leave is called here once the conference control is merged.
+}
+
+void Vesk::onSessionExpireInfo(int type, int seconds) {
+    sessionCommunicator.setExpireTime(static_cast<ISession::SessionExpireType>(type), seconds);
+    trayManager.setAppropriateIconAndTooltip(true);
+}
+
+// ---- The viewer window closed ----
+
+void Vesk::onConfirmCloseViewer(quint64, quint64) {
+    if (!sessionCommunicator.organizer.load()) {
+        leaveSession();
+        return;
+    }
+    QList<OrganizerSwitchRequestDialog::Candidate> candidates;
+    const int self = sessionCommunicator.partyId.load();
+    ParticipantsManager& list = ParticipantsManager::participantsManager;
+    for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
+        if (QSharedPointer<ParticipantInfo> p = list.getParticipant(i))
+            if (p->id != self && p->id > 0)
+                candidates.append({p->id, p->name});
+    OrganizerSwitchRequestDialog::Actions actions;
+    actions.endSessionForAll = [this] { endSession(false); };
+    actions.switchOrganizer = [this](int id) { sessionCommunicator.sendSwitchOrganizer(id); };
+    actions.leave = [this] { sessionCommunicator.leaveSession(); };
+    QWidget* parent = MainWindow::exists() ? MainWindow::Instance()->centralWidget() : nullptr;
+    OrganizerSwitchRequestDialog dialog(actions, candidates, parent);
+    MessagePrompt::run(dialog);
 }

@@ -44,15 +44,18 @@ protected:
     bool withOther(int direction) {
         if (!startSession(direction))
             return false;
-        controller->getSessionCommunicator().setRecorder(&sequence);
         other = std::make_unique<HandoverPeer>(server, QStringLiteral("Bea"));
         if (!other->listener.waitFor("onJoinSuccess") || !serverHolds(other->id()))
             return false;
-        list().addParticipant(
-            QSharedPointer<ParticipantInfo>::create(other->id(), QStringLiteral("Bea")));
-        controller->getSessionCommunicator().presenterId = server.presenter();
-        // The join's notices have reached the controller: what follows is the hand-over.
+        // The join's notices reach the controller, which lists the newcomer: what follows is the
+        // hand-over.
+        serveEventsUntil([&] { return list().getParticipantById(other->id()) != nullptr; }, 10000);
         serveEventsUntil([] { return false; }, 300);
+        if (!list().getParticipantById(other->id()))
+            return false;
+        controller->getSessionCommunicator().presenterId = server.presenter();
+        // After the created session's handling, which gives the session its recorder.
+        controller->getSessionCommunicator().setRecorder(&sequence);
         sequence.clear();
         return true;
     }

@@ -49,6 +49,12 @@ public:
         return found;
     }
 
+    // Every module message so far, in the order of arrival.
+    std::vector<Message> all() const {
+        std::lock_guard<std::mutex> hold(lock);
+        return messages;
+    }
+
 private:
     mutable std::mutex lock;
     std::vector<Message> messages;
@@ -152,7 +158,10 @@ protected:
                 30000))
             return false;
         own = session.partyId;
-        list().addParticipant(QSharedPointer<ParticipantInfo>::create(own, QStringLiteral("Org")));
+        // The controller's own handling lists it once its events are served; before that the
+        // rig does.
+        if (!list().getParticipantById(own))
+            list().addParticipant(QSharedPointer<ParticipantInfo>::create(own, QStringLiteral("Org")));
         return serverHolds(own);
     }
     // A peer joined and listed; null when it did not get in.
@@ -161,7 +170,8 @@ protected:
         Peer* peer = peers.back().get();
         if (!peer->listener.waitFor("onJoinSuccess") || !serverHolds(peer->id()))
             return nullptr;
-        list().addParticipant(QSharedPointer<ParticipantInfo>::create(peer->id(), name));
+        if (!list().getParticipantById(peer->id()))
+            list().addParticipant(QSharedPointer<ParticipantInfo>::create(peer->id(), name));
         return peer;
     }
     bool serverHolds(int party) const {

@@ -106,6 +106,15 @@ std::pair<QString, int> LookupService::serverLocked() {
     return next;
 }
 
+void LookupService::adopt(const QString& key, int id, const QByteArray& passwordWire) {
+    std::lock_guard<std::mutex> guard(lock);
+    Session session;
+    session.key = key;
+    session.id = id;
+    session.passwordWire = passwordWire;
+    made.push_back(session);
+}
+
 void LookupService::answer(const XMLItem& request, XMLItem& reply, bool create) {
     std::lock_guard<std::mutex> guard(lock);
     record(request);

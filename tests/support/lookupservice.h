@@ -44,6 +44,9 @@ public:
 
     // Joins of this key are answered "reserved" (err_code 4) until a create takes the key.
     void reserve(const QString& key);
+    // A session made on the server without the service (a presenter of the test's own that
+    // connects directly): joins of its key are answered as for one the service made.
+    void adopt(const QString& key, int id, const QByteArray& passwordWire = QByteArray());
     // The next `count` lookups are answered with this error code and reason.
     void failNext(int errorCode, const QString& reason, int count = 1);
     // The next `count` create or join answers name this server instead of the loopback one

@@ -150,20 +150,15 @@ void run() {
     }
     const int own = session.partyId;
     ParticipantsManager& list = ParticipantsManager::participantsManager;
-    auto ann = QSharedPointer<ParticipantInfo>::create(own, QStringLiteral("Ann"));
-    ann->presenter = true;
-    ann->organizer = true;
-    list.addParticipant(ann);
     window->show();
     for (Panel::PanelID id : {Panel::PanelID::SessionInformation, Panel::PanelID::Chat})
         if (window->getPanel(id))
             window->activatePanel(id);
-    // What the created session's handling asks of the server: this client presents. Its start
+    // The created session's handling asks the server to make this client presenter; its start
     // handler then runs as at a hand-over.
-    session.sendStartPresenterRequest(own);
-    serveUntil(
-        [] { return ApplicationState::Instance()->getState() == ApplicationState::Presenting; },
-        10000);
+    serveUntil([] { return ApplicationState::Instance()->getState() == ApplicationState::Presenting; },
+               10000);
+    serveUntil([&] { return controller->isPresenting() && list.getParticipantById(own); }, 10000);
     session.setRecorder(&sequence);
     bea = std::make_unique<HandoverPeer>(server, QStringLiteral("Bea"));
     if (!bea->listener.waitFor("onJoinSuccess")) {
@@ -171,11 +166,8 @@ void run() {
         finish();
         return;
     }
-    auto second = QSharedPointer<ParticipantInfo>::create(bea->id(), QStringLiteral("Bea"));
-    second->canPresenter = true;
-    second->canRemoteControl = true;
-    list.addParticipant(second);
-    MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
+    // The controller lists the newcomer when it hears of the join.
+    serveUntil([&] { return list.getParticipantById(bea->id()) != nullptr; }, 10000);
     drivershell::runEventsFor(500);
     sequence.clear();
     std::printf("Ann (%d) presents, Bea (%d) views; the server's presenter: %d\n", own, bea->id(),
@@ -190,8 +182,6 @@ void run() {
     std::printf("hand-over %s: the server's presenter %d, Ann presents: %s, views: %s\n",
                 done ? "done" : "NOT DONE", server.presenter(),
                 controller->isPresenting() ? "yes" : "no", controller->isViewing() ? "yes" : "no");
-    ann->presenter = false;
-    second->presenter = true;
     // The first screen of the new presenter makes this client a viewer; without a screen from
     // the second participant it is set here.
     ApplicationState::Instance()->setState(ApplicationState::Viewing);

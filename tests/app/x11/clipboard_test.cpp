@@ -163,7 +163,12 @@ TEST_F(ClipboardTest, AViewerSharesOnlyWhileItHoldsControlAndOnlyWithThePresente
     Peer* presenter = join(QStringLiteral("P"));
     Peer* other = join(QStringLiteral("V2"));
     ASSERT_TRUE(presenter && other);
-    // The list marks the presenter for what is sent, the server's notice for what is taken.
+    // The controller's own handling of the join notices first (the server names the creator
+    // presenter); then the list marks the presenter for what is sent, the server's notice for
+    // what is taken.
+    serveEventsUntil([] { return false; }, 300);
+    for (int i = 0; i < list().getParticipantsCount(); ++i)
+        list().getParticipant(i)->presenter = false;
     list().getParticipantById(presenter->id())->presenter = true;
     controller->getSessionCommunicator().presenterId = presenter->id();
     ASSERT_TRUE(controller->isViewing());

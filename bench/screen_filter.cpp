@@ -1,0 +1,154 @@
+// The presenter filters every captured frame before it is encoded: the whiteboard drawing taken
+// from the GUI thread's hand-over and painted over the frame at opacity 0.85, then the colour depth
+// of the picture quality. Figures are milliseconds per 1920 x 1080 frame; drawn_pixels is how many
+// pixels of the drawing are not transparent.
+//
+// - quality 4 without a drawing, quality 3 with one and quality 0: the steady cases;
+// - a drawing over the whole screen: the worst a drawing can cost;
+// - a new drawing every frame: the cost while the presenter is drawing (each change of the
+//   drawing is prepared once, on the first frame that sees it).
+#include "app/screenfilter.h"
+#include "app/whiteboardimageslot.h"
+#include "codec/videoframe.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// A screen-like picture: flat areas, gradients and noisy detail.
+void fillScreen(VideoFrame& frame) {
+    frame.ensureSize(kWidth, kHeight, 0);
+    unsigned int seed = 12345;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            seed = seed * 1103515245 + 12345;
+            unsigned int p;
+            if (y < kHeight / 3)
+                p = 0xF0F0F0;
+            else if (y < 2 * kHeight / 3)
+                p = ((x & 0xFF) << 16) | ((y & 0xFF) << 8) | ((x + y) & 0xFF);
+            else
+                p = seed >> 8;
+            frame.pixels[y * kWidth + x] = p;
+        }
+}
+
+// What a presenter draws while explaining a screen: freehand strokes, a frame around something,
+// a circle, an arrow and a translucent highlight.
+QImage annotations(int variant = 0) {
+    QImage drawing(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    QPainter painter(&drawing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(230, 30, 30), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int stroke = 0; stroke < 6; ++stroke) {
+        QPainterPath path(QPointF(150 + stroke * 260, 200 + variant % 7));
+        for (int step = 1; step < 40; ++step)
+            path.lineTo(150 + stroke * 260 + step * 5, 200 + (step % 2 ? 30 : -30) + stroke * 120);
+        painter.drawPath(path);
+    }
+    painter.setPen(QPen(QColor(20, 90, 230), 5));
+    painter.drawRect(300, 300, 800, 400);
+    painter.drawEllipse(1300, 500, 300, 300);
+    painter.drawLine(1200, 900, 1500, 650);
+    painter.fillRect(QRect(200, 820, 600, 90), QColor(255, 240, 0, 110));
+    return drawing;
+}
+
+QImage wholeScreen() {
+    QImage drawing(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(QColor(40, 200, 90, 90));
+    return drawing;
+}
+
+int drawnPixels(const QImage& drawing) {
+    int n = 0;
+    for (int y = 0; y < drawing.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        for (int x = 0; x < drawing.width(); ++x)
+            n += qAlpha(line[x]) != 0;
+    }
+    return n;
+}
+
+// One frame as the listener filters it: the drawing taken from the hand-over, painted, reduced.
+void filterFrames(benchmark::State& state, int quality, const QImage& drawing) {
+    VideoFrame frame;
+    fillScreen(frame);
+    WhiteboardImageSlot slot;
+    slot.set(drawing);
+    ScreenFilter filter;
+    Array<QRect, int> changed;
+    for (auto _ : state) {
+        changed.clear();
+        QImage current;
+        slot.get(current);
+        filter.paintDrawing(&frame, current, QPoint());
+        filter.reduce(&frame, changed, quality);
+        benchmark::ClobberMemory();
+    }
+    state.counters["drawn_pixels"] = drawing.isNull() ? 0 : drawnPixels(drawing);
+}
+
+void quality4WithoutDrawing(benchmark::State& state) {
+    filterFrames(state, 4, QImage());
+}
+void quality3WithDrawing(benchmark::State& state) {
+    filterFrames(state, 3, annotations());
+}
+void quality0WithoutDrawing(benchmark::State& state) {
+    filterFrames(state, 0, QImage());
+}
+void quality0WithDrawing(benchmark::State& state) {
+    filterFrames(state, 0, annotations());
+}
+void quality3WholeScreenDrawing(benchmark::State& state) {
+    filterFrames(state, 3, wholeScreen());
+}
+
+// The GUI thread hands over a changed drawing before every frame.
+void quality3NewDrawingEachFrame(benchmark::State& state) {
+    VideoFrame frame;
+    fillScreen(frame);
+    const QImage drawings[2] = {annotations(0), annotations(1)};
+    WhiteboardImageSlot slot;
+    ScreenFilter filter;
+    Array<QRect, int> changed;
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh image each time, as each change of the drawing is.
+        QImage changedDrawing = drawings[next++ % 2].copy();
+        slot.set(changedDrawing);
+        state.ResumeTiming();
+        changed.clear();
+        QImage current;
+        slot.get(current);
+        filter.paintDrawing(&frame, current, QPoint());
+        filter.reduce(&frame, changed, 3);
+        benchmark::ClobberMemory();
+    }
+    state.counters["drawn_pixels"] = drawnPixels(drawings[0]);
+}
+
+} // namespace
+
+BENCHMARK(quality4WithoutDrawing)->Name("screen_filter/quality4_no_drawing")->Unit(benchmark::kMillisecond);
+BENCHMARK(quality3WithDrawing)->Name("screen_filter/quality3_drawing")->Unit(benchmark::kMillisecond);
+BENCHMARK(quality0WithoutDrawing)->Name("screen_filter/quality0_no_drawing")->Unit(benchmark::kMillisecond);
+BENCHMARK(quality0WithDrawing)->Name("screen_filter/quality0_drawing")->Unit(benchmark::kMillisecond);
+BENCHMARK(quality3WholeScreenDrawing)
+    ->Name("screen_filter/quality3_whole_screen_drawing")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(quality3NewDrawingEachFrame)
+    ->Name("screen_filter/quality3_new_drawing_each_frame")
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,452 @@
+// The session's life cycle end to end: the controller creates or joins through the fake web
+// service and the loopback session server, the other participants are sessions of the test's
+// own (an in-process presenter with a fake screen, or joined peers), and what the controller's
+// handlers did is checked where a user or a peer would see it.
+#include "tests/app/sessionrig.h"
+
+#include "app/applicationstate.h"
+#include "app/customevent.h"
+#include "app/participantmessages.h"
+#include "presenter/desktopmonitor.h"
+#include "presenter/providercommunicator.h"
+#include "session/sessioncommands.h"
+#include "tests/app/dialoguser.h"
+#include "tests/presenter/providertesting.h"
+#include "tests/support/logcapture.h"
+#include "runtime/text.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace dialoguser;
+
+namespace {
+
+ProviderControlChannel::Desktop fakeDesktop() {
+    ProviderControlChannel::Desktop desktop;
+    desktop.injector = std::make_unique<platform::FakeInputInjector>();
+    desktop.mapping = [](int x, int y) { return QPoint(x, y); };
+    desktop.unmap = [](QPoint point) { return point; };
+    desktop.pointer = [] { return QPoint(); };
+    return desktop;
+}
+
+// A presenter in this process: its own session and presenter communicator, sharing a fake
+// screen of 64x48 pixels. It creates the loopback server's session and so is its organizer.
+struct PresentingPeer {
+    explicit PresentingPeer(const SessionServer& server)
+        : comm(std::make_unique<platform::FakeHotkeyBackend>(), fakeDesktop()) {
+        VideoFrame picture;
+        picture.ensureSize(64, 48, 0x336699);
+        producer.setFrame(picture);
+        comm.setScreenProducer(&producer);
+        comm.controlChannel().initialize();
+        comm.screenChannel().initialize();
+        comm.controlChannel().start();
+        comm.screenChannel().start();
+        session.port = server.port();
+        session.id = server.sessionId();
+        session.applicationId = "Pandello+ 5.3.0 presenter";
+        session.screenName = QStringLiteral("Anna");
+        session.setEventListener(&comm);
+        session.initialize();
+        session.start();
+        session.createSession(QStringLiteral("user"), QStringLiteral("pw"), server.sessionKey(),
+                              QString(), false, false);
+    }
+    ~PresentingPeer() {
+        if (attached)
+            comm.detachSession();
+        comm.controlChannel().stop(true);
+        comm.screenChannel().stop(true);
+        session.stop(true);
+        session.setEventListener(nullptr);
+    }
+    // Serves the viewers once its session relays.
+    bool present() {
+        if (!serveEventsUntil(
+                [&] { return session.getConnectionState() == SessionCommunicator::CS_RELAY; },
+                20000))
+            return false;
+        comm.attachSession(&session);
+        attached = true;
+        return true;
+    }
+    int id() const { return session.partyId.load(); }
+
+    FakeProducer producer;
+    ProviderCommunicator comm;
+    LoopbackSession session;
+    bool attached = false;
+};
+
+class LifeCycleTest : public ControllerSessionRig {
+protected:
+    void SetUp() override {
+        ControllerSessionRig::SetUp();
+        // The presenter side's listener, as the controller's initialisation sets it.
+        g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
+        controller->getProviderCommunicator().setListener(&g_providerEventListener);
+        controller->setSessionEventObserver([this](const CustomEvent& event) {
+            handled.push_back(event.getCode());
+            // What the tray showed just before the reconnection was handled: the lost and the
+            // reconnected events can be served in one pass.
+            if (event.getCode() == CustomEvent::SESSION_RECONNECTED)
+                lostWhenReconnected = controller->getTrayManager().isConnectionLost();
+        });
+    }
+    void TearDown() override {
+        controller->setSessionEventObserver({});
+        presenter.reset();
+        controller->getProviderCommunicator().setListener(nullptr);
+        g_providerEventListener.setCommunicator(nullptr);
+        DesktopMonitor::getInstance(true)->capturerBase().stopCapturing();
+        DesktopMonitor::releaseInstance();
+        ControllerSessionRig::TearDown();
+        ApplicationState::Delete();
+    }
+    bool handledEvent(int code, int times = 1, int ms = 20000) {
+        return serveEventsUntil(
+            [&] { return std::count(handled.begin(), handled.end(), code) >= times; }, ms);
+    }
+    int state() const { return ApplicationState::Instance()->getState(); }
+    SessionCommunicator& session() { return controller->getSessionCommunicator(); }
+    // The viewer's relays, as the controller's initialisation starts them.
+    void startViewerRelays() {
+        ViewerCommunicator& viewer = controller->getViewerCommunicator();
+        viewer.setEventListener(&g_viewerEventListener);
+        viewer.setView(&controller->getViewerDlg());
+        viewer.start();
+        viewerStarted = true;
+    }
+    // The controller joins the loopback server's session, as the session worker would.
+    void joinTheSession(const QString& password = QString()) {
+        QString key = server.sessionKey();
+        QString pw = password;
+        QString name = QStringLiteral("Bo");
+        controller->joinSession(key, pw, name);
+    }
+    // An in-process presenter created the session and serves it; the controller joins.
+    bool joinAPresentedSession() {
+        presenter = std::make_unique<PresentingPeer>(server);
+        if (!presenter->present())
+            return false;
+        lookup.adopt(server.sessionKey(), server.sessionId());
+        startViewerRelays();
+        joinTheSession();
+        return handledEvent(CustomEvent::FIRST_SCREEN_RECEIVED);
+    }
+    // The events handled so far, for the failure messages.
+    std::string story() const {
+        QStringList codes;
+        for (int code : handled)
+            codes << QString::number(code);
+        return codes.join(' ').toStdString();
+    }
+    // The controller creates and presents, as the start page's request would make it.
+    bool createTheSession() {
+        store().loadProfiles();
+        if (!serveEventsUntil([this] { return store().isProfileLoaded(); }, 30000))
+            return false;
+        QString key = QStringLiteral("123456789");
+        QString password;
+        QString name;
+        controller->createSession(key, password, name, false);
+        if (!handledEvent(CustomEvent::SESSION_CREATED))
+            return false;
+        own = session().partyId;
+        return serverHolds(own);
+    }
+    // A peer joins; null unless the controller's handling listed it.
+    Peer* enter(const QString& name) {
+        peers.push_back(std::make_unique<Peer>(server, name));
+        Peer* peer = peers.back().get();
+        if (!peer->listener.waitFor("onJoinSuccess"))
+            return nullptr;
+        const int id = peer->id();
+        return serveEventsUntil([&] { return bool(list().getParticipantById(id)); }, 20000) ? peer
+                                                                                          : nullptr;
+    }
+    int noticesWith(const QString& text) const {
+        return log.count(QStringLiteral("TrayManager::showNotificator: ") + text);
+    }
+
+    std::vector<int> handled;
+    bool lostWhenReconnected = false;
+    std::unique_ptr<PresentingPeer> presenter;
+    LogCapture log;
+};
+
+bool capturing() {
+    const QSharedPointer<DesktopMonitor> monitor = DesktopMonitor::getInstance(true);
+    const bool on = monitor->capturerBase().isCapturing();
+    DesktopMonitor::releaseInstance();
+    return on;
+}
+
+} // namespace
+
+TEST_F(LifeCycleTest, ACreatedSessionPresentsListsItselfAndAsksTheServerToMakeItPresenter) {
+    ASSERT_TRUE(createTheSession()) << story();
+    EXPECT_EQ(state(), ApplicationState::Presenting);
+    EXPECT_TRUE(capturing());
+    EXPECT_TRUE(controller->isSessionCreator());
+    // Asked by its own id, and the server names it.
+    EXPECT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_START_PRESENTER, 10000));
+    EXPECT_TRUE(serveEventsUntil([&] { return server.presenter() == own; }, 10000));
+    const QSharedPointer<ParticipantInfo> self = list().getParticipantById(own);
+    ASSERT_TRUE(self);
+    EXPECT_TRUE(self->presenter);
+    EXPECT_TRUE(self->organizer) << story();
+    EXPECT_TRUE(self->color.isValid());
+    EXPECT_EQ(list().getParticipantsCount(), 1) << "listed once, its own notice included";
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return controller->getTrayManager().currentIconName() == QStringLiteral("ti_active"); },
+        5000))
+        << controller->getTrayManager().currentIconName().toStdString();
+}
+
+TEST_F(LifeCycleTest, AJoinedViewerShowsTheFirstScreenWithThePresenterListed) {
+    ASSERT_TRUE(joinAPresentedSession()) << story() << "\n"
+                                         << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(std::count(handled.begin(), handled.end(), CustomEvent::VIEWER_JOIN_SUCCESS));
+    EXPECT_EQ(state(), ApplicationState::Viewing);
+    EXPECT_TRUE(controller->isJoined());
+    const QSharedPointer<ParticipantInfo> shown = list().getPresenter();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->id, presenter->id());
+    EXPECT_EQ(shown->name, QStringLiteral("Anna"));
+    EXPECT_TRUE(shown->organizer);
+    EXPECT_TRUE(serveEventsUntil([&] { return controller->getViewerDlg().isVisible(); }, 5000));
+    EXPECT_FALSE(capturing()) << "a viewer grabs nothing";
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return controller->getTrayManager().currentIconName() == QStringLiteral("ti_viewer"); },
+        5000));
+    controller->getViewerDlg().hide();
+}
+
+TEST_F(LifeCycleTest, ARefusedJoinIsOneNoticeWithTheReasonAndTheReasonIsGone) {
+    lookup.adopt(server.sessionKey(), server.sessionId());
+    server.refuseNext(1, 104, QStringLiteral("Session locked"));
+    startViewerRelays();
+    joinTheSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::VIEWER_JOIN_FAILED));
+    EXPECT_EQ(noticesWith(QStringLiteral("Failed to join the session.")), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("Session locked")));
+    EXPECT_EQ(controller->popReason(), QString());
+    EXPECT_EQ(state(), ApplicationState::NoSession);
+    EXPECT_FALSE(controller->isViewing());
+    EXPECT_FALSE(std::count(handled.begin(), handled.end(), CustomEvent::VIEWER_JOIN_SUCCESS));
+}
+
+namespace {
+
+// The codes of the module messages a peer received, in order, from `sender`.
+QList<int> codesFrom(const Peer& peer, int sender) {
+    QList<int> codes;
+    for (const PayloadListener::Message& m : peer.listener.all())
+        if (m.sender == sender)
+            codes << m.code;
+    return codes;
+}
+
+// How often the server received a control packet beginning with `code` from `party`.
+int controlPackets(const SessionServer& server, int party, unsigned char code) {
+    int count = 0;
+    for (const SessionServer::Packet& p : server.participant(party).received)
+        if (p.channel == SessionServer::CONTROL && !p.bytes.isEmpty() &&
+            static_cast<unsigned char>(p.bytes[0]) == code)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+TEST_F(LifeCycleTest, TheOrganizerTellsANewcomerWhatItNeedsInOrderAndARejoinKeepsItsColour) {
+    ASSERT_TRUE(createTheSession()) << story();
+    // A company logo the account may show, so the newcomer's first join carries it.
+    QTemporaryDir pictures;
+    const QString logo = pictures.filePath(QStringLiteral("logo.png"));
+    QImage picture(40, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(logo));
+    Permissions granted;
+    granted.granted[Permissions::ALLOW_COMPANY_LOGO_CUSTOMIZATION] = true;
+    store().setPermissionsForTests(granted);
+    store().setAppSetting(ConfigurationManager::ApplicationSettings::PFN_COMPANY_LOGO, logo,
+                          QString());
+
+    // No resend round in between: what arrives is the join handling's alone.
+    controller->setSessionSettingsIntervalsForTests(600000, 600000);
+    Peer* ann = enter(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann) << story();
+    const QList<int> firstJoin = {MM_PARTICIPANT_COLOR, MM_PARTICIPANT_COLOR, MM_EMOTION_STATUS_SEND,
+                                  MM_AUDIO_STATUS_SEND, MM_PARTICIPANT_RENAMED, MM_SESSION_SETTINGS,
+                                  MM_COMPANY_LOGO};
+    ASSERT_TRUE(serveEventsUntil([&] { return codesFrom(*ann, own).size() >= firstJoin.size(); },
+                                 20000))
+        << story();
+    EXPECT_EQ(codesFrom(*ann, own), firstJoin);
+    const std::vector<PayloadListener::Message> told = ann->listener.all();
+    // Its own colour first, then the organizer's; the state texts carry no change.
+    const QSharedPointer<ParticipantInfo> listed = list().getParticipantById(ann->id());
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(told[0].payload, ParticipantMessages::colorPayload(ann->id(), listed->color));
+    EXPECT_EQ(told[1].payload.left(4), ParticipantMessages::colorPayload(own, QColor()).left(4));
+    EXPECT_EQ(told[2].payload, ParticipantMessages::utf16Text(QStringLiteral("%1;0;0").arg(own)));
+    EXPECT_EQ(told[4].payload,
+              ParticipantMessages::utf16Text(QStringLiteral("%1,0,Org").arg(own)));
+    EXPECT_TRUE(controller->isSessionSettingsTimerActive());
+    EXPECT_FALSE(listed->rejoined);
+
+    // The same participant announced again: it keeps its colour and gets no second logo.
+    const QColor colour = listed->color;
+    QByteArray notice(1, char(NOTIFY_PARTICIPANT_JOINED));
+    notice.append(char(0));
+    notice.append(QByteArray::number(ann->id())).append('\0');
+    notice.append(Text::encode(QStringLiteral("Ann")).toLatin1()).append('\0');
+    notice.append("<features can_chat=\"yes\"/>").append('\0');
+    ASSERT_TRUE(server.inject(own, SessionServer::CONTROL, notice));
+    const int before = int(firstJoin.size());
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return codesFrom(*ann, own).size() >= before + firstJoin.size() - 1; }, 20000));
+    // A marker behind the round: whatever came of the rejoin is there once it is.
+    controller->sendParticipantColor(ann->id(), 4242, QColor(0, 0, 0));
+    ASSERT_TRUE(serveEventsUntil([&] { return codesFrom(*ann, own).size() >= before + firstJoin.size(); },
+                                 20000));
+    const QList<int> second = codesFrom(*ann, own).mid(before);
+    EXPECT_EQ(second, firstJoin.mid(0, firstJoin.size() - 1) + QList<int>{MM_PARTICIPANT_COLOR});
+    EXPECT_EQ(ann->listener.all()[before].payload,
+              ParticipantMessages::colorPayload(ann->id(), colour));
+    const QSharedPointer<ParticipantInfo> again = list().getParticipantById(ann->id());
+    EXPECT_TRUE(again->rejoined);
+    EXPECT_EQ(again->color, colour);
+    EXPECT_EQ(list().getParticipantsCount(), 2);
+}
+
+TEST_F(LifeCycleTest, DisconnectingAViewerSends32AndRefreshesTheTray) {
+    ASSERT_TRUE(createTheSession()) << story();
+    Peer* ann = join(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann);
+    QSignalSpy refreshed(&controller->getTrayManager(), &TrayManager::iconAndTooltipRefreshed);
+    controller->disconnectViewer(ann->id());
+    EXPECT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_DISCONNECT_VIEWER, 10000));
+    EXPECT_GE(refreshed.count(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("disconnectViewer: %1").arg(ann->id())));
+    EXPECT_TRUE(ann->listener.waitFor("onDisconnectedByPresenter")) << ann->listener.calls().join('\n').toStdString();
+}
+
+TEST_F(LifeCycleTest, ADroppedChannelIsReconnectedAndTheRolesAskedForAgain) {
+    ASSERT_TRUE(createTheSession()) << story();
+    ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_START_PRESENTER, 10000));
+    const int organizerAsks = controlPackets(server, own, REQ_INIT_ORGANIZER);
+    const int presenterAsks = controlPackets(server, own, REQ_START_PRESENTER);
+    server.dropChannel(own, SessionServer::CONTROL);
+    ASSERT_TRUE(handledEvent(CustomEvent::CONNECTION_LOST)) << story();
+    ASSERT_TRUE(handledEvent(CustomEvent::SESSION_RECONNECTED)) << story();
+    EXPECT_TRUE(lostWhenReconnected);
+    EXPECT_FALSE(controller->getTrayManager().isConnectionLost());
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return controlPackets(server, own, REQ_INIT_ORGANIZER) == organizerAsks + 1 &&
+                   controlPackets(server, own, REQ_START_PRESENTER) == presenterAsks + 1;
+        },
+        10000))
+        << controlPackets(server, own, REQ_INIT_ORGANIZER) << " "
+        << controlPackets(server, own, REQ_START_PRESENTER);
+    EXPECT_EQ(state(), ApplicationState::Presenting);
+}
+
+TEST_F(LifeCycleTest, AViewersLostConnectionShowsTheOverlayAfterTheDelayAndReconnectingClearsIt) {
+    ASSERT_TRUE(joinAPresentedSession()) << story();
+    const int me = session().partyId;
+    // Kept away long enough for the delay to pass: the server answers no pings meanwhile.
+    server.dropChannel(me, SessionServer::SCREEN);
+    ASSERT_TRUE(handledEvent(CustomEvent::CONNECTION_LOST)) << story();
+    EXPECT_FALSE(controller->getViewerDlg().isDisconnectedOverlay()) << "not before the delay";
+    const bool reconnectedEarly =
+        std::count(handled.begin(), handled.end(), CustomEvent::SESSION_RECONNECTED) > 0;
+    if (!reconnectedEarly) {
+        // The tray's check, as its timer runs it once the delay has passed.
+        EXPECT_TRUE(serveEventsUntil(
+            [&] {
+                return controller->getViewerDlg().isDisconnectedOverlay() ||
+                       std::count(handled.begin(), handled.end(),
+                                  CustomEvent::SESSION_RECONNECTED) > 0;
+            },
+            20000));
+    }
+    ASSERT_TRUE(handledEvent(CustomEvent::SESSION_RECONNECTED)) << story();
+    EXPECT_FALSE(controller->getViewerDlg().isDisconnectedOverlay());
+    EXPECT_EQ(state(), ApplicationState::Viewing);
+    controller->getViewerDlg().hide();
+}
+
+TEST_F(LifeCycleTest, AFailedReconnectionClearsTheSessionWithTheServersReason) {
+    ASSERT_TRUE(joinAPresentedSession()) << story();
+    const int me = session().partyId;
+    server.refuseNext(1, 103, QStringLiteral("Reconnect refused"));
+    server.dropChannel(me, SessionServer::CONTROL);
+    ASSERT_TRUE(handledEvent(CustomEvent::RECONNECT_FAILED)) << story();
+    EXPECT_EQ(noticesWith(QStringLiteral("Reconnect refused")), 1);
+    EXPECT_EQ(controller->popReason(), QString());
+    EXPECT_EQ(state(), ApplicationState::NoSession);
+    EXPECT_FALSE(controller->getViewerDlg().isVisible());
+    EXPECT_EQ(list().getParticipantsCount(), 0);
+}
+
+TEST_F(LifeCycleTest, AnEndedSessionIsClearedWithItsNotice) {
+    ASSERT_TRUE(joinAPresentedSession()) << story();
+    controller->setStartParameters(true);
+    presenter->session.endSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::SESSION_ENDED)) << story();
+    EXPECT_EQ(noticesWith(QStringLiteral("The session has ended.")), 1);
+    EXPECT_EQ(state(), ApplicationState::NoSession);
+    EXPECT_TRUE(ApplicationState::Instance()->isEndedByTheOrganizer());
+    EXPECT_FALSE(controller->hasStartParameters());
+    EXPECT_FALSE(controller->getViewerDlg().isVisible());
+}
+
+TEST_F(LifeCycleTest, AViewerTakenOutByThePresenterIsClearedWithTheEndNotice) {
+    ASSERT_TRUE(joinAPresentedSession()) << story();
+    controller->setStartParameters(true);
+    presenter->session.disconnectViewer(session().partyId);
+    ASSERT_TRUE(handledEvent(CustomEvent::DISCONNECTED_BY_PRESENTER)) << story();
+    EXPECT_EQ(noticesWith(QStringLiteral("The session has ended.")), 1);
+    EXPECT_EQ(state(), ApplicationState::NoSession);
+    EXPECT_FALSE(controller->hasStartParameters());
+    EXPECT_FALSE(controller->isViewing());
+}
+
+TEST_F(LifeCycleTest, ClosingTheViewerWindowLeavesAsViewer) {
+    ASSERT_TRUE(joinAPresentedSession()) << story();
+    const int me = session().partyId;
+    ViewerDlg& window = controller->getViewerDlg();
+    ASSERT_TRUE(serveEventsUntil([&] { return window.isVisible(); }, 5000));
+    window.close();
+    ASSERT_TRUE(handledEvent(CustomEvent::CONFIRM_CLOSE_VIEWER)) << story();
+    EXPECT_TRUE(server.waitForPacket(me, SessionServer::CONTROL, 6, 10000)) << "the leave";
+    EXPECT_TRUE(handledEvent(CustomEvent::SESSION_LEFT)) << story();
+    EXPECT_EQ(state(), ApplicationState::NoSession);
+}
+
+TEST_F(LifeCycleTest, ClosingTheViewerWindowAsOrganizerAsksHowToLeave) {
+    startViewerRelays();
+    // The organizer views a session it made; its window is closed by the user.
+    store().loadProfiles();
+    ASSERT_TRUE(serveEventsUntil([this] { return store().isProfileLoaded(); }, 30000));
+    QString key = QStringLiteral("123456789");
+    QString password;
+    QString name;
+    controller->createSessionViewingDirection(key, password, name, false, 1);
+    ASSERT_TRUE(handledEvent(CustomEvent::SESSION_CREATED)) << story();
+    DialogUser organizerDialog(QStringLiteral("m_organizerSwitchRequestDialog"),
+                               [](QDialog& dialog) { dialog.reject(); });
+    controller->getViewerDlg().show();
+    controller->getViewerDlg().close();
+    ASSERT_TRUE(handledEvent(CustomEvent::CONFIRM_CLOSE_VIEWER)) << story();
+    EXPECT_EQ(organizerDialog.shown(), 1);
+    // Its answer is not acted on here: the session goes on.
+    EXPECT_EQ(session().getConnectionState(), SessionCommunicator::CS_RELAY);
+}
