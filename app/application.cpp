@@ -9,6 +9,7 @@
 #include "ui/settings/settingspanel.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
+#include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "runtime/exception.h"
 #include "runtime/log.h"
@@ -16,6 +17,7 @@
 #include "ui/shell/ballooneventfilter.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
+#include "voice/ui/audiosessionpanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,12 @@ void Application::installShellHooks() {
     };
     hooks.panelFactories[Panel::PanelID::SessionToolbar] = [] {
         return QSharedPointer<Panel>(QSharedPointer<SessionToolbarPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::SessionInformation] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<SessionInformationPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::VoiceSession] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<AudioSessionPanel>::create());
     };
     hooks.connectPanels = [](MainWindow& window) {
         QSharedPointer<Vesk> controller = Vesk::Instance();
@@ -155,6 +163,11 @@ void Application::initialize() {
 
 void Application::initializeAudio() {
     MainWindow::Instance()->initAudioPanel();
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    controller->initializeAudioClientUI();
+    controller->resetCredentialsAudio();
+    controller->initializeAudioMasterRole();
+    controller->resetCredentialsTelco();
 }
 
 bool Application::guarded(const char* where, const std::function<bool()>& deliver,

@@ -27,6 +27,7 @@
 #include "ui/start/accountregistrationdialog.h"
 #include "ui/start/profilemanagerwidget.h"
 #include "ui/start/waitingloungedialog.h"
+#include "voice/audioclient.h"
 #include "webservice/commthread.h"
 
 #include <QCoreApplication>
@@ -156,6 +157,7 @@ Vesk::Vesk()
     sessionSettingsTimer = new QTimer(this);
     sessionSettingsTimer->setSingleShot(true);
     connect(sessionSettingsTimer, &QTimer::timeout, this, &Vesk::onResendSessionSettings);
+    setUpTelcoTimers();
     connect(this, &Vesk::clearParticipantsList, this, &Vesk::onClearParticipantsList,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     connect(&viewerDlg, &ViewerDlg::sendFileToPresenter, this, &Vesk::onSendFileToPresenter);
@@ -195,6 +197,7 @@ Vesk::~Vesk() {
     ProxyManager::Delete();
     desktopMonitor.reset();
     DesktopMonitor::releaseInstance();
+    tools::ts3sdk::AUDIOClient::Delete();
     WaitingDialogPrivate::setOverlayLookup({});
     PanelButtonBlink::install({}, {});
     configurationManager.setProfileListCallbacks({});

@@ -49,6 +49,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 class AccountRegistrationDialog;
 class ParticipantInfo;
@@ -565,6 +566,69 @@ public:
     bool isSwitchPresenterPending() const { return switchPresenterPending.load(); }
     // Test seam: the creator flag a create or join leaves.
     void setSessionCreatorForTests(bool creator) { sessionCreator = creator; }
+
+    // Voice and telephone conference control (veskvoice.cpp, veskvoicetelco.cpp); GUI thread
+    // unless said otherwise.
+    // Sets the voice client up and wires its signals; true on success. Called while the voice
+    // client is not initialised.
+    bool initializeAudioClientLib();
+    // Wires the controller to the voice panel and the session information panel; a second call
+    // adds nothing.
+    void initializeAudioClientUI();
+    // Tells the panels whether this participant (the presenter) is the voice-session master.
+    void initializeAudioMasterRole();
+    // Forgets the voice credentials (server, password, port, client maximum) / the telephone
+    // conference's starter and the voice panel's telephone state.
+    void resetCredentialsAudio();
+    void resetCredentialsTelco();
+    // The voice credentials of the last reply to request 50.
+    void setAudioCredentials(const QString& address, const QString& password, int port,
+                             int maximum);
+    QString getAudioServerAddress() const;
+    QString getAudioServerPassword() const;
+    int getAudioServerPort() const;
+    int getAudioMaxClients() const;
+    // The voice help dialog while it is open; the remote-started updates wait while it exists.
+    void setAudioHelpDialog(QSharedPointer<QDialog> dialog) { audioHelpDialog = std::move(dialog); }
+    QSharedPointer<QDialog> getAudioHelpDialog() const { return audioHelpDialog; }
+    // The voice lock: join, leave and end hold it. On the GUI thread it is never waited for:
+    // while it is held, `retry` is kept and queued on the GUI thread when the holder releases
+    // it, and false comes back. Other threads wait for it. True when taken.
+    bool takeVoiceLock(std::function<void()> retry);
+    void releaseVoiceLock();
+    bool isVoiceLockHeld() const { return voiceLockOwner.load() != nullptr; }
+    // The audio messages 81 ("%1;%2;%3"), 82 and 83 ("%1;%2"), booleans as 0 or 1.
+    void sendAudioCommandToSelectedParticipant(int recipient, int id, int command, bool change);
+    void sendAudioRemoteQueryToSelectedParticipant(int recipient, int id, bool flag);
+    void sendAudioRemoteResponseToSelectedParticipant(int recipient, int id, bool started);
+    // The participant whose telephone-conference notice came last; -1 for none. Any thread.
+    int getTelcoStarterId() const { return telcoStarterId.load(); }
+    bool isTelcoStartedTimerActive() const;
+    bool isTelcoEndedTimerActive() const;
+    // Test seam: the resend interval (5,000 ms) and the delay before a received notice shows the
+    // voice panel (11,000 ms).
+    void setTelcoIntervalsForTests(int resendMs, int panelDelayMs);
+
+public slots:
+    void onaudioSessionMaster();
+    // Leave or end the voice conference; see takeVoiceLock for the lock.
+    void onAudioSessionLeave();
+    void onAudioSessionEnd();
+    void onGetAudioInitInfo(int retries);
+    void onGetTelcoList(int retries);
+    void onAudioSessionRemoteStarted(bool isAudioSessionRemoteStarted);
+    void onTimerAudioSessionRemoteStartedTrue();
+    void onTimerAudioSessionRemoteStartedFalse();
+    void onAudioParticipantUpdate(bool isAudioMaster);
+    void onAudioMicrofoneCommand(int status);
+    void onUpdateAudioOptions();
+    void onTelcoStartedResend();
+    void onTelcoEndedResend();
+    void startTelcoTimer();
+    void closeTelcoTimer();
+    void showTelcoStartedCalledByTimer();
+
+public:
     void onProviderGUIEvent(int code, QSharedPointer<QObject> data);
     void filterScreen(VideoFrame* frame, Array<QRect, int>& rects);
     // The whiteboard drawing, handed between the GUI thread and the capture thread.
@@ -825,6 +889,28 @@ private:
     QTimer* sessionSettingsTimer = nullptr;
     int settingsFirstIntervalMs = 6000;
     int settingsNextIntervalMs = 60000;
+    // The voice and telephone conference (veskvoice.cpp, veskvoicetelco.cpp).
+    void setUpTelcoTimers();
+    // Steps 2 to 8 of leaving (end: ending) the voice conference, under the voice lock.
+    void exitAudioSession(bool end);
+    // The remote-started and action-button signals, unless the voice help dialog is open.
+    void relayAudioSessionRemoteStarted(bool started);
+    std::mutex voiceMutex;
+    // The waiters of the voice lock, and its holder; taken before voiceMutex is tried.
+    std::mutex voiceWaitersMutex;
+    std::vector<std::function<void()>> voiceWaiters;
+    std::atomic<Qt::HANDLE> voiceLockOwner{nullptr};
+    QSharedPointer<QDialog> audioHelpDialog;
+    mutable std::mutex audioCredentialsMutex;
+    QString audioServerAddress;
+    QString audioServerPassword;
+    int audioServerPort = 0;
+    int audioMaxClients = 0;
+    std::atomic<int> telcoStarterId{-1};
+    QTimer* telcoStartedTimer = nullptr;
+    QTimer* telcoEndedTimer = nullptr;
+    int telcoResendIntervalMs = 5000;
+    int telcoPanelDelayMs = 11000;
     // The session settings are loaded on the session thread and read by the GUI thread.
     mutable std::mutex sessionSettingsMutex;
     // The whiteboard drawing between the GUI thread and the capture thread.

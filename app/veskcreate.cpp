@@ -253,6 +253,7 @@ void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
         std::lock_guard<std::mutex> hold(sessionTextMutex);
         sessionPassword.clear();
     }
+    resetCredentialsTelco();
     sessionSettings.getFreeVersionPreferences()->setHideFreeVersionNotification(false);
     // A presenter switch or a lost connection of this session ends with it.
     onGuiThread([this] { trayManager.onSessionCleared(); });

@@ -131,6 +131,8 @@ void Vesk::leaveSession() {
         restoreInvalidAccount();
     emit audioSessionMaster(false);
     emit resetAudioCredentials();
+    onAudioSessionLeave();
+    resetCredentialsTelco();
     viewerCommunicator.detachSession();
 }
 
@@ -150,6 +152,8 @@ void Vesk::endSession(bool leaveOnly) {
         restoreInvalidAccount();
     emit audioSessionMaster(false);
     emit resetAudioCredentials();
+    onAudioSessionEnd();
+    resetCredentialsTelco();
     ApplicationState::Instance()->setState(ApplicationState::NoSession);
     emit setDefaultLanguage();
 }

@@ -13,6 +13,8 @@
 #include "tests/app/dialoguser.h"
 #include "tests/presenter/providertesting.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/loopback.h"
+#include "ui/start/joinsessionpanel.h"
 #include "runtime/text.h"
 
 #include <QImage>
@@ -449,4 +451,111 @@ TEST_F(LifeCycleTest, ClosingTheViewerWindowAsOrganizerAsksHowToLeave) {
     EXPECT_EQ(organizerDialog.shown(), 1);
     // Its answer is not acted on here: the session goes on.
     EXPECT_EQ(session().getConnectionState(), SessionCommunicator::CS_RELAY);
+}
+
+namespace {
+
+// The join form the controller turns back to, registered in the main window.
+class JoinFormTest : public LifeCycleTest {
+protected:
+    void SetUp() override {
+        LifeCycleTest::SetUp();
+        controller->connectPanelSlots();
+        join = QSharedPointer<JoinSessionPanel>::create();
+        MainWindow::Instance()->registerPanel(join);
+        startViewerRelays();
+    }
+    void TearDown() override {
+        join.clear();
+        LifeCycleTest::TearDown();
+    }
+    bool joinFormBack() {
+        return serveEventsUntil(
+            [&] { return join->getWidgetState() == JoinSessionPanel::JoinSession && join->isVisible(); },
+            10000);
+    }
+    // A join the server never answers, caught while it waits.
+    bool joinWaiting() {
+        lookup.adopt(server.sessionKey(), server.sessionId());
+        server.setSilent(true);
+        joinTheSession();
+        return serveEventsUntil(
+            [&] { return session().getConnectionState() == SessionCommunicator::CS_JOINING_SESSION; },
+            10000);
+    }
+    QSharedPointer<JoinSessionPanel> join;
+};
+
+} // namespace
+
+TEST_F(JoinFormTest, AUsersCancelShowsNoFailureDialogASessionsCancelShowsItOnce) {
+    DialogUser failure(QStringLiteral("ConnectionFailureNotificationDialog"),
+                       [](QDialog& dialog) { dialog.reject(); });
+    ASSERT_TRUE(joinWaiting());
+    controller->sendCancelJoinSession();
+    EXPECT_FALSE(controller->isConnectionFailureOnCancel());
+    ASSERT_TRUE(handledEvent(CustomEvent::CANCEL_JOIN_SESSION)) << story();
+    ASSERT_TRUE(handledEvent(CustomEvent::JOIN_CANCELLED)) << story();
+    EXPECT_EQ(failure.shown(), 0);
+    EXPECT_TRUE(controller->isConnectionFailureOnCancel()) << "set again for the next join";
+    EXPECT_EQ(state(), ApplicationState::NoSession);
+
+    // The same join abandoned by the session itself is a failure worth the dialog.
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return session().getConnectionState() == SessionCommunicator::CS_IDLE; }, 10000));
+    handled.clear();
+    ASSERT_TRUE(joinWaiting());
+    session().leaveSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::JOIN_CANCELLED)) << story();
+    EXPECT_EQ(failure.shown(), 1);
+    EXPECT_TRUE(controller->isConnectionFailureOnCancel());
+    server.setSilent(false);
+}
+
+TEST_F(JoinFormTest, ASessionServerThatCannotBeReachedEndsTheJoinWithANoticeAndTheForm) {
+    lookup.adopt(server.sessionKey(), server.sessionId());
+    const SockAddress closed = closedLoopbackPort();
+    lookup.pointNextAt(QStringLiteral("127.0.0.1"), closed.getPort(), 100);
+    joinTheSession();
+    // A join that cannot talk to its server is told as the viewer's status text has it.
+    ASSERT_TRUE(handledEvent(CustomEvent::UNABLE_TO_COMMUNICATE, 1, 60000)) << story();
+    EXPECT_EQ(noticesWith(QStringLiteral(
+                  "Unable to communicate with the server. Channel has been terminated.")),
+              1);
+    EXPECT_EQ(state(), ApplicationState::NoSession);
+    EXPECT_FALSE(controller->isViewing());
+    EXPECT_TRUE(joinFormBack());
+}
+
+TEST_F(JoinFormTest, ASessionAskingForAPasswordIsLeftAndTheJoinFormComesBack) {
+    lookup.adopt(server.sessionKey(), server.sessionId(), QByteArray("geheim"));
+    joinTheSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::PASSWORD_PROTECTED_SESSION)) << story();
+    EXPECT_TRUE(log.contains(QStringLiteral("OnViewerAskPassword")));
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return session().getConnectionState() == SessionCommunicator::CS_IDLE; }, 20000));
+    EXPECT_EQ(state(), ApplicationState::NoSession);
+    EXPECT_FALSE(controller->isViewing());
+    EXPECT_TRUE(joinFormBack());
+    EXPECT_FALSE(std::count(handled.begin(), handled.end(), CustomEvent::VIEWER_JOIN_SUCCESS));
+}
+
+TEST_F(LifeCycleTest, ACreateThatReachesNoServerIsReportedAndTheSessionCleared) {
+    const SockAddress closed = closedLoopbackPort();
+    lookup.pointNextAt(QStringLiteral("127.0.0.1"), closed.getPort(), 100);
+    store().loadProfiles();
+    ASSERT_TRUE(serveEventsUntil([this] { return store().isProfileLoaded(); }, 30000));
+    QSignalSpy startPage(&g_providerEventListener,
+                         &ProviderEventListener::setPanelStartStateInstantSessions);
+    QString key = QStringLiteral("123456789");
+    QString password;
+    QString name;
+    controller->createSession(key, password, name, false);
+    ASSERT_TRUE(handledEvent(CustomEvent::SERVER_UNREACHABLE, 1, 60000)) << story();
+    EXPECT_EQ(noticesWith(QStringLiteral("Unable to connect to the serverl")), 1);
+    EXPECT_EQ(state(), ApplicationState::NoSession);
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_FALSE(capturing());
+    EXPECT_EQ(startPage.count(), 1);
+    EXPECT_FALSE(std::count(handled.begin(), handled.end(), CustomEvent::SESSION_CREATED));
 }

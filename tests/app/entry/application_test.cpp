@@ -14,6 +14,7 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/start/waitingloungedialog.h"
+#include "voice/ui/audiosessionpanel.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -203,6 +204,28 @@ TEST_F(EntryTest, InitialisationMakesTheClipboardSharingAndTheInSessionPanels) {
         // Outside a session none of them is offered.
         EXPECT_FALSE(panel->canShow()) << int(id);
     }
+}
+
+TEST_F(EntryTest, HalfASecondAfterInitialisationTheVoicePanelIsBuiltAndWired) {
+    app().initialize();
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    auto voice = window->getPanel(Panel::PanelID::VoiceSession).objectCast<AudioSessionPanel>();
+    ASSERT_TRUE(voice);
+    ASSERT_TRUE(window->getPanel(Panel::PanelID::SessionInformation));
+    EXPECT_FALSE(voice->canShow());
+    QElapsedTimer waited;
+    waited.start();
+    while (!voice->getWidget() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(voice->getWidget());
+    // The controller's signals reach the panel, once.
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    EXPECT_EQ(controller->getTelcoStarterId(), -1);
+    EXPECT_FALSE(voice->isAudioSessionMaster());
+    emit controller->telcoSessionRemoteStarted(true);
+    EXPECT_TRUE(voice->isTelcoSessionStarted());
+    emit controller->audioSessionRemoteStarted(true);
+    EXPECT_TRUE(voice->isAudioSessionStarted());
 }
 
 // The tray's menu texts, separators as "|".

@@ -163,13 +163,11 @@ TEST_F(ClipboardTest, AViewerSharesOnlyWhileItHoldsControlAndOnlyWithThePresente
     Peer* presenter = join(QStringLiteral("P"));
     Peer* other = join(QStringLiteral("V2"));
     ASSERT_TRUE(presenter && other);
-    // The controller's own handling of the join notices first (the server names the creator
-    // presenter); then the list marks the presenter for what is sent, the server's notice for
-    // what is taken.
-    serveEventsUntil([] { return false; }, 300);
+    // The server's presenter notice is handled first, so the marks below are not taken back by it.
+    ASSERT_TRUE(serveEventsUntil([&] { return !list().getPresenter().isNull(); }, 20000));
+    // The list marks the presenter for what is sent, the server's notice for what is taken.
     for (int i = 0; i < list().getParticipantsCount(); ++i)
-        list().getParticipant(i)->presenter = false;
-    list().getParticipantById(presenter->id())->presenter = true;
+        list().getParticipant(i)->presenter = list().getParticipant(i)->id == presenter->id();
     controller->getSessionCommunicator().presenterId = presenter->id();
     ASSERT_TRUE(controller->isViewing());
 
@@ -182,6 +180,7 @@ TEST_F(ClipboardTest, AViewerSharesOnlyWhileItHoldsControlAndOnlyWithThePresente
 
     controller->getViewerCommunicator().setRemoteControlActive(true);
     xclipCopy(QStringLiteral("viewer copy"));
+
     ASSERT_TRUE(serveEventsUntil(
         [&] { return textsAt(presenter) == QStringList({"viewer copy"}); }, 20000));
     receive(other->id(), QStringLiteral("not the presenter"));
