@@ -165,6 +165,22 @@ TEST_F(InSessionEvents, TheOrganizersLogoIsShownInItsPanel) {
     EXPECT_TRUE(widget->hasLogo());
 }
 
+TEST_F(InSessionEvents, TelephoneNoticesAreAnsweredAndConfirmationsMarkTheirSender) {
+    QSignalSpy started(controller.data(), &Vesk::telcoSessionRemoteStarted);
+    tap.taken();
+    receive(Side::Viewer, kOrganizer, 90, QByteArray());
+    EXPECT_EQ(routes(tap.taken()), QStringList{QStringLiteral("91>2")});
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_TRUE(started[0][0].toBool());
+    receive(Side::Viewer, kOrganizer, 92, QByteArray());
+    EXPECT_EQ(routes(tap.taken()), QStringList{QStringLiteral("93>2")});
+    // The confirmations, on the thread that delivers them.
+    receive(Side::Presenter, kViewer, 91, QByteArray());
+    EXPECT_TRUE(entry(kViewer)->telcoConfirmed.load());
+    receive(Side::Presenter, kViewer, 93, QByteArray());
+    EXPECT_FALSE(entry(kViewer)->telcoConfirmed.load());
+}
+
 TEST_F(InSessionEvents, ChangedSettingsRefreshWhatDependsOnThem) {
     QSignalSpy buttons(controller.data(), &Vesk::updateActionButtons);
     controller->getSessionSettings().getViewerFeatures()->setPointerIsAllowed(true);
