@@ -72,6 +72,22 @@ public:
         RESP_STOP_PRESENTER_OK = 327,
         RESP_START_PRESENTER_OK = 328,
         RESP_START_PRESENTER_FAIL = 329,
+
+        // In-session events: statuses, chat, settings, remote control (vesk*insession*.cpp).
+        CHANGE_SESSION_SETTINGS = 29,
+        URL_PUSH = 106,
+        GROUP_CHAT_ALLOWED = 111,
+        GROUP_CHAT_DISALLOWED = 112,
+        APPLICATION_SELECTION_PIXMAP = 117,
+        AUDIO_STATUS = 129,
+        AUDIO_COMMAND = 130,
+        AUDIO_REMOTE_QUERY = 131,
+        AUDIO_REMOTE_RESPONSE = 132,
+        TELCO_STARTED = 133,
+        TELCO_ENDED = 134,
+        EMOTION_STATUS = 350,
+        PARTICIPANT_RENAMED = 351,
+        REMOTE_CONTROL_DENIED = 352,
     };
 
     CustomEvent(int code, quint64 value1 = 0, quint64 value2 = 0);

@@ -99,6 +99,11 @@ public:
     void onViewerClickPointerCreated(unsigned long windowId) override;
     void onViewerClickPointerDeleted(unsigned long windowId) override;
 
+    // In-session (insessionlisteners.cpp): module messages are routed on the session thread
+    // (moduledispatch.cpp).
+    void onModuleMessage(int sender, unsigned char code, const unsigned char* data,
+                         int length) override;
+
 signals:
     void setPanelStartStateInstantSessions();
     void providerAuthentificationFailed();
@@ -187,6 +192,10 @@ public:
     // GUI thread: the files are kept, in order, until taken.
     void onFilesDropped(Array<QString, int>& paths) override;
     QStringList takeDroppedFiles();
+
+    // In-session (insessionlisteners.cpp), as on the presenter side.
+    void onModuleMessage(int sender, unsigned char code, const unsigned char* data,
+                         int length) override;
 
 signals:
     void setPanelJoinStateJoinSession();

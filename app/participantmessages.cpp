@@ -80,6 +80,30 @@ bool parseRename(const QString& text, int& id, bool& change, QString& name) {
     return true;
 }
 
+bool readStatus(const QString& text, int& id, int& status) {
+    const QStringList fields = text.split(QLatin1Char(';'));
+    if (fields.size() < 2 || fields.size() > 3)
+        return false;
+    bool idIsNumber = false;
+    bool statusIsNumber = false;
+    id = fields[0].toInt(&idIsNumber);
+    status = fields[1].toInt(&statusIsNumber);
+    return idIsNumber && statusIsNumber;
+}
+
+bool readRemoteStatus(const QString& text, int& id, bool& start, QString& platform) {
+    const QStringList fields = text.split(QLatin1Char(';'));
+    if (fields.size() < 2)
+        return false;
+    bool isNumber = false;
+    id = fields[0].toInt(&isNumber);
+    if (!isNumber || (fields[1] != QLatin1String("start") && fields[1] != QLatin1String("stop")))
+        return false;
+    start = fields[1] == QLatin1String("start");
+    platform = fields.size() > 2 ? fields[2] : QString();
+    return true;
+}
+
 QByteArray colorPayload(int id, const QColor& color) {
     QByteArray bytes(COLOR_PAYLOAD_LENGTH, '\0');
     qToBigEndian<qint32>(id, bytes.data());

@@ -44,6 +44,13 @@ QString withoutChangeFlag(const QString& text, bool& change);
 // no number.
 bool parseRename(const QString& text, int& id, bool& change, QString& name);
 
+// Strict readers of received texts, for the routing that drops what is malformed.
+// "id;status" or "id;status;flag" with a decimal id and status: false for any other text.
+bool readStatus(const QString& text, int& id, int& status);
+// "id;start;letter" or "id;stop;letter" (the letter may be missing): false unless the id is a
+// decimal number and the second field is "start" or "stop".
+bool readRemoteStatus(const QString& text, int& id, bool& start, QString& platform);
+
 // The seven bytes of a colour message: the id big-endian, then red, green and blue.
 QByteArray colorPayload(int id, const QColor& color);
 // False for a payload shorter than seven bytes; the colour is opaque.

@@ -522,6 +522,51 @@ public:
     void onTelcoStartedConfirmed(int senderId, const unsigned char* data, int length);
     void onTelcoEndedConfirmed(int senderId, const unsigned char* data, int length);
 
+    // In-session events: the routing of module messages (moduledispatch.cpp) posts them, the
+    // handlers run on the GUI thread (veskinsessionevents.cpp, veskremotecontrol.cpp,
+    // veskhandover.cpp).
+    // Any thread: posts event `code` with a copy of the payload and its sender.
+    void postPayloadEvent(int code, const unsigned char* data, int length, int senderId);
+    // Session thread, presenting: tells the asker whether group chat is allowed (62 or 63).
+    void onCheckGroupChatStatus(int senderId, const unsigned char* data, int length);
+    // A received mood (65) or audio status (80) text, or a rename (66), applied and shown.
+    void onEmotionStatusReceived(int senderId, const QString& text);
+    void onAudioStatusReceived(int senderId, const QString& text);
+    void onParticipantRenamedReceived(int senderId, const QString& text);
+    // Event 114: who holds remote control now, from the presenter's "id;start;m" or "id;stop;m".
+    void onRemoteControl(int senderId, const QString& text);
+    // Event 106: the address the presenter pushed.
+    void onUrlPush(int senderId, const QString& address);
+    // Event 29: received session settings were loaded; what depends on them follows.
+    void onChangeSessionSettingsLoaded();
+    // Event 117: a preview picture for the application selection; the image is taken over.
+    void onApplicationSelectionPixmap(quint64 image, quint64);
+    // Event 122: a participant's colour from the organizer.
+    void onParticipantColor(const unsigned char* data, int length);
+    // Event 123: the organizer's company logo, shown in its panel.
+    void onCompanyLogo(const unsigned char* data, int length);
+    // Remote control (veskremotecontrol.cpp). Event 31: a viewer asks; the user answers.
+    void onAskGiveRemoteControl(quint64 participantId, quint64);
+    // Event 30: the viewer or the hot key ended remote control.
+    void onRemoteControlEnded();
+    // The presenter refused this viewer remote control.
+    void onRemoteControlRefused();
+    QSharedPointer<QDialog> getRemoteControlRequestDialog() const { return remoteControlRequest; }
+    // The presenter hand-over (veskhandover.cpp), GUI thread.
+    void onRequestBecomePresenter(int askerId, const QString& askerName, bool remoteControl);
+    void onCancelBecomePresenterRequest();
+    void onBecomePresenterAccepted();
+    void onBecomePresenterRefused(int code);
+    void onStopPresenterConfirmed();
+    void onStartPresenter();
+    void onStartPresenterConfirmed();
+    void onStartPresenterFailed();
+    // The participant who gets remote control once this client presents (0: none).
+    int getRemoteControlAfterSwitch() const { return remoteControlAfterSwitch.load(); }
+    bool isSwitchPresenterPending() const { return switchPresenterPending.load(); }
+    // Test seam: the creator flag a create or join leaves.
+    void setSessionCreatorForTests(bool creator) { sessionCreator = creator; }
+
     // Voice and telephone conference control (veskvoice.cpp, veskvoicetelco.cpp); GUI thread
     // unless said otherwise.
     // Sets the voice client up and wires its signals; true on success. Called while the voice
@@ -886,7 +931,8 @@ private:
     // Session state of the controller.
     // Written by the session worker during a create, read on the GUI thread.
     std::atomic<int> pictureQuality{2};
-    bool groupChatEnabled = true;
+    // Read on the session thread when a viewer asks for it.
+    std::atomic<bool> groupChatEnabled{true};
     // Set once every other participant was told of the recording; the join handling tells
     // newcomers while it is set.
     std::atomic<bool> recordingAnnounced{false};
@@ -961,4 +1007,12 @@ private:
     std::condition_variable failureDialogClosed;
     bool connectionFailureDialogShown = false;
     int connectionFailureDialogResult = 0;
+
+    // In-session: the open remote-control question, the participant to get control after a
+    // hand-over, and whether a hand-over this client started is still under way.
+    QSharedPointer<QDialog> remoteControlRequest;
+    std::atomic<int> remoteControlAfterSwitch{0};
+    std::atomic<bool> switchPresenterPending{false};
+    // Dispatches an in-session event whose payload is a text.
+    bool handleInSessionTextEvent(const CustomEvent& event);
 };

@@ -221,7 +221,8 @@ void ViewerEventListener::onScreenReceived(bool first) {
 }
 
 void ViewerEventListener::onRemoteControlDenied() {
-    se::logOnly(QStringLiteral("ViewerEventListener::onRemoteControlDenied"));
+    // The in-session half refreshes the participants list.
+    se::post(CustomEvent::REMOTE_CONTROL_DENIED);
 }
 
 void ViewerEventListener::onExtendedViewerJoinOK(int first, int second) {

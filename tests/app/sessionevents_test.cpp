@@ -211,9 +211,11 @@ TEST_F(SessionEventsTest, EachViewerOperationPostsOneEventInOrderWithItsOwnCopy)
             listener.onExtendedViewerJoinOK(1, 2);
             listener.onConfirmCloseViewer();
         },
-        kSessionCodes.size() + 2);
+        kSessionCodes.size() + 3);
     std::vector<int> expected = kSessionCodes;
     expected.push_back(CustomEvent::FIRST_SCREEN_RECEIVED);
+    // The presenter's refusal of remote control: the in-session half refreshes the list.
+    expected.push_back(CustomEvent::REMOTE_CONTROL_DENIED);
     expected.push_back(CustomEvent::CONFIRM_CLOSE_VIEWER);
     EXPECT_EQ(codes(), expected);
     expectCarriedValues(receiver.heard);

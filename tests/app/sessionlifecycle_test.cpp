@@ -91,8 +91,13 @@ protected:
         // The presenter side's listener, as the controller's initialisation sets it.
         g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
         controller->getProviderCommunicator().setListener(&g_providerEventListener);
-        controller->setSessionEventObserver(
-            [this](const CustomEvent& event) { handled.push_back(event.getCode()); });
+        controller->setSessionEventObserver([this](const CustomEvent& event) {
+            handled.push_back(event.getCode());
+            // What the tray showed just before the reconnection was handled: the lost and the
+            // reconnected events can be served in one pass.
+            if (event.getCode() == CustomEvent::SESSION_RECONNECTED)
+                lostWhenReconnected = controller->getTrayManager().isConnectionLost();
+        });
     }
     void TearDown() override {
         controller->setSessionEventObserver({});
@@ -171,6 +176,7 @@ protected:
     }
 
     std::vector<int> handled;
+    bool lostWhenReconnected = false;
     std::unique_ptr<PresentingPeer> presenter;
     LogCapture log;
 };
@@ -341,8 +347,8 @@ TEST_F(LifeCycleTest, ADroppedChannelIsReconnectedAndTheRolesAskedForAgain) {
     const int presenterAsks = controlPackets(server, own, REQ_START_PRESENTER);
     server.dropChannel(own, SessionServer::CONTROL);
     ASSERT_TRUE(handledEvent(CustomEvent::CONNECTION_LOST)) << story();
-    EXPECT_TRUE(controller->getTrayManager().isConnectionLost());
     ASSERT_TRUE(handledEvent(CustomEvent::SESSION_RECONNECTED)) << story();
+    EXPECT_TRUE(lostWhenReconnected);
     EXPECT_FALSE(controller->getTrayManager().isConnectionLost());
     EXPECT_TRUE(serveEventsUntil(
         [&] {

@@ -44,6 +44,12 @@ void CompanyLogoWidget::onCompanyLogoReady() {
                        .arg(reader.errorString()));
         return;
     }
+    showLogo(logo);
+}
+
+void CompanyLogoWidget::showLogo(const QImage& logo) {
+    if (logo.isNull())
+        return;
     const QSize room(MainWindow::WINDOW_WIDTH * DPITools::getWScaleFactorDPI() - 8,
                      originalHeight - 8);
     picture->setPixmap(QPixmap::fromImage(

@@ -23,6 +23,8 @@ public slots:
     // The logo file named by "PFN_COMPANY_LOGO" is in place: shows it and its panel; a missing or
     // unreadable file shows nothing.
     void onCompanyLogoReady();
+    // A logo received from the organizer: shown like the file's, then the panel.
+    void showLogo(const QImage& logo);
 
 private:
     QLabel* picture;

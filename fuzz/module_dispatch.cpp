@@ -1,0 +1,163 @@
+// Module messages as any participant could send them, through the listeners' routing and then
+// the controller's handlers on the GUI thread, with the session panels absent and present.
+//
+// Input: a flags byte (bit 0: this client presents; bit 1: the panels are there; bits 2-4: the
+// sender, one of own, organizer, presenter, a viewer, an unknown id, 0 or a negative id), a
+// code byte, then the payload.
+#include "app/applicationstate.h"
+#include "app/moduledispatch.h"
+#include "app/vesk.h"
+#include "model/participantsmanager.h"
+#include "platform/fakeinputinjector.h"
+#include "ui/session/chatpanel.h"
+#include "ui/session/sessioninformationwidget.h"
+#include "ui/shell/companylogopanel.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/messageprompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr int kOwn = 1;
+constexpr int kOrganizer = 2;
+constexpr int kPresenter = 4;
+constexpr int kViewer = 6;
+
+// A session-information panel holding the real widget.
+class InformationPanel : public Panel {
+public:
+    PanelID getID() override { return PanelID::SessionInformation; }
+    QString getToolbarTooltip() override { return QStringLiteral("information"); }
+    QString getStyleName() override { return QStringLiteral("session_information"); }
+    bool canShowInMainWindow() override { return true; }
+    bool canShowInTrayMenu() override { return false; }
+    IPanelWidget* getWidget() override { return widget.data(); }
+    IPanelWidget* createWidget(QWidget* parent) override {
+        if (!widget)
+            widget = new SessionInformationWidget(parent);
+        return widget.data();
+    }
+
+private:
+    QPointer<SessionInformationWidget> widget;
+};
+
+struct World {
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<QApplication> application;
+    QSharedPointer<Vesk> controller;
+    bool panels = false;
+};
+
+// Kept for the life of the process: torn down at exit, after Qt's own statics, the widgets
+// would reach a platform that is gone.
+World& world() {
+    static World* w = new World;
+    return *w;
+}
+
+void listEveryone() {
+    ParticipantsManager& list = ParticipantsManager::participantsManager;
+    list.clear();
+    const auto add = [&](int id, const char* name, bool organizer, bool presenter) {
+        auto entry = QSharedPointer<ParticipantInfo>::create(id, QString::fromLatin1(name));
+        entry->organizer = organizer;
+        entry->presenter = presenter;
+        list.addParticipant(entry);
+    };
+    add(kOwn, "Me", false, false);
+    add(kOrganizer, "Org", true, false);
+    add(kPresenter, "Pres", false, true);
+    add(kViewer, "Ann", false, false);
+}
+
+void setPanels(bool present) {
+    World& w = world();
+    if (w.panels == present)
+        return;
+    w.panels = present;
+    // Without panels there is no main window either: every lookup finds nothing.
+    if (!present) {
+        MainWindow::Delete();
+        return;
+    }
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    const QList<QSharedPointer<Panel>> made = {QSharedPointer<InformationPanel>::create(),
+                                               QSharedPointer<ChatPanel>::create(),
+                                               QSharedPointer<CompanyLogoPanel>::create()};
+    for (const QSharedPointer<Panel>& panel : made) {
+        window->registerPanel(panel);
+        panel->createWidget(window->centralWidget());
+    }
+}
+
+} // namespace
+
+// Qt's offscreen plugin and the font cache it fills on the first widget keep what they
+// allocate for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libqoffscreen.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    World& w = world();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    w.home = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", w.home->path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (w.home->path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (w.home->path() + QStringLiteral("/data")).toUtf8());
+    w.application = std::make_unique<QApplication>(*argc, *argv);
+    w.controller = Vesk::Instance();
+    w.controller->setRemoteKeyboardInjectorForTests(
+        std::make_unique<platform::FakeInputInjector>());
+    w.controller->installTrayHooks();
+    // Every question is answered no at once.
+    MessagePrompt::setDialogHook([](QDialog& dialog) { dialog.done(0); });
+    MainWindow::Hooks hooks;
+    hooks.isSessionRunning = [] { return true; };
+    MainWindow::setHooks(hooks);
+    // Built once before the first input, so what Qt keeps for good is not taken for a leak.
+    setPanels(true);
+    setPanels(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2 || size > (1u << 20))
+        return 0;
+    World& w = world();
+    Vesk& controller = *w.controller;
+    const bool presenting = data[0] & 1;
+    setPanels(data[0] & 2);
+    static const int senders[] = {kOwn, kOrganizer, kPresenter, kViewer, 77, 0, -3, kViewer};
+    const int sender = senders[(data[0] >> 2) & 7];
+    const unsigned char code = data[1];
+    listEveryone();
+    SessionCommunicator& session = controller.getSessionCommunicator();
+    session.partyId = presenting ? kPresenter : kOwn;
+    session.organizerId = kOrganizer;
+    session.organizer = false;
+    session.presenterId = kPresenter;
+    controller.setSessionRoleForTests(presenting, !presenting);
+    ModuleDispatch::route(
+        controller, presenting ? ModuleDispatch::Side::Presenter : ModuleDispatch::Side::Viewer,
+        sender, code, data + 2, static_cast<int>(size - 2));
+    // The handlers, as the GUI thread runs them.
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+    QCoreApplication::sendPostedEvents();
+    return 0;
+}

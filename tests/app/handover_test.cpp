@@ -1,0 +1,229 @@
+// The presenter hand-over over the loopback session server, the controller on one side and a
+// participant of its own on the other, each side's half with real communicators: the controller
+// presenting hands the role over (226, 228, 74, 75, 76, 77, then 65), is refused, or takes the
+// role back when its candidate leaves before the start (78); the controller viewing is asked,
+// answers and starts presenting, giving remote control to the asker when that was asked.
+#include "tests/app/handoverpeer.h"
+#include "tests/app/sessionrig.h"
+
+#include "app/applicationstate.h"
+#include "app/customevent.h"
+#include "app/eventlisteners.h"
+#include "app/participantmessages.h"
+#include "presenter/providercontrolchannel.h"
+#include "session/sessioncommands.h"
+#include "ui/session/chatpanel.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+class Handover : public ControllerSessionRig {
+protected:
+    void SetUp() override {
+        ControllerSessionRig::SetUp();
+        // The listeners the controller's initialisation gives both communicators.
+        g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
+        controller->getProviderCommunicator().setListener(&g_providerEventListener);
+        controller->getViewerCommunicator().setEventListener(&g_viewerEventListener);
+        controller->getViewerCommunicator().setView(&controller->getViewerDlg());
+    }
+    void TearDown() override {
+        other.reset();
+        controller->getProviderCommunicator().detachSession();
+        controller->getViewerCommunicator().detachSession();
+        controller->getSessionCommunicator().setRecorder(nullptr);
+        controller->getProviderCommunicator().setListener(&g_nullProviderEventListener);
+        ControllerSessionRig::TearDown();
+    }
+    // The controller's session, presenting (0) or viewing (1), and the other participant in it.
+    bool withOther(int direction) {
+        if (!startSession(direction))
+            return false;
+        other = std::make_unique<HandoverPeer>(server, QStringLiteral("Bea"));
+        if (!other->listener.waitFor("onJoinSuccess") || !serverHolds(other->id()))
+            return false;
+        // The join's notices reach the controller, which lists the newcomer: what follows is the
+        // hand-over.
+        serveEventsUntil([&] { return list().getParticipantById(other->id()) != nullptr; }, 10000);
+        serveEventsUntil([] { return false; }, 300);
+        if (!list().getParticipantById(other->id()))
+            return false;
+        controller->getSessionCommunicator().presenterId = server.presenter();
+        // After the created session's handling, which gives the session its recorder.
+        controller->getSessionCommunicator().setRecorder(&sequence);
+        sequence.clear();
+        return true;
+    }
+    void answer(QMessageBox::StandardButton button) {
+        MessagePrompt::setDialogHook([button](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                box->button(button)->click();
+        });
+    }
+    int holder() {
+        return controller->getProviderCommunicator().controlChannel().getRemoteControlParticipant();
+    }
+
+    HandoverSequence sequence;
+    std::unique_ptr<HandoverPeer> other;
+};
+
+TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
+    ASSERT_TRUE(withOther(0));
+    ASSERT_EQ(server.presenter(), own);
+    const int bea = other->id();
+    controller->switchPresenter(bea);
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return sequence.last() == 65 && !controller->isSwitchPresenterPending() &&
+                   server.presenter() == bea && other->listener.newPresenter == bea;
+        },
+        20000))
+        << sequence.text().toStdString();
+    EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 228, 74, 75, 76, 77, 65}))
+        << sequence.text().toStdString();
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_TRUE(controller->isViewing());
+    EXPECT_EQ(list().presenterCandidate.id, 0);
+    // Group chat was opened for everybody before the role went.
+    EXPECT_TRUE(controller->isGroupChatEnabled());
+}
+
+TEST_F(Handover, ARefusalLeavesThePresenterPresenting) {
+    ASSERT_TRUE(withOther(0));
+    other->listener.answer = HandoverListener::Answer::No;
+    controller->switchPresenter(other->id());
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return sequence.contains(229) && list().presenterCandidate.id == 0; }, 20000));
+    EXPECT_TRUE(controller->isPresenting());
+    EXPECT_FALSE(controller->isSwitchPresenterPending());
+    EXPECT_EQ(server.presenter(), own);
+    EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 229}));
+}
+
+TEST_F(Handover, ACandidateGoneBeforeTheStartGivesTheRoleBack) {
+    ASSERT_TRUE(withOther(0));
+    const int bea = other->id();
+    controller->switchPresenter(bea);
+    // Bea accepts and leaves before the controller hears of it.
+    ASSERT_TRUE(other->listener.waitFor("onAskBecomePresenter"));
+    ASSERT_TRUE(server.waitForPacket(bea, 0, CMD_MODULE_MESSAGE, 10000));
+    other->session.leaveSession();
+    ASSERT_TRUE(server.waitUntil(
+        [&](const std::map<int, SessionServer::Participant>& all) {
+            return !all.count(bea) || all.at(bea).gone;
+        },
+        10000));
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return sequence.contains(78) && sequence.last() == 65 && controller->isPresenting() &&
+                   !controller->isSwitchPresenterPending();
+        },
+        20000))
+        << sequence.text().toStdString();
+    const std::vector<int> seen = sequence.handover();
+    // 74 and 75 took the role away; 76 for the one who left came back as 78; 76 with its own
+    // id, its own 77 and the server's 65 gave it back.
+    EXPECT_EQ(seen, (std::vector<int>{226, 228, 74, 75, 76, 78, 76, 77, 65}))
+        << sequence.text().toStdString();
+    EXPECT_EQ(server.presenter(), own);
+    EXPECT_FALSE(controller->isViewing());
+}
+
+TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToTheAsker) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionCreatorForTests(true);
+    answer(QMessageBox::Yes);
+    const int bea = other->id();
+    other->session.sendBecomePresenterRequest(own, true);
+    ASSERT_TRUE(
+        serveEventsUntil([&] { return controller->getRemoteControlAfterSwitch() == bea; }, 20000));
+    ASSERT_TRUE(
+        serveEventsUntil([&] { return other->listener.has("onBecomePresenterOK"); }, 20000));
+    other->session.sendStartPresenterRequest(own);
+    EXPECT_TRUE(
+        serveEventsUntil([&] { return controller->isPresenting() && holder() == bea; }, 20000));
+    EXPECT_TRUE(
+        serveEventsUntil([&] { return other->listener.has("onRespStartPresenterOK"); }, 20000));
+    EXPECT_EQ(server.presenter(), own);
+    EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::Presenting);
+    EXPECT_TRUE(list().getParticipantById(bea)->remoteControlStatus);
+    EXPECT_EQ(controller->getRemoteControlAfterSwitch(), 0);
+}
+
+TEST_F(Handover, AViewerWhoSaysNoRefusesWithTheReasonAndKeepsViewing) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    answer(QMessageBox::No);
+    other->session.sendBecomePresenterRequest(own, false);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return other->listener.has("onBecomePresenterDenied 2 Deny"); }, 20000));
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_EQ(controller->getRemoteControlAfterSwitch(), 0);
+}
+
+TEST_F(Handover, AWithdrawnRequestClosesTheQuestionWithoutAnAnswer) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    bool shown = false;
+    // The question stays open until the asker withdraws it.
+    MessagePrompt::setDialogHook([&](QDialog&) {
+        shown = true;
+        other->session.cancelBecomePresenterRequest();
+    });
+    other->session.sendBecomePresenterRequest(own, false);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return shown && !controller->getBecomePresenterRequestDialog(); }, 20000));
+    serveEventsUntil([] { return false; }, 300);
+    EXPECT_FALSE(other->listener.has("onBecomePresenterOK"));
+    EXPECT_FALSE(other->listener.has("onBecomePresenterDenied"));
+}
+
+// The in-session messages between the two over the same server: each reaches the other side's
+// list, chat or answer through the routing.
+TEST_F(Handover, MessagesBetweenParticipantsReachTheOtherSide) {
+    ASSERT_TRUE(withOther(0));
+    const int bea = other->id();
+    auto chat = QSharedPointer<ChatPanel>::create();
+    sessionWindow({chat});
+    chat->createWidget(MainWindow::Instance()->centralWidget());
+    controller->getSessionSettings().getUserFeatures()->setChatEnabled(true);
+    const auto send = [&](unsigned char code, const QByteArray& bytes) {
+        QByteArray copy = bytes;
+        other->session.sendModuleMessage(code, own, reinterpret_cast<unsigned char*>(copy.data()),
+                                         copy.size());
+    };
+    const auto text = [](const QString& value) { return ParticipantMessages::utf16Text(value); };
+    send(MM_EMOTION_STATUS_SEND, text(QStringLiteral("%1;2;1").arg(bea)));
+    send(MM_AUDIO_STATUS_SEND, text(QStringLiteral("%1;1;0").arg(bea)));
+    send(MM_PARTICIPANT_RENAMED, text(QStringLiteral("%1,1,Beatrice").arg(bea)));
+    send(MM_CHAT_DATA_SEND,
+         ParticipantMessages::numberPayload(own) + text(QStringLiteral("#00ff006[Bea] Hi Ann")));
+    send(MM_CHECK_GROUP_CHAT_STATUS, QByteArray());
+    // A viewer's word on group chat is not taken.
+    send(MM_GROUP_CHAT_DISALLOWED, QByteArray());
+    const QSharedPointer<ParticipantInfo> entry = list().getParticipantById(bea);
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return entry->emotionStatus == 2 && entry->audioStatus == 1 &&
+                   entry->name == QStringLiteral("Beatrice") && chat->chatWidget() &&
+                   chat->chatWidget()->lines().size() == 1;
+        },
+        20000));
+    EXPECT_EQ(chat->chatWidget()->lines().value(0).message, QStringLiteral("Hi Ann"));
+    EXPECT_TRUE(other->listener.waitFor(
+        QStringLiteral("onModuleMessage %1 %2").arg(own).arg(int(MM_GROUP_CHAT_ALLOWED))));
+    EXPECT_TRUE(controller->isGroupChatEnabled());
+    // And the other way: the controller's own mood reaches the participant.
+    controller->sendEmotionStatusToSelectedParticipant(bea, own, 3, true);
+    EXPECT_TRUE(other->listener.waitFor(
+        QStringLiteral("onModuleMessage %1 %2").arg(own).arg(int(MM_EMOTION_STATUS_SEND))));
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// A viewer's request for remote control over the loopback session server, with the presenter's
+// relays on a real X server: the presenter's user answers yes (control granted, the holder named
+// to the viewer) or no (the viewer refused), and the viewer's own stop runs the tray's stop path.
+#include "app/eventlisteners.h"
+#include "app/participantmessages.h"
+#include "presenter/providercontrolchannel.h"
+#include "session/sessioncommands.h"
+#include "tests/app/sessionrig.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace {
+
+class RemoteControlRequestTest : public ControllerSessionRig {
+protected:
+    void SetUp() override {
+        withTrayIcon = false;
+        ControllerSessionRig::SetUp();
+        // The presenter's relays and listener, as the controller's initialisation sets them.
+        ProviderCommunicator& provider = controller->getProviderCommunicator();
+        g_providerEventListener.setCommunicator(&provider);
+        provider.setListener(&g_providerEventListener);
+        provider.controlChannel().initialize();
+        provider.screenChannel().initialize();
+        provider.controlChannel().start();
+        provider.screenChannel().start();
+        ASSERT_TRUE(startSession(0));
+        viewer = join(QStringLiteral("V1"));
+        ASSERT_NE(viewer, nullptr);
+        list().getParticipantById(viewer->id())->canRemoteControl = true;
+    }
+    void TearDown() override {
+        ProviderCommunicator& provider = controller->getProviderCommunicator();
+        provider.detachSession();
+        provider.controlChannel().stop(true);
+        provider.screenChannel().stop(true);
+        provider.setListener(&g_nullProviderEventListener);
+        ControllerSessionRig::TearDown();
+    }
+    void answer(QMessageBox::StandardButton button) {
+        MessagePrompt::setDialogHook([this, button](QDialog& dialog) {
+            ++asked;
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                box->button(button)->click();
+        });
+    }
+    // The viewer's request, as its control relay sends it: the command and its own id.
+    void ask() {
+        QByteArray request(1, char(REQ_ASK_REMOTE_CONTROL));
+        request.append(QByteArray::number(viewer->id()));
+        request.append('\0');
+        viewer->queue(request);
+    }
+    int holder() {
+        return controller->getProviderCommunicator().controlChannel().getRemoteControlParticipant();
+    }
+    // The remote-control holder texts the viewer was sent.
+    QStringList holderTexts() {
+        QStringList texts;
+        for (const PayloadListener::Message& message :
+             viewer->listener.received(MM_REMOTE_CONTROL_SET_ICON))
+            texts.append(ParticipantMessages::readUtf16Text(
+                reinterpret_cast<const unsigned char*>(message.payload.constData()),
+                message.payload.size()));
+        return texts;
+    }
+
+    Peer* viewer = nullptr;
+    int asked = 0;
+};
+
+TEST_F(RemoteControlRequestTest, YesGrantsControlAndNamesTheHolderThenTheViewersStopEndsIt) {
+    answer(QMessageBox::Yes);
+    ask();
+    ASSERT_TRUE(serveEventsUntil([&] { return holder() == viewer->id(); }, 20000));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(list().getParticipantById(viewer->id())->remoteControlStatus);
+    const QString start = QStringLiteral("%1;start;m").arg(viewer->id());
+    EXPECT_TRUE(serveEventsUntil([&] { return holderTexts().contains(start); }, 20000));
+
+    viewer->queue(QByteArray(1, char(NOTIFY_REMOTE_CONTROL_STOPPED)));
+    const QString stop = QStringLiteral("%1;stop;m").arg(viewer->id());
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return holder() == 0 && !list().getParticipantById(viewer->id())->remoteControlStatus &&
+                   holderTexts().contains(stop);
+        },
+        20000));
+}
+
+TEST_F(RemoteControlRequestTest, NoRefusesTheViewer) {
+    answer(QMessageBox::No);
+    ask();
+    ASSERT_TRUE(serveEventsUntil([&] { return asked == 1; }, 20000));
+    EXPECT_FALSE(viewer->next(RESP_REMOTE_CONTROL_DENIED).isEmpty());
+    EXPECT_EQ(holder(), 0);
+    EXPECT_TRUE(holderTexts().isEmpty());
+}
+
+} // namespace
