@@ -16,6 +16,8 @@
 #include "runtime/logfile.h"
 #include "runtime/polimorfevent.h"
 #include "ui/session/backmonitordialog.h"
+#include "ui/session/chatwidget.h"
+#include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/ballooneventfilter.h"
 #include "ui/shell/companylogopanel.h"
 #include "ui/shell/dpitools.h"
@@ -179,6 +181,9 @@ Vesk::~Vesk() {
     viewerDlg.communicator = nullptr;
     // A settings page that outlives the controller must not call into it.
     SettingsWidget::setServices(SettingsServices());
+    // Nor the session panels, which a later controller's main window asks at once.
+    SessionToolbarPanel::setActions(SessionToolbarActions());
+    ChatWidget::setServices(ChatServices());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.

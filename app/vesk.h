@@ -976,6 +976,9 @@ private:
     // What every path out of a session does besides clearSession: communicators detached,
     // capture stopped, parked account restored, recorder stopped, transfers cancelled.
     void leaveSessionState(bool stopRecording);
+    // The organizer's question on leaving (end for all, hand the role over, leave, or back): the
+    // dialog's result.
+    int askOrganizerHowToLeave();
     std::function<void(const CustomEvent&)> sessionEventObserver;
 
     // The screen name and the account's display name.

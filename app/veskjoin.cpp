@@ -100,28 +100,31 @@ void Vesk::initRecorder(const char* key) {
             &ProviderCommunicator::forceScreenInit, Qt::UniqueConnection);
 }
 
+int Vesk::askOrganizerHowToLeave() {
+    QList<OrganizerSwitchRequestDialog::Candidate> candidates;
+    const int self = sessionCommunicator.partyId.load();
+    ParticipantsManager& list = ParticipantsManager::participantsManager;
+    for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
+        if (QSharedPointer<ParticipantInfo> p = list.getParticipant(i))
+            if (p->id != self && p->id > 0)
+                candidates.append({p->id, p->name});
+    OrganizerSwitchRequestDialog::Actions actions;
+    actions.endSessionForAll = [this] { endSession(false); };
+    actions.switchOrganizer = [this](int id) { sessionCommunicator.sendSwitchOrganizer(id); };
+    actions.leave = [this] { sessionCommunicator.leaveSession(); };
+    QWidget* parent = MainWindow::exists() ? MainWindow::Instance()->centralWidget() : nullptr;
+    OrganizerSwitchRequestDialog dialog(actions, candidates, parent);
+    return MessagePrompt::run(dialog);
+}
+
 void Vesk::leaveSession() {
     logDebug("leaveSession");
     if (MainWindow::exists() && MainWindow::Instance()->isMinimized())
         MainWindow::Instance()->showNormal();
     if (sessionCommunicator.organizer.load()) {
-        if (connectedState(sessionCommunicator.getConnectionState())) {
-            QList<OrganizerSwitchRequestDialog::Candidate> candidates;
-            const int self = sessionCommunicator.partyId.load();
-            ParticipantsManager& list = ParticipantsManager::participantsManager;
-            for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
-                if (QSharedPointer<ParticipantInfo> p = list.getParticipant(i))
-                    if (p->id != self && p->id > 0)
-                        candidates.append({p->id, p->name});
-            OrganizerSwitchRequestDialog::Actions actions;
-            actions.endSessionForAll = [this] { endSession(false); };
-            actions.switchOrganizer = [this](int id) { sessionCommunicator.sendSwitchOrganizer(id); };
-            actions.leave = [this] { sessionCommunicator.leaveSession(); };
-            QWidget* parent = MainWindow::Instance()->centralWidget();
-            OrganizerSwitchRequestDialog dialog(actions, candidates, parent);
-            if (MessagePrompt::run(dialog) != QDialog::Accepted)
-                return;
-        }
+        if (connectedState(sessionCommunicator.getConnectionState()) &&
+            askOrganizerHowToLeave() != QDialog::Accepted)
+            return;
     } else {
         sessionCommunicator.leaveSession();
         ApplicationState::Instance()->setState(ApplicationState::NoSession);

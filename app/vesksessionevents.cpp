@@ -9,9 +9,7 @@
 #include "runtime/log.h"
 #include "runtime/polimorfevent.h"
 #include "ui/session/chatwidget.h"
-#include "ui/session/organizerswitchrequestdialog.h"
 #include "ui/shell/mainwindow.h"
-#include "ui/shell/messageprompt.h"
 #include "ui/start/joinsessionpanel.h"
 #include "ui/start/waitingloungedialog.h"
 
@@ -452,18 +450,5 @@ void Vesk::onConfirmCloseViewer(quint64, quint64) {
         leaveSession();
         return;
     }
-    QList<OrganizerSwitchRequestDialog::Candidate> candidates;
-    const int self = sessionCommunicator.partyId.load();
-    ParticipantsManager& list = ParticipantsManager::participantsManager;
-    for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
-        if (QSharedPointer<ParticipantInfo> p = list.getParticipant(i))
-            if (p->id != self && p->id > 0)
-                candidates.append({p->id, p->name});
-    OrganizerSwitchRequestDialog::Actions actions;
-    actions.endSessionForAll = [this] { endSession(false); };
-    actions.switchOrganizer = [this](int id) { sessionCommunicator.sendSwitchOrganizer(id); };
-    actions.leave = [this] { sessionCommunicator.leaveSession(); };
-    QWidget* parent = MainWindow::exists() ? MainWindow::Instance()->centralWidget() : nullptr;
-    OrganizerSwitchRequestDialog dialog(actions, candidates, parent);
-    MessagePrompt::run(dialog);
+    askOrganizerHowToLeave();
 }

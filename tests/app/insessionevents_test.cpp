@@ -27,19 +27,11 @@ namespace {
 using ModuleDispatch::Side;
 using namespace ParticipantMessages;
 
-constexpr int kOwn = 1;
-constexpr int kOrganizer = 2;
-constexpr int kPresenter = 4;
-constexpr int kViewer = 6;
-
 class InSessionEvents : public ControllerModules {
 protected:
     void SetUp() override {
         ControllerModules::SetUp();
-        list(kOwn, QStringLiteral("Me"));
-        list(kOrganizer, QStringLiteral("Org"), true);
-        list(kPresenter, QStringLiteral("Pres"), false, true);
-        list(kViewer, QStringLiteral("Ann"));
+        listTheCast();
         MainWindow::Hooks hooks;
         hooks.isSessionRunning = [] { return true; };
         MainWindow::setHooks(hooks);

@@ -71,21 +71,11 @@ QByteArray wire(const char* text) {
     return Text::encode(QString::fromLatin1(text)).toLatin1();
 }
 
-// This client views: its id 1, the organizer 2, the presenter 4, another viewer 6. Presenting,
-// it is the presenter 4 itself.
-constexpr int kOwn = 1;
-constexpr int kOrganizer = 2;
-constexpr int kPresenter = 4;
-constexpr int kViewer = 6;
-
 class Routing : public ControllerModules {
 protected:
     void SetUp() override {
         ControllerModules::SetUp();
-        list(kOwn, QStringLiteral("Me"));
-        list(kOrganizer, QStringLiteral("Org"), true);
-        list(kPresenter, QStringLiteral("Pres"), false, true);
-        list(kViewer, QStringLiteral("Ann"));
+        listTheCast();
     }
     void as(Side side) {
         if (side == Side::Presenter) {

@@ -151,6 +151,18 @@ protected:
         ParticipantsManager::participantsManager.addParticipant(entry);
         return entry;
     }
+    // The in-session cast as this client sees it while viewing: itself 1, the organizer 2, the
+    // presenter 4 and another viewer 6. Presenting, it is the presenter 4 itself.
+    static constexpr int kOwn = 1;
+    static constexpr int kOrganizer = 2;
+    static constexpr int kPresenter = 4;
+    static constexpr int kViewer = 6;
+    void listTheCast() {
+        list(kOwn, QStringLiteral("Me"));
+        list(kOrganizer, QStringLiteral("Org"), true);
+        list(kPresenter, QStringLiteral("Pres"), false, true);
+        list(kViewer, QStringLiteral("Ann"));
+    }
     // Registers the two least panels with built widgets.
     void buildPanels(int ownId) {
         QSharedPointer<MainWindow> window = MainWindow::Instance();

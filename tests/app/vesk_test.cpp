@@ -2,6 +2,8 @@
 
 #include "net/proxy/proxymanager.h"
 #include "tests/support/recordingvalidator.h"
+#include "ui/session/chatwidget.h"
+#include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QGuiApplication>
@@ -29,6 +31,20 @@ TEST(VeskApplicationId, CommunicatorsCarryItAfterInitialisation) {
     controller.clear();
     Vesk::Delete();
     MainWindow::Delete();
+}
+
+TEST(VeskLifetime, TheSessionPanelsForgetADeletedController) {
+    // A later controller's main window asks the chat panel at once; it must not reach this one.
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    controller->installSessionPanelServices();
+    ASSERT_TRUE(ChatWidget::services().chatAllowed);
+    ASSERT_TRUE(SessionToolbarPanel::actions().lock);
+    controller.clear();
+    Vesk::Delete();
+    MainWindow::Delete();
+    EXPECT_FALSE(ChatWidget::services().chatAllowed);
+    EXPECT_FALSE(ChatWidget::services().sendModuleMessage);
+    EXPECT_FALSE(SessionToolbarPanel::actions().lock);
 }
 
 // A session that keeps its lookup request instead of posting it.

@@ -36,21 +36,7 @@ bool serveUntil(const std::function<bool()>& done, int ms) {
 
 void saveTrayMenu(TrayManager& tray, const char* path) {
     tray.customizeMenu();
-    QMenu* menu = tray.currentMenu();
-    if (!menu) {
-        std::printf("no tray menu for %s\n", path);
-        return;
-    }
-    menu->ensurePolished();
-    menu->adjustSize();
-    const QPixmap picture = menu->grab();
-    QImage scene(picture.size() + QSize(16, 16), QImage::Format_ARGB32);
-    scene.fill(QColor(0x3b, 0x4a, 0x5a));
-    QPainter painter(&scene);
-    painter.drawPixmap(8, 8, picture);
-    painter.end();
-    const bool saved = scene.save(QString::fromLatin1(path));
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
+    drivershell::saveMenu(tray.currentMenu(), path);
 }
 
 QString codes(const std::vector<int>& all) {

@@ -128,23 +128,6 @@ ProviderControlChannel::Desktop fakeDesktop() {
     return desktop;
 }
 
-void saveMenu(QMenu* menu, const char* path) {
-    if (!menu) {
-        std::printf("no tray menu for %s\n", path);
-        return;
-    }
-    menu->ensurePolished();
-    menu->adjustSize();
-    const QPixmap picture = menu->grab();
-    QImage scene(picture.size() + QSize(16, 16), QImage::Format_ARGB32);
-    scene.fill(QColor(0x3b, 0x4a, 0x5a));
-    QPainter painter(&scene);
-    painter.drawPixmap(8, 8, picture);
-    painter.end();
-    const bool saved = scene.save(QString::fromLatin1(path));
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
-}
-
 void run() {
     QTemporaryDir home;
     QSharedPointer<MainWindow> window = drivershell::startProgramShell(home);
@@ -197,7 +180,7 @@ void run() {
         drivershell::runEventsFor(800);
         drivershell::save(*window, "/tmp/pandello-session-presenter-window.png");
         controller->getTrayManager().customizeMenu();
-        saveMenu(controller->getTrayManager().currentMenu(),
+        drivershell::saveMenu(controller->getTrayManager().currentMenu(),
                  "/tmp/pandello-session-presenter-tray.png");
         std::printf("the controller ends the session:\n");
         controller->endSession(false);
@@ -247,7 +230,7 @@ void run() {
             drivershell::runEventsFor(1000);
             drivershell::save(*window, "/tmp/pandello-session-viewer-window.png");
             controller->getTrayManager().customizeMenu();
-            saveMenu(controller->getTrayManager().currentMenu(),
+            drivershell::saveMenu(controller->getTrayManager().currentMenu(),
                      "/tmp/pandello-session-viewer-tray.png");
             drivershell::save(controller->getViewerDlg(), "/tmp/pandello-session-viewer-screen.png");
             std::printf("the presenter ends the session:\n");

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -31,6 +34,24 @@ inline void runEventsFor(int ms) {
 
 inline void save(QWidget& widget, const char* path) {
     const bool saved = widget.grab().save(QString::fromLatin1(path));
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
+}
+
+// The menu alone on a desktop colour, as the tray shows it.
+inline void saveMenu(QMenu* menu, const char* path) {
+    if (!menu) {
+        std::printf("no tray menu for %s\n", path);
+        return;
+    }
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QPixmap picture = menu->grab();
+    QImage scene(picture.size() + QSize(16, 16), QImage::Format_ARGB32);
+    scene.fill(QColor(0x3b, 0x4a, 0x5a));
+    QPainter painter(&scene);
+    painter.drawPixmap(8, 8, picture);
+    painter.end();
+    const bool saved = scene.save(QString::fromLatin1(path));
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
 }
 

@@ -8,7 +8,31 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <mutex>
+#include <set>
+
+namespace {
+
+// The overlays alive now. A guard on another thread may hold a pointer to an overlay the GUI
+// thread is destroying (it looked it up just before); it uses the overlay only while it is
+// listed, under the lock its destructor takes too.
+std::mutex& lifetimeLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::set<const WaitingDialog*>& liveOverlays() {
+    static std::set<const WaitingDialog*> live;
+    return live;
+}
+
+} // namespace
+
 WaitingDialog::WaitingDialog(QWidget* parent) : QFrame(parent), label(new QLabel(this)) {
+    {
+        std::lock_guard<std::mutex> hold(lifetimeLock());
+        liveOverlays().insert(this);
+    }
     setObjectName(QStringLiteral("m_waitingDialog"));
     setProperty("class", QStringLiteral("waiting overlay"));
     label->setObjectName(QStringLiteral("m_lblWaitingText"));
@@ -27,7 +51,10 @@ WaitingDialog::WaitingDialog(QWidget* parent) : QFrame(parent), label(new QLabel
         parent->installEventFilter(this);
 }
 
-WaitingDialog::~WaitingDialog() = default;
+WaitingDialog::~WaitingDialog() {
+    std::lock_guard<std::mutex> hold(lifetimeLock());
+    liveOverlays().erase(this);
+}
 
 void WaitingDialog::showDialog(const QString& text, const QString& tag) {
     {
@@ -126,12 +153,16 @@ void WaitingDialogPrivate::setOverlayLookup(std::function<WaitingDialog*()> look
 WaitingDialogPrivate::WaitingDialogPrivate(const QString& text, const QString& requesterTag)
     : text(text), tag(requesterTag) {
     logDebug(QStringLiteral("WaitingDialogPrivate: Show, Text: %1, Sender %2").arg(text, tag));
-    if (WaitingDialog* dialog = overlay())
+    WaitingDialog* dialog = overlay();
+    std::lock_guard<std::mutex> hold(lifetimeLock());
+    if (dialog && liveOverlays().count(dialog))
         dialog->showDialog(text, tag);
 }
 
 WaitingDialogPrivate::~WaitingDialogPrivate() {
     logDebug(QStringLiteral("WaitingDialogPrivate: Hide, Text: %1, Sender %2").arg(text, tag));
-    if (WaitingDialog* dialog = overlay())
+    WaitingDialog* dialog = overlay();
+    std::lock_guard<std::mutex> hold(lifetimeLock());
+    if (dialog && liveOverlays().count(dialog))
         dialog->hideDialog(tag);
 }

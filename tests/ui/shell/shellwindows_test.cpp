@@ -143,6 +143,26 @@ TEST_F(ShellTest, NestedWaitsOfOneTagKeepTheOuterOverlay) {
     EXPECT_EQ(overlay.pendingCount(), 0);
 }
 
+TEST_F(ShellTest, AGuardOutlivingItsOverlayLeavesItAlone) {
+    // A join still running on the worker when the main window goes: the guard's lookup may
+    // still hand it the overlay the GUI thread has just destroyed.
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    auto* overlay = new WaitingDialog(window->centralWidget());
+    WaitingDialog* stale = overlay;
+    WaitingDialogPrivate::setOverlayLookup([&] { return stale; });
+    auto guard = std::make_unique<WaitingDialogPrivate>(QStringLiteral("Joining session..."),
+                                                        QStringLiteral("worker"));
+    EXPECT_EQ(overlay->pendingCount(), 1);
+    delete overlay;
+    std::thread worker([&] { guard.reset(); });
+    worker.join();
+    std::thread late([] {
+        WaitingDialogPrivate again(QStringLiteral("Leaving..."), QStringLiteral("worker"));
+    });
+    late.join();
+    WaitingDialogPrivate::setOverlayLookup({});
+}
+
 TEST_F(ShellTest, AnOverlayAskedAgainAfterItsReleaseWaitsItsSecondAgain) {
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     window->show();
