@@ -52,7 +52,7 @@ void Vesk::onRequestBecomePresenter(int askerId, const QString& askerName, bool 
         // The presenter side answers the server's coming start request itself.
         viewerCommunicator.detachSession();
         providerCommunicator.attachSession(&sessionCommunicator);
-        // The progress splash is shown here once the session request dialogs are merged.
+        // The progress splash is shown here once the session request dialogs exist.
         return;
     }
     sessionCommunicator.sendBecomePresenterDenied(2, "Deny");

@@ -85,7 +85,7 @@ void Vesk::initializeAudioClientUI() {
     if (const QSharedPointer<P> voice = veskpanels::panelOf<P>(Panel::PanelID::VoiceSession)) {
         P* panel = voice.data();
         // The panel's join, microphone relays, forced exit, remote query, telephone invite and
-        // end reach the controller here once its voice slots are merged.
+        // end reach the controller here once its voice slots exist.
         connect(panel, &P::audioSessionEnd, this, &Vesk::onAudioSessionEnd, kUnique);
         connect(panel, &P::audioSessionLeave, this, &Vesk::onAudioSessionLeave, kUnique);
         connect(panel, &P::getAudioInitInfo, this, &Vesk::onGetAudioInitInfo, kUnique);
@@ -113,7 +113,7 @@ void Vesk::initializeAudioClientUI() {
     if (const QSharedPointer<S> info = veskpanels::panelOf<S>(Panel::PanelID::SessionInformation)) {
         S* panel = info.data();
         // The panel's microphone commands, its modal-window request and the newcomers' update
-        // reach the controller here once its voice slots are merged.
+        // reach the controller here once its voice slots exist.
         connect(panel, &S::audioForcedExit, this, &Vesk::onAudioSessionEnd, kUnique);
         connect(panel, &S::audioSessionRemoteStarted, this, &Vesk::onAudioSessionRemoteStarted,
                 kUnique);
