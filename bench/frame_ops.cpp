@@ -4,6 +4,8 @@
 // Figures are milliseconds per 1920 x 1080 frame.
 #include "codec/videoframe.h"
 
+#include "bench/screenpixels.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -13,23 +15,8 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-// A screen-like picture: flat areas, gradients and noisy detail.
 std::vector<unsigned int> screen() {
-    std::vector<unsigned int> px(static_cast<size_t>(kWidth) * kHeight);
-    unsigned int seed = 12345;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            seed = seed * 1103515245 + 12345;
-            unsigned int p;
-            if (y < kHeight / 3)
-                p = 0xF0F0F0;
-            else if (y < 2 * kHeight / 3)
-                p = ((x & 0xFF) << 16) | ((y & 0xFF) << 8) | ((x + y) & 0xFF);
-            else
-                p = seed >> 8;
-            px[static_cast<size_t>(y) * kWidth + x] = p;
-        }
-    return px;
+    return benchscreen::screenLikePixels(kWidth, kHeight);
 }
 
 void perFrame(benchmark::State& state) {

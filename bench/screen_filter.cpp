@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "bench/screenpixels.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -24,22 +26,12 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-// A screen-like picture: flat areas, gradients and noisy detail.
+// The frame benchmarks' screen.
 void fillScreen(VideoFrame& frame) {
     frame.ensureSize(kWidth, kHeight, 0);
-    unsigned int seed = 12345;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            seed = seed * 1103515245 + 12345;
-            unsigned int p;
-            if (y < kHeight / 3)
-                p = 0xF0F0F0;
-            else if (y < 2 * kHeight / 3)
-                p = ((x & 0xFF) << 16) | ((y & 0xFF) << 8) | ((x + y) & 0xFF);
-            else
-                p = seed >> 8;
-            frame.pixels[y * kWidth + x] = p;
-        }
+    const std::vector<unsigned int> screen = benchscreen::screenLikePixels(kWidth, kHeight);
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        frame.pixels[i] = screen[static_cast<size_t>(i)];
 }
 
 // What a presenter draws while explaining a screen: freehand strokes, a frame around something,
