@@ -200,6 +200,8 @@ Vesk::~Vesk() {
         manager->getProxyValidate().disconnect(this);
     }
     ProxyManager::Delete();
+    // The screen relay's change listener goes before the monitor may.
+    providerCommunicator.setScreenProducer(nullptr);
     desktopMonitor.reset();
     DesktopMonitor::releaseInstance();
     tools::ts3sdk::AUDIOClient::Delete();

@@ -9,6 +9,7 @@
 #include "model/participantsmanager.h"
 #include "platform/inputinjector.h"
 #include "platform/screenlayout.h"
+#include "presenter/providerscreenchannel.h"
 #include "runtime/log.h"
 #include "runtime/polimorfevent.h"
 #include "session/sessioncommands.h"
@@ -255,6 +256,8 @@ void Vesk::filterScreen(VideoFrame* frame, Array<QRect, int>& rects) {
 
 void Vesk::setWhiteboardImage(const QImage& image) {
     whiteboardImage.set(image);
+    // The drawing lies over the screen: a pull held for a change on the screen sees it now.
+    providerCommunicator.screenChannel().onPictureChanged();
 }
 
 void Vesk::getWhiteboardImage(QImage& image) {

@@ -20,7 +20,13 @@ void FakeScreenGrabber::setFailing(bool failing) {
         m_ready = false;
 }
 
+void FakeScreenGrabber::markChanged() {
+    ++m_changeCount;
+    notifyChange();
+}
+
 bool FakeScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destination) {
+    m_changeCountAtGrab.store(m_changeCount.load());
     ++m_grabCount;
     m_lastRect = rect;
     if (!m_ready || !destination)

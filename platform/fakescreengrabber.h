@@ -8,7 +8,8 @@
 namespace platform {
 
 // A grabber over an imagined screen whose pixel at (x, y) comes from a pattern function; for
-// tests. It can be told to fail or to act as a double-density screen, and counts its calls.
+// tests. It can be told to fail, to act as a double-density screen or to report changes as the
+// X server's damage reports would, and counts its calls.
 class FakeScreenGrabber : public ScreenGrabber {
 public:
     using Pattern = std::function<unsigned int(int x, int y)>;
@@ -20,6 +21,13 @@ public:
     bool grabDisplayRect(const QRect& rect, unsigned int* destination) override;
     bool isUsingRetina() const override { return m_retina; }
     bool isReady() const override { return m_ready; }
+    bool watchesChanges() const override { return m_watching; }
+    unsigned long long changeCount() const override { return m_changeCount.load(); }
+    unsigned long long changeCountAtLastGrab() const override { return m_changeCountAtGrab.load(); }
+
+    // Acts as a grabber that hears of changes; each markChanged is one report.
+    void setWatching(bool watching) { m_watching = watching; }
+    void markChanged();
 
     void setPattern(Pattern pattern) { m_pattern = std::move(pattern); }
     // Every set-up fails (and so every grab) while on; the next set-up answers again.
@@ -40,6 +48,9 @@ private:
     std::atomic<int> m_initializeCount{0};
     std::atomic<int> m_grabCount{0};
     QRect m_lastRect;
+    std::atomic<bool> m_watching{false};
+    std::atomic<unsigned long long> m_changeCount{0};
+    std::atomic<unsigned long long> m_changeCountAtGrab{0};
 };
 
 }  // namespace platform

@@ -25,11 +25,31 @@ public:
     virtual bool isUsingRetina() const = 0;
     virtual bool isReady() const = 0;
 
+    // Change notices, from grabbers that hear of changes on the screen (the X server's damage
+    // reports on X11); others say false, and then every grab has to be compared in full.
+    virtual bool watchesChanges() const { return false; }
+    // Changes heard of so far. A grab made when the count was n shows every change that the
+    // count had reached n for; a later change raises the count beyond n.
+    virtual unsigned long long changeCount() const { return 0; }
+    // The count a grab read right before it started.
+    virtual unsigned long long changeCountAtLastGrab() const { return 0; }
+    // Called after each new change notice, on the grabbing thread; set once after creation.
+    void setChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
+
     using Factory = std::function<std::unique_ptr<ScreenGrabber>()>;
     // The process's grabber: an X11 grabber on the default display unless a factory was set.
     static std::unique_ptr<ScreenGrabber> create();
     // Makes create() use the factory (tests); an empty factory returns to the X11 grabber.
     static void setFactory(Factory factory);
+
+protected:
+    void notifyChange() const {
+        if (m_changeListener)
+            m_changeListener();
+    }
+
+private:
+    std::function<void()> m_changeListener;
 };
 
 }  // namespace platform

@@ -2,7 +2,10 @@
 
 #include "runtime/log.h"
 
+#include <QAbstractEventDispatcher>
+#include <QSocketNotifier>
 #include <QString>
+#include <QThread>
 
 #include <cstring>
 
@@ -14,6 +17,7 @@
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/Xdamage.h>
 
 namespace platform {
 namespace {
@@ -60,6 +64,10 @@ struct X11ScreenGrabber::State {
     int screenHeight = 0;
     bool shmAllowed = true;
     bool shmAvailable = false;
+    // The screen's damage, emptied by every grab, and the event loop's watch on the connection.
+    Damage damage = 0;
+    int damageEventBase = 0;
+    std::unique_ptr<QSocketNotifier> watch;
 
     // The shared image, made for the size of the last rectangle asked for.
     XImage* shmImage = nullptr;
@@ -122,6 +130,11 @@ struct X11ScreenGrabber::State {
     void close() {
         if (!display)
             return;
+        watch.reset();
+        if (damage) {
+            XDamageDestroy(display, damage);
+            damage = 0;
+        }
         releaseSharedImage();
         x11::closeDisplay(display);
         display = nullptr;
@@ -169,8 +182,52 @@ bool X11ScreenGrabber::initialize() {
         return false;
     }
     s.shmAvailable = s.shmAllowed && XShmQueryExtension(s.display);
+    watchDamage();
     m_ready = true;
+    readChangeReports();
     return true;
+}
+
+void X11ScreenGrabber::watchDamage() {
+    State& s = *m_state;
+    if (s.damage)
+        return;
+    int errorBase = 0;
+    if (!XDamageQueryExtension(s.display, &s.damageEventBase, &errorBase))
+        return;
+    x11::clearError(s.display);
+    s.damage = XDamageCreate(s.display, s.root, XDamageReportNonEmpty);
+    if (x11::syncAndTakeError(s.display)) {
+        s.damage = 0;
+        return;
+    }
+    // Reports arrive on the connection; a thread with an event loop reads them as they come,
+    // any other only after each grab (which then finds every change all the same, later).
+    if (QAbstractEventDispatcher::instance(QThread::currentThread())) {
+        s.watch = std::make_unique<QSocketNotifier>(ConnectionNumber(s.display), QSocketNotifier::Read);
+        QObject::connect(s.watch.get(), &QSocketNotifier::activated, [this] { readChangeReports(); });
+    }
+}
+
+bool X11ScreenGrabber::watchesChanges() const {
+    return m_state->damage != 0 && m_state->watch != nullptr;
+}
+
+void X11ScreenGrabber::readChangeReports() {
+    State& s = *m_state;
+    if (!s.display)
+        return;
+    bool changed = false;
+    while (XPending(s.display) > 0) {
+        XEvent event;
+        XNextEvent(s.display, &event);
+        if (s.damage && event.type == s.damageEventBase + XDamageNotify)
+            changed = true;
+    }
+    if (changed) {
+        ++m_changeCount;
+        notifyChange();
+    }
 }
 
 bool X11ScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destination) {
@@ -184,6 +241,11 @@ bool X11ScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destinat
                        .arg(s.screenWidth).arg(s.screenHeight));
         return false;
     }
+    // The count first, then the damage emptied, then the image: every change the image misses
+    // comes after the emptying, so it is reported anew and raises the count past this one.
+    m_changeCountAtGrab = m_changeCount.load();
+    if (s.damage)
+        XDamageSubtract(s.display, s.damage, 0, 0);
     XImage* image = nullptr;
     bool ownImage = false;
     if (s.shmAvailable) {
@@ -248,6 +310,8 @@ bool X11ScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destinat
     }
     if (ownImage)
         XDestroyImage(image);
+    // Reports read while waiting for the image would not wake the event loop's watch.
+    readChangeReports();
     return true;
 }
 

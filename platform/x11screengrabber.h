@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <atomic>
+
 #include <memory>
 
 namespace platform {
@@ -12,6 +14,12 @@ namespace platform {
 // offers it, else through plain image requests. Pixels of any true-colour format are turned into
 // 0x00RRGGBB from the visual's masks. Opens its own connection to the named display (the default
 // display for an empty name); without one, set-up fails and every grab fails.
+//
+// Where the server has the DAMAGE extension, the grabber also hears of changes: the server
+// reports once when the screen's damage turns from empty to not empty, and every grab empties it
+// again, on the same connection right before the image request, so a change after that request
+// always brings a new report. Reports are read when the connection turns readable (the grabbing
+// thread's event loop watches it) and after every grab.
 class X11ScreenGrabber : public ScreenGrabber {
 public:
     explicit X11ScreenGrabber(const QString& displayName = QString());
@@ -23,6 +31,11 @@ public:
     bool grabDisplayRect(const QRect& rect, unsigned int* destination) override;
     bool isUsingRetina() const override { return false; }
     bool isReady() const override { return m_ready; }
+    bool watchesChanges() const override;
+    unsigned long long changeCount() const override { return m_changeCount.load(); }
+    unsigned long long changeCountAtLastGrab() const override { return m_changeCountAtGrab; }
+    // Reads the reports that have arrived; the event loop calls it, tests may too.
+    void readChangeReports();
 
     // True while grabs go through shared memory.
     bool isUsingSharedMemory() const;
@@ -31,9 +44,12 @@ public:
 
 private:
     struct State;
+    void watchDamage();
     std::unique_ptr<State> m_state;
     QByteArray m_displayName;
     bool m_ready = false;
+    std::atomic<unsigned long long> m_changeCount{0};
+    unsigned long long m_changeCountAtGrab = 0;
 };
 
 }  // namespace platform

@@ -67,9 +67,11 @@ int DesktopMonitor::determineCaptureIndex() {
 
 VideoFrame* DesktopMonitor::captureScreen(Array<QRect, int>* dirty, int value) {
     VideoFrame* frame = m_capturerBase.captureScreen(determineCaptureIndex(), dirty, value);
-    m_lastScreen.store(frame);
+    // A call that only asks for a grab keeps the last frame: the screen thread asks for the next
+    // grab ahead of its pull, and the resolution check must not take that for a new screen.
     if (!frame)
         return nullptr;
+    m_lastScreen.store(frame);
     m_capturedWidth.store(frame->width);
     m_capturedHeight.store(frame->height);
     filterMonitors(frame);

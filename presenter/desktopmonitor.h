@@ -35,6 +35,13 @@ public:
     VideoFrame* getLastScreen() override;
     bool isExternalCapturerFailed() override;
     bool isExternalCapturerUsed() override { return false; }
+    bool watchesChanges() override { return m_capturerBase.watchesChanges(); }
+    unsigned long long changeCount() override { return m_capturerBase.changeCount(); }
+    unsigned long long changeCountOfLastScreen() override { return m_capturerBase.frameChangeCount(); }
+    void setChangeListener(std::function<void()> listener) override {
+        m_capturerBase.setChangeListener(std::move(listener));
+    }
+    void waitForScreen(int ms) override { m_capturerBase.waitForFrame(ms); }
 
     int determineCaptureIndex();
     // Screen points to picture pixels, and back.

@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 class VideoFrame;
 
 // The presenter's screen source as the screen thread sees it: frames on request, their size, and
@@ -25,4 +27,17 @@ public:
     virtual VideoFrame* getLastScreen() = 0;
     virtual bool isExternalCapturerFailed() = 0;
     virtual bool isExternalCapturerUsed() { return false; }
+
+    // Change notices, from producers that hear of changes on the screen; the others say false and
+    // 0, so that every update pull grabs and compares.
+    virtual bool watchesChanges() { return false; }
+    // Changes heard of so far; the last frame is up to date while this equals its own count.
+    virtual unsigned long long changeCount() { return 0; }
+    // The change count the last frame taken was grabbed at.
+    virtual unsigned long long changeCountOfLastScreen() { return 0; }
+    // Called on any thread after a change notice; an empty function removes it. The call has
+    // returned once no notice calls the old one any more.
+    virtual void setChangeListener(std::function<void()>) {}
+    // Waits up to `ms` for a grab asked for from another thread; wakes early when it is ready.
+    virtual void waitForScreen(int ms);
 };

@@ -266,6 +266,8 @@ void ProviderCommunicator::onModuleMessage(int sender, unsigned char code,
 void ProviderCommunicator::onPartyJoined(const QString& name, int id, bool flag,
                                          const char* features) {
     control.pointerWorker()->onViewerJoined(id, name);
+    // The newcomer has no pointer yet: its first poll must not wait for a move.
+    control.answerNextPollAtOnce();
     listener.load()->onPartyJoined(name, id, flag, features);
 }
 void ProviderCommunicator::onPartyLeft(const QString& name, int id, bool flag) {
@@ -277,6 +279,7 @@ void ProviderCommunicator::onPartyDisconnected(const QString& name, int id, bool
 }
 void ProviderCommunicator::onPartyReconnected(const QString& name, int id, bool flag,
                                               const char* features) {
+    control.answerNextPollAtOnce();
     listener.load()->onPartyReconnected(name, id, flag, features);
 }
 void ProviderCommunicator::onOrganizerInfo(int id, bool flag) {

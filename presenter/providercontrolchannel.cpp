@@ -4,6 +4,7 @@
 #include "presenter/desktopmonitor.h"
 #include "presenter/iprovidereventlistener.h"
 #include "presenter/providercommunicator.h"
+#include "presenter/providerscreenchannel.h"
 #include "runtime/convert.h"
 #include "runtime/log.h"
 #include "runtime/string.h"
@@ -15,6 +16,7 @@
 #include <QByteArray>
 #include <QCursor>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -29,7 +31,12 @@ QPoint unpackPoint(long long packed) {
                   static_cast<int>(packed & 0xFFFFFFFF));
 }
 
-quint64 nowMillis() {
+// Position and shape id, as the viewer compares them: the recent-input flag alone is no news.
+bool samePointer(const QByteArray& a, const QByteArray& b) {
+    return a.size() == 10 && b.size() == 10 && a.mid(1, 8) == b.mid(1, 8);
+}
+
+quint64 steadyMillis() {
     return static_cast<quint64>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                     std::chrono::steady_clock::now().time_since_epoch())
                                     .count());
@@ -118,6 +125,8 @@ void ProviderControlChannel::stopRelay(bool wait) {
 
 void ProviderControlChannel::cleanState() {
     pausePosition.store(0);
+    heldPolls = 0;
+    lastMouseAnswer.clear();
     const bool held = remoteControlParticipant.exchange(0) != 0;
     player.cleanState();
     worker->killAllPointers();
@@ -167,14 +176,16 @@ void ProviderControlChannel::doRelay() {
         serveHotkeyRequest();
         SessionCommunicator* session = communicator->getSession();
         QSharedPointer<PData> packet;
-        const int length = session ? session->receiveControl(packet) : 0;
+        const int length = session ? session->receiveControl(packet, waitMillis()) : 0;
         if (length <= 0) {
             if (!session)
                 Thread::sleep(10);
+            serveHeldPolls();
             continue;
         }
         switch (packet->data.items[0]) {
         case REQ_MOUSE_INFO: onMouseInfo(); break;
+        case CHANNEL_RECONNECTED: answerNextPoll.store(true); break;
         case REQ_REMOTE_CONTROL_INFO:
             onBatch(packet);
             sendCommand(RESP_REMOTE_CONTROL_INFO_OK);
@@ -189,10 +200,59 @@ void ProviderControlChannel::doRelay() {
     logInfo(QStringLiteral("ProviderControlChannel::doRelay: Exit, state: %1").arg(relayState.load()));
 }
 
+int ProviderControlChannel::waitMillis() const {
+    // Packets end the wait at once; a held poll looks at the pointer again at its time.
+    if (heldPolls == 0)
+        return kQuietWaitMillis;
+    const long long left = nextSample - nowMillis();
+    return static_cast<int>(std::max(1LL, std::min<long long>(left, kQuietWaitMillis)));
+}
+
+long long ProviderControlChannel::nowMillis() const {
+    return millisClock ? millisClock() : static_cast<long long>(steadyMillis());
+}
+
 void ProviderControlChannel::onMouseInfo() {
     const bool paused = communicator->isPaused();
-    if (paused)
+    const bool atOnce = answerNextPoll.exchange(false);
+    if (paused) {
         Thread::sleep(300);
+    } else if (holdMillis.load() > 0 && !atOnce) {
+        // A pointer that stands as last reported: the poll waits for a move, a new shape or the
+        // end of the hold, sampled while the relay goes on serving everything else.
+        if (heldPolls > 0 || samePointer(mouseAnswer(), lastMouseAnswer)) {
+            if (heldPolls++ == 0) {
+                heldSince = nowMillis();
+                nextSample = heldSince + kSampleMillis;
+            }
+            return;
+        }
+    }
+    // Polls waiting before this one are answered first, as their askers came first.
+    const QByteArray answer = mouseAnswer();
+    for (; heldPolls > 0; --heldPolls)
+        sendMouseAnswer(answer);
+    sendMouseAnswer(answer);
+}
+
+void ProviderControlChannel::serveHeldPolls() {
+    if (heldPolls == 0)
+        return;
+    const long long now = nowMillis();
+    const bool paused = communicator->isPaused();
+    if (!paused && now < nextSample)
+        return;
+    nextSample = now + kSampleMillis;
+    const QByteArray answer = mouseAnswer();
+    if (!paused && samePointer(answer, lastMouseAnswer) && now - heldSince < holdMillis.load())
+        return;
+    // Each viewer whose poll waited gets its answer.
+    for (; heldPolls > 0; --heldPolls)
+        sendMouseAnswer(paused ? mouseAnswer() : answer);
+}
+
+QByteArray ProviderControlChannel::mouseAnswer() {
+    const bool paused = communicator->isPaused();
     const QPoint screenPoint = paused ? unpackPoint(pausePosition.load()) : pointer();
     const unsigned int cursorId = cursor.getActiveCursor();
     QPoint picture = unmap(screenPoint);
@@ -204,7 +264,7 @@ void ProviderControlChannel::onMouseInfo() {
         y = y * zoom / 100;
     }
     const quint64 deadline = player.remoteControlDeadline();
-    const unsigned char recent = deadline != 0 && nowMillis() < deadline ? 1 : 0;
+    const unsigned char recent = deadline != 0 && steadyMillis() < deadline ? 1 : 0;
     const unsigned char answer[10] = {
         RESP_MOUSE_INFO,
         static_cast<unsigned char>(x >> 8),
@@ -216,8 +276,13 @@ void ProviderControlChannel::onMouseInfo() {
         static_cast<unsigned char>(cursorId >> 8),
         static_cast<unsigned char>(cursorId),
         recent};
+    return QByteArray(reinterpret_cast<const char*>(answer), 10);
+}
+
+void ProviderControlChannel::sendMouseAnswer(const QByteArray& answer) {
+    lastMouseAnswer = answer;
     answerBuffer.setCount(0);
-    answerBuffer.copy(0, answer, 10);
+    answerBuffer.copy(0, reinterpret_cast<const unsigned char*>(answer.constData()), answer.size());
     sendCommand(QSharedPointer<PData>::create(answerBuffer.items, answerBuffer.count));
 }
 
@@ -266,6 +331,7 @@ void ProviderControlChannel::onFlush(const PData& packet) {
     const unsigned char seq = packet.data.items[1];
     SessionCommunicator* session = communicator->getSession();
     session->screenChannel.flush();
+    communicator->screenChannel().dropHeldPull();
     auto control = QSharedPointer<PData>::create(RESP_FLUSH);
     control->append(seq);
     sendCommand(control);

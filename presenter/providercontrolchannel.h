@@ -7,6 +7,7 @@
 #include "runtime/array.h"
 #include "session/veskcursor.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPoint>
 #include <QSharedPointer>
@@ -95,6 +96,15 @@ public:
     // stores the pointer's when a pause begins. Reset to 0, 0 at start, stop and clean-up.
     void setPausePosition(int x, int y);
 
+    // The longest hold of a mouse-information request whose answer would repeat the last one;
+    // 0 answers every request at once. Tests drive the hold's clock (milliseconds).
+    void setHoldMillis(int ms) { holdMillis.store(ms); }
+    void setHoldClock(std::function<long long()> clock) { millisClock = std::move(clock); }
+    // Any thread: the next request is answered at once (a viewer joined and has no pointer yet).
+    void answerNextPollAtOnce() { answerNextPoll.store(true); }
+    // Requests held now (relay thread's count, for tests).
+    int heldPollCount() const { return heldPolls; }
+
     RemoteControlPlayer& getPlayer() { return player; }
     // The shape mouse information starts from; the controller builds it before presenting,
     // while the relay idles.
@@ -109,6 +119,13 @@ protected:
 private:
     void serveHotkeyRequest();
     void onMouseInfo();
+    // The answer to a mouse-information request as it would go out now.
+    QByteArray mouseAnswer();
+    void sendMouseAnswer(const QByteArray& answer);
+    void serveHeldPolls();
+    long long nowMillis() const;
+    int waitMillis() const;
+    static constexpr int kQuietWaitMillis = 100;
     void onBatch(const QSharedPointer<PData>& packet);
     void onAskRemoteControl(const PData& packet);
     void onRemoteControlStoppedByViewer();
@@ -130,4 +147,15 @@ private:
     RemoteControlPlayer player;
     std::function<QPoint()> pointer;
     std::function<QPoint(QPoint)> unmap;
+
+    // How often a held request looks at the pointer again: the rate at which a viewer polled an
+    // unchanged pointer before (its 30 ms pause).
+    static constexpr int kSampleMillis = 30;
+    std::atomic<int> holdMillis{1000};
+    std::function<long long()> millisClock;
+    std::atomic<bool> answerNextPoll{true};
+    QByteArray lastMouseAnswer;
+    std::atomic<int> heldPolls{0};
+    long long heldSince = 0;
+    long long nextSample = 0;
 };

@@ -5,12 +5,15 @@
 #include "presenter/providercommunicator.h"
 #include "runtime/exception.h"
 #include "runtime/log.h"
+#include "runtime/stagetrace.h"
 #include "runtime/text.h"
 #include "session/pdata.h"
 #include "session/sessioncommands.h"
 #include "session/sessioncommunicator.h"
 
 #include <QElapsedTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,25 @@ ProviderScreenChannel::ProviderScreenChannel(ProviderCommunicator* owner)
 
 ProviderScreenChannel::~ProviderScreenChannel() {
     stop(true);
+    setProducer(nullptr);
+}
+
+void ProviderScreenChannel::setProducer(IScreenProducer* source) {
+    IScreenProducer* before = producer.exchange(source);
+    if (before && before != source)
+        before->setChangeListener(nullptr);
+    if (source)
+        source->setChangeListener([this] { wake(); });
+}
+
+void ProviderScreenChannel::wake() {
+    if (SessionCommunicator* session = communicator->getSession())
+        session->screenChannel.wakeReceiver();
+}
+
+void ProviderScreenChannel::onPictureChanged() {
+    pictureChanged.store(true);
+    wake();
 }
 
 void ProviderScreenChannel::startRelay() {
@@ -70,6 +92,11 @@ void ProviderScreenChannel::initializeSession() {
     // the first answer a full screen with its size.
     encoder.reset();
     fullScreenPending = false;
+    holding.store(false);
+    haveEncodedCount = false;
+    prefetched = nullptr;
+    prefetchRequested = false;
+    wantFresh = false;
 }
 
 void ProviderScreenChannel::doStarting() {
@@ -80,11 +107,62 @@ void ProviderScreenChannel::doStarting() {
 
 void ProviderScreenChannel::doStopping() {
     logInfo("ProviderScreenChannel::doStopping");
+    holding.store(false);
     relayState.store(IDLE);
 }
 
 long long ProviderScreenChannel::nowSeconds() const {
     return secondsClock ? secondsClock() : monotonicSeconds();
+}
+
+long long ProviderScreenChannel::nowMillis() const {
+    if (millisClock)
+        return millisClock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int ProviderScreenChannel::waitMillis() const {
+    // Packets, change notices and a drawing over the picture end the wait at once; what is only
+    // polled (a pause, a full-screen request, the stop) is seen within the quiet wait.
+    if (fullScreenPending)
+        return 10;
+    if (holding.load()) {
+        const long long left = holdMillis.load() - (nowMillis() - heldSince);
+        return static_cast<int>(std::max(1LL, std::min<long long>(left, kQuietWaitMillis)));
+    }
+    return kQuietWaitMillis;
+}
+
+bool ProviderScreenChannel::mayHold() {
+    IScreenProducer* source = producer.load();
+    if (!source || holdMillis.load() <= 0 || !haveEncodedCount || encoder.isFirstPass() ||
+        fullScreenRequest.load() || communicator->isPaused() || pictureChanged.load() ||
+        !source->watchesChanges())
+        return false;
+    return source->changeCount() == encodedChangeCount;
+}
+
+void ProviderScreenChannel::serveHeldPull() {
+    if (!holding.load())
+        return;
+    if (flushes.load() != heldFlushes) {
+        holding.store(false);
+        return;
+    }
+    IScreenProducer* source = producer.load();
+    const bool changed = !source || source->changeCount() != encodedChangeCount ||
+                         pictureChanged.load();
+    if (!changed && !communicator->isPaused() && !fullScreenRequest.load() &&
+        nowMillis() - heldSince < holdMillis.load())
+        return;
+    holding.store(false);
+    wantFresh = !changed;
+    sequence = heldSequence;
+    encoder.setQuality(requestedQuality.load());
+    onGetUpdates();
+    prefetch();
 }
 
 void ProviderScreenChannel::doRelay() {
@@ -95,7 +173,7 @@ void ProviderScreenChannel::doRelay() {
         throwIfStopRequested();
         SessionCommunicator* session = communicator->getSession();
         QSharedPointer<PData> packet;
-        const int length = session ? session->receiveScreen(packet) : 0;
+        const int length = session ? session->receiveScreen(packet, waitMillis()) : 0;
         if (length <= 0) {
             if (!session)
                 Thread::sleep(10);
@@ -103,12 +181,17 @@ void ProviderScreenChannel::doRelay() {
             // soon as the next second has begun.
             if (fullScreenPending && nowSeconds() != lastFullScreenSecond) {
                 fullScreenPending = false;
+                holding.store(false);
                 answerPull(REQ_FULL_SCREEN, pendingSequence);
             }
+            serveHeldPull();
             continue;
         }
         const unsigned char code = packet->data.items[0];
         const unsigned char seq = length >= 2 ? packet->data.items[1] : 0;
+        // A new pull stands for the held one, whose asker no longer waits for it.
+        if (code == REQ_FULL_SCREEN || code == REQ_SCREEN_UPDATES)
+            holding.store(false);
         if (code == REQ_FULL_SCREEN && nowSeconds() == lastFullScreenSecond) {
             fullScreenPending = true;
             pendingSequence = seq;
@@ -127,8 +210,26 @@ void ProviderScreenChannel::answerPull(unsigned char code, unsigned char sequenc
         onGetScreen();
         lastFullScreenSecond = nowSeconds();
     } else if (code == REQ_SCREEN_UPDATES) {
+        if (mayHold()) {
+            heldSequence = sequenceByte;
+            heldSince = nowMillis();
+            heldFlushes = flushes.load();
+            holding.store(true);
+            return;
+        }
         onGetUpdates();
     }
+    prefetch();
+}
+
+void ProviderScreenChannel::prefetch() {
+    // While this answer travels and the next pull comes, the GUI thread grabs the next picture.
+    IScreenProducer* source = producer.load();
+    if (prefetched || !source || !source->watchesChanges() || !isRelaying() ||
+        communicator->isPaused())
+        return;
+    prefetched = source->captureScreen(&changeList, communicator->getZoomPercent());
+    prefetchRequested = prefetched == nullptr;
 }
 
 void ProviderScreenChannel::sendPauseResponse() {
@@ -166,13 +267,30 @@ VideoFrame* ProviderScreenChannel::capture(Array<QRect, int>* changes, int value
     const char* where = updates ? "ProviderScreenChannel::onGetUpdates: calling captureScreen() : "
                                 : "ProviderScreenChannel::onGetScreen: calling captureScreen() : ";
     try {
+        // A frame grabbed ahead misses the changes heard of since (and, at the end of a hold,
+        // whatever the notices missed): it is replaced by one fresh grab.
+        bool ahead = prefetched || prefetchRequested;
+        prefetchRequested = false;
         for (;;) {
             throwIfStopRequested();
-            if (VideoFrame* frame = source->captureScreen(changes, value))
+            VideoFrame* frame = prefetched ? prefetched : source->captureScreen(changes, value);
+            prefetched = nullptr;
+            if (frame) {
+                if (ahead && (wantFresh ||
+                              source->changeCountOfLastScreen() != source->changeCount())) {
+                    ahead = false;
+                    continue;
+                }
+                ahead = false;
+                wantFresh = false;
+                encodedChangeCount = source->changeCountOfLastScreen();
+                haveEncodedCount = true;
+                pictureChanged.store(false);
                 return frame;
+            }
             if (!isRelaying())
                 return nullptr;
-            Thread::sleep(10);
+            source->waitForScreen(10);
         }
     } catch (ThreadStopException&) {
         throw;
@@ -262,6 +380,7 @@ void ProviderScreenChannel::onGetScreen() {
 }
 
 void ProviderScreenChannel::onGetUpdates() {
+    StageTrace::mark("pull", sequence);
     IScreenProducer* source = producer.load();
     if (source && source->checkScreenResolution()) {
         fullScreenRequest.store(true);
@@ -280,6 +399,7 @@ void ProviderScreenChannel::onGetUpdates() {
     VideoFrame* frame = capture(&changeList, communicator->getZoomPercent(), true);
     if (!frame)
         return;
+    StageTrace::mark("grab", sequence);
     if (source->isExternalCapturerFailed()) {
         sendExternalCapturerFailed();
         return;
@@ -315,6 +435,7 @@ void ProviderScreenChannel::onGetUpdates() {
         }
     }
     encodeAndSendScreen(frame, &changeList);
+    StageTrace::mark("queued", sequence);
 }
 
 void ProviderScreenChannel::encodeAndSendScreen(VideoFrame* frame, Array<QRect, int>* changes) {

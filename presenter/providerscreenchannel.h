@@ -21,9 +21,15 @@ class IScreenProducer;
 // the sequence byte of its pull and goes to the session recorder before it is queued.
 //
 // The frame comes from the screen producer, which grabs on the GUI thread for a request placed
-// here; the relay retries every 10 ms while it stays relaying, so a stop never needs the GUI
-// thread. A zoom other than 100 % scales into a frame of this relay's own, reused between pulls:
-// the producer's frame keeps the captured size.
+// here; the relay waits for it 10 ms at a time while it stays relaying, so a stop never needs
+// the GUI thread. A zoom other than 100 % scales into a frame of this relay's own, reused between
+// pulls: the producer's frame keeps the captured size.
+//
+// With a producer that hears of screen changes, an update pull that finds nothing changed since
+// the last grab is held: answered as soon as a change is heard of, or after the hold time (1 s)
+// with the answer a grab then gives (no boxes when nothing changed, anything the notices missed
+// otherwise). A pause, a full-screen request or a new pull end the hold at once; a flush drops
+// the held pull, as it drops the pulls still unread; a stop leaves it unanswered.
 class ProviderScreenChannel : public ProviderRelay, public IEncoder::IEventListener {
 public:
     explicit ProviderScreenChannel(ProviderCommunicator* owner);
@@ -33,7 +39,9 @@ public:
     void startRelay();
     void stopRelay();
 
-    void setProducer(IScreenProducer* source) { producer.store(source); }
+    // GUI thread, while the relay idles. Installs this relay's change listener on the producer
+    // (and takes it from the one before).
+    void setProducer(IScreenProducer* source);
     IScreenProducer* getProducer() const { return producer.load(); }
     void setUseBuildupScreen(bool use) { buildupScreen.store(use); }
     // Answer the next pull of either kind with a full screen. Any thread.
@@ -62,6 +70,18 @@ public:
     // own. Set before the relay starts.
     using SecondsClock = std::function<long long()>;
     void setClock(SecondsClock clock) { secondsClock = std::move(clock); }
+    // Milliseconds of the clock the hold reads; tests drive their own. Set before the relay
+    // starts.
+    void setHoldClock(SecondsClock clock) { millisClock = std::move(clock); }
+    // The longest hold of an update pull; 0 answers every pull at once.
+    void setHoldMillis(int ms) { holdMillis.store(ms); }
+    // Any thread: the pull held now, if any, is dropped unanswered (a flush).
+    void dropHeldPull() { flushes.fetch_add(1); }
+    // Any thread: a pull is being held.
+    bool isHoldingPull() const { return holding.load(); }
+    // Any thread: the picture changed other than on the screen (a drawing laid over it); a held
+    // pull is answered now.
+    void onPictureChanged();
 
     GridEncoder& getEncoder() { return encoder; }
 
@@ -88,6 +108,17 @@ private:
     // Capture with retries while relaying; null when given up.
     VideoFrame* capture(Array<QRect, int>* changes, int value, bool updates);
     long long nowSeconds() const;
+    long long nowMillis() const;
+    // An update pull finds nothing to send and may wait for a change.
+    bool mayHold();
+    // How long the relay loop waits for the next packet.
+    int waitMillis() const;
+    static constexpr int kQuietWaitMillis = 100;
+    // Asks for the next grab ahead of the next pull.
+    void prefetch();
+    // Answers the held pull when its time has come.
+    void serveHeldPull();
+    void wake();
 
     std::atomic<IScreenProducer*> producer{nullptr};
     Array<QRect, int> changeList;
@@ -107,4 +138,21 @@ private:
     bool fullScreenPending = false;
     unsigned char pendingSequence = 0;
     SecondsClock secondsClock;
+    SecondsClock millisClock;
+    std::atomic<int> holdMillis{1000};
+    // The change count of the frame last encoded; only comparable once a grab gave one.
+    unsigned long long encodedChangeCount = 0;
+    bool haveEncodedCount = false;
+    // The held update pull.
+    std::atomic<bool> holding{false};
+    unsigned char heldSequence = 0;
+    long long heldSince = 0;
+    unsigned int heldFlushes = 0;
+    std::atomic<unsigned int> flushes{0};
+    std::atomic<bool> pictureChanged{false};
+    // A frame taken ahead of its pull (producers that hand frames over at once give it here).
+    VideoFrame* prefetched = nullptr;
+    // A grab was asked for ahead and not taken yet; the next frame must be a fresh grab.
+    bool prefetchRequested = false;
+    bool wantFresh = false;
 };

@@ -56,6 +56,22 @@ void ScreenCapturer::setUseVideoMirrorDriver(bool flag) {
     initialize(flag);
 }
 
+bool ScreenCapturer::watchesChanges() const {
+    return m_grabber->watchesChanges();
+}
+
+unsigned long long ScreenCapturer::changeCount() const {
+    return m_grabber->changeCount();
+}
+
+unsigned long long ScreenCapturer::changeCountAtLastGrab() const {
+    return m_grabber->changeCountAtLastGrab();
+}
+
+void ScreenCapturer::setChangeListener(std::function<void()> listener) {
+    m_grabber->setChangeListener(std::move(listener));
+}
+
 bool ScreenCapturer::checkScreenResolution() {
     const QRect frame = getFrameGeometry();
     return frame.width() != m_screenWidth || frame.height() != m_screenHeight;

@@ -4,6 +4,8 @@
 
 #include <QSharedPointer>
 
+#include <functional>
+
 #include <memory>
 
 namespace platform {
@@ -47,6 +49,13 @@ public:
     bool isUsingRetina() const override;
 
     void setUseVideoMirrorDriver(bool flag);
+
+    // The grabber's change notices (see platform::ScreenGrabber); the listener is called on the
+    // grabbing thread.
+    bool watchesChanges() const;
+    unsigned long long changeCount() const;
+    unsigned long long changeCountAtLastGrab() const;
+    void setChangeListener(std::function<void()> listener);
 
     static constexpr const char* kWarningText =
         "There is an issue with your video system. Contact the support.";

@@ -16,9 +16,11 @@ ScreenCapturerBase::ScreenCapturerBase()
     connect(m_captureTimer, &QTimer::timeout, this, &ScreenCapturerBase::timerCaptureEvent);
     connect(platform::ScreenLayout::instance().data(), &platform::ScreenLayout::resized, this,
             &ScreenCapturerBase::onResolutionChanged, Qt::QueuedConnection);
+    m_screenCapturer->setChangeListener([this] { onScreenChanged(); });
 }
 
 ScreenCapturerBase::~ScreenCapturerBase() {
+    m_screenCapturer->setChangeListener(nullptr);
     m_captureTimer->stop();
     m_screenCapturer.clear();
     ScreenCapturer::releaseInstance();
@@ -46,7 +48,33 @@ VideoFrame* ScreenCapturerBase::grab() {
     VideoFrame* frame = m_screenCapturer->captureScreen(m_captureRect.x(), m_captureRect.y(), m_captureRect.width(),
                                                         m_captureRect.height(), nullptr, 0);
     m_frame.store(frame);
+    m_frameChangeCount.store(m_screenCapturer->changeCountAtLastGrab(), std::memory_order_release);
     return frame;
+}
+
+bool ScreenCapturerBase::watchesChanges() const {
+    return m_screenCapturer->watchesChanges();
+}
+
+unsigned long long ScreenCapturerBase::changeCount() const {
+    return m_screenCapturer->changeCount();
+}
+
+void ScreenCapturerBase::setChangeListener(std::function<void()> listener) {
+    std::lock_guard<std::mutex> guard(m_listenerLock);
+    m_changeListener = std::move(listener);
+}
+
+void ScreenCapturerBase::onScreenChanged() {
+    std::lock_guard<std::mutex> guard(m_listenerLock);
+    if (m_changeListener)
+        m_changeListener();
+}
+
+void ScreenCapturerBase::waitForFrame(int ms) {
+    std::unique_lock<std::mutex> guard(m_readyLock);
+    m_readyCondition.wait_for(guard, std::chrono::milliseconds(ms),
+                              [this] { return m_frameReady.load(std::memory_order_acquire); });
 }
 
 VideoFrame* ScreenCapturerBase::captureScreen(int index, Array<QRect, int>*, int) {
@@ -65,6 +93,9 @@ VideoFrame* ScreenCapturerBase::captureScreen(int index, Array<QRect, int>*, int
         return m_frame.load();
     }
     m_captureRequested.store(true, std::memory_order_release);
+    // Grabbed as the GUI thread's next event, not at the timer's next tick.
+    if (m_capturing.load())
+        QMetaObject::invokeMethod(this, &ScreenCapturerBase::timerCaptureEvent, Qt::QueuedConnection);
     return nullptr;
 }
 
@@ -73,8 +104,12 @@ void ScreenCapturerBase::timerCaptureEvent() {
         refreshCaptureRect();
     if (m_captureRequested.load(std::memory_order_acquire)) {
         grab();
-        m_frameReady.store(true, std::memory_order_release);
-        m_captureRequested.store(false, std::memory_order_release);
+        {
+            std::lock_guard<std::mutex> guard(m_readyLock);
+            m_frameReady.store(true, std::memory_order_release);
+            m_captureRequested.store(false, std::memory_order_release);
+        }
+        m_readyCondition.notify_all();
     }
 }
 
@@ -120,11 +155,17 @@ bool ScreenCapturerBase::isExternalCapturerFailed() {
 }
 
 void ScreenCapturerBase::startCapturing() {
-    m_captureTimer->start(30);
+    // Requests are served as the GUI thread's next event; the timer only backs them up, so an
+    // idle presenter's GUI thread sleeps.
+    m_capturing.store(true);
+    m_captureTimer->start(kBackupMillis);
+    if (m_captureRequested.load(std::memory_order_acquire))
+        QMetaObject::invokeMethod(this, &ScreenCapturerBase::timerCaptureEvent, Qt::QueuedConnection);
     logEvent("ScreenCapturerBase::startCapturing");
 }
 
 void ScreenCapturerBase::stopCapturing() {
+    m_capturing.store(false);
     m_captureTimer->stop();
     m_captureRequested.store(false, std::memory_order_release);
     m_frameReady.store(false, std::memory_order_release);
@@ -132,5 +173,5 @@ void ScreenCapturerBase::stopCapturing() {
 }
 
 bool ScreenCapturerBase::isCapturing() const {
-    return m_captureTimer->isActive();
+    return m_capturing.load();
 }

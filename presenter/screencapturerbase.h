@@ -7,7 +7,9 @@
 #include <QSharedPointer>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 class QThread;
 class QTimer;
@@ -15,9 +17,11 @@ class ScreenCapturer;
 class VideoFrame;
 
 // Grabs on the GUI thread for whichever thread asks. The thread that created it grabs at once;
-// any other thread places a request, which the 30 ms capture timer fulfils, and takes the frame
-// on a later call. Two flags carry the hand-over: the frame's pixels written before the ready
-// mark are seen by the thread that sees the mark.
+// any other thread places a request, which the GUI thread fulfils as its next event while
+// capturing (a slow timer only backs that up), and takes the frame on a later call, waiting
+// for it with waitForFrame. Two flags carry the hand-over: the frame's pixels written before the
+// ready mark are seen by the thread that sees the mark. The grabber's change notices pass through
+// to one listener, with the change count each frame was grabbed at.
 class ScreenCapturerBase : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +55,15 @@ public:
     void stopCapturing();
     bool isCapturing() const;
     bool isCaptureRequested() const { return m_captureRequested.load(std::memory_order_acquire); }
+    // Another thread: waits up to `ms` until a requested frame is ready.
+    void waitForFrame(int ms);
+
+    bool watchesChanges() const;
+    unsigned long long changeCount() const;
+    // The change count of the frame last grabbed.
+    unsigned long long frameChangeCount() const { return m_frameChangeCount.load(std::memory_order_acquire); }
+    // Any thread; called on the GUI thread after each change notice.
+    void setChangeListener(std::function<void()> listener);
     bool isFrameReady() const { return m_frameReady.load(std::memory_order_acquire); }
 
 public slots:
@@ -60,6 +73,7 @@ public slots:
 private:
     void refreshCaptureRect();
     VideoFrame* grab();
+    void onScreenChanged();
 
     QSharedPointer<ScreenCapturer> m_screenCapturer;
     std::atomic<VideoFrame*> m_frame{nullptr};
@@ -72,4 +86,11 @@ private:
     std::atomic<bool> m_geometryDirty{false};
     QRect m_captureRect;
     std::function<QRect()> m_captureRectSource;
+    static constexpr int kBackupMillis = 250;
+    std::atomic<bool> m_capturing{false};
+    std::atomic<unsigned long long> m_frameChangeCount{0};
+    std::mutex m_readyLock;
+    std::condition_variable m_readyCondition;
+    std::mutex m_listenerLock;
+    std::function<void()> m_changeListener;
 };

@@ -1,6 +1,7 @@
 #include "session/sessionchannel.h"
 
 #include "runtime/log.h"
+#include "runtime/stagetrace.h"
 #include "runtime/socketsystem.h"
 #include "session/sessioncommands.h"
 
@@ -64,8 +65,12 @@ void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
 void SessionChannel::send(QSharedPointer<PData> packet) {
     if (!packet)
         return;
-    std::lock_guard<std::mutex> guard(sendLock);
-    sendList.append(std::move(packet));
+    {
+        std::lock_guard<std::mutex> guard(sendLock);
+        sendList.append(std::move(packet));
+    }
+    if (wakeEvent)
+        wakeEvent->signal();
 }
 
 bool SessionChannel::hasDataToSend() {
@@ -91,6 +96,11 @@ bool SessionChannel::sendQueue() {
             continue;
         codec.prepareSendBuffer(packet->data.items, packet->data.count, frameBuffer);
         bytesWritten = 0;
+        // The last chunk of a screen update, for the stage table.
+        tracedSequence = -1;
+        if (packet->data.count >= 2 && (packet->data.items[0] == RESP_SCREEN_DATA_START_END ||
+                                        packet->data.items[0] == RESP_SCREEN_DATA_END))
+            tracedSequence = packet->data.items[1];
         if (frameBuffer.count - XPacket::HEADER_SIZE > XPacket::MAX_PAYLOAD_SIZE) {
             // The peer would refuse the frame and drop the connection over it.
             logError(QStringLiteral("SessionChannel::sendQueue: a packet of %1 bytes is too "
@@ -115,8 +125,11 @@ void SessionChannel::sendBuffer() {
     }
     bytesWritten +=
         SocketSystem::send(socket.getSocket(), frameBuffer.items + bytesWritten, rest, 0);
-    if (bytesWritten >= frameBuffer.count)
+    if (bytesWritten >= frameBuffer.count) {
+        if (tracedSequence >= 0)
+            StageTrace::mark("sent", tracedSequence);
         dropFrame();
+    }
 }
 
 QSharedPointer<PData> SessionChannel::readIntoQueue() {
@@ -143,13 +156,18 @@ void SessionChannel::putIntoReceiveQueue(QSharedPointer<PData> packet) {
     receiveMonitor.notify();
 }
 
-QSharedPointer<PData> SessionChannel::receive() {
+QSharedPointer<PData> SessionChannel::receive(int ms) {
     std::lock_guard<Monitor> guard(receiveMonitor);
-    if (receiveList.isEmpty())
-        receiveMonitor.waitPrivate(10);
+    if (receiveList.isEmpty() && ms > 0)
+        receiveMonitor.waitPrivate(static_cast<unsigned long long>(ms));
     if (receiveList.isEmpty())
         return QSharedPointer<PData>();
     return receiveList.takeFirst();
+}
+
+void SessionChannel::wakeReceiver() {
+    std::lock_guard<Monitor> guard(receiveMonitor);
+    receiveMonitor.notify();
 }
 
 void SessionChannel::flush() {
@@ -198,4 +216,5 @@ void SessionChannel::release(bool closeSocket) {
 void SessionChannel::dropFrame() {
     frameBuffer.clear();
     bytesWritten = 0;
+    tracedSequence = -1;
 }

@@ -4,6 +4,7 @@
 #include "runtime/exception.h"
 #include "runtime/monitor.h"
 #include "runtime/tcpsocket.h"
+#include "runtime/wakeevent.h"
 #include "runtime/xpacketzipaes.h"
 #include "session/pdata.h"
 
@@ -36,8 +37,11 @@ public:
     // receive [CHANNEL_RECONNECTED] before anything read from the new socket. Throws
     // KeyException, with the new socket closed and the lists kept, for a key the cipher refuses.
     void attach(int socket, ByteArray& key, bool reconnected);
-    // Any thread. Queues a packet; a null one is ignored.
+    // Any thread. Queues a packet; a null one is ignored. The wake event, when set, is signalled,
+    // so that the session thread writes the packet at once instead of at the end of its wait.
     void send(QSharedPointer<PData> packet);
+    // Set before the session thread starts; not owned.
+    void setWakeEvent(WakeEvent* event) { wakeEvent = event; }
 
     // Session thread. True while a frame is partly written or packets are queued.
     bool hasDataToSend();
@@ -52,8 +56,11 @@ public:
     // Offers a received packet to the relay threads and wakes one waiting receiver.
     void putIntoReceiveQueue(QSharedPointer<PData> packet);
 
-    // Relay threads. The oldest received packet, waiting at most 10 ms for one; null when none.
-    QSharedPointer<PData> receive();
+    // Relay threads. The oldest received packet, waiting at most `ms` for one; null when none.
+    QSharedPointer<PData> receive(int ms = 10);
+    // Any thread. Ends the wait of a receiver now, without a packet, so that it looks at what
+    // else it waits for (a change on the screen).
+    void wakeReceiver();
     // Relay threads. Drops every queued and every received packet. A frame already partly on
     // the wire is finished by the session thread, so the peer never gets a cut frame; a packet
     // queued after the flush is sent.
@@ -99,12 +106,15 @@ private:
     XPacketZipAes codec;
     FrameFilter frameFilter;
     std::mutex sendLock;
+    WakeEvent* wakeEvent = nullptr;
     QList<QSharedPointer<PData>> sendList;
     Monitor receiveMonitor{false};
     QList<QSharedPointer<PData>> receiveList;
     QSharedPointer<PData> packetBeingRead;
     ByteArray frameBuffer;
     int bytesWritten = 0;
+    // The sequence byte of the update whose last chunk is in flight, or -1.
+    int tracedSequence = -1;
     // A plain frame after the handshake is accepted but noted once per connection.
     bool plainFrameLogged = false;
 };

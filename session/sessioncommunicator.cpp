@@ -40,6 +40,8 @@ SessionCommunicator::SessionCommunicator(QObject* parent)
     : ISession(parent), recorder(&nullRecorder()),
       fileSendManager(std::make_unique<IdleFileSendManager>()),
       fileReceiveManager(std::make_unique<IdleFileReceiveManager>()) {
+    controlChannel.setWakeEvent(&relayWake);
+    screenChannel.setWakeEvent(&relayWake);
     resetSession();
 }
 
@@ -101,7 +103,10 @@ void SessionCommunicator::resetSession() {
 }
 
 bool SessionCommunicator::moveState(int from, int to) {
-    return connectionState.compare_exchange_strong(from, to, std::memory_order_acq_rel);
+    const bool moved = connectionState.compare_exchange_strong(from, to, std::memory_order_acq_rel);
+    if (moved)
+        relayWake.signal();
+    return moved;
 }
 
 static QString trimmedKey(const QString& key) {

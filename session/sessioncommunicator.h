@@ -98,6 +98,8 @@ public:
     int getConnectionState() const { return connectionState.load(std::memory_order_acquire); }
     // Test seam: puts the communicator into a connection state without a connection.
     void setConnectionStateForTests(int state) { setState(state); }
+    // Test seam: the relay loop's longest wait on quiet sockets (30 ms), read at every turn.
+    void setRelayWaitForTests(int ms) { relayWaitMillis.store(ms); }
     // The session password asked for during a join: the password first, then the flag.
     void supplyPassword(const QString& password);
     bool isPasswordSupplied() const { return passwordSupplied.load(std::memory_order_acquire); }
@@ -125,8 +127,10 @@ public:
     // Dispatch of received packets (session thread) and the relay threads' side.
     void onControlData(QSharedPointer<PData> packet);
     void onScreenData(QSharedPointer<PData> packet);
-    int receiveControl(QSharedPointer<PData>& packet);
-    int receiveScreen(QSharedPointer<PData>& packet);
+    // The relay threads' side: the next received packet's length (0 when none came within `ms`;
+    // a packet arriving, or a wake of the channel, ends the wait at once).
+    int receiveControl(QSharedPointer<PData>& packet, int ms = 10);
+    int receiveScreen(QSharedPointer<PData>& packet, int ms = 10);
 
     // Module messages between participants (any thread), and their reception (session thread).
     void sendModuleMessage(unsigned char code, int recipient, const unsigned char* data,
@@ -232,7 +236,10 @@ protected:
 
 private:
     void resetSession();
-    void setState(int state) { connectionState.store(state, std::memory_order_release); }
+    void setState(int state) {
+        connectionState.store(state, std::memory_order_release);
+        relayWake.signal();
+    }
     // Moves the state only when it is still `from`.
     bool moveState(int from, int to);
     void closeChannels();
@@ -276,6 +283,9 @@ private:
     void sendControlRequest(unsigned char code, int participant);
 
     std::atomic<bool> endRequested{false};
+    // Ends the relay loop's wait as soon as a packet is queued or the state changes.
+    WakeEvent relayWake;
+    std::atomic<int> relayWaitMillis{30};
     std::atomic<int> connectionState{CS_IDLE};
     std::atomic<bool> passwordSupplied{false};
     std::atomic<ISessionEventListener*> eventListener{nullptr};

@@ -91,14 +91,25 @@ void SessionCommunicator::doRelay() {
             SocketGroup group;
             group.add(controlChannel.getSocket());
             group.add(screenChannel.getSocket());
-            group.timeout = 30;
+            // A packet queued by a relay thread, or a new state, ends the wait at once: the 30 ms
+            // bound is left only for the deadline checks of a quiet connection.
+            if (relayWake.descriptor() >= 0)
+                group.add(relayWake.descriptor());
+            group.timeout = relayWaitMillis.load();
             updateExpireTime();
             // The stop request ends the loop too, so that stopping a connected session returns.
             for (;;) {
                 const int state = getConnectionState();
                 if ((state != CS_RELAY && state != CS_LEAVING_SESSION) || isStopRequested())
                     break;
-                const int ready = group.selectRead();
+                int ready = group.selectRead();
+                if (ready > 0 && group.isSetRead(relayWake.descriptor())) {
+                    relayWake.clear();
+                    // The wake alone: nothing to read, only the writes below to do.
+                    if (!group.isSetRead(controlChannel.getSocket()) &&
+                        !group.isSetRead(screenChannel.getSocket()))
+                        ready = 0;
+                }
                 if (ready > 0) {
                     onControl = true;
                     if (QSharedPointer<PData> packet = controlChannel.readIntoQueue()) {
@@ -118,7 +129,7 @@ void SessionCommunicator::doRelay() {
                 onControl = false;
                 if (screenChannel.hasDataToSend() && screenChannel.sendQueue())
                     pending = true;
-                group.timeout = pending ? 0 : 30;
+                group.timeout = pending ? 0 : relayWaitMillis.load();
                 checkExpireTime();
             }
         } catch (Exception& e) {
@@ -362,8 +373,8 @@ void SessionCommunicator::onSessionExpireInfo(const PData& packet) {
 
 namespace {
 
-int takeReceived(SessionChannel& channel, QSharedPointer<PData>& packet) {
-    QSharedPointer<PData> next = channel.receive();
+int takeReceived(SessionChannel& channel, QSharedPointer<PData>& packet, int ms) {
+    QSharedPointer<PData> next = channel.receive(ms);
     if (!next)
         return 0;
     const int length = next->data.getCount();
@@ -373,10 +384,10 @@ int takeReceived(SessionChannel& channel, QSharedPointer<PData>& packet) {
 
 } // namespace
 
-int SessionCommunicator::receiveControl(QSharedPointer<PData>& packet) {
-    return takeReceived(controlChannel, packet);
+int SessionCommunicator::receiveControl(QSharedPointer<PData>& packet, int ms) {
+    return takeReceived(controlChannel, packet, ms);
 }
 
-int SessionCommunicator::receiveScreen(QSharedPointer<PData>& packet) {
-    return takeReceived(screenChannel, packet);
+int SessionCommunicator::receiveScreen(QSharedPointer<PData>& packet, int ms) {
+    return takeReceived(screenChannel, packet, ms);
 }

@@ -288,7 +288,8 @@ void ViewerControlChannel::doRelay() {
             Thread::sleep(10);
             continue;
         }
-        if (session->receiveControl(packet) > 0)
+        // A packet ends the wait at once; only the stop is polled.
+        if (session->receiveControl(packet, 100) > 0)
             onPacket(packet);
     }
 }

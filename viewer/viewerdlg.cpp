@@ -2,6 +2,7 @@
 
 #include "runtime/datetime.h"
 #include "runtime/log.h"
+#include "runtime/stagetrace.h"
 #include "runtime/thread.h"
 #include "session/veskcursor.h"
 #include "viewer/iviewereventlistener.h"
@@ -657,6 +658,8 @@ void ViewerDlg::resizeEvent(QResizeEvent* e) {
 void ViewerDlg::paintEvent(QPaintEvent* e) {
     // Cleared first, so a request that comes while this paint runs gets a paint of its own.
     m_updatePending = false;
+    // The update this paint shows, for the sharing benchmark's stage table.
+    const int decoded = StageTrace::lastDecoded();
     if (m_bitmapNeedsUpdate)
         onUpdateBitmap();
     QPainter painter(this);
@@ -709,6 +712,10 @@ void ViewerDlg::paintEvent(QPaintEvent* e) {
     drawPause(&painter, pauseRect);
     if (m_blinkPhase >= 3)
         drawDisconnectIcon(&painter);
+    if (decoded >= 0 && decoded != m_tracedPaint) {
+        m_tracedPaint = decoded;
+        StageTrace::mark("painted", decoded);
+    }
 }
 
 void ViewerDlg::drawAlphaBlendBar(QPainter* painter, const QRect& r, const QColor& color,

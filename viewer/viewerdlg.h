@@ -324,6 +324,8 @@ private:
     std::atomic<bool> m_systemPause{false};
     std::atomic<bool> m_showRemotePointer{true};
     std::atomic<bool> m_updatePending{false};
+    // The last update a paint was traced for (GUI thread).
+    int m_tracedPaint = -1;
     std::atomic<bool> m_screenChanged{false};
     VideoFrame m_screenBitmap;
     QPixmap m_screenPixmap;

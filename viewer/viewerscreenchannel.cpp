@@ -2,6 +2,7 @@
 
 #include "runtime/datetime.h"
 #include "runtime/log.h"
+#include "runtime/stagetrace.h"
 #include "runtime/string.h"
 #include "runtime/text.h"
 #include "session/sessioncommands.h"
@@ -14,6 +15,8 @@ namespace {
 
 // 233: the code, the sequence byte and the six screen-info bytes.
 constexpr int kScreenInfoLength = 8;
+// A packet ends the relay's wait at once; the no-data deadline is in seconds.
+constexpr int kQuietWaitMillis = 100;
 // Answers carry the code and the sequence byte before their payload.
 constexpr int kAnswerHeader = 2;
 constexpr int kRequestingScreenStatus = 7;
@@ -124,10 +127,14 @@ void ViewerScreenChannel::doRelay() {
         }
         SessionCommunicator* session = communicator->getSession();
         QSharedPointer<PData> packet;
-        if (!session || session->receiveScreen(packet) <= 0) {
-            Thread::sleep(1);
+        if (!session) {
+            Thread::sleep(10);
             continue;
         }
+        // The receive waits on the channel, so an answer is taken up as soon as it arrives and a
+        // quiet channel costs few turns.
+        if (session->receiveScreen(packet, kQuietWaitMillis) <= 0)
+            continue;
         onPacket(packet);
     }
 }
@@ -186,10 +193,12 @@ void ViewerScreenChannel::onPacket(QSharedPointer<PData> packet) {
     case RESP_SCREEN_DATA_START_END:
         if (!decodable)
             break;
+        StageTrace::mark("received", length > 1 ? bytes[1] : 0);
         sendRequest(REQ_SCREEN_UPDATES);
         if (view)
             view->onDecodeBegin();
         onUpdateReceived(packet);
+        StageTrace::mark("decoded", length > 1 ? bytes[1] : 0);
         if (view)
             view->onDecodeCompleted();
         pictureReceived();
@@ -203,8 +212,10 @@ void ViewerScreenChannel::onPacket(QSharedPointer<PData> packet) {
     case RESP_SCREEN_DATA_END:
         if (!decodable)
             break;
+        StageTrace::mark("received", length > 1 ? bytes[1] : 0);
         sendRequest(REQ_SCREEN_UPDATES);
         onUpdateReceived(packet);
+        StageTrace::mark("decoded", length > 1 ? bytes[1] : 0);
         if (view)
             view->onDecodeCompleted();
         pictureReceived();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -100,4 +103,40 @@ TEST(X11ScreenGrabber, WithoutADisplaySetUpAndEveryGrabFailCleanly) {
     EXPECT_FALSE(grabber.grabDisplayRect(QRect(0, 0, 10, 10), pixels.data()));
     EXPECT_EQ(pixels[0], 7u);
     EXPECT_FALSE(grabber.initialize()) << "a later set-up tries again and fails the same way";
+}
+
+TEST(X11ScreenGrabber, HearsOfEveryChangeAfterAGrabAndOfNoneWithout) {
+    X11ScreenGrabber grabber;
+    ASSERT_TRUE(grabber.initialize());
+    // The test program's event loop exists, so the reports are heard as they come.
+    ASSERT_TRUE(grabber.watchesChanges());
+    std::vector<unsigned int> pixels(64 * 64);
+    const auto reportsUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            grabber.readChangeReports();
+        }
+        return done();
+    };
+
+    ASSERT_TRUE(grabber.grabDisplayRect(QRect(0, 0, 64, 64), pixels.data()));
+    const unsigned long long quiet = grabber.changeCount();
+    EXPECT_EQ(grabber.changeCountAtLastGrab(), quiet);
+    EXPECT_FALSE(reportsUntil([&] { return grabber.changeCount() != quiet; }))
+        << "nothing drew: no report";
+
+    // A window appears: reported once, however much it draws, until the next grab.
+    {
+        X11PatternWindow window(QString(), QRect(200, 100, 320, 192));
+        ASSERT_TRUE(window.isShown());
+        ASSERT_TRUE(reportsUntil([&] { return grabber.changeCount() != quiet; }));
+        const unsigned long long seen = grabber.changeCount();
+        ASSERT_TRUE(grabber.grabDisplayRect(QRect(0, 0, 64, 64), pixels.data()));
+        EXPECT_GE(grabber.changeCountAtLastGrab(), seen);
+
+        // After the grab, a move is a change of its own.
+        const unsigned long long grabbed = grabber.changeCount();
+        window.move(QPoint(600, 400));
+        EXPECT_TRUE(reportsUntil([&] { return grabber.changeCount() > grabbed; }));
+    }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QMap>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -32,6 +33,7 @@ public:
         return [this](int x, int y) { return shown.load()->pixels.items[y * kWidth + x]; };
     }
     void change() { shown.store(&second); }
+    void toggle() { shown.store(shown.load() == &first ? &second : &first); }
     const VideoFrame& current() const { return *shown.load(); }
 
 private:
@@ -188,4 +190,102 @@ TEST_F(PresenterViewerLoop, InputQueuedOnTheViewerIsPlayedOnThePresenterInOrder)
     loop.viewerComm.onControlEvent(&move);
     EXPECT_EQ(loop.viewerComm.queuedControlEvents(), 0);
     EXPECT_EQ(loop.server.remoteControlHolder(), 0);
+}
+
+namespace {
+
+// What one participant sent, as the server read it after the packet filter, per channel and in
+// order; the sequence byte of pulls and answers is left out (the viewer never compares it) and
+// so are the unchanged answers and the pulls and polls they answered, which a hold replaces.
+struct WireTrace {
+    QList<QByteArray> screen;
+    QList<QByteArray> control;
+};
+
+// The update answer without boxes: the one that repeats most among the presenter's answers.
+QByteArray unchangedAnswer(const SessionServer::Participant& presenter) {
+    QMap<QByteArray, int> answers;
+    for (const SessionServer::Packet& packet : presenter.received)
+        if (packet.channel == SessionServer::SCREEN && !packet.bytes.isEmpty() &&
+            static_cast<unsigned char>(packet.bytes[0]) == RESP_SCREEN_DATA_START_END)
+            ++answers[packet.bytes.left(1) + packet.bytes.mid(2)];
+    QByteArray unchanged;
+    for (auto it = answers.begin(); it != answers.end(); ++it)
+        if (it.value() > answers.value(unchanged))
+            unchanged = it.key();
+    return unchanged;
+}
+
+WireTrace traceOf(const SessionServer::Participant& party, bool fromPresenter,
+                  const QByteArray& unchanged) {
+    WireTrace trace;
+    QList<QByteArray> screen;
+    for (const SessionServer::Packet& packet : party.received) {
+        QByteArray bytes = packet.bytes;
+        if (bytes.isEmpty())
+            continue;
+        const unsigned char code = static_cast<unsigned char>(bytes[0]);
+        if (packet.channel == SessionServer::SCREEN) {
+            if (code == REQ_SCREEN_PING || code == RESP_SCREEN_PONG)
+                continue;
+            if ((code >= RESP_SCREEN_INFO && code <= RESP_SCREEN_PAUSE) || code == REQ_FULL_SCREEN ||
+                code == REQ_SCREEN_UPDATES)
+                bytes.remove(1, 1);
+            screen.append(bytes);
+        } else if (code != REQ_CONTROL_PING && code != RESP_CONTROL_PONG) {
+            // A poll or an answer that repeats the one before is one a hold replaces.
+            if ((code == REQ_MOUSE_INFO || code == RESP_MOUSE_INFO) && !trace.control.isEmpty() &&
+                trace.control.last() == bytes)
+                continue;
+            trace.control.append(bytes);
+        }
+    }
+    for (const QByteArray& bytes : screen) {
+        if (fromPresenter && bytes == unchanged)
+            continue;
+        // Update pulls in a row: the ones answered without boxes fall away.
+        if (!fromPresenter && !trace.screen.isEmpty() && bytes == trace.screen.last() &&
+            static_cast<unsigned char>(bytes[0]) == REQ_SCREEN_UPDATES)
+            continue;
+        trace.screen.append(bytes);
+    }
+    return trace;
+}
+
+} // namespace
+
+TEST_F(PresenterViewerLoop, HoldsLeaveTheWireAsItWasButForTheUnchangedAnswers) {
+    const auto run = [&](bool hold) {
+        grabber->setWatching(hold);
+        Loop loop(monitor.data());
+        EXPECT_TRUE(loop.ok);
+        loop.presenterComm.screenChannel().setHoldMillis(hold ? 1000 : 0);
+        loop.presenterComm.controlChannel().setHoldMillis(hold ? 1000 : 0);
+        EXPECT_TRUE(loop.viewShows(screen.current()));
+        EXPECT_TRUE(loop.view.waitFor("onMousePos 321 123 "));
+        // One change per step, each on the viewer's screen before the next; the changes happen
+        // on this thread, between the grabs the GUI thread makes.
+        for (int step = 0; step < 3; ++step) {
+            screen.toggle();
+            grabber->markChanged();
+            EXPECT_TRUE(loop.viewShows(screen.current())) << "step " << step;
+        }
+        return std::make_pair(loop.server.participant(loop.presenter.session.partyId),
+                              loop.server.participant(loop.viewerId));
+    };
+    const auto withoutHolds = run(false);
+    screen.toggle();  // the first picture again
+    const auto withHolds = run(true);
+    // Taken from the run without holds, where the unchanged answers come many times a second.
+    const QByteArray unchanged = unchangedAnswer(withoutHolds.first);
+    const auto before = std::make_pair(traceOf(withoutHolds.first, true, unchanged),
+                                       traceOf(withoutHolds.second, false, unchanged));
+    const auto after = std::make_pair(traceOf(withHolds.first, true, unchanged),
+                                      traceOf(withHolds.second, false, unchanged));
+
+    EXPECT_EQ(after.first.screen, before.first.screen) << "the presenter's screen answers";
+    EXPECT_EQ(after.first.control, before.first.control) << "the presenter's control packets";
+    EXPECT_EQ(after.second.screen, before.second.screen) << "the viewer's pulls";
+    EXPECT_EQ(after.second.control, before.second.control) << "the viewer's control packets";
+    EXPECT_GE(before.first.screen.size(), 4) << "a full screen and three changes";
 }

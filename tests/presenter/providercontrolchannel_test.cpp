@@ -184,6 +184,55 @@ TEST(ProviderControlChannel, RequestsStopsAndRefusalsOfRemoteControl) {
     EXPECT_EQ(sentWith(rig, {23}).size(), 2) << "nobody held control";
 }
 
+TEST(ProviderControlChannel, AnUnmovedPointerHoldsThePollWhileBatchesArePlayed) {
+    PresenterRig rig(false);
+    ASSERT_TRUE(rig.ok);
+    std::atomic<long long> now{0};
+    ProviderControlChannel& channel = rig.comm.controlChannel();
+    channel.setHoldClock([&] { return now.load(); });
+    rig.comm.attachSession(&rig.presenter.session);
+    rig.pointerX = 100;
+    rig.pointerY = 50;
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO), bytes({11, 0, 100, 0, 50, 0, 0, 0, 0, 0}));
+
+    // The same pointer: the poll waits, while batches are played and acknowledged at once.
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    ASSERT_TRUE(eventually([&] { return channel.heldPollCount() == 1; }));
+    rig.comm.startRemoteControl(rig.viewerId);
+    EXPECT_EQ(rig.viewer.next(REQ_START_REMOTE_CONTROL), idText(22, rig.viewerId));
+    const ControlEvent move(ControlEvent::WM_MOUSEMOVE, 0, ControlEvent::packPosition(7, 8), 0);
+    for (int i = 0; i < 3; ++i) {
+        rig.viewer.queue(batch({move}));
+        EXPECT_EQ(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK), bytes({25, 1}));
+    }
+    EXPECT_EQ(rig.injector->log().size(), 3u);
+    EXPECT_TRUE(rig.viewer.next(RESP_MOUSE_INFO, false, 300).isEmpty())
+        << "the recent-input flag alone is no news";
+    EXPECT_EQ(channel.heldPollCount(), 1);
+
+    // The pointer moves: answered at the next look.
+    rig.pointerX = 120;
+    now += 30;
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO).left(9), bytes({11, 0, 120, 0, 50, 0, 0, 0, 0}));
+
+    // Nothing moves: one answer when the hold is over, the same position.
+    rig.comm.stopRemoteControl();
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    ASSERT_TRUE(eventually([&] { return channel.heldPollCount() == 1; }));
+    now += 990;
+    EXPECT_TRUE(rig.viewer.next(RESP_MOUSE_INFO, false, 300).isEmpty());
+    now += 10;
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO).mid(0, 5), bytes({11, 0, 120, 0, 50}));
+    EXPECT_EQ(channel.heldPollCount(), 0);
+
+    // A pause answers a held poll at once.
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    ASSERT_TRUE(eventually([&] { return channel.heldPollCount() == 1; }));
+    rig.comm.setPaused(true);
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO), bytes({11, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST(ProviderControlChannel, ViewerClicksReachTheGuiThreadUnzoomedUnlessPointersAreOff) {
     PresenterRig rig;
     ASSERT_TRUE(rig.ok);

@@ -223,6 +223,111 @@ TEST(ProviderScreenChannel, DetachNeverWaitsForAFrameThatDoesNotCome) {
     EXPECT_TRUE(rig.recorder.screenPackets().isEmpty()) << "a pull given up gets no answer";
 }
 
+TEST(ProviderScreenChannel, AnUnchangedScreenHoldsTheUpdatePullUntilAChangeOrTheHoldsEnd) {
+    PresenterRig rig(false);
+    ASSERT_TRUE(rig.ok);
+    std::atomic<long long> now{50000};
+    ProviderScreenChannel& channel = rig.comm.screenChannel();
+    channel.setHoldClock([&] { return now.load(); });
+    rig.producer.watching = true;
+    rig.comm.attachSession(&rig.presenter.session);
+    VideoFrame frame = patternFrame(160, 96);
+    rig.producer.setFrame(frame);
+    DecodedPicture viewer;
+    for (const QByteArray& packet : rig.pull(REQ_FULL_SCREEN, 1))
+        viewer.feed(packet);
+
+    // Nothing heard of: the pull waits, without a grab.
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 2}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    const int grabs = rig.producer.captures.load();
+    EXPECT_TRUE(rig.answer(300).isEmpty());
+    EXPECT_EQ(rig.producer.captures.load(), grabs);
+
+    // The first change is answered at once, with its boxes.
+    VideoFrame::bar(frame.pixels.items, frame.width, frame.height, 10, 10, 50, 40, 0x345678);
+    rig.producer.setFrame(frame);
+    rig.producer.markChanged();
+    QList<QByteArray> answer = rig.answer();
+    ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
+    expectSequence(answer, 2);
+    for (const QByteArray& packet : answer)
+        viewer.feed(packet);
+    EXPECT_EQ(viewer.differences(frame), 0);
+
+    // Nothing changes: one answer once the hold is over, the one a grab gives (no boxes).
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 3}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    now += 999;
+    EXPECT_TRUE(rig.answer(300).isEmpty());
+    now += 1;
+    answer = rig.answer();
+    ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
+    expectSequence(answer, 3);
+    rig.comm.screenChannel().setHoldMillis(0);
+    const QList<QByteArray> unchanged = rig.pull(REQ_SCREEN_UPDATES, 4);
+    EXPECT_EQ(answer.value(0).mid(2), unchanged.value(0).mid(2))
+        << "the held answer is the answer an unheld pull gets";
+
+    // A change the notices missed still reaches the viewer at the hold's end.
+    rig.comm.screenChannel().setHoldMillis(1000);
+    VideoFrame::bar(frame.pixels.items, frame.width, frame.height, 80, 50, 120, 90, 0x00AA00);
+    rig.producer.setFrame(frame);
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 5}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    now += 1000;
+    for (const QByteArray& packet : rig.answer())
+        viewer.feed(packet);
+    EXPECT_EQ(viewer.differences(frame), 0);
+}
+
+TEST(ProviderScreenChannel, AHeldPullEndsAtAPauseAFullScreenRequestOrAFlush) {
+    PresenterRig rig(false);
+    ASSERT_TRUE(rig.ok);
+    std::atomic<long long> now{0};
+    ProviderScreenChannel& channel = rig.comm.screenChannel();
+    channel.setHoldClock([&] { return now.load(); });
+    rig.producer.watching = true;
+    rig.comm.attachSession(&rig.presenter.session);
+    rig.producer.setFrame(patternFrame(64, 32));
+    rig.pull(REQ_FULL_SCREEN, 1);
+
+    // A pause: the held pull gets the pause answer at once.
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 2}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    rig.comm.setPaused(true);
+    EXPECT_EQ(rig.answer().value(0), bytes({238, 2, '0', 0}));
+    rig.comm.setPaused(false);
+
+    // A full-screen request (a new zoom) answers it with a full screen.
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 4}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    rig.comm.forceScreenInit();
+    QList<QByteArray> answer = rig.answer();
+    EXPECT_EQ(PresenterRig::codes(answer), QStringLiteral("233 235"));
+    expectSequence(answer, 4);
+
+    // A flush drops it: no answer even when the hold is over, and the flush answers go out.
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 5}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    rig.server.inject(rig.presenter.id(), SessionServer::CONTROL, bytes({REQ_FLUSH, 7}));
+    ASSERT_TRUE(rig.server.waitForPacket(rig.presenter.id(), SessionServer::SCREEN,
+                                         RESP_SCREEN_FLUSH, 5000));
+    ASSERT_TRUE(eventually([&] { return !channel.isHoldingPull(); }));
+    now += 5000;
+    EXPECT_TRUE(rig.answer(500).isEmpty());
+    for (const QByteArray& packet : rig.recorder.screenPackets())
+        EXPECT_NE(packet.left(2), bytes({235, 5})) << "the flushed pull got an answer";
+
+    // A stop leaves a held pull unanswered; the next relay starts afresh.
+    rig.viewer.queue(bytes({REQ_FULL_SCREEN, 6}), true);
+    rig.answer();
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 7}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    rig.comm.detachSession();
+    EXPECT_FALSE(channel.isHoldingPull());
+}
+
 TEST(ProviderScreenChannel, CheckQuadrantFindsARowThatDiffers) {
     VideoFrame a = patternFrame(64, 64);
     VideoFrame b = a;

@@ -47,6 +47,7 @@ public:
         if (neverReady)
             return nullptr;
         std::lock_guard<std::mutex> lock(mutex);
+        frameCount = count.load();
         // A grab writes the producer's own frame, as the capturers do.
         frame.pixels.setCount(next.width * next.height);
         frame.width = next.width;
@@ -58,8 +59,25 @@ public:
     }
     VideoFrame* getLastScreen() override { return &frame; }
     bool isExternalCapturerFailed() override { return externalFailed.load(); }
+    bool watchesChanges() override { return watching.load(); }
+    unsigned long long changeCount() override { return count.load(); }
+    unsigned long long changeCountOfLastScreen() override { return frameCount.load(); }
+    void setChangeListener(std::function<void()> callback) override {
+        std::lock_guard<std::mutex> lock(listenerMutex);
+        listener = std::move(callback);
+    }
+    // A change notice, as the X server's damage report would give it.
+    void markChanged() {
+        ++count;
+        std::lock_guard<std::mutex> lock(listenerMutex);
+        if (listener)
+            listener();
+    }
 
     VideoFrame frame;
+    std::atomic<bool> watching{false};
+    std::atomic<unsigned long long> count{0};
+    std::atomic<unsigned long long> frameCount{0};
     std::atomic<bool> resolutionChanged{false};
     std::atomic<bool> externalFailed{false};
     std::atomic<bool> neverReady{false};
@@ -69,6 +87,8 @@ public:
 private:
     std::mutex mutex;
     VideoFrame next;
+    std::mutex listenerMutex;
+    std::function<void()> listener;
 };
 
 // Records the presenter callbacks (and the session events the tests look at) as lines.

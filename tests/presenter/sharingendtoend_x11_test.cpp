@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
@@ -102,31 +103,46 @@ public:
              !viewer->waitForLine(QStringLiteral("FIRST_SCREEN"), kPictureMs).isEmpty();
     }
 
-    // The viewer's bitmap, dumped through the tool.
-    QImage viewerBitmap() {
+    // A further viewer of the same session, on an X server of its own; false when it showed no
+    // first picture.
+    bool addViewer(const QStringList& options) {
+        c = std::make_unique<XvfbServer>();
+        second = std::make_unique<ToolProcess>(
+            QStringLiteral("pandello-sharepeer"),
+            QStringList{QStringLiteral("view"), QStringLiteral("--url"), url,
+                        QStringLiteral("--key"), key} +
+                options,
+            onDisplay(c->displayName()));
+        return !second->waitForLine(QStringLiteral("FIRST_SCREEN"), kPictureMs).isEmpty();
+    }
+
+    // A viewer's bitmap (the first viewer's unless told), dumped through the tool.
+    QImage viewerBitmap(ToolProcess* which = nullptr) {
+        ToolProcess& tool = which ? *which : *viewer;
         const QString file = folder.filePath(QStringLiteral("bitmap-%1.png").arg(++dumps));
-        viewer->send(QStringLiteral("dump ") + file);
-        if (viewer->waitForLine(QStringLiteral("DUMPED ") + file, 20000).isEmpty())
+        tool.send(QStringLiteral("dump ") + file);
+        if (tool.waitForLine(QStringLiteral("DUMPED ") + file, 20000).isEmpty())
             return QImage();
         return QImage(file);
     }
     // Waits until the viewer's bitmap equals display A's screen; the last difference count.
-    int differencesUntilEqual(int ms = kPictureMs) {
+    int differencesUntilEqual(int ms = kPictureMs, ToolProcess* which = nullptr) {
         X11Client screenA(a.displayName());
         int last = -1;
         eventuallyTrue(
             [&] {
-                last = rgbDifferences(viewerBitmap(), screenA.grabScreen());
+                last = rgbDifferences(viewerBitmap(which), screenA.grabScreen());
                 return last == 0;
             },
             ms);
         return last;
     }
     QString failure() const {
-        return QStringLiteral("\nservice:\n%1\npresenter:\n%2\nviewer:\n%3")
+        return QStringLiteral("\nservice:\n%1\npresenter:\n%2\nviewer:\n%3\nsecond viewer:\n%4")
             .arg(service ? service->output() : QString(),
                  presenter ? presenter->output() : QString(),
-                 viewer ? viewer->output() : QString());
+                 viewer ? viewer->output() : QString(),
+                 second ? second->output() : QString());
     }
 
     XvfbServer a;
@@ -135,6 +151,8 @@ public:
     std::unique_ptr<ToolProcess> service;
     std::unique_ptr<ToolProcess> presenter;
     std::unique_ptr<ToolProcess> viewer;
+    std::unique_ptr<XvfbServer> c;
+    std::unique_ptr<ToolProcess> second;
     QString url;
     QString key;
     bool ok = false;
@@ -237,4 +255,52 @@ TEST_F(SharingEndToEnd, APresenterWhoEndsTheSessionEndsTheViewerToo) {
     EXPECT_EQ(sharing.viewer->waitForExit(20000), 0) << sharing.failure().toStdString();
     EXPECT_EQ(sharing.presenter->waitForExit(20000), 0) << sharing.failure().toStdString();
     EXPECT_EQ(sharing.service->finish(20000), 0) << sharing.failure().toStdString();
+}
+
+TEST_F(SharingEndToEnd, TwoViewersEachShowThePresentersScreenThroughEveryChange) {
+    const QStringList options{QStringLiteral("--geometry"), QStringLiteral("960x540+0+0")};
+    Sharing sharing({}, options);
+    ASSERT_TRUE(sharing.a.isRunning() && sharing.b.isRunning());
+    X11PatternWindow background(sharing.a.displayName(), QRect(64, 64, 640, 384));
+    ASSERT_TRUE(background.isShown());
+    ASSERT_TRUE(sharing.ok) << sharing.failure().toStdString();
+    ASSERT_TRUE(sharing.addViewer(options)) << sharing.failure().toStdString();
+    ToolProcess* first = sharing.viewer.get();
+    ToolProcess* second = sharing.second.get();
+    const auto bothEqual = [&](const char* step) {
+        // Each viewer pulls on its own; whichever pulled first, both end with A's screen.
+        EXPECT_EQ(sharing.differencesUntilEqual(kPictureMs, first), 0)
+            << step << ", first viewer" << sharing.failure().toStdString();
+        EXPECT_EQ(sharing.differencesUntilEqual(kPictureMs, second), 0)
+            << step << ", second viewer" << sharing.failure().toStdString();
+    };
+    bothEqual("joined");
+    {
+        X11PatternWindow drawn(sharing.a.displayName(), QRect(900, 520, 256, 192));
+        ASSERT_TRUE(drawn.isShown());
+        bothEqual("drawn");
+        drawn.move(QPoint(1216, 704));
+        bothEqual("moved");
+    }
+    bothEqual("closed");
+
+    // Text typed into a terminal on A, where the terminal program is installed.
+    QProcess terminal;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), sharing.a.displayName());
+    terminal.setProcessEnvironment(environment);
+    terminal.start(QStringLiteral("xterm"),
+                   {QStringLiteral("-geometry"), QStringLiteral("40x4+200+600"),
+                    QStringLiteral("-e"), QStringLiteral("cat")});
+    if (terminal.waitForStarted(5000)) {
+        X11Client screenA(sharing.a.displayName());
+        QThread::msleep(1000);
+        screenA.movePointer(300, 640);
+        for (const QString& letter : {QStringLiteral("h"), QStringLiteral("i"), QStringLiteral("x")})
+            screenA.type({}, letter);
+        bothEqual("typed");
+        terminal.kill();
+        terminal.waitForFinished(5000);
+        bothEqual("terminal closed");
+    }
 }

@@ -117,6 +117,31 @@ TEST_F(SessionCommunicatorTest, ServerPingsAreAnsweredAndSilenceSendsPings) {
     EXPECT_TRUE(sawPong);
 }
 
+TEST_F(SessionCommunicatorTest, QueuedPacketLeavesWithoutWaitingOutTheSelect) {
+    Member viewer(server);
+    // A wait far longer than the test's patience: only the wake can bring the packet out.
+    viewer.session.setRelayWaitForTests(60000);
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    const int id = viewer.session.partyId;
+    // The join's notices have arrived and been read: the loop waits on quiet sockets.
+    ASSERT_TRUE(viewer.listener.waitFor(QStringLiteral("onPartyJoined AB %1").arg(id)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    QByteArray poll(1, char(REQ_MOUSE_INFO));
+    poll.append(char(1));
+    viewer.session.controlChannel.send(QSharedPointer<PData>::create(
+        reinterpret_cast<const unsigned char*>(poll.constData()), poll.size()));
+    EXPECT_TRUE(server.waitForPacket(id, SessionServer::CONTROL, REQ_MOUSE_INFO, 20000));
+    viewer.session.screenChannel.send(
+        QSharedPointer<PData>::create(static_cast<unsigned char>(REQ_SCREEN_PING)));
+    EXPECT_TRUE(server.waitForPacket(id, SessionServer::SCREEN, REQ_SCREEN_PING, 20000));
+
+    // A state moved by another thread ends the wait as well: the leave is confirmed.
+    viewer.session.leaveSession();
+    EXPECT_TRUE(viewer.listener.waitFor("onSessionLeft", 20000));
+}
+
 TEST_F(SessionCommunicatorTest, SilenceGivesTheConnectionUpAndReconnects) {
     server.setAnswerPings(false);
     Member viewer(server);

@@ -816,40 +816,50 @@ void SessionServer::forwardControl(int party, unsigned char code, const QByteArr
 
 SessionServer::Pull SessionServer::nextPullLocked() {
     outstandingPull = Pull();
-    while (!queuedPulls.empty()) {
-        Pull next = queuedPulls.front();
-        queuedPulls.erase(queuedPulls.begin());
-        auto found = participants.find(next.party);
-        if (found != participants.end() && !found->second.gone) {
-            outstandingPull = next;
-            return next;
-        }
-    }
-    return Pull();
+    Pull next = pendingPull;
+    pendingPull = Pull();
+    auto found = participants.find(next.party);
+    if (!next.party || found == participants.end() || found->second.gone)
+        return Pull();
+    outstandingPull = next;
+    return next;
 }
 
 void SessionServer::forwardScreen(int party, unsigned char code, const QByteArray& bytes) {
-    int target = 0;
+    std::vector<int> targets;
     Pull next;
     {
         std::lock_guard<std::mutex> lock(mutex);
         const int presenting = presenterLocked();
         if ((code == 226 || code == 227) && party != presenting) {
+            streamViewers.insert(party);
             if (outstandingPull.party) {
-                queuedPulls.push_back({party, bytes});
+                // Every answer reaches every viewer, so one pull stands for all that wait; a
+                // full screen asked for wins over updates.
+                if (!pendingPull.party || code == 226)
+                    pendingPull = {party, bytes};
                 return;
             }
             outstandingPull = {party, bytes};
-            target = presenting;
+            targets.push_back(presenting);
         } else if (code >= 233 && code <= 238 && party == presenting && outstandingPull.party &&
                    sequenceOf(bytes) == sequenceOf(outstandingPull.bytes)) {
-            target = outstandingPull.party;
+            // The presenter encodes against the one picture it sent last, so each viewer needs
+            // every answer: a viewer that missed one would lack its boxes for good.
+            for (int viewer : streamViewers) {
+                auto found = participants.find(viewer);
+                if (found != participants.end() && !found->second.gone)
+                    targets.push_back(viewer);
+            }
             if (code == 235 || code == 237 || code == 238)
                 next = nextPullLocked();
         }
     }
-    if (target == 0 || !sendTo(target, SCREEN, bytes))
+    if (targets.empty())
         ++droppedForwards;
+    for (int target : targets)
+        if (!sendTo(target, SCREEN, bytes))
+            ++droppedForwards;
     if (next.party)
         sendTo(presenter(), SCREEN, next.bytes);
 }

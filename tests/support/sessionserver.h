@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -202,8 +203,8 @@ private:
     // Control and screen forwarding between the presenter and the viewers.
     void forwardControl(int party, unsigned char code, const QByteArray& bytes);
     void forwardScreen(int party, unsigned char code, const QByteArray& bytes);
-    // Under `mutex`: ends the outstanding pull and picks the next queued one of a participant
-    // still there; returns it (party 0 when none) for the caller to send outside the lock.
+    // Under `mutex`: ends the outstanding pull and makes the pending one (of a participant still
+    // there) outstanding; returns it (party 0 when none) for the caller to send outside the lock.
     struct Pull {
         int party = 0;
         QByteArray bytes;
@@ -215,7 +216,10 @@ private:
     std::vector<int> batchAskers;
     int controlHolder = 0;
     Pull outstandingPull;
-    std::vector<Pull> queuedPulls;
+    // The pull that goes out when the outstanding answer has ended (the oldest waiting, or a
+    // full-screen pull), and the viewers that take part in the screen exchange.
+    Pull pendingPull;
+    std::set<int> streamViewers;
     std::atomic<int> droppedForwards{0};
 
 public:

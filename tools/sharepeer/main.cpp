@@ -238,6 +238,7 @@ int present(const Options& options) {
     session.stop(true);
     session.setEventListener(nullptr);
     listener.setCommunicator(nullptr);
+    comm.setScreenProducer(nullptr);
     monitor.clear();
     DesktopMonitor::releaseInstance();
     return left ? 0 : 1;
