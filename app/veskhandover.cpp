@@ -111,6 +111,11 @@ void Vesk::onStartPresenter() {
     createAndSetUserInfo();
     if (desktopMonitor)
         desktopMonitor->capturerBase().startCapturing();
+    // Hidden in its normal state, so it comes back as a normal window when this participant
+    // views again; the window that follows it hears no show meanwhile.
+    viewerDlg.setPresenterSwitch(true);
+    viewerDlg.goNormalScreen();
+    viewerDlg.setPresenterSwitch(false);
     viewerDlg.hide();
     setGroupChatMenuStatus(groupChatEnabled.load(), true);
     trayManager.setAppropriateIconAndTooltip(true);

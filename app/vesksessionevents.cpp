@@ -361,6 +361,12 @@ void Vesk::onFirstScreenReceived(quint64, quint64) {
     callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "showPanel()", "showPanel");
     setPageOf(panelOf(Panel::PanelID::SessionInformation), 1, true);
     setViewerWindowTitle();
+    // The main window goes to an edge of the desktop and the viewer window takes the rest; a
+    // hidden main window takes no room.
+    QWidget* mainWindow = nullptr;
+    if (MainWindow::exists() && MainWindow::Instance()->isVisible())
+        mainWindow = MainWindow::Instance().data();
+    viewerDlg.resetWindowPosition(mainWindow);
     viewerDlg.showFirstScreenReceived();
     if (MainWindow::exists())
         MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();

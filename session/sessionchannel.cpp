@@ -152,6 +152,11 @@ QSharedPointer<PData> SessionChannel::receive() {
     return receiveList.takeFirst();
 }
 
+int SessionChannel::receivedCount() {
+    std::lock_guard<Monitor> guard(receiveMonitor);
+    return receiveList.size();
+}
+
 void SessionChannel::flush() {
     emptySendQueue();
     emptyReceiveQueue();

@@ -1,5 +1,6 @@
 // The built program started as a user would: a home of its own, the connection log on, the
 // window hidden with "-asp"; it initialises, runs its threads and quits cleanly on SIGTERM.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,8 +11,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
+#include "platform/cursorsource.h"
+#include "session/sessioncommands.h"
 #include "tests/support/toolprocess.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +255,78 @@ TEST(ProgramLanguage, OnAGermanSystemAFreshHomeStoresAndAppliesGerman) {
     QFile settings(run.configDir + QStringLiteral("/config.ini"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("LANGUAGE=de\n"));
+}
+
+// The program presents on its own X server while a scripted viewer asks for the pointer: the
+// mouse information names the shape shown, and that shape's answer is the X server's pointer.
+TEST(ProgramPresenting, AnswersAViewersPointerRequestsWithTheXServersPointer) {
+    // The free account the program creates with is keyed by the partner access code.
+    const QByteArray accessCode("PROGRAMTEST00000001");
+    const QString partnerPassword = QString::fromLatin1(
+        QCryptographicHash::hash(accessCode, QCryptographicHash::Md5).toHex().toUpper());
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + partnerPassword});
+    const QString serviceLine = service.waitForLine(QStringLiteral("web service: "));
+    ASSERT_FALSE(serviceLine.isEmpty()) << service.output().toStdString();
+    const QByteArray url = serviceLine.section(QLatin1Char(' '), 2).toUtf8();
+
+    ProgramRun run(QStringLiteral("xcb"));
+    ProgramRun::writeFile(run.configDir + QStringLiteral("/config.ini"),
+                          "[General]\nAddressOfWebDb=" + url + "\nAddressOfWebDb2=" + url +
+                              "\nPartnerAccessCode=" + accessCode +
+                              "\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
+    run.start({QStringLiteral("-asp"), QStringLiteral("-c"), QStringLiteral("-s"),
+               QStringLiteral("314159265")});
+    const QString created = service.waitForLine(QStringLiteral("create "), 60000);
+    ASSERT_FALSE(created.isEmpty()) << run.logLines().join('\n').toStdString();
+    const QString key = created.section(QLatin1Char(' '), 1, 1);
+
+    QTemporaryDir pool;
+    ToolProcess viewer(QStringLiteral("pandello-sessionpeer"),
+                       {QStringLiteral("join"), QStringLiteral("--url"), QString::fromUtf8(url),
+                        QStringLiteral("--pool"), pool.path(), QStringLiteral("--key"), key,
+                        QStringLiteral("--name"), QStringLiteral("Ann")});
+    ASSERT_FALSE(viewer.waitForLine(QStringLiteral("JOINED"), 60000).isEmpty())
+        << viewer.output().toStdString();
+
+    // Mouse information: command, x and y (16 bits each), the shape id (32 bits), recent input.
+    viewer.send(QStringLiteral("control %1").arg(int(REQ_MOUSE_INFO) * 256 + 1, 4, 16, QLatin1Char('0')));
+    const QString info = viewer.waitForLine(
+        QStringLiteral("CONTROL %1").arg(int(RESP_MOUSE_INFO), 2, 16, QLatin1Char('0')), 60000);
+    ASSERT_FALSE(info.isEmpty()) << viewer.output().toStdString();
+    const QByteArray answer = QByteArray::fromHex(info.section(QLatin1Char(' '), 1).toLatin1());
+    ASSERT_EQ(answer.size(), 10);
+    const QByteArray shapeId = answer.mid(5, 4);
+    EXPECT_NE(shapeId, QByteArray(4, '\0'));
+
+    viewer.send(QStringLiteral("module %1 presenter %2")
+                    .arg(int(REQ_MOUSE_CURSOR))
+                    .arg(QString::fromLatin1(shapeId.toHex())));
+    const QString shapeLine =
+        viewer.waitForLine(QStringLiteral("SYSMODULE %1 ").arg(int(RESP_MOUSE_CURSOR)), 60000);
+    ASSERT_FALSE(shapeLine.isEmpty()) << viewer.output().toStdString();
+    const QByteArray reply = QByteArray::fromHex(shapeLine.section(QLatin1Char(' '), 3).toLatin1());
+    // The id, then kind (8 bits), width, height, hot spot x and y, byte count (16 bits each) and
+    // the pixels, each 0xAARRGGBB least significant byte first.
+    ASSERT_GE(reply.size(), 4 + 11);
+    EXPECT_EQ(reply.left(4), shapeId);
+    const auto word = [&reply](int at) {
+        return (int(uchar(reply[at])) << 8) | int(uchar(reply[at + 1]));
+    };
+    platform::CursorSource::Shape shown;
+    ASSERT_TRUE(platform::CursorSource::x11()->read(shown));
+    EXPECT_EQ(word(5), shown.width);
+    EXPECT_EQ(word(7), shown.height);
+    EXPECT_EQ(word(9), shown.hotX);
+    EXPECT_EQ(word(11), shown.hotY);
+    ASSERT_EQ(word(13), shown.width * shown.height * 4);
+    ASSERT_EQ(reply.size(), 4 + 11 + word(13));
+    std::vector<uint32_t> pixels(size_t(shown.width) * shown.height);
+    std::memcpy(pixels.data(), reply.constData() + 15, pixels.size() * 4);
+    EXPECT_EQ(pixels, shown.pixels);
+
+    viewer.send(QStringLiteral("quit"));
+    EXPECT_EQ(run.terminate(), 0) << run.logLines().join('\n').toStdString();
 }
 
 // The local web service and session server of the tools, with a presenter in a session.
