@@ -1088,7 +1088,8 @@ void ViewerDlg::forgetMaximisedRects() {
 }
 
 void ViewerDlg::followNormalRect() {
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+    if (m_holdNormalRect ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         return;
     if (width() > 0 && height() > 0)
         setNormalRect(QRect(pos(), size()));
@@ -1227,12 +1228,17 @@ void ViewerDlg::goNormalScreen() {
     else
         flags |= Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+    // Changing the flags hides the window, and a platform may show it again elsewhere: that
+    // place is not the user's.
+    m_holdNormalRect = true;
     setWindowFlags(flags);
     raise();
     activateWindow();
     redraw();
-    // Changing the flags hid the window.
     show();
+    m_holdNormalRect = false;
+    if (pos() != m_normalRect.topLeft() || size() != m_normalRect.size())
+        restoreNormalScreenRect();
 }
 
 void ViewerDlg::onButtonClick(int id) {

@@ -364,6 +364,8 @@ private:
     qint64 m_normalRectTime = 0;
     QList<TimedRect> m_earlierNormalRects;
     bool m_placeWhenFramed = false;
+    // While the window is shown again after its flags changed.
+    bool m_holdNormalRect = false;
     QString m_title;
     QScrollBar* m_verticalBar = nullptr;
     QScrollBar* m_horizontalBar = nullptr;

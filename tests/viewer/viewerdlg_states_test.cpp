@@ -223,7 +223,7 @@ TEST_F(WindowStates, LeavingFullScreenReturnsToTheRectangleBeforeItAfterAMoveOrA
                                              QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ")});
     ASSERT_TRUE(serveUntilFullScreen(viewer, true));
     EXPECT_EQ(viewer.normalScreenRect(), QRect(300, 200, 640, 360));
-    // Where the window goes back to is the manager's to carry out; without one the size shows it.
+    // Without a manager to carry the place out after a maximise, the size shows the rectangle.
     manager.setWindowStates(viewer.winId(), {});
     viewer.goNormalScreen();
     EXPECT_TRUE(serveEventsUntil([&] { return viewer.size() == QSize(640, 360); }));
