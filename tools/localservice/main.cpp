@@ -161,13 +161,15 @@ int main(int argc, char** argv) {
     });
     // Every other request of the program (profiles, scheduled sessions, voice and telephone
     // credentials, dial-in lists, the sign-up page) gets the catalogue's answer.
-    CatalogueService catalogue(*web);
+    auto catalogue = std::make_unique<CatalogueService>(*web);
     for (const auto& account : accounts)
         web->addAccount(account.first, account.second);
 
     say(QStringLiteral("web service: %1").arg(web->url()));
     say(QStringLiteral("session server: 127.0.0.1:%1").arg(server->port()));
     serveCommands(*server, stopFd);
+    // The catalogue takes its handlers off the web service, which must still be there.
+    catalogue.reset();
     web.reset();
     server.reset();
     ::close(stopFd);
