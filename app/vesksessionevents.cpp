@@ -341,6 +341,7 @@ void Vesk::onWaitingOrganizer(const QByteArray& sessionXml) {
 }
 
 void Vesk::onFirstScreenReceived(quint64, quint64) {
+    logInfo("Vesk::onFirstScreenReceived");
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     ParticipantsManager& list = ParticipantsManager::participantsManager;
     const int presenterId = sessionCommunicator.presenterId.load();
@@ -423,8 +424,12 @@ void Vesk::onSessionLeft(quint64, quint64) {
     setStartParameters(false);
     // A new create or join may already be under way; its state is not this session's.
     if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {
+        const bool wasViewing = viewing.load();
         clearSession(false, nullptr, false);
         leaveSessionState(true);
+        // A viewer who left can join again at once.
+        if (wasViewing)
+            emit setPanelJoinStateJoinSession();
     }
     clearChatHistory();
 }
