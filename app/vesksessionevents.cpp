@@ -421,6 +421,9 @@ void Vesk::onDisconnectedByPresenter(quint64, quint64) {
 }
 
 void Vesk::onSessionLeft(quint64, quint64) {
+    // The exit's own leave: the program is going, and its windows and tray with it.
+    if (exiting.load())
+        return;
     setStartParameters(false);
     // A new create or join may already be under way; its state is not this session's.
     if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {

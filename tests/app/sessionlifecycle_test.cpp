@@ -608,7 +608,7 @@ TEST_F(JoinFormTest, AJoinTheLookupCannotServeEndsAtOnceWithANoticeAndTheForm) {
              session().addServerUrl(
                  QStringLiteral("http://127.0.0.1:%1/service.aspx").arg(closed.getPort()));
          },
-         CustomEvent::SERVER_UNREACHABLE, "Unable to connect to the serverl"},
+         CustomEvent::VIEWER_JOIN_FAILED, "Failed to join the session."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -435,11 +435,17 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
     const QString key = QStringLiteral("123456789");
-    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
+    // The update check asks the local service too, not a host of the outside world.
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\nAddressOfUpdates=" +
+                               url.section(QLatin1Char('/'), 0, 2).toUtf8() + "\n";
+    // Qt's D-Bus tray keeps some of its menu objects until the process ends.
+    const QString noLeakCheck =
+        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
 
     ProgramRun anna(QStringLiteral("xcb"));
     anna.pointAt(url, general);
     anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
     anna.start({QStringLiteral("-c"), QStringLiteral("-s"), key, QStringLiteral("-n"),
                 QStringLiteral("Anna")});
     ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, kStepMs).isEmpty())
@@ -477,13 +483,19 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
         viewer = largestWindowOf(bob.process);
         return !viewer.id.isEmpty();
     })) << "Bob's viewer window";
+    // Bob puts his viewer window on the right half of the screen, the probe goes on the left.
     const QSize screen(1920, 1080);
-    QRect probeArea(40, 40, 320, 200);
-    if (viewer.geometry.intersects(probeArea))
-        probeArea.moveTo(40, screen.height() - 240);
-    if (viewer.geometry.intersects(probeArea))
-        probeArea.moveTo(screen.width() - 360, 40);
-    ASSERT_FALSE(viewer.geometry.intersects(probeArea)) << "no room beside the viewer";
+    const QRect right(960, 0, 960, 540);
+    xdotool({QStringLiteral("windowsize"), viewer.id, QString::number(right.width()),
+             QString::number(right.height())});
+    xdotool({QStringLiteral("windowmove"), viewer.id, QString::number(right.x()),
+             QString::number(right.y())});
+    ASSERT_TRUE(waitUntil([&] {
+        viewer = largestWindowOf(bob.process);
+        return viewer.geometry == right;
+    })) << viewer.geometry.x() << "," << viewer.geometry.y() << " " << viewer.geometry.width()
+        << "x" << viewer.geometry.height();
+    const QRect probeArea(40, 40, 320, 200);
     const QRgb probeColour = 0x3060C0;
     X11ProbeWindow probe(QString::fromLocal8Bit(qgetenv("DISPLAY")), probeArea, probeColour);
     ASSERT_TRUE(probe.isShown());
@@ -523,8 +535,8 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
         << anna.logLines().join('\n').toStdString();
     EXPECT_EQ(bob.terminate(), 0);
 
-    EXPECT_EQ(errorLines(anna), QStringList());
-    EXPECT_EQ(errorLines(bob), QStringList());
+    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
 }
 
 } // namespace
