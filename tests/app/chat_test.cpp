@@ -60,6 +60,20 @@ protected:
     void allowChat(bool allowed) {
         controller->getSessionSettings().getUserFeatures()->setChatEnabled(allowed);
     }
+    void TearDown() override {
+        if (listening) {
+            controller->getProviderCommunicator().detachSession();
+            controller->getProviderCommunicator().setListener(&g_nullProviderEventListener);
+        }
+        ControllerSessionRig::TearDown();
+    }
+    // The listener the controller's initialisation gives the presenter side, so that what peers
+    // send reaches the controller.
+    void listen() {
+        g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
+        controller->getProviderCommunicator().setListener(&g_providerEventListener);
+        listening = true;
+    }
     // Every listed participant may chat.
     void chatRights() {
         for (int i = 0; i < list().getParticipantsCount(); ++i)
@@ -69,6 +83,7 @@ protected:
         return controller->getBlinkingManager().isBlinking(panel->getToolbarButton());
     }
     QSharedPointer<ChatPanel> panel;
+    bool listening = false;
 };
 
 TEST_F(ChatControllerTest, AReceivedTextIsShownInItsPartsAndTheChatButtonBlinks) {
@@ -134,6 +149,7 @@ TEST_F(ChatControllerTest, GroupChatDecisionsReachEachRecipientAndTheWidget) {
 }
 
 TEST_F(ChatControllerTest, LinesTravelBothWaysWithTheirPayloadsAndTheSendersStamp) {
+    listen();
     ASSERT_TRUE(startSession(0));
     Peer* ann = join(QStringLiteral("Ann"));
     Peer* bob = join(QStringLiteral("Bob"));

@@ -148,11 +148,15 @@ void run() {
     QMenu* menu = widget->settingsButton()->menu();
     menu->move(wheel->mapToGlobal(QPoint(0, wheel->height())));
     runEventsFor(300);
-    QPixmap chatPicture = widget->grab();
+    // The menu is a window of its own: drawn where it stands beside the widget.
+    const QRect menuPlace(widget->mapFromGlobal(menu->pos()), menu->size());
+    const QRect canvas = widget->rect().united(menuPlace);
+    QPixmap chatPicture(canvas.size());
+    chatPicture.fill(QColor(0xd0, 0xd0, 0xd0));
     {
-        // The menu is a window of its own: drawn where it stands over the widget.
         QPainter painter(&chatPicture);
-        painter.drawPixmap(widget->mapFromGlobal(menu->pos()), menu->grab());
+        painter.drawPixmap(-canvas.topLeft(), widget->grab());
+        painter.drawPixmap(menuPlace.topLeft() - canvas.topLeft(), menu->grab());
     }
     report(chatPicture.save(QStringLiteral("/tmp/pandello-chat.png")), "/tmp/pandello-chat.png");
     menu->hide();

@@ -38,6 +38,17 @@ double formWidthFactor() {
     return DPITools::getWScaleFactorDPI() * MainWindow::WINDOW_WIDTH / ChatWidget::FORM_WIDTH;
 }
 
+// The user moved the focus into the input (a click, Tab, a shortcut). The focus the widget takes
+// when shown, and that of the window being activated, which comes later on X11, leave the
+// placeholder in place.
+bool userFocus(const QEvent* event) {
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 QString screenNameOf(int id) {
     const QSharedPointer<ParticipantInfo> participant =
         ParticipantsManager::participantsManager.getParticipantById(id);
@@ -167,6 +178,9 @@ void ChatWidget::setupForm() {
     m_textEditChatSend->setGeometry(9, 107, 231, 25);
     m_textEditChatSend->setFrameShape(QFrame::StyledPanel);
     m_textEditChatSend->setAcceptRichText(false);
+    // One line shows in the input's height; longer texts scroll with the cursor.
+    m_textEditChatSend->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textEditChatSend->document()->setDocumentMargin(2);
     m_textEditChatReceived = new QCustomTextEdit(this);
     m_textEditChatReceived->setObjectName(QStringLiteral("m_textEditChatReceived"));
     m_textEditChatReceived->setGeometry(9, 25, 231, 80);
@@ -203,7 +217,9 @@ void ChatWidget::setupObjectsWithScaleFactorDPI() {
 }
 
 void ChatWidget::initControls() {
-    updateChatColor(SessionPanelsHost::colourOf(SessionPanelsHost::own()));
+    // Asked only for a participant: the first request for an id assigns it a colour.
+    const int own = SessionPanelsHost::own();
+    updateChatColor(own > 0 ? SessionPanelsHost::colourOf(own) : QColor(Qt::black));
     m_maxTextLength = MAX_TEXT_LENGTH;
     m_btnChatSettings->initialize(this, SessionPanelsHost::flag(&SessionPanelsHost::groupChatEnabled),
                                   SessionPanelsHost::flag(&SessionPanelsHost::isPresenterRole));
@@ -278,7 +294,7 @@ bool ChatWidget::eventFilter(QObject* watched, QEvent* event) {
     if (!input)
         return IPanelWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::FocusIn || type == QEvent::KeyPress)
+    if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || userFocus(event))
         deleteInitialChatText();
     if (type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -231,6 +231,10 @@ TEST_F(ChatTest, ThePlaceholderIsGreyLeavesAtTheFirstClickAndComesBackTranslated
     QTextCursor start(chat->input()->document());
     start.movePosition(QTextCursor::NextCharacter);
     EXPECT_EQ(start.charFormat().foreground().color(), QColor(Qt::gray));
+    // The window's activation gives the input the focus: the placeholder stays.
+    QFocusEvent activation(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(chat->input(), &activation);
+    EXPECT_TRUE(chat->isPlaceholderShown());
     QTest::mouseClick(chat->input()->viewport(), Qt::LeftButton);
     EXPECT_FALSE(chat->isPlaceholderShown());
     EXPECT_TRUE(chat->input()->toPlainText().isEmpty());
@@ -244,6 +248,13 @@ TEST_F(ChatTest, ThePlaceholderIsGreyLeavesAtTheFirstClickAndComesBackTranslated
     chat->hide();
     chat->show();
     EXPECT_TRUE(chat->isPlaceholderShown());
+    // Tabbing into the input removes it, as a click does.
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(chat->input(), &tab);
+    EXPECT_FALSE(chat->isPlaceholderShown());
+    chat->hide();
+    chat->show();
+    ASSERT_TRUE(chat->isPlaceholderShown());
 
     // A language change shows it in the new language.
     const QString saved = initialChatText();
