@@ -68,7 +68,7 @@ void run() {
     chat->renameParticipant(5, QStringLiteral("Dara, on the train; muted"));
     information->refreshParticipantsList();
     chat->recipients()->setCurrentIndex(chat->recipients()->findData(5));
-    window.resize(620, 220);
+    window.resize(700, 220);
     window.show();
     runEventsFor(200);
     const char* path = "/tmp/pandello-session-participants.png";
