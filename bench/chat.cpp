@@ -28,7 +28,7 @@ long residentKb() {
 void BM_ReceivedLinesAppended(benchmark::State& state) {
     const QString line = QStringLiteral("Could you scroll down to the figures of the second "
                                         "quarter, please? <thanks> & regards");
-    const int lines = 10000;
+    const int lines = int(state.range(0));
     long grownKb = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -68,7 +68,9 @@ void BM_LongLineToAHundredRecipients(benchmark::State& state) {
 }
 
 // items_per_second is lines per second.
-BENCHMARK(BM_ReceivedLinesAppended)->Unit(benchmark::kMillisecond);
+// One run of 10,000 lines, and one of 1,000 beside it: the time per line must not grow with the
+// history.
+BENCHMARK(BM_ReceivedLinesAppended)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // items_per_second is recipients per second; one iteration is one line to all 100.
 BENCHMARK(BM_LongLineToAHundredRecipients)->Unit(benchmark::kMicrosecond);
 

@@ -185,6 +185,8 @@ void ChatWidget::setupForm() {
     m_textEditChatReceived->setObjectName(QStringLiteral("m_textEditChatReceived"));
     m_textEditChatReceived->setGeometry(9, 25, 231, 80);
     m_textEditChatReceived->setReadOnly(true);
+    // Nothing to undo in a history: the undo steps would grow with every line.
+    m_textEditChatReceived->setUndoRedoEnabled(false);
     m_textEditChatReceived->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                                     Qt::LinksAccessibleByMouse);
     m_frTitle = new PanelTitle(this);

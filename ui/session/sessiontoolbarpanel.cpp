@@ -186,13 +186,47 @@ QPixmap SessionToolbarPanel::resizeToolbarPixmap(const QPixmap& picture) {
                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void SessionToolbarPanel::addPictureAction(const char* picture, int id, const QString& tooltip) {
-    m_widget->addAction(toolbarPicture(picture), id, tooltip);
+SessionToolbarPanel::Look SessionToolbarPanel::lookOf(int id, bool state) const {
+    // Per action: the picture and tooltip of state false, then of state true.
+    const char* picture = nullptr;
+    const QString* tooltip = nullptr;
+    switch (id) {
+    case PauseAction:
+        picture = state ? "pause_off.png" : "pause_on.png";
+        tooltip = state ? &m_resumeTooltip : &m_pauseTooltip;
+        break;
+    case RecordAction:
+        picture = state ? "recorder_on.png" : "recorder_off.png";
+        tooltip = state ? &m_stopRecordingTooltip : &m_startRecordingTooltip;
+        break;
+    case LockAction:
+        picture = state ? "lock_on.png" : "lock_off.png";
+        tooltip = state ? &m_unlockTooltip : &m_lockTooltip;
+        break;
+    case ZoomAction:
+        picture = state ? "zoom_off.png" : "zoom_on.png";
+        tooltip = state ? &m_zoomOnTooltip : &m_zoomOffTooltip;
+        break;
+    default:
+        return {};
+    }
+    return {toolbarPicture(picture), *tooltip};
 }
 
-void SessionToolbarPanel::insertPictureAction(const char* picture, int id, const QString& tooltip,
-                                              int before) {
-    m_widget->insertActionAt(toolbarPicture(picture), id, tooltip, before);
+void SessionToolbarPanel::addStateAction(int id, bool state) {
+    const Look look = lookOf(id, state);
+    m_widget->addAction(look.picture, id, look.tooltip);
+}
+
+void SessionToolbarPanel::insertStateAction(int id, bool state, int before) {
+    const Look look = lookOf(id, state);
+    m_widget->insertActionAt(look.picture, id, look.tooltip, before);
+}
+
+void SessionToolbarPanel::setPictureAction(int id, bool state) {
+    const Look look = lookOf(id, state);
+    if (m_widget && !look.tooltip.isEmpty())
+        m_widget->setAction(look.picture, id, look.tooltip);
 }
 
 namespace {
@@ -234,19 +268,19 @@ void SessionToolbarPanel::createToolbarActions() {
     case PresenterButtons:
         m_pauseAllowed = f.pause;
         if (m_pauseAllowed)
-            addPictureAction("pause_on.png", PauseAction, m_pauseTooltip);
+            addStateAction(PauseAction, false);
         m_recordingAllowed = recordingOffered(f, false);
         if (m_recordingAllowed)
-            addPictureAction("recorder_off.png", RecordAction, m_startRecordingTooltip);
+            addStateAction(RecordAction, false);
         m_lockAllowed = f.lock;
         if (m_lockAllowed)
-            addPictureAction("lock_off.png", LockAction, m_lockTooltip);
+            addStateAction(LockAction, false);
         break;
     case ViewerButtons:
-        addPictureAction("zoom_off.png", ZoomAction, m_zoomOnTooltip);
+        addStateAction(ZoomAction, true);
         m_recordingAllowed = recordingOffered(f, true);
         if (m_recordingAllowed)
-            addPictureAction("recorder_off.png", RecordAction, m_startRecordingTooltip);
+            addStateAction(RecordAction, false);
         // Neither is on the viewer's set: updateGUI adds the lock for an organizer.
         m_pauseAllowed = false;
         m_lockAllowed = false;
@@ -269,10 +303,8 @@ void SessionToolbarPanel::updateGUI() {
     if (record != m_recordingAllowed) {
         m_recordingAllowed = record;
         if (record) {
-            const bool recording = SessionPanelsHost::flag(&SessionPanelsHost::isRecording);
-            insertPictureAction(recording ? "recorder_on.png" : "recorder_off.png", RecordAction,
-                                recording ? m_stopRecordingTooltip : m_startRecordingTooltip,
-                                LockAction);
+            insertStateAction(RecordAction,
+                              SessionPanelsHost::flag(&SessionPanelsHost::isRecording), LockAction);
         } else {
             m_widget->removeAction(RecordAction);
         }
@@ -281,14 +313,8 @@ void SessionToolbarPanel::updateGUI() {
     if (pause != m_pauseAllowed) {
         m_pauseAllowed = pause;
         if (pause)
-            insertPictureAction(SessionPanelsHost::flag(&SessionPanelsHost::isPaused)
-                                    ? "pause_off.png"
-                                    : "pause_on.png",
-                                PauseAction,
-                                SessionPanelsHost::flag(&SessionPanelsHost::isPaused)
-                                    ? m_resumeTooltip
-                                    : m_pauseTooltip,
-                                RecordAction);
+            insertStateAction(PauseAction, SessionPanelsHost::flag(&SessionPanelsHost::isPaused),
+                              RecordAction);
         else
             m_widget->removeAction(PauseAction);
     }
@@ -296,9 +322,9 @@ void SessionToolbarPanel::updateGUI() {
     if (lock != m_lockAllowed) {
         m_lockAllowed = lock;
         if (lock) {
-            const bool locked = SessionPanelsHost::flag(&SessionPanelsHost::isSessionLocked);
-            insertPictureAction(locked ? "lock_on.png" : "lock_off.png", LockAction,
-                                locked ? m_unlockTooltip : m_lockTooltip, LockAction);
+            insertStateAction(LockAction,
+                              SessionPanelsHost::flag(&SessionPanelsHost::isSessionLocked),
+                              LockAction);
         } else {
             m_widget->removeAction(LockAction);
         }
@@ -371,36 +397,6 @@ void SessionToolbarPanel::retranslateGUI() {
         updateZoomState(SessionPanelsHost::flag(&SessionPanelsHost::isFitMode));
         updateRecordingState(SessionPanelsHost::flag(&SessionPanelsHost::isRecording));
     }
-}
-
-void SessionToolbarPanel::setPictureAction(int id, bool on) {
-    if (!m_widget)
-        return;
-    struct Look {
-        const char* off;
-        const QString* offTip;
-        const char* on;
-        const QString* onTip;
-    };
-    Look look{};
-    switch (id) {
-    case PauseAction:
-        look = {"pause_on.png", &m_pauseTooltip, "pause_off.png", &m_resumeTooltip};
-        break;
-    case RecordAction:
-        look = {"recorder_off.png", &m_startRecordingTooltip, "recorder_on.png",
-                &m_stopRecordingTooltip};
-        break;
-    case LockAction:
-        look = {"lock_off.png", &m_lockTooltip, "lock_on.png", &m_unlockTooltip};
-        break;
-    case ZoomAction:
-        look = {"zoom_on.png", &m_zoomOffTooltip, "zoom_off.png", &m_zoomOnTooltip};
-        break;
-    default:
-        return;
-    }
-    m_widget->setAction(toolbarPicture(on ? look.on : look.off), id, on ? *look.onTip : *look.offTip);
 }
 
 void SessionToolbarPanel::updateRecordingState(bool recording) {

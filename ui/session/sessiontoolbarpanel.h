@@ -125,8 +125,14 @@ private:
     void rebuildWidget();
     void createToolbarActions();
     void updateGUI();
-    void addPictureAction(const char* picture, int id, const QString& tooltip);
-    void insertPictureAction(const char* picture, int id, const QString& tooltip, int before);
+    struct Look {
+        QPixmap picture;
+        QString tooltip;
+    };
+    // The picture and tooltip of an action in a state (empty for an unknown id).
+    Look lookOf(int id, bool state) const;
+    void addStateAction(int id, bool state);
+    void insertStateAction(int id, bool state, int before);
     void setPictureAction(int id, bool state);
 
     QPointer<SessionToolbarWidget> m_widget;
