@@ -267,7 +267,9 @@ public:
     void onGroupChat(bool allowed);
     void clearChatHistory();
     bool isGroupChatEnabled() const { return groupChatEnabled; }
-    // The controller's side of the in-session panels: their actions and services.
+    // The presenter's session settings were received and confirmed in this session.
+    bool isSettingsConfirmed() const { return settingsConfirmed.load(); }
+    // The controller's side of the in-session panels: their state and operations.
     void installSessionPanelServices();
     // Gives the tray its hooks into the controller (vesktray.cpp).
     void installTrayHooks();
@@ -940,6 +942,9 @@ private:
     std::atomic<int> pictureQuality{2};
     // Read on the session thread when a viewer asks for it.
     std::atomic<bool> groupChatEnabled{true};
+    // Set once this participant confirmed the presenter's session settings; cleared with the
+    // session.
+    std::atomic<bool> settingsConfirmed{false};
     // Set once every other participant was told of the recording; the join handling tells
     // newcomers while it is set.
     std::atomic<bool> recordingAnnounced{false};
