@@ -56,7 +56,7 @@ void printStats(const SessionServer& server) {
         say(QStringLiteral("sent %1 %2 %3")
                 .arg(entry.first)
                 .arg(entry.second)
-                .arg(server.participant(entry.first).screenName));
+                .arg(server.screenName(entry.first)));
 }
 
 // Reads commands until the input ends or a signal asks to stop.
