@@ -16,6 +16,7 @@
 #include "tests/support/loopback.h"
 #include "ui/start/joinsessionpanel.h"
 #include "ui/shell/mainwindow.h"
+#include "webservice/downloadmanager.h"
 #include "ui/start/waitingloungedialog.h"
 #include "runtime/text.h"
 
@@ -590,10 +591,19 @@ TEST_F(JoinFormTest, AReservedSessionShowsItsLoungeWithDialInListAndPictureUntil
     hooks.settingsStore = [this] { return &store(); };
     MainWindow::setHooks(hooks);
     controller->installSessionPanelServices();
-    controller->installDownloadCallbacks();
     controller->createSessionDialogs();
     const QSharedPointer<WaitingLoungeDialog> lounge = controller->getWaitingLoungeDialog();
     ASSERT_TRUE(lounge);
+    // The download manager's lounge hooks, as the controller's initialisation installs them.
+    DownloadManager::Callbacks calls;
+    calls.hasWaitingLounge = [] { return true; };
+    calls.waitingLoungePath = [lounge] { return lounge->getFilePath(); };
+    calls.waitingLoungeSaved = [lounge] {
+        lounge->setUseDefaultPicture(false);
+        lounge->updateImage();
+    };
+    controller->getDownloadManager().setCallbacks(calls);
+    controller->getDownloadManager().initialize();
     QImage picture(64, 32, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     QByteArray png;
