@@ -338,6 +338,7 @@ void Vesk::onWaitingOrganizer(const QByteArray& sessionXml) {
 }
 
 void Vesk::onFirstScreenReceived(quint64, quint64) {
+    logInfo("Vesk::onFirstScreenReceived");
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     ParticipantsManager& list = ParticipantsManager::participantsManager;
     const int presenterId = sessionCommunicator.presenterId.load();
@@ -417,11 +418,18 @@ void Vesk::onDisconnectedByPresenter(quint64, quint64) {
 }
 
 void Vesk::onSessionLeft(quint64, quint64) {
+    // The exit's own leave: the program is going, and its windows and tray with it.
+    if (exiting.load())
+        return;
     setStartParameters(false);
     // A new create or join may already be under way; its state is not this session's.
     if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {
+        const bool wasViewing = viewing.load();
         clearSession(false, nullptr, false);
         leaveSessionState(true);
+        // A viewer who left can join again at once.
+        if (wasViewing)
+            emit setPanelJoinStateJoinSession();
     }
     clearChatHistory();
 }

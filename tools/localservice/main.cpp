@@ -60,7 +60,7 @@ void printStats(const SessionServer& server) {
         say(QStringLiteral("sent %1 %2 %3")
                 .arg(entry.first)
                 .arg(entry.second)
-                .arg(server.participant(entry.first).screenName));
+                .arg(server.screenName(entry.first)));
 }
 
 // The waiting lounge's picture of a reserved session: a plain gradient, drawn without fonts.
