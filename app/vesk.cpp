@@ -29,6 +29,7 @@
 #include "ui/start/accountinformationpanel.h"
 #include "ui/start/accountregistrationdialog.h"
 #include "ui/start/profilemanagerwidget.h"
+#include "ui/start/startpanelshost.h"
 #include "ui/start/waitingloungedialog.h"
 #include "voice/audioclient.h"
 #include "webservice/commthread.h"
@@ -184,6 +185,7 @@ Vesk::~Vesk() {
     SettingsWidget::setServices(SettingsServices());
     // Nor the session panels, which a later controller's main window asks at once.
     SessionPanelsHost::install(SessionPanelsHost());
+    StartPanelsHost::set(StartPanelsHost());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.

@@ -239,7 +239,7 @@ void Vesk::installDownloadCallbacks() {
     calls.waitingLoungeSaved = [this] {
         if (!waitingLoungeDialog)
             return;
-        waitingLoungeDialog->setPicturePending(false);
+        waitingLoungeDialog->setUseDefaultPicture(false);
         waitingLoungeDialog->updateImage();
     };
     calls.hideVisibleLogoPanel = [] {

@@ -12,6 +12,9 @@
 #include "ui/session/pausecover.h"
 #include "ui/session/sessionpanelshost.h"
 #include "ui/session/sessiontoolbarpanel.h"
+#include "ui/start/startpanelshost.h"
+#include "app/applicationstate.h"
+#include "webservice/commthread.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -138,4 +141,23 @@ void Vesk::installSessionPanelServices() {
     host.leaveSession = [this] { leaveSession(); };
     host.updateLockedState = [this] { trayManager.updateLockedState(); };
     SessionPanelsHost::install(std::move(host));
+
+    StartPanelsHost start;
+    start.screenName = [this] {
+        const QString current = getCurrentScreenName();
+        return current.isEmpty() ? getScreenName() : current;
+    };
+    start.sessionPassword = [this] { return getCurrentSessionPassword(); };
+    start.applicationState = [] { return int(ApplicationState::Instance()->getState()); };
+    start.leaveSession = [this] { leaveSession(); };
+    start.clearConnectionFailure = [this] { setConnectionFailureOnCancel(false); };
+    start.requestTelcoList = [this] { onGetTelcoListForWaitingLounge(); };
+    start.requestDownload = [this](const QString& url, int kind) {
+        getCommThread()->requestDownload(url, kind);
+    };
+    start.partnerBaseAddress = [this] { return configurationManager.getAddressOfSignUp(); };
+    start.centerWidget = [](QWidget* widget, bool horizontal, bool vertical) {
+        centerWidget(widget, horizontal, vertical);
+    };
+    StartPanelsHost::set(std::move(start));
 }

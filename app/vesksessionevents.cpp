@@ -321,13 +321,10 @@ void Vesk::onCancelJoinSession(quint64, quint64) {
 }
 
 void Vesk::onWaitingOrganizer(const QByteArray& sessionXml) {
-    // The lounge reads the session here, on its own thread, from the event's copy.
+    // The lounge reads the session here, on the GUI thread, from the event's copy.
     if (!waitingLoungeDialog)
         return;
-    const QString xml = QString::fromUtf8(sessionXml);
-    if (waitingLoungeDialog->metaObject()->indexOfMethod("setSessionInfo(QString)") >= 0)
-        QMetaObject::invokeMethod(waitingLoungeDialog.data(), "setSessionInfo",
-                                  Qt::DirectConnection, Q_ARG(QString, xml));
+    waitingLoungeDialog->setSessionInfo(sessionXml.constData());
     if (waitingLoungeDialog->isVisible())
         return;
     startWaitingPresenter();

@@ -15,11 +15,15 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/shell/mainwindow.h"
+#include "webservice/downloadmanager.h"
 #include "ui/start/waitingloungedialog.h"
 #include "runtime/text.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -682,4 +686,59 @@ TEST_F(JoinFormTest, ASessionWaitingForItsOrganizerShowsTheWaitUntilTheUserCance
     serveEventsUntil([] { return false; }, 600);
     EXPECT_FALSE(lounge->isVisible());
     EXPECT_EQ(state(), ApplicationState::NoSession);
+}
+
+TEST_F(JoinFormTest, AReservedSessionShowsItsLoungeWithDialInListAndPictureUntilTheUserCloses) {
+    MainWindow::Hooks hooks;
+    hooks.settingsStore = [this] { return &store(); };
+    MainWindow::setHooks(hooks);
+    controller->installSessionPanelServices();
+    controller->createSessionDialogs();
+    const QSharedPointer<WaitingLoungeDialog> lounge = controller->getWaitingLoungeDialog();
+    ASSERT_TRUE(lounge);
+    // The download manager's lounge hooks, as the controller's initialisation installs them.
+    DownloadManager::Callbacks calls;
+    calls.hasWaitingLounge = [] { return true; };
+    calls.waitingLoungePath = [lounge] { return lounge->getFilePath(); };
+    calls.waitingLoungeSaved = [lounge] {
+        lounge->setUseDefaultPicture(false);
+        lounge->updateImage();
+    };
+    controller->getDownloadManager().setCallbacks(calls);
+    controller->getDownloadManager().initialize();
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    service.setGetAnswer(QStringLiteral("/lounge.png"), png);
+    lookup.reserve(server.sessionKey(), service.address(QStringLiteral("/lounge.png?1:a")));
+
+    join->setWidgetState(JoinSessionPanel::StateConnecting, true);
+    joinTheSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::WAITING_ORGANIZER)) << story();
+    ASSERT_NE(join->connectingView(), nullptr);
+    EXPECT_EQ(join->connectingView()->statusText(), QStringLiteral("Awaiting presenter..."));
+    ASSERT_TRUE(serveEventsUntil([&] { return lounge->isVisible(); }, 10000));
+    auto text = [&](const char* name) { return lounge->findChild<QLabel*>(QLatin1String(name))->text(); };
+    EXPECT_EQ(text("m_lblTopicVar"), QStringLiteral("Quarterly review"));
+    EXPECT_EQ(text("m_lblOrganizerVar"), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(text("m_lblDurationVar"), QStringLiteral("1 hour 30 min"));
+    EXPECT_EQ(text("m_lblTimeZoneVar"), QStringLiteral("Berlin"));
+    EXPECT_EQ(text("m_lblSessionIDVar"), WaitingLoungeDialog::sessionIdText(server.sessionKey()));
+    // The catalogue's dial-in list opens the call section.
+    EXPECT_TRUE(serveEventsUntil([&] { return lounge->height() == 588; }, 30000))
+        << catalogue.count("telco", "waitingLoungeList");
+    // The picture is downloaded and shown from the next update on.
+    ASSERT_TRUE(serveEventsUntil([&] { return !lounge->usesDefaultPicture(); }, 30000));
+    EXPECT_EQ(lounge->picture().size(), QSize(64, 32));
+
+    // Closing the lounge leaves: the join form comes back, without a failure dialog.
+    DialogUser failure(QStringLiteral("ConnectionFailureNotificationDialog"),
+                       [](QDialog& dialog) { dialog.reject(); });
+    lounge->close();
+    EXPECT_TRUE(joinFormBack());
+    EXPECT_EQ(failure.shown(), 0);
+    EXPECT_FALSE(lounge->isVisible());
 }

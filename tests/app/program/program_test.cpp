@@ -540,3 +540,49 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
 }
 
 } // namespace
+
+// A user types the presenter's key, a name and Return into the join form of the shown window
+// (the ninth digit moves the focus to the name, whose text the user selects and replaces); the
+// join reaches the session server under that name.
+TEST_F(StartParameters, TheJoinFormTypedIntoOnTheScreenJoinsUnderTheTypedName) {
+    ProgramRun run(QStringLiteral("xcb"));
+    run.pointAt(url);
+    run.start({});
+    ASSERT_TRUE(run.waitForLine(QStringLiteral("Application::initialize: done")))
+        << run.logLines().join('\n').toStdString();
+    // The form has the focus on its id field once the panel is shown.
+    QProcess find;
+    QString window;
+    QElapsedTimer clock;
+    clock.start();
+    while (window.isEmpty() && clock.elapsed() < 30000) {
+        find.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(run.process.processId())});
+        find.waitForFinished(10000);
+        window = QString::fromLatin1(find.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty())
+            QThread::msleep(200);
+    }
+    ASSERT_FALSE(window.isEmpty()) << "the main window is shown";
+    QThread::msleep(1500);
+    const QStringList steps[] = {
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window},
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), key},
+        {QStringLiteral("key"), QStringLiteral("ctrl+a")},
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("Ann")},
+        {QStringLiteral("key"), QStringLiteral("Return")},
+    };
+    for (const QStringList& step : steps)
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), step), 0) << step.join(' ').toStdString();
+    const QString joined = service.waitForLine(QStringLiteral("join "), 60000);
+    // The presenter's own join comes first.
+    QString viewer = joined;
+    while (!viewer.isEmpty() && !viewer.endsWith(QLatin1String(" Ann")))
+        viewer = service.waitForLine(QStringLiteral("join "), 60000);
+    EXPECT_TRUE(viewer.endsWith(QLatin1String(" Ann"))) << service.output().toStdString();
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("WaitingDialogPrivate: Show, Text: Joining "
+                                               "session..., Sender SessionWorkerThread::onJoinSessionKey")))
+        << run.logLines().join('\n').toStdString();
+    EXPECT_EQ(run.terminate(), 0);
+}
