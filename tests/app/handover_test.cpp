@@ -117,7 +117,7 @@ TEST_F(Handover, ACandidateGoneBeforeTheStartGivesTheRoleBack) {
     other->session.leaveSession();
     ASSERT_TRUE(server.waitUntil(
         [&](const std::map<int, SessionServer::Participant>& all) {
-            return !all.count(bea) || all.at(bea).gone;
+            return !all.count(bea);
         },
         10000));
     EXPECT_TRUE(serveEventsUntil(

@@ -181,6 +181,33 @@ TEST(ProviderControlChannel, RequestsStopsAndRefusalsOfRemoteControl) {
     EXPECT_EQ(sentWith(rig, {23}).size(), 2) << "nobody held control";
 }
 
+TEST(ProviderControlChannel, AViewersStopLetsGoOfTheModifiersItHeld) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    const auto keyEvent = [](quint32 message, quint32 virtualKey) {
+        return ControlEvent(message, 0, 0, virtualKey);
+    };
+    const ControlEvent cDown = keyEvent(ControlEvent::WM_KEYDOWN, 'C');
+    const ControlEvent cUp = keyEvent(ControlEvent::WM_KEYUP, 'C');
+    rig.comm.startRemoteControl(rig.viewerId);
+    ASSERT_FALSE(rig.viewer.next(REQ_START_REMOTE_CONTROL).isEmpty());
+    // Ctrl and Shift pressed and never released: the viewer stops control in between.
+    rig.viewer.queue(batch({keyEvent(ControlEvent::WM_KEYDOWN, 17),
+                            keyEvent(ControlEvent::WM_KEYDOWN, 16), cDown, cUp}));
+    EXPECT_EQ(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK), bytes({25, 1}));
+    EXPECT_EQ(rig.injector->log(), (std::vector<QString>{"key 8 down 0x60000", "key 8 up 0x60000"}));
+    rig.viewer.queue(bytes({NOTIFY_REMOTE_CONTROL_STOPPED, 1}));
+    ASSERT_TRUE(rig.listener.waitFor("onRemoteControlStopped"));
+
+    // Control again: a key alone plays plain.
+    rig.injector->clear();
+    rig.comm.startRemoteControl(rig.viewerId);
+    ASSERT_FALSE(rig.viewer.next(REQ_START_REMOTE_CONTROL).isEmpty());
+    rig.viewer.queue(batch({cDown, cUp}));
+    EXPECT_EQ(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK), bytes({25, 1}));
+    EXPECT_EQ(rig.injector->log(), (std::vector<QString>{"key 8 down 0x0", "key 8 up 0x0"}));
+}
+
 TEST(ProviderControlChannel, ViewerClicksReachTheGuiThreadUnzoomedUnlessPointersAreOff) {
     PresenterRig rig;
     ASSERT_TRUE(rig.ok);
