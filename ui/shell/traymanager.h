@@ -167,7 +167,7 @@ public:
     // connection-lost blink of the icon.
     void setAppropriateIconAndTooltip(bool force);
     QString currentIconName() const { return iconName; }
-    // Every picture name the icon takes, each a file ":/images/tray/<name>.png".
+    // Every picture name the icon takes, each the picture :/images/tray/<name>.png.
     static QStringList pictureNames();
     // The picture on show now: ti_blank in the dark half of the connection-lost blink.
     QString shownIconName() const;
