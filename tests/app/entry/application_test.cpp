@@ -170,6 +170,8 @@ TEST(EntryArguments, OnlyTheExactOptionHidesTheMainWindow) {
 }
 
 TEST_F(EntryTest, InitialisationShowsTheWindowAndTheJoinPanelAfterAPause) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     app().initialize();
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     EXPECT_TRUE(app().isInitialized());
@@ -179,7 +181,10 @@ TEST_F(EntryTest, InitialisationShowsTheWindowAndTheJoinPanelAfterAPause) {
     ASSERT_TRUE(join);
     EXPECT_FALSE(join->isVisible());
     runEventsFor(50);
-    EXPECT_FALSE(join->isVisible());
+    // Still hidden while the pause lasts (a coarse timer may fire 5 % early); a loaded machine
+    // may have spent the whole pause in the first turns of the event loop.
+    if (sinceStart.elapsed() < 95)
+        EXPECT_FALSE(join->isVisible());
     // Shown once the pause is over; the first turns of the event loop also apply the interface
     // language, which can take a while on a loaded machine.
     QElapsedTimer waited;
