@@ -37,11 +37,11 @@ Application::~Application() {
     while (exitThread.isRunning())
         exitThread.wait(10);
     MainWindow::Delete();
-    SessionWorkerThreadController::Delete();
     Vesk::Delete();
     ApplicationClipboard::Delete();
     ApplicationState::Delete();
     ApplicationService::Delete();
+    SessionWorkerThreadController::Delete();
     LogGroup::Delete();
 }
 

@@ -178,6 +178,11 @@ QSharedPointer<SessionWorkerThreadController> SessionWorkerThreadController::Ins
     return controllerInstance();
 }
 
+QSharedPointer<SessionWorkerThreadController> SessionWorkerThreadController::existingInstance() {
+    std::lock_guard<std::mutex> hold(controllerMutex());
+    return controllerInstance();
+}
+
 void SessionWorkerThreadController::Delete() {
     QSharedPointer<SessionWorkerThreadController> last;
     {

@@ -230,6 +230,7 @@ bool Vesk::stopCommunicatorThreads(bool logExits) {
     stopped &= AppExitThread::stopWithin(viewerCommunicator.getControlRelay(),
                                          "ViewerControlChannel");
     exitLine("AppExitThread::run ViewerCommunicator Exit");
+    exitLine("AppExitThread::run StopperThread Exit");
     // A request being sent is finished first; its credential question, if any, is answered
     // empty at once since the program quits.
     commThreadController.stop(false);
@@ -239,9 +240,12 @@ bool Vesk::stopCommunicatorThreads(bool logExits) {
                      .arg(AppExitThread::STOP_LIMIT_MS));
     stopped &= webServiceStopped;
     exitLine("AppExitThread::run CommThread Exit");
-    exitLine("AppExitThread::run StopperThread Exit");
-    // A create or join that is running ends first; requests still queued are dropped.
-    SessionWorkerThreadController::Instance()->stop(true);
+    // A create or join that is running ends first; requests still queued are dropped. Only an
+    // existing worker is stopped: the controller's destructor runs after the application has
+    // released it, and must not make a new one.
+    if (QSharedPointer<SessionWorkerThreadController> worker =
+            SessionWorkerThreadController::existingInstance())
+        worker->stop(true);
     exitLine("AppExitThread::run SessionWorkerThread Exit");
     return stopped;
 }
@@ -331,14 +335,9 @@ void Vesk::initialize() {
     accountRegistrationDialog->hide();
     initializeLog();
     initializeLanguages();
-    connect(&g_providerEventListener, &ProviderEventListener::providerAuthentificationFailed, this,
-            &Vesk::onProviderAuthentificationFailed, Qt::QueuedConnection);
-    connect(this, &Vesk::connectionFailureDialog, this, &Vesk::onConnectionFailureDialog,
-            Qt::BlockingQueuedConnection);
-    connectSessionWorker();
+    connectInitialisationSignals();
     installTrayHooks();
     connectTrayToSessionWorker();
-    connectPanelSlots();
     logInfo(QStringLiteral("Vesk::initialize: %1").arg(clientId));
     logInfo("Vesk::initialize: communicator threads started: SessionCommunicator, "
             "ProviderControlChannel, ProviderScreenChannel, ViewerScreenChannel, "

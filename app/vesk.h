@@ -247,6 +247,9 @@ public:
     void startRecorder(const QString& folder);
     void stopRecorder();
     void doRecording();
+    // The tray's Recording entry: stops a running recording, else starts at once into the
+    // configured recorder folder (never asking for one).
+    void toggleRecordingFromTray();
     // Whether the recorder is recording (started, recording or resumed).
     bool isRecording();
     void sendRecordingStartedNotificationToAll();
@@ -334,6 +337,10 @@ public:
 
     // The start and join requests to the session worker, and the create's own queued slot.
     void connectSessionWorker();
+    // The signal connections of the initialisation's own: the queued panel and session-state
+    // slots, the session worker's requests and the blocking connection-failure question. Each is
+    // made once, however often this runs.
+    void connectInitialisationSignals();
 
     // Creating a session (veskcreate.cpp); the create operations run on the session worker.
     void startSessionStrictKey(QString& sessionKey, QString& sessionPassword, QString& screenName,

@@ -11,6 +11,7 @@
 #include "ui/session/chatpanel.h"
 #include "ui/session/pausecover.h"
 #include "ui/session/sessionpanelshost.h"
+#include "ui/session/sessioninformationwidget.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/start/startpanelshost.h"
 #include "app/applicationstate.h"
@@ -26,10 +27,12 @@ void Vesk::lockSession() {
         sessionCommunicator.lockSession();
     if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->updateLockState(sessionCommunicator.sessionLocked);
+    trayManager.updateLockedState();
 }
 
 void Vesk::onSessionStatusReceived(bool locked) {
     sessionCommunicator.sessionLocked = locked;
+    trayManager.updateLockedState();
 }
 
 void Vesk::pauseSession() {
@@ -72,14 +75,18 @@ void Vesk::switchPresenter(int participantId) {
     ParticipantsManager::participantsManager.presenterCandidate =
         ParticipantInfo(participant->id, participant->name);
     sessionCommunicator.sendBecomePresenterRequest(participantId, false);
+    // Whoever asked (the tray, the session information panel), the tray shows the wait.
+    trayManager.onSwitchPresenterAsked(participant->name);
     trayManager.setAppropriateIconAndTooltip(true);
 }
 
 void Vesk::cancelSwitchPresenter() {
     sessionCommunicator.cancelBecomePresenterRequest();
+    trayManager.onSwitchPresenterFinished();
     trayManager.setAppropriateIconAndTooltip(true);
-    // The session information panel's presenter choice is refreshed here once that panel has
-    // its widget (updateSwitchPresenterName).
+    if (auto* information =
+            veskpanels::widgetOf<SessionInformationWidget>(Panel::PanelID::SessionInformation))
+        information->updateSwitchPresenterName();
 }
 
 void Vesk::onSwitchPresenterNotSupported(quint64, quint64) {
@@ -89,6 +96,7 @@ void Vesk::onSwitchPresenterNotSupported(quint64, quint64) {
                       "view the presenter's screen.");
     text.replace(QStringLiteral("<screen_name>"), candidate.name);
     candidate = ParticipantInfo();
+    trayManager.onSwitchPresenterFinished();
     trayManager.setAppropriateIconAndTooltip(true);
     trayManager.showNotificator(text);
 }

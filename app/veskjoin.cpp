@@ -10,10 +10,12 @@
 #include "runtime/log.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/organizerswitchrequestdialog.h"
+#include "ui/session/sessioninformationpanel.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/waitingdialog.h"
 #include "ui/start/joinsessionpanel.h"
+#include "voice/ui/audiosessionpanel.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -213,17 +215,18 @@ void Vesk::onClearSessionPanels(bool beforeCreateOrJoin) {
     } else if (viewing.load()) {
         setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, true);
     }
-    setPageOf(panelOf(Panel::PanelID::VoiceSession), 0, false);
+    if (auto voice = panelOf<AudioSessionPanel>(Panel::PanelID::VoiceSession))
+        voice->setWidgetState(0, false);
     emit audioSessionMaster(false);
-    veskpanels::callIfOffered(panelOf(Panel::PanelID::SessionInformation).data(), "clear()",
-                              "clear");
+    if (auto information = panelOf<SessionInformationPanel>(Panel::PanelID::SessionInformation))
+        information->clear();
     closeHelperDialogs();
     cancelAllFileTransfers(-1);
 }
 
 void Vesk::cancelAllFileTransfers(int participantId) {
     veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::FileTransfer),
-                              "cancelFileTransfer(int)", "cancelFileTransfer", participantId);
+                              "cancelFileTransfer(int)", Q_ARG(int, participantId));
 }
 
 void Vesk::hideBackMonitor() {

@@ -209,7 +209,7 @@ void Vesk::closeHelperDialogs() {
 
 void Vesk::updateMonitorCheckboxesInApplicationSelection() {
     veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::ApplicationSelection),
-                              "updateMonitorCheckboxes()", "updateMonitorCheckboxes");
+                              "updateMonitorCheckboxes()");
 }
 
 void Vesk::setIsDisabledAeroEffect(bool disabled) {

@@ -9,6 +9,7 @@
 #include "runtime/log.h"
 #include "runtime/polimorfevent.h"
 #include "ui/session/chatwidget.h"
+#include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
 #include "ui/start/waitingloungedialog.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-using veskpanels::callIfOffered;
 using veskpanels::panelOf;
 using veskpanels::setPageOf;
 using veskpanels::widgetOf;
@@ -199,7 +199,8 @@ void Vesk::leaveSessionState(bool stopRecording) {
     if (stopRecording)
         stopRecorder();
     cancelAllFileTransfers(-1);
-    callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "resetPanel()", "resetPanel");
+    if (auto toolbar = panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+        toolbar->resetPanel();
     trayManager.onSessionCleared();
     curtainApplied = true;
 }
@@ -240,7 +241,8 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
         chat->setIsGroupChatAllowed(true);
         chat->setUserCanAllowAndDisallowGroupChat(true);
     }
-    callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "showPanel()", "showPanel");
+    if (auto toolbar = panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+        toolbar->showPanel();
     if (!ApplicationState::Instance()->isStartedAsAutoCreatedSession())
         setPageOf(panelOf(Panel::PanelID::SessionInformation), 0, true);
     setPageOf(panelOf(Panel::PanelID::StartSession), 3, false);
@@ -356,7 +358,8 @@ void Vesk::onFirstScreenReceived(quint64, quint64) {
     }
     if (configurationManager.getAutoJoinSessionTime() == 0)
         setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, false);
-    callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "showPanel()", "showPanel");
+    if (auto toolbar = panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+        toolbar->showPanel();
     setPageOf(panelOf(Panel::PanelID::SessionInformation), 1, true);
     setViewerWindowTitle();
     // The main window goes to an edge of the desktop and the viewer window takes the rest; a

@@ -31,7 +31,7 @@ void Vesk::installTrayHooks() {
     };
     hooks.isLocked = [this] { return sessionCommunicator.sessionLocked.load(); };
     hooks.isPaused = [this] { return providerCommunicator.isPaused(); };
-    hooks.isRecording = [this] { return sessionRecorder.isStarted(); };
+    hooks.isRecording = [this] { return isRecording(); };
     hooks.viewerHoldsControl = [this] { return viewerCommunicator.isRemoteControlActive(); };
     hooks.sessionKey = [this] { return getCurrentSessionKey(); };
     hooks.participants = [] {
@@ -51,7 +51,7 @@ void Vesk::installTrayHooks() {
     hooks.endSession = [this] { endSession(false); };
     hooks.lockSession = [this] { lockSession(); };
     hooks.pauseSession = [this] { pauseSession(); };
-    hooks.toggleRecording = [this] { doRecording(); };
+    hooks.toggleRecording = [this] { toggleRecordingFromTray(); };
     hooks.toggleBackMonitor = [this] { onToggleBackMonitor(); };
     hooks.showViewerWindow = [this] {
         viewerDlg.show();

@@ -32,10 +32,6 @@ namespace {
 // being stopped meanwhile.
 constexpr auto kDimensionRecheck = std::chrono::milliseconds(50);
 
-QImage headerImage(const char* name) {
-    return QImage(QStringLiteral(":/images/fullscreen_header/%1.png").arg(QLatin1String(name)));
-}
-
 unsigned int toPixel(const QColor& color) {
     return color.rgb() & 0x00FFFFFFu;
 }
@@ -70,8 +66,10 @@ ViewerDlg::ViewerDlg() : IFrame(nullptr), m_header(this) {
     connectSlots();
     m_header.setHeaderParent(this);
     m_header.setEventListener(this);
-    m_header.addButton(BUTTON_ZOOM, headerImage("zoom_small"), headerImage("zoom_big"));
-    m_header.addButton(BUTTON_PANEL, headerImage("panel_small"), headerImage("panel_big"));
+    m_header.addButton(BUTTON_ZOOM, FullScreenHeader::picture("zoom_small"),
+                       FullScreenHeader::picture("zoom_big"));
+    m_header.addButton(BUTTON_PANEL, FullScreenHeader::picture("panel_small"),
+                       FullScreenHeader::picture("panel_big"));
     m_header.setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -630,10 +628,11 @@ void ViewerDlg::zoom(bool fit, int x, int y) {
     emit updateStretchedBitmap();
     redraw();
     if (m_fitMode)
-        m_header.setButtonImage(BUTTON_ZOOM, headerImage("zoom_on_small"), headerImage("zoom_on_big"));
+        m_header.setButtonImage(BUTTON_ZOOM, FullScreenHeader::picture("zoom_on_small"),
+                                FullScreenHeader::picture("zoom_on_big"));
     else
-        m_header.setButtonImage(BUTTON_ZOOM, headerImage("zoom_off_small"),
-                                headerImage("zoom_off_big"));
+        m_header.setButtonImage(BUTTON_ZOOM, FullScreenHeader::picture("zoom_off_small"),
+                                FullScreenHeader::picture("zoom_off_big"));
     emit zoomChanged(m_fitMode);
 }
 

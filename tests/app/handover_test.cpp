@@ -48,11 +48,18 @@ protected:
         other = std::make_unique<HandoverPeer>(server, QStringLiteral("Bea"));
         if (!other->listener.waitFor("onJoinSuccess") || !serverHolds(other->id()))
             return false;
-        // The join's notices reach the controller, which lists the newcomer: what follows is the
-        // hand-over.
-        serveEventsUntil([&] { return list().getParticipantById(other->id()) != nullptr; }, 10000);
-        serveEventsUntil([] { return false; }, 300);
-        if (!list().getParticipantById(other->id()))
+        // The join's notices reach the controller, which lists the newcomer (after its created
+        // session's handling, which gives the session its recorder): what follows is the
+        // hand-over. A marker sent now arrives behind everything the join handling sent.
+        if (!serveEventsUntil(
+                [&] {
+                    return controller->isSessionCreator() &&
+                           list().getParticipantById(other->id()) != nullptr;
+                },
+                10000))
+            return false;
+        controller->notifyNewcomerThatRecordingIsInProgress(other->id());
+        if (!other->listener.waitFor(QStringLiteral("onModuleMessage %1 88 0").arg(own), 10000))
             return false;
         controller->getSessionCommunicator().presenterId = server.presenter();
         // After the created session's handling, which gives the session its recorder.

@@ -11,9 +11,9 @@
 #include "ui/session/sessiontoolbarpanel.h"
 
 #include <QAction>
-#include <QTemporaryDir>
-
+#include <QComboBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <thread>
@@ -44,21 +44,31 @@ protected:
                                                    : nullptr;
         return action ? action->toolTip() : QString();
     }
+    // Whether the tray menu's checkable entry of that name is checked (it must exist).
+    bool trayEntryChecked(const char* name) {
+        QAction* entry = trayEntry(name);
+        EXPECT_NE(entry, nullptr) << name;
+        return entry && entry->isChecked();
+    }
     Peer* v1 = nullptr;
 };
 
 TEST_F(SessionControlTest, LockPressedTwiceSendsLockThenUnlockAndTheToolbarFollows) {
     auto toolbar = presenterToolbar();
     ASSERT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
+    trayAsPresenterWithRights();
+    EXPECT_FALSE(trayEntryChecked("m_actionLockSession"));
     controller->lockSession();
     ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_LOCK_SESSION, 10000));
     EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Unlock Session"));
+    EXPECT_TRUE(trayEntryChecked("m_actionLockSession"));
     EXPECT_TRUE(eventually([&] { return v1->session.sessionLocked.load(); }));
     EXPECT_TRUE(server.isLocked());
 
     controller->lockSession();
     ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_UNLOCK_SESSION, 10000));
     EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
+    EXPECT_FALSE(trayEntryChecked("m_actionLockSession"));
     EXPECT_TRUE(eventually([&] { return !v1->session.sessionLocked.load(); }));
     EXPECT_FALSE(server.isLocked());
 
@@ -66,8 +76,11 @@ TEST_F(SessionControlTest, LockPressedTwiceSendsLockThenUnlockAndTheToolbarFollo
     MainWindow::Delete();
     controller->lockSession();
     EXPECT_TRUE(eventually([&] { return v1->session.sessionLocked.load(); }));
+    serveEventsUntil([] { return false; }, 50);
+    EXPECT_TRUE(trayEntryChecked("m_actionLockSession"));
     controller->onSessionStatusReceived(false);
     EXPECT_FALSE(controller->getSessionCommunicator().sessionLocked);
+    EXPECT_FALSE(trayEntryChecked("m_actionLockSession"));
 }
 
 TEST_F(SessionControlTest, PauseTogglesThePausedFlagTheToolbarAndTheTrayAndSendsNothing) {
@@ -145,18 +158,32 @@ TEST_F(SessionControlTest, PauseAnswersFromTheScreenThreadCoverEachPreviewOnceOn
 }
 
 TEST_F(SessionControlTest, SwitchRequestCarriesIdAndNameWithoutControlAndACancelFollows) {
-    QSignalSpy refreshed(&controller->getTrayManager(), &TrayManager::iconAndTooltipRefreshed);
+    auto information = QSharedPointer<SessionInformationPanel>::create();
+    sessionWindow({information});
+    auto* widget = static_cast<SessionInformationWidget*>(
+        information->createWidget(MainWindow::Instance()->centralWidget()));
+    widget->presenterChoice()->clear();
+    trayAsPresenterWithRights();
+    TrayManager& tray = controller->getTrayManager();
+    QSignalSpy refreshed(&tray, &TrayManager::iconAndTooltipRefreshed);
+    // Asked outside the tray's own menu, the tray still shows the wait.
     controller->switchPresenter(v1->id());
     ASSERT_TRUE(v1->listener.waitFor(QStringLiteral("onAskBecomePresenter %1 Org 0").arg(own)));
     const ParticipantInfo& candidate = list().presenterCandidate;
     EXPECT_EQ(candidate.id, v1->id());
     EXPECT_EQ(candidate.name, QStringLiteral("V1"));
     EXPECT_TRUE(serveEventsUntil([&] { return refreshed.count() >= 1; }));
+    EXPECT_TRUE(tray.isSwitchPending());
+    EXPECT_EQ(tray.currentIconName(), QStringLiteral("ti_switching_presenter"));
+    EXPECT_TRUE(tray.currentToolTip().endsWith(QStringLiteral("Switching the presenter to V1")));
 
     controller->cancelSwitchPresenter();
     ASSERT_TRUE(v1->listener.waitFor("onCancelBecomePresenter"));
-    // A cancel keeps the candidate.
+    // A cancel keeps the candidate, ends the wait and refreshes the panel's presenter choice.
     EXPECT_EQ(list().presenterCandidate.id, v1->id());
+    EXPECT_FALSE(tray.isSwitchPending());
+    EXPECT_FALSE(tray.currentToolTip().contains(QStringLiteral("Switching")));
+    EXPECT_NE(widget->presenterChoice()->findData(v1->id()), -1);
 
     // An id nobody has sends nothing and keeps the candidate.
     controller->switchPresenter(9999);
@@ -167,7 +194,9 @@ TEST_F(SessionControlTest, SwitchRequestCarriesIdAndNameWithoutControlAndACancel
 TEST_F(SessionControlTest, NotSupportedNamesTheCandidateOnceAndBlanksIt) {
     QSignalSpy notices(&controller->getTrayManager(), &TrayManager::notificatorShown);
     controller->switchPresenter(v1->id());
+    EXPECT_TRUE(controller->getTrayManager().isSwitchPending());
     controller->onSwitchPresenterNotSupported(0, 0);
+    EXPECT_FALSE(controller->getTrayManager().isSwitchPending());
     EXPECT_EQ(list().presenterCandidate.id, 0);
     EXPECT_TRUE(list().presenterCandidate.name.isEmpty());
     // Without a request the blank candidate's empty name stands in the text.

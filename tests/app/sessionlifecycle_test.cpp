@@ -14,6 +14,7 @@
 #include "tests/presenter/providertesting.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
+#include "ui/session/sessiontoolbarpanel.h"
 #include "ui/start/joinsessionpanel.h"
 #include "ui/shell/mainwindow.h"
 #include "webservice/downloadmanager.h"
@@ -199,7 +200,10 @@ bool capturing() {
 } // namespace
 
 TEST_F(LifeCycleTest, ACreatedSessionPresentsListsItselfAndAsksTheServerToMakeItPresenter) {
+    auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
+    sessionWindow({toolbar});
     ASSERT_TRUE(createTheSession()) << story();
+    EXPECT_TRUE(toolbar->isVisible()) << "the session toolbar shows by itself";
     EXPECT_EQ(state(), ApplicationState::Presenting);
     EXPECT_TRUE(capturing());
     EXPECT_TRUE(controller->isSessionCreator());
@@ -219,8 +223,11 @@ TEST_F(LifeCycleTest, ACreatedSessionPresentsListsItselfAndAsksTheServerToMakeIt
 }
 
 TEST_F(LifeCycleTest, AJoinedViewerShowsTheFirstScreenWithThePresenterListed) {
+    auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
+    sessionWindow({toolbar});
     ASSERT_TRUE(joinAPresentedSession()) << story() << "\n"
                                          << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(toolbar->isVisible()) << "the session toolbar shows with the first screen";
     EXPECT_TRUE(std::count(handled.begin(), handled.end(), CustomEvent::VIEWER_JOIN_SUCCESS));
     EXPECT_EQ(state(), ApplicationState::Viewing);
     EXPECT_TRUE(controller->isJoined());

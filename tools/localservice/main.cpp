@@ -3,6 +3,7 @@
 // README.md beside this file says what it serves and how a client is pointed at it.
 //
 //     pandello-localservice [--web-port N] [--session-port N] [--account NAME:PASSWORD]...
+//                           [--update-version VERSION]
 //
 // It prints the web-service and session-server addresses, one line each, then one line per
 // create, join and leave, and on reading "stats" the bytes the session server sent each
@@ -39,7 +40,7 @@ int usage(const char* why) {
     std::fprintf(stderr,
                  "pandello-localservice: %s\n"
                  "usage: pandello-localservice [--web-port N] [--session-port N] "
-                 "[--account NAME:PASSWORD]...\n",
+                 "[--account NAME:PASSWORD]... [--update-version VERSION]\n",
                  why);
     return 2;
 }
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
     uint16_t webPort = 0;
     uint16_t sessionPort = 0;
     std::vector<std::pair<QString, QString>> accounts;
+    // The update file names the program's own version: its start-up check finds nothing newer.
+    QString updateVersion = QString::fromLatin1(CatalogueService::PROGRAM_VERSION);
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--help") || option == QLatin1String("-h"))
@@ -155,6 +158,10 @@ int main(int argc, char** argv) {
             if (colon <= 0)
                 return usage("--account needs NAME:PASSWORD");
             accounts.emplace_back(value.left(colon), value.mid(colon + 1));
+        } else if (option == QLatin1String("--update-version")) {
+            if (value.isEmpty())
+                return usage("--update-version needs a version text");
+            updateVersion = value;
         } else {
             return usage("unknown option");
         }
@@ -190,6 +197,7 @@ int main(int argc, char** argv) {
     // Every other request of the program (profiles, scheduled sessions, voice and telephone
     // credentials, dial-in lists, the sign-up page) gets the catalogue's answer.
     auto catalogue = std::make_unique<CatalogueService>(*web);
+    catalogue->serveUpdateFile(updateVersion);
     for (const auto& account : accounts)
         web->addAccount(account.first, account.second);
 

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <cstring>
 #include <functional>
@@ -83,13 +84,14 @@ public:
         return again.exitStatus() == QProcess::NormalExit ? again.exitCode() : -1;
     }
 
-    // The settings with the web service at `url` for both addresses (and further General
-    // entries, one "KEY=VALUE" line each).
+    // The settings with the web service at `url` for both addresses, its host for the sign-up
+    // page and the update file (and further General entries, one "KEY=VALUE" line each).
     void pointAt(const QString& url, const QByteArray& moreGeneral = QByteArray()) {
+        const QByteArray host = QUrl(url).adjusted(QUrl::RemovePath).toString().toUtf8();
         writeFile(configDir + QStringLiteral("/config.ini"),
                   "[General]\nAddressOfWebDb=" + url.toUtf8() + "\nAddressOfWebDb2=" +
-                      url.toUtf8() + "\n" + moreGeneral +
-                      "[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
+                      url.toUtf8() + "\nAddressOfSignUp=" + host + "\nAddressOfUpdates=" + host +
+                      "\n" + moreGeneral + "[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
     }
 
     // Every log file's text.
@@ -227,6 +229,8 @@ TEST_P(ProgramOnPlatform, StartsLogsItsInitialisationAndQuitsOnSigterm) {
         QStringLiteral("AppExitThread::run ProviderCommunicator Exit"),
         QStringLiteral("AppExitThread::run ViewerCommunicator Exit"),
         QStringLiteral("AppExitThread::run StopperThread Exit"),
+        QStringLiteral("AppExitThread::run CommThread Exit"),
+        QStringLiteral("AppExitThread::run SessionWorkerThread Exit"),
         QStringLiteral("AutoJoin file info removed: parameters.xml"),
     }));
     EXPECT_TRUE(lines.filter(QStringLiteral("Pandello+ 5.3.0 MAC [")).size() == 1);
@@ -336,6 +340,40 @@ TEST(ProgramPresenting, AnswersAViewersPointerRequestsWithTheXServersPointer) {
 
     viewer.send(QStringLiteral("quit"));
     EXPECT_EQ(run.terminate(), 0) << run.logLines().join('\n').toStdString();
+}
+
+// The start-up update check asks the local service for its update file: the program's own
+// version is no news; a newer one sets the flag that removes the installation at quit, which
+// here only names the program's folder (it is no bundle).
+TEST(ProgramUpdateCheck, TheStartUpCheckReachesTheLocalService) {
+    const struct {
+        const char* served;
+        const char* outcome;
+        bool removalAsked;
+    } cases[] = {
+        {nullptr, "AutoUpdate: no new version (offered \"5.3.0\", own 5.3.0)", false},
+        {"5.3.1", "AutoUpdate: newer version 5.3.1 available (own 5.3.0)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        QStringList arguments;
+        if (c.served)
+            arguments << QStringLiteral("--update-version") << QString::fromLatin1(c.served);
+        ToolProcess service(QStringLiteral("pandello-localservice"), arguments);
+        const QString line = service.waitForLine(QStringLiteral("web service: "));
+        ASSERT_FALSE(line.isEmpty()) << service.output().toStdString();
+        ProgramRun run(QStringLiteral("offscreen"));
+        run.pointAt(line.section(QLatin1Char(' '), 2));
+        run.start({QStringLiteral("-asp")});
+        ASSERT_TRUE(run.waitForLine(QString::fromLatin1(c.outcome)))
+            << run.logLines().join('\n').toStdString();
+        EXPECT_EQ(run.terminate(), 0);
+        const QStringList lines = run.logLines();
+        EXPECT_EQ(lines.filter(QStringLiteral("AutoUpdate: ")).size(), 1);
+        EXPECT_EQ(lines.filter(QStringLiteral("Application::selfDestructMac")).size() > 0,
+                  c.removalAsked);
+        EXPECT_TRUE(QFile::exists(run.program));
+    }
 }
 
 // The local web service and session server of the tools, with a presenter in a session.
