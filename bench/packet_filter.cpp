@@ -340,7 +340,8 @@ const struct {
     int level;
 } kCompressors[] = {
     {"zlib 1", false, 1},      {"zlib 3", false, 3},      {"zlib 6", false, 6},
-    {"libdeflate 1", true, 1}, {"libdeflate 3", true, 3}, {"libdeflate 6", true, 6},
+    {"libdeflate 1", true, 1}, {"libdeflate 2", true, 2}, {"libdeflate 3", true, 3},
+    {"libdeflate 4", true, 4}, {"libdeflate 6", true, 6},
 };
 
 } // namespace

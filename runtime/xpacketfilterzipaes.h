@@ -14,9 +14,11 @@ struct libdeflate_compressor;
 // cipher appended. The receiver undoes what the byte names, so a plain frame is always accepted.
 //
 // Deflate goes through libdeflate's one-shot compressor, which writes the zlib stream format that
-// any inflater reads. The zlib methods' levels are libdeflate's: on the screen answers, module
-// messages and file chunks the channels carry, its level 1 is many times faster than zlib's
-// default level for a few per cent more bytes, so the fast level is also the default one.
+// any inflater reads. The zlib methods' levels are libdeflate's. The default one, which the session
+// channels use, is its level 4: on screen answers it is three to four times as fast as zlib's
+// default level for 1-3 % more bytes, where its level 1 is faster still but sends up to half as
+// many bytes again on a flat desktop; module messages come out the same at every level, and text
+// file chunks shrink better than with zlib's default.
 // A payload whose sampled bytes look like noise (JPEG scans, already compressed file data) is not
 // compressed at all: deflating it would cost far more than the bytes it could save.
 //
@@ -36,7 +38,7 @@ public:
     // libdeflate's levels for ZLIB_FAST, ZLIB_MAX and ZLIB_DEFAULT.
     static constexpr int FAST_LEVEL = 1;
     static constexpr int MAX_LEVEL = 12;
-    static constexpr int DEFAULT_LEVEL = FAST_LEVEL;
+    static constexpr int DEFAULT_LEVEL = 4;
     // Payloads at least this long are sampled before compressing.
     static constexpr int SAMPLED_LENGTH = 2048;
 
