@@ -17,6 +17,7 @@
 #include "runtime/polimorfevent.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/chatwidget.h"
+#include "ui/session/sessionpanelshost.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/ballooneventfilter.h"
 #include "ui/shell/companylogopanel.h"
@@ -28,6 +29,7 @@
 #include "ui/start/accountinformationpanel.h"
 #include "ui/start/accountregistrationdialog.h"
 #include "ui/start/profilemanagerwidget.h"
+#include "ui/start/startpanelshost.h"
 #include "ui/start/waitingloungedialog.h"
 #include "voice/audioclient.h"
 #include "webservice/commthread.h"
@@ -182,8 +184,8 @@ Vesk::~Vesk() {
     // A settings page that outlives the controller must not call into it.
     SettingsWidget::setServices(SettingsServices());
     // Nor the session panels, which a later controller's main window asks at once.
-    SessionToolbarPanel::setActions(SessionToolbarActions());
-    ChatWidget::setServices(ChatServices());
+    SessionPanelsHost::install(SessionPanelsHost());
+    StartPanelsHost::set(StartPanelsHost());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.

@@ -249,6 +249,7 @@ void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
     }
     viewing = false;
     presenting = false;
+    settingsConfirmed = false;
     {
         std::lock_guard<std::mutex> hold(sessionTextMutex);
         sessionPassword.clear();

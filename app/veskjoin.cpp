@@ -16,6 +16,8 @@
 #include "ui/start/joinsessionpanel.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QDateTime>
 #include <QDialog>
 
@@ -137,6 +139,28 @@ void Vesk::leaveSession() {
     onAudioSessionLeave();
     resetCredentialsTelco();
     viewerCommunicator.detachSession();
+}
+
+void Vesk::leaveSessionForExit(int limitMs) {
+    // Only a running session thread writes the leave.
+    const int thread = sessionCommunicator.getState();
+    if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE ||
+        thread == Thread::StateNew || thread == Thread::StateInitialized ||
+        thread == Thread::StateFinished)
+        return;
+    logInfo("Vesk::leaveSessionForExit: leaving the session");
+    sessionCommunicator.leaveSession();
+    // The session thread writes the leave and goes idle on the confirmation (or on the closed
+    // link); a server that never answers costs the exit no more than the limit.
+    const QDeadlineTimer deadline(limitMs, Qt::PreciseTimer);
+    while (sessionCommunicator.getConnectionState() != SessionCommunicator::CS_IDLE) {
+        if (deadline.hasExpired()) {
+            logInfo("Vesk::leaveSessionForExit: the leave was not confirmed in time");
+            return;
+        }
+        QThread::msleep(10);
+    }
+    logInfo("Vesk::leaveSessionForExit: left");
 }
 
 void Vesk::endSession(bool leaveOnly) {

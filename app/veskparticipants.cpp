@@ -275,4 +275,8 @@ void Vesk::onClearParticipantsList() {
         information->clearParticipantsList();
     if (QMenu* menu = trayManager.switchPresenterMenu())
         menu->clear();
+    // The session's list is empty by now: the views that name participants (the chat's
+    // recipients among them) must not go on naming those of the session that ended.
+    if (MainWindow::exists())
+        MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
 }

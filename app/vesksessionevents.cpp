@@ -321,13 +321,10 @@ void Vesk::onCancelJoinSession(quint64, quint64) {
 }
 
 void Vesk::onWaitingOrganizer(const QByteArray& sessionXml) {
-    // The lounge reads the session here, on its own thread, from the event's copy.
+    // The lounge reads the session here, on the GUI thread, from the event's copy.
     if (!waitingLoungeDialog)
         return;
-    const QString xml = QString::fromUtf8(sessionXml);
-    if (waitingLoungeDialog->metaObject()->indexOfMethod("setSessionInfo(QString)") >= 0)
-        QMetaObject::invokeMethod(waitingLoungeDialog.data(), "setSessionInfo",
-                                  Qt::DirectConnection, Q_ARG(QString, xml));
+    waitingLoungeDialog->setSessionInfo(sessionXml.constData());
     if (waitingLoungeDialog->isVisible())
         return;
     startWaitingPresenter();
@@ -341,6 +338,7 @@ void Vesk::onWaitingOrganizer(const QByteArray& sessionXml) {
 }
 
 void Vesk::onFirstScreenReceived(quint64, quint64) {
+    logInfo("Vesk::onFirstScreenReceived");
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     ParticipantsManager& list = ParticipantsManager::participantsManager;
     const int presenterId = sessionCommunicator.presenterId.load();
@@ -361,6 +359,12 @@ void Vesk::onFirstScreenReceived(quint64, quint64) {
     callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "showPanel()", "showPanel");
     setPageOf(panelOf(Panel::PanelID::SessionInformation), 1, true);
     setViewerWindowTitle();
+    // The main window goes to an edge of the desktop and the viewer window takes the rest; a
+    // hidden main window takes no room.
+    QWidget* mainWindow = nullptr;
+    if (MainWindow::exists() && MainWindow::Instance()->isVisible())
+        mainWindow = MainWindow::Instance().data();
+    viewerDlg.resetWindowPosition(mainWindow);
     viewerDlg.showFirstScreenReceived();
     if (MainWindow::exists())
         MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
@@ -420,11 +424,18 @@ void Vesk::onDisconnectedByPresenter(quint64, quint64) {
 }
 
 void Vesk::onSessionLeft(quint64, quint64) {
+    // The exit's own leave: the program is going, and its windows and tray with it.
+    if (exiting.load())
+        return;
     setStartParameters(false);
     // A new create or join may already be under way; its state is not this session's.
     if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {
+        const bool wasViewing = viewing.load();
         clearSession(false, nullptr, false);
         leaveSessionState(true);
+        // A viewer who left can join again at once.
+        if (wasViewing)
+            emit setPanelJoinStateJoinSession();
     }
     clearChatHistory();
 }

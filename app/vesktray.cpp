@@ -2,6 +2,8 @@
 #include "app/applicationstate.h"
 #include "app/sessionworkerthread.h"
 #include "app/vesk.h"
+#include "app/veskpanelaccess.h"
+#include "ui/session/sessiontoolbarpanel.h"
 
 #include "model/participantsmanager.h"
 #include "runtime/log.h"
@@ -104,6 +106,14 @@ void Vesk::installTrayHooks() {
     };
     hooks.markStartedAsAutoCreated = [] {
         ApplicationState::Instance()->setStartedAsAutoCreatedSession(true);
+    };
+    hooks.passRecordingState = [this] {
+        if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+            toolbar->updateRecordingState(isRecording());
+    };
+    hooks.passLockedState = [this] {
+        if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+            toolbar->updateLockState(sessionCommunicator.sessionLocked.load());
     };
     trayManager.setHooks(hooks);
     trayManager.setAppropriateIconAndTooltip(true);

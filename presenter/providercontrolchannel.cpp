@@ -13,9 +13,6 @@
 #include "session/sessioncommunicator.h"
 
 #include <QByteArray>
-#include <QCursor>
-
-#include <chrono>
 
 namespace {
 
@@ -27,12 +24,6 @@ long long packPoint(int x, int y) {
 QPoint unpackPoint(long long packed) {
     return QPoint(static_cast<int>(static_cast<unsigned long long>(packed) >> 32),
                   static_cast<int>(packed & 0xFFFFFFFF));
-}
-
-quint64 nowMillis() {
-    return static_cast<quint64>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::steady_clock::now().time_since_epoch())
-                                    .count());
 }
 
 // The NUL-ended texts after the command byte, never read past the packet's end: a field cut by
@@ -80,8 +71,9 @@ ProviderControlChannel::ProviderControlChannel(ProviderCommunicator* owner, Desk
             return QPoint(x, y);
         };
     }
+    // Asked on this relay: Qt's own answer would read its list of screens off the GUI thread.
     if (!pointer)
-        pointer = [] { return QCursor::pos(); };
+        pointer = [this] { return player.input().injector().pointerPosition(); };
 }
 
 ProviderControlChannel::~ProviderControlChannel() {
@@ -203,8 +195,7 @@ void ProviderControlChannel::onMouseInfo() {
         x = x * zoom / 100;
         y = y * zoom / 100;
     }
-    const quint64 deadline = player.remoteControlDeadline();
-    const unsigned char recent = deadline != 0 && nowMillis() < deadline ? 1 : 0;
+    const unsigned char recent = player.hasRecentInput() ? 1 : 0;
     const unsigned char answer[10] = {
         RESP_MOUSE_INFO,
         static_cast<unsigned char>(x >> 8),

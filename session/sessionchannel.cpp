@@ -155,6 +155,11 @@ QSharedPointer<PData> SessionChannel::receive() {
     return packet;
 }
 
+int SessionChannel::receivedCount() {
+    std::lock_guard<Monitor> guard(receiveMonitor);
+    return receiveList.size();
+}
+
 void SessionChannel::flush() {
     emptySendQueue();
     emptyReceiveQueue();

@@ -56,6 +56,8 @@ public:
 
     // Relay threads. The oldest received packet, waiting at most 10 ms for one; null when none.
     QSharedPointer<PData> receive();
+    // Any thread. How many received packets wait to be taken.
+    int receivedCount();
     // Relay threads. Drops every queued and every received packet. A frame already partly on
     // the wire is finished by the session thread, so the peer never gets a cut frame; a packet
     // queued after the flush is sent.

@@ -640,8 +640,8 @@ void ViewerDlg::zoom(bool fit, int x, int y) {
 // ---- Painting ----
 
 void ViewerDlg::resizeEvent(QResizeEvent* e) {
-    if (!isFullScreen())
-        keepNormalScreenRect();
+    followNormalRect();
+    placeOnceFramed();
     calcStretchedBitmapDimensions(0);
     onUpdateBitmap();
     redraw();
@@ -833,8 +833,10 @@ bool ViewerDlg::event(QEvent* e) {
         }
     }
     if (type == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
-        !isFullScreen())
+        !isFullScreen()) {
+        forgetMaximisedRects();
         emit fullscreen();
+    }
     if (isRemoteControlActive()) {
         switch (type) {
         case QEvent::MouseButtonPress:
@@ -983,6 +985,8 @@ void ViewerDlg::timerEvent(QTimerEvent* e) {
         IFrame::timerEvent(e);
         return;
     }
+    // A window manager may tell the frame without moving or resizing the window.
+    placeOnceFramed();
     if (!communicator)
         return;
     if (isSessionPaused())
@@ -992,6 +996,8 @@ void ViewerDlg::timerEvent(QTimerEvent* e) {
 }
 
 void ViewerDlg::moveEvent(QMoveEvent* e) {
+    followNormalRect();
+    placeOnceFramed();
     if (windowEventsListener)
         windowEventsListener->onPosChanged(e->pos().x(), e->pos().y());
     IFrame::moveEvent(e);
@@ -1045,7 +1051,61 @@ void ViewerDlg::onDestroy() {
 void ViewerDlg::keepNormalScreenRect() {
     if (isMaximized() || isMinimized() || width() <= 0 || height() <= 0)
         return;
-    m_normalRect = QRect(pos(), size());
+    setNormalRect(QRect(pos(), size()));
+}
+
+void ViewerDlg::setNormalRect(const QRect& rect) {
+    if (rect == m_normalRect)
+        return;
+    if (m_normalRect.isValid()) {
+        m_earlierNormalRects.append({m_normalRect, m_normalRectTime});
+        if (m_earlierNormalRects.size() > kEarlierNormalRects)
+            m_earlierNormalRects.removeFirst();
+    }
+    m_normalRect = rect;
+    m_normalRectTime = now();
+}
+
+void ViewerDlg::forgetMaximisedRects() {
+    // A window manager may move and resize the window to its maximised place before it tells
+    // the state; only then does the window fill the available area already.
+    const QRect available = QApplication::desktop()->availableGeometry(this);
+    const QSize frame = frameGeometry().size();
+    if (frame.width() < available.width() || frame.height() < available.height())
+        return;
+    const qint64 moment = now();
+    while (!m_earlierNormalRects.isEmpty()) {
+        const bool maximisedSize = m_normalRect.size() == size();
+        // Moved there a moment ago, before the new size came.
+        const bool maximisedPlace = m_normalRect.topLeft() == pos() &&
+                                    moment - m_normalRectTime <= kWindowManagerBurstMs;
+        if (!maximisedSize && !maximisedPlace)
+            break;
+        const TimedRect earlier = m_earlierNormalRects.takeLast();
+        m_normalRect = earlier.rect;
+        m_normalRectTime = earlier.time;
+    }
+}
+
+void ViewerDlg::followNormalRect() {
+    if (m_holdNormalRect ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    if (width() > 0 && height() > 0)
+        setNormalRect(QRect(pos(), size()));
+}
+
+QSize ViewerDlg::frameExtras() const {
+    return QSize(frameGeometry().width() - geometry().width(),
+                 frameGeometry().height() - geometry().height());
+}
+
+void ViewerDlg::placeOnceFramed() {
+    if (!m_placeWhenFramed || frameExtras().isNull())
+        return;
+    m_placeWhenFramed = false;
+    // After the event that told of the frame: placing moves and resizes the window again.
+    QMetaObject::invokeMethod(this, &ViewerDlg::onRepositionViewerWindow, Qt::QueuedConnection);
 }
 
 void ViewerDlg::restoreNormalScreenRect() {
@@ -1113,8 +1173,11 @@ void ViewerDlg::onRepositionViewerWindow() {
     QDesktopWidget* desktop = QApplication::desktop();
     const QRect available =
         desktop->availableGeometry(m_referenceWindow ? m_referenceWindow : static_cast<QWidget*>(this));
-    const QSize extras(frameGeometry().width() - geometry().width(),
-                       frameGeometry().height() - geometry().height());
+    const QSize extras = frameExtras();
+    // A window shown before its window manager framed it is placed again once the frame is
+    // known, or it would reach past the available area by the frame.
+    m_placeWhenFramed = isVisible() && extras.isNull() &&
+                        QGuiApplication::platformName() == QLatin1String("xcb");
     QRect referenceFrame;
     if (m_referenceWindow)
         referenceFrame = m_referenceWindow->frameGeometry();
@@ -1131,6 +1194,7 @@ void ViewerDlg::onRepositionViewerWindow() {
 }
 
 void ViewerDlg::onFullscreen() {
+    m_placeWhenFramed = false;
     keepNormalScreenRect();
     showFullScreen();
     onAdjustScrollbars();
@@ -1164,12 +1228,17 @@ void ViewerDlg::goNormalScreen() {
     else
         flags |= Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+    // Changing the flags hides the window, and a platform may show it again elsewhere: that
+    // place is not the user's.
+    m_holdNormalRect = true;
     setWindowFlags(flags);
     raise();
     activateWindow();
     redraw();
-    // Changing the flags hid the window.
     show();
+    m_holdNormalRect = false;
+    if (pos() != m_normalRect.topLeft() || size() != m_normalRect.size())
+        restoreNormalScreenRect();
 }
 
 void ViewerDlg::onButtonClick(int id) {

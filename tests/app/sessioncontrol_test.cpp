@@ -7,7 +7,11 @@
 #include "tests/support/logcapture.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
+#include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
+
+#include <QAction>
+#include <QTemporaryDir>
 
 #include <QSignalSpy>
 #include <QThread>
@@ -24,21 +28,37 @@ protected:
         v1 = join(QStringLiteral("V1"));
         ASSERT_NE(v1, nullptr);
     }
+    // The presenter's strip in a main window that reports a running session.
+    QSharedPointer<SessionToolbarPanel> presenterToolbar() {
+        auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
+        sessionWindow({toolbar});
+        UserFeatures* features = controller->getSessionSettings().getUserFeatures();
+        features->setPauseEnabled(true);
+        features->setLockSessionEnabled(true);
+        features->setRecordingEnabled(true);
+        toolbar->onUpdateParticipantList();
+        return toolbar;
+    }
+    static QString tooltip(const QSharedPointer<SessionToolbarPanel>& toolbar, int id) {
+        QAction* action = toolbar->toolbarWidget() ? toolbar->toolbarWidget()->getActionByIndex(id)
+                                                   : nullptr;
+        return action ? action->toolTip() : QString();
+    }
     Peer* v1 = nullptr;
 };
 
 TEST_F(SessionControlTest, LockPressedTwiceSendsLockThenUnlockAndTheToolbarFollows) {
-    auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
-    sessionWindow({toolbar});
+    auto toolbar = presenterToolbar();
+    ASSERT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
     controller->lockSession();
     ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_LOCK_SESSION, 10000));
-    EXPECT_TRUE(toolbar->lockState());
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Unlock Session"));
     EXPECT_TRUE(eventually([&] { return v1->session.sessionLocked.load(); }));
     EXPECT_TRUE(server.isLocked());
 
     controller->lockSession();
     ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_UNLOCK_SESSION, 10000));
-    EXPECT_FALSE(toolbar->lockState());
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
     EXPECT_TRUE(eventually([&] { return !v1->session.sessionLocked.load(); }));
     EXPECT_FALSE(server.isLocked());
 
@@ -52,18 +72,46 @@ TEST_F(SessionControlTest, LockPressedTwiceSendsLockThenUnlockAndTheToolbarFollo
 
 TEST_F(SessionControlTest, PauseTogglesThePausedFlagTheToolbarAndTheTrayAndSendsNothing) {
     LogCapture log;
-    auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
-    sessionWindow({toolbar});
+    auto toolbar = presenterToolbar();
     QSignalSpy refreshed(&controller->getTrayManager(), &TrayManager::iconAndTooltipRefreshed);
     controller->pauseSession();
     EXPECT_TRUE(controller->getProviderCommunicator().isPaused());
-    EXPECT_TRUE(toolbar->pauseState());
+    EXPECT_EQ(tooltip(toolbar, 0), QStringLiteral("Resume Screen Sharing"));
     EXPECT_TRUE(serveEventsUntil([&] { return refreshed.count() >= 1; }));
     controller->pauseSession();
     EXPECT_FALSE(controller->getProviderCommunicator().isPaused());
-    EXPECT_FALSE(toolbar->pauseState());
+    EXPECT_EQ(tooltip(toolbar, 0), QStringLiteral("Pause Screen Sharing"));
     EXPECT_TRUE(serveEventsUntil([&] { return refreshed.count() >= 2; }));
     EXPECT_EQ(log.count(QStringLiteral("OnMenuPauseSession")), 2);
+}
+
+TEST_F(SessionControlTest, TheTraysRecordingAndLockUpdatesReachTheStrip) {
+    auto toolbar = presenterToolbar();
+    // The lock changed elsewhere (a server notice): the tray's refresh passes it on.
+    controller->onSessionStatusReceived(true);
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
+    controller->getTrayManager().updateLockedState();
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Unlock Session"));
+    // So does panel 0's list refresh.
+    controller->onSessionStatusReceived(false);
+    auto information = QSharedPointer<SessionInformationPanel>::create();
+    MainWindow::Instance()->registerPanel(information);
+    information->createWidget(MainWindow::Instance()->centralWidget());
+    information->onUpdateParticipantList();
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
+
+    ASSERT_EQ(tooltip(toolbar, 1), QStringLiteral("Start Recording"));
+    controller->getTrayManager().updateRecordingState();
+    EXPECT_EQ(tooltip(toolbar, 1), QStringLiteral("Start Recording"));
+    // Recording into a folder of the test: the click starts it and the action follows.
+    QTemporaryDir folder;
+    MessagePrompt::setFolderAnswerer([&](const QString&, const QString&) { return folder.path(); });
+    toolbar->onButtonClick(SessionToolbarPanel::RecordAction);
+    ASSERT_TRUE(controller->isRecording());
+    EXPECT_EQ(tooltip(toolbar, 1), QStringLiteral("Stop Recording"));
+    toolbar->onButtonClick(SessionToolbarPanel::RecordAction);
+    EXPECT_FALSE(controller->isRecording());
+    EXPECT_EQ(tooltip(toolbar, 1), QStringLiteral("Start Recording"));
 }
 
 TEST_F(SessionControlTest, PauseAnswersFromTheScreenThreadCoverEachPreviewOnceOnTheGuiThread) {

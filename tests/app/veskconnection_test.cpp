@@ -397,7 +397,7 @@ TEST_F(VeskConnectionTest, FreeAccountQuestion) {
         QSignalSpy loading(controller.data(), &Vesk::setPanelStartStateSessionLoading);
         QSignalSpy instant(controller.data(), &Vesk::setPanelStartStateInstantSessions);
         DialogUser user(QStringLiteral("StartFreeAccountSessionDialog"),
-                        [&](QDialog& d) { press(d, yes ? "m_btnOk" : "m_btnCancel"); });
+                        [&](QDialog& d) { press(d, yes ? "m_btnYes" : "m_btnNo"); });
         controller->onProviderAuthentificationFailed();
         EXPECT_EQ(user.shown(), 1);
         EXPECT_EQ(freeStart.count(), yes ? 1 : 0);

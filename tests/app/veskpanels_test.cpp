@@ -452,7 +452,7 @@ TEST_F(VeskPanelsTest, WaitingForThePresenterDisablesTheButtonsAndSwitchesTheTex
     EXPECT_TRUE(controller->isWaitingForPresenter());
     EXPECT_FALSE(action->isEnabled());
     EXPECT_TRUE(join->isWaitingPresenter());
-    EXPECT_EQ(page->statusText(), QStringLiteral("Waiting for the presenter..."));
+    EXPECT_EQ(page->statusText(), QStringLiteral("Awaiting presenter..."));
     EXPECT_EQ(menu.count(), 1);
 
     controller->stopWaitingPresenter();

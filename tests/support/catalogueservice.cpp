@@ -41,6 +41,9 @@ QByteArray directionOptions(int direction) {
     return QByteArray(text.c_str(), text.length);
 }
 
+// The commands the catalogue answers.
+const char* const kCommands[] = {"reservations", "PROFILES", "audio", "telco"};
+
 // Request items and the reply items of a kept reservation that carry them.
 const std::pair<const char*, const char*> kReservationItems[] = {
     {"session_key", "key"},
@@ -105,6 +108,12 @@ CatalogueService::CatalogueService(FakeWebService& web) : web(web) {
     });
     web.setGetHandler(QString::fromLatin1(SIGN_UP_PATH),
                       [this](const FakeWebService::Query& query) { return answerSignUp(query); });
+}
+
+CatalogueService::~CatalogueService() {
+    for (const char* cmd : kCommands)
+        web.setHandler(QString::fromLatin1(cmd), FakeWebService::Handler());
+    web.setGetHandler(QString::fromLatin1(SIGN_UP_PATH), FakeWebService::GetHandler());
 }
 
 void CatalogueService::setProfiles(const std::vector<Profile>& profiles) {

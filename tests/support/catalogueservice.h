@@ -47,6 +47,8 @@ public:
     };
 
     explicit CatalogueService(FakeWebService& web);
+    // Takes its handlers off the web service, which may outlive it and still be serving.
+    ~CatalogueService();
     CatalogueService(const CatalogueService&) = delete;
     CatalogueService& operator=(const CatalogueService&) = delete;
 

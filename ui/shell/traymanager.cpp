@@ -714,8 +714,12 @@ void TrayManager::onSessionCleared() {
 
 void TrayManager::updateRecordingState() {
     customizeMenu();
+    if (hook.passRecordingState)
+        hook.passRecordingState();
 }
 
 void TrayManager::updateLockedState() {
     customizeMenu();
+    if (hook.passLockedState)
+        hook.passLockedState();
 }

@@ -124,6 +124,10 @@ public:
         std::function<bool(AutoConnect&)> autoCreateSession;
         std::function<bool(AutoConnect&)> autoJoinSession;
         std::function<void()> markStartedAsAutoCreated;
+
+        // ---- The session toolbar follows the tray's recording and lock states ----
+        std::function<void()> passRecordingState;
+        std::function<void()> passLockedState;
     };
 
     // Monotonic milliseconds (start-up, the connection-lost wait) and wall-clock seconds (the

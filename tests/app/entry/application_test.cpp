@@ -366,11 +366,10 @@ TEST_F(EntryTest, TheAccountsLogoReachesItsPanelAndTheLoungePictureItsDialog) {
     QSharedPointer<WaitingLoungeDialog> lounge = controller->getWaitingLoungeDialog();
     ASSERT_TRUE(lounge);
     const QString bin = controller->getConfigurationManager().getBinDir();
-    lounge->setPictureSource(bin, web.address(QStringLiteral("/lounge.png")));
-    lounge->setPicturePending(true);
-    controller->getCommThread()->requestDownload(web.address(QStringLiteral("/lounge.png")), 0);
-    EXPECT_TRUE(eventually([&] { return !lounge->isPicturePending(); }));
-    EXPECT_TRUE(lounge->hasImage());
+    lounge->setSessionInfo(QStringLiteral("<session><wl_url>%1</wl_url></session>")
+                               .arg(web.address(QStringLiteral("/lounge.png?1:a"))));
+    lounge->updateImage();
+    EXPECT_TRUE(eventually([&] { return !lounge->usesDefaultPicture(); }));
     EXPECT_TRUE(QFile::exists(bin + QStringLiteral("/wl_lounge.bin")));
 }
 
