@@ -157,7 +157,7 @@ QSharedPointer<PData> SessionChannel::receive() {
 
 int SessionChannel::receivedCount() {
     std::lock_guard<Monitor> guard(receiveMonitor);
-    return receiveList.size();
+    return static_cast<int>(receiveList.size());
 }
 
 void SessionChannel::flush() {
