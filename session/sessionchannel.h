@@ -5,10 +5,12 @@
 #include "runtime/monitor.h"
 #include "runtime/tcpsocket.h"
 #include "runtime/xpacketzipaes.h"
+#include "session/packetpool.h"
 #include "session/pdata.h"
 
 #include <QList>
 #include <QSharedPointer>
+#include <deque>
 #include <mutex>
 
 // One of the two connections of a session (control or screen). Every packet travels as one
@@ -101,10 +103,13 @@ private:
     XPacketZipAes codec;
     FrameFilter frameFilter;
     std::mutex sendLock;
-    QList<QSharedPointer<PData>> sendList;
+    // Deques, not QLists: a QList allocates a node for every shared pointer it holds.
+    std::deque<QSharedPointer<PData>> sendList;
     Monitor receiveMonitor{false};
-    QList<QSharedPointer<PData>> receiveList;
+    std::deque<QSharedPointer<PData>> receiveList;
     QSharedPointer<PData> packetBeingRead;
+    // Received packets come back here once the relay threads let go of them.
+    PacketPool receivedPackets;
     ByteArray frameBuffer;
     int bytesWritten = 0;
     // A plain frame after the handshake is accepted but noted once per connection.
