@@ -2,6 +2,7 @@
 // and the paths built from a name through the list of names each builder keeps. A picture that
 // is missing fails here instead of leaving a blank icon on a user's screen.
 #include "resources/resources.h"
+#include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/traymanager.h"
 #include "viewer/fullscreenheader.h"
 
@@ -31,7 +32,8 @@ struct BuiltPath {
 
 std::vector<BuiltPath> builtPaths() {
     return {{":/images/tray/%1.png", TrayManager::pictureNames()},
-            {":/images/fullscreen_header/%1.png", FullScreenHeader::pictureNames()}};
+            {":/images/fullscreen_header/%1.png", FullScreenHeader::pictureNames()},
+            {":/images/session_toolbar/%1.png", SessionToolbarPanel::pictureNames()}};
 }
 
 // Every ":/images/..." text in the sources of the folders, with the file that names it.

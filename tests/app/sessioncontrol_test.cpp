@@ -100,17 +100,18 @@ TEST_F(SessionControlTest, PauseTogglesThePausedFlagTheToolbarAndTheTrayAndSends
 
 TEST_F(SessionControlTest, TheTraysRecordingAndLockUpdatesReachTheStrip) {
     auto toolbar = presenterToolbar();
-    // The lock changed elsewhere (a server notice): the tray's refresh passes it on.
+    // The lock changed elsewhere (a server notice): the tray's refresh, which the notice runs,
+    // passes it on.
     controller->onSessionStatusReceived(true);
-    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
-    controller->getTrayManager().updateLockedState();
     EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Unlock Session"));
-    // So does panel 0's list refresh.
-    controller->onSessionStatusReceived(false);
+    // So does panel 0's list refresh, to a strip that shows an older state.
+    toolbar->updateLockState(false);
     auto information = QSharedPointer<SessionInformationPanel>::create();
     MainWindow::Instance()->registerPanel(information);
     information->createWidget(MainWindow::Instance()->centralWidget());
     information->onUpdateParticipantList();
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Unlock Session"));
+    controller->onSessionStatusReceived(false);
     EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
 
     ASSERT_EQ(tooltip(toolbar, 1), QStringLiteral("Start Recording"));

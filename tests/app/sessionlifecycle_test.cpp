@@ -501,8 +501,8 @@ TEST_F(LifeCycleTest, AViewerWhoLeftHasTheJoinFormBackAndViewsOfAnEmptyList) {
         return join->getWidgetState() == JoinSessionPanel::JoinSession && join->isVisible();
     }));
     EXPECT_EQ(list().getParticipantsCount(), 0);
-    ASSERT_FALSE(listed.isEmpty());
-    EXPECT_EQ(listed.last(), 0);
+    // The views hear of the emptied list once the queued clearing has run.
+    EXPECT_TRUE(serveEventsUntil([&] { return !listed.isEmpty() && listed.last() == 0; }));
 }
 
 TEST_F(LifeCycleTest, ClosingTheViewerWindowAsOrganizerAsksHowToLeave) {

@@ -16,10 +16,14 @@
 
 namespace {
 
-const QString kPictures = QStringLiteral(":/images/session_toolbar/");
+// Every picture of the strip, by its name in pictureNames().
+QString picturePath(const QString& name) {
+    Q_ASSERT(SessionToolbarPanel::pictureNames().contains(name));
+    return QStringLiteral(":/images/session_toolbar/%1.png").arg(name);
+}
 
 QPixmap toolbarPicture(const char* name) {
-    return SessionToolbarPanel::resizeToolbarPixmap(QPixmap(kPictures + QLatin1String(name)));
+    return SessionToolbarPanel::resizeToolbarPixmap(QPixmap(picturePath(QLatin1String(name))));
 }
 
 int scaledByWidth(int value) {
@@ -45,7 +49,7 @@ SessionToolbarWidget::SessionToolbarWidget(Panel* panel, QWidget* parent)
     m_toolBar->show();
     m_lblBackground->setGeometry(0, 0, width, height);
     m_lblBackground->setScaledContents(true);
-    m_lblBackground->setPixmap(QPixmap(kPictures + QStringLiteral("background.png")));
+    m_lblBackground->setPixmap(QPixmap(picturePath(QStringLiteral("background"))));
     // The pictures lie on the background, which shows through the tool bar.
     m_toolBar->setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: 0; "
                                             "spacing: 4px; padding-left: 4px; }"));
@@ -186,25 +190,33 @@ QPixmap SessionToolbarPanel::resizeToolbarPixmap(const QPixmap& picture) {
                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QStringList SessionToolbarPanel::pictureNames() {
+    return {QStringLiteral("background"),   QStringLiteral("pause_on"),
+            QStringLiteral("pause_off"),    QStringLiteral("recorder_on"),
+            QStringLiteral("recorder_off"), QStringLiteral("lock_on"),
+            QStringLiteral("lock_off"),     QStringLiteral("zoom_on"),
+            QStringLiteral("zoom_off")};
+}
+
 SessionToolbarPanel::Look SessionToolbarPanel::lookOf(int id, bool state) const {
     // Per action: the picture and tooltip of state false, then of state true.
     const char* picture = nullptr;
     const QString* tooltip = nullptr;
     switch (id) {
     case PauseAction:
-        picture = state ? "pause_off.png" : "pause_on.png";
+        picture = state ? "pause_off" : "pause_on";
         tooltip = state ? &m_resumeTooltip : &m_pauseTooltip;
         break;
     case RecordAction:
-        picture = state ? "recorder_on.png" : "recorder_off.png";
+        picture = state ? "recorder_on" : "recorder_off";
         tooltip = state ? &m_stopRecordingTooltip : &m_startRecordingTooltip;
         break;
     case LockAction:
-        picture = state ? "lock_on.png" : "lock_off.png";
+        picture = state ? "lock_on" : "lock_off";
         tooltip = state ? &m_unlockTooltip : &m_lockTooltip;
         break;
     case ZoomAction:
-        picture = state ? "zoom_off.png" : "zoom_on.png";
+        picture = state ? "zoom_off" : "zoom_on";
         tooltip = state ? &m_zoomOnTooltip : &m_zoomOffTooltip;
         break;
     default:

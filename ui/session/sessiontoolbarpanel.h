@@ -112,6 +112,8 @@ public:
 
     // The picture scaled by the width factor on both sides, smoothly.
     static QPixmap resizeToolbarPixmap(const QPixmap& picture);
+    // The names of the strip's pictures, from which their paths are built.
+    static QStringList pictureNames();
 
 public slots:
     // The session was left or ended: no set, the strip hidden.
