@@ -47,6 +47,9 @@ void AppExitThread::leaveUnlessStopped(bool allStopped) {
 void AppExitThread::run() {
     if (QSharedPointer<Vesk> controller = Vesk::Instance()) {
         WaitingDialogPrivate overlay(tr("Exiting..."), QStringLiteral("AppExitThread::run"));
+        // The others see this participant leave now, not when the server's reconnect window for
+        // a dropped connection runs out.
+        controller->leaveSessionForExit();
         controller->stopCommunicatorThreads(true);
     }
     emit quitApplication();

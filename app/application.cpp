@@ -37,11 +37,11 @@ Application::~Application() {
     while (exitThread.isRunning())
         exitThread.wait(10);
     MainWindow::Delete();
-    SessionWorkerThreadController::Delete();
     Vesk::Delete();
     ApplicationClipboard::Delete();
     ApplicationState::Delete();
     ApplicationService::Delete();
+    SessionWorkerThreadController::Delete();
     LogGroup::Delete();
 }
 
@@ -78,9 +78,14 @@ void Application::installShellHooks() {
         QObject::connect(controller.data(), &Vesk::updateAllowedPanels, &window,
                          &MainWindow::onUpdateActionButtons);
         window.installEventFilter(controller->getBalloonEventFilter());
-        if (auto join = window.getPanel(Panel::PanelID::JoinSession).objectCast<JoinSessionPanel>())
+        if (auto join = window.getPanel(Panel::PanelID::JoinSession).objectCast<JoinSessionPanel>()) {
             QObject::connect(join.data(), &JoinSessionPanel::cancelJoin, controller.data(),
                              &Vesk::sendCancelJoinSession);
+            // The join's blocking steps run on the session worker's thread.
+            QObject::connect(join.data(), &JoinSessionPanel::joinSessionKey,
+                             SessionWorkerThreadController::Instance()->getWorker(),
+                             &SessionWorkerThread::onJoinSessionKey, Qt::QueuedConnection);
+        }
         initMacNotificationHandlers(&window);
     };
     hooks.exit = [] { Vesk::Instance()->onMenuExit(); };

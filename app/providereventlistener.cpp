@@ -54,6 +54,9 @@ void ProviderEventListener::onTestingConnectionFailed() {
 
 void ProviderEventListener::onDistributedServersError(int code) {
     se::logOnly(QStringLiteral("ProviderEventListener::onDistributedServersError: %1").arg(code));
+    // The refusal ends the attempt at once, as its failure does.
+    if (se::lookupRefused(code) == se::Attempt::Create)
+        emit setPanelStartStateInstantSessions();
 }
 
 void ProviderEventListener::onProxyAuthenticationRequired(const QString& host, unsigned short port,

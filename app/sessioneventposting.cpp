@@ -80,6 +80,23 @@ void joinCancelled() {
     post(CustomEvent::JOIN_CANCELLED);
 }
 
+Attempt lookupRefused(int code) {
+    const QSharedPointer<Vesk> controller = Vesk::existingInstance();
+    if (!controller)
+        return Attempt::None;
+    // Asked on the session thread before it leaves the state, so it names the attempt refused.
+    switch (controller->getSessionCommunicator().getConnectionState()) {
+    case SessionCommunicator::CS_JOINING_SESSION:
+        joinFailed(code, QString());
+        return Attempt::Join;
+    case SessionCommunicator::CS_CREATING_SESSION:
+        createFailed(code, QString());
+        return Attempt::Create;
+    default:
+        return Attempt::None;
+    }
+}
+
 void serverUnreachable() {
     post(CustomEvent::SERVER_UNREACHABLE);
 }

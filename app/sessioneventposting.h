@@ -29,6 +29,11 @@ void createFailed(int code, const QString& reason);
 void joinSucceeded();
 void joinFailed(int code, const QString& reason);
 void joinCancelled();
+// The session lookup refused the session (an unknown key, any error code): the create or join
+// under way has given up already, so its failure is posted as a failed create or join; which
+// one it was, None when neither was under way (or there is no controller).
+enum class Attempt { None, Create, Join };
+Attempt lookupRefused(int code);
 void serverUnreachable();
 void unableToCommunicate();
 void passwordWanted();

@@ -41,12 +41,18 @@ void SessionWorkerThread::usleep(unsigned long ms) {
     condition.wait(&mutex, ms);
 }
 
+// The slots below take the controller only while it exists: work still queued while the program
+// ends starts nothing, and never builds a new controller here, off the GUI thread.
+
 void SessionWorkerThread::notice(const QString& text) {
-    Vesk::Instance()->getTrayManager().showNotificator(text);
+    if (QSharedPointer<Vesk> controller = Vesk::existingInstance())
+        controller->getTrayManager().showNotificator(text);
 }
 
 bool SessionWorkerThread::permissionGranted() {
-    QSharedPointer<Vesk> controller = Vesk::Instance();
+    QSharedPointer<Vesk> controller = Vesk::existingInstance();
+    if (!controller)
+        return false;
     controller->updateAccountScreenname();
     if (controller->canCreateSession())
         return true;
@@ -55,7 +61,10 @@ bool SessionWorkerThread::permissionGranted() {
 }
 
 bool SessionWorkerThread::connectionAvailable() {
-    if (Vesk::Instance()->checkProxyConnectionAvailability())
+    QSharedPointer<Vesk> controller = Vesk::existingInstance();
+    if (!controller)
+        return false;
+    if (controller->checkProxyConnectionAvailability())
         return true;
     notice(tr("Unable to connect to the <app_name> server.")
                .replace(QLatin1String("<app_name>"), tr("Pandello+")));
@@ -63,7 +72,10 @@ bool SessionWorkerThread::connectionAvailable() {
 }
 
 bool SessionWorkerThread::noSessionRunning() {
-    if (Vesk::Instance()->getSessionCommunicator().getConnectionState() == 0)
+    QSharedPointer<Vesk> controller = Vesk::existingInstance();
+    if (!controller)
+        return false;
+    if (controller->getSessionCommunicator().getConnectionState() == 0)
         return true;
     notice(tr("Previous session still connected."));
     return false;
@@ -90,7 +102,7 @@ void SessionWorkerThread::onStartSessionScheduled(QString sessionKey, QString se
     if (!permissionGranted() || !connectionAvailable() || !noSessionRunning())
         return;
     emit closeSchedulerSessionsList();
-    ConfigurationManager& store = Vesk::Instance()->getConfigurationManager();
+    ConfigurationManager& store = Vesk::existingInstance()->getConfigurationManager();
     QSharedPointer<Profile> profile = store.getDefaultProfile();
     if (!profile)
         profile = store.findStandardProfile();
@@ -105,7 +117,7 @@ void SessionWorkerThread::onStartTodaySession(int profileId, QString sessionKey,
     auto busy = overlay(tr("Starting session..."), "onStartTodaySession");
     if (!permissionGranted() || !connectionAvailable() || !noSessionRunning())
         return;
-    Vesk::Instance()->getConfigurationManager().setSelectedProfile(profileId);
+    Vesk::existingInstance()->getConfigurationManager().setSelectedProfile(profileId);
     startScheduled(sessionKey, sessionPassword, screenName, callinfo, haveCallInfo);
     emit panelSchedulerHide();
 }
@@ -113,7 +125,9 @@ void SessionWorkerThread::onStartTodaySession(int profileId, QString sessionKey,
 void SessionWorkerThread::startScheduled(const QString& sessionKey, const QString& sessionPassword,
                                          const QString& screenName, const QString& callinfo,
                                          bool haveCallInfo) {
-    QSharedPointer<Vesk> controller = Vesk::Instance();
+    QSharedPointer<Vesk> controller = Vesk::existingInstance();
+    if (!controller)
+        return;
     controller->clearSession(false, nullptr, false);
     // A scheduled session that carries call information is started under exactly its key.
     onStartSessionKey(sessionKey, sessionPassword, screenName, haveCallInfo);
@@ -122,19 +136,24 @@ void SessionWorkerThread::startScheduled(const QString& sessionKey, const QStrin
 
 void SessionWorkerThread::onStartSessionKey(QString sessionKey, QString sessionPassword,
                                             QString screenName, bool strictKey) {
-    Vesk::Instance()->startSessionStrictKey(sessionKey, sessionPassword, screenName, strictKey);
+    if (QSharedPointer<Vesk> controller = Vesk::existingInstance())
+        controller->startSessionStrictKey(sessionKey, sessionPassword, screenName, strictKey);
 }
 
 void SessionWorkerThread::onStartSessionViewingDirection(QString sessionKey,
                                                          QString sessionPassword,
                                                          QString screenName, int viewDirection) {
-    Vesk::Instance()->startSessionViewingDirection(sessionKey, sessionPassword, screenName,
-                                                   viewDirection);
+    if (QSharedPointer<Vesk> controller = Vesk::existingInstance())
+        controller->startSessionViewingDirection(sessionKey, sessionPassword, screenName,
+                                                 viewDirection);
 }
 
 void SessionWorkerThread::onStartSessionFreeAccount() {
+    QSharedPointer<Vesk> controller = Vesk::existingInstance();
+    if (!controller)
+        return;
     auto busy = overlay(tr("Starting session..."), "onStartSessionFreeAccount");
-    Vesk::Instance()->prepareFreeAccount();
+    controller->prepareFreeAccount();
     onStartSessionUseProfile(true);
 }
 
@@ -142,7 +161,7 @@ void SessionWorkerThread::onStartSessionUseProfile(bool useStandardProfile) {
     auto busy = overlay(tr("Starting session..."), "onStartSessionUseProfile");
     if (!connectionAvailable() || !noSessionRunning())
         return;
-    QSharedPointer<Vesk> controller = Vesk::Instance();
+    QSharedPointer<Vesk> controller = Vesk::existingInstance();
     ConfigurationManager& store = controller->getConfigurationManager();
     const int id = useStandardProfile ? store.findStandardProfileID() : store.getSelectedProfileID();
     if (QSharedPointer<Profile> profile = store.findProfile(id)) {
@@ -166,7 +185,7 @@ void SessionWorkerThread::onJoinSessionKey(QString sessionKey, QString sessionPa
     auto busy = overlay(tr("Joining session..."), "onJoinSessionKey");
     if (!connectionAvailable() || !noSessionRunning())
         return;
-    Vesk::Instance()->joinSessionStrictKey(sessionKey, sessionPassword, screenName);
+    Vesk::existingInstance()->joinSessionStrictKey(sessionKey, sessionPassword, screenName);
 }
 
 // The controller of the thread
@@ -175,6 +194,11 @@ QSharedPointer<SessionWorkerThreadController> SessionWorkerThreadController::Ins
     std::lock_guard<std::mutex> hold(controllerMutex());
     if (!controllerInstance())
         controllerInstance().reset(new SessionWorkerThreadController());
+    return controllerInstance();
+}
+
+QSharedPointer<SessionWorkerThreadController> SessionWorkerThreadController::existingInstance() {
+    std::lock_guard<std::mutex> hold(controllerMutex());
     return controllerInstance();
 }
 

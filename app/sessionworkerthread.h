@@ -63,6 +63,8 @@ class SessionWorkerThreadController : public QObject {
     Q_OBJECT
 public:
     static QSharedPointer<SessionWorkerThreadController> Instance();
+    // The instance when one exists, else null; never creates one.
+    static QSharedPointer<SessionWorkerThreadController> existingInstance();
     static void Delete();
     ~SessionWorkerThreadController() override;
 

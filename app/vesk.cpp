@@ -17,6 +17,7 @@
 #include "runtime/polimorfevent.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/chatwidget.h"
+#include "ui/session/sessionpanelshost.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/ballooneventfilter.h"
 #include "ui/shell/companylogopanel.h"
@@ -28,6 +29,7 @@
 #include "ui/start/accountinformationpanel.h"
 #include "ui/start/accountregistrationdialog.h"
 #include "ui/start/profilemanagerwidget.h"
+#include "ui/start/startpanelshost.h"
 #include "ui/start/waitingloungedialog.h"
 #include "voice/audioclient.h"
 #include "webservice/commthread.h"
@@ -182,8 +184,8 @@ Vesk::~Vesk() {
     // A settings page that outlives the controller must not call into it.
     SettingsWidget::setServices(SettingsServices());
     // Nor the session panels, which a later controller's main window asks at once.
-    SessionToolbarPanel::setActions(SessionToolbarActions());
-    ChatWidget::setServices(ChatServices());
+    SessionPanelsHost::install(SessionPanelsHost());
+    StartPanelsHost::set(StartPanelsHost());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
@@ -230,6 +232,7 @@ bool Vesk::stopCommunicatorThreads(bool logExits) {
     stopped &= AppExitThread::stopWithin(viewerCommunicator.getControlRelay(),
                                          "ViewerControlChannel");
     exitLine("AppExitThread::run ViewerCommunicator Exit");
+    exitLine("AppExitThread::run StopperThread Exit");
     // A request being sent is finished first; its credential question, if any, is answered
     // empty at once since the program quits.
     commThreadController.stop(false);
@@ -239,9 +242,12 @@ bool Vesk::stopCommunicatorThreads(bool logExits) {
                      .arg(AppExitThread::STOP_LIMIT_MS));
     stopped &= webServiceStopped;
     exitLine("AppExitThread::run CommThread Exit");
-    exitLine("AppExitThread::run StopperThread Exit");
-    // A create or join that is running ends first; requests still queued are dropped.
-    SessionWorkerThreadController::Instance()->stop(true);
+    // A create or join that is running ends first; requests still queued are dropped. Only an
+    // existing worker is stopped: the controller's destructor runs after the application has
+    // released it, and must not make a new one.
+    if (QSharedPointer<SessionWorkerThreadController> worker =
+            SessionWorkerThreadController::existingInstance())
+        worker->stop(true);
     exitLine("AppExitThread::run SessionWorkerThread Exit");
     return stopped;
 }
@@ -331,14 +337,9 @@ void Vesk::initialize() {
     accountRegistrationDialog->hide();
     initializeLog();
     initializeLanguages();
-    connect(&g_providerEventListener, &ProviderEventListener::providerAuthentificationFailed, this,
-            &Vesk::onProviderAuthentificationFailed, Qt::QueuedConnection);
-    connect(this, &Vesk::connectionFailureDialog, this, &Vesk::onConnectionFailureDialog,
-            Qt::BlockingQueuedConnection);
-    connectSessionWorker();
+    connectInitialisationSignals();
     installTrayHooks();
     connectTrayToSessionWorker();
-    connectPanelSlots();
     logInfo(QStringLiteral("Vesk::initialize: %1").arg(clientId));
     logInfo("Vesk::initialize: communicator threads started: SessionCommunicator, "
             "ProviderControlChannel, ProviderScreenChannel, ViewerScreenChannel, "

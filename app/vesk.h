@@ -247,6 +247,9 @@ public:
     void startRecorder(const QString& folder);
     void stopRecorder();
     void doRecording();
+    // The tray's Recording entry: stops a running recording, else starts at once into the
+    // configured recorder folder (never asking for one).
+    void toggleRecordingFromTray();
     // Whether the recorder is recording (started, recording or resumed).
     bool isRecording();
     void sendRecordingStartedNotificationToAll();
@@ -267,7 +270,9 @@ public:
     void onGroupChat(bool allowed);
     void clearChatHistory();
     bool isGroupChatEnabled() const { return groupChatEnabled; }
-    // The controller's side of the in-session panels: their actions and services.
+    // The presenter's session settings were received and confirmed in this session.
+    bool isSettingsConfirmed() const { return settingsConfirmed.load(); }
+    // The controller's side of the in-session panels: their state and operations.
     void installSessionPanelServices();
     // Gives the tray its hooks into the controller (vesktray.cpp).
     void installTrayHooks();
@@ -332,6 +337,10 @@ public:
 
     // The start and join requests to the session worker, and the create's own queued slot.
     void connectSessionWorker();
+    // The signal connections of the initialisation's own: the queued panel and session-state
+    // slots, the session worker's requests and the blocking connection-failure question. Each is
+    // made once, however often this runs.
+    void connectInitialisationSignals();
 
     // Creating a session (veskcreate.cpp); the create operations run on the session worker.
     void startSessionStrictKey(QString& sessionKey, QString& sessionPassword, QString& screenName,
@@ -350,6 +359,10 @@ public:
     // receives offered to it.
     void initRecorder(const char* sessionKey);
     void leaveSession();
+    // The exit's leave, on the exit thread before the threads stop: a plain leave (no organizer's
+    // question), written by the session thread, its confirmation awaited at most `limitMs`, so
+    // the server and the others see the leave at once. Nothing when no session is under way.
+    void leaveSessionForExit(int limitMs = 1000);
     // Ends the session for everybody; with `leaveOnly` only leaves.
     void endSession(bool leaveOnly);
     void startWaitingPresenter();
@@ -820,6 +833,9 @@ private:
     void createCannotGoOn(const char* why);
     // Takes the record's session id, password and screen name as the ones to start with.
     void armStartParameters(const AutoJoinInfoMap& record);
+    // A session address or id the user gave that holds no valid session: one log line and one
+    // tray notice; nothing else changes.
+    void reportUnreadableStart(const QString& logLine);
     // A create asked for by an address goes on only when the user says yes.
     bool confirmCreateFromAddress(const QString& key);
     // The download manager's hooks into the web-service queue, the lounge and the logo panel.
@@ -933,6 +949,9 @@ private:
     std::atomic<int> pictureQuality{2};
     // Read on the session thread when a viewer asks for it.
     std::atomic<bool> groupChatEnabled{true};
+    // Set once this participant confirmed the presenter's session settings; cleared with the
+    // session.
+    std::atomic<bool> settingsConfirmed{false};
     // Set once every other participant was told of the recording; the join handling tells
     // newcomers while it is set.
     std::atomic<bool> recordingAnnounced{false};

@@ -27,6 +27,11 @@ bool validKey(const AutoJoinInfoMap& record) {
     return SessionTools::isValidSessionKey(record.sid);
 }
 
+// The first argument after the program is an address, as the address source reads it.
+bool givesAddress(const QStringList& arguments) {
+    return arguments.size() >= 2 && arguments.at(1).startsWith(QLatin1String("pandello://"));
+}
+
 // Which request goes to the session worker, for the log.
 void logRequest(const char* where, bool create, const QString& key, const QString& name) {
     logInfo(QStringLiteral("%1: %2 session %3 as \"%4\"")
@@ -58,6 +63,10 @@ void Vesk::checkForAutoJoinFrom(const QString& parametersFolder, const QStringLi
             blanksForUnderscores(record);
             fromAddress = validKey(record);
         }
+        if (!fromAddress && givesAddress(arguments))
+            reportUnreadableStart(
+                QStringLiteral("Vesk::checkForAutoJoin: the address holds no valid session: %1")
+                    .arg(AutoJoinInfo::maskedAddress(arguments.mid(1).join(QLatin1Char(' ')))));
     }
     if (!validKey(record)) {
         record.reset();
@@ -66,6 +75,9 @@ void Vesk::checkForAutoJoinFrom(const QString& parametersFolder, const QStringLi
             commandLine.extractAutoJoinInfoToMap(record);
             blanksForUnderscores(record);
         }
+        if (!validKey(record) && arguments.contains(QStringLiteral("-s")))
+            reportUnreadableStart(
+                QStringLiteral("Vesk::checkForAutoJoin: the option -s gives no valid session id"));
     }
     if (!validKey(record)) {
         record.reset();
@@ -101,6 +113,12 @@ void Vesk::armStartParameters(const AutoJoinInfoMap& record) {
         setDisplayName(record.sn);
     }
     sessionCommunicator.supplyPassword(record.pw);
+}
+
+void Vesk::reportUnreadableStart(const QString& logLine) {
+    logInfo(logLine);
+    trayManager.showNotificator(
+        tr("The session address could not be read: it names no valid session id."));
 }
 
 bool Vesk::confirmCreateFromAddress(const QString& key) {
@@ -170,9 +188,14 @@ void Vesk::loadURL(const QUrl& url) {
     AutoJoinInfoFromURI source({QCoreApplication::applicationFilePath(), address});
     if (source.check())
         source.extractAutoJoinInfoToMap(record);
-    // An address without a valid session id starts nothing, whatever else it asks for.
-    if (!validKey(record))
+    // An address without a valid session id starts nothing, whatever else it asks for; the
+    // session under way, if any, goes on.
+    if (!validKey(record)) {
+        reportUnreadableStart(
+            QStringLiteral("Vesk::loadURL: the address holds no valid session: %1")
+                .arg(AutoJoinInfo::maskedAddress(address)));
         return;
+    }
     armStartParameters(record);
     if (ApplicationState::Instance()->getState() != ApplicationState::NoSession) {
         logDebug("Vesk::loadURL: a session runs; the address is kept for later");
@@ -216,7 +239,7 @@ void Vesk::installDownloadCallbacks() {
     calls.waitingLoungeSaved = [this] {
         if (!waitingLoungeDialog)
             return;
-        waitingLoungeDialog->setPicturePending(false);
+        waitingLoungeDialog->setUseDefaultPicture(false);
         waitingLoungeDialog->updateImage();
     };
     calls.hideVisibleLogoPanel = [] {

@@ -10,7 +10,12 @@
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/chatpanel.h"
 #include "ui/session/pausecover.h"
+#include "ui/session/sessionpanelshost.h"
+#include "ui/session/sessioninformationwidget.h"
 #include "ui/session/sessiontoolbarpanel.h"
+#include "ui/start/startpanelshost.h"
+#include "app/applicationstate.h"
+#include "webservice/commthread.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -22,10 +27,12 @@ void Vesk::lockSession() {
         sessionCommunicator.lockSession();
     if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->updateLockState(sessionCommunicator.sessionLocked);
+    trayManager.updateLockedState();
 }
 
 void Vesk::onSessionStatusReceived(bool locked) {
     sessionCommunicator.sessionLocked = locked;
+    trayManager.updateLockedState();
 }
 
 void Vesk::pauseSession() {
@@ -68,14 +75,18 @@ void Vesk::switchPresenter(int participantId) {
     ParticipantsManager::participantsManager.presenterCandidate =
         ParticipantInfo(participant->id, participant->name);
     sessionCommunicator.sendBecomePresenterRequest(participantId, false);
+    // Whoever asked (the tray, the session information panel), the tray shows the wait.
+    trayManager.onSwitchPresenterAsked(participant->name);
     trayManager.setAppropriateIconAndTooltip(true);
 }
 
 void Vesk::cancelSwitchPresenter() {
     sessionCommunicator.cancelBecomePresenterRequest();
+    trayManager.onSwitchPresenterFinished();
     trayManager.setAppropriateIconAndTooltip(true);
-    // The session information panel's presenter choice is refreshed here once that panel has
-    // its widget (updateSwitchPresenterName).
+    if (auto* information =
+            veskpanels::widgetOf<SessionInformationWidget>(Panel::PanelID::SessionInformation))
+        information->updateSwitchPresenterName();
 }
 
 void Vesk::onSwitchPresenterNotSupported(quint64, quint64) {
@@ -85,6 +96,7 @@ void Vesk::onSwitchPresenterNotSupported(quint64, quint64) {
                       "view the presenter's screen.");
     text.replace(QStringLiteral("<screen_name>"), candidate.name);
     candidate = ParticipantInfo();
+    trayManager.onSwitchPresenterFinished();
     trayManager.setAppropriateIconAndTooltip(true);
     trayManager.showNotificator(text);
 }
@@ -110,17 +122,50 @@ void Vesk::denyRemoteControl(int viewerId) {
 }
 
 void Vesk::installSessionPanelServices() {
-    SessionToolbarActions toolbar;
-    toolbar.lock = [this] { lockSession(); };
-    toolbar.pause = [this] { pauseSession(); };
-    toolbar.record = [this] { doRecording(); };
-    SessionToolbarPanel::setActions(std::move(toolbar));
-
-    ChatServices chat;
-    chat.sendModuleMessage = [this](unsigned char code, int recipient) {
-        sendModuleMessage(code, recipient, nullptr, 0);
+    SessionPanelsHost host;
+    host.ownId = [this] { return sessionCommunicator.partyId.load(); };
+    host.sessionSettings = [this] { return &sessionSettings; };
+    host.isPresenterRole = [this] { return isPresenting(); };
+    host.isViewerRole = [this] { return isViewing(); };
+    host.isOrganizer = [this] { return sessionCommunicator.organizer.load(); };
+    host.settingsConfirmed = [this] { return isSettingsConfirmed(); };
+    host.groupChatEnabled = [this] { return groupChatEnabled.load(); };
+    host.storeGroupChatEnabled = [this](bool allowed) { groupChatEnabled = allowed; };
+    host.isRecording = [this] { return isRecording(); };
+    host.isPaused = [this] { return providerCommunicator.isPaused(); };
+    host.isSessionLocked = [this] { return sessionCommunicator.sessionLocked.load(); };
+    host.isFitMode = [this] { return viewerDlg.isFitMode(); };
+    host.zoom = [this](bool fit, int x, int y) { viewerDlg.zoom(fit, x, y); };
+    host.zoomSource = [this]() -> QObject* { return &viewerDlg; };
+    host.participantColor = [this](int id) { return colorManager.getParticipantColor(id); };
+    host.sendModuleMessage = [this](unsigned char code, int recipient, const unsigned char* bytes,
+                                    int length) {
+        sendModuleMessage(code, recipient, bytes, length);
     };
-    chat.ownId = [this] { return sessionCommunicator.partyId.load(); };
-    chat.chatAllowed = [this] { return sessionSettings.getUserFeatures()->isChatEnabled(); };
-    ChatWidget::setServices(std::move(chat));
+    host.pauseSession = [this] { pauseSession(); };
+    host.doRecording = [this] { doRecording(); };
+    host.lockSession = [this] { lockSession(); };
+    host.endSession = [this] { endSession(false); };
+    host.leaveSession = [this] { leaveSession(); };
+    host.updateLockedState = [this] { trayManager.updateLockedState(); };
+    SessionPanelsHost::install(std::move(host));
+
+    StartPanelsHost start;
+    start.screenName = [this] {
+        const QString current = getCurrentScreenName();
+        return current.isEmpty() ? getScreenName() : current;
+    };
+    start.sessionPassword = [this] { return getCurrentSessionPassword(); };
+    start.applicationState = [] { return int(ApplicationState::Instance()->getState()); };
+    start.leaveSession = [this] { leaveSession(); };
+    start.clearConnectionFailure = [this] { setConnectionFailureOnCancel(false); };
+    start.requestTelcoList = [this] { onGetTelcoListForWaitingLounge(); };
+    start.requestDownload = [this](const QString& url, int kind) {
+        getCommThread()->requestDownload(url, kind);
+    };
+    start.partnerBaseAddress = [this] { return configurationManager.getAddressOfSignUp(); };
+    start.centerWidget = [](QWidget* widget, bool horizontal, bool vertical) {
+        centerWidget(widget, horizontal, vertical);
+    };
+    StartPanelsHost::set(std::move(start));
 }

@@ -2,6 +2,7 @@
 // permissions, the communicators, and the create request to the session. Runs on the session
 // worker; everything that touches a widget is handed to the GUI thread.
 #include "app/applicationstate.h"
+#include "app/eventlisteners.h"
 #include "app/sessionworkerthread.h"
 #include "app/vesk.h"
 #include "net/proxy/applicationthread.h"
@@ -41,7 +42,7 @@ void Vesk::postToGuiThread(std::function<void()> work) {
     // keep their place among the other events queued for the GUI thread.
     std::lock_guard<std::mutex> hold(controller->guiWorkMutex);
     controller->guiWork.push_back(std::move(work));
-    QMetaObject::invokeMethod(controller.data(), "runGuiWork", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(controller.data(), &Vesk::runGuiWork, Qt::QueuedConnection);
 }
 
 void Vesk::runGuiWork() {
@@ -62,15 +63,25 @@ void Vesk::createCannotGoOn(const char* why) {
 }
 
 void Vesk::connectSessionWorker() {
+    const auto queued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
     SessionWorkerThread* worker = SessionWorkerThreadController::Instance()->getWorker();
-    connect(this, &Vesk::startSessionKey, worker, &SessionWorkerThread::onStartSessionKey,
-            Qt::QueuedConnection);
-    connect(this, &Vesk::joinSessionKey, worker, &SessionWorkerThread::onJoinSessionKey,
-            Qt::QueuedConnection);
+    connect(this, &Vesk::startSessionKey, worker, &SessionWorkerThread::onStartSessionKey, queued);
+    connect(this, &Vesk::joinSessionKey, worker, &SessionWorkerThread::onJoinSessionKey, queued);
     connect(this, &Vesk::startSessionFreeAccount, worker,
-            &SessionWorkerThread::onStartSessionFreeAccount, Qt::QueuedConnection);
+            &SessionWorkerThread::onStartSessionFreeAccount, queued);
     connect(this, &Vesk::startSessionViewingDirectionSetAtSessionStart, this,
-            &Vesk::onStartSessionViewingDirectionSetAtSessionStart, Qt::QueuedConnection);
+            &Vesk::onStartSessionViewingDirectionSetAtSessionStart, queued);
+}
+
+void Vesk::connectInitialisationSignals() {
+    connect(&g_providerEventListener, &ProviderEventListener::providerAuthentificationFailed, this,
+            &Vesk::onProviderAuthentificationFailed,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    // Emitted only off the GUI thread: the emitter waits for the user's answer.
+    connect(this, &Vesk::connectionFailureDialog, this, &Vesk::onConnectionFailureDialog,
+            Qt::ConnectionType(Qt::BlockingQueuedConnection | Qt::UniqueConnection));
+    connectSessionWorker();
+    connectPanelSlots();
 }
 
 void Vesk::updateAccountScreenname() {
@@ -249,6 +260,7 @@ void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
     }
     viewing = false;
     presenting = false;
+    settingsConfirmed = false;
     {
         std::lock_guard<std::mutex> hold(sessionTextMutex);
         sessionPassword.clear();

@@ -5,9 +5,11 @@
 // communicators answer 75 and 77 themselves.
 #include "app/applicationstate.h"
 #include "app/vesk.h"
+#include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
 #include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
+#include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/messageprompt.h"
 
 #include <QMessageBox>
@@ -111,8 +113,15 @@ void Vesk::onStartPresenter() {
     createAndSetUserInfo();
     if (desktopMonitor)
         desktopMonitor->capturerBase().startCapturing();
+    // Hidden in its normal state, so it comes back as a normal window when this participant
+    // views again; the window that follows it hears no show meanwhile.
+    viewerDlg.setPresenterSwitch(true);
+    viewerDlg.goNormalScreen();
+    viewerDlg.setPresenterSwitch(false);
     viewerDlg.hide();
     setGroupChatMenuStatus(groupChatEnabled.load(), true);
+    if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+        toolbar->showPanel();
     trayManager.setAppropriateIconAndTooltip(true);
     const int controller = remoteControlAfterSwitch.exchange(0);
     if (controller > 0)

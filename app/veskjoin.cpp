@@ -10,12 +10,16 @@
 #include "runtime/log.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/organizerswitchrequestdialog.h"
+#include "ui/session/sessioninformationpanel.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/waitingdialog.h"
 #include "ui/start/joinsessionpanel.h"
+#include "voice/ui/audiosessionpanel.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QDateTime>
 #include <QDialog>
 
@@ -139,6 +143,28 @@ void Vesk::leaveSession() {
     viewerCommunicator.detachSession();
 }
 
+void Vesk::leaveSessionForExit(int limitMs) {
+    // Only a running session thread writes the leave.
+    const int thread = sessionCommunicator.getState();
+    if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE ||
+        thread == Thread::StateNew || thread == Thread::StateInitialized ||
+        thread == Thread::StateFinished)
+        return;
+    logInfo("Vesk::leaveSessionForExit: leaving the session");
+    sessionCommunicator.leaveSession();
+    // The session thread writes the leave and goes idle on the confirmation (or on the closed
+    // link); a server that never answers costs the exit no more than the limit.
+    const QDeadlineTimer deadline(limitMs, Qt::PreciseTimer);
+    while (sessionCommunicator.getConnectionState() != SessionCommunicator::CS_IDLE) {
+        if (deadline.hasExpired()) {
+            logInfo("Vesk::leaveSessionForExit: the leave was not confirmed in time");
+            return;
+        }
+        QThread::msleep(10);
+    }
+    logInfo("Vesk::leaveSessionForExit: left");
+}
+
 void Vesk::endSession(bool leaveOnly) {
     logDebug("endSession");
     if (leaveOnly) {
@@ -189,17 +215,18 @@ void Vesk::onClearSessionPanels(bool beforeCreateOrJoin) {
     } else if (viewing.load()) {
         setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, true);
     }
-    setPageOf(panelOf(Panel::PanelID::VoiceSession), 0, false);
+    if (auto voice = panelOf<AudioSessionPanel>(Panel::PanelID::VoiceSession))
+        voice->setWidgetState(0, false);
     emit audioSessionMaster(false);
-    veskpanels::callIfOffered(panelOf(Panel::PanelID::SessionInformation).data(), "clear()",
-                              "clear");
+    if (auto information = panelOf<SessionInformationPanel>(Panel::PanelID::SessionInformation))
+        information->clear();
     closeHelperDialogs();
     cancelAllFileTransfers(-1);
 }
 
 void Vesk::cancelAllFileTransfers(int participantId) {
     veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::FileTransfer),
-                              "cancelFileTransfer(int)", "cancelFileTransfer", participantId);
+                              "cancelFileTransfer(int)", Q_ARG(int, participantId));
 }
 
 void Vesk::hideBackMonitor() {

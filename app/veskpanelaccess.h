@@ -1,13 +1,15 @@
 #pragma once
 
 // How the controller reaches the main window's panels: looked up by id each time (never creating
-// the main window), absent panels and widgets skipped. Panels whose classes live in libraries above the controller's (the start page, the
-// voice conference, the session information, the file transfer) are reached by the names of
-// their operations, so that nothing happens while such a panel is not built.
+// the main window), absent panels and widgets skipped. Operations that exist are called typed, so
+// a rename breaks the build. Operations of views not built yet (the start page, the file
+// transfer, the remote keyboard) or not offered yet by a view that exists are called by name:
+// nothing happens until the view offers them, and a built object that lacks one is logged once.
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
 
 #include <QMetaObject>
+#include <QString>
 
 namespace veskpanels {
 
@@ -28,6 +30,17 @@ template <typename W = QWidget> W* widgetOf(Panel::PanelID id) {
     return widgetOf<W>(panelOf(id));
 }
 
+// Whether the object offers the operation of that normalised signature. A null object offers
+// nothing, silently; an object without it logs one warning per class and operation, the first
+// time it is asked.
+bool offers(const QObject* object, const char* signature);
+
+// An operation of an object, called directly by its normalised signature when the object offers
+// it, with the arguments given by Q_ARG; the name is the signature's part before "(".
+bool callIfOffered(QObject* object, const char* signature,
+                   QGenericArgument first = QGenericArgument(nullptr),
+                   QGenericArgument second = QGenericArgument());
+
 // The panel's setWidgetState(state, show): typed for the join panel, by name for the others.
 inline void setPageOf(const QSharedPointer<Panel>& panel, int state, bool show) {
     if (!panel)
@@ -36,22 +49,9 @@ inline void setPageOf(const QSharedPointer<Panel>& panel, int state, bool show) 
         join->setWidgetState(static_cast<JoinSessionPanel::WidgetState>(state), show);
         return;
     }
-    if (panel->metaObject()->indexOfMethod("setWidgetState(int,bool)") >= 0)
+    if (offers(panel.data(), "setWidgetState(int,bool)"))
         QMetaObject::invokeMethod(panel.data(), "setWidgetState", Qt::DirectConnection,
                                   Q_ARG(int, state), Q_ARG(bool, show));
-}
-
-// An operation of an object, called by its normalised signature when the object offers it.
-inline bool callIfOffered(QObject* object, const char* signature, const char* name) {
-    if (!object || object->metaObject()->indexOfMethod(signature) < 0)
-        return false;
-    return QMetaObject::invokeMethod(object, name, Qt::DirectConnection);
-}
-
-inline bool callIfOffered(QObject* object, const char* signature, const char* name, int argument) {
-    if (!object || object->metaObject()->indexOfMethod(signature) < 0)
-        return false;
-    return QMetaObject::invokeMethod(object, name, Qt::DirectConnection, Q_ARG(int, argument));
 }
 
 } // namespace veskpanels

@@ -9,6 +9,7 @@
 #include "runtime/sessiontools.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/presenterswitchprogressdialog.h"
+#include "ui/start/startpanelshost.h"
 #include "ui/start/waitingloungedialog.h"
 
 #include <QApplication>
@@ -208,7 +209,7 @@ void Vesk::closeHelperDialogs() {
 
 void Vesk::updateMonitorCheckboxesInApplicationSelection() {
     veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::ApplicationSelection),
-                              "updateMonitorCheckboxes()", "updateMonitorCheckboxes");
+                              "updateMonitorCheckboxes()");
 }
 
 void Vesk::setIsDisabledAeroEffect(bool disabled) {
@@ -217,13 +218,7 @@ void Vesk::setIsDisabledAeroEffect(bool disabled) {
 }
 
 void Vesk::setBoldLabelText(QLabel* label, const QString& text) {
-    if (!label)
-        return;
-    QFont font = label->font();
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    StartPanelsHost::setBoldLabelText(label, text);
 }
 
 QPoint Vesk::centeredPosition(const QRect& available, const QSize& size, const QPoint& current,

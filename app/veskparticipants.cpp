@@ -245,16 +245,16 @@ void Vesk::renameInChatParticipantsList(int id, QString name) {
 
 void Vesk::renameInFileTransferParticipantsList(QString oldName, QString newName) {
     // The file-transfer panel's widget takes it as its slot.
-    if (QWidget* widget = veskpanels::widgetOf(Panel::PanelID::FileTransfer))
-        QMetaObject::invokeMethod(widget, "renameParticipant", Qt::DirectConnection,
-                                  Q_ARG(QString, oldName), Q_ARG(QString, newName));
+    veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::FileTransfer),
+                              "renameParticipant(QString,QString)", Q_ARG(QString, oldName),
+                              Q_ARG(QString, newName));
 }
 
 void Vesk::renameInWhiteboardParticipantsList(QSharedPointer<ParticipantInfo> participant) {
     // The whiteboard panel's widget hands it to its highlight toolbar.
-    if (QWidget* widget = veskpanels::widgetOf(Panel::PanelID::Whiteboard))
-        QMetaObject::invokeMethod(widget, "renameParticipant", Qt::DirectConnection,
-                                  Q_ARG(QSharedPointer<ParticipantInfo>, participant));
+    veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::Whiteboard),
+                              "renameParticipant(QSharedPointer<ParticipantInfo>)",
+                              Q_ARG(QSharedPointer<ParticipantInfo>, participant));
 }
 
 void Vesk::renameDisplayName(QString oldName, QString newName) {
@@ -275,4 +275,8 @@ void Vesk::onClearParticipantsList() {
         information->clearParticipantsList();
     if (QMenu* menu = trayManager.switchPresenterMenu())
         menu->clear();
+    // The session's list is empty by now: the views that name participants (the chat's
+    // recipients among them) must not go on naming those of the session that ended.
+    if (MainWindow::exists())
+        MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
 }

@@ -22,6 +22,7 @@ void notifyListChanged() {
 } // namespace
 
 void Vesk::onPartyJoined(QSharedPointer<ParticipantInfo> record, bool flag) {
+    logInfo(QStringLiteral("Vesk::onPartyJoined: %1 %2").arg(record->id).arg(record->name));
     ParticipantsManager& list = participantList();
     record->organizer = flag;
     const QSharedPointer<ParticipantInfo> present = list.getParticipantById(record->id);
@@ -85,6 +86,7 @@ void Vesk::onViewerJoined(QSharedPointer<ParticipantInfo> newcomer, bool isNew) 
 }
 
 void Vesk::onPartyLeft(QSharedPointer<ParticipantInfo> record, bool) {
+    logInfo(QStringLiteral("Vesk::onPartyLeft: %1 %2").arg(record->id).arg(record->name));
     ParticipantsManager& list = participantList();
     if (const QSharedPointer<ParticipantInfo> entry = list.getParticipantById(record->id)) {
         entry->connected = false;
@@ -97,6 +99,7 @@ void Vesk::onPartyLeft(QSharedPointer<ParticipantInfo> record, bool) {
 }
 
 void Vesk::onPartyDisconnected(QSharedPointer<ParticipantInfo> record, bool) {
+    logInfo(QStringLiteral("Vesk::onPartyDisconnected: %1 %2").arg(record->id).arg(record->name));
     if (const QSharedPointer<ParticipantInfo> entry = participantList().getParticipantById(record->id))
         entry->connected = false;
     notifyListChanged();

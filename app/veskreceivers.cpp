@@ -6,6 +6,7 @@
 #include "app/customevent.h"
 #include "app/eventlisteners.h"
 #include "app/participantmessages.h"
+#include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
 #include "platform/inputinjector.h"
 #include "platform/screenlayout.h"
@@ -239,9 +240,10 @@ void Vesk::onSendAltF4() {
     const QSharedPointer<Panel> keyboard = window->getPanel(Panel::PanelID::RemoteKeyboard);
     if (!keyboard)
         return;
-    if (QWidget* widget = keyboard->getWidget())
+    if (keyboard->getWidget())
         // The remote keyboard's own button sends the number 4 to the presenter.
-        QMetaObject::invokeMethod(widget, "onBtnAltF4", Qt::DirectConnection);
+        veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::RemoteKeyboard),
+                                  "onBtnAltF4()");
     else
         keyboard->createWidget(window->centralWidget());
 }

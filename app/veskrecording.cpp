@@ -17,6 +17,11 @@ bool Vesk::isRecording() {
 }
 
 void Vesk::startRecorder(const QString& folder) {
+    // Whatever the outcome (started, refused, chooser cancelled), the tray's entry shows it.
+    struct TrayFollows {
+        TrayManager& tray;
+        ~TrayFollows() { tray.updateRecordingState(); }
+    } follows{trayManager};
     if (!folder.isEmpty()) {
         sessionRecorder.setFolder(folder);
     } else if (sessionRecorder.getFolder().isEmpty()) {
@@ -39,6 +44,7 @@ void Vesk::startRecorder(const QString& folder) {
 void Vesk::stopRecorder() {
     recordingAnnounced = false;
     sessionRecorder.stop(false);
+    trayManager.updateRecordingState();
 }
 
 void Vesk::doRecording() {
@@ -48,6 +54,21 @@ void Vesk::doRecording() {
     }
     startRecorder(configurationManager.getAppSettingString(kSavedRecordingLocation, QString(),
                                                            QString()));
+}
+
+void Vesk::toggleRecordingFromTray() {
+    if (isRecording()) {
+        stopRecorder();
+        return;
+    }
+    const QString folder = configurationManager.getRecorderFolder();
+    if (folder.isEmpty()) {
+        // An empty folder would open the chooser, which this entry never does.
+        logWarning("Vesk::toggleRecordingFromTray: no recorder folder configured");
+        trayManager.updateRecordingState();
+        return;
+    }
+    startRecorder(folder);
 }
 
 void Vesk::sendRecordingStartedNotificationToAll() {

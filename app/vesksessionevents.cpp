@@ -9,6 +9,7 @@
 #include "runtime/log.h"
 #include "runtime/polimorfevent.h"
 #include "ui/session/chatwidget.h"
+#include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
 #include "ui/start/waitingloungedialog.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-using veskpanels::callIfOffered;
 using veskpanels::panelOf;
 using veskpanels::setPageOf;
 using veskpanels::widgetOf;
@@ -199,7 +199,8 @@ void Vesk::leaveSessionState(bool stopRecording) {
     if (stopRecording)
         stopRecorder();
     cancelAllFileTransfers(-1);
-    callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "resetPanel()", "resetPanel");
+    if (auto toolbar = panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+        toolbar->resetPanel();
     trayManager.onSessionCleared();
     curtainApplied = true;
 }
@@ -240,7 +241,8 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
         chat->setIsGroupChatAllowed(true);
         chat->setUserCanAllowAndDisallowGroupChat(true);
     }
-    callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "showPanel()", "showPanel");
+    if (auto toolbar = panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+        toolbar->showPanel();
     if (!ApplicationState::Instance()->isStartedAsAutoCreatedSession())
         setPageOf(panelOf(Panel::PanelID::SessionInformation), 0, true);
     setPageOf(panelOf(Panel::PanelID::StartSession), 3, false);
@@ -321,13 +323,10 @@ void Vesk::onCancelJoinSession(quint64, quint64) {
 }
 
 void Vesk::onWaitingOrganizer(const QByteArray& sessionXml) {
-    // The lounge reads the session here, on its own thread, from the event's copy.
+    // The lounge reads the session here, on the GUI thread, from the event's copy.
     if (!waitingLoungeDialog)
         return;
-    const QString xml = QString::fromUtf8(sessionXml);
-    if (waitingLoungeDialog->metaObject()->indexOfMethod("setSessionInfo(QString)") >= 0)
-        QMetaObject::invokeMethod(waitingLoungeDialog.data(), "setSessionInfo",
-                                  Qt::DirectConnection, Q_ARG(QString, xml));
+    waitingLoungeDialog->setSessionInfo(sessionXml.constData());
     if (waitingLoungeDialog->isVisible())
         return;
     startWaitingPresenter();
@@ -341,6 +340,7 @@ void Vesk::onWaitingOrganizer(const QByteArray& sessionXml) {
 }
 
 void Vesk::onFirstScreenReceived(quint64, quint64) {
+    logInfo("Vesk::onFirstScreenReceived");
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     ParticipantsManager& list = ParticipantsManager::participantsManager;
     const int presenterId = sessionCommunicator.presenterId.load();
@@ -358,9 +358,16 @@ void Vesk::onFirstScreenReceived(quint64, quint64) {
     }
     if (configurationManager.getAutoJoinSessionTime() == 0)
         setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, false);
-    callIfOffered(panelOf(Panel::PanelID::SessionToolbar).data(), "showPanel()", "showPanel");
+    if (auto toolbar = panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+        toolbar->showPanel();
     setPageOf(panelOf(Panel::PanelID::SessionInformation), 1, true);
     setViewerWindowTitle();
+    // The main window goes to an edge of the desktop and the viewer window takes the rest; a
+    // hidden main window takes no room.
+    QWidget* mainWindow = nullptr;
+    if (MainWindow::exists() && MainWindow::Instance()->isVisible())
+        mainWindow = MainWindow::Instance().data();
+    viewerDlg.resetWindowPosition(mainWindow);
     viewerDlg.showFirstScreenReceived();
     if (MainWindow::exists())
         MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
@@ -420,11 +427,18 @@ void Vesk::onDisconnectedByPresenter(quint64, quint64) {
 }
 
 void Vesk::onSessionLeft(quint64, quint64) {
+    // The exit's own leave: the program is going, and its windows and tray with it.
+    if (exiting.load())
+        return;
     setStartParameters(false);
     // A new create or join may already be under way; its state is not this session's.
     if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {
+        const bool wasViewing = viewing.load();
         clearSession(false, nullptr, false);
         leaveSessionState(true);
+        // A viewer who left can join again at once.
+        if (wasViewing)
+            emit setPanelJoinStateJoinSession();
     }
     clearChatHistory();
 }

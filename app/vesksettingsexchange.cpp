@@ -76,6 +76,7 @@ void Vesk::onConfirmSessionSettings(int senderId, const unsigned char*, int) {
 }
 
 void Vesk::confirmSessionSettingsReceived() {
+    settingsConfirmed = true;
     sendModuleMessage(MM_CONFIRM_SESSION_SETTINGS, sessionCommunicator.organizerId.load(), nullptr,
                       0);
 }

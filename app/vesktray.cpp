@@ -2,6 +2,8 @@
 #include "app/applicationstate.h"
 #include "app/sessionworkerthread.h"
 #include "app/vesk.h"
+#include "app/veskpanelaccess.h"
+#include "ui/session/sessiontoolbarpanel.h"
 
 #include "model/participantsmanager.h"
 #include "runtime/log.h"
@@ -29,7 +31,7 @@ void Vesk::installTrayHooks() {
     };
     hooks.isLocked = [this] { return sessionCommunicator.sessionLocked.load(); };
     hooks.isPaused = [this] { return providerCommunicator.isPaused(); };
-    hooks.isRecording = [this] { return sessionRecorder.isStarted(); };
+    hooks.isRecording = [this] { return isRecording(); };
     hooks.viewerHoldsControl = [this] { return viewerCommunicator.isRemoteControlActive(); };
     hooks.sessionKey = [this] { return getCurrentSessionKey(); };
     hooks.participants = [] {
@@ -49,7 +51,7 @@ void Vesk::installTrayHooks() {
     hooks.endSession = [this] { endSession(false); };
     hooks.lockSession = [this] { lockSession(); };
     hooks.pauseSession = [this] { pauseSession(); };
-    hooks.toggleRecording = [this] { doRecording(); };
+    hooks.toggleRecording = [this] { toggleRecordingFromTray(); };
     hooks.toggleBackMonitor = [this] { onToggleBackMonitor(); };
     hooks.showViewerWindow = [this] {
         viewerDlg.show();
@@ -104,6 +106,14 @@ void Vesk::installTrayHooks() {
     };
     hooks.markStartedAsAutoCreated = [] {
         ApplicationState::Instance()->setStartedAsAutoCreatedSession(true);
+    };
+    hooks.passRecordingState = [this] {
+        if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+            toolbar->updateRecordingState(isRecording());
+    };
+    hooks.passLockedState = [this] {
+        if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
+            toolbar->updateLockState(sessionCommunicator.sessionLocked.load());
     };
     trayManager.setHooks(hooks);
     trayManager.setAppropriateIconAndTooltip(true);

@@ -75,6 +75,9 @@ void ViewerEventListener::onTestingConnectionFailed() {
 
 void ViewerEventListener::onDistributedServersError(int code) {
     se::logOnly(QStringLiteral("ViewerEventListener::onDistributedServersError: %1").arg(code));
+    // The refusal ends the attempt at once, as its failure does.
+    if (se::lookupRefused(code) == se::Attempt::Create)
+        emit setPanelJoinStateJoinSession();
 }
 
 void ViewerEventListener::onProxyAuthenticationRequired(const QString& host, unsigned short port,

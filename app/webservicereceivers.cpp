@@ -3,6 +3,7 @@
 #include "app/vesk.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/start/waitingloungedialog.h"
 
 // The scheduler panel (10) is not part of the program yet: no list takes scheduled sessions or
 // the offline dial-in list.
@@ -44,11 +45,19 @@ void WebServiceReceivers::updateCheckError(int error) {
     controller.getAutoUpdate().onCommThreadError(error);
 }
 
-// The sign-up dialog and the waiting lounge exist, but take no replies yet.
+// The sign-up dialog exists, but takes no replies yet.
 void WebServiceReceivers::registrationResponse(XMLItem&) {}
 void WebServiceReceivers::registrationError(int) {}
-void WebServiceReceivers::waitingLoungeResponse(int, XMLItem&) {}
-void WebServiceReceivers::waitingLoungeError(int) {}
+
+void WebServiceReceivers::waitingLoungeResponse(int code, XMLItem& reply) {
+    if (QSharedPointer<WaitingLoungeDialog> lounge = controller.getWaitingLoungeDialog())
+        lounge->onCommThreadResponse(code, reply);
+}
+
+void WebServiceReceivers::waitingLoungeError(int error) {
+    if (QSharedPointer<WaitingLoungeDialog> lounge = controller.getWaitingLoungeDialog())
+        lounge->onCommThreadError(error);
+}
 
 // The voice panel (23) is not part of the program yet: there is no widget to ask.
 void WebServiceReceivers::audioWidgetResponse(XMLItem&, int) {}

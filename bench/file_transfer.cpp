@@ -81,6 +81,9 @@ public:
     std::atomic<bool> canceled{false};
 };
 
+// One participant. Its relay threads' part is played by a thread that takes every received control
+// packet off its list, as a presenter's or viewer's relays do in the program, so packets do not pile
+// up.
 struct Side {
     explicit Side(const SessionServer& server)
         : member(server, [this](SessionCommunicator& session) {
@@ -88,14 +91,24 @@ struct Side {
                                       std::make_unique<FileReceiveManager>());
               session.setFileSendListener(&events);
               session.setFileReceiveListener(&events);
+          }),
+          drain([this] {
+              QSharedPointer<PData> packet;
+              // The screen channel carries only pings here.
+              while (!stopping)
+                  member.session.receiveControl(packet);
           }) {}
     ~Side() {
+        stopping = true;
+        drain.join();
         member.session.stop(true);
         member.session.setFileSendListener(nullptr);
         member.session.setFileReceiveListener(nullptr);
     }
     Events events;
     Member member;
+    std::atomic<bool> stopping{false};
+    std::thread drain;
 };
 
 void writeAll(int fd, const char* data, ssize_t size) {
@@ -151,6 +164,8 @@ void BM_SessionTransfer(benchmark::State& state) {
     QDir(folder).mkdir("in");
     ProxyPoolFolder pool;
     SessionServer server;
+    // A long run: the server relays and forgets, as a real one does.
+    server.setKeepPackets(false);
     Side a(server), b(server);
     a.member.create(server);
     b.member.join(server, QStringLiteral("B"));

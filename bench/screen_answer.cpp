@@ -5,6 +5,7 @@
 // the first, and the packets per answer: the relay's own buffers (encoder output, zoom frame,
 // screen-info record) are reused; what remains is one shared packet object per queued packet,
 // since each crosses to the session thread.
+#include "bench/screenpixels.h"
 #include "codec/videoframe.h"
 #include "platform/fakehotkeybackend.h"
 #include "platform/fakeinputinjector.h"
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -28,17 +30,9 @@ std::atomic<long long> allocations{0};
 // A frame that looks like a desktop: flat panels, a few gradients and text-like speckle.
 VideoFrame desktopFrame(int width, int height) {
     VideoFrame frame;
-    frame.ensureSize(width, height, 0x00D8D8D8);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            unsigned int& pixel = frame.pixels.items[y * width + x];
-            if (y < 30)
-                pixel = 0x00303848;
-            else if (x > 1400 && y > 100 && y < 700)
-                pixel = ((x * 255 / width) << 16) | ((y * 255 / height) << 8) | 0x80;
-            else if ((x / 8 + y / 12) % 7 == 0 && ((x * 31 + y * 17) % 5) < 2)
-                pixel = 0x00101010;
-        }
+    frame.ensureSize(width, height, 0);
+    const std::vector<unsigned int> pixels = benchscreen::desktopLikePixels(width, height);
+    std::memcpy(frame.pixels.items, pixels.data(), pixels.size() * sizeof(unsigned int));
     return frame;
 }
 

@@ -88,7 +88,7 @@ void FileReceiveManager::send(unsigned char code, int user, const unsigned char*
 }
 
 void FileReceiveManager::sendAck(int user) {
-    logDebug("S: MM_FILE_SEND_ACK");
+    logDebug(QStringLiteral("S: MM_FILE_SEND_ACK"));
     send(MM_FILE_SEND_ACK, user, nullptr, 0);
 }
 

@@ -284,8 +284,14 @@ void FileSendManager::processCurrentFile(int user) {
         send(MM_FILE_SEND_END, user, nullptr, 0);
         return;
     }
-    const ssize_t n = files->readAt(file.fd, chunk.data() + HEADER, static_cast<size_t>(wanted),
-                                    position);
+    // The chunk is read straight into the message that carries it.
+    unsigned char* buffer = chunk.data();
+    QSharedPointer<PData> packet;
+    if (session)
+        packet = session->prepareModuleMessage(MM_FILE_SEND_DATA, user,
+                                               HEADER + static_cast<int>(wanted), buffer);
+    const ssize_t n =
+        files->readAt(file.fd, buffer + HEADER, static_cast<size_t>(wanted), position);
     if (n <= 0) {
         failUserTransfers(user, n < 0 ? QStringLiteral("%1 cannot be read").arg(file.sourcePath)
                                       : QStringLiteral("%1 ends before its offered size")
@@ -293,12 +299,15 @@ void FileSendManager::processCurrentFile(int user) {
         return;
     }
     for (int i = 0; i < HEADER; ++i)
-        chunk[i] = static_cast<unsigned char>(static_cast<uint64_t>(position) >> (56 - 8 * i));
+        buffer[i] = static_cast<unsigned char>(static_cast<uint64_t>(position) >> (56 - 8 * i));
     file.position = position + n;
     file.sent = std::max(file.sent, file.position);
-    logDebug("S: MM_FILE_SEND_DATA");
+    logDebug(QStringLiteral("S: MM_FILE_SEND_DATA"));
     updateGUI();
-    send(MM_FILE_SEND_DATA, user, chunk.data(), HEADER + static_cast<int>(n));
+    if (packet) {
+        packet->data.setCount(packet->data.count - static_cast<int>(wanted - n));
+        session->queueModuleMessage(packet);
+    }
 }
 
 void FileSendManager::onEndAck(int user) {

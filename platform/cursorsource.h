@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -33,6 +34,8 @@ public:
     // The serial a read would give now, when the source knows it without reading the shape (it
     // is told of every change); 0 when it does not.
     virtual unsigned long currentSerial() = 0;
+    // Where the shapes come from, for the log.
+    virtual std::string name() const = 0;
 
     // The process's one source on the X display (DISPLAY), through XFixes. Its connection is
     // opened on first use; without a display it reads nothing.

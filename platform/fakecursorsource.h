@@ -12,6 +12,7 @@ class FakeCursorSource : public CursorSource {
 public:
     bool read(Shape& shape) override;
     unsigned long currentSerial() override;
+    std::string name() const override { return "a pointer of the test's"; }
 
     // The pointer shows `shape` from now on; with `announce` its serial is known without a read.
     void show(const Shape& shape, bool announce = false);

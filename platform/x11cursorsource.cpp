@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+#include <cstdlib>
 #include <mutex>
 
 // X11 headers last: their macros clash with Qt's names.
@@ -53,6 +54,12 @@ public:
             return 0;
         takeNotices(0);
         return changes;
+    }
+
+    std::string name() const override {
+        const char* display = std::getenv("DISPLAY");
+        return std::string("the X display ") + (display && *display ? display : "(none)") +
+               " through XFixes";
     }
 
 private:

@@ -25,12 +25,30 @@ void CaptureStruct::initialize() {
             m_monitors.append(info);
     }
     m_enabledCount = 1;
+    updateCaptureRect();
 }
 
 void CaptureStruct::updateMonitorsInfo() {
     QMutexLocker guard(&m_mutex);
     for (MonitorInfo& info : m_monitors)
         info.rect = m_screenCapturer->getScreenGeometry(info.index);
+    updateCaptureRect();
+}
+
+void CaptureStruct::updateCaptureRect() {
+    QRect rect;
+    for (const MonitorInfo& info : qAsConst(m_monitors))
+        if (info.enabled)
+            rect |= info.rect;
+    // Nothing switched on: the primary monitor, painted over in the fill colour.
+    if (rect.isNull() && !m_monitors.isEmpty())
+        rect = m_monitors.first().rect;
+    m_captureRect = rect;
+}
+
+QRect CaptureStruct::captureRect() {
+    QMutexLocker guard(&m_mutex);
+    return m_captureRect;
 }
 
 void CaptureStruct::setSecondaryMonitorDefault() {
@@ -40,6 +58,7 @@ void CaptureStruct::setSecondaryMonitorDefault() {
     m_monitors[0].enabled = false;
     m_monitors[1].enabled = true;
     m_enabledCount = 1;
+    updateCaptureRect();
 }
 
 void CaptureStruct::enableCapture(int position, bool on) {
@@ -48,6 +67,7 @@ void CaptureStruct::enableCapture(int position, bool on) {
         return;
     m_monitors[position].enabled = on;
     m_enabledCount += on ? 1 : -1;
+    updateCaptureRect();
 }
 
 bool CaptureStruct::isEnabled(int position) {

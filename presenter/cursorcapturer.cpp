@@ -1,6 +1,7 @@
 #include "presenter/cursorcapturer.h"
 
 #include "platform/cursorsource.h"
+#include "runtime/log.h"
 #include "session/veskcursor.h"
 
 #include <QImage>
@@ -36,6 +37,8 @@ void CursorCapturer::install(std::shared_ptr<platform::CursorSource> source) {
     ICursorCapturer::setFactory([source](VeskCursor* cursor) {
         return std::unique_ptr<ICursorCapturer>(new CursorCapturer(cursor, source));
     });
+    logInfo(QStringLiteral("CursorCapturer::install: pointer shapes from %1")
+                .arg(QString::fromStdString(source->name())));
 }
 
 unsigned int CursorCapturer::getCurrentCursorID() {

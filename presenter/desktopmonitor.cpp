@@ -17,6 +17,8 @@ DesktopMonitor::DesktopMonitor() {
     m_capturerBase.setCaptureRectSource([this] { return computeCaptureRect(); });
     connect(platform::ScreenLayout::instance().data(), &platform::ScreenLayout::screenCountChanged, this,
             &DesktopMonitor::onScreenCountChanged);
+    connect(platform::ScreenLayout::instance().data(), &platform::ScreenLayout::resized, this,
+            &DesktopMonitor::onScreenResized);
 }
 
 DesktopMonitor::~DesktopMonitor() = default;
@@ -87,29 +89,23 @@ bool DesktopMonitor::isExternalCapturerFailed() {
 }
 
 QRect DesktopMonitor::computeCaptureRect() {
-    // The geometry is read afresh from the screens, so a resolution change shows before the list
-    // is brought up to date.
-    QRect rect;
-    for (const MonitorInfo& info : m_captureStruct.monitors())
-        if (info.enabled)
-            rect |= m_capturerBase.getScreenGeometry(info.index);
-    if (rect.isNull()) {
-        // Nothing switched on: the primary monitor, painted over in the fill colour.
-        rect = m_capturerBase.getScreenGeometry(m_capturerBase.getPrimaryScreen());
-    }
-    return rect;
+    // The capturer refreshes its rectangle on the GUI thread: the geometry is read afresh there,
+    // so a resolution change shows even before Qt tells of it.
+    m_captureStruct.updateMonitorsInfo();
+    return m_captureStruct.captureRect();
 }
 
 QRect DesktopMonitor::getCaptureRect() {
-    return computeCaptureRect();
+    return m_captureStruct.captureRect();
 }
 
 bool DesktopMonitor::checkScreenResolution() {
-    const QRect expected = computeCaptureRect();
+    const QRect expected = m_captureStruct.captureRect();
     if (m_lastScreen.load() && m_capturedWidth.load() == expected.width() &&
         m_capturedHeight.load() == expected.height())
         return false;
-    m_captureStruct.updateMonitorsInfo();
+    // The screen thread reads no screen: the capture request has the GUI thread read the
+    // geometry again before it grabs.
     m_capturerBase.onResolutionChanged(0);
     static_cast<IScreenProducer*>(this)->captureScreen(nullptr, 0);
     return true;
@@ -141,7 +137,7 @@ void DesktopMonitor::filterMonitors(VideoFrame* frame) {
 }
 
 void DesktopMonitor::unmapFromScreenCoords(int& x, int& y) {
-    const QRect capture = computeCaptureRect();
+    const QRect capture = m_captureStruct.captureRect();
     if (isUsingRetina()) {
         x *= 2;
         y *= 2;
@@ -151,7 +147,7 @@ void DesktopMonitor::unmapFromScreenCoords(int& x, int& y) {
 }
 
 void DesktopMonitor::mapToScreenCoords(int& x, int& y) {
-    const QRect capture = computeCaptureRect();
+    const QRect capture = m_captureStruct.captureRect();
     if (isUsingRetina()) {
         x /= 2;
         y /= 2;
@@ -186,5 +182,10 @@ void DesktopMonitor::onCapturingChanged(int id) {
 
 void DesktopMonitor::onScreenCountChanged(int) {
     m_captureStruct.initialize();
+    m_capturerBase.onResolutionChanged(0);
+}
+
+void DesktopMonitor::onScreenResized(int) {
+    m_captureStruct.updateMonitorsInfo();
     m_capturerBase.onResolutionChanged(0);
 }

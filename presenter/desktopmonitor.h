@@ -17,6 +17,10 @@
 // The picture covers the capture rectangle: the single switched-on monitor, the bounding
 // rectangle of several, or the primary monitor when none is on. Picture pixel (0, 0) is that
 // rectangle's top-left corner.
+//
+// Screens are read on the GUI thread only (at construction, on Qt's screen notices, on a change of
+// the selection and when the capture timer refreshes its rectangle); the screen and control
+// relays use the geometry stored then.
 class DesktopMonitor : public QObject, public IScreenProducer {
     Q_OBJECT
 public:
@@ -51,7 +55,8 @@ public:
     void startCapturing();
     void stopCapturing();
 
-    // The rectangle the picture covers, in screen points with its size in pixels.
+    // The rectangle the picture covers, in screen points with its size in pixels, as the GUI
+    // thread last read it (any thread).
     QRect getCaptureRect();
 
     // The colour of switched-off monitors; only the colour bits are kept, since a frame's top
@@ -66,6 +71,7 @@ public:
 public slots:
     void onCapturingChanged(int id);
     void onScreenCountChanged(int count);
+    void onScreenResized(int index);
 
 private:
     DesktopMonitor();

@@ -14,7 +14,6 @@
 #include "session/sessioncommunicator.h"
 
 #include <QByteArray>
-#include <QCursor>
 
 #include <algorithm>
 #include <chrono>
@@ -87,8 +86,9 @@ ProviderControlChannel::ProviderControlChannel(ProviderCommunicator* owner, Desk
             return QPoint(x, y);
         };
     }
+    // Asked on this relay: Qt's own answer would read its list of screens off the GUI thread.
     if (!pointer)
-        pointer = [] { return QCursor::pos(); };
+        pointer = [this] { return player.input().injector().pointerPosition(); };
 }
 
 ProviderControlChannel::~ProviderControlChannel() {
@@ -204,7 +204,8 @@ int ProviderControlChannel::waitMillis() const {
     // Packets end the wait at once; a held poll looks at the pointer again at its time.
     if (heldPolls == 0)
         return kQuietWaitMillis;
-    const long long left = nextSample - nowMillis();
+    const long long due = std::min<long long>(nextSample, heldSince + holdMillis.load());
+    const long long left = due - nowMillis();
     return static_cast<int>(std::max(1LL, std::min<long long>(left, kQuietWaitMillis)));
 }
 
@@ -240,11 +241,13 @@ void ProviderControlChannel::serveHeldPolls() {
         return;
     const long long now = nowMillis();
     const bool paused = communicator->isPaused();
-    if (!paused && now < nextSample)
+    // The hold's end is due whether or not a sample is.
+    const bool holdOver = now - heldSince >= holdMillis.load();
+    if (!paused && !holdOver && now < nextSample)
         return;
     nextSample = now + kSampleMillis;
     const QByteArray answer = mouseAnswer();
-    if (!paused && samePointer(answer, lastMouseAnswer) && now - heldSince < holdMillis.load())
+    if (!paused && !holdOver && samePointer(answer, lastMouseAnswer))
         return;
     // Each viewer whose poll waited gets its answer.
     for (; heldPolls > 0; --heldPolls)
@@ -263,8 +266,7 @@ QByteArray ProviderControlChannel::mouseAnswer() {
         x = x * zoom / 100;
         y = y * zoom / 100;
     }
-    const quint64 deadline = player.remoteControlDeadline();
-    const unsigned char recent = deadline != 0 && steadyMillis() < deadline ? 1 : 0;
+    const unsigned char recent = player.hasRecentInput() ? 1 : 0;
     const unsigned char answer[10] = {
         RESP_MOUSE_INFO,
         static_cast<unsigned char>(x >> 8),

@@ -18,6 +18,10 @@ void ProviderRelay::run() {
             case STOPPING: doStopping(); break;
             default: break;
             }
+        } catch (ThreadStopException& e) {
+            // The stop asked for (the program quits): the loop ends, nothing went wrong.
+            if (!isStopRequested())
+                logError(QString::fromLatin1(exceptionText).arg(e.getErrorSender()));
         } catch (Exception& e) {
             logError(QString::fromLatin1(exceptionText).arg(e.getErrorSender()));
         } catch (...) {

@@ -52,6 +52,10 @@ RemoteControlPlayer::~RemoteControlPlayer() {
     }
 }
 
+qint64 RemoteControlPlayer::now() const {
+    return m_clock ? m_clock() : DateTime::monotonicMillis();
+}
+
 RemoteControlPlayer::ScreenMapping RemoteControlPlayer::mappingOf(
     QSharedPointer<DesktopMonitor> monitor) {
     return [monitor](int x, int y) {
@@ -80,7 +84,7 @@ int RemoteControlPlayer::playEvents(QSharedPointer<PData> batch, int zoomPercent
     const int count = (int(data.items[1]) << 8) | int(data.items[2]);
     if (count == 0)
         return 0;
-    m_deadline.store(quint64(DateTime::monotonicMillis()) + RecentInputMillis);
+    m_deadline.store(quint64(now()) + RecentInputMillis);
 
     const int present = (data.count - kHeaderSize) / ControlEvent::WireSize;
     const int played = std::min(count, present);
@@ -157,7 +161,7 @@ void RemoteControlPlayer::releaseSpecialKeys() {
 
 bool RemoteControlPlayer::hasRecentInput() const {
     const quint64 deadline = m_deadline.load();
-    return deadline != 0 && quint64(DateTime::monotonicMillis()) < deadline;
+    return deadline != 0 && quint64(now()) < deadline;
 }
 
 void RemoteControlPlayer::mfcEventType2QtEventType(unsigned long message, int& type, int& button) {

@@ -58,7 +58,13 @@ public:
     // The monotonic time in milliseconds until which the viewer's input counts as recent; 0 when
     // none.
     quint64 remoteControlDeadline() const { return m_deadline.load(); }
+    // Whether a batch played within the last RecentInputMillis.
     bool hasRecentInput() const;
+
+    // Milliseconds of a monotonic clock.
+    using Clock = std::function<qint64()>;
+    // Tests drive the recent-input time with a clock of their own; set before batches play.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
 
     void setListener(EventListener* listener) { m_listener.store(listener); }
 
@@ -77,6 +83,9 @@ private:
     ScreenMapping m_mapping;
     std::atomic<quint64> m_deadline{0};
     std::atomic<EventListener*> m_listener{nullptr};
+    Clock m_clock;
+
+    qint64 now() const;
 };
 
 // A 32-bit big-endian word at a byte position.

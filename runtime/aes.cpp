@@ -1,5 +1,7 @@
 #include "runtime/aes.h"
 
+#include <openssl/evp.h>
+
 #include <climits>
 #include <cstring>
 
@@ -138,13 +140,79 @@ const unsigned char* const AES::s_nullChain = kZeroChain;
 
 AES::AES() = default;
 
-AES::~AES() = default;
+AES::AES(const AES& other) {
+    *this = other;
+}
+
+AES& AES::operator=(const AES& other) {
+    if (this == &other)
+        return *this;
+    keySet = other.keySet;
+    mode = other.mode;
+    std::memcpy(encryptKeys, other.encryptKeys, sizeof encryptKeys);
+    std::memcpy(decryptKeys, other.decryptKeys, sizeof decryptKeys);
+    keyLength = other.keyLength;
+    blockSize = other.blockSize;
+    rounds = other.rounds;
+    std::memcpy(lastBlock, other.lastBlock, sizeof lastBlock);
+    std::memcpy(initialChain, other.initialChain, sizeof initialChain);
+    std::memcpy(chain, other.chain, sizeof chain);
+    freeContexts();
+    if (other.encryptContext && other.decryptContext) {
+        encryptContext = EVP_CIPHER_CTX_new();
+        decryptContext = EVP_CIPHER_CTX_new();
+        if (!encryptContext || !decryptContext ||
+            EVP_CIPHER_CTX_copy(encryptContext, other.encryptContext) != 1 ||
+            EVP_CIPHER_CTX_copy(decryptContext, other.decryptContext) != 1)
+            freeContexts(); // the table rounds give the same bytes
+    }
+    return *this;
+}
+
+AES::~AES() {
+    freeContexts();
+}
+
+bool AES::makeContexts(const unsigned char* key) {
+    freeContexts();
+    const EVP_CIPHER* cipher = keyLength == 16   ? EVP_aes_128_ecb()
+                               : keyLength == 24 ? EVP_aes_192_ecb()
+                                                 : EVP_aes_256_ecb();
+    encryptContext = EVP_CIPHER_CTX_new();
+    decryptContext = EVP_CIPHER_CTX_new();
+    // Padding off: whole blocks only, our own zero padding stays as it is on the wire.
+    if (!encryptContext || !decryptContext ||
+        EVP_CipherInit_ex(encryptContext, cipher, nullptr, key, nullptr, 1) != 1 ||
+        EVP_CipherInit_ex(decryptContext, cipher, nullptr, key, nullptr, 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(encryptContext, 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(decryptContext, 0) != 1) {
+        freeContexts();
+        return false;
+    }
+    return true;
+}
+
+void AES::freeContexts() {
+    // EVP_CIPHER_CTX_free wipes the key schedule it held.
+    EVP_CIPHER_CTX_free(encryptContext);
+    EVP_CIPHER_CTX_free(decryptContext);
+    encryptContext = nullptr;
+    decryptContext = nullptr;
+}
+
+void AES::runContext(evp_cipher_ctx_st* context, const unsigned char* in, unsigned char* out,
+                     int length) {
+    int written = 0;
+    // ECB without padding takes whole blocks and cannot fail on them.
+    EVP_CipherUpdate(context, out, &written, in, length);
+}
 
 bool AES::makeKey(const unsigned char* key, int keyLength, int blockSize,
                   const unsigned char* chain) {
     auto validSize = [](int n) { return n == 16 || n == 24 || n == 32; };
     if (!key || !validSize(keyLength) || !validSize(blockSize)) {
         keySet = false;
+        freeContexts();
         return false;
     }
     this->keyLength = keyLength;
@@ -184,6 +252,10 @@ bool AES::makeKey(const unsigned char* key, int keyLength, int blockSize,
             decryptKeys[r][j] = k;
         }
     }
+    if (blockSize == 16)
+        makeContexts(key);
+    else
+        freeContexts();
     keySet = true;
     return true;
 }
@@ -194,14 +266,18 @@ void AES::resetChain() {
 }
 
 void AES::encryptBlock(const unsigned char* in, unsigned char* out) {
-    if (blockSize == 16)
+    if (encryptContext)
+        runContext(encryptContext, in, out, 16);
+    else if (blockSize == 16)
         DefEncryptBlock(in, out);
     else
         encryptRounds(in, out);
 }
 
 void AES::decryptBlock(const unsigned char* in, unsigned char* out) {
-    if (blockSize == 16)
+    if (decryptContext)
+        runContext(decryptContext, in, out, 16);
+    else if (blockSize == 16)
         DefDecryptBlock(in, out);
     else
         decryptRounds(in, out);
@@ -378,8 +454,15 @@ void AES::encrypt(const unsigned char* data, int length, ByteArray& out) {
     out.setCount(remainder ? whole + blockSize : whole);
     const unsigned char* in = data;
     unsigned char* o = out.items;
-    for (int done = 0; done < whole; done += blockSize)
-        encryptBlockMode(in, o, mode);
+    if (encryptContext && mode != CBC && mode != CFB) {
+        if (whole > 0)
+            runContext(encryptContext, in, o, whole);
+        in += whole;
+        o += whole;
+    } else {
+        for (int done = 0; done < whole; done += blockSize)
+            encryptBlockMode(in, o, mode);
+    }
     if (remainder) {
         std::memset(lastBlock, 0, static_cast<size_t>(blockSize));
         std::memcpy(lastBlock, in, static_cast<size_t>(remainder));
@@ -393,6 +476,10 @@ bool AES::decrypt(const unsigned char* data, int length, ByteArray& out) {
     if (!keySet || !data || length <= 0 || length % blockSize != 0)
         return false;
     out.setCount(length);
+    if (decryptContext && mode != CBC && mode != CFB) {
+        runContext(decryptContext, data, out.items, length);
+        return true;
+    }
     const unsigned char* in = data;
     unsigned char* o = out.items;
     for (int done = 0; done < length; done += blockSize)
@@ -403,6 +490,11 @@ bool AES::decrypt(const unsigned char* data, int length, ByteArray& out) {
 void AES::encryptBlocks(const unsigned char* in, unsigned char* out, int n, int mode) {
     if (!keySet || !in || !out)
         return;
+    if (encryptContext && mode != CBC && mode != CFB) {
+        if (n >= 16)
+            runContext(encryptContext, in, out, n - n % 16);
+        return;
+    }
     for (int left = n; left >= blockSize; left -= blockSize)
         encryptBlockMode(in, out, mode);
 }
@@ -410,6 +502,11 @@ void AES::encryptBlocks(const unsigned char* in, unsigned char* out, int n, int 
 void AES::decryptBlocks(const unsigned char* in, unsigned char* out, int n, int mode) {
     if (!keySet || !in || !out)
         return;
+    if (decryptContext && mode != CBC && mode != CFB) {
+        if (n >= 16)
+            runContext(decryptContext, in, out, n - n % 16);
+        return;
+    }
     for (int left = n; left >= blockSize; left -= blockSize)
         decryptBlockMode(in, out, mode);
 }

@@ -9,7 +9,15 @@
 // AES; every channel of the program uses it that way, in ECB mode, with zero padding up to whole
 // blocks (the pad count travels in the packet's filter byte, not in the data).
 //
-// The 16-byte block has its own unrolled rounds; the wider blocks go through the general loop.
+// 16-byte blocks, the only size the program uses, go through libcrypto's EVP cipher, which runs on
+// the processor's AES instructions where it has them: one context per direction, keyed once by
+// makeKey and reused for every call. ECB hands all whole blocks to it at once; CBC and CFB chain
+// block by block here. Rijndael's 24- and 32-byte blocks, which libcrypto lacks, and a libcrypto
+// that refuses the key, use the table-driven rounds below.
+//
+// An instance is used by one thread at a time.
+struct evp_cipher_ctx_st;
+
 class AES {
 public:
     enum Mode { ECB = 0, CBC = 1, CFB = 2 };
@@ -17,6 +25,9 @@ public:
     static constexpr int MAX_ROUNDS = 14;
 
     AES();
+    // Copies carry the key and their own contexts.
+    AES(const AES& other);
+    AES& operator=(const AES& other);
     virtual ~AES();
 
     // Sets up both key schedules. Sizes other than 16, 24 and 32 are refused (false, no key).
@@ -67,6 +78,15 @@ private:
     void encryptRounds(const unsigned char* in, unsigned char* out);
     void decryptRounds(const unsigned char* in, unsigned char* out);
     void xorChain(const unsigned char* block, unsigned char* out) const;
+    // Both contexts keyed for 16-byte blocks; false (and none kept) when libcrypto refuses.
+    bool makeContexts(const unsigned char* key);
+    void freeContexts();
+    // Whole 16-byte blocks through one context; `length` a multiple of 16.
+    static void runContext(evp_cipher_ctx_st* context, const unsigned char* in, unsigned char* out,
+                           int length);
+
+    evp_cipher_ctx_st* encryptContext = nullptr;
+    evp_cipher_ctx_st* decryptContext = nullptr;
 
     uint32_t encryptKeys[MAX_ROUNDS + 1][8] = {};
     uint32_t decryptKeys[MAX_ROUNDS + 1][8] = {};

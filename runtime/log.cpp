@@ -138,6 +138,10 @@ void logEvent(VeskLogLevel level, const QString& message) {
     LogGroup::Instance()->log(level, message);
 }
 
+bool logPasses(VeskLogLevel level) {
+    return LogGroup::Instance()->wants(level);
+}
+
 // Defines the forms of one family on top of `sink(const QString&)`.
 #define PANDELLO_DEFINE_LOG_FAMILY(name, sink, ...)                                                \
     __VA_ARGS__ void name(const QString& message) {                                                \

@@ -81,6 +81,9 @@ String ptr2str(const void* object);
 // Adds the console, file and socket logs to the group, in that order, switched off.
 void initializeLog();
 
+// Whether a message of this level would be logged: lets a hot path skip composing one.
+bool logPasses(VeskLogLevel level);
+
 // The free logging functions: one family per level, each with the same forms.
 //   name(message)                         a QString, or 8-bit text read as Latin-1
 //   name1/2/3(pattern, a1[, a2[, a3]])    every "%1" replaced by a1, then "%2" by a2, "%3" by a3

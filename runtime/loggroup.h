@@ -26,6 +26,8 @@ public:
     // ignores its own enabled flag.
     void log(VeskLogLevel level, const QString& message) override;
     void writeEvent(VeskLogLevel level, const QString& message) override;
+    // Whether a message of this level would reach the members.
+    bool wants(VeskLogLevel level) const { return passes(level); }
 
     // A null log, or one already a member, is not added.
     void add(const QSharedPointer<Log>& member);

@@ -18,22 +18,30 @@ bool lzoReady() {
 
 } // namespace
 
+const int LZO::WORK_AREA_SIZE = LZO1X_1_MEM_COMPRESS;
+
 bool LZO::zipBuffer(const unsigned char* data, int length, ByteArray& out) {
     if (!data || length < 1)
         return false;
-    if (!lzoReady() || length > INT_MAX - INT_MAX / 17 - 67) {
+    std::unique_ptr<unsigned char[]> work(new (std::nothrow) unsigned char[WORK_AREA_SIZE]);
+    if (!work) {
         out.clear();
         return false;
     }
-    // The library's own figure: its dictionary holds pointers, so it is larger on 64-bit systems.
-    std::unique_ptr<unsigned char[]> work(new (std::nothrow) unsigned char[LZO1X_1_MEM_COMPRESS]);
-    if (!work) {
+    return zipBuffer(data, length, out, work.get());
+}
+
+bool LZO::zipBuffer(const unsigned char* data, int length, ByteArray& out,
+                    unsigned char* workArea) {
+    if (!data || length < 1)
+        return false;
+    if (!lzoReady() || !workArea || length > INT_MAX - INT_MAX / 17 - 67) {
         out.clear();
         return false;
     }
     out.setCount(length + length / 16 + 67);
     lzo_uint size = static_cast<lzo_uint>(out.getCount());
-    if (lzo1x_1_compress(data, static_cast<lzo_uint>(length), out.items, &size, work.get()) !=
+    if (lzo1x_1_compress(data, static_cast<lzo_uint>(length), out.items, &size, workArea) !=
         LZO_E_OK) {
         out.clear();
         return false;

@@ -87,6 +87,12 @@ void XPacket::read(ByteArray& out) {
 
     if (filterByte == 0) {
         out.copy(0, body, payloadLength);
+    } else if (prefixCount == 0) {
+        // Nothing passes in the clear: the filter writes straight into the caller's array.
+        if (!filter || !filter->decode(body, payloadLength, out, filterByte)) {
+            out.clear();
+            reject();
+        }
     } else {
         // The prefix must leave the filter something to undo.
         if (!filter || prefixCount >= payloadLength ||

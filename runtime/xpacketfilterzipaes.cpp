@@ -4,22 +4,13 @@
 #include "runtime/md5.h"
 #include "runtime/zip.h"
 
+#include <libdeflate.h>
+
+#include <cmath>
 #include <cstring>
+#include <new>
 
 namespace {
-
-// Returns the filter flag of the compressor used, or 0 when the method compresses nothing or the
-// compressor failed.
-int compress(int method, const unsigned char* data, int length, ByteArray& out) {
-    static const int kLevels[] = {Zip::COMPRESSION_NONE, Zip::COMPRESSION_FAST,
-                                  Zip::COMPRESSION_MAX, Zip::COMPRESSION_DEFAULT};
-    if (method >= XPacketFilterZipAes::ZLIB_NONE && method <= XPacketFilterZipAes::ZLIB_DEFAULT)
-        return Zip::zipBuffer(data, length, out, kLevels[method]) ? XPacketFilterZipAes::ZLIB_FLAG
-                                                                  : 0;
-    if (method == XPacketFilterZipAes::LZO1X)
-        return LZO::zipBuffer(data, length, out) ? XPacketFilterZipAes::LZO_FLAG : 0;
-    return 0;
-}
 
 // Undoes the cipher into `out` and cuts the `pad` zero bytes it appended. A partial block or more
 // padding than data is a broken frame, not a short payload: false, `out` empty.
@@ -42,7 +33,71 @@ void copyInto(ByteArray& out, const unsigned char* data, int length) {
 
 XPacketFilterZipAes::XPacketFilterZipAes() = default;
 
-XPacketFilterZipAes::~XPacketFilterZipAes() = default;
+XPacketFilterZipAes::~XPacketFilterZipAes() {
+    libdeflate_free_compressor(deflater);
+}
+
+bool XPacketFilterZipAes::looksIncompressible(const unsigned char* data, int length) {
+    if (!data || length < SAMPLED_LENGTH)
+        return false;
+    // Four slices spread over the payload, so a noisy head alone does not decide.
+    constexpr int kSlices = 4, kSlice = SAMPLED_LENGTH / kSlices;
+    int counts[256] = {};
+    for (int slice = 0; slice < kSlices; ++slice) {
+        const unsigned char* at =
+            data + static_cast<long long>(length - kSlice) * slice / (kSlices - 1);
+        for (int i = 0; i < kSlice; ++i)
+            ++counts[at[i]];
+    }
+    // The sample's order-0 entropy in bits. Noise comes out near 8 bits a byte (a little less,
+    // as a small sample never fills all 256 values evenly); a screen answer or a text file far
+    // below.
+    double bits = 0;
+    for (int count : counts)
+        if (count > 0)
+            bits -= count * std::log2(static_cast<double>(count) / SAMPLED_LENGTH);
+    return bits >= 0.96 * 8 * SAMPLED_LENGTH;
+}
+
+int XPacketFilterZipAes::deflate(int level, const unsigned char* data, int length,
+                                 ByteArray& out) {
+    if (!deflater || deflaterLevel != level) {
+        libdeflate_free_compressor(deflater);
+        deflater = libdeflate_alloc_compressor(level);
+        deflaterLevel = deflater ? level : 0;
+        if (!deflater)
+            return 0;
+    }
+    // Room for one byte less than the data: a form that is not smaller does not fit, and
+    // libdeflate then gives up (0) instead of finishing it.
+    out.setCount(length - 1);
+    const size_t size = libdeflate_zlib_compress(deflater, data, static_cast<size_t>(length),
+                                                 out.items, static_cast<size_t>(length - 1));
+    out.setCount(static_cast<int>(size));
+    return size > 0 ? ZLIB_FLAG : 0;
+}
+
+int XPacketFilterZipAes::compress(const unsigned char* data, int length, ByteArray& out) {
+    // A stored zlib stream is never smaller than its data, so method 0 sends the data as it is.
+    if (length < 2 || compressionMethod < ZLIB_FAST || compressionMethod > LZO1X ||
+        looksIncompressible(data, length))
+        return 0;
+    switch (compressionMethod) {
+    case ZLIB_FAST:
+        return deflate(FAST_LEVEL, data, length, out);
+    case ZLIB_MAX:
+        return deflate(MAX_LEVEL, data, length, out);
+    case ZLIB_DEFAULT:
+        return deflate(DEFAULT_LEVEL, data, length, out);
+    default:
+        if (!lzoWorkArea)
+            lzoWorkArea.reset(new (std::nothrow) unsigned char[LZO::WORK_AREA_SIZE]);
+        if (!lzoWorkArea || !LZO::zipBuffer(data, length, out, lzoWorkArea.get()) ||
+            out.getCount() >= length)
+            return 0;
+        return LZO_FLAG;
+    }
+}
 
 int XPacketFilterZipAes::encode(const unsigned char* data, int length, ByteArray& out) {
     out.clear();
@@ -51,8 +106,8 @@ int XPacketFilterZipAes::encode(const unsigned char* data, int length, ByteArray
     const bool encrypting = enabled && aes.isKeySet();
     // Compress into the buffer that the next step reads: the scratch when the cipher follows.
     ByteArray& packed = encrypting ? scratch : out;
-    int result = compress(compressionMethod, data, length, packed);
-    if (result == 0 || packed.getCount() >= length) {
+    int result = compress(data, length, packed);
+    if (result == 0) {
         // Not smaller (random or already packed bytes): send them as they are.
         if (encrypting) {
             aes.encrypt(data, length, out);

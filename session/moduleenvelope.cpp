@@ -43,12 +43,44 @@ bool ModuleEnvelope::parse(const unsigned char* packet, int length) {
     return true;
 }
 
+namespace {
+
+// The decimal text of an id and its zero byte, into `text` (room for 12 bytes); its length with
+// the zero.
+int idText(int id, char* text) {
+    char digits[12];
+    unsigned int magnitude = id < 0 ? 0u - static_cast<unsigned int>(id) : static_cast<unsigned int>(id);
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    int length = 0;
+    if (id < 0)
+        text[length++] = '-';
+    while (n > 0)
+        text[length++] = digits[--n];
+    text[length++] = 0;
+    return length;
+}
+
+} // namespace
+
 void ModuleEnvelope::write(PData& packet, unsigned char code, int sender, const int* recipients,
                            int count) {
-    packet.append(static_cast<unsigned char>(CMD_MODULE_MESSAGE));
-    packet.append(code);
-    packet.append(Convert::int2str(sender, 10));
+    char text[12];
+    const unsigned char head[] = {static_cast<unsigned char>(CMD_MODULE_MESSAGE), code};
+    packet.append(head, 2);
+    packet.append(reinterpret_cast<const unsigned char*>(text), idText(sender, text));
     for (int i = 0; i < count; ++i)
-        packet.append(Convert::int2str(recipients[i], 10));
+        packet.append(reinterpret_cast<const unsigned char*>(text), idText(recipients[i], text));
     packet.append(static_cast<unsigned char>(0));
+}
+
+int ModuleEnvelope::size(int sender, const int* recipients, int count) {
+    char text[12];
+    int total = 2 + idText(sender, text) + 1;
+    for (int i = 0; i < count; ++i)
+        total += idText(recipients[i], text);
+    return total;
 }

@@ -27,7 +27,10 @@ public:
     bool parse(const unsigned char* packet, int length);
 
     // Appends the envelope (command byte, code, sender, the recipients and the empty text) to an
-    // empty packet; the caller appends the payload.
+    // empty packet; the caller appends the payload. With room enough in the packet (see `size`)
+    // it allocates nothing.
     static void write(PData& packet, unsigned char code, int sender, const int* recipients,
                       int count);
+    // The bytes `write` appends.
+    static int size(int sender, const int* recipients, int count);
 };

@@ -67,7 +67,7 @@ void SessionChannel::send(QSharedPointer<PData> packet) {
         return;
     {
         std::lock_guard<std::mutex> guard(sendLock);
-        sendList.append(std::move(packet));
+        sendList.push_back(std::move(packet));
     }
     if (wakeEvent)
         wakeEvent->signal();
@@ -77,7 +77,7 @@ bool SessionChannel::hasDataToSend() {
     if (!frameBuffer.isEmpty())
         return true;
     std::lock_guard<std::mutex> guard(sendLock);
-    return !sendList.isEmpty();
+    return !sendList.empty();
 }
 
 bool SessionChannel::sendQueue() {
@@ -90,8 +90,9 @@ bool SessionChannel::sendQueue() {
     }
     // Held across the writes, which never wait, so a flush falls between frames.
     std::lock_guard<std::mutex> guard(sendLock);
-    while (!sendList.isEmpty()) {
-        const QSharedPointer<PData> packet = sendList.takeFirst();
+    while (!sendList.empty()) {
+        const QSharedPointer<PData> packet = std::move(sendList.front());
+        sendList.pop_front();
         if (!packet)
             continue;
         codec.prepareSendBuffer(packet->data.items, packet->data.count, frameBuffer);
@@ -134,7 +135,7 @@ void SessionChannel::sendBuffer() {
 
 QSharedPointer<PData> SessionChannel::readIntoQueue() {
     if (!packetBeingRead)
-        packetBeingRead = QSharedPointer<PData>::create();
+        packetBeingRead = receivedPackets.take(0);
     frameFilter.decoded = false;
     try {
         codec.read(packetBeingRead->data);
@@ -152,17 +153,24 @@ QSharedPointer<PData> SessionChannel::readIntoQueue() {
 
 void SessionChannel::putIntoReceiveQueue(QSharedPointer<PData> packet) {
     std::lock_guard<Monitor> guard(receiveMonitor);
-    receiveList.append(std::move(packet));
+    receiveList.push_back(std::move(packet));
     receiveMonitor.notify();
 }
 
 QSharedPointer<PData> SessionChannel::receive(int ms) {
     std::lock_guard<Monitor> guard(receiveMonitor);
-    if (receiveList.isEmpty() && ms > 0)
+    if (receiveList.empty() && ms > 0)
         receiveMonitor.waitPrivate(static_cast<unsigned long long>(ms));
-    if (receiveList.isEmpty())
+    if (receiveList.empty())
         return QSharedPointer<PData>();
-    return receiveList.takeFirst();
+    QSharedPointer<PData> packet = std::move(receiveList.front());
+    receiveList.pop_front();
+    return packet;
+}
+
+int SessionChannel::receivedCount() {
+    std::lock_guard<Monitor> guard(receiveMonitor);
+    return static_cast<int>(receiveList.size());
 }
 
 void SessionChannel::wakeReceiver() {

@@ -6,10 +6,12 @@
 #include "runtime/tcpsocket.h"
 #include "runtime/wakeevent.h"
 #include "runtime/xpacketzipaes.h"
+#include "session/packetpool.h"
 #include "session/pdata.h"
 
 #include <QList>
 #include <QSharedPointer>
+#include <deque>
 #include <mutex>
 
 // One of the two connections of a session (control or screen). Every packet travels as one
@@ -61,6 +63,8 @@ public:
     // Any thread. Ends the wait of a receiver now, without a packet, so that it looks at what
     // else it waits for (a change on the screen).
     void wakeReceiver();
+    // Any thread. How many received packets wait to be taken.
+    int receivedCount();
     // Relay threads. Drops every queued and every received packet. A frame already partly on
     // the wire is finished by the session thread, so the peer never gets a cut frame; a packet
     // queued after the flush is sent.
@@ -107,10 +111,13 @@ private:
     FrameFilter frameFilter;
     std::mutex sendLock;
     WakeEvent* wakeEvent = nullptr;
-    QList<QSharedPointer<PData>> sendList;
+    // Deques, not QLists: a QList allocates a node for every shared pointer it holds.
+    std::deque<QSharedPointer<PData>> sendList;
     Monitor receiveMonitor{false};
-    QList<QSharedPointer<PData>> receiveList;
+    std::deque<QSharedPointer<PData>> receiveList;
     QSharedPointer<PData> packetBeingRead;
+    // Received packets come back here once the relay threads let go of them.
+    PacketPool receivedPackets;
     ByteArray frameBuffer;
     int bytesWritten = 0;
     // The sequence byte of the update whose last chunk is in flight, or -1.

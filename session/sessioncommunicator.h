@@ -7,6 +7,7 @@
 #include "session/isession.h"
 #include "session/isessioneventlistener.h"
 #include "session/isessionrecorder.h"
+#include "session/packetpool.h"
 #include "session/pdata.h"
 #include "session/serverconnector.h"
 #include "session/sessionchannel.h"
@@ -137,6 +138,12 @@ public:
                            int length);
     void sendModuleMessage(unsigned char code, const Array<int, int>& recipients,
                            const unsigned char* data, int length);
+    // A module message to one recipient whose payload of `length` bytes the caller writes in
+    // place, from `payload` on, before queueing it with queueModuleMessage; the caller may cut
+    // the payload shorter by lowering the packet's count. Saves copying a large payload.
+    QSharedPointer<PData> prepareModuleMessage(unsigned char code, int recipient, int length,
+                                               unsigned char*& payload);
+    void queueModuleMessage(QSharedPointer<PData> packet);
     void onRawModuleMessage(QSharedPointer<PData> packet);
     void onSysModuleMessage(int sender, unsigned char code, const unsigned char* data, int length);
     void onModuleMessage(int sender, unsigned char code, const unsigned char* data, int length);
@@ -247,6 +254,8 @@ private:
     void sendControlCommand(unsigned char code);
     void queueControl(QSharedPointer<PData> packet);
     void queueScreen(QSharedPointer<PData> packet);
+    // Module messages reuse their packets.
+    PacketPool modulePackets;
     static QSharedPointer<PData> makePing(unsigned char code);
     void handleRunException(bool isException, const QString& sender);
     void askCredentials(QSharedPointer<ProxyInfo> proxy, bool ntlm, const QString& sender);

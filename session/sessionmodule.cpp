@@ -8,6 +8,9 @@
 #include "session/sessioncommands.h"
 #include "session/sessioncommunicator.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // The payload as XML; it need not end with a zero byte. An unparsable payload leaves an empty
@@ -32,19 +35,40 @@ const unsigned char* bytesOf(const String& text) {
 
 void SessionCommunicator::sendModuleMessage(unsigned char code, int recipient,
                                             const unsigned char* data, int length) {
-    auto packet = QSharedPointer<PData>::create();
-    ModuleEnvelope::write(*packet, code, partyId, &recipient, 1);
-    packet->append(data, length);
+    // No bytes means an empty payload, whatever the length says.
+    const int size = data && length > 0 ? length : 0;
+    unsigned char* payload = nullptr;
+    QSharedPointer<PData> packet = prepareModuleMessage(code, recipient, size, payload);
+    if (size > 0)
+        std::memcpy(payload, data, static_cast<size_t>(size));
+    queueModuleMessage(packet);
+}
+
+QSharedPointer<PData> SessionCommunicator::prepareModuleMessage(unsigned char code, int recipient,
+                                                                int length,
+                                                                unsigned char*& payload) {
+    const int sender = partyId;
+    const int envelope = ModuleEnvelope::size(sender, &recipient, 1);
+    QSharedPointer<PData> packet = modulePackets.take(envelope + std::max(length, 0));
+    ModuleEnvelope::write(*packet, code, sender, &recipient, 1);
+    packet->data.setCount(envelope + std::max(length, 0));
+    payload = packet->data.items + envelope;
     if (recipient == 0)
         logError("SessionCommunicator::sendModuleMessage: NULL recipientID!");
-    queueControl(packet);
+    return packet;
+}
+
+void SessionCommunicator::queueModuleMessage(QSharedPointer<PData> packet) {
+    queueControl(std::move(packet));
 }
 
 void SessionCommunicator::sendModuleMessage(unsigned char code, const Array<int, int>& recipients,
                                             const unsigned char* data, int length) {
-    auto packet = QSharedPointer<PData>::create();
     const int count = recipients.getCount();
-    ModuleEnvelope::write(*packet, code, partyId, recipients.items, count);
+    const int sender = partyId;
+    QSharedPointer<PData> packet = modulePackets.take(
+        ModuleEnvelope::size(sender, recipients.items, count) + std::max(length, 0));
+    ModuleEnvelope::write(*packet, code, sender, recipients.items, count);
     packet->append(data, length);
     if (count == 0)
         logError("SessionCommunicator::sendModuleMessage:Empty recipients list!");
@@ -78,7 +102,7 @@ void SessionCommunicator::onModuleMessage(int sender, unsigned char code, const 
 
 void SessionCommunicator::onSysModuleMessage(int sender, unsigned char code,
                                              const unsigned char* data, int length) {
-    if (code >= MM_REQ_FILE_SEND && code <= MM_FILE_SEND_RESUME_RESP)
+    if (code >= MM_REQ_FILE_SEND && code <= MM_FILE_SEND_RESUME_RESP && logPasses(LOG_LEVEL_DEBUG))
         logDebug(
             code == MM_FILE_SEND_DATA
                 ? QStringLiteral("R: MM_FILE_SEND_DATA size %1").arg(length)

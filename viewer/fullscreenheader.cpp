@@ -16,18 +16,30 @@ namespace {
 // short of 1.0.
 constexpr double kEpsilon = 1e-9;
 
-QImage headerImage(const char* name) {
+} // namespace
+
+QStringList FullScreenHeader::pictureNames() {
+    QStringList names;
+    for (const char* button : {"close", "locked", "minimize", "panel", "restore", "unlocked",
+                               "zoom", "zoom_off", "zoom_on"})
+        for (const char* size : {"_small", "_big"})
+            names << QLatin1String(button) + QLatin1String(size);
+    return names;
+}
+
+QImage FullScreenHeader::picture(const char* name) {
+    // A name outside the list would have no picture behind it: the list is what the resource
+    // test checks.
+    Q_ASSERT(pictureNames().contains(QLatin1String(name)));
     return QImage(QStringLiteral(":/images/fullscreen_header/%1.png").arg(QLatin1String(name)));
 }
 
-} // namespace
-
 QImage FullScreenHeader::lockedImage(bool big) {
-    return headerImage(big ? "locked_big" : "locked_small");
+    return picture(big ? "locked_big" : "locked_small");
 }
 
 QImage FullScreenHeader::unlockedImage(bool big) {
-    return headerImage(big ? "unlocked_big" : "unlocked_small");
+    return picture(big ? "unlocked_big" : "unlocked_small");
 }
 
 FullScreenHeader::FullScreenHeader(QWidget* parent) : QWidget(parent), m_headerParent(parent) {
@@ -53,9 +65,9 @@ FullScreenHeader::FullScreenHeader(QWidget* parent) : QWidget(parent), m_headerP
     m_textRect = QRect(QPoint(screenWidth / 8, 1), QPoint(screenWidth / 8 + screenWidth / 4 - 1, 20));
 
     addButton(BUTTON_LOCK, m_lockedSmall, m_lockedBig);
-    addButton(BUTTON_CLOSE, headerImage("close_small"), headerImage("close_big"));
-    addButton(BUTTON_RESTORE, headerImage("restore_small"), headerImage("restore_big"));
-    addButton(BUTTON_MINIMIZE, headerImage("minimize_small"), headerImage("minimize_big"));
+    addButton(BUTTON_CLOSE, picture("close_small"), picture("close_big"));
+    addButton(BUTTON_RESTORE, picture("restore_small"), picture("restore_big"));
+    addButton(BUTTON_MINIMIZE, picture("minimize_small"), picture("minimize_big"));
     hide();
     // A child follows its window across desktops; only a header standing alone needs the hint
     // (asking a child for its native id would make it a native window and cost its translucency).

@@ -6,6 +6,7 @@
 #include <QPolygon>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -91,6 +92,10 @@ public:
     // The lock button's built-in images (small, big) in each state.
     static QImage lockedImage(bool big);
     static QImage unlockedImage(bool big);
+    // The header's picture of that name, :/images/fullscreen_header/<name>.png; the names are
+    // those of pictureNames().
+    static QImage picture(const char* name);
+    static QStringList pictureNames();
 
 public slots:
     void reposition();

@@ -33,10 +33,6 @@ namespace {
 // being stopped meanwhile.
 constexpr auto kDimensionRecheck = std::chrono::milliseconds(50);
 
-QImage headerImage(const char* name) {
-    return QImage(QStringLiteral(":/images/fullscreen_header/%1.png").arg(QLatin1String(name)));
-}
-
 unsigned int toPixel(const QColor& color) {
     return color.rgb() & 0x00FFFFFFu;
 }
@@ -71,8 +67,10 @@ ViewerDlg::ViewerDlg() : IFrame(nullptr), m_header(this) {
     connectSlots();
     m_header.setHeaderParent(this);
     m_header.setEventListener(this);
-    m_header.addButton(BUTTON_ZOOM, headerImage("zoom_small"), headerImage("zoom_big"));
-    m_header.addButton(BUTTON_PANEL, headerImage("panel_small"), headerImage("panel_big"));
+    m_header.addButton(BUTTON_ZOOM, FullScreenHeader::picture("zoom_small"),
+                       FullScreenHeader::picture("zoom_big"));
+    m_header.addButton(BUTTON_PANEL, FullScreenHeader::picture("panel_small"),
+                       FullScreenHeader::picture("panel_big"));
     m_header.setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -631,18 +629,19 @@ void ViewerDlg::zoom(bool fit, int x, int y) {
     emit updateStretchedBitmap();
     redraw();
     if (m_fitMode)
-        m_header.setButtonImage(BUTTON_ZOOM, headerImage("zoom_on_small"), headerImage("zoom_on_big"));
+        m_header.setButtonImage(BUTTON_ZOOM, FullScreenHeader::picture("zoom_on_small"),
+                                FullScreenHeader::picture("zoom_on_big"));
     else
-        m_header.setButtonImage(BUTTON_ZOOM, headerImage("zoom_off_small"),
-                                headerImage("zoom_off_big"));
+        m_header.setButtonImage(BUTTON_ZOOM, FullScreenHeader::picture("zoom_off_small"),
+                                FullScreenHeader::picture("zoom_off_big"));
     emit zoomChanged(m_fitMode);
 }
 
 // ---- Painting ----
 
 void ViewerDlg::resizeEvent(QResizeEvent* e) {
-    if (!isFullScreen())
-        keepNormalScreenRect();
+    followNormalRect();
+    placeOnceFramed();
     calcStretchedBitmapDimensions(0);
     onUpdateBitmap();
     redraw();
@@ -840,8 +839,10 @@ bool ViewerDlg::event(QEvent* e) {
         }
     }
     if (type == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
-        !isFullScreen())
+        !isFullScreen()) {
+        forgetMaximisedRects();
         emit fullscreen();
+    }
     if (isRemoteControlActive()) {
         switch (type) {
         case QEvent::MouseButtonPress:
@@ -990,6 +991,8 @@ void ViewerDlg::timerEvent(QTimerEvent* e) {
         IFrame::timerEvent(e);
         return;
     }
+    // A window manager may tell the frame without moving or resizing the window.
+    placeOnceFramed();
     if (!communicator)
         return;
     if (isSessionPaused())
@@ -999,6 +1002,8 @@ void ViewerDlg::timerEvent(QTimerEvent* e) {
 }
 
 void ViewerDlg::moveEvent(QMoveEvent* e) {
+    followNormalRect();
+    placeOnceFramed();
     if (windowEventsListener)
         windowEventsListener->onPosChanged(e->pos().x(), e->pos().y());
     IFrame::moveEvent(e);
@@ -1052,7 +1057,61 @@ void ViewerDlg::onDestroy() {
 void ViewerDlg::keepNormalScreenRect() {
     if (isMaximized() || isMinimized() || width() <= 0 || height() <= 0)
         return;
-    m_normalRect = QRect(pos(), size());
+    setNormalRect(QRect(pos(), size()));
+}
+
+void ViewerDlg::setNormalRect(const QRect& rect) {
+    if (rect == m_normalRect)
+        return;
+    if (m_normalRect.isValid()) {
+        m_earlierNormalRects.append({m_normalRect, m_normalRectTime});
+        if (m_earlierNormalRects.size() > kEarlierNormalRects)
+            m_earlierNormalRects.removeFirst();
+    }
+    m_normalRect = rect;
+    m_normalRectTime = now();
+}
+
+void ViewerDlg::forgetMaximisedRects() {
+    // A window manager may move and resize the window to its maximised place before it tells
+    // the state; only then does the window fill the available area already.
+    const QRect available = QApplication::desktop()->availableGeometry(this);
+    const QSize frame = frameGeometry().size();
+    if (frame.width() < available.width() || frame.height() < available.height())
+        return;
+    const qint64 moment = now();
+    while (!m_earlierNormalRects.isEmpty()) {
+        const bool maximisedSize = m_normalRect.size() == size();
+        // Moved there a moment ago, before the new size came.
+        const bool maximisedPlace = m_normalRect.topLeft() == pos() &&
+                                    moment - m_normalRectTime <= kWindowManagerBurstMs;
+        if (!maximisedSize && !maximisedPlace)
+            break;
+        const TimedRect earlier = m_earlierNormalRects.takeLast();
+        m_normalRect = earlier.rect;
+        m_normalRectTime = earlier.time;
+    }
+}
+
+void ViewerDlg::followNormalRect() {
+    if (m_holdNormalRect ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    if (width() > 0 && height() > 0)
+        setNormalRect(QRect(pos(), size()));
+}
+
+QSize ViewerDlg::frameExtras() const {
+    return QSize(frameGeometry().width() - geometry().width(),
+                 frameGeometry().height() - geometry().height());
+}
+
+void ViewerDlg::placeOnceFramed() {
+    if (!m_placeWhenFramed || frameExtras().isNull())
+        return;
+    m_placeWhenFramed = false;
+    // After the event that told of the frame: placing moves and resizes the window again.
+    QMetaObject::invokeMethod(this, &ViewerDlg::onRepositionViewerWindow, Qt::QueuedConnection);
 }
 
 void ViewerDlg::restoreNormalScreenRect() {
@@ -1120,8 +1179,11 @@ void ViewerDlg::onRepositionViewerWindow() {
     QDesktopWidget* desktop = QApplication::desktop();
     const QRect available =
         desktop->availableGeometry(m_referenceWindow ? m_referenceWindow : static_cast<QWidget*>(this));
-    const QSize extras(frameGeometry().width() - geometry().width(),
-                       frameGeometry().height() - geometry().height());
+    const QSize extras = frameExtras();
+    // A window shown before its window manager framed it is placed again once the frame is
+    // known, or it would reach past the available area by the frame.
+    m_placeWhenFramed = isVisible() && extras.isNull() &&
+                        QGuiApplication::platformName() == QLatin1String("xcb");
     QRect referenceFrame;
     if (m_referenceWindow)
         referenceFrame = m_referenceWindow->frameGeometry();
@@ -1138,6 +1200,7 @@ void ViewerDlg::onRepositionViewerWindow() {
 }
 
 void ViewerDlg::onFullscreen() {
+    m_placeWhenFramed = false;
     keepNormalScreenRect();
     showFullScreen();
     onAdjustScrollbars();
@@ -1171,12 +1234,17 @@ void ViewerDlg::goNormalScreen() {
     else
         flags |= Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+    // Changing the flags hides the window, and a platform may show it again elsewhere: that
+    // place is not the user's.
+    m_holdNormalRect = true;
     setWindowFlags(flags);
     raise();
     activateWindow();
     redraw();
-    // Changing the flags hid the window.
     show();
+    m_holdNormalRect = false;
+    if (pos() != m_normalRect.topLeft() || size() != m_normalRect.size())
+        restoreNormalScreenRect();
 }
 
 void ViewerDlg::onButtonClick(int id) {

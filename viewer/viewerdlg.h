@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -293,6 +294,16 @@ private:
     // Step 3 of a pointer update: makes the id the active shape and asks the presenter for an
     // unknown one; false when the update ends there.
     bool activateShape(unsigned long id);
+    // The normal rectangle becomes `rect`; the ones it had before are remembered a while.
+    void setNormalRect(const QRect& rect);
+    // Keeps the window's place and size as the normal rectangle while it is in the normal state.
+    void followNormalRect();
+    // On a change to maximised: drops the rectangles that were the maximised place and size.
+    void forgetMaximisedRects();
+    // The frame's extra width and height; zero until a window manager has framed the window.
+    QSize frameExtras() const;
+    // Places the window again once its frame is known, when placement ran without it.
+    void placeOnceFramed();
     void requestCursor(unsigned long id);
     // The cached shape of the id, if any, becomes the local pointer's shape and gives the
     // presenter's pointer its hot spot.
@@ -344,6 +355,19 @@ private:
     QPixmap m_disconnectIcon;
     std::atomic<bool> m_destroying{false};
     QRect m_normalRect;
+    // When the normal rectangle was kept (now()), and the ones before it, oldest first.
+    struct TimedRect {
+        QRect rect;
+        qint64 time = 0;
+    };
+    static constexpr int kEarlierNormalRects = 3;
+    // How close together a window manager's move, resize and state notices come.
+    static constexpr qint64 kWindowManagerBurstMs = 500;
+    qint64 m_normalRectTime = 0;
+    QList<TimedRect> m_earlierNormalRects;
+    bool m_placeWhenFramed = false;
+    // While the window is shown again after its flags changed.
+    bool m_holdNormalRect = false;
     QString m_title;
     QScrollBar* m_verticalBar = nullptr;
     QScrollBar* m_horizontalBar = nullptr;

@@ -27,6 +27,11 @@ void ViewerRelay::run() {
             default:
                 break;
             }
+        } catch (const ThreadStopException& e) {
+            // The stop asked for (the program quits): the loop ends, nothing went wrong.
+            if (!isStopRequested())
+                logError(QStringLiteral("%1::run: Exception: %2")
+                             .arg(QLatin1String(name), e.getErrorSender()));
         } catch (const Exception& e) {
             logError(QStringLiteral("%1::run: Exception: %2")
                          .arg(QLatin1String(name), e.getErrorSender()));

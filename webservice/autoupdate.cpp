@@ -1,5 +1,6 @@
 #include "webservice/autoupdate.h"
 
+#include "runtime/log.h"
 #include "runtime/xmlitem.h"
 
 #include <QAbstractButton>
@@ -27,14 +28,19 @@ void AutoUpdate::onCommThreadResponse(XMLItem& file) {
     const QString viewerVersion = elementText(file, "viewer_version");
     const QString candidate = viewerVersion.isEmpty() ? elementText(file, "version") : viewerVersion;
     if (isNewerVersion(candidate, own)) {
+        logInfo(
+            QStringLiteral("AutoUpdate: newer version %1 available (own %2)").arg(candidate, own));
         if (callbacks.newerVersionFound)
             callbacks.newerVersionFound();
         return;
     }
+    logInfo(
+        QStringLiteral("AutoUpdate: no new version (offered \"%1\", own %2)").arg(candidate, own));
     updateNotAvailable();
 }
 
-void AutoUpdate::onCommThreadError(int) {
+void AutoUpdate::onCommThreadError(int error) {
+    logInfo(QStringLiteral("AutoUpdate: the update check failed (error %1)").arg(error));
     if (callbacks.enableCheckForUpdates)
         callbacks.enableCheckForUpdates();
 }

@@ -105,7 +105,8 @@ void DownloadManager::onTaskComplete(int kind, unsigned char* data, int length) 
 
 void DownloadManager::onTaskError(int, unsigned char*, int, int) {}
 
-bool DownloadManager::saveFile(const QString& path, unsigned char* data, int length) {
+bool DownloadManager::saveFile(const QString& path, unsigned char* data, int length,
+                               bool ownerOnly) {
     if (path.isEmpty())
         return false;
     if (!data || length <= 0) {
@@ -117,6 +118,7 @@ bool DownloadManager::saveFile(const QString& path, unsigned char* data, int len
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) ||
+        (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) ||
         file.write(reinterpret_cast<const char*>(data), length) != length || !file.commit()) {
         logWarning(QStringLiteral("DownloadManager::saveFile: %1 not written: %2")
                        .arg(path, file.errorString()));
@@ -144,7 +146,8 @@ void DownloadManager::saveWaitingLoungeFile(unsigned char* data, int length) {
                        .arg(path));
         return;
     }
-    if (!saveFile(path, data, length))
+    // Only this user's programs see which sessions' pictures were shown.
+    if (!saveFile(path, data, length, true))
         return;
     if (calls.waitingLoungeSaved)
         calls.waitingLoungeSaved();

@@ -50,8 +50,10 @@ public:
     void onTaskError(int kind, unsigned char* data, int length, int extra);
 
     // Writes the bytes to a temporary file beside `path` and renames it over `path`; null data
-    // or no bytes delete the file. False when the file is not in place.
-    static bool saveFile(const QString& path, unsigned char* data, int length);
+    // or no bytes delete the file. False when the file is not in place. `ownerOnly` makes it
+    // readable and writable by this user alone.
+    static bool saveFile(const QString& path, unsigned char* data, int length,
+                         bool ownerOnly = false);
     // Whether `path` is one the waiting-lounge picture may be written to: directly in the bin
     // folder, named "wl_", letters, digits, ".", "_" or "-", and ".bin".
     bool isSafeWaitingLoungePath(const QString& path) const;

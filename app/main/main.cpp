@@ -9,6 +9,7 @@
 #include "app/applicationstate.h"
 #include "net/proxy/tcphttpproxyn.h"
 #include "platform/x11support.h"
+#include "presenter/cursorcapturer.h"
 #include "resources/resources.h"
 #include "runtime/log.h"
 #include "runtime/loggroup.h"
@@ -37,6 +38,9 @@ int main(int argc, char** argv) {
     }
     Resources::init();
     TcpHttpProxyN::registerFactory();
+    // Every pointer-shape object takes its capturer when it is made, the presenter's control
+    // channel among the controller's members: the system pointer's source goes in first.
+    CursorCapturer::install();
 
     int result;
     {

@@ -3,6 +3,10 @@
 // the history.
 #include "tests/app/sessionrig.h"
 #include "ui/session/chatpanel.h"
+#include "ui/shell/inputwidgets.h"
+#include "ui/shell/qcustomcombobox.h"
+
+#include <QTest>
 
 namespace {
 
@@ -56,10 +60,30 @@ protected:
     void allowChat(bool allowed) {
         controller->getSessionSettings().getUserFeatures()->setChatEnabled(allowed);
     }
+    void TearDown() override {
+        if (listening) {
+            controller->getProviderCommunicator().detachSession();
+            controller->getProviderCommunicator().setListener(&g_nullProviderEventListener);
+        }
+        ControllerSessionRig::TearDown();
+    }
+    // The listener the controller's initialisation gives the presenter side, so that what peers
+    // send reaches the controller.
+    void listen() {
+        g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
+        controller->getProviderCommunicator().setListener(&g_providerEventListener);
+        listening = true;
+    }
+    // Every listed participant may chat.
+    void chatRights() {
+        for (int i = 0; i < list().getParticipantsCount(); ++i)
+            list().getParticipant(i)->canChat = true;
+    }
     bool blinking() {
         return controller->getBlinkingManager().isBlinking(panel->getToolbarButton());
     }
     QSharedPointer<ChatPanel> panel;
+    bool listening = false;
 };
 
 TEST_F(ChatControllerTest, AReceivedTextIsShownInItsPartsAndTheChatButtonBlinks) {
@@ -102,8 +126,9 @@ TEST_F(ChatControllerTest, GroupChatDecisionsReachEachRecipientAndTheWidget) {
     ASSERT_TRUE(v1 && v2);
     withChatPanel();
     allowChat(true);
+    chatRights();
     panel->onUpdateParticipantList();
-    ASSERT_EQ(panel->chatWidget()->recipients().size(), 2);
+    ASSERT_EQ(panel->chatWidget()->listedParticipants().size(), 2);
 
     controller->setGroupChatStatus(false);
     EXPECT_FALSE(controller->isGroupChatEnabled());
@@ -121,6 +146,73 @@ TEST_F(ChatControllerTest, GroupChatDecisionsReachEachRecipientAndTheWidget) {
     controller->onGroupChat(true);
     EXPECT_TRUE(panel->chatWidget()->isGroupChatAllowed());
     EXPECT_TRUE(panel->chatWidget()->userCanChangeGroupChat());
+}
+
+TEST_F(ChatControllerTest, LinesTravelBothWaysWithTheirPayloadsAndTheSendersStamp) {
+    listen();
+    ASSERT_TRUE(startSession(0));
+    Peer* ann = join(QStringLiteral("Ann"));
+    Peer* bob = join(QStringLiteral("Bob"));
+    ASSERT_TRUE(ann && bob);
+    withChatPanel();
+    allowChat(true);
+    chatRights();
+    panel->onUpdateParticipantList();
+    ChatWidget* chat = panel->chatWidget();
+    const QString colour =
+        ChatWidget::chatColorName(controller->getColorManager().getParticipantColor(own));
+    ASSERT_EQ(chat->chatColorName(), colour);
+
+    // To all, then privately to Bob.
+    chat->deleteInitialChatText();
+    chat->input()->setPlainText(QStringLiteral("hello <all>"));
+    QTest::keyClick(chat->input(), Qt::Key_Return);
+    chat->recipients()->setCurrentIndex(chat->recipients()->findData(bob->id()));
+    chat->input()->setPlainText(QStringLiteral("just you"));
+    QTest::keyClick(chat->input(), Qt::Key_Return);
+    const QString toAll = colour + QStringLiteral("6[Org] hello <all>");
+    const QString toBob = colour + QStringLiteral("11[Org @Bob] just you");
+    ASSERT_TRUE(ann->listener.waitFor(QStringLiteral("onModuleMessage %1 61").arg(own)));
+    ASSERT_TRUE(eventually([&] { return bob->listener.received(61).size() == 2; }));
+    const auto annGot = ann->listener.received(61);
+    ASSERT_EQ(annGot.size(), 1u);
+    EXPECT_EQ(annGot[0].sender, own);
+    EXPECT_EQ(annGot[0].payload, ChatWidget::chatPayload(ann->id(), toAll));
+    const auto bobGot = bob->listener.received(61);
+    EXPECT_EQ(bobGot[0].payload, ChatWidget::chatPayload(bob->id(), toAll));
+    EXPECT_EQ(bobGot[1].payload, ChatWidget::chatPayload(bob->id(), toBob));
+    EXPECT_EQ(bobGot[1].sender, own);
+
+    // Ann answers: the line shows in the controller's history in Ann's colour.
+    const QByteArray answer = ChatWidget::chatPayload(own, QStringLiteral("#ff0f0f6[Ann] hi Org"));
+    ann->session.sendModuleMessage(61, own, reinterpret_cast<const unsigned char*>(answer.constData()),
+                                   answer.size());
+    ASSERT_TRUE(serveEventsUntil([&] { return chat->lines().size() == 3; }));
+    EXPECT_EQ(chat->lines()[2].colour, QStringLiteral("#ff0f0f"));
+    EXPECT_EQ(chat->lines()[2].header, QStringLiteral("[Ann] "));
+    EXPECT_EQ(chat->lines()[2].message, QStringLiteral("hi Org"));
+    EXPECT_TRUE(chat->history()->toPlainText().simplified().endsWith(QStringLiteral("[Ann] hi Org")));
+}
+
+TEST_F(ChatControllerTest, ThePresentersMenuChoiceTurnsGroupChatOffForEachPeer) {
+    ASSERT_TRUE(startSession(0));
+    Peer* v1 = join(QStringLiteral("V1"));
+    Peer* v2 = join(QStringLiteral("V2"));
+    ASSERT_TRUE(v1 && v2);
+    withChatPanel();
+    allowChat(true);
+    chatRights();
+    panel->onUpdateParticipantList();
+    ChatWidget* chat = panel->chatWidget();
+    chat->setIsGroupChatAllowed(true);
+    chat->setUserCanAllowAndDisallowGroupChat(true);
+    ASSERT_TRUE(chat->userCanChangeGroupChat());
+    chat->settingsButton()->groupChatAction()->trigger();
+    EXPECT_FALSE(controller->isGroupChatEnabled());
+    for (Peer* peer : {v1, v2}) {
+        ASSERT_TRUE(peer->listener.waitFor(QStringLiteral("onModuleMessage %1 63 0").arg(own)));
+        EXPECT_TRUE(peer->listener.received(62).empty());
+    }
 }
 
 TEST_F(ChatControllerTest, WithoutAPanelOrItsWidgetNothingHappens) {

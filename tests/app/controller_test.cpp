@@ -402,8 +402,8 @@ TEST_F(ControllerTest, CommunicatorThreadsStopInTheExitOrder) {
     EXPECT_EQ(exits, (QStringList{QStringLiteral("AppExitThread::run SessionCommunicator Exit"),
                                   QStringLiteral("AppExitThread::run ProviderCommunicator Exit"),
                                   QStringLiteral("AppExitThread::run ViewerCommunicator Exit"),
-                                  QStringLiteral("AppExitThread::run CommThread Exit"),
                                   QStringLiteral("AppExitThread::run StopperThread Exit"),
+                                  QStringLiteral("AppExitThread::run CommThread Exit"),
                                   QStringLiteral("AppExitThread::run SessionWorkerThread Exit")}));
 }
 

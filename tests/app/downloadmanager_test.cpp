@@ -6,9 +6,11 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/serveevents.h"
 #include "ui/shell/companylogopanel.h"
+#include "ui/shell/mainwindow.h"
 #include "ui/start/waitingloungedialog.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -50,6 +52,7 @@ protected:
     }
     void TearDown() override {
         lounge.reset();
+        MainWindow::setHooks({});
         WebServiceRig::TearDown();
     }
     DownloadManager& manager() { return controller->getDownloadManager(); }
@@ -69,11 +72,15 @@ protected:
         manager().setCompanyLogoUrl(logoPath.isEmpty() ? QString() : service.address(logoPath));
         manager().getAllImages();
     }
-    // The manager with a lounge of the test's own.
-    void useLounge(const QString& pictureUrl, const QString& folder) {
+    // The manager with a lounge of the test's own, whose session names that picture address;
+    // the lounge finds the bin folder through the main window's settings store.
+    void useLounge(const QString& pictureUrl) {
+        MainWindow::Hooks hooks;
+        hooks.settingsStore = [this] { return &store(); };
+        MainWindow::setHooks(hooks);
         lounge.reset(new WaitingLoungeDialog());
-        lounge->setPictureSource(folder, pictureUrl);
-        lounge->setPicturePending(true);
+        lounge->setSessionInfo(
+            QStringLiteral("<session><wl_url>%1</wl_url></session>").arg(pictureUrl.toHtmlEscaped()));
         DownloadManager::Callbacks calls;
         calls.requestDownload = [this](const QString& url, int kind) {
             controller->getCommThread()->requestDownload(url, kind);
@@ -81,7 +88,7 @@ protected:
         calls.hasWaitingLounge = [this] { return lounge != nullptr; };
         calls.waitingLoungePath = [this] { return lounge->getFilePath(); };
         calls.waitingLoungeSaved = [this] {
-            lounge->setPicturePending(false);
+            lounge->setUseDefaultPicture(false);
             lounge->updateImage();
         };
         manager().setCallbacks(calls);
@@ -195,20 +202,25 @@ TEST_F(DownloadManagerTest, AnEmptyAnswerOrAFailedWriteChangesNoSetting) {
 
 TEST_F(DownloadManagerTest, TheLoungePictureGoesToItsDialogOrIsDropped) {
     service.setGetAnswer(QStringLiteral("/lounge-1.png"), logo);
-    useLounge(service.address(QStringLiteral("/lounge-1.png")), bin);
+    const QString address = service.address(QStringLiteral("/lounge-1.png?1:a"));
+    useLounge(address);
     const QString path = bin + QStringLiteral("wl_lounge-1.bin");
     ASSERT_EQ(lounge->getFilePath(), path);
-    controller->getCommThread()->requestDownload(service.address(QStringLiteral("/lounge-1.png")),
-                                                 DownloadManager::WAITING_LOUNGE);
+    // The first picture update lists the address (its download is the controller's to ask).
+    lounge->updateImage();
+    EXPECT_TRUE(lounge->usesDefaultPicture());
+    controller->getCommThread()->requestDownload(address, DownloadManager::WAITING_LOUNGE);
     ASSERT_TRUE(serveEventsUntil([&] { return setting(Keys::PFN_WAITING_LOUNGE) == path; }, 30000));
     EXPECT_EQ(contents(path), logo);
-    EXPECT_FALSE(lounge->isPicturePending());
-    EXPECT_TRUE(lounge->hasImage());
+    EXPECT_EQ(QFileInfo(path).permissions() & 0x0FFF,
+              QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_FALSE(lounge->usesDefaultPicture());
+    EXPECT_EQ(lounge->picture().size(), QSize(8, 4)) << "the downloaded copy shows";
 
-    // The dialog is gone, or has no picture address: dropped.
+    // The dialog has no picture address, or is gone: dropped.
     QByteArray bytes = logo2;
     auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-    lounge->setPictureSource(bin, QString());
+    lounge->setSessionInfo("<session><wl_url></wl_url></session>");
     manager().onTaskComplete(DownloadManager::WAITING_LOUNGE, data, bytes.size());
     lounge.reset();
     manager().onTaskComplete(DownloadManager::WAITING_LOUNGE, data, bytes.size());
@@ -216,34 +228,32 @@ TEST_F(DownloadManagerTest, TheLoungePictureGoesToItsDialogOrIsDropped) {
     EXPECT_EQ(setting(Keys::PFN_WAITING_LOUNGE), path);
 }
 
-TEST_F(DownloadManagerTest, AnUnsafeLoungePathIsRefused) {
-    LogCapture log;
+TEST_F(DownloadManagerTest, TheLoungeNeverHandsAPathOutsideTheBinFolderAndTheManagerRefusesOne) {
     QByteArray bytes = logo;
     auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-    const QString outside = QDir(bin).absoluteFilePath(QStringLiteral("../outside"));
     const struct {
-        const char* name;
-        QString folder;
-        QString url;
+        const char* url;
+        const char* path; // in the bin folder; null: no path at all
     } rows[] = {
-        {"escapes in the name", bin, QStringLiteral("http://x/..%2F..%2Fevil.png")},
-        {"blank in the name", bin, QStringLiteral("http://x/a b.png")},
-        {"another folder", outside, QStringLiteral("http://x/lounge.png")},
-        {"a parent step", bin + QStringLiteral("sub/../"), QStringLiteral("http://x/lounge.png")},
+        {"http://x/..%2F..%2Fevil.png", "wl_.._2F.._2Fevil.bin"},
+        {"http://x/a b.png", nullptr},
+        {"http://x/../..", nullptr},
+        {"file:///etc/passwd", nullptr},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        useLounge(row.url, row.folder);
-        log.clear();
+        SCOPED_TRACE(row.url);
+        useLounge(QString::fromLatin1(row.url));
+        const QString path = lounge->getFilePath();
+        EXPECT_EQ(path, row.path ? bin + QLatin1String(row.path) : QString());
         manager().onTaskComplete(DownloadManager::WAITING_LOUNGE, data, bytes.size());
-        EXPECT_FALSE(QFile::exists(lounge->getFilePath()));
-        EXPECT_TRUE(lounge->isPicturePending());
-        EXPECT_TRUE(log.contains(QStringLiteral("waiting-lounge picture path refused")));
+        if (row.path)
+            EXPECT_TRUE(QFile::exists(path));
     }
-    EXPECT_TRUE(setting(Keys::PFN_WAITING_LOUNGE).isEmpty());
     EXPECT_TRUE(manager().isSafeWaitingLoungePath(bin + QStringLiteral("wl_Lounge_2.v1-x.bin")));
     EXPECT_FALSE(manager().isSafeWaitingLoungePath(bin + QStringLiteral("wl_lounge.png")));
     EXPECT_FALSE(manager().isSafeWaitingLoungePath(bin + QStringLiteral("xl_lounge.bin")));
+    EXPECT_FALSE(manager().isSafeWaitingLoungePath(bin + QStringLiteral("../wl_lounge.bin")));
+    EXPECT_FALSE(manager().isSafeWaitingLoungePath(bin + QStringLiteral("sub/../wl_lounge.bin")));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "presenter/providercontrolchannel.h"
 #include "session/sessioncommands.h"
 #include "ui/session/chatpanel.h"
+#include "viewer/viewerdlg.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -47,11 +48,18 @@ protected:
         other = std::make_unique<HandoverPeer>(server, QStringLiteral("Bea"));
         if (!other->listener.waitFor("onJoinSuccess") || !serverHolds(other->id()))
             return false;
-        // The join's notices reach the controller, which lists the newcomer: what follows is the
-        // hand-over.
-        serveEventsUntil([&] { return list().getParticipantById(other->id()) != nullptr; }, 10000);
-        serveEventsUntil([] { return false; }, 300);
-        if (!list().getParticipantById(other->id()))
+        // The join's notices reach the controller, which lists the newcomer (after its created
+        // session's handling, which gives the session its recorder): what follows is the
+        // hand-over. A marker sent now arrives behind everything the join handling sent.
+        if (!serveEventsUntil(
+                [&] {
+                    return controller->isSessionCreator() &&
+                           list().getParticipantById(other->id()) != nullptr;
+                },
+                10000))
+            return false;
+        controller->notifyNewcomerThatRecordingIsInProgress(other->id());
+        if (!other->listener.waitFor(QStringLiteral("onModuleMessage %1 88 0").arg(own), 10000))
             return false;
         controller->getSessionCommunicator().presenterId = server.presenter();
         // After the created session's handling, which gives the session its recorder.
@@ -116,7 +124,7 @@ TEST_F(Handover, ACandidateGoneBeforeTheStartGivesTheRoleBack) {
     other->session.leaveSession();
     ASSERT_TRUE(server.waitUntil(
         [&](const std::map<int, SessionServer::Participant>& all) {
-            return !all.count(bea) || all.at(bea).gone;
+            return !all.count(bea);
         },
         10000));
     EXPECT_TRUE(serveEventsUntil(
@@ -155,6 +163,52 @@ TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToT
     EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::Presenting);
     EXPECT_TRUE(list().getParticipantById(bea)->remoteControlStatus);
     EXPECT_EQ(controller->getRemoteControlAfterSwitch(), 0);
+}
+
+// Counts the shows the window that follows the viewer window hears.
+class ShowCounter : public ViewerDlg::IWindowEventsListener {
+public:
+    void onSizeChanged(int, int) override {}
+    void onPosChanged(int, int) override {}
+    void onShow() override { ++shows; }
+    void onHide() override {}
+    int shows = 0;
+};
+
+TEST_F(Handover, AFullScreenViewerMadePresenterEndsHiddenInItsNormalState) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    answer(QMessageBox::Yes);
+    ViewerDlg& window = controller->getViewerDlg();
+    window.onScreenDimension(800, 600);
+    controller->onFirstScreenReceived(0, 0);
+    ASSERT_TRUE(serveEventsUntil([&] { return window.isVisible(); }));
+    const QRect normal = window.normalScreenRect();
+    ASSERT_FALSE(normal.isEmpty());
+    window.goFullScreen();
+    ASSERT_TRUE(serveEventsUntil([&] { return window.isFullScreen(); }));
+    ShowCounter follower;
+    ViewerDlg::IWindowEventsListener* const followedBy = window.windowEventsListener;
+    window.windowEventsListener = &follower;
+
+    other->session.sendBecomePresenterRequest(own, false);
+    ASSERT_TRUE(
+        serveEventsUntil([&] { return other->listener.has("onBecomePresenterOK"); }, 20000));
+    other->session.sendStartPresenterRequest(own);
+    ASSERT_TRUE(serveEventsUntil([&] { return controller->isPresenting(); }, 20000));
+    serveEventsUntil([] { return false; }, 300);
+    window.windowEventsListener = followedBy;
+
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_EQ(int(window.windowState() &
+                  (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)),
+              int(Qt::WindowNoState));
+    // The offscreen platform may shift a window shown again; the size is the normal one.
+    EXPECT_EQ(window.normalScreenRect().size(), normal.size());
+    EXPECT_EQ(window.geometry().size(), normal.size());
+    EXPECT_TRUE(window.header().isHidden());
+    EXPECT_FALSE(window.isPresenterSwitch());
+    EXPECT_EQ(follower.shows, 0);
 }
 
 TEST_F(Handover, AViewerWhoSaysNoRefusesWithTheReasonAndKeepsViewing) {

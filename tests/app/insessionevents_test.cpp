@@ -12,6 +12,7 @@
 #include "tests/support/serveevents.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
+#include "ui/shell/qcustomcombobox.h"
 #include "ui/shell/companylogopanel.h"
 
 #include <QAbstractButton>
@@ -93,13 +94,11 @@ TEST_F(InSessionEvents, StatusesApplyToTheirSenderOnly) {
 
 TEST_F(InSessionEvents, RenamesReachTheListAndTheChatFromTheirOwnerOrTheOrganizer) {
     auto chat = withChatPanel();
-    chat->chatWidget()->updateRecipients(kOwn);
+    chat->chatWidget()->updateParticipantList();
     receive(Side::Viewer, kViewer, 66, utf16("6,1,Bea, the second"));
     EXPECT_EQ(entry(kViewer)->name, QStringLiteral("Bea, the second"));
-    bool renamedInChat = false;
-    for (const ChatWidget::Recipient& recipient : chat->chatWidget()->recipients())
-        renamedInChat |= recipient.id == kViewer && recipient.name == "Bea, the second";
-    EXPECT_TRUE(renamedInChat);
+    QCustomComboBox* recipients = chat->chatWidget()->recipients();
+    EXPECT_EQ(recipients->itemText(recipients->findData(kViewer)), QStringLiteral("Bea, the second"));
     receive(Side::Viewer, kOrganizer, 66, utf16("6,0,Cid"));
     EXPECT_EQ(entry(kViewer)->name, QStringLiteral("Cid"));
     receive(Side::Viewer, kPresenter, 66, utf16("6,0,Dan"));

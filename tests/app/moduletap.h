@@ -10,6 +10,8 @@
 #include "session/isessionrecorder.h"
 #include "tests/config/configtestsupport.h"
 #include "ui/session/chatwidget.h"
+
+#include <type_traits>
 #include "ui/session/sessioninformationwidget.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
@@ -103,13 +105,16 @@ public:
     bool canShowInTrayMenu() override { return false; }
     IPanelWidget* getWidget() override { return widget.data(); }
     IPanelWidget* createWidget(QWidget* parent) override {
-        widget = new Widget(parent);
+        if constexpr (std::is_constructible<Widget, Panel*, QWidget*>::value)
+            widget = new Widget(this, parent);
+        else
+            widget = new Widget(parent);
         return widget.data();
     }
     void onUpdateParticipantList() override {
         ++participantListUpdates;
         if (auto* chat = qobject_cast<ChatWidget*>(widget.data()))
-            chat->updateRecipients(ownId);
+            chat->updateParticipantList();
     }
     Widget* typed() const { return widget.data(); }
     int participantListUpdates = 0;
@@ -125,6 +130,7 @@ protected:
     void SetUp() override {
         ParticipantsManager::participantsManager.clear();
         controller = Vesk::Instance();
+        controller->installSessionPanelServices();
         session().setRecorder(&tap);
     }
     void TearDown() override {
@@ -148,6 +154,7 @@ protected:
         auto entry = QSharedPointer<ParticipantInfo>::create(id, name);
         entry->organizer = organizer;
         entry->presenter = presenter;
+        entry->canChat = true;
         ParticipantsManager::participantsManager.addParticipant(entry);
         return entry;
     }

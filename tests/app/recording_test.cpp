@@ -122,6 +122,46 @@ TEST_F(RecordingTest, WithoutAFolderTheChooserDecidesAndACancelStartsNothing) {
     EXPECT_EQ(filesIn(folder.path()).size(), 2);
 }
 
+// The tray's Recording entry: starts at once into the configured recorder folder, never asking
+// for one, stops a running recording, and shows what the recorder really does.
+TEST_F(RecordingTest, TheTraysEntryStartsIntoTheRecorderFolderAndFollowsTheRecorder) {
+    MessagePrompt::setFolderAnswerer([](const QString&, const QString&) {
+        ADD_FAILURE() << "the tray's entry asked for a folder";
+        return QString();
+    });
+    trayAsPresenterWithRights();
+    TrayManager& tray = controller->getTrayManager();
+    const auto entry = [this] { return trayEntry("m_actionRecording"); };
+    // Checked as soon as the entry's action has run, and again once the menu was rebuilt.
+    const auto trigger = [&](bool recording) {
+        QAction* action = entry();
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_EQ(action->isChecked(), recording);
+        serveEventsUntil([] { return false; }, 50);
+        ASSERT_NE(entry(), nullptr);
+        EXPECT_EQ(entry()->isChecked(), recording);
+        EXPECT_EQ(controller->isRecording(), recording);
+    };
+    // Nothing was ever picked: the saved location and the recorder's folder are empty.
+    store().setRecorderFolder(folder.path());
+    ASSERT_TRUE(controller->getSessionRecorder().getFolder().isEmpty());
+    tray.customizeMenu();
+    ASSERT_NE(entry(), nullptr);
+    EXPECT_FALSE(entry()->isChecked());
+
+    trigger(true);
+    EXPECT_EQ(filesIn(folder.path()).size(), 1);
+    trigger(false);
+
+    // A folder the recorder refuses (below a plain file): the entry stays unchecked.
+    QFile blocker(folder.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    store().setRecorderFolder(folder.filePath(QStringLiteral("file/recordings")));
+    trigger(false);
+}
+
 // The notices at a receiver, called as the module-message dispatch calls them: on another thread.
 class RecordingNoticeTest : public WebServiceRig {
 protected:

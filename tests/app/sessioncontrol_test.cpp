@@ -7,9 +7,13 @@
 #include "tests/support/logcapture.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
+#include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <thread>
@@ -24,21 +28,47 @@ protected:
         v1 = join(QStringLiteral("V1"));
         ASSERT_NE(v1, nullptr);
     }
+    // The presenter's strip in a main window that reports a running session.
+    QSharedPointer<SessionToolbarPanel> presenterToolbar() {
+        auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
+        sessionWindow({toolbar});
+        UserFeatures* features = controller->getSessionSettings().getUserFeatures();
+        features->setPauseEnabled(true);
+        features->setLockSessionEnabled(true);
+        features->setRecordingEnabled(true);
+        toolbar->onUpdateParticipantList();
+        return toolbar;
+    }
+    static QString tooltip(const QSharedPointer<SessionToolbarPanel>& toolbar, int id) {
+        QAction* action = toolbar->toolbarWidget() ? toolbar->toolbarWidget()->getActionByIndex(id)
+                                                   : nullptr;
+        return action ? action->toolTip() : QString();
+    }
+    // Whether the tray menu's checkable entry of that name is checked (it must exist).
+    bool trayEntryChecked(const char* name) {
+        QAction* entry = trayEntry(name);
+        EXPECT_NE(entry, nullptr) << name;
+        return entry && entry->isChecked();
+    }
     Peer* v1 = nullptr;
 };
 
 TEST_F(SessionControlTest, LockPressedTwiceSendsLockThenUnlockAndTheToolbarFollows) {
-    auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
-    sessionWindow({toolbar});
+    auto toolbar = presenterToolbar();
+    ASSERT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
+    trayAsPresenterWithRights();
+    EXPECT_FALSE(trayEntryChecked("m_actionLockSession"));
     controller->lockSession();
     ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_LOCK_SESSION, 10000));
-    EXPECT_TRUE(toolbar->lockState());
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Unlock Session"));
+    EXPECT_TRUE(trayEntryChecked("m_actionLockSession"));
     EXPECT_TRUE(eventually([&] { return v1->session.sessionLocked.load(); }));
     EXPECT_TRUE(server.isLocked());
 
     controller->lockSession();
     ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_UNLOCK_SESSION, 10000));
-    EXPECT_FALSE(toolbar->lockState());
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
+    EXPECT_FALSE(trayEntryChecked("m_actionLockSession"));
     EXPECT_TRUE(eventually([&] { return !v1->session.sessionLocked.load(); }));
     EXPECT_FALSE(server.isLocked());
 
@@ -46,24 +76,56 @@ TEST_F(SessionControlTest, LockPressedTwiceSendsLockThenUnlockAndTheToolbarFollo
     MainWindow::Delete();
     controller->lockSession();
     EXPECT_TRUE(eventually([&] { return v1->session.sessionLocked.load(); }));
+    serveEventsUntil([] { return false; }, 50);
+    EXPECT_TRUE(trayEntryChecked("m_actionLockSession"));
     controller->onSessionStatusReceived(false);
     EXPECT_FALSE(controller->getSessionCommunicator().sessionLocked);
+    EXPECT_FALSE(trayEntryChecked("m_actionLockSession"));
 }
 
 TEST_F(SessionControlTest, PauseTogglesThePausedFlagTheToolbarAndTheTrayAndSendsNothing) {
     LogCapture log;
-    auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
-    sessionWindow({toolbar});
+    auto toolbar = presenterToolbar();
     QSignalSpy refreshed(&controller->getTrayManager(), &TrayManager::iconAndTooltipRefreshed);
     controller->pauseSession();
     EXPECT_TRUE(controller->getProviderCommunicator().isPaused());
-    EXPECT_TRUE(toolbar->pauseState());
+    EXPECT_EQ(tooltip(toolbar, 0), QStringLiteral("Resume Screen Sharing"));
     EXPECT_TRUE(serveEventsUntil([&] { return refreshed.count() >= 1; }));
     controller->pauseSession();
     EXPECT_FALSE(controller->getProviderCommunicator().isPaused());
-    EXPECT_FALSE(toolbar->pauseState());
+    EXPECT_EQ(tooltip(toolbar, 0), QStringLiteral("Pause Screen Sharing"));
     EXPECT_TRUE(serveEventsUntil([&] { return refreshed.count() >= 2; }));
     EXPECT_EQ(log.count(QStringLiteral("OnMenuPauseSession")), 2);
+}
+
+TEST_F(SessionControlTest, TheTraysRecordingAndLockUpdatesReachTheStrip) {
+    auto toolbar = presenterToolbar();
+    // The lock changed elsewhere (a server notice): the tray's refresh, which the notice runs,
+    // passes it on.
+    controller->onSessionStatusReceived(true);
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Unlock Session"));
+    // So does panel 0's list refresh, to a strip that shows an older state.
+    toolbar->updateLockState(false);
+    auto information = QSharedPointer<SessionInformationPanel>::create();
+    MainWindow::Instance()->registerPanel(information);
+    information->createWidget(MainWindow::Instance()->centralWidget());
+    information->onUpdateParticipantList();
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Unlock Session"));
+    controller->onSessionStatusReceived(false);
+    EXPECT_EQ(tooltip(toolbar, 2), QStringLiteral("Lock Session"));
+
+    ASSERT_EQ(tooltip(toolbar, 1), QStringLiteral("Start Recording"));
+    controller->getTrayManager().updateRecordingState();
+    EXPECT_EQ(tooltip(toolbar, 1), QStringLiteral("Start Recording"));
+    // Recording into a folder of the test: the click starts it and the action follows.
+    QTemporaryDir folder;
+    MessagePrompt::setFolderAnswerer([&](const QString&, const QString&) { return folder.path(); });
+    toolbar->onButtonClick(SessionToolbarPanel::RecordAction);
+    ASSERT_TRUE(controller->isRecording());
+    EXPECT_EQ(tooltip(toolbar, 1), QStringLiteral("Stop Recording"));
+    toolbar->onButtonClick(SessionToolbarPanel::RecordAction);
+    EXPECT_FALSE(controller->isRecording());
+    EXPECT_EQ(tooltip(toolbar, 1), QStringLiteral("Start Recording"));
 }
 
 TEST_F(SessionControlTest, PauseAnswersFromTheScreenThreadCoverEachPreviewOnceOnTheGuiThread) {
@@ -97,18 +159,32 @@ TEST_F(SessionControlTest, PauseAnswersFromTheScreenThreadCoverEachPreviewOnceOn
 }
 
 TEST_F(SessionControlTest, SwitchRequestCarriesIdAndNameWithoutControlAndACancelFollows) {
-    QSignalSpy refreshed(&controller->getTrayManager(), &TrayManager::iconAndTooltipRefreshed);
+    auto information = QSharedPointer<SessionInformationPanel>::create();
+    sessionWindow({information});
+    auto* widget = static_cast<SessionInformationWidget*>(
+        information->createWidget(MainWindow::Instance()->centralWidget()));
+    widget->presenterChoice()->clear();
+    trayAsPresenterWithRights();
+    TrayManager& tray = controller->getTrayManager();
+    QSignalSpy refreshed(&tray, &TrayManager::iconAndTooltipRefreshed);
+    // Asked outside the tray's own menu, the tray still shows the wait.
     controller->switchPresenter(v1->id());
     ASSERT_TRUE(v1->listener.waitFor(QStringLiteral("onAskBecomePresenter %1 Org 0").arg(own)));
     const ParticipantInfo& candidate = list().presenterCandidate;
     EXPECT_EQ(candidate.id, v1->id());
     EXPECT_EQ(candidate.name, QStringLiteral("V1"));
     EXPECT_TRUE(serveEventsUntil([&] { return refreshed.count() >= 1; }));
+    EXPECT_TRUE(tray.isSwitchPending());
+    EXPECT_EQ(tray.currentIconName(), QStringLiteral("ti_switching_presenter"));
+    EXPECT_TRUE(tray.currentToolTip().endsWith(QStringLiteral("Switching the presenter to V1")));
 
     controller->cancelSwitchPresenter();
     ASSERT_TRUE(v1->listener.waitFor("onCancelBecomePresenter"));
-    // A cancel keeps the candidate.
+    // A cancel keeps the candidate, ends the wait and refreshes the panel's presenter choice.
     EXPECT_EQ(list().presenterCandidate.id, v1->id());
+    EXPECT_FALSE(tray.isSwitchPending());
+    EXPECT_FALSE(tray.currentToolTip().contains(QStringLiteral("Switching")));
+    EXPECT_NE(widget->presenterChoice()->findData(v1->id()), -1);
 
     // An id nobody has sends nothing and keeps the candidate.
     controller->switchPresenter(9999);
@@ -119,7 +195,9 @@ TEST_F(SessionControlTest, SwitchRequestCarriesIdAndNameWithoutControlAndACancel
 TEST_F(SessionControlTest, NotSupportedNamesTheCandidateOnceAndBlanksIt) {
     QSignalSpy notices(&controller->getTrayManager(), &TrayManager::notificatorShown);
     controller->switchPresenter(v1->id());
+    EXPECT_TRUE(controller->getTrayManager().isSwitchPending());
     controller->onSwitchPresenterNotSupported(0, 0);
+    EXPECT_FALSE(controller->getTrayManager().isSwitchPending());
     EXPECT_EQ(list().presenterCandidate.id, 0);
     EXPECT_TRUE(list().presenterCandidate.name.isEmpty());
     // Without a request the blank candidate's empty name stands in the text.

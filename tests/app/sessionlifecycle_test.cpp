@@ -14,13 +14,22 @@
 #include "tests/presenter/providertesting.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
+#include "ui/session/sessiontoolbarpanel.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/shell/mainwindow.h"
+#include "webservice/downloadmanager.h"
 #include "ui/start/waitingloungedialog.h"
 #include "runtime/text.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace dialoguser;
 
@@ -191,7 +200,10 @@ bool capturing() {
 } // namespace
 
 TEST_F(LifeCycleTest, ACreatedSessionPresentsListsItselfAndAsksTheServerToMakeItPresenter) {
+    auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
+    sessionWindow({toolbar});
     ASSERT_TRUE(createTheSession()) << story();
+    EXPECT_TRUE(toolbar->isVisible()) << "the session toolbar shows by itself";
     EXPECT_EQ(state(), ApplicationState::Presenting);
     EXPECT_TRUE(capturing());
     EXPECT_TRUE(controller->isSessionCreator());
@@ -211,8 +223,11 @@ TEST_F(LifeCycleTest, ACreatedSessionPresentsListsItselfAndAsksTheServerToMakeIt
 }
 
 TEST_F(LifeCycleTest, AJoinedViewerShowsTheFirstScreenWithThePresenterListed) {
+    auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
+    sessionWindow({toolbar});
     ASSERT_TRUE(joinAPresentedSession()) << story() << "\n"
                                          << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(toolbar->isVisible()) << "the session toolbar shows with the first screen";
     EXPECT_TRUE(std::count(handled.begin(), handled.end(), CustomEvent::VIEWER_JOIN_SUCCESS));
     EXPECT_EQ(state(), ApplicationState::Viewing);
     EXPECT_TRUE(controller->isJoined());
@@ -340,6 +355,39 @@ TEST_F(LifeCycleTest, DisconnectingAViewerSends32AndRefreshesTheTray) {
     EXPECT_TRUE(ann->listener.waitFor("onDisconnectedByPresenter")) << ann->listener.calls().join('\n').toStdString();
 }
 
+// A viewer that announced the rights to present and to take control at its join is offered in
+// the tray's "Give Control" and "Switch Presenter"; giving control names it at the server.
+TEST_F(LifeCycleTest, TheTrayOffersAJoinedViewerControlAndThePresenterRoleByItsRights) {
+    ASSERT_TRUE(createTheSession()) << story();
+    Peer* bob = enter(QStringLiteral("Bob"));
+    ASSERT_TRUE(bob) << story();
+    const QSharedPointer<ParticipantInfo> listed = list().getParticipantById(bob->id());
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->canRemoteControl);
+    EXPECT_TRUE(listed->canPresenter);
+
+    TrayManager& tray = controller->getTrayManager();
+    // The entry of that name in the menu the tray shows (its actions are the tray's own).
+    const auto entry = [](QMenu* shown, const QString& name) -> QAction* {
+        const std::unique_ptr<QMenu> menu(shown);
+        for (QAction* action : menu->actions())
+            if (action->objectName() == name)
+                return action;
+        return nullptr;
+    };
+    QAction* presenterTo =
+        entry(tray.getSwitchPresenterMenu(), QStringLiteral("m_actionSwitchTo%1").arg(bob->id()));
+    ASSERT_TRUE(presenterTo);
+    EXPECT_TRUE(presenterTo->isEnabled());
+    QAction* give =
+        entry(tray.getRemoteControlMenu(), QStringLiteral("m_actionControlTo%1").arg(bob->id()));
+    ASSERT_TRUE(give);
+    ASSERT_TRUE(give->isEnabled());
+    give->trigger();
+    EXPECT_TRUE(serveEventsUntil([&] { return server.remoteControlHolder() == bob->id(); }, 10000));
+    EXPECT_FALSE(bob->next(22).isEmpty());
+}
+
 TEST_F(LifeCycleTest, ADroppedChannelIsReconnectedAndTheRolesAskedForAgain) {
     ASSERT_TRUE(createTheSession()) << story();
     ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_START_PRESENTER, 10000));
@@ -432,6 +480,29 @@ TEST_F(LifeCycleTest, ClosingTheViewerWindowLeavesAsViewer) {
     EXPECT_TRUE(server.waitForPacket(me, SessionServer::CONTROL, 6, 10000)) << "the leave";
     EXPECT_TRUE(handledEvent(CustomEvent::SESSION_LEFT)) << story();
     EXPECT_EQ(state(), ApplicationState::NoSession);
+}
+
+// After a leave the views that name participants are told the list is empty, and a viewer gets
+// the join form back.
+TEST_F(LifeCycleTest, AViewerWhoLeftHasTheJoinFormBackAndViewsOfAnEmptyList) {
+    controller->connectPanelSlots();
+    const auto join = QSharedPointer<JoinSessionPanel>::create();
+    MainWindow::Instance()->registerPanel(join);
+    QList<int> listed;
+    MainWindow::Hooks hooks;
+    hooks.participantListUpdated = [&] { listed << list().getParticipantsCount(); };
+    MainWindow::setHooks(hooks);
+    ASSERT_TRUE(joinAPresentedSession()) << story();
+    ASSERT_TRUE(serveEventsUntil([&] { return list().getParticipantsCount() >= 2; }, 10000));
+    listed.clear();
+    controller->leaveSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::SESSION_LEFT)) << story();
+    EXPECT_TRUE(serveEventsUntil([&] {
+        return join->getWidgetState() == JoinSessionPanel::JoinSession && join->isVisible();
+    }));
+    EXPECT_EQ(list().getParticipantsCount(), 0);
+    // The views hear of the emptied list once the queued clearing has run.
+    EXPECT_TRUE(serveEventsUntil([&] { return !listed.isEmpty() && listed.last() == 0; }));
 }
 
 TEST_F(LifeCycleTest, ClosingTheViewerWindowAsOrganizerAsksHowToLeave) {
@@ -528,6 +599,48 @@ TEST_F(JoinFormTest, ASessionServerThatCannotBeReachedEndsTheJoinWithANoticeAndT
     EXPECT_TRUE(joinFormBack());
 }
 
+// A join the session lookup cannot serve ends on the answer itself, long before any time-out: one
+// notice, the join form back, the viewer's relays stopped and nothing left waiting for a screen.
+TEST_F(JoinFormTest, AJoinTheLookupCannotServeEndsAtOnceWithANoticeAndTheForm) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        int event;
+        const char* notice;
+    } cases[] = {
+        {"an unknown key", [] {}, CustomEvent::VIEWER_JOIN_FAILED, "Failed to join the session."},
+        {"an error answer",
+         [&] { lookup.failNext(7, QStringLiteral("busy")); },
+         CustomEvent::VIEWER_JOIN_FAILED, "Failed to join the session."},
+        {"a lookup that cannot be reached",
+         [&] {
+             const SockAddress closed = closedLoopbackPort();
+             session().emptyServerUrls();
+             session().addServerUrl(
+                 QStringLiteral("http://127.0.0.1:%1/service.aspx").arg(closed.getPort()));
+         },
+         CustomEvent::VIEWER_JOIN_FAILED, "Failed to join the session."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        handled.clear();
+        log.clear();
+        c.arrange();
+        QElapsedTimer clock;
+        clock.start();
+        joinTheSession();
+        ASSERT_TRUE(handledEvent(c.event, 1, 30000)) << story();
+        EXPECT_LT(clock.elapsed(), 20000);
+        EXPECT_TRUE(joinFormBack());
+        EXPECT_EQ(noticesWith(QString::fromLatin1(c.notice)), 1);
+        EXPECT_EQ(state(), ApplicationState::NoSession);
+        EXPECT_FALSE(controller->isViewing());
+        EXPECT_EQ(session().getConnectionState(), SessionCommunicator::CS_IDLE);
+        // The viewer's relays are stopped with it.
+        EXPECT_TRUE(log.contains(QStringLiteral("ViewerCommunicator::detachSession")));
+    }
+}
+
 TEST_F(JoinFormTest, ASessionAskingForAPasswordIsLeftAndTheJoinFormComesBack) {
     lookup.adopt(server.sessionKey(), server.sessionId(), QByteArray("geheim"));
     joinTheSession();
@@ -580,4 +693,59 @@ TEST_F(JoinFormTest, ASessionWaitingForItsOrganizerShowsTheWaitUntilTheUserCance
     serveEventsUntil([] { return false; }, 600);
     EXPECT_FALSE(lounge->isVisible());
     EXPECT_EQ(state(), ApplicationState::NoSession);
+}
+
+TEST_F(JoinFormTest, AReservedSessionShowsItsLoungeWithDialInListAndPictureUntilTheUserCloses) {
+    MainWindow::Hooks hooks;
+    hooks.settingsStore = [this] { return &store(); };
+    MainWindow::setHooks(hooks);
+    controller->installSessionPanelServices();
+    controller->createSessionDialogs();
+    const QSharedPointer<WaitingLoungeDialog> lounge = controller->getWaitingLoungeDialog();
+    ASSERT_TRUE(lounge);
+    // The download manager's lounge hooks, as the controller's initialisation installs them.
+    DownloadManager::Callbacks calls;
+    calls.hasWaitingLounge = [] { return true; };
+    calls.waitingLoungePath = [lounge] { return lounge->getFilePath(); };
+    calls.waitingLoungeSaved = [lounge] {
+        lounge->setUseDefaultPicture(false);
+        lounge->updateImage();
+    };
+    controller->getDownloadManager().setCallbacks(calls);
+    controller->getDownloadManager().initialize();
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    service.setGetAnswer(QStringLiteral("/lounge.png"), png);
+    lookup.reserve(server.sessionKey(), service.address(QStringLiteral("/lounge.png?1:a")));
+
+    join->setWidgetState(JoinSessionPanel::StateConnecting, true);
+    joinTheSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::WAITING_ORGANIZER)) << story();
+    ASSERT_NE(join->connectingView(), nullptr);
+    EXPECT_EQ(join->connectingView()->statusText(), QStringLiteral("Awaiting presenter..."));
+    ASSERT_TRUE(serveEventsUntil([&] { return lounge->isVisible(); }, 10000));
+    auto text = [&](const char* name) { return lounge->findChild<QLabel*>(QLatin1String(name))->text(); };
+    EXPECT_EQ(text("m_lblTopicVar"), QStringLiteral("Quarterly review"));
+    EXPECT_EQ(text("m_lblOrganizerVar"), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(text("m_lblDurationVar"), QStringLiteral("1 hour 30 min"));
+    EXPECT_EQ(text("m_lblTimeZoneVar"), QStringLiteral("Berlin"));
+    EXPECT_EQ(text("m_lblSessionIDVar"), WaitingLoungeDialog::sessionIdText(server.sessionKey()));
+    // The catalogue's dial-in list opens the call section.
+    EXPECT_TRUE(serveEventsUntil([&] { return lounge->height() == 588; }, 30000))
+        << catalogue.count("telco", "waitingLoungeList");
+    // The picture is downloaded and shown from the next update on.
+    ASSERT_TRUE(serveEventsUntil([&] { return !lounge->usesDefaultPicture(); }, 30000));
+    EXPECT_EQ(lounge->picture().size(), QSize(64, 32));
+
+    // Closing the lounge leaves: the join form comes back, without a failure dialog.
+    DialogUser failure(QStringLiteral("ConnectionFailureNotificationDialog"),
+                       [](QDialog& dialog) { dialog.reject(); });
+    lounge->close();
+    EXPECT_TRUE(joinFormBack());
+    EXPECT_EQ(failure.shown(), 0);
+    EXPECT_FALSE(lounge->isVisible());
 }

@@ -5,6 +5,7 @@
 // their own in the test and keep every module message they receive.
 
 #include "app/appexitthread.h"
+#include "app/applicationstate.h"
 #include "app/eventlisteners.h"
 #include "app/vesk.h"
 #include "model/participantsmanager.h"
@@ -17,8 +18,10 @@
 #include "tests/support/serveevents.h"
 #include "ui/shell/messageprompt.h"
 
+#include <QAction>
 #include <QByteArray>
 #include <QList>
+#include <QMenu>
 
 #include <memory>
 #include <mutex>
@@ -183,6 +186,23 @@ protected:
                                 10000);
     }
     static ParticipantsManager& list() { return ParticipantsManager::participantsManager; }
+    // The tray as a presenter with every right sees it: the presenting state, the lock, pause,
+    // switch and recording rights; its menu rebuilt for them.
+    void trayAsPresenterWithRights() {
+        ApplicationState::Instance()->setState(ApplicationState::Presenting);
+        UserFeatures* rights = controller->getSessionSettings().getUserFeatures();
+        rights->setLockSessionEnabled(true);
+        rights->setPauseEnabled(true);
+        rights->setSwitchPresenterEnabled(true);
+        rights->setRecordingEnabled(true);
+        controller->getSessionSettings().getPresenterFeatures()->setRecordingIsAllowed(true);
+        controller->getTrayManager().customizeMenu();
+    }
+    // The tray menu's entry of that object name, null when the menu has none.
+    QAction* trayEntry(const char* name) const {
+        QMenu* menu = controller->getTrayManager().currentMenu();
+        return menu ? menu->findChild<QAction*>(QLatin1String(name)) : nullptr;
+    }
     // Panels the controller looks up in a main window that reports a running session.
     void sessionWindow(const QList<QSharedPointer<Panel>>& panels) {
         MainWindow::Hooks hooks;

@@ -3,7 +3,7 @@
 #include "net/proxy/proxymanager.h"
 #include "tests/support/recordingvalidator.h"
 #include "ui/session/chatwidget.h"
-#include "ui/session/sessiontoolbarpanel.h"
+#include "ui/session/sessionpanelshost.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QGuiApplication>
@@ -37,14 +37,14 @@ TEST(VeskLifetime, TheSessionPanelsForgetADeletedController) {
     // A later controller's main window asks the chat panel at once; it must not reach this one.
     QSharedPointer<Vesk> controller = Vesk::Instance();
     controller->installSessionPanelServices();
-    ASSERT_TRUE(ChatWidget::services().chatAllowed);
-    ASSERT_TRUE(SessionToolbarPanel::actions().lock);
+    ASSERT_TRUE(SessionPanelsHost::current().sessionSettings);
+    ASSERT_TRUE(SessionPanelsHost::current().lockSession);
     controller.clear();
     Vesk::Delete();
     MainWindow::Delete();
-    EXPECT_FALSE(ChatWidget::services().chatAllowed);
-    EXPECT_FALSE(ChatWidget::services().sendModuleMessage);
-    EXPECT_FALSE(SessionToolbarPanel::actions().lock);
+    EXPECT_FALSE(SessionPanelsHost::current().sessionSettings);
+    EXPECT_FALSE(SessionPanelsHost::current().sendModuleMessage);
+    EXPECT_FALSE(SessionPanelsHost::current().lockSession);
 }
 
 // A session that keeps its lookup request instead of posting it.

@@ -270,6 +270,69 @@ TEST_F(AutoJoinControllerTest, AnOpenedAddressWithoutAValidIdOrDuringASessionSta
     EXPECT_EQ(joins.count(), 1);
     EXPECT_EQ(starts.count(), 0);
     EXPECT_TRUE(prompts.isEmpty());
+
+    // Nor once the session is over: the address stays stored, and that is all.
+    controller->leaveSession();
+    controller->onSessionLeft(0, 0);
+    serveEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::NoSession);
+    EXPECT_EQ(controller->getCurrentSessionKey(), QStringLiteral("333333333"));
+    EXPECT_EQ(joins.count(), 1);
+    EXPECT_EQ(starts.count(), 0);
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
+// An address or session id that names no valid session is not dropped silently: one log line and
+// one tray notice, and the session or the armed start the user has stays as it was.
+TEST_F(AutoJoinControllerTest, AnUnreadableAddressOrIdIsToldOnceAndChangesNothing) {
+    const QString notice = QStringLiteral(
+        "TrayManager::showNotificator: The session address could not be read: it names no valid "
+        "session id.");
+    const struct {
+        const char* name;
+        QStringList arguments;
+        const char* handedOver;
+        ApplicationState::State state;
+        const char* logged;
+    } rows[] = {
+        {"an address at start", {"pandello://garbage"}, nullptr, ApplicationState::NoSession,
+         "Vesk::checkForAutoJoin: the address holds no valid session: pandello://garbage"},
+        {"an address with a password at start", {"pandello://session?sid=12ab/pw=hidden1"},
+         nullptr, ApplicationState::NoSession,
+         "Vesk::checkForAutoJoin: the address holds no valid session: "
+         "pandello://session?sid=12ab/pw=********"},
+        {"an id at start", {"-s", "12ab", "-n", "Anna"}, nullptr, ApplicationState::NoSession,
+         "Vesk::checkForAutoJoin: the option -s gives no valid session id"},
+        {"an address handed over", {}, "pandello://garbage", ApplicationState::NoSession,
+         "Vesk::loadURL: the address holds no valid session: pandello://garbage"},
+        {"an address handed over during a session", {}, "pandello://session?sid=1-2-3/pw=hidden2",
+         ApplicationState::Viewing,
+         "Vesk::loadURL: the address holds no valid session: pandello://session?sid=1-2-3/pw=********"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        restart();
+        LogCapture log;
+        ApplicationState::Instance()->setState(row.state);
+        controller->setCurrentSession(QStringLiteral("555666777"), QString(), QStringLiteral("Bo"));
+        QSignalSpy joins(controller.data(), &Vesk::joinSessionKey);
+        QSignalSpy starts(controller.data(), &Vesk::startSessionKey);
+        check(row.arguments);
+        if (row.handedOver)
+            controller->loadURL(QUrl(QString::fromLatin1(row.handedOver)));
+        EXPECT_EQ(log.count(QString::fromLatin1(row.logged)), 1) << log.messages().join('\n').toStdString();
+        EXPECT_EQ(log.count(notice), 1);
+        EXPECT_FALSE(log.messages().join('\n').contains(QLatin1String("hidden")));
+        EXPECT_EQ(ApplicationState::Instance()->getState(), row.state);
+        EXPECT_EQ(controller->getCurrentSessionKey(), QStringLiteral("555666777"));
+        EXPECT_FALSE(controller->isAutoJoinArmed() || controller->isAutoCreateArmed());
+        EXPECT_EQ(joins.count() + starts.count(), 0);
+    }
+    // A start without any address or id tells nothing.
+    restart();
+    LogCapture quiet;
+    check({QStringLiteral("-asp")});
+    EXPECT_EQ(quiet.count(notice), 0);
 }
 
 TEST_F(AutoJoinControllerTest, NoSessionPasswordReachesTheLog) {

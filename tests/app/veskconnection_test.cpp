@@ -1,5 +1,6 @@
 // The controller's connection handling: the credential hand-over to the user, the connection
 // choice before a session, detection for requests, the failure dialog and the notices.
+#include "app/applicationstate.h"
 #include "app/customevent.h"
 #include "app/vesk.h"
 #include "net/proxy/proxymanager.h"
@@ -9,6 +10,7 @@
 #include "tests/support/recordingvalidator.h"
 #include "ui/shell/mainwindow.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -331,12 +333,17 @@ TEST_F(VeskConnectionTest, DetectionForARequest) {
 
 TEST_F(VeskConnectionTest, TheGuiThreadServesEventsWhileAnotherThreadDetects) {
     std::atomic<bool> detecting{false};
+    std::atomic<int> ticks{0};
     const Qt::HANDLE gui = QThread::currentThreadId();
     validator.during = [&] {
         if (QThread::currentThreadId() == gui)
             return;
         detecting = true;
-        QThread::msleep(400);
+        // Held until the waiting GUI thread has served its timer twice; a GUI thread that
+        // blocked instead lets it go only at the cap, and the count below says so.
+        const QDeadlineTimer cap(30000);
+        while (ticks.load() < 2 && !cap.hasExpired())
+            QThread::msleep(5);
     };
     validator.works = [](const ProxyInfo&) { return true; };
     std::thread worker([&] {
@@ -344,7 +351,6 @@ TEST_F(VeskConnectionTest, TheGuiThreadServesEventsWhileAnotherThreadDetects) {
                                                           QStringLiteral("u"));
     });
     serveUntil([&] { return detecting.load(); });
-    int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(20);
@@ -352,7 +358,7 @@ TEST_F(VeskConnectionTest, TheGuiThreadServesEventsWhileAnotherThreadDetects) {
                                                       QStringLiteral("u"));
     worker.join();
     // Served between the 100 ms tries for the lock.
-    EXPECT_GE(ticks, 2);
+    EXPECT_GE(ticks.load(), 2);
 }
 
 TEST_F(VeskConnectionTest, AFailureRequestWhileTheDialogIsOpenGetsThatDialogsResult) {
@@ -397,7 +403,7 @@ TEST_F(VeskConnectionTest, FreeAccountQuestion) {
         QSignalSpy loading(controller.data(), &Vesk::setPanelStartStateSessionLoading);
         QSignalSpy instant(controller.data(), &Vesk::setPanelStartStateInstantSessions);
         DialogUser user(QStringLiteral("StartFreeAccountSessionDialog"),
-                        [&](QDialog& d) { press(d, yes ? "m_btnOk" : "m_btnCancel"); });
+                        [&](QDialog& d) { press(d, yes ? "m_btnYes" : "m_btnNo"); });
         controller->onProviderAuthentificationFailed();
         EXPECT_EQ(user.shown(), 1);
         EXPECT_EQ(freeStart.count(), yes ? 1 : 0);
@@ -428,7 +434,17 @@ TEST_F(VeskConnectionTest, OperationsWithoutACaller) {
     controller->setLastConnectionValid(true);
     controller->onConnectionWasWorkingDuringLastRequestTimeout();
     EXPECT_FALSE(controller->isLastConnectionValid());
+
+    // An unreachable server ends what was under way with one notice and no session.
+    LogCapture log;
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
     controller->onServerUnreachable(1, 2);
+    EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::NoSession);
+    EXPECT_EQ(controller->getSessionCommunicator().getConnectionState(), 0);
+    EXPECT_EQ(log.count(QStringLiteral("TrayManager::showNotificator: Unable to connect to the "
+                                       "serverl")),
+              1);
+    ApplicationState::Delete();
 }
 
 } // namespace

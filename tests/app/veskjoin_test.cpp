@@ -173,7 +173,7 @@ TEST_F(LeaveEndTest, TheWaitingLoungeAsksForItsDialInListWithItsKeyAndRetryCount
     start(service.url(), service.url(), controller.data());
     controller->createSessionDialogs();
     QSharedPointer<WaitingLoungeDialog> lounge = controller->getWaitingLoungeDialog();
-    lounge->setSessionKey(QStringLiteral("123-456-789"));
+    lounge->setSessionInfo("<session key=\"123-456-789\"/>");
     lounge->setRetryCount(3);
     controller->onGetTelcoListForWaitingLounge();
     ASSERT_TRUE(serveEventsUntil([&] { return catalogue.count("telco", "waitingLoungeList") == 1; },

@@ -7,6 +7,8 @@
 #include "app/sessionworkerthread.h"
 #include "app/vesk.h"
 #include "model/participantsmanager.h"
+#include "net/proxy/proxymanager.h"
+#include "tests/app/dialoguser.h"
 #include "tests/app/threadprobe.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/fakepanel.h"
@@ -16,6 +18,7 @@
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
+#include "voice/ui/audiosessionpanel.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -27,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -159,6 +163,93 @@ TEST_F(VeskPanelsTest, PageSettersAndHideSlotsReachedFromOtherThreadsRunOnTheGui
     EXPECT_EQ(join->offThreadCalls(), 0);
     ThreadProbe::dispose(probe, workers->getThread());
     workers->stop(true);
+}
+
+// The connections the initialisation makes, one row per kind of hand-over: a queued one runs its
+// slot later on the GUI thread whoever emits, a direct one at once on the emitting thread, the
+// blocking one holds its emitter until the slot on the GUI thread has returned; a second
+// initialisation doubles none of them.
+TEST_F(VeskPanelsTest, InitialisationConnectionsHandOverAsTheirKindSays) {
+    auto start = QSharedPointer<PagePanel>::create(Panel::PanelID::StartSession);
+    window->registerPanel(start);
+    SessionWorkerThread* worker = SessionWorkerThreadController::Instance()->getWorker();
+    controller->connectInitialisationSignals();
+    controller->connectInitialisationSignals();
+    controller->connectProxyHandling();
+    ConfigurationManager& store = controller->getConfigurationManager();
+    const Qt::HANDLE gui = QThread::currentThreadId();
+
+    enum class Kind { Queued, Direct, Blocking };
+    const struct {
+        const char* name;
+        Kind kind;
+        std::function<void()> emitIt;
+    } rows[] = {
+        {"setPanelStartSessionStarting", Kind::Queued,
+         [this] { emit controller->setPanelStartSessionStarting(); }},
+        {"setPanelStartStateSessionLoading", Kind::Queued,
+         [this] { emit controller->setPanelStartStateSessionLoading(); }},
+        {"setPanelStartStateInstantSessions", Kind::Queued,
+         [this] { emit controller->setPanelStartStateInstantSessions(); }},
+        {"presenter listener's setPanelStartStateInstantSessions", Kind::Queued,
+         [] { emit g_providerEventListener.setPanelStartStateInstantSessions(); }},
+        {"session worker's panelStartStateSessionLoading", Kind::Queued,
+         [worker] { emit worker->panelStartStateSessionLoading(); }},
+        {"proxy manager's clearFlagIsProxySettingsChanged", Kind::Direct,
+         [] { emit ProxyManager::Instance()->clearFlagIsProxySettingsChanged(); }},
+        {"connectionFailureDialog", Kind::Blocking,
+         [this] { emit controller->connectionFailureDialog(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        switch (row.kind) {
+        case Kind::Queued:
+            for (bool fromGui : {true, false}) {
+                start->calls.clear();
+                if (fromGui)
+                    row.emitIt();
+                else
+                    fromAnotherThread(row.emitIt);
+                // Not yet, even when the GUI thread itself emitted.
+                EXPECT_TRUE(start->calls.isEmpty());
+                ASSERT_TRUE(serveEventsUntil([&] { return !start->calls.isEmpty(); }));
+                serveEventsUntil([] { return false; }, 50);
+                ASSERT_EQ(start->calls.size(), 1);
+                EXPECT_TRUE(start->calls.at(0).onGuiThread);
+            }
+            break;
+        case Kind::Direct: {
+            store.setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_WEB_PROXY_HOST,
+                                QStringLiteral("proxy.test"), QString());
+            ASSERT_TRUE(store.isFlagIsProxySettingsChanged());
+            bool clearedAtReturn = false;
+            fromAnotherThread([&] {
+                row.emitIt();
+                clearedAtReturn = !store.isFlagIsProxySettingsChanged();
+            });
+            EXPECT_TRUE(clearedAtReturn);
+            break;
+        }
+        case Kind::Blocking: {
+            std::atomic<Qt::HANDLE> askedOn{nullptr};
+            dialoguser::DialogUser user(QStringLiteral("ConnectionFailureNotificationDialog"),
+                                        [&](QDialog& dialog) {
+                                            askedOn = QThread::currentThreadId();
+                                            dialoguser::press(dialog, "m_btnOk");
+                                        });
+            std::atomic<int> shownAtReturn{-1};
+            std::thread emitter([&] {
+                row.emitIt();
+                shownAtReturn = user.shown();
+            });
+            ASSERT_TRUE(serveEventsUntil([&] { return shownAtReturn.load() != -1; }));
+            emitter.join();
+            EXPECT_EQ(shownAtReturn.load(), 1);
+            EXPECT_EQ(askedOn.load(), gui);
+            break;
+        }
+        }
+    }
 }
 
 TEST_F(VeskPanelsTest, TheLeastJoinPanelRefusesCallsOffTheGuiThread) {
@@ -373,12 +464,12 @@ TEST_F(VeskPanelsTest, ClearSessionPanelsOverTheRoleFlags) {
 }
 
 TEST_F(VeskPanelsTest, VoicePanelTakesItsJoinStateWithoutShowingAndTransfersAreCancelled) {
-    auto voice = QSharedPointer<PagePanel>::create(Panel::PanelID::VoiceSession);
+    auto voice = QSharedPointer<AudioSessionPanel>::create();
     window->registerPanel(voice);
+    voice->setWidgetState(AudioSessionPanel::TelcoInformation, false);
     controller->onClearSessionPanels(false);
-    ASSERT_EQ(voice->calls.size(), 1);
-    EXPECT_EQ(voice->calls.at(0).state, 0);
-    EXPECT_FALSE(voice->calls.at(0).show);
+    EXPECT_EQ(voice->getWidgetState(), AudioSessionPanel::JoinState);
+    EXPECT_FALSE(voice->isVisible());
 
     // The file-transfer panel before its widget exists: nothing; then every transfer.
     auto transfers = QSharedPointer<TransferPanel>::create();
@@ -452,7 +543,7 @@ TEST_F(VeskPanelsTest, WaitingForThePresenterDisablesTheButtonsAndSwitchesTheTex
     EXPECT_TRUE(controller->isWaitingForPresenter());
     EXPECT_FALSE(action->isEnabled());
     EXPECT_TRUE(join->isWaitingPresenter());
-    EXPECT_EQ(page->statusText(), QStringLiteral("Waiting for the presenter..."));
+    EXPECT_EQ(page->statusText(), QStringLiteral("Awaiting presenter..."));
     EXPECT_EQ(menu.count(), 1);
 
     controller->stopWaitingPresenter();

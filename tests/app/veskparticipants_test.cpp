@@ -9,7 +9,7 @@
 #include "session/sessioncommands.h"
 #include "tests/support/serveevents.h"
 
-#include <QComboBox>
+#include "ui/shell/qcustomcombobox.h"
 #include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -258,7 +258,7 @@ TEST_F(ControllerModules, OwnEntryIsAddedOnceWithItsAssignedColour) {
     EXPECT_EQ(own->id, 5);
     EXPECT_TRUE(own->organizer);
     EXPECT_EQ(own->color, POINTER_COLORS[0]);
-    EXPECT_EQ(chat->typed()->getChatColor(), POINTER_COLORS[0]);
+    EXPECT_EQ(chat->typed()->chatColorName(), ChatWidget::chatColorName(POINTER_COLORS[0]));
     // Asking again gives the same colour: the entry is kept, not made anew.
     EXPECT_EQ(controller->getNewViewerDefaultColor(5), POINTER_COLORS[0]);
 
@@ -338,7 +338,7 @@ TEST_F(ControllerModules, RenamesApplyFromTheSubjectOrTheOrganizer) {
         EXPECT_EQ(controller->applyParticipantRename(c.text, c.sender, change), c.applied);
         EXPECT_EQ(participants.getParticipantById(c.id)->name, c.name);
     }
-    QComboBox* recipients = chat->typed()->recipientsView();
+    QCustomComboBox* recipients = chat->typed()->recipients();
     EXPECT_EQ(recipients->itemText(recipients->findData(3)), QStringLiteral("Bob"));
 
     // The organizer renames this participant: it takes the name as its screen name.

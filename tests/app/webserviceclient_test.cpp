@@ -7,6 +7,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -156,11 +157,13 @@ TEST_F(WebServiceClientTest, AQuittingProgramDropsTheRequest) {
 }
 
 TEST_F(WebServiceClientTest, TheFreeAccountsProfilesAreAskedUnderThePartnerIdAndAwaited) {
-    std::atomic<bool> answered{false};
-    service.setHandler(QStringLiteral("PROFILES"), [&](const XMLItem&, XMLItem& reply) {
+    // The handler keeps its flag alive itself: the list the program saves after loading is
+    // still being answered when this test is over.
+    const auto answered = std::make_shared<std::atomic<bool>>(false);
+    service.setHandler(QStringLiteral("PROFILES"), [answered](const XMLItem&, XMLItem& reply) {
         QThread::msleep(300);
         reply.setSubItem("err_code", "-1");
-        answered = true;
+        *answered = true;
     });
     store().setSaveAccountInfo(true);
     store().setAccountUsername(QStringLiteral("refused"));
@@ -179,7 +182,7 @@ TEST_F(WebServiceClientTest, TheFreeAccountsProfilesAreAskedUnderThePartnerIdAnd
     bool loadedWhenDone = false;
     std::thread worker([&] {
         controller->prepareFreeAccount();
-        answeredWhenDone = answered.load();
+        answeredWhenDone = answered->load();
         loadedWhenDone = store().isProfileLoaded();
         done = true;
     });

@@ -98,7 +98,7 @@ TEST_F(WebServiceRoutingTest, TheProfileListReachesTheSettingsStoreAndEnablesJoi
     EXPECT_TRUE(store().getPermissions().granted[Permissions::REMOTE_CONTROL]);
     EXPECT_TRUE(join->isJoinButtonEnabled());
     join->createWidget(window->centralWidget());
-    auto* button = window->findChild<QPushButton*>(QStringLiteral("m_btnJoin"));
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("m_btnJoinSession"));
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(catalogue.count("PROFILES", "load"), 1);

@@ -243,9 +243,21 @@ TEST_F(FileExchangeTest, ChangedSourcesFailOnBothSidesAndAGrownOneArrivesAtItsOf
 // After a reconnection both resume messages may arrive: the 239 the receiver sends unasked and
 // its answer to the 238. Either way the file arrives identical.
 TEST_F(FileExchangeTest, ResumeAfterLostMessagesKeepsTheFileIdentical) {
-    for (unsigned char lost : {MM_FILE_SEND_DATA, MM_FILE_SEND_ACK, MM_FILE_SEND_START}) {
+    // A message of a kind is lost, the victim-th of it, as in a dropped channel. The fifth
+    // acknowledgement is the last chunk's (70,000 bytes go in four chunks after the START's): the
+    // receiver then holds every byte and asks to resume at the file's size.
+    struct Loss {
+        unsigned char code;
+        int victim;
+    };
+    const Loss losses[] = {
+        {MM_FILE_SEND_DATA, 2}, {MM_FILE_SEND_ACK, 2}, {MM_FILE_SEND_START, 1}, {MM_FILE_SEND_ACK, 5}};
+    for (const Loss& loss : losses) {
         for (bool bothResumes : {false, true}) {
-            SCOPED_TRACE(QStringLiteral("lost %1, both resumes %2").arg(lost).arg(bothResumes)
+            SCOPED_TRACE(QStringLiteral("lost %1 #%2, both resumes %3")
+                             .arg(loss.code)
+                             .arg(loss.victim)
+                             .arg(bothResumes)
                              .toStdString());
             Wire w;
             w.add(1);
@@ -255,10 +267,9 @@ TEST_F(FileExchangeTest, ResumeAfterLostMessagesKeepsTheFileIdentical) {
             w.step();
             w[2].acceptLastOffer();
             int seen = 0;
-            // A message of that kind is lost (the START, else the second), as in a dropped
-            // channel.
-            const int victim = lost == MM_FILE_SEND_START ? 1 : 2;
-            w.filter = [&](const WireMessage& m) { return m.code != lost || ++seen != victim; };
+            w.filter = [&](const WireMessage& m) {
+                return m.code != loss.code || ++seen != loss.victim;
+            };
             w.run();
             EXPECT_FALSE(QFileInfo(w[2].folder + "/f").exists());
             w[1].send->onSessionReconnected();

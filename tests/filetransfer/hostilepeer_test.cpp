@@ -146,8 +146,21 @@ TEST_F(HostilePeerTest, AcceptanceOfAnythingNotOfferedToItSendsNothing) {
     EXPECT_EQ(toHostile(1), (QList<unsigned char>{MM_REQ_FILE_SEND, MM_FILE_SEND_START}));
 }
 
-TEST_F(HostilePeerTest, ResumePositionOutsideTheFileFailsTheExchange) {
-    for (const char* pos : {"-1", "-9223372036854775808", "1000001", "9223372036854775807"}) {
+// A resume position outside the file fails the exchange; the file's size itself is every byte
+// received, and the sender ends the file.
+TEST_F(HostilePeerTest, ResumePositionOutsideTheFileFailsTheExchangeAndTheSizeEndsTheFile) {
+    struct Case {
+        const char* pos;
+        unsigned char answer;
+    };
+    const Case cases[] = {{"-1", MM_FILE_SEND_CANCEL},
+                          {"-9223372036854775808", MM_FILE_SEND_CANCEL},
+                          {"50000", MM_FILE_SEND_END},
+                          {"50001", MM_FILE_SEND_CANCEL},
+                          {"1000001", MM_FILE_SEND_CANCEL},
+                          {"9223372036854775807", MM_FILE_SEND_CANCEL}};
+    for (const Case& c : cases) {
+        const char* pos = c.pos;
         SCOPED_TRACE(pos);
         Wire w;
         w.add(1);
@@ -171,8 +184,9 @@ TEST_F(HostilePeerTest, ResumePositionOutsideTheFileFailsTheExchange) {
         for (const WireMessage& m : w.log)
             codes.append(m.code);
         EXPECT_EQ(codes, (QList<unsigned char>{MM_REQ_FILE_SEND, MM_FILE_SEND_START,
-                                               MM_FILE_SEND_DATA, MM_FILE_SEND_CANCEL}));
-        EXPECT_TRUE(w[1].events.all().contains(QStringLiteral("canceled %1").arg(HOSTILE)));
+                                               MM_FILE_SEND_DATA, c.answer}));
+        EXPECT_EQ(w[1].events.all().contains(QStringLiteral("canceled %1").arg(HOSTILE)),
+                  c.answer == MM_FILE_SEND_CANCEL);
     }
 }
 

@@ -279,28 +279,46 @@ TEST(X11InputInjector, ModifiersAreHeldAroundTheKeyAndNeverLeftDown) {
               (std::vector<std::string>{"key space press state 0", "key space release state 0"}));
 }
 
-TEST(X11InputInjector, KeypadDigitsTypeDigitsWithNumLockRestored) {
+TEST(X11InputInjector, KeypadKeysTypeTheirDigitOrSignWithNumLockRestored) {
     ProbeWindow probe;
     ASSERT_NE(probe.display, nullptr);
-    ASSERT_NE(probe.numLockMask(), 0u);
-    ASSERT_EQ(probe.lockedModifiers() & probe.numLockMask(), 0u) << "NumLock starts off";
+    const unsigned numLock = probe.numLockMask();
+    ASSERT_NE(numLock, 0u);
+    ASSERT_EQ(probe.lockedModifiers() & numLock, 0u) << "NumLock starts off";
     X11InputInjector injector;
-
-    injector.key(83, true, 0);  // keypad 1
-    injector.key(83, false, 0);
-    injector.sync();
-    std::vector<std::string> typed;
-    for (XEvent& event : probe.collect()) {
-        if (event.type != KeyPress && event.type != KeyRelease)
-            continue;
-        char text[8] = {};
-        KeySym keysym = 0;
-        XLookupString(&event.xkey, text, sizeof text - 1, &keysym, nullptr);
-        if (keysym != XK_Num_Lock)
-            typed.push_back((event.type == KeyPress ? "press " : "release ") + std::string(text));
+    // Every keypad key of the table with what it types.
+    const std::vector<std::pair<int, std::string>> keys = {
+        {82, "0"}, {83, "1"}, {84, "2"}, {85, "3"}, {86, "4"}, {87, "5"}, {88, "6"},
+        {89, "7"}, {91, "8"}, {92, "9"}, {65, "."}, {67, "*"}, {69, "+"}, {75, "/"},
+        {78, "-"}, {76, "\r"}};
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "NumLock on" : "NumLock off");
+        XkbLockModifiers(probe.display, XkbUseCoreKbd, numLock, on ? numLock : 0);
+        probe.collect(50);
+        ASSERT_EQ(probe.lockedModifiers() & numLock, on ? numLock : 0u);
+        std::vector<std::string> expected;
+        for (const auto& [code, text] : keys) {
+            injector.key(code, true, 0);
+            injector.key(code, false, 0);
+            injector.sync();
+            EXPECT_EQ(probe.lockedModifiers() & numLock, on ? numLock : 0u) << code;
+            expected.push_back("press " + text);
+            expected.push_back("release " + text);
+        }
+        std::vector<std::string> typed;
+        for (XEvent& event : probe.collect()) {
+            if (event.type != KeyPress && event.type != KeyRelease)
+                continue;
+            char text[8] = {};
+            KeySym keysym = 0;
+            XLookupString(&event.xkey, text, sizeof text - 1, &keysym, nullptr);
+            if (keysym != XK_Num_Lock)
+                typed.push_back((event.type == KeyPress ? "press " : "release ") + std::string(text));
+        }
+        EXPECT_EQ(typed, expected);
     }
-    EXPECT_EQ(typed, (std::vector<std::string>{"press 1", "release 1"}));
-    EXPECT_EQ(probe.lockedModifiers() & probe.numLockMask(), 0u) << "NumLock is off again";
+    XkbLockModifiers(probe.display, XkbUseCoreKbd, numLock, 0);
+    XSync(probe.display, False);
 }
 
 TEST(X11InputInjector, CapsLockTogglesOnItsPressOnly) {

@@ -1,4 +1,5 @@
 #include "presenter/providercontrolchannel.h"
+#include "presenter/viewerclicksthread.h"
 #include "runtime/text.h"
 #include "session/icursorcapturer.h"
 #include "session/veskcursor.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+#include <functional>
 
 namespace {
 
@@ -27,16 +30,7 @@ QByteArray idText(unsigned char code, int id) {
     return QByteArray(1, char(code)) + QByteArray::number(id) + QByteArray(1, '\0');
 }
 
-// A batch of remote-control records: [24][count][records].
-QByteArray batch(const std::vector<ControlEvent>& events) {
-    QByteArray out = bytes({REQ_REMOTE_CONTROL_INFO, int(events.size() >> 8), int(events.size() & 0xFF)});
-    for (const ControlEvent& event : events) {
-        unsigned char record[16];
-        event.toWire(record);
-        out.append(reinterpret_cast<const char*>(record), 16);
-    }
-    return out;
-}
+QByteArray batch(const std::vector<ControlEvent>& events) { return remoteControlBatch(events); }
 
 // Knows one pointer shape, id 7.
 class OneShapeCapturer : public ICursorCapturer {
@@ -102,6 +96,8 @@ TEST(ProviderControlChannel, WhilePausedTheStoredPositionOrTheOriginIsReportedLa
 TEST(ProviderControlChannel, BatchesArePlayedOnlyUnderRemoteControlAndAlwaysAcknowledged) {
     PresenterRig rig;
     ASSERT_TRUE(rig.ok);
+    std::atomic<qint64> now{1000};
+    rig.comm.controlChannel().getPlayer().setClock([&now] { return now.load(); });
     const ControlEvent move(ControlEvent::WM_MOUSEMOVE, 0, ControlEvent::packPosition(10, 20), 0);
     const ControlEvent down(ControlEvent::WM_LBUTTONDOWN, 0, ControlEvent::packPosition(10, 20), 0);
 
@@ -127,10 +123,11 @@ TEST(ProviderControlChannel, BatchesArePlayedOnlyUnderRemoteControlAndAlwaysAckn
     EXPECT_EQ(played.front(), QStringLiteral("move 0,0"));
     EXPECT_EQ(played.back(), QStringLiteral("move 299,598"));
 
-    // Recent input: 1 soon after a batch, 0 once 600 ms have passed.
+    // Recent input: 1 until 600 ms after a batch, 0 from then on.
+    now += 599;
     rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
     EXPECT_EQ(static_cast<unsigned char>(rig.viewer.next(RESP_MOUSE_INFO).at(9)), 1);
-    QThread::msleep(700);
+    now += 1;
     rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
     EXPECT_EQ(static_cast<unsigned char>(rig.viewer.next(RESP_MOUSE_INFO).at(9)), 0);
 
@@ -233,6 +230,33 @@ TEST(ProviderControlChannel, AnUnmovedPointerHoldsThePollWhileBatchesArePlayed) 
     EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO), bytes({11, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST(ProviderControlChannel, AViewersStopLetsGoOfTheModifiersItHeld) {
+    PresenterRig rig;
+    ASSERT_TRUE(rig.ok);
+    const auto keyEvent = [](quint32 message, quint32 virtualKey) {
+        return ControlEvent(message, 0, 0, virtualKey);
+    };
+    const ControlEvent cDown = keyEvent(ControlEvent::WM_KEYDOWN, 'C');
+    const ControlEvent cUp = keyEvent(ControlEvent::WM_KEYUP, 'C');
+    rig.comm.startRemoteControl(rig.viewerId);
+    ASSERT_FALSE(rig.viewer.next(REQ_START_REMOTE_CONTROL).isEmpty());
+    // Ctrl and Shift pressed and never released: the viewer stops control in between.
+    rig.viewer.queue(batch({keyEvent(ControlEvent::WM_KEYDOWN, 17),
+                            keyEvent(ControlEvent::WM_KEYDOWN, 16), cDown, cUp}));
+    EXPECT_EQ(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK), bytes({25, 1}));
+    EXPECT_EQ(rig.injector->log(), (std::vector<QString>{"key 8 down 0x60000", "key 8 up 0x60000"}));
+    rig.viewer.queue(bytes({NOTIFY_REMOTE_CONTROL_STOPPED, 1}));
+    ASSERT_TRUE(rig.listener.waitFor("onRemoteControlStopped"));
+
+    // Control again: a key alone plays plain.
+    rig.injector->clear();
+    rig.comm.startRemoteControl(rig.viewerId);
+    ASSERT_FALSE(rig.viewer.next(REQ_START_REMOTE_CONTROL).isEmpty());
+    rig.viewer.queue(batch({cDown, cUp}));
+    EXPECT_EQ(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK), bytes({25, 1}));
+    EXPECT_EQ(rig.injector->log(), (std::vector<QString>{"key 8 down 0x0", "key 8 up 0x0"}));
+}
+
 TEST(ProviderControlChannel, ViewerClicksReachTheGuiThreadUnzoomedUnlessPointersAreOff) {
     PresenterRig rig;
     ASSERT_TRUE(rig.ok);
@@ -320,6 +344,83 @@ TEST(ProviderCommunicator, BecomePresenterIsRefusedAndStartPresenterConfirmed) {
     EXPECT_EQ(rig.viewer.next(RESP_START_PRESENTER_OK), bytes({77, 1}));
     const QList<QByteArray> sent = sentWith(rig, {77});
     ASSERT_EQ(sent.size(), 1);
+}
+
+// Hears whether the full-screen request was already set when the lost connection was passed on.
+class LossListener : public PresenterCallRecorder {
+public:
+    ProviderCommunicator* comm = nullptr;
+    std::atomic<int> requestAtLoss{-1};
+    void onConnectionLost() override {
+        requestAtLoss = comm->screenChannel().isFullScreenRequested() ? 1 : 0;
+        PresenterCallRecorder::onConnectionLost();
+    }
+};
+
+// What the presenter's communicator does itself on a session event, besides passing it on.
+TEST(ProviderCommunicator, SessionEventsActOnTheRelaysTheKeysAndTheClickPointers) {
+    const ControlEvent shiftDown(ControlEvent::WM_KEYDOWN, 0, 0, 16);
+    const ControlEvent aDown(ControlEvent::WM_KEYDOWN, 0, 0, 65);
+    struct Case {
+        const char* name;
+        std::function<void(PresenterRig&)> event;
+        std::function<void(PresenterRig&)> check;
+    } cases[] = {
+        {"a lost connection asks for a full screen once the listener heard of it",
+         [](PresenterRig& rig) {
+             LossListener loss;
+             loss.comm = &rig.comm;
+             rig.comm.setListener(&loss);
+             rig.comm.screenChannel().setFullScreenRequest(false);
+             rig.comm.onConnectionLost();
+             rig.comm.setListener(&rig.listener);
+             EXPECT_EQ(loss.requestAtLoss.load(), 0);
+         },
+         [](PresenterRig& rig) { EXPECT_TRUE(rig.comm.screenChannel().isFullScreenRequested()); }},
+        {"leaving idles both relays",
+         [](PresenterRig& rig) { rig.comm.onSessionLeft(); },
+         [](PresenterRig& rig) {
+             EXPECT_TRUE(eventually([&] {
+                 return rig.comm.controlChannel().getRelayState() == ProviderRelay::IDLE &&
+                        rig.comm.screenChannel().getRelayState() == ProviderRelay::IDLE;
+             }));
+         }},
+        {"the end lets go of the modifiers remote control held",
+         [&](PresenterRig& rig) {
+             rig.comm.startRemoteControl(rig.viewerId);
+             ASSERT_FALSE(rig.viewer.next(REQ_START_REMOTE_CONTROL).isEmpty());
+             rig.viewer.queue(remoteControlBatch({shiftDown}));
+             ASSERT_FALSE(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK).isEmpty());
+             rig.comm.onSessionEnded();
+         },
+         [&](PresenterRig& rig) {
+             rig.injector->clear();
+             rig.viewer.queue(remoteControlBatch({aDown}));
+             ASSERT_FALSE(rig.viewer.next(RESP_REMOTE_CONTROL_INFO_OK).isEmpty());
+             EXPECT_EQ(rig.injector->log(), std::vector<QString>({QStringLiteral("key 0 down 0x0")}));
+         }},
+        {"a viewer who left takes only its own click pointers along",
+         [](PresenterRig& rig) {
+             ViewerClicksThread& pointers = *rig.comm.controlChannel().pointerWorker();
+             pointers.onViewerClicked(10, 10, 7, QStringLiteral("Ann"));
+             pointers.onViewerClicked(50, 50, 8, QStringLiteral("Bo"));
+             ASSERT_TRUE(processEventsUntil([&] { return pointers.pointerCount() == 2; }));
+             rig.comm.onPartyLeft(QStringLiteral("Ann"), 7, false);
+         },
+         [](PresenterRig& rig) {
+             ViewerClicksThread& pointers = *rig.comm.controlChannel().pointerWorker();
+             EXPECT_EQ(pointers.pointerCount(), 1);
+             EXPECT_TRUE(pointers.checkForViewerPointer(8, QStringLiteral("Bo")));
+             EXPECT_FALSE(pointers.checkForViewerPointer(7, QStringLiteral("Ann")));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PresenterRig rig;
+        ASSERT_TRUE(rig.ok);
+        c.event(rig);
+        c.check(rig);
+    }
 }
 
 TEST(ProviderCommunicator, GuiEventsOfTheWrongKindOrClassAreIgnored) {

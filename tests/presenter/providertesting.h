@@ -11,6 +11,7 @@
 #include "presenter/iprovidereventlistener.h"
 #include "presenter/iscreenproducer.h"
 #include "presenter/providercommunicator.h"
+#include "viewer/controlevent.h"
 #include "session/sessioncommands.h"
 #include "tests/session/sessiontesting.h"
 #include "tests/support/bytetext.h"
@@ -248,14 +249,29 @@ inline bool processEventsUntil(const std::function<bool()>& done, int ms = 5000)
     return done();
 }
 
+// A batch of remote-control records: [24][count][records].
+inline QByteArray remoteControlBatch(const std::vector<ControlEvent>& events) {
+    QByteArray out =
+        bytes({REQ_REMOTE_CONTROL_INFO, int(events.size() >> 8), int(events.size() & 0xFF)});
+    for (const ControlEvent& event : events) {
+        unsigned char record[ControlEvent::WireSize];
+        event.toWire(record);
+        out.append(reinterpret_cast<const char*>(record), ControlEvent::WireSize);
+    }
+    return out;
+}
+
 // A presenter (a session that created the loopback session, with its communicator attached) and
 // a scripted viewer (a second session whose packets the test writes and reads).
 struct PresenterRig {
-    // With `desktopHotkeys` the hot keys are grabbed on the test's X display.
-    explicit PresenterRig(bool attach = true, bool desktopHotkeys = false)
+    // With `desktopHotkeys` the hot keys are grabbed on the test's X display. With a `desktop`
+    // monitor, the pictures come from it and the control relay maps through it (playback still
+    // goes to the fake injector).
+    explicit PresenterRig(bool attach = true, bool desktopHotkeys = false,
+                          IScreenProducer* desktop = nullptr)
         : comm(desktopHotkeys ? platform::HotkeyBackend::createX11()
                               : std::unique_ptr<platform::HotkeyBackend>(hotkeyBackend),
-               makeDesktop()) {
+               makeDesktop(desktop != nullptr)) {
         if (desktopHotkeys) {
             delete hotkeyBackend;
             hotkeyBackend = nullptr;
@@ -266,7 +282,7 @@ struct PresenterRig {
         ok = ok && viewerId > 0;
         presenter.session.setRecorder(&recorder);
         comm.setListener(&listener);
-        comm.setScreenProducer(&producer);
+        comm.setScreenProducer(desktop ? desktop : &producer);
         comm.controlChannel().start();
         comm.screenChannel().start();
         if (attach)
@@ -281,13 +297,15 @@ struct PresenterRig {
     }
     // Playback goes to the fake injector; picture pixels are screen points shifted by `shift`
     // and the pointer stands at (pointerX, pointerY).
-    ProviderControlChannel::Desktop makeDesktop() {
+    ProviderControlChannel::Desktop makeDesktop(bool monitorMaps) {
         ProviderControlChannel::Desktop desktop;
         injector = new platform::FakeInputInjector;
         desktop.injector.reset(injector);
+        desktop.pointer = [this] { return QPoint(pointerX.load(), pointerY.load()); };
+        if (monitorMaps)
+            return desktop;
         desktop.mapping = [](int x, int y) { return QPoint(x, y); };
         desktop.unmap = [this](QPoint point) { return point - QPoint(shift, shift); };
-        desktop.pointer = [this] { return QPoint(pointerX.load(), pointerY.load()); };
         return desktop;
     }
     // A pull from the viewer, and its answer: every screen packet up to the one that ends it.

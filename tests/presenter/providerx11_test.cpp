@@ -75,6 +75,8 @@ TEST_F(ProviderX11, TheViewerDecodesTheCapturedScreenAlsoZoomed) {
     EXPECT_EQ(zoomed.differences(captured), 0);
 
     rig.comm.detachSession();
+    // As the program does: the channel lets go of the monitor before the monitor goes.
+    rig.comm.setScreenProducer(nullptr);
     monitor->stopCapturing();
     monitor.clear();
     DesktopMonitor::releaseInstance();

@@ -196,6 +196,42 @@ TEST(AES, RoundTripsEverySizeAndMode) {
             }
 }
 
+// Whole buffers go to the cipher in one call, single blocks one at a time: the same bytes either
+// way, and a copy keeps a cipher of its own.
+TEST(AES, BufferAndBlocksAgreeAndCopiesStandAlone) {
+    ByteArray key = fromHex(kE);
+    ByteArray data = randomBytes(1000, 3);
+    AES aes;
+    ASSERT_TRUE(aes.makeKey(key.items, 32, 16));
+    ByteArray whole;
+    aes.encrypt(data.items, data.getCount(), whole);
+    ASSERT_EQ(whole.getCount(), 1008);
+    unsigned char block[16];
+    for (int at = 0; at < 992; at += 16) {
+        aes.encryptBlock(data.items + at, block);
+        ASSERT_EQ(toHex(block, 16), toHex(whole.items + at, 16)) << at;
+    }
+    ByteArray raw = data;
+    aes.encryptBlocks(raw.items, raw.items, 1000, AES::ECB);
+    EXPECT_EQ(toHex(raw.items, 992), toHex(whole.items, 992));
+    EXPECT_EQ(toHex(raw.items + 992, 8), toHex(data.items + 992, 8)) << "the remainder is left";
+
+    AES copy(aes);
+    AES assigned;
+    assigned = aes;
+    aes.makeKey(key.items, 16, 16); // the original's new key reaches neither
+    for (AES* cipher : {&copy, &assigned}) {
+        ByteArray again, back;
+        cipher->encrypt(data.items, data.getCount(), again);
+        EXPECT_EQ(toHex(again), toHex(whole));
+        ASSERT_TRUE(cipher->decrypt(again.items, again.getCount(), back));
+        EXPECT_EQ(toHex(back.items, 1000), toHex(data));
+    }
+    ByteArray other;
+    aes.encrypt(data.items, data.getCount(), other);
+    EXPECT_NE(toHex(other), toHex(whole));
+}
+
 TEST(AES, TablesMatchTheirDefinition) {
     for (int i = 0; i < 256; ++i) {
         EXPECT_EQ(AES::sm_Si[AES::sm_S[i]], i);

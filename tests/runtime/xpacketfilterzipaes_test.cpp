@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QProcess>
 
 #include <cstring>
 #include <random>
@@ -91,9 +92,12 @@ TEST(XPacketFilterZipAes, CompressedWholeBlocksHaveNoPad) {
         setKey(filter);
         filter.setCompressionMethod(method);
         bool found = false;
+        // The compressed form alone, from the same compressor without the cipher.
+        XPacketFilterZipAes compressor;
+        compressor.setCompressionMethod(method);
         for (int length = 2000; length < 4000 && !found; ++length) {
             ByteArray data = compressibleBytes(length), packed, encoded;
-            method == 4 ? LZO::zipBuffer(data, packed) : Zip::zipBuffer(data, packed);
+            compressor.encode(data.items, length, packed);
             if (packed.getCount() % 16 != 0)
                 continue;
             found = true;
@@ -189,6 +193,118 @@ TEST(XPacketFilterZipAes, WrongKey) {
         b = sender.encode(text.items, text.getCount(), encoded);
         ASSERT_EQ(b & 0xE0, method == 3 ? 0xC0 : 0xA0);
         EXPECT_FALSE(receiver.decode(encoded.items, encoded.getCount(), decoded, b));
+    }
+}
+
+// Python's zlib reads `input` with `script`; its standard output, or empty when it failed.
+QByteArray runPython(const char* script, const ByteArray& input) {
+    QProcess python;
+    python.start("python3", {"-c", script});
+    if (!python.waitForStarted(10000))
+        return QByteArray();
+    python.write(reinterpret_cast<const char*>(input.items), input.getCount());
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return QByteArray();
+    return python.readAllStandardOutput();
+}
+
+// Screen-answer-like runs with some noise in between, so the deflate levels differ.
+ByteArray mixedPayload() {
+    ByteArray data = compressibleBytes(40000);
+    ByteArray noise = randomBytes(40000, 9);
+    for (int i = 0; i < data.getCount(); i += 700)
+        std::memcpy(data.items + i, noise.items + i, 100);
+    return data;
+}
+
+// The deflate the filter writes is a plain zlib stream at each of its levels: Python's zlib
+// inflates it. And the filter inflates what Python's zlib writes at every level, in the clear and
+// under the cipher.
+TEST(XPacketFilterZipAes, ZlibStreamsMatchPythonBothWays) {
+    const ByteArray data = mixedPayload();
+    const QByteArray expected(reinterpret_cast<const char*>(data.items), data.getCount());
+    for (int method : {1, 2, 3}) {
+        SCOPED_TRACE(method);
+        XPacketFilterZipAes filter;
+        filter.setCompressionMethod(method);
+        ByteArray encoded, decoded;
+        ASSERT_EQ(filter.encode(data.items, data.getCount(), encoded), 0x40);
+        EXPECT_LT(encoded.getCount(), data.getCount() / 2);
+        EXPECT_EQ(runPython("import sys, zlib\n"
+                            "sys.stdout.buffer.write(zlib.decompress(sys.stdin.buffer.read()))",
+                            encoded),
+                  expected);
+        ASSERT_TRUE(filter.decode(encoded.items, encoded.getCount(), decoded, 0x40));
+        EXPECT_TRUE(sameBytes(decoded, data));
+    }
+
+    // Python writes a stream per level, each behind its length (4 bytes, big-endian).
+    const QByteArray streams = runPython(
+        "import sys, zlib\n"
+        "data = sys.stdin.buffer.read()\n"
+        "for level in range(10):\n"
+        "    packed = zlib.compress(data, level)\n"
+        "    sys.stdout.buffer.write(len(packed).to_bytes(4, 'big') + packed)",
+        data);
+    ASSERT_FALSE(streams.isEmpty());
+    XPacketFilterZipAes receiver, sender;
+    setKey(receiver);
+    setKey(sender);
+    int at = 0, levels = 0;
+    while (at + 4 <= streams.size()) {
+        SCOPED_TRACE(levels);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(streams.constData()) + at;
+        const int length = bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+        ASSERT_LE(at + 4 + length, streams.size());
+        ByteArray decoded, encrypted;
+        ASSERT_TRUE(receiver.decode(bytes + 4, length, decoded, 0x40));
+        EXPECT_TRUE(sameBytes(decoded, data));
+        sender.aes.encrypt(bytes + 4, length, encrypted);
+        const int pad = encrypted.getCount() - length;
+        ASSERT_TRUE(receiver.decode(encrypted.items, encrypted.getCount(), decoded, 0xC0 | pad));
+        EXPECT_TRUE(sameBytes(decoded, data));
+        at += 4 + length;
+        ++levels;
+    }
+    EXPECT_EQ(levels, 10);
+}
+
+// Noise is not worth a compressor's time; anything with structure somewhere in it is.
+TEST(XPacketFilterZipAes, OnlyNoiseSkipsTheCompressor) {
+    ByteArray noise = randomBytes(20000, 4);
+    ByteArray headNoise = compressibleBytes(20000);
+    std::memcpy(headNoise.items, noise.items, 5000);
+    const struct {
+        const char* name;
+        ByteArray data;
+        bool skipped;
+    } cases[] = {
+        {"noise", noise, true},
+        {"short noise", randomBytes(XPacketFilterZipAes::SAMPLED_LENGTH - 1, 4), false},
+        {"screen-like", compressibleBytes(20000), false},
+        {"noisy head, structured rest", headNoise, false},
+        {"mixed", mixedPayload(), false},
+        {"one byte value", filledBytes(20000, 7), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(XPacketFilterZipAes::looksIncompressible(c.data.items, c.data.getCount()),
+                  c.skipped);
+        // Whatever the sample said, the packet comes back whole.
+        for (int method : {3, 4}) {
+            XPacketFilterZipAes sender, receiver;
+            setKey(sender);
+            setKey(receiver);
+            sender.setCompressionMethod(method);
+            ByteArray encoded, decoded;
+            const int b = sender.encode(c.data.items, c.data.getCount(), encoded);
+            if (c.skipped) {
+                EXPECT_EQ(b & 0xE0, 0x80);
+            }
+            ASSERT_TRUE(receiver.decode(encoded.items, encoded.getCount(), decoded, b));
+            EXPECT_TRUE(sameBytes(decoded, c.data));
+        }
     }
 }
 

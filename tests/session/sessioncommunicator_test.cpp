@@ -237,8 +237,11 @@ TEST_F(SessionCommunicatorTest, ReturningParticipantIsAnnouncedToTheOthers) {
     ASSERT_NE(id, 0);
     server.dropChannel(id, SessionServer::SCREEN);
     ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
+    // With the rights it announced in its handshake.
     EXPECT_TRUE(organizer.listener.waitFor(
-        QStringLiteral("onPartyReconnected AB %1 0 <features can_chat=\"yes\"/>").arg(id)));
+        QStringLiteral("onPartyReconnected AB %1 0 <features can_presenter=\"yes\" "
+                       "can_organizer=\"yes\" can_remote_control=\"yes\"")
+            .arg(id)));
 }
 
 TEST_F(SessionCommunicatorTest, LeaveCompletesWithTheServersConfirmation) {

@@ -176,10 +176,11 @@ TEST_F(SessionStepsTest, EndWhileReconnectingIsSentAgainAfterTheReconnect) {
     session.endSession();
     ASSERT_TRUE(listener.waitFor("onSessionReconnected"));
     // The end request queued while the channel was down, and the one sent after the reconnect.
-    EXPECT_TRUE(server.waitUntil(
-        [&](const std::map<int, SessionServer::Participant>& all) {
+    // The second end takes the participant out of the session: read its record, gone or not.
+    EXPECT_TRUE(eventually(
+        [&] {
             int ends = 0;
-            for (const auto& packet : all.at(id).received)
+            for (const auto& packet : server.participant(id).received)
                 ends += packet.channel == 0 && packet.bytes == QByteArray(1, char(8));
             return ends == 2;
         },

@@ -41,6 +41,9 @@ QByteArray directionOptions(int direction) {
     return QByteArray(text.c_str(), text.length);
 }
 
+// The commands the catalogue answers.
+const char* const kCommands[] = {"reservations", "PROFILES", "audio", "telco"};
+
 // Request items and the reply items of a kept reservation that carry them.
 const std::pair<const char*, const char*> kReservationItems[] = {
     {"session_key", "key"},
@@ -70,6 +73,7 @@ const char* const kDialIn[][3] = {
 
 const char* const CatalogueService::SIGN_UP_PATH = "/account/en/register_with_client.php";
 const char* const CatalogueService::UPDATE_PATH = "/autoupdate/5_3_0/version_mac.xml";
+const char* const CatalogueService::PROGRAM_VERSION = "5.3.0";
 
 std::string CatalogueService::Request::field(const std::string& name) const {
     for (const auto& f : fields)
@@ -105,6 +109,18 @@ CatalogueService::CatalogueService(FakeWebService& web) : web(web) {
     });
     web.setGetHandler(QString::fromLatin1(SIGN_UP_PATH),
                       [this](const FakeWebService::Query& query) { return answerSignUp(query); });
+}
+
+CatalogueService::~CatalogueService() {
+    for (const char* cmd : kCommands)
+        web.setHandler(QString::fromLatin1(cmd), FakeWebService::Handler());
+    web.setGetHandler(QString::fromLatin1(SIGN_UP_PATH), FakeWebService::GetHandler());
+}
+
+void CatalogueService::serveUpdateFile(const QString& version) {
+    web.setGetAnswer(QString::fromLatin1(UPDATE_PATH),
+                     "<update><version>" + version.toHtmlEscaped().toUtf8() +
+                         "</version></update>\n");
 }
 
 void CatalogueService::setProfiles(const std::vector<Profile>& profiles) {

@@ -25,6 +25,8 @@ public:
     // The path of the sign-up page and the one of the update file.
     static const char* const SIGN_UP_PATH;
     static const char* const UPDATE_PATH;
+    // The version text the program gives itself, which that path carries too.
+    static const char* const PROGRAM_VERSION;
 
     // One request as received: "cmd" and the second command item ("rcmd" or "pcmd"), or "GET"
     // and the path for the sign-up page; then the items (or query parameters) in order.
@@ -47,6 +49,8 @@ public:
     };
 
     explicit CatalogueService(FakeWebService& web);
+    // Takes its handlers off the web service, which may outlive it and still be serving.
+    ~CatalogueService();
     CatalogueService(const CatalogueService&) = delete;
     CatalogueService& operator=(const CatalogueService&) = delete;
 
@@ -65,6 +69,8 @@ public:
     // The answer to request 50.
     void setVoiceCredentials(const QString& address, const QString& password, int port,
                              int maximum);
+    // Serves the update file at UPDATE_PATH naming `version` as the newest.
+    void serveUpdateFile(const QString& version);
     // The sign-up page answers "status" 2 for this address (as sent: its Text form).
     void addKnownEmail(const QString& email);
     // Scheduled sessions kept by the service, in the order they were made.

@@ -240,8 +240,17 @@ void FakeWebService::addAccount(const QString& user, const QString& password) {
 }
 
 void FakeWebService::setHandler(const QString& cmd, Handler handler) {
-    std::lock_guard<std::mutex> guard(lock);
-    handlers[latin1(cmd)] = std::move(handler);
+    const bool removed = !handler;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (removed)
+            handlers.erase(latin1(cmd));
+        else
+            handlers[latin1(cmd)] = std::move(handler);
+    }
+    if (removed) {
+        std::unique_lock<std::shared_mutex> waitForCalls(handlerCalls);
+    }
 }
 
 void FakeWebService::setGetAnswer(const QString& path, const QByteArray& body) {
@@ -253,11 +262,17 @@ void FakeWebService::setGetAnswer(const QString& path, const QByteArray& body) {
 }
 
 void FakeWebService::setGetHandler(const QString& path, GetHandler handler) {
-    std::lock_guard<std::mutex> guard(lock);
-    if (handler)
-        getAnswers[latin1(path)] = std::move(handler);
-    else
-        getAnswers.erase(latin1(path));
+    const bool removed = !handler;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (removed)
+            getAnswers.erase(latin1(path));
+        else
+            getAnswers[latin1(path)] = std::move(handler);
+    }
+    if (removed) {
+        std::unique_lock<std::shared_mutex> waitForCalls(handlerCalls);
+    }
 }
 
 QString FakeWebService::address(const QString& path) const {
@@ -362,6 +377,7 @@ bool FakeWebService::serve(Request& request, const std::string& cookie, std::str
 
 std::string FakeWebService::answerGet(const std::string& path, const Query& query,
                                       bool& keepOpen) {
+    std::shared_lock<std::shared_mutex> calling(handlerCalls);
     GetHandler handler;
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -465,6 +481,7 @@ std::string FakeWebService::answerPost(const std::string& cookie, Request& reque
     XMLItem parsed;
     parsed.parse(request.requestText.c_str());
     const std::string cmd = parsed.getSubItem("cmd").value.c_str();
+    std::shared_lock<std::shared_mutex> calling(handlerCalls);
     Handler handler;
     bool plainReply;
     std::vector<std::string> dropped;

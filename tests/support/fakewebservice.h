@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,12 @@ public:
 
     // The password for the user name whose Text form comes as `uid`.
     void addAccount(const QString& user, const QString& password);
+    // A null handler removes the entry: once that returns, no call of a handler runs any more,
+    // so whatever the removed one used may go.
     void setHandler(const QString& cmd, Handler handler);
     // GETs of `path` (the target's path, without its query) are answered 200 with `body`, or
-    // with what `handler` returns; a null handler or a null body removes the entry.
+    // with what `handler` returns; a null handler or a null body removes the entry, waiting for
+    // calls in progress as setHandler does.
     void setGetAnswer(const QString& path, const QByteArray& body);
     void setGetHandler(const QString& path, GetHandler handler);
     // "http://127.0.0.1:<port>" followed by `path`.
@@ -118,6 +122,9 @@ private:
     std::unique_ptr<LoopbackListener> listener;
     std::unique_ptr<Acceptor> acceptor;
 
+    // Held shared by every call of a handler and exclusively by a removal, which thereby waits
+    // for the calls in progress. A handler must not remove one itself.
+    std::shared_mutex handlerCalls;
     mutable std::mutex lock;
     std::map<std::string, QByteArray> accounts;
     std::map<std::string, Handler> handlers;

@@ -52,9 +52,9 @@ LookupService::LookupService(FakeWebService& web, SessionServer& server) : serve
                    [this](const XMLItem& request, XMLItem& reply) { clear(request, reply); });
 }
 
-void LookupService::reserve(const QString& key) {
+void LookupService::reserve(const QString& key, const QString& pictureUrl) {
     std::lock_guard<std::mutex> guard(lock);
-    reserved[key] = true;
+    reserved[key] = pictureUrl;
 }
 
 void LookupService::failNext(int errorCode, const QString& reason, int count) {
@@ -150,7 +150,19 @@ void LookupService::answer(const XMLItem& request, XMLItem& reply, bool create) 
         if (reserved.count(asked)) {
             add(reply, "err_code", "4");
             XMLItem* description = new XMLItem("session");
-            description->subItems.append(new XMLItem("title", "Reserved session"));
+            auto item = [description](const char* name, const QByteArray& value) {
+                description->subItems.append(new XMLItem(name, value.constData()));
+            };
+            item("title", "Reserved session");
+            item("topic", Text::encode(QStringLiteral("Quarterly review")).toLatin1());
+            item("organizer", Text::encode(QStringLiteral("Anna Berg")).toLatin1());
+            item("duration", "90");
+            item("start_time", "20261214143000");
+            item("start_local_time", "20261214153000 (UTC+01:00)_Berlin+01:00");
+            item("key", asked.toLatin1());
+            item("include_call_info", "yes");
+            item("use_external_call_info", "no");
+            item("wl_url", reserved[asked].toUtf8());
             reply.subItems.append(description);
             return;
         }

@@ -42,8 +42,12 @@ public:
     LookupService(const LookupService&) = delete;
     LookupService& operator=(const LookupService&) = delete;
 
-    // Joins of this key are answered "reserved" (err_code 4) until a create takes the key.
-    void reserve(const QString& key);
+    // Joins of this key are answered "reserved" (err_code 4) until a create takes the key. The
+    // reply's "session" element carries the waiting lounge's items of a sample scheduled session
+    // (the topic "Quarterly review", the organizer "Anna Berg", 90 minutes, starting 2026-12-14
+    // 15:30 in "Berlin", the key, the call information asked for), with `pictureUrl` as its
+    // picture address when one is given.
+    void reserve(const QString& key, const QString& pictureUrl = QString());
     // A session made on the server without the service (a presenter of the test's own that
     // connects directly): joins of its key are answered as for one the service made.
     void adopt(const QString& key, int id, const QByteArray& passwordWire = QByteArray());
@@ -74,7 +78,8 @@ private:
     mutable std::mutex lock;
     std::vector<Request> received;
     std::vector<Session> made;
-    std::map<QString, bool> reserved;
+    // Reserved keys with their picture addresses.
+    std::map<QString, QString> reserved;
     std::vector<std::pair<int, QString>> failures;
     std::vector<std::pair<QString, int>> servers;
     int nextId = 5001;

@@ -166,10 +166,42 @@ void SessionServer::setSessionPassword(const QString& value) {
 }
 
 void SessionServer::setSession(const QString& sessionKey, int sessionId, const QString& value) {
-    std::lock_guard<std::mutex> lock(mutex);
-    key = sessionKey;
-    id = sessionId;
-    password = value;
+    std::vector<std::shared_ptr<Channel>> ending[2];
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const bool replaced = sessionKey != key || sessionId != id;
+        key = sessionKey;
+        id = sessionId;
+        password = value;
+        if (!replaced)
+            return;
+        // The last session ends with everybody in it: its participants, roles, lock, control
+        // holder and pending pulls are none of the new one's.
+        for (int type : {CONTROL, SCREEN}) {
+            for (auto& entry : channels[type])
+                ending[type].push_back(entry.second);
+            channels[type].clear();
+        }
+        while (!participants.empty())
+            departLocked(participants.begin());
+        locked = false;
+        presenterParty = -1;
+        stopAsker = 0;
+        startAskers.clear();
+        flushAsker = 0;
+        mouseAskers.clear();
+        batchAskers.clear();
+        controlHolder = 0;
+        outstandingPull = Pull();
+        pendingPull = Pull();
+        streamViewers.clear();
+    }
+    changed();
+    for (const auto& channel : ending[CONTROL])
+        channel->send(QByteArray(1, char(9)));
+    for (const auto& list : ending)
+        for (const auto& channel : list)
+            SocketSystem::shutdown(channel->socket, SHUT_RDWR);
 }
 
 void SessionServer::refuseNext(int stage, int code, const QString& reason) {
@@ -325,7 +357,7 @@ void SessionServer::serveChannel(int socket) {
     {
         std::lock_guard<std::mutex> lock(mutex);
         auto known = participants.find(askedParty);
-        if (known != participants.end() && !known->second.gone) {
+        if (known != participants.end()) {
             party = askedParty;
             rejoined = type == CONTROL && reconnecting && !known->second.connected[CONTROL];
         } else if (type == CONTROL) {
@@ -339,6 +371,14 @@ void SessionServer::serveChannel(int socket) {
         }
         Participant& p = participants[party];
         p.screenName = Text::decode(request.getSubItem("screen_name").value);
+        screenNames[party] = p.screenName;
+        // The others learn the rights this participant announced, as it announced them.
+        if (type == CONTROL) {
+            const XMLItem& announced = request.getSubItem("features");
+            p.features = announced.name.length > 0
+                             ? QByteArray(announced.generate(-1, true).c_str())
+                             : QByteArray("<features/>");
+        }
         if (reconnecting)
             ++p.reconnects[type];
         p.proxyType[type] = Convert::str2int(request.getSubItem("proxy_type").value);
@@ -371,8 +411,12 @@ void SessionServer::serveChannel(int socket) {
         if (!count)
             count = std::make_shared<std::atomic<int64_t>>(0);
         sentCount = count;
+        auto self = participants.find(party);
+        // Gone meanwhile (a new session replaced this one): nothing binds.
+        if (self == participants.end())
+            return;
         channels[type][party] = channel;
-        participants[party].connected[type] = true;
+        self->second.connected[type] = true;
         others = participants;
     }
     channel->countInto(sentCount);
@@ -381,7 +425,7 @@ void SessionServer::serveChannel(int socket) {
         const Participant self = others[party];
         tell("join", self);
         for (auto& entry : others) {
-            if (entry.second.organizer && !entry.second.gone) {
+            if (entry.second.organizer) {
                 QByteArray packet(1, char(64));
                 packet.append(char(0x01));
                 packet.append(QByteArray::number(entry.first)).append('\0');
@@ -391,8 +435,7 @@ void SessionServer::serveChannel(int socket) {
             }
         }
         for (auto& entry : others)
-            if (!entry.second.gone)
-                channel->send(notification(60, entry.second, true));
+            channel->send(notification(60, entry.second, true));
         notifyOthers(party, notification(60, self, true));
     } else if (rejoined) {
         notifyOthers(party, notification(63, others[party], true));
@@ -415,7 +458,9 @@ void SessionServer::relay(const std::shared_ptr<Channel>& channel, XPacketZipAes
         const QByteArray bytes = payloadOf(payload);
         if (keepPackets) {
             std::lock_guard<std::mutex> lock(mutex);
-            participants[party].received.push_back({type, bytes});
+            auto found = participants.find(party);
+            if (found != participants.end())
+                found->second.received.push_back({type, bytes});
         }
         changed();
         if (bytes.isEmpty())
@@ -449,15 +494,31 @@ void SessionServer::onLeave(int party) {
     Participant left;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        Participant& p = participants[party];
-        if (p.gone)
+        if (!takeOutLocked(party, left))
             return;
-        p.gone = true;
-        left = p;
     }
     changed();
     tell("leave", left);
     notifyOthers(party, notification(61, left, false));
+}
+
+bool SessionServer::takeOutLocked(int party, Participant& out) {
+    auto found = participants.find(party);
+    if (found == participants.end())
+        return false;
+    out = found->second;
+    departLocked(found);
+    return true;
+}
+
+void SessionServer::departLocked(std::map<int, Participant>::iterator found) {
+    // What it sent stays for the tests' assertions; a long-running service keeps nothing.
+    if (keepPackets) {
+        Participant& record = departed[found->first];
+        record = std::move(found->second);
+        record.connected[CONTROL] = record.connected[SCREEN] = false;
+    }
+    participants.erase(found);
 }
 
 void SessionServer::onChannelLost(int party, int type) {
@@ -465,9 +526,12 @@ void SessionServer::onChannelLost(int party, int type) {
     {
         std::lock_guard<std::mutex> lock(mutex);
         channels[type].erase(party);
-        Participant& p = participants[party];
+        auto found = participants.find(party);
+        if (found == participants.end())
+            return;
+        Participant& p = found->second;
         p.connected[type] = false;
-        if (p.gone || type != CONTROL || stopping)
+        if (type != CONTROL || stopping)
             return;
         dropped = p;
     }
@@ -480,12 +544,15 @@ void SessionServer::onChannelLost(int party, int type) {
     workers.emplace_back([this, party, window] {
         std::unique_lock<std::mutex> wait(mutex);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(window);
-        cond.wait_until(wait, until,
-                        [&] { return stopping.load() || participants[party].connected[CONTROL]; });
-        if (stopping || participants[party].connected[CONTROL] || participants[party].gone)
+        // Back, left or replaced with its session meanwhile: nothing more to do.
+        const auto settled = [&] {
+            auto found = participants.find(party);
+            return found == participants.end() || found->second.connected[CONTROL];
+        };
+        cond.wait_until(wait, until, [&] { return stopping.load() || settled(); });
+        Participant p;
+        if (stopping || settled() || !takeOutLocked(party, p))
             return;
-        participants[party].gone = true;
-        const Participant p = participants[party];
         wait.unlock();
         changed();
         tell("leave", p);
@@ -500,7 +567,7 @@ QByteArray SessionServer::notification(unsigned char code, const Participant& p,
     packet.append(QByteArray::number(p.id)).append('\0');
     packet.append(Text::encode(p.screenName).toLatin1()).append('\0');
     if (withFeatures)
-        packet.append("<features can_chat=\"yes\"/>").append('\0');
+        packet.append(p.features).append('\0');
     return packet;
 }
 
@@ -538,15 +605,20 @@ std::vector<int> SessionServer::participantIds() const {
     std::lock_guard<std::mutex> lock(mutex);
     std::vector<int> ids;
     for (const auto& entry : participants)
-        if (!entry.second.gone)
-            ids.push_back(entry.first);
+        ids.push_back(entry.first);
     return ids;
 }
 
 SessionServer::Participant SessionServer::participant(int party) const {
     std::lock_guard<std::mutex> lock(mutex);
-    auto found = participants.find(party);
-    return found == participants.end() ? Participant() : found->second;
+    const Participant* found = recordLocked(party);
+    return found ? *found : Participant();
+}
+
+QString SessionServer::screenName(int party) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = screenNames.find(party);
+    return found == screenNames.end() ? QString() : found->second;
 }
 
 std::map<int, int64_t> SessionServer::bytesSent() const {
@@ -570,18 +642,25 @@ bool SessionServer::waitUntil(
 }
 
 bool SessionServer::waitForPacket(int party, int type, unsigned char code, int ms) const {
-    return waitUntil(
-        [&](const std::map<int, Participant>& all) {
-            auto found = all.find(party);
-            if (found == all.end())
-                return false;
-            for (const Packet& packet : found->second.received)
-                if (packet.channel == type && !packet.bytes.isEmpty() &&
-                    static_cast<unsigned char>(packet.bytes[0]) == code)
-                    return true;
+    std::unique_lock<std::mutex> lock(mutex);
+    return cond.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        const Participant* found = recordLocked(party);
+        if (!found)
             return false;
-        },
-        ms);
+        for (const Packet& packet : found->received)
+            if (packet.channel == type && !packet.bytes.isEmpty() &&
+                static_cast<unsigned char>(packet.bytes[0]) == code)
+                return true;
+        return false;
+    });
+}
+
+const SessionServer::Participant* SessionServer::recordLocked(int party) const {
+    auto found = participants.find(party);
+    if (found != participants.end())
+        return &found->second;
+    auto gone = departed.find(party);
+    return gone == departed.end() ? nullptr : &gone->second;
 }
 
 namespace {
@@ -609,14 +688,14 @@ QByteArray roleInfo(unsigned char code, int party) {
 bool SessionServer::isOrganizer(int party) const {
     std::lock_guard<std::mutex> lock(mutex);
     auto found = participants.find(party);
-    return found != participants.end() && found->second.organizer && !found->second.gone;
+    return found != participants.end() && found->second.organizer;
 }
 
 int SessionServer::presenterLocked() const {
     if (presenterParty >= 0)
         return presenterParty;
     for (const auto& entry : participants)
-        if (entry.second.organizer && !entry.second.gone)
+        if (entry.second.organizer)
             return entry.first;
     return 0;
 }
@@ -669,7 +748,7 @@ void SessionServer::serveRequest(int party, int type, const QByteArray& bytes) {
             std::lock_guard<std::mutex> lock(mutex);
             auto found = participants.find(target);
             auto self = participants.find(party);
-            if (target == party || found == participants.end() || found->second.gone ||
+            if (target == party || found == participants.end() ||
                 self == participants.end() || !self->second.organizer)
                 break;
             presenterParty = presenterLocked();
@@ -706,7 +785,7 @@ void SessionServer::serveRequest(int party, int type, const QByteArray& bytes) {
         {
             std::lock_guard<std::mutex> lock(mutex);
             auto found = participants.find(target);
-            known = found != participants.end() && !found->second.gone;
+            known = found != participants.end();
             if (known)
                 startAskers[target] = party;
         }
@@ -819,7 +898,7 @@ SessionServer::Pull SessionServer::nextPullLocked() {
     Pull next = pendingPull;
     pendingPull = Pull();
     auto found = participants.find(next.party);
-    if (!next.party || found == participants.end() || found->second.gone)
+    if (!next.party || found == participants.end())
         return Pull();
     outstandingPull = next;
     return next;
@@ -848,7 +927,7 @@ void SessionServer::forwardScreen(int party, unsigned char code, const QByteArra
             // every answer: a viewer that missed one would lack its boxes for good.
             for (int viewer : streamViewers) {
                 auto found = participants.find(viewer);
-                if (found != participants.end() && !found->second.gone)
+                if (found != participants.end())
                     targets.push_back(viewer);
             }
             if (code == 235 || code == 237 || code == 238)
@@ -912,15 +991,17 @@ bool SessionServer::orderServerSwitch(int party, const QByteArray& address) {
 }
 
 bool SessionServer::moveParticipant(int party, SessionServer& other) {
-    const Participant moving = participant(party);
-    if (moving.id == 0 || moving.gone)
-        return false;
-    other.adopt(moving);
+    Participant moving;
     {
         // Gone without a leave notice: its channels close without 62 or 61 here.
         std::lock_guard<std::mutex> lock(mutex);
-        participants[party].gone = true;
+        auto found = participants.find(party);
+        if (found == participants.end())
+            return false;
+        moving = found->second;
+        departLocked(found);
     }
+    other.adopt(moving);
     changed();
     return orderServerSwitch(party, "127.0.0.1:" + QByteArray::number(other.port()));
 }
@@ -933,6 +1014,7 @@ void SessionServer::adopt(const Participant& participant) {
         p.id = participant.id;
         p.screenName = participant.screenName;
         p.organizer = participant.organizer;
+        p.features = participant.features;
         if (nextParty <= participant.id)
             nextParty = participant.id + 1;
     }

@@ -46,7 +46,8 @@ public:
         int proxyType[2] = {-1, -1};
         // The payload of the first request of the last handshake, per channel, as it came.
         QByteArray firstRequest[2];
-        bool gone = false;
+        // The rights its CONTROL handshake announced, as XML text, passed on to the others.
+        QByteArray features;
         std::vector<Packet> received;
     };
 
@@ -60,7 +61,9 @@ public:
     const QString& sessionKey() const { return key; }
     int sessionId() const { return id; }
     void setSessionPassword(const QString& password);
-    // Serves this session (key, id and password) from now on instead of the one it knew.
+    // Serves this session (key, id and password) from now on instead of the one it knew. A new
+    // key or id ends the last session: its participants are told the end (9), their channels
+    // close and they are forgotten, with the roles, lock and pulls of that session.
     void setSession(const QString& sessionKey, int sessionId, const QString& password);
 
     // Scripting.
@@ -100,9 +103,14 @@ public:
     int refusals() const { return refusalCount.load(); }
     // First handshake requests refused because their bytes were not of the required form.
     int malformedRequests() const { return malformedCount.load(); }
+    // The participants of the session; one that left, or whose reconnect window ran out, is no
+    // longer among them.
     std::vector<int> participantIds() const;
-    // A copy; an empty record (id 0) for an unknown id.
+    // A copy, also of one that has gone (with what it sent, unless packets are not kept); an
+    // empty record (id 0) for an id never seen.
     Participant participant(int party) const;
+    // The screen name a participant joined with, also after it has gone.
+    QString screenName(int party) const;
     // Waits until `predicate` holds over the participants (checked on every change); false
     // when it did not within `ms`.
     bool waitUntil(const std::function<bool(const std::map<int, Participant>&)>& predicate,
@@ -144,6 +152,11 @@ private:
     QByteArray notification(unsigned char code, const Participant& p, bool withFeatures) const;
     void onChannelLost(int party, int type);
     void onLeave(int party);
+    // Under `mutex`: removes a participant from the session; false when it was not in it.
+    bool takeOutLocked(int party, Participant& out);
+    void departLocked(std::map<int, Participant>::iterator found);
+    // Under `mutex`: the participant in the session or gone from it; null for an unknown id.
+    const Participant* recordLocked(int party) const;
     void changed() const { cond.notify_all(); }
     void tell(const char* event, const Participant& p) const;
 
@@ -166,6 +179,8 @@ private:
     mutable std::condition_variable cond;
     std::vector<std::thread> workers;
     std::map<int, Participant> participants;
+    // Participants gone from the session, kept while packets are kept.
+    std::map<int, Participant> departed;
     std::map<int, std::shared_ptr<Channel>> channels[2];
     int nextParty = 1;
     int refuseStage = 0;
@@ -176,6 +191,8 @@ private:
     Observer observer;
     // Guarded by `mutex`: the count of bytes sent to each participant, shared with its channels.
     std::map<int, std::shared_ptr<std::atomic<int64_t>>> sentCounts;
+    // Guarded by `mutex`: every participant's screen name, kept after it has gone.
+    std::map<int, QString> screenNames;
 
     // Module messages, moderation and the server switch.
     void serveRequest(int party, int type, const QByteArray& bytes);

@@ -2,6 +2,9 @@
 
 #include "platform/x11display.h"
 
+#include <vector>
+
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <X11/extensions/XTest.h>
@@ -62,6 +65,17 @@ void X11Client::showWindowWithCursor(int x, int y, int width, int height, unsign
 void X11Client::movePointer(int x, int y) {
     Display* d = asDisplay(display);
     XTestFakeMotionEvent(d, DefaultScreen(d), x, y, CurrentTime);
+    XSync(d, False);
+}
+
+void X11Client::setWindowStates(unsigned long window, const QStringList& states) {
+    Display* d = asDisplay(display);
+    std::vector<Atom> atoms;
+    for (const QString& state : states)
+        atoms.push_back(XInternAtom(d, state.toLatin1().constData(), False));
+    XChangeProperty(d, static_cast<Window>(window), XInternAtom(d, "_NET_WM_STATE", False),
+                    XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(atoms.data()), int(atoms.size()));
     XSync(d, False);
 }
 

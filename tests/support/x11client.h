@@ -36,6 +36,9 @@ public:
     // A mapped top-level window with its own cursor from the cursor font.
     void showWindowWithCursor(int x, int y, int width, int height, unsigned int shape);
     void movePointer(int x, int y);
+    // Sets a window's _NET_WM_STATE to these states ("_NET_WM_STATE_MAXIMIZED_VERT"), as a
+    // window manager tells the window of a state it gave it.
+    void setWindowStates(unsigned long window, const QStringList& states);
     // Holds a key down or lets it go, by its keysym name.
     void pressKey(const QString& key);
     void releaseKey(const QString& key);

@@ -167,7 +167,7 @@ TEST(ViewerControlChannel, FlushDropsTheUnreadScreenAnswersAndIsAnsweredOnBothCh
     ASSERT_TRUE(f.view.waitFor("onScreenDimension 32 32"));
     // This answer waits unread behind it; the flush drops it.
     ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_DATA_START_END, 1, 0})));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(eventually([&] { return f.viewer.session.screenChannel.receivedCount() == 1; }));
     ASSERT_TRUE(f.inject(SS::CONTROL, bytes({REQ_FLUSH, 7})));
     // The two answers travel on two connections: either may reach the server first.
     ASSERT_TRUE(f.waitSent(SS::SCREEN, RESP_SCREEN_FLUSH));

@@ -4,6 +4,7 @@
 #include "resources/resources.h"
 #include "tests/support/serveevents.h"
 #include "tests/support/viewerfixture.h"
+#include "tests/support/x11client.h"
 #include "viewer/nulleventlistener.h"
 #include "viewer/viewercommunicator.h"
 
@@ -195,6 +196,37 @@ TEST_F(WindowStates, MaximisingTurnsTheWindowFullScreenWithItsHeader) {
     viewer.goNormalScreen();
     EXPECT_FALSE(viewer.isFullScreen());
     EXPECT_FALSE(viewer.isMaximized());
+}
+
+// Leaving full screen returns to the rectangle the window had before it: after a move alone, and
+// after a window manager maximised it, which may give the size before it tells the state.
+TEST_F(WindowStates, LeavingFullScreenReturnsToTheRectangleBeforeItAfterAMoveOrAMaximise) {
+    StandaloneViewer viewer;
+    qint64 clock = 10000;
+    viewer.setClock([&clock] { return clock; });
+    showAt(viewer, QRect(100, 100, 640, 360), QSize(1280, 720));
+    viewer.move(300, 200);
+    ASSERT_TRUE(serveEventsUntil([&] { return viewer.pos() == QPoint(300, 200); }));
+    viewer.goFullScreen();
+    ASSERT_TRUE(serveUntilFullScreen(viewer, true));
+    viewer.goNormalScreen();
+    EXPECT_TRUE(serveEventsUntil([&] { return viewer.geometry() == QRect(300, 200, 640, 360); }));
+
+    clock += 5000;
+    // The manager's place and size come first, through the native window as a manager's would,
+    // then the state.
+    viewer.windowHandle()->setGeometry(QRect(0, 0, 1920, 1080));
+    ASSERT_TRUE(serveEventsUntil([&] { return viewer.geometry() == QRect(0, 0, 1920, 1080); }));
+    X11Client manager;
+    ASSERT_TRUE(manager.isOpen());
+    manager.setWindowStates(viewer.winId(), {QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT"),
+                                             QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ")});
+    ASSERT_TRUE(serveUntilFullScreen(viewer, true));
+    EXPECT_EQ(viewer.normalScreenRect(), QRect(300, 200, 640, 360));
+    // Without a manager to carry the place out after a maximise, the size shows the rectangle.
+    manager.setWindowStates(viewer.winId(), {});
+    viewer.goNormalScreen();
+    EXPECT_TRUE(serveEventsUntil([&] { return viewer.size() == QSize(640, 360); }));
 }
 
 // The restore button places the window afresh when its normal shape is not the screen's.

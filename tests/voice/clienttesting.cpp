@@ -234,10 +234,12 @@ void ClientTest::SetUp() {
 }
 
 void ClientTest::TearDown() {
-    recorder.reset();
+    // The library's threads call the recorder's direct slots: they end with the library, and
+    // only then may the recorder go.
     AUDIOClient::Delete();
     AUDIOPlugin::Delete();
     client = nullptr;
+    recorder.reset();
 }
 
 QString ClientTest::initialise(const QString& identity, bool& ok) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace voicetesting;
 using namespace tools::ts3sdk;
@@ -66,8 +67,11 @@ struct Hooked {
     bool inPlace = false;
 };
 
-Hooked hook(bool encrypt, QByteArray packet) {
-    char* data = packet.data();
+Hooked hook(bool encrypt, const QByteArray& packet) {
+    // A buffer of exactly the packet's length, as the library's: a write past it is the
+    // sanitizer's to see.
+    std::vector<char> buffer(packet.begin(), packet.end());
+    char* data = buffer.data();
     char* const original = data;
     unsigned int size = static_cast<unsigned int>(packet.size());
     if (encrypt)
@@ -170,22 +174,55 @@ TEST_F(Hooks, ReceivedPayloadsThatDoNotDecodeReachTheLibraryUnchanged) {
     EXPECT_EQ(hook(false, plain).bytes, plaintext(9));
 }
 
+namespace {
+
+// A zlib packet (filter byte 0x40) of `size` bytes of "v".
+QByteArray zipped(int size) {
+    QByteArray packet("\x40");
+    packet.append(qCompress(QByteArray(size, 'v')).mid(4));
+    return packet;
+}
+
+// The number of "v" whose zlib packet is `grown` bytes shorter than it unpacks to.
+int unpackingBeyondItsPacketBy(int grown) {
+    for (int size = 1; size < 4096; ++size)
+        if (size - zipped(size).size() == grown)
+            return size;
+    return 0;
+}
+
+} // namespace
+
+// zlib payloads are accepted as the filter decodes them: one that unpacks within its own packet
+// stays there, a longer one goes to a kept buffer, one beyond any datagram reaches the library as
+// it came and nothing is kept.
 TEST_F(Hooks, ACompressedPayloadGrowsIntoAKeptBufferUnlessItIsNoVoicePacket) {
     attemptWith("secret");
-    // zlib payloads (filter byte 0x40) are accepted as the filter decodes them.
-    const QByteArray packet = QByteArray(600, 'v');
-    QByteArray zipped("\x40");
-    zipped.append(qCompress(packet).mid(4));
-    ASSERT_LT(zipped.size(), packet.size());
-    const Hooked grown = hook(false, zipped);
-    EXPECT_FALSE(grown.inPlace);
-    EXPECT_EQ(grown.bytes, packet);
-    EXPECT_EQ(plugin->packetBuffersForTesting(false).size(), 1);
-    // One that unpacks beyond any datagram reaches the library as it came, and nothing is kept.
-    QByteArray bomb("\x40");
-    bomb.append(qCompress(QByteArray(1 << 20, '\0')).mid(4));
-    EXPECT_EQ(hook(false, bomb).bytes, bomb);
-    EXPECT_EQ(plugin->packetBuffersForTesting(false).size(), 1);
+    struct Case {
+        const char* what;
+        int size;   // bytes of "v" packed
+        bool kept;  // unpacked into a buffer of its own
+        bool unpacked;
+    };
+    const Case cases[] = {
+        {"as long as its packet", unpackingBeyondItsPacketBy(0), false, true},
+        {"one byte longer than its packet", unpackingBeyondItsPacketBy(1), true, true},
+        {"600 bytes", 600, true, true},
+        {"the largest datagram", 65535, true, true},
+        {"one byte beyond any datagram", 65536, false, false},
+        {"a megabyte", 1 << 20, false, false},
+    };
+    int keptBuffers = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.size, 0);
+        const QByteArray packet = zipped(c.size);
+        const Hooked out = hook(false, packet);
+        keptBuffers += c.kept ? 1 : 0;
+        EXPECT_EQ(out.inPlace, !c.kept);
+        EXPECT_EQ(out.bytes, c.unpacked ? QByteArray(c.size, 'v') : packet);
+        EXPECT_EQ(plugin->packetBuffersForTesting(false).size(), keptBuffers);
+    }
 }
 
 TEST_F(Hooks, TheLast1024ReplacementBuffersAreKept) {

@@ -129,14 +129,16 @@ TEST_F(Loader, AFolderThatCannotBeMadeLoadsNothing) {
 }
 
 TEST_F(Loader, AShortWriteFailsTheLoadAndLeavesNoPartialFile) {
-    // Writes beyond 1 MiB fail (with the signal ignored, as a full disk would).
+    // Writes beyond half the library fail (with the signal ignored, as a full disk would), so the
+    // copy of the library stops midway whatever the build made it weigh.
+    const int librarySize = resourceBytes(kLibraryResource).size();
+    ASSERT_GT(librarySize / 2, 0);
     struct rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
-    small.rlim_cur = 1 << 20;
+    small.rlim_cur = static_cast<rlim_t>(librarySize / 2);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    ASSERT_GT(resourceBytes(kLibraryResource).size(), 1 << 20);
     const bool loaded = plugin->load(audioFolder());
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);

@@ -10,6 +10,7 @@
 #include "ui/start/waitingloungedialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -42,9 +43,15 @@ void run() {
     painter.end();
     QDir().mkpath(bin);
     picture.save(bin + QStringLiteral("/wl_lounge.bin"), "PNG");
+    // The picture's address is listed with the copy already cached, so the copy shows.
+    const QString address = QStringLiteral("http://example.invalid/lounge.png?1:a");
+    QFile list(bin + QStringLiteral("/wlurls.txt"));
+    if (list.open(QIODevice::WriteOnly))
+        list.write("lounge " + address.toLatin1() + "\n");
+    list.close();
     WaitingLoungeDialog lounge;
-    lounge.setPictureSource(bin, QStringLiteral("http://example.invalid/lounge.png"));
-    lounge.updateImage();
+    lounge.setSessionInfo(QStringLiteral("<session><wl_url>%1</wl_url></session>").arg(address));
+    lounge.update();
     lounge.show();
     drivershell::runEventsFor(300);
     drivershell::save(lounge, "/tmp/pandello-waiting-lounge-picture.png");

@@ -1,8 +1,11 @@
 // The presenter's in-session controls as a reviewer sees them, written to PNGs under /tmp: a
-// shared picture with the pause cover, the back monitor showing it, and the main window with the
-// session toolbar (locked and paused), the chat with received lines and the application
-// selection whose preview is covered.
+// shared picture with the pause cover, the back monitor showing it, the main window with the
+// session toolbar (locked, paused, recording), the chat with own, received and private lines and
+// the application selection whose preview is covered; the chat with its group-chat menu open;
+// the toolbar's presenter and viewer sets.
 #include "app/application.h"
+#include "config/sessionsettings.h"
+#include "config/userfeatures.h"
 #include "model/participantsmanager.h"
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"
@@ -11,10 +14,14 @@
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/chatpanel.h"
 #include "ui/session/pausecover.h"
+#include "ui/session/sessionpanelshost.h"
 #include "ui/session/sessiontoolbarpanel.h"
+#include "ui/shell/paneltitle.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
@@ -69,12 +76,35 @@ void run() {
 
     using ID = Panel::PanelID;
     ParticipantsManager& list = ParticipantsManager::participantsManager;
-    list.addParticipant(QSharedPointer<ParticipantInfo>::create(1, QStringLiteral("Org")));
-    list.addParticipant(QSharedPointer<ParticipantInfo>::create(2, QStringLiteral("Ann")));
-    list.addParticipant(QSharedPointer<ParticipantInfo>::create(3, QStringLiteral("Bob 2")));
-    ChatServices chat;
-    chat.ownId = [] { return 1; };
-    ChatWidget::setServices(chat);
+    const QStringList names = {QStringLiteral("Org"), QStringLiteral("Ann"), QStringLiteral("Bob 2")};
+    for (int i = 0; i < names.size(); ++i) {
+        auto entry = QSharedPointer<ParticipantInfo>::create(i + 1, names[i]);
+        entry->canChat = true;
+        entry->presenter = i == 0;
+        list.addParticipant(entry);
+    }
+    // The controller's side: an organizer presenting, every feature on, a recording running.
+    SessionSettings settings;
+    UserFeatures* features = settings.getUserFeatures();
+    features->setPauseEnabled(true);
+    features->setLockSessionEnabled(true);
+    features->setRecordingEnabled(true);
+    features->setChatEnabled(true);
+    bool presenting = true;
+    SessionPanelsHost host;
+    host.ownId = [] { return 1; };
+    host.sessionSettings = [&settings] { return &settings; };
+    host.isPresenterRole = [&presenting] { return presenting; };
+    host.isViewerRole = [&presenting] { return !presenting; };
+    host.isOrganizer = [] { return true; };
+    host.groupChatEnabled = [] { return true; };
+    host.isRecording = [] { return true; };
+    host.isFitMode = [] { return true; };
+    host.participantColor = [](int id) {
+        static const QColor colours[] = {QColor(0, 0, 255), QColor(204, 0, 0), QColor(0, 128, 0)};
+        return colours[(id - 1) % 3];
+    };
+    SessionPanelsHost::install(host);
 
     auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
     auto chatPanel = QSharedPointer<ChatPanel>::create();
@@ -89,28 +119,63 @@ void run() {
     window->initMainWindow();
     window->move(40, 40);
     window->show();
+    toolbar->showPanel();
     toolbar->updateLockState(true);
     toolbar->updatePauseState(true);
-    toolbar->showPanel();
+    toolbar->updateRecordingState(true);
     selection->showPanel();
     chatPanel->showPanel();
     auto* preview = static_cast<ApplicationSelectionWidget*>(selection->getWidget());
     preview->setPreview(sharedPicture(240, 150));
     preview->onPauseResponseSent();
     ChatWidget* widget = chatPanel->chatWidget();
-    widget->displayChatData(QStringLiteral("#cc0000"), QStringLiteral("[Ann] "),
+    widget->displayChatData(QStringLiteral("#cc0f0f"), QStringLiteral("[Ann] "),
                             QStringLiteral("Can you go back one slide?"));
-    widget->displayChatData(QStringLiteral("#008000"), QStringLiteral("[Bob 2 @Org] "),
+    widget->displayChatData(widget->chatColorName(), QStringLiteral("[Org] "),
+                            QStringLiteral("Sure, <one> moment & then the figures."));
+    widget->displayChatData(QStringLiteral("#0f7f0f"), QStringLiteral("[Bob 2 @Org] "),
                             QStringLiteral("The figures are from March."));
-    widget->displayChatData(QString(), QString(), QStringLiteral("a text without its header"));
+    widget->displayChatData(widget->chatColorName(), QStringLiteral("[Org @Bob 2] "),
+                            QStringLiteral("Thanks, noted."));
     runEventsFor(300);
     report(window->grab().save(QStringLiteral("/tmp/pandello-session-panels.png")),
            "/tmp/pandello-session-panels.png");
 
+    // The chat alone, with the group-chat menu open at the title's wheel.
+    QWidget* wheel = widget->getWidgetTitle()->wheelButton();
+    QCursor::setPos(wheel->mapToGlobal(wheel->rect().center()));
+    widget->onBtnChatSettings();
+    QMenu* menu = widget->settingsButton()->menu();
+    menu->move(wheel->mapToGlobal(QPoint(0, wheel->height())));
+    runEventsFor(300);
+    // The menu is a window of its own: drawn where it stands beside the widget.
+    const QRect menuPlace(widget->mapFromGlobal(menu->pos()), menu->size());
+    const QRect canvas = widget->rect().united(menuPlace);
+    QPixmap chatPicture(canvas.size());
+    chatPicture.fill(QColor(0xd0, 0xd0, 0xd0));
+    {
+        QPainter painter(&chatPicture);
+        painter.drawPixmap(-canvas.topLeft(), widget->grab());
+        painter.drawPixmap(menuPlace.topLeft() - canvas.topLeft(), menu->grab());
+    }
+    report(chatPicture.save(QStringLiteral("/tmp/pandello-chat.png")), "/tmp/pandello-chat.png");
+    menu->hide();
+
+    // The strip's two sets, each as the main window shows it.
+    report(toolbar->toolbarWidget()->grab().save(QStringLiteral("/tmp/pandello-toolbar-presenter.png")),
+           "/tmp/pandello-toolbar-presenter.png");
+    presenting = false;
+    toolbar->onUpdateParticipantList();
+    toolbar->showPanel();
+    toolbar->updateRecordingState(false);
+    runEventsFor(200);
+    report(toolbar->toolbarWidget()->grab().save(QStringLiteral("/tmp/pandello-toolbar-viewer.png")),
+           "/tmp/pandello-toolbar-viewer.png");
+
     window.clear();
     MainWindow::setHooks({});
     MainWindow::Delete();
-    ChatWidget::setServices({});
+    SessionPanelsHost::install({});
     list.clear();
     qApp->setStyleSheet(savedSheet);
 }

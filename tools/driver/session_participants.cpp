@@ -7,6 +7,8 @@
 #include "tests/support/eventloop.h"
 #include "tools/driver/driverstep.h"
 #include "ui/session/chatwidget.h"
+#include "ui/session/sessionpanelshost.h"
+#include "ui/shell/qcustomcombobox.h"
 #include "ui/session/sessioninformationwidget.h"
 
 #include <QComboBox>
@@ -30,6 +32,7 @@ void run() {
         entry->presenter = i == 0;
         entry->organizer = i == 0;
         entry->color = colors.assignColor(entry->id);
+        entry->canChat = true;
         list.addParticipant(entry);
     }
     // Bo asked for a colour of its own, as a colour request carries it.
@@ -45,7 +48,11 @@ void run() {
     window.setWindowTitle(QStringLiteral("Participants"));
     auto* layout = new QHBoxLayout(&window);
     auto* information = new SessionInformationWidget(&window);
-    auto* chat = new ChatWidget(&window);
+    SessionPanelsHost host;
+    host.ownId = [] { return 1; };
+    host.participantColor = [&colors](int participant) { return colors.getParticipantColor(participant); };
+    SessionPanelsHost::install(host);
+    auto* chat = new ChatWidget(nullptr, &window);
     for (IPanelWidget* widget : {static_cast<IPanelWidget*>(information),
                                  static_cast<IPanelWidget*>(chat)}) {
         widget->setMinimumWidth(260);
@@ -55,19 +62,20 @@ void run() {
     }
     information->refreshParticipantsList();
     information->updateSwitchPresenterName();
-    chat->updateRecipients(1);
+    chat->updateParticipantList();
     // Dara renamed itself; its entry in the chat follows.
     list.setNameById(5, QStringLiteral("Dara, on the train; muted"));
     chat->renameParticipant(5, QStringLiteral("Dara, on the train; muted"));
     information->refreshParticipantsList();
-    chat->recipientsView()->setCurrentIndex(chat->recipientsView()->findData(5));
-    window.resize(560, 220);
+    chat->recipients()->setCurrentIndex(chat->recipients()->findData(5));
+    window.resize(700, 220);
     window.show();
     runEventsFor(200);
     const char* path = "/tmp/pandello-session-participants.png";
     const bool saved = window.grab().save(QString::fromLatin1(path));
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
     list.clear();
+    SessionPanelsHost::install({});
 }
 
 DriverStep step("92-session-participants", run);

@@ -1,5 +1,5 @@
-// Renders the tray menu of every session state (with its sub-menus beside it) and a form of the
-// small input widgets to PNG files under /tmp.
+// Renders the tray menu of every session state (with its sub-menus beside it), the tray icon in
+// several states and a form of the small input widgets to PNG files under /tmp.
 #include "app/application.h"
 #include "model/participantinfo.h"
 #include "resources/resources.h"
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -68,6 +69,33 @@ QSharedPointer<ParticipantInfo> person(int id, const char* name, bool presenter 
     return p;
 }
 
+// The icon as the tray shows it in each state, at a panel's two usual sizes, on a light and on a
+// dark panel, with the state's name below.
+struct ShownIcon {
+    QString state;
+    QIcon icon;
+};
+
+void saveIcons(const QList<ShownIcon>& shown, const char* path) {
+    const int column = 150;
+    QImage scene(column * shown.size(), 2 * 56 + 24, QImage::Format_ARGB32);
+    scene.fill(Qt::white);
+    QPainter painter(&scene);
+    for (int i = 0; i < shown.size(); ++i) {
+        const int x = i * column;
+        const QColor panels[] = {QColor(0xee, 0xee, 0xee), QColor(0x24, 0x24, 0x28)};
+        for (int row = 0; row < 2; ++row) {
+            painter.fillRect(x, row * 56, column, 56, panels[row]);
+            painter.drawPixmap(x + 30, row * 56 + 17, shown[i].icon.pixmap(22, 22));
+            painter.drawPixmap(x + 80, row * 56 + 12, shown[i].icon.pixmap(32, 32));
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(x, 2 * 56, column, 24), Qt::AlignCenter, shown[i].state);
+    }
+    painter.end();
+    save(scene, path);
+}
+
 void trayMenus() {
     int state = 0;
     bool waiting = false;
@@ -105,6 +133,13 @@ void trayMenus() {
 
     tray.customizeMenu();
     saveMenu(tray.currentMenu(), "/tmp/pandello-tray-no-session.png");
+    QList<ShownIcon> icons;
+    const auto keepIcon = [&](const char* state) {
+        tray.setAppropriateIconAndTooltip(true);
+        icons << ShownIcon{QString::fromLatin1(state), tray.trayIcon()->icon()};
+        std::printf("tray icon %s: %s\n", state, qPrintable(tray.currentIconName()));
+    };
+    keepIcon("no session");
     waiting = true;
     tray.customizeMenu();
     saveMenu(tray.currentMenu(), "/tmp/pandello-tray-waiting.png");
@@ -113,6 +148,7 @@ void trayMenus() {
     people = {person(1, "Ann", true), person(2, "Bob")};
     tray.customizeMenu();
     saveMenu(tray.currentMenu(), "/tmp/pandello-tray-viewer.png");
+    keepIcon("viewing");
 
     state = 1;
     people = {person(1, "Ann", true), person(2, "Bob"), person(3, "Cid"), person(4, "Dora")};
@@ -121,6 +157,10 @@ void trayMenus() {
     people[3]->canRemoteControl = false;
     tray.customizeMenu();
     saveMenu(tray.currentMenu(), "/tmp/pandello-tray-presenter.png");
+    keepIcon("remote control");
+    people[2]->remoteControlStatus = false;
+    keepIcon("with viewers");
+    people[2]->remoteControlStatus = true;
     // A switch asked from the tray: only its cancel is left.
     QAction* bob = tray.switchPresenterMenu()->actions().value(0);
     if (bob)
@@ -128,6 +168,8 @@ void trayMenus() {
     QCoreApplication::processEvents();
     tray.customizeMenu();
     saveMenu(tray.currentMenu(), "/tmp/pandello-tray-presenter-switching.png");
+    keepIcon("switching");
+    saveIcons(icons, "/tmp/pandello-tray-icons.png");
     std::printf("tray tool tip: %s\n", qPrintable(tray.currentToolTip().replace('\n', " / ")));
 }
 

@@ -3,10 +3,12 @@
 // README.md beside this file says what it serves and how a client is pointed at it.
 //
 //     pandello-localservice [--web-port N] [--session-port N] [--account NAME:PASSWORD]...
+//                           [--update-version VERSION]
 //
 // It prints the web-service and session-server addresses, one line each, then one line per
 // create, join and leave, and on reading "stats" the bytes the session server sent each
-// participant. It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
+// participant. "reserve <key>" makes joins of that key wait for their organizer (the waiting
+// lounge). It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
 #include "runtime/exception.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"
@@ -14,9 +16,12 @@
 #include "tests/support/sessionserver.h"
 #include "tests/support/toolmain.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QStringList>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -35,7 +40,7 @@ int usage(const char* why) {
     std::fprintf(stderr,
                  "pandello-localservice: %s\n"
                  "usage: pandello-localservice [--web-port N] [--session-port N] "
-                 "[--account NAME:PASSWORD]...\n",
+                 "[--account NAME:PASSWORD]... [--update-version VERSION]\n",
                  why);
     return 2;
 }
@@ -56,11 +61,25 @@ void printStats(const SessionServer& server) {
         say(QStringLiteral("sent %1 %2 %3")
                 .arg(entry.first)
                 .arg(entry.second)
-                .arg(server.participant(entry.first).screenName));
+                .arg(server.screenName(entry.first)));
+}
+
+// The waiting lounge's picture of a reserved session: a plain gradient, drawn without fonts.
+QByteArray loungePicture() {
+    QImage picture(480, 240, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 + x / 4, 90 + y / 4, 150));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
 }
 
 // Reads commands until the input ends or a signal asks to stop.
-void serveCommands(const SessionServer& server, int stopFd) {
+void serveCommands(const SessionServer& server, LookupService& lookup, FakeWebService& web,
+                   int stopFd) {
     std::string pending;
     for (;;) {
         pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {stopFd, POLLIN, 0}};
@@ -87,11 +106,21 @@ void serveCommands(const SessionServer& server, int stopFd) {
             pending.erase(0, end + 1);
             if (command == QLatin1String("stats")) {
                 printStats(server);
+            } else if (command.startsWith(QLatin1String("reserve "))) {
+                const QString key = command.mid(8).trimmed().remove(QLatin1Char('-'));
+                if (key.size() != 9 || !std::all_of(key.begin(), key.end(),
+                                                    [](QChar c) { return c.isDigit(); })) {
+                    say(QStringLiteral("reserve needs a 9-digit session key"));
+                    continue;
+                }
+                web.setGetAnswer(QStringLiteral("/lounge.png"), loungePicture());
+                lookup.reserve(key, web.address(QStringLiteral("/lounge.png?1:lounge")));
+                say(QStringLiteral("reserved %1").arg(key));
             } else if (command == QLatin1String("quit")) {
                 say(QStringLiteral("stopping on quit"));
                 return;
             } else if (!command.isEmpty()) {
-                say(QStringLiteral("unknown command: %1 (stats, quit)").arg(command));
+                say(QStringLiteral("unknown command: %1 (stats, reserve <key>, quit)").arg(command));
             }
         }
     }
@@ -109,6 +138,8 @@ int main(int argc, char** argv) {
     uint16_t webPort = 0;
     uint16_t sessionPort = 0;
     std::vector<std::pair<QString, QString>> accounts;
+    // The update file names the program's own version: its start-up check finds nothing newer.
+    QString updateVersion = QString::fromLatin1(CatalogueService::PROGRAM_VERSION);
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--help") || option == QLatin1String("-h"))
@@ -127,6 +158,10 @@ int main(int argc, char** argv) {
             if (colon <= 0)
                 return usage("--account needs NAME:PASSWORD");
             accounts.emplace_back(value.left(colon), value.mid(colon + 1));
+        } else if (option == QLatin1String("--update-version")) {
+            if (value.isEmpty())
+                return usage("--update-version needs a version text");
+            updateVersion = value;
         } else {
             return usage("unknown option");
         }
@@ -161,13 +196,16 @@ int main(int argc, char** argv) {
     });
     // Every other request of the program (profiles, scheduled sessions, voice and telephone
     // credentials, dial-in lists, the sign-up page) gets the catalogue's answer.
-    CatalogueService catalogue(*web);
+    auto catalogue = std::make_unique<CatalogueService>(*web);
+    catalogue->serveUpdateFile(updateVersion);
     for (const auto& account : accounts)
         web->addAccount(account.first, account.second);
 
     say(QStringLiteral("web service: %1").arg(web->url()));
     say(QStringLiteral("session server: 127.0.0.1:%1").arg(server->port()));
-    serveCommands(*server, stopFd);
+    serveCommands(*server, lookup, *web, stopFd);
+    // The catalogue takes its handlers off the web service, which must still be there.
+    catalogue.reset();
     web.reset();
     server.reset();
     ::close(stopFd);

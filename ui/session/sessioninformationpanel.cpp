@@ -1,6 +1,7 @@
 #include "ui/session/sessioninformationpanel.h"
 
 #include "runtime/log.h"
+#include "ui/session/sessionpanelshost.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QPushButton>
@@ -20,6 +21,13 @@ IPanelWidget* SessionInformationPanel::createWidget(QWidget* parent) {
         widget->refreshParticipantsList();
     }
     return widget.data();
+}
+
+void SessionInformationPanel::onUpdateParticipantList() {
+    if (!MainWindow::isSessionRunning() || !widget)
+        return;
+    // The lock state may have changed with the list: the session toolbar follows it.
+    SessionPanelsHost::run(&SessionPanelsHost::updateLockedState);
 }
 
 void SessionInformationPanel::clear() {

@@ -27,6 +27,8 @@ public:
     bool canShowInTrayMenu() override { return false; }
     IPanelWidget* getWidget() override { return widget.data(); }
     IPanelWidget* createWidget(QWidget* parent) override;
+    // Hands the session's lock state on to the session toolbar.
+    void onUpdateParticipantList() override;
 
     // Empties the session fields: the participant rows and the own audio status.
     Q_INVOKABLE void clear();

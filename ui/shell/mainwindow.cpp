@@ -150,8 +150,8 @@ void MainWindow::initMainWindow() {
     }
     for (const QSharedPointer<Panel>& panel : panelsManager.getPanels()) {
         QPushButton* button = panel->getToolbarButton();
-        // The company logo shows by itself, without a button.
-        if (!button || panel->getID() == Panel::PanelID::CompanyLogo)
+        // The company logo shows by itself, without a button, as do panels that want none.
+        if (!button || !panel->hasButton() || panel->getID() == Panel::PanelID::CompanyLogo)
             continue;
         panel->setToolbarAction(toolbar->addWidget(button));
         const Panel::PanelID id = panel->getID();

@@ -93,7 +93,8 @@ public:
     void setToolbarAction(QAction* toolbarAction) { toolbarActionOf = toolbarAction; }
     QAction* getToolbarAction() const { return toolbarActionOf; }
     QPushButton* getToolbarButton() const { return toolbarButton.data(); }
-    bool hasButton() const { return true; }
+    // Whether the main window's toolbar carries the panel's button.
+    virtual bool hasButton() const { return true; }
     void setFullSizeFlag(bool full) { fullSize = full; }
     bool getFullSizeFlag() const { return fullSize; }
     // Mirrored into the current widget.
@@ -116,6 +117,8 @@ public slots:
 protected:
     // A new widget's title bar: its roll button rolls this panel, its close button hides it.
     void connectTitle(PanelTitle* title);
+    // For panels that put their widget into the window themselves.
+    void setVisibleFlag(bool shown) { visible = shown; }
 
 private:
     void setTitleRollState(bool rolledUp);

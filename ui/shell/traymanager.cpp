@@ -29,6 +29,9 @@ const ExpiryMark kExpiryMarks[] = {
 constexpr int kMarkCount = 3;
 
 QIcon trayPicture(const QString& name) {
+    // A name outside the list would have no picture behind it: the list is what the resource
+    // test checks.
+    Q_ASSERT(TrayManager::pictureNames().contains(name));
     return QIcon(QStringLiteral(":/images/tray/%1.png").arg(name));
 }
 
@@ -42,6 +45,14 @@ qint64 systemMonotonicMs() {
 }
 
 } // namespace
+
+QStringList TrayManager::pictureNames() {
+    return {QStringLiteral("vesk_icon"),         QStringLiteral("ti_connecting"),
+            QStringLiteral("ti_active"),         QStringLiteral("ti_viewers"),
+            QStringLiteral("ti_viewer"),         QStringLiteral("ti_paused"),
+            QStringLiteral("ti_remote_control"), QStringLiteral("ti_switching_presenter"),
+            QStringLiteral("ti_blank")};
+}
 
 // ---- VESKTray ----
 
@@ -507,8 +518,7 @@ void TrayManager::fillSwitchPresenterMenu() {
                       if (hook.cancelSwitchPresenter)
                           hook.cancelSwitchPresenter();
                       // A cancelled switch waits for nothing any more.
-                      switchPending = false;
-                      refreshIconAndTooltip();
+                      onSwitchPresenterFinished();
                   });
         return;
     }
@@ -527,9 +537,8 @@ void TrayManager::fillSwitchPresenterMenu() {
         QAction* action = addAction(switchMenu, "", name, [this, id, name] {
             if (hook.switchPresenter)
                 hook.switchPresenter(id);
-            switchPending = true;
-            candidateName = name;
-            refreshIconAndTooltip();
+            // The controller's switch marks it too; without one the entry still shows it.
+            onSwitchPresenterAsked(name);
         });
         action->setObjectName(QStringLiteral("m_actionSwitchTo%1").arg(id));
         action->setData(id);
@@ -644,6 +653,14 @@ void TrayManager::stopRemoteControl() {
     refreshIconAndTooltip();
 }
 
+void TrayManager::onSwitchPresenterAsked(const QString& candidate) {
+    if (switchPending && candidateName == candidate)
+        return;
+    switchPending = true;
+    candidateName = candidate;
+    refreshIconAndTooltip();
+}
+
 void TrayManager::onSwitchPresenterFinished() {
     if (!switchPending)
         return;
@@ -712,10 +729,23 @@ void TrayManager::onSessionCleared() {
 
 // ---- State shown elsewhere ----
 
-void TrayManager::updateRecordingState() {
+void TrayManager::setEntryChecked(const char* name, const std::function<bool()>& state) {
+    // At once, even while the entry's own action runs (its rebuild then waits): a checkable
+    // entry has toggled itself, whatever the outcome was.
+    if (shownMenu)
+        if (QAction* entry = shownMenu->findChild<QAction*>(QLatin1String(name)))
+            entry->setChecked(state && state());
     customizeMenu();
 }
 
+void TrayManager::updateRecordingState() {
+    setEntryChecked("m_actionRecording", hook.isRecording);
+    if (hook.passRecordingState)
+        hook.passRecordingState();
+}
+
 void TrayManager::updateLockedState() {
-    customizeMenu();
+    setEntryChecked("m_actionLockSession", hook.isLocked);
+    if (hook.passLockedState)
+        hook.passLockedState();
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <ctime>
@@ -124,6 +125,10 @@ public:
         std::function<bool(AutoConnect&)> autoCreateSession;
         std::function<bool(AutoConnect&)> autoJoinSession;
         std::function<void()> markStartedAsAutoCreated;
+
+        // ---- The session toolbar follows the tray's recording and lock states ----
+        std::function<void()> passRecordingState;
+        std::function<void()> passLockedState;
     };
 
     // Monotonic milliseconds (start-up, the connection-lost wait) and wall-clock seconds (the
@@ -166,6 +171,8 @@ public:
     // connection-lost blink of the icon.
     void setAppropriateIconAndTooltip(bool force);
     QString currentIconName() const { return iconName; }
+    // Every picture name the icon takes, each the picture :/images/tray/<name>.png.
+    static QStringList pictureNames();
     // The picture on show now: ti_blank in the dark half of the connection-lost blink.
     QString shownIconName() const;
     QString currentToolTip() const;
@@ -192,9 +199,12 @@ public:
     // The reverse, for "Disable", the presenter's stop and the stop events; nothing without a
     // holder.
     void stopRemoteControl();
-    // Whether a presenter switch asked from the tray waits for its answer, and the candidate.
+    // Whether a presenter switch waits for its answer, and the candidate.
     bool isSwitchPending() const { return switchPending; }
     QString switchCandidateName() const { return candidateName; }
+    // A switch to that participant was asked (from the tray or elsewhere): icon and tool tip
+    // show it until it is finished.
+    void onSwitchPresenterAsked(const QString& candidate);
     // The answer came, the participant cannot present, or the switch state was cleared.
     void onSwitchPresenterFinished();
 
@@ -212,6 +222,7 @@ public:
     void checkConnectionLost();
     void blinkStep();
 
+    // The Recording and Lock Session entries show the recorder's and the session's state now.
     void updateRecordingState();
     void updateLockedState();
 
@@ -242,6 +253,7 @@ private:
     QAction* addAction(QMenu* menu, const char* name, const QString& text,
                        std::function<void()> run);
     void togglePanel(const QSharedPointer<Panel>& panel);
+    void setEntryChecked(const char* name, const std::function<bool()>& state);
     std::function<void()> hookCall(std::function<void()> Hooks::*member);
 
     Hooks hook;

@@ -2,11 +2,12 @@
 
 #include "runtime/log.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
-#include <QVariant>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <mutex>
 #include <set>
@@ -56,12 +57,26 @@ WaitingDialog::~WaitingDialog() {
     liveOverlays().erase(this);
 }
 
+void WaitingDialog::setClock(std::function<qint64()> monotonicMs) {
+    std::lock_guard<std::mutex> hold(mutex);
+    clock = std::move(monotonicMs);
+}
+
+qint64 WaitingDialog::nowMs() const {
+    if (clock)
+        return clock();
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+
 void WaitingDialog::showDialog(const QString& text, const QString& tag) {
     {
         std::lock_guard<std::mutex> hold(mutex);
-        Entry entry{tag, text, {}};
-        entry.age.start();
-        entries.append(entry);
+        entries.append(Entry{tag, text, nowMs()});
     }
     requestUpdate();
 }
@@ -105,7 +120,7 @@ void WaitingDialog::refresh() {
             return;
         }
         shownText = entries.last().text;
-        waited = entries.first().age.elapsed();
+        waited = nowMs() - entries.first().since;
     }
     label->setText(shownText);
     if (isVisible())

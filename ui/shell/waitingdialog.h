@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QList>
 #include <QString>
@@ -31,6 +30,10 @@ public:
     QString text() const;
     // How many entries are waiting to be released.
     int pendingCount() const;
+    // Monotonic milliseconds for the show delay; an empty function restores the system's clock.
+    // A test on its own clock calls checkDelay() where the delay timer would fire.
+    void setClock(std::function<qint64()> monotonicMs);
+    void checkDelay() { refresh(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,8 +43,10 @@ private:
     struct Entry {
         QString tag;
         QString text;
-        QElapsedTimer age;
+        // When it was asked for, on the overlay's clock.
+        qint64 since;
     };
+    qint64 nowMs() const;
 
     // GUI thread: brings the frame, its text and the delay timer in line with the entries.
     void refresh();
@@ -52,6 +57,7 @@ private:
     QString shownText;
     QLabel* label;
     QTimer delay;
+    std::function<qint64()> clock;
 };
 
 // Shows the controller's busy overlay while it lives; usable on any thread. Only logs while the

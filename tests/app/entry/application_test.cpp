@@ -3,8 +3,10 @@
 #include "app/application.h"
 #include "app/applicationclipboard.h"
 #include "app/applicationstate.h"
+#include "app/sessionworkerthread.h"
 #include "app/vesk.h"
 #include "runtime/exception.h"
+#include "tests/app/entry/entryapplication.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"
 #include "tests/support/logcapture.h"
@@ -28,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
@@ -166,6 +170,8 @@ TEST(EntryArguments, OnlyTheExactOptionHidesTheMainWindow) {
 }
 
 TEST_F(EntryTest, InitialisationShowsTheWindowAndTheJoinPanelAfterAPause) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     app().initialize();
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     EXPECT_TRUE(app().isInitialized());
@@ -175,7 +181,10 @@ TEST_F(EntryTest, InitialisationShowsTheWindowAndTheJoinPanelAfterAPause) {
     ASSERT_TRUE(join);
     EXPECT_FALSE(join->isVisible());
     runEventsFor(50);
-    EXPECT_FALSE(join->isVisible());
+    // Still hidden while the pause lasts (a coarse timer may fire 5 % early); a loaded machine
+    // may have spent the whole pause in the first turns of the event loop.
+    if (sinceStart.elapsed() < 95)
+        EXPECT_FALSE(join->isVisible());
     // Shown once the pause is over; the first turns of the event loop also apply the interface
     // language, which can take a while on a loaded machine.
     QElapsedTimer waited;
@@ -291,8 +300,9 @@ TEST_F(EntryTest, ExitRunsTheExitThreadAndLeavesTheInstallationInPlace) {
         QStringLiteral("AppExitThread::run SessionCommunicator Exit"),
         QStringLiteral("AppExitThread::run ProviderCommunicator Exit"),
         QStringLiteral("AppExitThread::run ViewerCommunicator Exit"),
-        QStringLiteral("AppExitThread::run CommThread Exit"),
         QStringLiteral("AppExitThread::run StopperThread Exit"),
+        QStringLiteral("AppExitThread::run CommThread Exit"),
+        QStringLiteral("AppExitThread::run SessionWorkerThread Exit"),
         QStringLiteral("WaitingDialogPrivate: Hide, Text: Exiting..., Sender AppExitThread::run"),
         QStringLiteral("Application::selfDestructMac Application Dir Path: ") +
             QCoreApplication::applicationDirPath(),
@@ -304,6 +314,26 @@ TEST_F(EntryTest, ExitRunsTheExitThreadAndLeavesTheInstallationInPlace) {
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(Vesk::Instance()->getSessionCommunicator().getState(), Thread::StateFinished);
     EXPECT_TRUE(QFile::exists(QCoreApplication::applicationFilePath()));
+}
+
+// The destructor releases the singletons controller first, the session worker's owner after it:
+// nothing the controller's own destructor asks for is made anew, and nothing is left behind.
+// In a process of its own, since it ends the application the other tests run in.
+TEST_F(EntryTest, DestroyingTheApplicationLeavesNoSingletonBehind) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            app().initialize();
+            serveEventsUntil([] { return false; }, 200);
+            const bool workerBefore = bool(SessionWorkerThreadController::existingInstance());
+            entryApplication().reset();
+            const bool left = SessionWorkerThreadController::existingInstance() ||
+                              Vesk::existingInstance() || MainWindow::exists();
+            std::fprintf(stderr, "worker before: %d, left behind: %d\n", workerBefore, left);
+            std::fflush(nullptr);
+            std::_Exit(workerBefore && !left ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "worker before: 1, left behind: 0");
 }
 
 TEST(EntrySelfDestruct, ABundleIsNamedButNothingIsRemoved) {
@@ -366,11 +396,10 @@ TEST_F(EntryTest, TheAccountsLogoReachesItsPanelAndTheLoungePictureItsDialog) {
     QSharedPointer<WaitingLoungeDialog> lounge = controller->getWaitingLoungeDialog();
     ASSERT_TRUE(lounge);
     const QString bin = controller->getConfigurationManager().getBinDir();
-    lounge->setPictureSource(bin, web.address(QStringLiteral("/lounge.png")));
-    lounge->setPicturePending(true);
-    controller->getCommThread()->requestDownload(web.address(QStringLiteral("/lounge.png")), 0);
-    EXPECT_TRUE(eventually([&] { return !lounge->isPicturePending(); }));
-    EXPECT_TRUE(lounge->hasImage());
+    lounge->setSessionInfo(QStringLiteral("<session><wl_url>%1</wl_url></session>")
+                               .arg(web.address(QStringLiteral("/lounge.png?1:a"))));
+    lounge->updateImage();
+    EXPECT_TRUE(eventually([&] { return !lounge->usesDefaultPicture(); }));
     EXPECT_TRUE(QFile::exists(bin + QStringLiteral("/wl_lounge.bin")));
 }
 

@@ -1,12 +1,17 @@
 // The entry tests run inside the program's own application object, as the program does; each
 // test is its own process under ctest.
-#include "app/application.h"
-#include "resources/resources.h"
 #include "platform/x11support.h"
+#include "resources/resources.h"
+#include "tests/app/entry/entryapplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+std::unique_ptr<Application>& entryApplication() {
+    static std::unique_ptr<Application> application;
+    return application;
+}
 
 int main(int argc, char** argv) {
     platform::initX11Threads();
@@ -18,6 +23,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
     Resources::init();
-    Application app(argc, argv);
-    return RUN_ALL_TESTS();
+    entryApplication() = std::make_unique<Application>(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    entryApplication().reset();
+    return result;
 }

@@ -1,18 +1,31 @@
 // The built program started as a user would: a home of its own, the connection log on, the
 // window hidden with "-asp"; it initialises, runs its threads and quits cleanly on SIGTERM.
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include "platform/cursorsource.h"
+#include "session/sessioncommands.h"
+#include "tests/support/notificationservice.h"
 #include "tests/support/toolprocess.h"
+#include "tests/support/traymenuservice.h"
+#include "tests/support/x11client.h"
+#include "tests/support/x11probewindow.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +84,14 @@ public:
         return again.exitStatus() == QProcess::NormalExit ? again.exitCode() : -1;
     }
 
-    // The settings with the web service at `url` for both addresses.
-    void pointAt(const QString& url) {
+    // The settings with the web service at `url` for both addresses, its host for the sign-up
+    // page and the update file (and further General entries, one "KEY=VALUE" line each).
+    void pointAt(const QString& url, const QByteArray& moreGeneral = QByteArray()) {
+        const QByteArray host = QUrl(url).adjusted(QUrl::RemovePath).toString().toUtf8();
         writeFile(configDir + QStringLiteral("/config.ini"),
                   "[General]\nAddressOfWebDb=" + url.toUtf8() + "\nAddressOfWebDb2=" +
-                      url.toUtf8() + "\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
+                      url.toUtf8() + "\nAddressOfSignUp=" + host + "\nAddressOfUpdates=" + host +
+                      "\n" + moreGeneral + "[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
     }
 
     // Every log file's text.
@@ -213,6 +229,8 @@ TEST_P(ProgramOnPlatform, StartsLogsItsInitialisationAndQuitsOnSigterm) {
         QStringLiteral("AppExitThread::run ProviderCommunicator Exit"),
         QStringLiteral("AppExitThread::run ViewerCommunicator Exit"),
         QStringLiteral("AppExitThread::run StopperThread Exit"),
+        QStringLiteral("AppExitThread::run CommThread Exit"),
+        QStringLiteral("AppExitThread::run SessionWorkerThread Exit"),
         QStringLiteral("AutoJoin file info removed: parameters.xml"),
     }));
     EXPECT_TRUE(lines.filter(QStringLiteral("Pandello+ 5.3.0 MAC [")).size() == 1);
@@ -250,6 +268,112 @@ TEST(ProgramLanguage, OnAGermanSystemAFreshHomeStoresAndAppliesGerman) {
     QFile settings(run.configDir + QStringLiteral("/config.ini"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("LANGUAGE=de\n"));
+}
+
+// The program presents on its own X server while a scripted viewer asks for the pointer: the
+// mouse information names the shape shown, and that shape's answer is the X server's pointer.
+TEST(ProgramPresenting, AnswersAViewersPointerRequestsWithTheXServersPointer) {
+    // The free account the program creates with is keyed by the partner access code.
+    const QByteArray accessCode("PROGRAMTEST00000001");
+    const QString partnerPassword = QString::fromLatin1(
+        QCryptographicHash::hash(accessCode, QCryptographicHash::Md5).toHex().toUpper());
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + partnerPassword});
+    const QString serviceLine = service.waitForLine(QStringLiteral("web service: "));
+    ASSERT_FALSE(serviceLine.isEmpty()) << service.output().toStdString();
+    const QByteArray url = serviceLine.section(QLatin1Char(' '), 2).toUtf8();
+
+    ProgramRun run(QStringLiteral("xcb"));
+    ProgramRun::writeFile(run.configDir + QStringLiteral("/config.ini"),
+                          "[General]\nAddressOfWebDb=" + url + "\nAddressOfWebDb2=" + url +
+                              "\nPartnerAccessCode=" + accessCode +
+                              "\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
+    run.start({QStringLiteral("-asp"), QStringLiteral("-c"), QStringLiteral("-s"),
+               QStringLiteral("314159265")});
+    const QString created = service.waitForLine(QStringLiteral("create "), 60000);
+    ASSERT_FALSE(created.isEmpty()) << run.logLines().join('\n').toStdString();
+    const QString key = created.section(QLatin1Char(' '), 1, 1);
+
+    QTemporaryDir pool;
+    ToolProcess viewer(QStringLiteral("pandello-sessionpeer"),
+                       {QStringLiteral("join"), QStringLiteral("--url"), QString::fromUtf8(url),
+                        QStringLiteral("--pool"), pool.path(), QStringLiteral("--key"), key,
+                        QStringLiteral("--name"), QStringLiteral("Ann")});
+    ASSERT_FALSE(viewer.waitForLine(QStringLiteral("JOINED"), 60000).isEmpty())
+        << viewer.output().toStdString();
+
+    // Mouse information: command, x and y (16 bits each), the shape id (32 bits), recent input.
+    viewer.send(QStringLiteral("control %1").arg(int(REQ_MOUSE_INFO) * 256 + 1, 4, 16, QLatin1Char('0')));
+    const QString info = viewer.waitForLine(
+        QStringLiteral("CONTROL %1").arg(int(RESP_MOUSE_INFO), 2, 16, QLatin1Char('0')), 60000);
+    ASSERT_FALSE(info.isEmpty()) << viewer.output().toStdString();
+    const QByteArray answer = QByteArray::fromHex(info.section(QLatin1Char(' '), 1).toLatin1());
+    ASSERT_EQ(answer.size(), 10);
+    const QByteArray shapeId = answer.mid(5, 4);
+    EXPECT_NE(shapeId, QByteArray(4, '\0'));
+
+    viewer.send(QStringLiteral("module %1 presenter %2")
+                    .arg(int(REQ_MOUSE_CURSOR))
+                    .arg(QString::fromLatin1(shapeId.toHex())));
+    const QString shapeLine =
+        viewer.waitForLine(QStringLiteral("SYSMODULE %1 ").arg(int(RESP_MOUSE_CURSOR)), 60000);
+    ASSERT_FALSE(shapeLine.isEmpty()) << viewer.output().toStdString();
+    const QByteArray reply = QByteArray::fromHex(shapeLine.section(QLatin1Char(' '), 3).toLatin1());
+    // The id, then kind (8 bits), width, height, hot spot x and y, byte count (16 bits each) and
+    // the pixels, each 0xAARRGGBB least significant byte first.
+    ASSERT_GE(reply.size(), 4 + 11);
+    EXPECT_EQ(reply.left(4), shapeId);
+    const auto word = [&reply](int at) {
+        return (int(uchar(reply[at])) << 8) | int(uchar(reply[at + 1]));
+    };
+    platform::CursorSource::Shape shown;
+    ASSERT_TRUE(platform::CursorSource::x11()->read(shown));
+    EXPECT_EQ(word(5), shown.width);
+    EXPECT_EQ(word(7), shown.height);
+    EXPECT_EQ(word(9), shown.hotX);
+    EXPECT_EQ(word(11), shown.hotY);
+    ASSERT_EQ(word(13), shown.width * shown.height * 4);
+    ASSERT_EQ(reply.size(), 4 + 11 + word(13));
+    std::vector<uint32_t> pixels(size_t(shown.width) * shown.height);
+    std::memcpy(pixels.data(), reply.constData() + 15, pixels.size() * 4);
+    EXPECT_EQ(pixels, shown.pixels);
+
+    viewer.send(QStringLiteral("quit"));
+    EXPECT_EQ(run.terminate(), 0) << run.logLines().join('\n').toStdString();
+}
+
+// The start-up update check asks the local service for its update file: the program's own
+// version is no news; a newer one sets the flag that removes the installation at quit, which
+// here only names the program's folder (it is no bundle).
+TEST(ProgramUpdateCheck, TheStartUpCheckReachesTheLocalService) {
+    const struct {
+        const char* served;
+        const char* outcome;
+        bool removalAsked;
+    } cases[] = {
+        {nullptr, "AutoUpdate: no new version (offered \"5.3.0\", own 5.3.0)", false},
+        {"5.3.1", "AutoUpdate: newer version 5.3.1 available (own 5.3.0)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        QStringList arguments;
+        if (c.served)
+            arguments << QStringLiteral("--update-version") << QString::fromLatin1(c.served);
+        ToolProcess service(QStringLiteral("pandello-localservice"), arguments);
+        const QString line = service.waitForLine(QStringLiteral("web service: "));
+        ASSERT_FALSE(line.isEmpty()) << service.output().toStdString();
+        ProgramRun run(QStringLiteral("offscreen"));
+        run.pointAt(line.section(QLatin1Char(' '), 2));
+        run.start({QStringLiteral("-asp")});
+        ASSERT_TRUE(run.waitForLine(QString::fromLatin1(c.outcome)))
+            << run.logLines().join('\n').toStdString();
+        EXPECT_EQ(run.terminate(), 0);
+        const QStringList lines = run.logLines();
+        EXPECT_EQ(lines.filter(QStringLiteral("AutoUpdate: ")).size(), 1);
+        EXPECT_EQ(lines.filter(QStringLiteral("Application::selfDestructMac")).size() > 0,
+                  c.removalAsked);
+        EXPECT_TRUE(QFile::exists(run.program));
+    }
 }
 
 // The local web service and session server of the tools, with a presenter in a session.
@@ -333,4 +457,246 @@ TEST_F(StartParameters, ASecondLaunchHandsItsAddressOverAndEnds) {
     EXPECT_FALSE(run.allLogs().contains("zebra4713"));
 }
 
+// Two programs on one X display against the local service, each with a home of its own, as a
+// user tries them: Anna creates from the command line and Bob joins; Anna gives Bob control from
+// her tray's menu (shown by a tray host on the session bus) and Bob's click in his viewer window
+// reaches a probe window on the shared screen; Anna quits with Ctrl+Q, which the service reports
+// as her leave at once and Bob hears of. Neither log has an ERROR line.
+class TwoPrograms : public ::testing::Test {
+protected:
+    // Deadlines are generous: two sanitized programs share a loaded machine.
+    static constexpr int kStepMs = 120000;
+
+    struct Window {
+        QString id;
+        QRect geometry;
+    };
+
+    static QString xdotool(const QStringList& arguments) {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(20000);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+    // The process's mapped top-level window of the largest area; no id when it has none.
+    static Window largestWindowOf(const QProcess& process) {
+        Window largest;
+        const QStringList ids =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--pid"), QString::number(process.processId())})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& id : ids) {
+            QMap<QString, int> values;
+            for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"),
+                                                QStringLiteral("--shell"), id})
+                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                values.insert(line.section(QLatin1Char('='), 0, 0),
+                              line.section(QLatin1Char('='), 1).toInt());
+            const QRect geometry(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                                 values.value(QStringLiteral("WIDTH")),
+                                 values.value(QStringLiteral("HEIGHT")));
+            if (geometry.width() * geometry.height() >
+                largest.geometry.width() * largest.geometry.height())
+                largest = Window{id, geometry};
+        }
+        return largest;
+    }
+    // Waits, serving this thread's events, until `done` holds.
+    static bool waitUntil(const std::function<bool()>& done, int ms = kStepMs) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > ms)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(50);
+        }
+        return true;
+    }
+    static bool logged(const ProgramRun& run, const QString& start) {
+        for (const QString& line : run.logLines())
+            if (line.startsWith(start))
+                return true;
+        return false;
+    }
+    static QStringList errorLines(const ProgramRun& run) {
+        QStringList errors;
+        for (const QByteArray& line : run.allLogs().split('\n'))
+            if (line.trimmed().startsWith("ERROR") || line.trimmed().startsWith("FATAL") ||
+                line.trimmed().startsWith("CRIT"))
+                errors << QString::fromUtf8(line);
+        return errors;
+    }
+    static bool near(QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
+               std::abs(qBlue(a) - qBlue(b)) < 40;
+    }
+};
+
+TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) {
+    OwnSessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
+    FakeStatusNotifierWatcher trayHost;
+    ASSERT_TRUE(trayHost.serveOn(bus.address));
+    // Until a user logs in the program speaks under the free account, whose password comes from
+    // the partner access code; the service knows it, as scripts/run arranges.
+    const QByteArray partnerCode("TWOPROGRAMS2026");
+    const QString freePassword = QString::fromLatin1(
+        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    const QString key = QStringLiteral("123456789");
+    // The update check asks the local service too, not a host of the outside world.
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\nAddressOfUpdates=" +
+                               url.section(QLatin1Char('/'), 0, 2).toUtf8() + "\n";
+    // Qt's D-Bus tray keeps some of its menu objects until the process ends.
+    const QString noLeakCheck =
+        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
+
+    ProgramRun anna(QStringLiteral("xcb"));
+    anna.pointAt(url, general);
+    anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    anna.start({QStringLiteral("-c"), QStringLiteral("-s"), key, QStringLiteral("-n"),
+                QStringLiteral("Anna")});
+    ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, kStepMs).isEmpty())
+        << service.output().toStdString() << anna.logLines().join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
+        << anna.logLines().join('\n').toStdString();
+
+    ProgramRun bob(QStringLiteral("xcb"));
+    bob.pointAt(url, general);
+    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
+    bob.start({QStringLiteral("-asp"), QStringLiteral("-s"), key, QStringLiteral("-n"),
+               QStringLiteral("Bob")});
+    const QString bobJoined = service.waitForLine(QStringLiteral("join 2 "), kStepMs);
+    ASSERT_EQ(bobJoined, QStringLiteral("join 2 Bob")) << service.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")); }))
+        << bob.logLines().join('\n').toStdString();
+
+    // Anna's tray: "Give Control" offers Bob, and picking him gives him control.
+    ASSERT_TRUE(waitUntil([&] { return !trayHost.registeredStatusNotifierItems().isEmpty(); }))
+        << "no tray icon on the bus";
+    TrayMenuClient tray(bus.address, trayHost.registeredStatusNotifierItems().first());
+    TrayMenuClient::Entry give;
+    ASSERT_TRUE(waitUntil([&] {
+        give = tray.find({QStringLiteral("Give Control"), QStringLiteral("Bob")});
+        return give.id >= 0 && give.enabled;
+    })) << anna.logLines().join('\n').toStdString();
+    const TrayMenuClient::Entry presenterTo =
+        tray.find({QStringLiteral("Switch Presenter"), QStringLiteral("Bob")});
+    EXPECT_TRUE(presenterTo.id >= 0 && presenterTo.enabled);
+    ASSERT_TRUE(tray.click(give.id));
+
+    // A probe beside Bob's viewer window; his click on its picture there lands on it.
+    Window viewer;
+    ASSERT_TRUE(waitUntil([&] {
+        viewer = largestWindowOf(bob.process);
+        return !viewer.id.isEmpty();
+    })) << "Bob's viewer window";
+    // Bob puts his viewer window on the right half of the screen, the probe goes on the left.
+    const QSize screen(1920, 1080);
+    const QRect right(960, 0, 960, 540);
+    xdotool({QStringLiteral("windowsize"), viewer.id, QString::number(right.width()),
+             QString::number(right.height())});
+    xdotool({QStringLiteral("windowmove"), viewer.id, QString::number(right.x()),
+             QString::number(right.y())});
+    ASSERT_TRUE(waitUntil([&] {
+        viewer = largestWindowOf(bob.process);
+        return viewer.geometry == right;
+    })) << viewer.geometry.x() << "," << viewer.geometry.y() << " " << viewer.geometry.width()
+        << "x" << viewer.geometry.height();
+    const QRect probeArea(40, 40, 320, 200);
+    const QRgb probeColour = 0x3060C0;
+    X11ProbeWindow probe(QString::fromLocal8Bit(qgetenv("DISPLAY")), probeArea, probeColour);
+    ASSERT_TRUE(probe.isShown());
+    // The viewer fits the shared screen into its window from its top left corner.
+    const double scale = std::min(double(viewer.geometry.width()) / screen.width(),
+                                  double(viewer.geometry.height()) / screen.height());
+    const QPoint target = viewer.geometry.topLeft() +
+                          QPoint(int(probeArea.center().x() * scale),
+                                 int(probeArea.center().y() * scale));
+    X11Client user;
+    ASSERT_TRUE(waitUntil([&] {
+        return near(user.grabScreen().pixel(target), probeColour);
+    })) << "the probe never showed in Bob's viewer";
+    // Until the grant has reached Bob's viewer his clicks stay his own.
+    ASSERT_TRUE(waitUntil([&] {
+        user.click(target.x(), target.y());
+        return waitUntil([&] { return !probe.clicks().isEmpty(); }, 3000);
+    })) << anna.logLines().join('\n').toStdString() << bob.logLines().join('\n').toStdString();
+    EXPECT_EQ(probe.clicks().first().button, 1u);
+
+    // Ctrl+Q in Anna's window: her leave reaches the service and Bob at once, not after the
+    // server's 30 s for a dropped connection.
+    const Window annaWindow = largestWindowOf(anna.process);
+    ASSERT_FALSE(annaWindow.id.isEmpty());
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), annaWindow.id});
+    QElapsedTimer clock;
+    clock.start();
+    user.type({QStringLiteral("Control_L")}, QStringLiteral("q"));
+    EXPECT_EQ(service.waitForLine(QStringLiteral("leave "), kStepMs), QStringLiteral("leave 1 Anna"))
+        << service.output().toStdString();
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_TRUE(anna.process.waitForFinished(kStepMs));
+    EXPECT_EQ(anna.process.exitCode(), 0);
+    EXPECT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onPartyLeft: 1 Anna")); }))
+        << bob.logLines().join('\n').toStdString();
+    EXPECT_TRUE(anna.logLines().contains(QStringLiteral("Vesk::leaveSessionForExit: left")))
+        << anna.logLines().join('\n').toStdString();
+    EXPECT_EQ(bob.terminate(), 0);
+
+    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+}
+
 } // namespace
+
+// A user types the presenter's key, a name and Return into the join form of the shown window
+// (the ninth digit moves the focus to the name, whose text the user selects and replaces); the
+// join reaches the session server under that name.
+TEST_F(StartParameters, TheJoinFormTypedIntoOnTheScreenJoinsUnderTheTypedName) {
+    ProgramRun run(QStringLiteral("xcb"));
+    run.pointAt(url);
+    run.start({});
+    ASSERT_TRUE(run.waitForLine(QStringLiteral("Application::initialize: done")))
+        << run.logLines().join('\n').toStdString();
+    // The form has the focus on its id field once the panel is shown.
+    QProcess find;
+    QString window;
+    QElapsedTimer clock;
+    clock.start();
+    while (window.isEmpty() && clock.elapsed() < 30000) {
+        find.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(run.process.processId())});
+        find.waitForFinished(10000);
+        window = QString::fromLatin1(find.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty())
+            QThread::msleep(200);
+    }
+    ASSERT_FALSE(window.isEmpty()) << "the main window is shown";
+    QThread::msleep(1500);
+    const QStringList steps[] = {
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window},
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), key},
+        {QStringLiteral("key"), QStringLiteral("ctrl+a")},
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("Ann")},
+        {QStringLiteral("key"), QStringLiteral("Return")},
+    };
+    for (const QStringList& step : steps)
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), step), 0) << step.join(' ').toStdString();
+    const QString joined = service.waitForLine(QStringLiteral("join "), 60000);
+    // The presenter's own join comes first.
+    QString viewer = joined;
+    while (!viewer.isEmpty() && !viewer.endsWith(QLatin1String(" Ann")))
+        viewer = service.waitForLine(QStringLiteral("join "), 60000);
+    EXPECT_TRUE(viewer.endsWith(QLatin1String(" Ann"))) << service.output().toStdString();
+    EXPECT_TRUE(run.waitForLine(QStringLiteral("WaitingDialogPrivate: Show, Text: Joining "
+                                               "session..., Sender SessionWorkerThread::onJoinSessionKey")))
+        << run.logLines().join('\n').toStdString();
+    EXPECT_EQ(run.terminate(), 0);
+}

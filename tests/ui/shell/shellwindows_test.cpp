@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -30,6 +32,15 @@ protected:
         MainWindow::setHooks({});
         MainWindow::Delete();
     }
+    // The overlay's show delay on the test's clock: `ms` pass, then the delay is looked at, as
+    // its timer would.
+    void pass(WaitingDialog& overlay, qint64 ms) {
+        runEventsFor(20);
+        nowMs += ms;
+        overlay.checkDelay();
+    }
+    std::atomic<qint64> nowMs{0};
+    std::function<qint64()> testClock = [this] { return nowMs.load(); };
 };
 
 
@@ -91,11 +102,12 @@ TEST_F(ShellTest, OverlayAskedForOnAWorkerThreadShowsAfterItsDelay) {
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     window->show();
     WaitingDialog overlay(window->centralWidget());
+    overlay.setClock(testClock);
     std::thread worker([&] { overlay.showDialog(QStringLiteral("Exiting..."), QStringLiteral("exit")); });
     worker.join();
-    runEventsFor(WaitingDialog::SHOW_DELAY_MS / 2);
+    pass(overlay, WaitingDialog::SHOW_DELAY_MS - 1);
     EXPECT_FALSE(overlay.isVisible());
-    runEventsFor(WaitingDialog::SHOW_DELAY_MS);
+    pass(overlay, 1);
     EXPECT_TRUE(overlay.isVisible());
     EXPECT_EQ(overlay.text(), QStringLiteral("Exiting..."));
     EXPECT_EQ(overlay.geometry(), window->centralWidget()->rect());
@@ -114,10 +126,11 @@ TEST_F(ShellTest, NestedWaitsOfOneTagKeepTheOuterOverlay) {
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     window->show();
     WaitingDialog overlay(window->centralWidget());
+    overlay.setClock(testClock);
     WaitingDialogPrivate::setOverlayLookup([&] { return &overlay; });
     auto outer = std::make_unique<WaitingDialogPrivate>(QStringLiteral("Connecting..."),
                                                         QStringLiteral("worker"));
-    runEventsFor(WaitingDialog::SHOW_DELAY_MS + 200);
+    pass(overlay, WaitingDialog::SHOW_DELAY_MS);
     ASSERT_TRUE(overlay.isVisible());
     {
         // The newest text shows; releasing it goes back to the outer one and keeps the frame.
@@ -167,13 +180,14 @@ TEST_F(ShellTest, AnOverlayAskedAgainAfterItsReleaseWaitsItsSecondAgain) {
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     window->show();
     WaitingDialog overlay(window->centralWidget());
+    overlay.setClock(testClock);
     overlay.showDialog(QStringLiteral("One"), QStringLiteral("a"));
-    runEventsFor(WaitingDialog::SHOW_DELAY_MS / 2);
+    pass(overlay, WaitingDialog::SHOW_DELAY_MS / 2);
     overlay.hideDialog(QStringLiteral("a"));
     overlay.showDialog(QStringLiteral("Two"), QStringLiteral("b"));
-    runEventsFor(WaitingDialog::SHOW_DELAY_MS / 2 + 100);
+    pass(overlay, WaitingDialog::SHOW_DELAY_MS / 2 + 100);
     EXPECT_FALSE(overlay.isVisible());
-    runEventsFor(WaitingDialog::SHOW_DELAY_MS / 2 + 100);
+    pass(overlay, WaitingDialog::SHOW_DELAY_MS / 2 - 100);
     EXPECT_TRUE(overlay.isVisible());
 }
 
@@ -181,13 +195,14 @@ TEST_F(ShellTest, ShortWaitsNeverShowTheOverlay) {
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     window->show();
     WaitingDialog overlay(window->centralWidget());
+    overlay.setClock(testClock);
     WaitingDialogPrivate::setOverlayLookup([&] { return &overlay; });
     LogCapture log;
     {
         WaitingDialogPrivate guard(QStringLiteral("Working"), QStringLiteral("test"));
-        runEventsFor(100);
+        pass(overlay, WaitingDialog::SHOW_DELAY_MS - 1);
     }
-    runEventsFor(WaitingDialog::SHOW_DELAY_MS + 200);
+    pass(overlay, WaitingDialog::SHOW_DELAY_MS);
     EXPECT_FALSE(overlay.isVisible());
     EXPECT_EQ(log.count(QStringLiteral("WaitingDialogPrivate: Show, Text: Working, Sender test")), 1);
     EXPECT_EQ(log.count(QStringLiteral("WaitingDialogPrivate: Hide, Text: Working, Sender test")), 1);

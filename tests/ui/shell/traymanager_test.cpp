@@ -7,6 +7,7 @@
 
 #include "model/participantinfo.h"
 #include "platform/desktopnotifier.h"
+#include "resources/resources.h"
 #include "ui/shell/traymanager.h"
 
 #include <QAction>
@@ -72,10 +73,20 @@ UserFeatures allRights(bool on) {
     return features;
 }
 
+// The picture the icon shows: one of the program's, and drawable at a panel's size.
+::testing::AssertionResult showsAPicture(const TrayManager& tray) {
+    const QIcon icon = tray.trayIcon()->icon();
+    if (icon.isNull() || icon.pixmap(22, 22).isNull())
+        return ::testing::AssertionFailure()
+               << "no picture behind " << tray.shownIconName().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 // The controller's side of the hooks: plain state the tests set, and every call recorded.
 class TrayTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Resources::init();
         TrayManager::Hooks hooks;
         hooks.sessionState = [this] { return state; };
         hooks.isConnecting = [this] { return connecting; };
@@ -452,16 +463,18 @@ TEST_F(TrayTest, IconsPerState) {
         bool paused;
         bool holder;
         int people;
+        bool switching;
         const char* icon;
     } cases[] = {
-        {"idle", 0, false, false, false, 0, "vesk_icon"},
-        {"joining", 0, true, false, false, 0, "ti_connecting"},
-        {"creating", 1, true, false, false, 1, "ti_connecting"},
-        {"presenting alone", 1, false, false, false, 1, "ti_active"},
-        {"with viewers", 1, false, false, false, 2, "ti_viewers"},
-        {"a viewer holds control", 1, false, false, true, 2, "ti_remote_control"},
-        {"paused", 1, false, true, true, 2, "ti_paused"},
-        {"viewing", 2, false, false, false, 2, "ti_viewer"},
+        {"idle", 0, false, false, false, 0, false, "vesk_icon"},
+        {"joining", 0, true, false, false, 0, false, "ti_connecting"},
+        {"creating", 1, true, false, false, 1, false, "ti_connecting"},
+        {"presenting alone", 1, false, false, false, 1, false, "ti_active"},
+        {"with viewers", 1, false, false, false, 2, false, "ti_viewers"},
+        {"a viewer holds control", 1, false, false, true, 2, false, "ti_remote_control"},
+        {"paused", 1, false, true, true, 2, false, "ti_paused"},
+        {"switching the presenter", 1, false, true, false, 2, true, "ti_switching_presenter"},
+        {"viewing", 2, false, false, false, 2, false, "ti_viewer"},
     };
     for (const auto& c : cases) {
         state = c.state;
@@ -472,16 +485,22 @@ TEST_F(TrayTest, IconsPerState) {
             people << person(i + 1, "P", i == 0);
         if (c.holder)
             people.last()->remoteControlStatus = true;
+        if (c.switching)
+            tray.onSwitchPresenterAsked(QStringLiteral("P"));
+        else
+            tray.onSwitchPresenterFinished();
         QSignalSpy refreshed(&tray, &TrayManager::iconAndTooltipRefreshed);
         // From another thread it arrives on the GUI thread.
         std::thread worker([this] { tray.setAppropriateIconAndTooltip(true); });
         worker.join();
         ASSERT_TRUE(refreshed.wait(10000)) << c.name;
         EXPECT_EQ(tray.currentIconName(), QString::fromLatin1(c.icon)) << c.name;
+        EXPECT_TRUE(showsAPicture(tray)) << c.name;
         EXPECT_EQ(refreshed.at(0).at(0).toBool(), c.state != 0);
         EXPECT_EQ(tray.trayIcon()->toolTip(),
-                  c.state ? QStringLiteral("Pandello+\nSession ID: 123-456-789")
-                          : QStringLiteral("Pandello+"));
+                  QStringLiteral("Pandello+") +
+                      (c.state ? QStringLiteral("\nSession ID: 123-456-789") : QString()) +
+                      (c.switching ? QStringLiteral("\nSwitching the presenter to P") : QString()));
     }
 }
 
@@ -659,9 +678,11 @@ TEST_F(TrayTest, TheConnectionLostSequenceOnTheTestClock) {
               QStringLiteral("Connection to the session was lost. Reconnecting..."));
     EXPECT_EQ(calls, QStringList({"overlay 1"}));
     QStringList icons{tray.shownIconName()};
+    EXPECT_TRUE(showsAPicture(tray));
     for (int i = 0; i < 5; ++i) {
         tray.blinkStep();
         icons << tray.shownIconName();
+        EXPECT_TRUE(showsAPicture(tray)) << "blink phase " << i;
     }
     EXPECT_EQ(phases, (QList<int>{1, 2, 3, 4, 1, 2}));
     EXPECT_EQ(icons, QStringList({"ti_blank", "ti_viewer", "ti_blank", "ti_viewer", "ti_blank",

@@ -1,0 +1,130 @@
+#pragma once
+
+// A controller's side for the in-session panels: session settings with every feature on, role
+// and state flags the test sets, and a record of every module message and operation asked for.
+
+#include "config/presenterfeatures.h"
+#include "config/sessionsettings.h"
+#include "config/userfeatures.h"
+#include "config/viewerfeatures.h"
+#include "model/participantsmanager.h"
+#include "resources/resources.h"
+#include "ui/session/sessionpanelshost.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/messageprompt.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class SessionPanelsFixture : public ::testing::Test {
+protected:
+    struct Sent {
+        int code;
+        int recipient;
+        QByteArray payload;
+        bool operator==(const Sent& other) const {
+            return code == other.code && recipient == other.recipient &&
+                   payload == other.payload;
+        }
+    };
+
+    void SetUp() override {
+        Resources::init();
+        MainWindow::Hooks hooks;
+        hooks.isSessionRunning = [this] { return sessionRunning; };
+        MainWindow::setHooks(hooks);
+        UserFeatures* user = settings.getUserFeatures();
+        user->setPauseEnabled(true);
+        user->setLockSessionEnabled(true);
+        user->setRecordingEnabled(true);
+        user->setChatEnabled(true);
+        installHost();
+    }
+    void TearDown() override {
+        SessionPanelsHost::install({});
+        MessagePrompt::setAnswerer({});
+        ParticipantsManager::participantsManager.clear();
+        MainWindow::Delete();
+        MainWindow::setHooks({});
+    }
+
+    void installHost() {
+        SessionPanelsHost host;
+        host.ownId = [this] { return own; };
+        host.sessionSettings = [this] { return &settings; };
+        host.isPresenterRole = [this] { return presenter; };
+        host.isViewerRole = [this] { return viewer; };
+        host.isOrganizer = [this] { return organizer; };
+        host.settingsConfirmed = [this] { return confirmed; };
+        host.groupChatEnabled = [this] { return groupChat; };
+        host.storeGroupChatEnabled = [this](bool allowed) { groupChat = allowed; };
+        host.isRecording = [this] { return recording; };
+        host.isPaused = [this] { return paused; };
+        host.isSessionLocked = [this] { return locked; };
+        host.isFitMode = [this] { return fit; };
+        host.zoom = [this](bool wanted, int x, int y) {
+            calls << QStringLiteral("zoom %1 %2 %3").arg(wanted).arg(x).arg(y);
+            if (screenReceived)
+                fit = wanted;
+        };
+        host.participantColor = [](int id) { return id == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0); };
+        host.sendModuleMessage = [this](unsigned char code, int recipient,
+                                        const unsigned char* bytes, int length) {
+            sent.append(Sent{code, recipient,
+                             QByteArray(reinterpret_cast<const char*>(bytes), length)});
+        };
+        host.pauseSession = [this] { calls << QStringLiteral("pause"); };
+        host.doRecording = [this] {
+            calls << QStringLiteral("record");
+            recording = !recording;
+        };
+        host.lockSession = [this] { calls << QStringLiteral("lock"); };
+        host.endSession = [this] { calls << QStringLiteral("end"); };
+        host.leaveSession = [this] { calls << QStringLiteral("leave"); };
+        host.updateLockedState = [this] { calls << QStringLiteral("lock state"); };
+        SessionPanelsHost::install(host);
+    }
+
+    // A participant of the list, with the chat right unless told otherwise.
+    static QSharedPointer<ParticipantInfo> listed(int id, const QString& name, bool canChat = true,
+                                                  bool isPresenter = false) {
+        auto participant = QSharedPointer<ParticipantInfo>::create(id, name);
+        participant->canChat = canChat;
+        participant->presenter = isPresenter;
+        ParticipantsManager::participantsManager.addParticipant(participant);
+        return participant;
+    }
+
+    QList<int> codesSent() const {
+        QList<int> codes;
+        for (const Sent& s : sent)
+            codes << s.code;
+        return codes;
+    }
+    QList<int> recipientsOf(int code) const {
+        QList<int> ids;
+        for (const Sent& s : sent)
+            if (s.code == code)
+                ids << s.recipient;
+        return ids;
+    }
+
+    SessionSettings settings;
+    bool sessionRunning = true;
+    int own = 1;
+    bool presenter = true;
+    bool viewer = false;
+    bool organizer = true;
+    bool confirmed = false;
+    bool groupChat = true;
+    bool recording = false;
+    bool paused = false;
+    bool locked = false;
+    bool fit = true;
+    bool screenReceived = true;
+    QList<Sent> sent;
+    QStringList calls;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// What the start pages and the waiting lounge ask of the controller; installed once by the
+// controller. Unset members do nothing (or answer empty, 0). GUI thread.
+struct StartPanelsHost {
+    // The controller's current screen name (the last join's, at start the stored display name).
+    std::function<QString()> screenName;
+    // The session password the controller holds for the next join.
+    std::function<QString()> sessionPassword;
+    // The application state: 0 while no session runs.
+    std::function<int()> applicationState;
+    std::function<void()> leaveSession;
+    // The end of this join is the user's, not a connection failure.
+    std::function<void()> clearConnectionFailure;
+    // Asks the web service for the waiting lounge's dial-in list (with the lounge's key and retry
+    // count).
+    std::function<void()> requestTelcoList;
+    // Queues a download of that address for the picture kind.
+    std::function<void(const QString& url, int kind)> requestDownload;
+    // The partner's web host, as "https://host" (no path).
+    std::function<QString()> partnerBaseAddress;
+    // Centres the widget on the primary screen along the axes asked for and keeps it on top.
+    std::function<void(QWidget* widget, bool horizontal, bool vertical)> centerWidget;
+
+    static void set(StartPanelsHost host);
+    static const StartPanelsHost& get();
+
+    // The calls of the pages: each does nothing while its member is unset.
+    static QString currentScreenName();
+    static QString currentSessionPassword();
+    static int currentApplicationState();
+    static void leave();
+    static void clearFailureOnCancel();
+    static void askTelcoList();
+    static void download(const QString& url, int kind);
+    static QString partnerAddress();
+    static void center(QWidget* widget, bool horizontal, bool vertical);
+
+    // A value label: bold, plain text (names from the network are never taken for markup).
+    static void setBoldLabelText(QLabel* label, const QString& text);
+};
