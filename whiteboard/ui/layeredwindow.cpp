@@ -289,13 +289,7 @@ void LayeredWindow::onPenWidthChanged(int width) {
 
 void LayeredWindow::onRightClickOrEscKey() {
     if (currentTool == GObject::TYPE_POINTER) {
-        setCursor(Qt::ArrowCursor);
-        if (presenterMode) {
-            setWash(0);
-        } else {
-            hide();
-            showWithViewer = false;
-        }
+        toolEnded();
         delete pointer;
         pointer = nullptr;
         currentTool = GObject::TYPE_NONE;
@@ -318,6 +312,11 @@ void LayeredWindow::onRightClickOrEscKey() {
     currentObject = nullptr;
     drawing = false;
     update(r);
+    toolEnded();
+    emit usedTool(0);
+}
+
+void LayeredWindow::toolEnded() {
     setCursor(Qt::ArrowCursor);
     if (presenterMode) {
         setWash(0);
@@ -325,7 +324,15 @@ void LayeredWindow::onRightClickOrEscKey() {
         hide();
         showWithViewer = false;
     }
-    emit usedTool(0);
+}
+
+bool LayeredWindow::fitFactors(double& fx, double& fy, int& offX, int& offY) {
+    fx = fy = 1.0;
+    offX = offY = 0;
+    if (!viewerWindow || !viewerWindow->isFitMode())
+        return false;
+    calcStretchFactors(fx, fy, offX, offY);
+    return fx > 0 && fy > 0;
 }
 
 bool LayeredWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -361,13 +368,10 @@ void LayeredWindow::mousePressEvent(QMouseEvent* e) {
         // The stroke shows as wide as the presenter will draw it, in this window's pixels.
         const int z = WhiteboardServices::getReceivedZoomPercent();
         int w = static_cast<int>(penWidth + (100 - z) * penWidth / -100.0 + 0.5);
-        if (viewerWindow && viewerWindow->isFitMode()) {
-            double fx = 1.0, fy = 1.0;
-            int offX = 0, offY = 0;
-            calcStretchFactors(fx, fy, offX, offY);
-            if (fx > 0)
-                w = static_cast<int>(w / fx + 0.5);
-        }
+        double fx, fy;
+        int offX, offY;
+        if (fitFactors(fx, fy, offX, offY))
+            w = static_cast<int>(w / fx + 0.5);
         currentObject->penWidth = w <= 0 ? 1 : w;
     }
     if (currentTool == GObject::TYPE_TEXT)
@@ -575,21 +579,18 @@ void LayeredWindow::setPointerCursor(bool on) {
             offSize = QSize(shrink(offSize.width()), shrink(offSize.height()));
             resized = true;
         }
-        if (viewerWindow && viewerWindow->isFitMode()) {
-            double fx = 1.0, fy = 1.0;
-            int offX = 0, offY = 0;
-            calcStretchFactors(fx, fy, offX, offY);
-            if (fx > 0 && fy > 0) {
-                const auto stretch = [fx, fy](QSize s) {
-                    return QSize(std::max(1, static_cast<int>(s.width() / fx)),
-                                 std::max(1, static_cast<int>(s.height() / fy)));
-                };
-                onPicture = onPicture.scaled(stretch(onSize), Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation);
-                offPicture = offPicture.scaled(stretch(offSize), Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
-                resized = false;
-            }
+        double fx, fy;
+        int offX, offY;
+        if (fitFactors(fx, fy, offX, offY)) {
+            const auto stretch = [fx, fy](QSize s) {
+                return QSize(std::max(1, static_cast<int>(s.width() / fx)),
+                             std::max(1, static_cast<int>(s.height() / fy)));
+            };
+            onPicture = onPicture.scaled(stretch(onSize), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+            offPicture = offPicture.scaled(stretch(offSize), Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation);
+            resized = false;
         }
         if (resized) {
             onPicture = onPicture.scaled(onSize.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
@@ -614,10 +615,10 @@ void LayeredWindow::updatePresenterId() {
 void LayeredWindow::toSharedScreen(GObject& object) {
     if (!viewerWindow)
         return;
+    double fx, fy;
+    int offX, offY;
     if (viewerWindow->isFitMode()) {
-        double fx = 1.0, fy = 1.0;
-        int offX = 0, offY = 0;
-        calcStretchFactors(fx, fy, offX, offY);
+        fitFactors(fx, fy, offX, offY);
         object.stretchCoords(fx, fy, offX, offY);
     } else {
         viewerWindow->calcDrawOffset();

@@ -124,6 +124,11 @@ private:
     void initLayeredWndPresenter();
     void initLayeredWndViewer();
     void createGObject();
+    // Arrow cursor; presenter: no wash; viewer: hidden until a tool is chosen again.
+    void toolEnded();
+    // The stretch factors when the viewer window is in fit mode (false otherwise, or without
+    // usable factors); 1.0 and 0 offsets when false.
+    bool fitFactors(double& fx, double& fy, int& offX, int& offY);
     // The wash's opacity; in presenter mode without a wash the overlay lets clicks through.
     void setWash(double opacity);
     // The main picture (or, while a pointer shows, the main picture with the pointer on it) to
