@@ -2,6 +2,7 @@
 // /tmp/pandello-file-transfer-dialog.png, and the file-transfer panel's widget with files to send,
 // recipients and two transfer rows (one participant receiving from us and sending to us, one
 // only receiving) to /tmp/pandello-file-transfer-panel.png.
+#include "app/application.h"
 #include "filetransfer/ui/filetransferrqdialog.h"
 #include "filetransfer/ui/filetransferwidget.h"
 #include "model/participantsmanager.h"
@@ -10,6 +11,7 @@
 #include "tools/driver/driverstep.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -35,6 +37,11 @@ void progress(FileTransferWidget& widget, const char* slot, int user, const char
 
 void run() {
     Resources::init();
+    // The program's style and style sheet, so the pictures show what the program shows.
+    Application::applyStyle();
+    QFile sheet(QStringLiteral(":/app.qtcss"));
+    sheet.open(QIODevice::ReadOnly);
+    qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
     QTemporaryDir home;
     FileTransferServices services;
     services.ownId = [] { return 1; };
@@ -79,6 +86,7 @@ void run() {
     save(widget, "/tmp/pandello-file-transfer-panel.png");
     widget.hide();
     ParticipantsManager::participantsManager.clear();
+    qApp->setStyleSheet(QString());
 }
 
 DriverStep step("94-file-transfer", run);
