@@ -10,11 +10,11 @@
 #include "tests/support/recordingvalidator.h"
 #include "ui/shell/mainwindow.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -85,10 +85,10 @@ TEST_F(VeskConnectionTest, CredentialQuestionReachesTheDialogOnTheGuiThreadAndTh
     bool domainShown = true;
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
         dialogThread = QThread::currentThreadId();
-        shownText = d.findChild<QLabel*>(QStringLiteral("m_lblText"))->text();
+        shownText = d.findChild<QLabel*>(QStringLiteral("m_lblProxyInfo"))->text();
         domainShown = d.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))->isVisibleTo(&d);
-        type(d, "m_editUsername", QStringLiteral("ann"));
-        type(d, "m_editPassword", QStringLiteral("s3cret"));
+        type(d, "m_editProxyUsername", QStringLiteral("ann"));
+        type(d, "m_editProxyPassword", QStringLiteral("s3cret"));
         press(d, "m_btnOk");
     });
     const Asked asked = askFromWorker(QStringLiteral("proxy.test"), 3128, false);
@@ -107,7 +107,7 @@ TEST_F(VeskConnectionTest, CancelledQuestionAnswersEmptyAndAnNtlmQuestionShowsTh
     bool domainShown = false;
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
         domainShown = d.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))->isVisibleTo(&d);
-        type(d, "m_editUsername", QStringLiteral("typed"));
+        type(d, "m_editProxyUsername", QStringLiteral("typed"));
         press(d, "m_btnCancel");
     });
     const Asked asked = askFromWorker(QStringLiteral("ntlm.test"), 8080, true);
@@ -119,8 +119,8 @@ TEST_F(VeskConnectionTest, CancelledQuestionAnswersEmptyAndAnNtlmQuestionShowsTh
 
 TEST_F(VeskConnectionTest, AnswersFollowTheCopyRuleWithinTheAskersSize) {
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
-        type(d, "m_editUsername", QString::fromUtf8("J\xc3\xbcrgen"));
-        type(d, "m_editPassword", QStringLiteral("abcdefgh"));
+        type(d, "m_editProxyUsername", QString::fromUtf8("J\xc3\xbcrgen"));
+        type(d, "m_editProxyPassword", QStringLiteral("abcdefgh"));
         type(d, "m_editDomain", QStringLiteral("DOM"));
         press(d, "m_btnOk");
     });
@@ -135,9 +135,10 @@ TEST_F(VeskConnectionTest, TwoAskersGetOneQuestionEachInTurn) {
     QStringList texts;
     int answers = 0;
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
-        texts.append(d.findChild<QLabel*>(QStringLiteral("m_lblText"))->text());
+        texts.append(d.findChild<QLabel*>(QStringLiteral("m_lblProxyInfo"))->text());
         ++answers;
-        type(d, "m_editUsername", QStringLiteral("user%1").arg(answers));
+        type(d, "m_editProxyUsername", QStringLiteral("user%1").arg(answers));
+        type(d, "m_editProxyPassword", QStringLiteral("pw"));
         press(d, "m_btnOk");
     });
     QByteArray first, second;
@@ -169,7 +170,8 @@ TEST_F(VeskConnectionTest, QuittingAnswersAQuestionEmptyAndWakesAWaitingAsker) {
     // The first question's dialog stays open; the quit answers both askers.
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
         ++shown;
-        type(d, "m_editUsername", QStringLiteral("late"));
+        type(d, "m_editProxyUsername", QStringLiteral("late"));
+        type(d, "m_editProxyPassword", QStringLiteral("pw"));
         QTimer::singleShot(150, [this] { controller->onMenuExit(); });
         QTimer::singleShot(400, &d, [&d] { press(d, "m_btnOk"); });
     });
@@ -291,9 +293,11 @@ TEST_F(VeskConnectionTest, OkInTheFailureDialogStoresTheChoiceAndTriesAgain) {
     };
     QSignalSpy cleared(controller.data(), &Vesk::clearProxyBlacklists);
     DialogUser user(QStringLiteral("ConnectionFailureNotificationDialog"), [&](QDialog& d) {
-        d.findChild<QRadioButton*>(QStringLiteral("m_rbManual"))->setChecked(true);
-        type(d, "m_editHost", QStringLiteral("chosen"));
-        d.findChild<QSpinBox*>(QStringLiteral("m_sbPort"))->setValue(3128);
+        d.findChild<QRadioButton*>(QStringLiteral("m_radioButtonUseManualProxy"))
+            ->setChecked(true);
+        d.findChild<QComboBox*>(QStringLiteral("m_comboProxyType"))->setCurrentIndex(2);
+        type(d, "m_editProxyAddress", QStringLiteral("chosen"));
+        type(d, "m_editProxyPort", QStringLiteral("3128"));
         press(d, "m_btnOk");
     });
     controller->setProxySettingsForCommunicator();
