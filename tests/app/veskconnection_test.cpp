@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -80,6 +82,7 @@ TEST_F(VeskConnectionTest, CredentialQuestionReachesTheDialogOnTheGuiThreadAndTh
     ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(
         ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, QStringLiteral("proxy.test"), 3128, QString(),
         QString(), QString(), QString()));
+    LogCapture log;
     Qt::HANDLE dialogThread = nullptr;
     QString shownText;
     bool domainShown = true;
@@ -87,20 +90,25 @@ TEST_F(VeskConnectionTest, CredentialQuestionReachesTheDialogOnTheGuiThreadAndTh
         dialogThread = QThread::currentThreadId();
         shownText = d.findChild<QLabel*>(QStringLiteral("m_lblProxyInfo"))->text();
         domainShown = d.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))->isVisibleTo(&d);
-        type(d, "m_editProxyUsername", QStringLiteral("ann"));
+        type(d, "m_editProxyUsername", QStringLiteral("annika7"));
         type(d, "m_editProxyPassword", QStringLiteral("s3cret"));
         press(d, "m_btnOk");
     });
     const Asked asked = askFromWorker(QStringLiteral("proxy.test"), 3128, false);
-    EXPECT_EQ(asked.user, "ann");
+    EXPECT_EQ(asked.user, "annika7");
     EXPECT_EQ(asked.password, "s3cret");
     EXPECT_EQ(user.shown(), 1);
     EXPECT_EQ(dialogThread, QThread::currentThreadId());
     EXPECT_TRUE(shownText.contains(QStringLiteral("proxy.test : 3128")));
     EXPECT_FALSE(domainShown);
     const QSharedPointer<ProxyInfo> stored = ProxyManager::Instance()->m_configurationsPool.first();
-    EXPECT_EQ(stored->name, QStringLiteral("ann"));
+    EXPECT_EQ(stored->name, QStringLiteral("annika7"));
     EXPECT_EQ(stored->password, QStringLiteral("s3cret"));
+    // Neither the typed user name nor the password reaches a log line.
+    for (const QString& line : log.messages()) {
+        EXPECT_FALSE(line.contains(QLatin1String("annika7"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("s3cret"))) << line.toStdString();
+    }
 }
 
 TEST_F(VeskConnectionTest, CancelledQuestionAnswersEmptyAndAnNtlmQuestionShowsTheDomain) {
@@ -308,6 +316,56 @@ TEST_F(VeskConnectionTest, OkInTheFailureDialogStoresTheChoiceAndTriesAgain) {
     EXPECT_EQ(stored->source, ProxyInfo::PS_MANUAL);
     EXPECT_EQ(stored->host, QStringLiteral("chosen"));
     EXPECT_EQ(stored->port, 3128);
+}
+
+// Only OK writes: its write raises the store's proxy flag and the validator's blacklists are
+// cleared before the dialog's result comes back; the controller shows the dialog centred and on
+// top.
+TEST_F(VeskConnectionTest, OnlyOkInTheFailureDialogWritesAndClearsTheBlacklists) {
+    const struct {
+        const char* name;
+        std::function<void(QDialog&)> act;
+        int result;
+        bool written;
+    } cases[] = {
+        {"OK with automatic detection", [](QDialog& d) { press(d, "m_btnOk"); }, 1, true},
+        {"OK with a proxy of the user's",
+         [](QDialog& d) {
+             d.findChild<QRadioButton*>(QStringLiteral("m_radioButtonUseManualProxy"))
+                 ->setChecked(true);
+             type(d, "m_editProxyAddress", QStringLiteral("typed.test"));
+             type(d, "m_editProxyPort", QStringLiteral("8080"));
+             press(d, "m_btnOk");
+         },
+         1, true},
+        {"Cancel", [](QDialog& d) { press(d, "m_btnCancel"); }, 0, false},
+        {"closing", [](QDialog& d) { d.close(); }, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().onClearFlagIsProxySettingsChanged();
+        LogCapture log;
+        bool onTop = false;
+        int x = -1;
+        int expectedX = -2;
+        DialogUser user(QStringLiteral("ConnectionFailureNotificationDialog"), [&](QDialog& d) {
+            onTop = d.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            x = d.x();
+            expectedX = Vesk::centeredPosition(QGuiApplication::primaryScreen()->availableGeometry(),
+                                               QSize(298, 660), d.pos(), true, true)
+                            .x();
+            c.act(d);
+        });
+        EXPECT_EQ(controller->showConnectionFailureDialog(), c.result);
+        EXPECT_EQ(user.shown(), 1);
+        EXPECT_TRUE(onTop);
+        EXPECT_EQ(x, expectedX);
+        EXPECT_EQ(log.contains(QStringLiteral("ProxyValidate::onClearProxyBlacklists()")),
+                  c.written);
+        EXPECT_EQ(store().isFlagIsProxySettingsChanged(), c.written);
+    }
+    EXPECT_EQ(store().getProxyInfo()->host, QStringLiteral("typed.test"));
+    EXPECT_EQ(store().getProxyInfo()->port, 8080);
 }
 
 TEST_F(VeskConnectionTest, DetectionForARequest) {
