@@ -1,6 +1,7 @@
 // Renders the dialogs of the connection handling to PNG files under /tmp: the connection-failure
-// dialog with automatic detection marked as failed, the proxy credential question for an NTLM
-// proxy (the domain row shown), and the free-account question after a refused account.
+// dialog with automatic detection and then a proxy of the user's marked as failed, the proxy
+// credential question for an NTLM proxy (the domain row shown), and the free-account question
+// after a refused account.
 #include "app/application.h"
 #include "config/configurationmanager.h"
 #include "resources/resources.h"
@@ -44,6 +45,17 @@ void run() {
         // Nothing stored yet: automatic detection is the option that failed.
         ConnectionFailureNotificationDialog failure(settings, nullptr);
         render(failure, "/tmp/pandello-connection-failure.png");
+    }
+    {
+        // A proxy of the user's own that failed: its fields are open for another try.
+        using AP = ConfigurationManager::ApplicationSettings;
+        const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
+        settings.setAppSetting(AP::ITEM_WEB_PROXY_TYPE, 1, group);
+        settings.setAppSetting(AP::ITEM_WEB_PROXY_SOURCE, 3, group);
+        settings.setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("proxy.example.com"), group);
+        settings.setAppSetting(AP::ITEM_WEB_PROXY_PORT, QStringLiteral("3128"), group);
+        ConnectionFailureNotificationDialog failure(settings, nullptr);
+        render(failure, "/tmp/pandello-connection-failure-manual.png");
     }
     {
         ProxyAuthenticationRequestDialog credentials(

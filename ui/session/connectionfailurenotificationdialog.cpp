@@ -366,6 +366,27 @@ void ConnectionFailureNotificationDialog::retranslate() {
     m_lblDescription->setText(description);
 
     m_comboProxyType->setItemText(0, tr("No Proxy"));
+    fitTitle();
+}
+
+void ConnectionFailureNotificationDialog::fitTitle() {
+    // The form's design height holds the title in the designer's font; another font or a longer
+    // translation would cut its last lines off.
+    // Measured in the font the style sheet gives it, not the one it was built with.
+    ensurePolished();
+    const int designHeight = m_lblTitle->height() - titleGrowth;
+    const int needed = m_lblTitle->heightForWidth(m_lblTitle->width());
+    const int freeBelow = height() - (m_lblDescription->y() + m_lblDescription->height()) +
+                          titleGrowth;
+    const int growth = qBound(0, needed - designHeight, qMax(0, freeBelow));
+    if (growth == titleGrowth)
+        return;
+    const int by = growth - titleGrowth;
+    for (QWidget* widget : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (widget != m_lblTitle)
+            widget->move(widget->x(), widget->y() + by);
+    m_lblTitle->resize(m_lblTitle->width(), designHeight + growth);
+    titleGrowth = growth;
 }
 
 void ConnectionFailureNotificationDialog::changeEvent(QEvent* event) {

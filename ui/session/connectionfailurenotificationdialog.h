@@ -59,6 +59,9 @@ private:
     QList<QWidget*> manualProxyWidgets() const;
     // The help site's page at `path`, with the interface language appended.
     QString helpAddress(const QString& path) const;
+    // Grows the title to hold its whole text, moving the rest of the form down into the free
+    // band at the bottom, as far as that goes.
+    void fitTitle();
 
     ConfigurationManager& settings;
     QLabel* m_lblTitle;
@@ -83,4 +86,6 @@ private:
     QLabel* m_lblErrUseScriptProxy;
     QLabel* m_lblErrUseManualProxy;
     QButtonGroup* options;
+    // How far fitTitle has moved the form below the title.
+    int titleGrowth = 0;
 };

@@ -168,9 +168,20 @@ TEST_F(FailureDialogTest, TheFormHasItsFixedSizeAndTheManualOptionInTheScriptsPl
     ConnectionFailureNotificationDialog d(settings, nullptr);
     EXPECT_EQ(d.size(), QSize(298, 660));
     EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    // The title grows as far as its text needs, into the free band at the form's bottom (77
+    // pixels), and what lies below it moves down by as much.
+    QLabel* title = child<QLabel>(d, "m_lblTitle");
+    const int growth = title->height() - 221;
+    EXPECT_EQ(growth, qBound(0, title->heightForWidth(281) - 221, 77));
+    EXPECT_EQ(title->geometry(), QRect(10, 10, 281, 221 + growth));
+    EXPECT_EQ(child<QRadioButton>(d, "m_radioButtonUseAutomaticProxy")->geometry(),
+              QRect(10, 233 + growth, 271, 18));
     EXPECT_EQ(child<QRadioButton>(d, "m_radioButtonUseManualProxy")->geometry(),
-              QRect(10, 273, 271, 18));
-    EXPECT_EQ(child<QPushButton>(d, "m_btnOk")->geometry(), QRect(60, 402, 101, 25));
+              QRect(10, 273 + growth, 271, 18));
+    EXPECT_EQ(child<QPushButton>(d, "m_btnOk")->geometry(), QRect(60, 402 + growth, 101, 25));
+    QLabel* description = child<QLabel>(d, "m_lblDescription");
+    EXPECT_EQ(description->geometry(), QRect(10, 432 + growth, 271, 151));
+    EXPECT_LE(description->geometry().bottom(), 660);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Pandello+"));
     // The combo's items and the type each stands for.
     QComboBox* types = child<QComboBox>(d, "m_comboProxyType");
