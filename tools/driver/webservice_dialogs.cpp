@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-
 namespace {
 
 void render(QDialog& dialog, const char* path) {

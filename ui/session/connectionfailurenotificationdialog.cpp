@@ -54,37 +54,9 @@ int comboIndexOfType(int type) {
     }
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    return label;
-}
-
-QCustomLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* edit = new QCustomLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(geometry);
-    return edit;
-}
-
-QRadioButton* makeRadio(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* radio = new QRadioButton(parent);
-    radio->setObjectName(QLatin1String(name));
-    radio->setGeometry(geometry);
-    return radio;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
 // A right-aligned field label.
 QLabel* makeFieldLabel(QWidget* parent, const char* name, const QRect& geometry) {
-    QLabel* label = makeLabel(parent, name, geometry);
+    QLabel* label = placeNew<QLabel>(parent, name, geometry);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setWordWrap(true);
     return label;
@@ -92,7 +64,7 @@ QLabel* makeFieldLabel(QWidget* parent, const char* name, const QRect& geometry)
 
 // The red "!" before a failed option.
 QLabel* makeExclamation(QWidget* parent, const char* name, const QRect& geometry) {
-    QLabel* label = makeLabel(parent, name, geometry);
+    QLabel* label = placeNew<QLabel>(parent, name, geometry);
     QFont font = label->font();
     font.setPointSize(12);
     font.setWeight(75);
@@ -104,7 +76,7 @@ QLabel* makeExclamation(QWidget* parent, const char* name, const QRect& geometry
 
 // The red line under a failed option.
 QLabel* makeFailure(QWidget* parent, const char* name, const QRect& geometry) {
-    QLabel* label = makeLabel(parent, name, geometry);
+    QLabel* label = placeNew<QLabel>(parent, name, geometry);
     label->setStyleSheet(QStringLiteral("color:red"));
     label->setWordWrap(true);
     return label;
@@ -113,7 +85,7 @@ QLabel* makeFailure(QWidget* parent, const char* name, const QRect& geometry) {
 // A rich-text label whose links open in the browser.
 QLabel* makeLinkText(QWidget* parent, const char* name, const QRect& geometry,
                      Qt::Alignment alignment) {
-    QLabel* label = makeLabel(parent, name, geometry);
+    QLabel* label = placeNew<QLabel>(parent, name, geometry);
     label->setTextFormat(Qt::RichText);
     label->setAlignment(alignment);
     label->setWordWrap(true);
@@ -160,31 +132,30 @@ void ConnectionFailureNotificationDialog::setupUi() {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ConnectionFailureNotificationDialog"));
     resize(kFormWidth, kFormHeight);
-    m_lblTitle = makeLinkText(this, "m_lblTitle", QRect(10, 10, 281, 221),
-                              Qt::AlignLeft | Qt::AlignTop);
+    m_lblTitle =
+        makeLinkText(this, "m_lblTitle", QRect(10, 10, 281, 221), Qt::AlignLeft | Qt::AlignTop);
     m_lblProxyAddress = makeFieldLabel(this, "m_lblProxyAddress", QRect(10, 362, 101, 25));
     m_lblProxyPort = makeFieldLabel(this, "m_lblProxyPort", QRect(10, 390, 101, 25));
-    m_editProxyAddress = makeEdit(this, "m_editProxyAddress", QRect(119, 364, 161, 20));
+    m_editProxyAddress =
+        placeNew<QCustomLineEdit>(this, "m_editProxyAddress", QRect(119, 364, 161, 20));
     m_editProxyAddress->setInputMethodHints(Qt::ImhUrlCharactersOnly);
-    m_editProxyPort = makeEdit(this, "m_editProxyPort", QRect(120, 392, 71, 20));
+    m_editProxyPort = placeNew<QCustomLineEdit>(this, "m_editProxyPort", QRect(120, 392, 71, 20));
     m_editProxyPort->setInputMethodHints(Qt::ImhPreferNumbers);
-    m_btnOk = makeButton(this, "m_btnOk", QRect(60, 470, 101, 25));
+    m_btnOk = placeNew<QPushButton>(this, "m_btnOk", QRect(60, 470, 101, 25));
     m_lblDescription = makeLinkText(this, "m_lblDescription", QRect(10, 500, 271, 151),
                                     Qt::AlignLeft | Qt::AlignBottom);
     m_lblProxyType = makeFieldLabel(this, "m_lblProxyType", QRect(10, 418, 101, 25));
-    m_comboProxyType = new QComboBox(this);
-    m_comboProxyType->setObjectName(QStringLiteral("m_comboProxyType"));
-    m_comboProxyType->setGeometry(120, 420, 161, 22);
+    m_comboProxyType = placeNew<QComboBox>(this, "m_comboProxyType", QRect(120, 420, 161, 22));
     m_radioButtonUseScriptProxy =
-        makeRadio(this, "m_radioButtonUseScriptProxy", QRect(10, 273, 271, 18));
+        placeNew<QRadioButton>(this, "m_radioButtonUseScriptProxy", QRect(10, 273, 271, 18));
     m_lblScript = makeFieldLabel(this, "m_lblScript", QRect(11, 293, 101, 25));
-    m_editScript = makeEdit(this, "m_editScript", QRect(120, 295, 161, 20));
+    m_editScript = placeNew<QCustomLineEdit>(this, "m_editScript", QRect(120, 295, 161, 20));
     m_editScript->setInputMethodHints(Qt::ImhUrlCharactersOnly);
     m_radioButtonUseManualProxy =
-        makeRadio(this, "m_radioButtonUseManualProxy", QRect(10, 341, 271, 18));
-    m_btnCancel = makeButton(this, "m_btnCancel", QRect(180, 470, 101, 25));
+        placeNew<QRadioButton>(this, "m_radioButtonUseManualProxy", QRect(10, 341, 271, 18));
+    m_btnCancel = placeNew<QPushButton>(this, "m_btnCancel", QRect(180, 470, 101, 25));
     m_radioButtonUseAutomaticProxy =
-        makeRadio(this, "m_radioButtonUseAutomaticProxy", QRect(10, 233, 271, 18));
+        placeNew<QRadioButton>(this, "m_radioButtonUseAutomaticProxy", QRect(10, 233, 271, 18));
     m_lblExlamationUseManualProxy =
         makeExclamation(this, "m_lblExlamationUseManualProxy", QRect(0, 341, 10, 18));
     m_lblExlamationUseScriptProxy =
@@ -236,8 +207,8 @@ void ConnectionFailureNotificationDialog::retranslateUi() {
     for (QLabel* mark : {m_lblExlamationUseManualProxy, m_lblExlamationUseScriptProxy,
                          m_lblExlamationUseAutomaticProxy})
         mark->setText(tr("!"));
-    for (QLabel* failure : {m_lblErrUseAutomaticProxy, m_lblErrUseScriptProxy,
-                            m_lblErrUseManualProxy})
+    for (QLabel* failure :
+         {m_lblErrUseAutomaticProxy, m_lblErrUseScriptProxy, m_lblErrUseManualProxy})
         failure->setText(tr("This option has failed. Please try a different one."));
 }
 
@@ -275,10 +246,15 @@ void ConnectionFailureNotificationDialog::initProxyInfo() {
         field->setEnabled(false);
     m_lblScript->setEnabled(false);
     m_editScript->setEnabled(false);
-    const QList<QWidget*> hidden = {
-        m_lblErrUseAutomaticProxy,       m_lblErrUseScriptProxy,        m_lblErrUseManualProxy,
-        m_lblExlamationUseManualProxy,   m_lblExlamationUseScriptProxy, m_lblExlamationUseAutomaticProxy,
-        m_radioButtonUseScriptProxy,     m_lblScript,                   m_editScript};
+    const QList<QWidget*> hidden = {m_lblErrUseAutomaticProxy,
+                                    m_lblErrUseScriptProxy,
+                                    m_lblErrUseManualProxy,
+                                    m_lblExlamationUseManualProxy,
+                                    m_lblExlamationUseScriptProxy,
+                                    m_lblExlamationUseAutomaticProxy,
+                                    m_radioButtonUseScriptProxy,
+                                    m_lblScript,
+                                    m_editScript};
     for (QWidget* widget : hidden)
         widget->setVisible(false);
 
@@ -299,10 +275,13 @@ void ConnectionFailureNotificationDialog::initProxyInfo() {
         source = type >= ProxyInfo::PT_HTTPS && type <= ProxyInfo::PT_HTTP_WEB
                      ? ProxyInfo::PS_MANUAL
                      : ProxyInfo::PS_AUTO;
-    m_editProxyAddress->setText(settings.getAppSettingString(AP::ITEM_WEB_PROXY_HOST, QString(), group));
-    m_editProxyPort->setText(settings.getAppSettingString(AP::ITEM_WEB_PROXY_PORT, QString(), group));
+    m_editProxyAddress->setText(
+        settings.getAppSettingString(AP::ITEM_WEB_PROXY_HOST, QString(), group));
+    m_editProxyPort->setText(
+        settings.getAppSettingString(AP::ITEM_WEB_PROXY_PORT, QString(), group));
     m_comboProxyType->setCurrentIndex(comboIndexOfType(type));
-    m_editScript->setText(settings.getAppSettingString(AP::ITEM_WEB_PROXY_SCRIPT, QString(), group));
+    m_editScript->setText(
+        settings.getAppSettingString(AP::ITEM_WEB_PROXY_SCRIPT, QString(), group));
     setProxySource(static_cast<ProxyInfo::ProxySource>(source));
 }
 
@@ -376,8 +355,8 @@ void ConnectionFailureNotificationDialog::fitTitle() {
     ensurePolished();
     const int designHeight = m_lblTitle->height() - titleGrowth;
     const int needed = m_lblTitle->heightForWidth(m_lblTitle->width());
-    const int freeBelow = height() - (m_lblDescription->y() + m_lblDescription->height()) +
-                          titleGrowth;
+    const int freeBelow =
+        height() - (m_lblDescription->y() + m_lblDescription->height()) + titleGrowth;
     const int growth = qBound(0, needed - designHeight, qMax(0, freeBelow));
     if (growth == titleGrowth)
         return;

@@ -16,26 +16,10 @@ constexpr int kFormHeight = 301;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
+    auto* label = placeNew<QLabel>(parent, name, geometry);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
     return label;
-}
-
-QCustomLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* edit = new QCustomLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(geometry);
-    return edit;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    return button;
 }
 
 } // namespace
@@ -71,24 +55,25 @@ void ProxyAuthenticationRequestDialog::setupUi() {
     m_lblTitle->setWordWrap(true);
     m_lblProxyInfo = makeLabel(this, "m_lblProxyInfo", QRect(10, 50, 290, 16));
     m_lblProxyInfo->setText(QStringLiteral("_proxy_ip_port_"));
-    m_lblDescription = makeLabel(this, "m_lblDescription", QRect(10, 80, 290, 81),
-                                 Qt::AlignLeft | Qt::AlignTop);
+    m_lblDescription =
+        makeLabel(this, "m_lblDescription", QRect(10, 80, 290, 81), Qt::AlignLeft | Qt::AlignTop);
     m_lblDescription->setWordWrap(true);
     m_lblProxyUsername = makeLabel(this, "m_lblProxyUsername", QRect(10, 172, 110, 16),
                                    Qt::AlignRight | Qt::AlignVCenter);
     m_lblProxyPassword = makeLabel(this, "m_lblProxyPassword", QRect(10, 200, 110, 16),
                                    Qt::AlignRight | Qt::AlignVCenter);
-    m_editProxyUsername = makeEdit(this, "m_editProxyUsername", QRect(130, 170, 150, 20));
-    m_editProxyPassword = makeEdit(this, "m_editProxyPassword", QRect(130, 198, 150, 20));
+    m_editProxyUsername =
+        placeNew<QCustomLineEdit>(this, "m_editProxyUsername", QRect(130, 170, 150, 20));
+    m_editProxyPassword =
+        placeNew<QCustomLineEdit>(this, "m_editProxyPassword", QRect(130, 198, 150, 20));
     m_editProxyPassword->setEchoMode(QLineEdit::Password);
-    m_btnOk = makeButton(this, "m_btnOk", QRect(100, 266, 81, 23));
-    m_btnCancel = makeButton(this, "m_btnCancel", QRect(190, 266, 81, 23));
-    m_lblDomain = makeLabel(this, "m_lblDomain", QRect(10, 228, 110, 16),
-                            Qt::AlignRight | Qt::AlignVCenter);
-    m_editDomain = makeEdit(this, "m_editDomain", QRect(130, 226, 150, 20));
-    m_lblErrorEmptyUsernamePassword =
-        makeLabel(this, "m_lblErrorEmptyUsernamePassword", QRect(10, 250, 290, 16),
-                  Qt::AlignCenter);
+    m_btnOk = placeNew<QPushButton>(this, "m_btnOk", QRect(100, 266, 81, 23));
+    m_btnCancel = placeNew<QPushButton>(this, "m_btnCancel", QRect(190, 266, 81, 23));
+    m_lblDomain =
+        makeLabel(this, "m_lblDomain", QRect(10, 228, 110, 16), Qt::AlignRight | Qt::AlignVCenter);
+    m_editDomain = placeNew<QCustomLineEdit>(this, "m_editDomain", QRect(130, 226, 150, 20));
+    m_lblErrorEmptyUsernamePassword = makeLabel(this, "m_lblErrorEmptyUsernamePassword",
+                                                QRect(10, 250, 290, 16), Qt::AlignCenter);
     m_lblErrorEmptyUsernamePassword->setStyleSheet(QStringLiteral("color:red"));
     setTabOrder(m_editProxyUsername, m_editProxyPassword);
     setTabOrder(m_editProxyPassword, m_editDomain);
@@ -111,10 +96,10 @@ void ProxyAuthenticationRequestDialog::retranslate() {
 }
 
 void ProxyAuthenticationRequestDialog::setupObjectsWithScaleFactorDPI() {
-    scaleFixedForm(this, {m_btnCancel, m_btnOk, m_editDomain, m_editProxyPassword,
-                          m_editProxyUsername, m_lblDescription, m_lblDomain, m_lblProxyInfo,
-                          m_lblProxyPassword, m_lblProxyUsername, m_lblTitle,
-                          m_lblErrorEmptyUsernamePassword});
+    scaleFixedForm(this,
+                   {m_btnCancel, m_btnOk, m_editDomain, m_editProxyPassword, m_editProxyUsername,
+                    m_lblDescription, m_lblDomain, m_lblProxyInfo, m_lblProxyPassword,
+                    m_lblProxyUsername, m_lblTitle, m_lblErrorEmptyUsernamePassword});
 }
 
 QString ProxyAuthenticationRequestDialog::getUsername() const {

@@ -65,8 +65,7 @@ protected:
                                                           AP::GROUP_LAST_CONFIG_SETTINGS);
         return lines;
     }
-    template <typename T>
-    static T* child(QWidget& dialog, const char* name) {
+    template <typename T> static T* child(QWidget& dialog, const char* name) {
         T* found = dialog.findChild<T*>(QLatin1String(name));
         EXPECT_TRUE(found) << name;
         return found;
@@ -101,7 +100,8 @@ QStringList marksShown(QWidget& d) {
         {"manual", "m_lblExlamationUseManualProxy", "m_lblErrUseManualProxy"},
     };
     for (const auto& m : marks) {
-        const bool exclamation = d.findChild<QLabel*>(QLatin1String(m.exclamation))->isVisibleTo(&d);
+        const bool exclamation =
+            d.findChild<QLabel*>(QLatin1String(m.exclamation))->isVisibleTo(&d);
         const bool failure = d.findChild<QLabel*>(QLatin1String(m.failure))->isVisibleTo(&d);
         EXPECT_EQ(exclamation, failure) << m.option;
         if (exclamation)
@@ -122,24 +122,66 @@ TEST_F(FailureDialogTest, TheStoredSettingsChooseOptionMarksFieldsAndType) {
         const char* port;
     } cases[] = {
         {"nothing stored", {}, "automatic", {"automatic"}, false, "No Proxy", "", ""},
-        {"web proxy type without a source", {4, {}, "web.test", "8080"}, "manual", {"manual"},
-         true, "HTTP", "web.test", "8080"},
-        {"direct type without a source", {0, {}}, "automatic", {"automatic"}, false, "No Proxy",
-         "", ""},
+        {"web proxy type without a source",
+         {4, {}, "web.test", "8080"},
+         "manual",
+         {"manual"},
+         true,
+         "HTTP",
+         "web.test",
+         "8080"},
+        {"direct type without a source",
+         {0, {}},
+         "automatic",
+         {"automatic"},
+         false,
+         "No Proxy",
+         "",
+         ""},
         {"socks5 type without a source", {3, {}}, "manual", {"manual"}, true, "SOCKS5", "", ""},
-        {"automatic source", {1, 0, "kept.test", "1"}, "automatic", {"automatic"}, false,
-         "HTTPS", "kept.test", "1"},
-        {"operating system's settings", {{}, 2}, "automatic", {"automatic"}, false, "No Proxy",
-         "", ""},
+        {"automatic source",
+         {1, 0, "kept.test", "1"},
+         "automatic",
+         {"automatic"},
+         false,
+         "HTTPS",
+         "kept.test",
+         "1"},
+        {"operating system's settings",
+         {{}, 2},
+         "automatic",
+         {"automatic"},
+         false,
+         "No Proxy",
+         "",
+         ""},
         // The hidden script option is checked: neither visible one, the manual fields stay off,
         // and no mark stands beside an option that did not fail.
-        {"script source", {{}, 1, {}, {}, "http://pac.test/p.pac"}, "", {}, false, "No Proxy", "",
+        {"script source",
+         {{}, 1, {}, {}, "http://pac.test/p.pac"},
+         "",
+         {},
+         false,
+         "No Proxy",
+         "",
          ""},
-        {"manual https", {1, 3, "p.test", "3128"}, "manual", {"manual"}, true, "HTTPS", "p.test",
+        {"manual https",
+         {1, 3, "p.test", "3128"},
+         "manual",
+         {"manual"},
+         true,
+         "HTTPS",
+         "p.test",
          "3128"},
         {"manual socks4", {2, 3}, "manual", {"manual"}, true, "SOCKS4", "", ""},
-        {"manual tunnel type", {5, 3, "t.test", "80"}, "manual", {"manual"}, true, "No Proxy",
-         "t.test", "80"},
+        {"manual tunnel type",
+         {5, 3, "t.test", "80"},
+         "manual",
+         {"manual"},
+         true,
+         "No Proxy",
+         "t.test",
+         "80"},
         {"manual automatic type", {6, 3}, "manual", {"manual"}, true, "No Proxy", "", ""},
         {"unknown source", {1, 9}, "manual", {"manual"}, true, "HTTPS", "", ""},
     };
@@ -198,42 +240,57 @@ TEST_F(FailureDialogTest, OkWritesTheChosenOptionAndAnnouncesIt) {
         std::function<void(QDialog&)> choose;
         QStringList expected;
     } cases[] = {
-        {"manual without a proxy", {}, [](QDialog& d) {
+        {"manual without a proxy",
+         {},
+         [](QDialog& d) {
              child<QRadioButton>(d, "m_radioButtonUseManualProxy")->setChecked(true);
              child<QLineEdit>(d, "m_editProxyAddress")->setText(QStringLiteral(" typed.test "));
              child<QLineEdit>(d, "m_editProxyPort")->setText(QStringLiteral("81"));
          },
          {"WEB_PROXY_HOST= typed.test ", "WEB_PROXY_PORT=81", "WEB_PROXY_SOURCE=3",
           "WEB_PROXY_TYPE=0"}},
-        {"manual http with an empty port", {}, [](QDialog& d) {
+        {"manual http with an empty port",
+         {},
+         [](QDialog& d) {
              child<QRadioButton>(d, "m_radioButtonUseManualProxy")->setChecked(true);
              child<QComboBox>(d, "m_comboProxyType")->setCurrentIndex(1);
              child<QLineEdit>(d, "m_editProxyAddress")->setText(QStringLiteral("h"));
          },
          {"WEB_PROXY_HOST=h", "WEB_PROXY_PORT=", "WEB_PROXY_SOURCE=3", "WEB_PROXY_TYPE=4"}},
-        {"manual https", {}, [](QDialog& d) {
+        {"manual https",
+         {},
+         [](QDialog& d) {
              child<QRadioButton>(d, "m_radioButtonUseManualProxy")->setChecked(true);
              child<QComboBox>(d, "m_comboProxyType")->setCurrentIndex(2);
          },
          {"WEB_PROXY_HOST=", "WEB_PROXY_PORT=", "WEB_PROXY_SOURCE=3", "WEB_PROXY_TYPE=1"}},
-        {"manual socks4 over a stored one", {2, 3, "s.test", "1080"}, [](QDialog&) {},
+        {"manual socks4 over a stored one",
+         {2, 3, "s.test", "1080"},
+         [](QDialog&) {},
          {"WEB_PROXY_HOST=s.test", "WEB_PROXY_PORT=1080", "WEB_PROXY_SOURCE=3",
           "WEB_PROXY_TYPE=2"}},
-        {"manual socks5", {}, [](QDialog& d) {
+        {"manual socks5",
+         {},
+         [](QDialog& d) {
              child<QRadioButton>(d, "m_radioButtonUseManualProxy")->setChecked(true);
              child<QComboBox>(d, "m_comboProxyType")->setCurrentIndex(4);
          },
          {"WEB_PROXY_HOST=", "WEB_PROXY_PORT=", "WEB_PROXY_SOURCE=3", "WEB_PROXY_TYPE=3"}},
-        {"a stored tunnel type becomes no proxy", {5, 3, "t.test", "80"}, [](QDialog&) {},
-         {"WEB_PROXY_HOST=t.test", "WEB_PROXY_PORT=80", "WEB_PROXY_SOURCE=3",
-          "WEB_PROXY_TYPE=0"}},
-        {"automatic keeps type, host and port", {1, 3, "kept.test", "3128"}, [](QDialog& d) {
+        {"a stored tunnel type becomes no proxy",
+         {5, 3, "t.test", "80"},
+         [](QDialog&) {},
+         {"WEB_PROXY_HOST=t.test", "WEB_PROXY_PORT=80", "WEB_PROXY_SOURCE=3", "WEB_PROXY_TYPE=0"}},
+        {"automatic keeps type, host and port",
+         {1, 3, "kept.test", "3128"},
+         [](QDialog& d) {
              child<QRadioButton>(d, "m_radioButtonUseAutomaticProxy")->setChecked(true);
          },
          {"WEB_PROXY_HOST=kept.test", "WEB_PROXY_PORT=3128", "WEB_PROXY_SOURCE=0",
           "WEB_PROXY_TYPE=1"}},
-        {"a stored script stays the choice", {{}, 1, {}, {}, "http://pac.test/p.pac"},
-         [](QDialog&) {}, {"WEB_PROXY_SCRIPT=http://pac.test/p.pac", "WEB_PROXY_SOURCE=1"}},
+        {"a stored script stays the choice",
+         {{}, 1, {}, {}, "http://pac.test/p.pac"},
+         [](QDialog&) {},
+         {"WEB_PROXY_SCRIPT=http://pac.test/p.pac", "WEB_PROXY_SOURCE=1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,8 +345,8 @@ TEST_F(FailureDialogTest, ThePortFieldTakesOneTo65535OrNothing) {
         const char* typed;
         const char* kept;
     } cases[] = {
-        {"0", ""}, {"65536", "6553"}, {"65535", "65535"}, {"1", "1"},
-        {"-1", "1"}, {"8a0", "80"}, {"080", "80"},
+        {"0", ""},   {"65536", "6553"}, {"65535", "65535"}, {"1", "1"},
+        {"-1", "1"}, {"8a0", "80"},     {"080", "80"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -344,8 +401,8 @@ TEST_F(FailureDialogTest, TheLinksCarryTheLanguageAndTheShortLayoutOnlyWhereName
         bool shortTitle;
         bool shortDescription;
     } cases[] = {
-        {"en", false, false}, {"ru", true, true},   {"da", true, false}, {"nl", true, false},
-        {"de", true, false},  {"el", true, false},  {"fr", false, false},
+        {"en", false, false}, {"ru", true, true},  {"da", true, false},  {"nl", true, false},
+        {"de", true, false},  {"el", true, false}, {"fr", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -358,10 +415,11 @@ TEST_F(FailureDialogTest, TheLinksCarryTheLanguageAndTheShortLayoutOnlyWhereName
         const QString support =
             QStringLiteral("http://help.test/jump/support?uilang=%1").arg(c.language);
         const QString link = QStringLiteral("<a href=\"%1\">%1</a>").arg(firewalls);
-        EXPECT_EQ(title, c.shortTitle
-                             ? QStringLiteral("Pandello+ T.<br/>%1<br/><a href=\"x\">x</a>").arg(link)
-                             : QStringLiteral("Pandello+ T.<br><br>%1<br/><br/><a href=\"x\">x</a>")
-                                   .arg(link));
+        EXPECT_EQ(
+            title,
+            c.shortTitle
+                ? QStringLiteral("Pandello+ T.<br/>%1<br/><a href=\"x\">x</a>").arg(link)
+                : QStringLiteral("Pandello+ T.<br><br>%1<br/><br/><a href=\"x\">x</a>").arg(link));
         EXPECT_TRUE(description.contains(QStringLiteral("<a href=\"%1\">%1</a>").arg(support)));
         EXPECT_TRUE(description.startsWith(QStringLiteral("Pandello+ D.")));
         EXPECT_EQ(description.contains(QLatin1String("<br/><br/><a")), !c.shortDescription);

@@ -50,8 +50,8 @@ TEST_F(CredentialDialogTest, TheProxysTypeAndTheDomainQuestionDecideTheFields) {
         bool passwordEnabled;
         bool domainEnabled;
     } cases[] = {
-        {1, true, true, true},   {1, false, true, true},  {2, true, false, false},
-        {2, false, false, false}, {3, true, true, false},  {3, false, true, false},
+        {1, true, true, true},    {1, false, true, true}, {2, true, false, false},
+        {2, false, false, false}, {3, true, true, false}, {3, false, true, false},
         {4, true, true, true},
     };
     for (const auto& c : cases) {
@@ -85,10 +85,15 @@ TEST_F(CredentialDialogTest, OkNeedsAUserNameAndAPasswordAndSaysSo) {
         const char* password;
         bool accepted;
     } cases[] = {
-        {1, "ann", "s3cret", true}, {1, "ann", "", false}, {1, "", "s3cret", false},
-        {1, "", "", false},         {3, "ann", "", false}, {3, "ann", "pw", true},
+        {1, "ann", "s3cret", true},
+        {1, "ann", "", false},
+        {1, "", "s3cret", false},
+        {1, "", "", false},
+        {3, "ann", "", false},
+        {3, "ann", "pw", true},
         // A SOCKS4 proxy takes no password: its field is off, the user name is enough.
-        {2, "ann", "", true},       {2, "", "", false},
+        {2, "ann", "", true},
+        {2, "", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " '" << c.user << "' '" << c.password << "'");
