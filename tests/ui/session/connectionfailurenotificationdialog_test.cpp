@@ -234,62 +234,75 @@ TEST_F(FailureDialogTest, TheFormHasItsFixedSizeAndTheManualOptionInTheScriptsPl
 }
 
 TEST_F(FailureDialogTest, OkWritesTheChosenOptionAndAnnouncesIt) {
+    // What the user changes before OK: the option's radio button, the combo's item, the address
+    // and the port; null (or -1) leaves it as the stored settings filled it.
     const struct {
         const char* name;
         Stored stored;
-        std::function<void(QDialog&)> choose;
+        const char* option;
+        int combo;
+        const char* address;
+        const char* port;
         QStringList expected;
     } cases[] = {
         {"manual without a proxy",
          {},
-         [](QDialog& d) {
-             child<QRadioButton>(d, "m_radioButtonUseManualProxy")->setChecked(true);
-             child<QLineEdit>(d, "m_editProxyAddress")->setText(QStringLiteral(" typed.test "));
-             child<QLineEdit>(d, "m_editProxyPort")->setText(QStringLiteral("81"));
-         },
+         "m_radioButtonUseManualProxy",
+         -1,
+         " typed.test ",
+         "81",
          {"WEB_PROXY_HOST= typed.test ", "WEB_PROXY_PORT=81", "WEB_PROXY_SOURCE=3",
           "WEB_PROXY_TYPE=0"}},
         {"manual http with an empty port",
          {},
-         [](QDialog& d) {
-             child<QRadioButton>(d, "m_radioButtonUseManualProxy")->setChecked(true);
-             child<QComboBox>(d, "m_comboProxyType")->setCurrentIndex(1);
-             child<QLineEdit>(d, "m_editProxyAddress")->setText(QStringLiteral("h"));
-         },
+         "m_radioButtonUseManualProxy",
+         1,
+         "h",
+         nullptr,
          {"WEB_PROXY_HOST=h", "WEB_PROXY_PORT=", "WEB_PROXY_SOURCE=3", "WEB_PROXY_TYPE=4"}},
         {"manual https",
          {},
-         [](QDialog& d) {
-             child<QRadioButton>(d, "m_radioButtonUseManualProxy")->setChecked(true);
-             child<QComboBox>(d, "m_comboProxyType")->setCurrentIndex(2);
-         },
+         "m_radioButtonUseManualProxy",
+         2,
+         nullptr,
+         nullptr,
          {"WEB_PROXY_HOST=", "WEB_PROXY_PORT=", "WEB_PROXY_SOURCE=3", "WEB_PROXY_TYPE=1"}},
         {"manual socks4 over a stored one",
          {2, 3, "s.test", "1080"},
-         [](QDialog&) {},
+         nullptr,
+         -1,
+         nullptr,
+         nullptr,
          {"WEB_PROXY_HOST=s.test", "WEB_PROXY_PORT=1080", "WEB_PROXY_SOURCE=3",
           "WEB_PROXY_TYPE=2"}},
         {"manual socks5",
          {},
-         [](QDialog& d) {
-             child<QRadioButton>(d, "m_radioButtonUseManualProxy")->setChecked(true);
-             child<QComboBox>(d, "m_comboProxyType")->setCurrentIndex(4);
-         },
+         "m_radioButtonUseManualProxy",
+         4,
+         nullptr,
+         nullptr,
          {"WEB_PROXY_HOST=", "WEB_PROXY_PORT=", "WEB_PROXY_SOURCE=3", "WEB_PROXY_TYPE=3"}},
         {"a stored tunnel type becomes no proxy",
          {5, 3, "t.test", "80"},
-         [](QDialog&) {},
+         nullptr,
+         -1,
+         nullptr,
+         nullptr,
          {"WEB_PROXY_HOST=t.test", "WEB_PROXY_PORT=80", "WEB_PROXY_SOURCE=3", "WEB_PROXY_TYPE=0"}},
         {"automatic keeps type, host and port",
          {1, 3, "kept.test", "3128"},
-         [](QDialog& d) {
-             child<QRadioButton>(d, "m_radioButtonUseAutomaticProxy")->setChecked(true);
-         },
+         "m_radioButtonUseAutomaticProxy",
+         -1,
+         nullptr,
+         nullptr,
          {"WEB_PROXY_HOST=kept.test", "WEB_PROXY_PORT=3128", "WEB_PROXY_SOURCE=0",
           "WEB_PROXY_TYPE=1"}},
         {"a stored script stays the choice",
          {{}, 1, {}, {}, "http://pac.test/p.pac"},
-         [](QDialog&) {},
+         nullptr,
+         -1,
+         nullptr,
+         nullptr,
          {"WEB_PROXY_SCRIPT=http://pac.test/p.pac", "WEB_PROXY_SOURCE=1"}},
     };
     for (const auto& c : cases) {
@@ -305,7 +318,14 @@ TEST_F(FailureDialogTest, OkWritesTheChosenOptionAndAnnouncesIt) {
             flagAtAnnouncement = fresh.isFlagIsProxySettingsChanged();
         });
         MessagePrompt::setDialogHook([&](QDialog& shown) {
-            c.choose(shown);
+            if (c.option)
+                child<QRadioButton>(shown, c.option)->setChecked(true);
+            if (c.combo >= 0)
+                child<QComboBox>(shown, "m_comboProxyType")->setCurrentIndex(c.combo);
+            if (c.address)
+                child<QLineEdit>(shown, "m_editProxyAddress")->setText(QLatin1String(c.address));
+            if (c.port)
+                child<QLineEdit>(shown, "m_editProxyPort")->setText(QLatin1String(c.port));
             press(shown, "m_btnOk");
         });
         EXPECT_EQ(MessagePrompt::run(dialog), QDialog::Accepted);
