@@ -2,6 +2,8 @@
 // a manually given proxy on a port where nothing listens (the notice shows), then with the
 // automatic choice picked from the source list. Both rendered to PNG files under /tmp.
 #include "app/vesk.h"
+#include "tests/support/catalogueservice.h"
+#include "tests/support/fakewebservice.h"
 #include "tests/support/loopback.h"
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"
@@ -10,6 +12,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSettings>
 
 #include <cstdio>
 
@@ -20,14 +23,24 @@ using AP = ConfigurationManager::ApplicationSettings;
 void run() {
     QTemporaryDir home;
     QSharedPointer<MainWindow> window = drivershell::startProgramShell(home);
+    FakeWebService web;
+    CatalogueService catalogue{web};
     QSharedPointer<Vesk> controller = Vesk::Instance();
     ConfigurationManager& store = controller->getConfigurationManager();
+    {
+        QSettings file(store.getSettingsFilePath(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("AddressOfWebDb"), web.url());
+        file.setValue(QStringLiteral("AddressOfWebDb2"), web.url());
+        file.setValue(QStringLiteral("AddressOfUpdates"), web.address(QString()));
+        file.setValue(QStringLiteral("APPLICATION_SETTINGS/LANGUAGE"), QStringLiteral("en"));
+    }
     const QString group = AP::GROUP_LAST_CONFIG_SETTINGS;
     store.setAppSetting(AP::ITEM_WEB_PROXY_SOURCE, 3, group);
     store.setAppSetting(AP::ITEM_WEB_PROXY_TYPE, 4, group);
     store.setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("127.0.0.1"), group);
     store.setAppSetting(AP::ITEM_WEB_PROXY_PORT,
                         QString::number(closedLoopbackPort().getPort()), group);
+    controller->initialize();
     window->show();
     QSharedPointer<Panel> panel = window->getPanel(Panel::PanelID::Settings);
     if (!panel) {
