@@ -8,6 +8,7 @@
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"
 #include "ui/settings/settingspanel.h"
+#include "ui/shell/messageprompt.h"
 #include "ui/shell/qcustomcombobox.h"
 
 #include <QLabel>
@@ -40,6 +41,9 @@ void run() {
     store.setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("127.0.0.1"), group);
     store.setAppSetting(AP::ITEM_WEB_PROXY_PORT,
                         QString::number(closedLoopbackPort().getPort()), group);
+    // The web service is reached through the stored proxy, which does not answer: the question
+    // that follows is left unanswered, as a user closing it would.
+    MessagePrompt::setDialogHook([](QDialog& dialog) { dialog.reject(); });
     controller->initialize();
     window->show();
     QSharedPointer<Panel> panel = window->getPanel(Panel::PanelID::Settings);
@@ -47,6 +51,7 @@ void run() {
         std::printf("the main window has no settings panel\n");
         return;
     }
+    drivershell::runEventsFor(1500);
     window->updatePanelsDependencyAction(panel);
     auto* notice = window->findChild<QLabel*>(QStringLiteral("m_lblErrManual"));
     for (int i = 0; i < 50 && notice && notice->isHidden(); ++i)
@@ -60,6 +65,7 @@ void run() {
     drivershell::runEventsFor(500);
     drivershell::save(*window, "/tmp/pandello-settings-automatic.png");
 
+    MessagePrompt::setDialogHook({});
     controller->stopCommunicatorThreads(true);
     controller.clear();
     window.clear();
