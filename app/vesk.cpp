@@ -149,6 +149,12 @@ Vesk::Vesk()
             names.append(entry.displayName);
         return names;
     };
+    settings.languageCodes = [this] {
+        QStringList codes;
+        for (const TranslationData& entry : translations)
+            codes.append(entry.code);
+        return codes;
+    };
     settings.currentLanguageIndex = [this] { return getCurrentLanguageIndex(); };
     settings.setLanguage = [this](int index) { setLanguage(index); };
     settings.storeLanguage = [this](int index) {
@@ -158,6 +164,12 @@ Vesk::Vesk()
                                            translations[index].code, QString());
         TextTemplates::Instance()->setCurrentLanguage(translations[index].code);
     };
+    settings.createConnectionLog = [this](bool on) { createConnectionLog(on); };
+    settings.setPauseText = [this](const QString& text) { setPauseText(text); };
+    settings.buildVersion = [this] { return getBuildVersion(); };
+    settings.applicationState = [] { return static_cast<int>(ApplicationState::Instance()->getState()); };
+    settings.isPlausibleIPv4 = [](const QString& text) { return isPlausibleIPv4(text); };
+    settings.isAeroAvailable = [this] { return aeroManager.isAeroAvailable(); };
     SettingsWidget::setServices(settings);
     sessionSettingsTimer = new QTimer(this);
     sessionSettingsTimer->setSingleShot(true);
