@@ -32,6 +32,7 @@
 #include "ui/start/startpanelshost.h"
 #include "ui/start/waitingloungedialog.h"
 #include "voice/audioclient.h"
+#include "voice/ui/voiceservices.h"
 #include "webservice/commthread.h"
 
 #include <QCoreApplication>
@@ -158,6 +159,11 @@ Vesk::Vesk()
         TextTemplates::Instance()->setCurrentLanguage(translations[index].code);
     };
     SettingsWidget::setServices(settings);
+    VoiceServices voice;
+    voice.initializeAudioClientLib = [this] { return initializeAudioClientLib(); };
+    voice.showNotificator = [this](const QString& text) { trayManager.showNotificator(text); };
+    voice.isSessionCreator = [this] { return isSessionCreator(); };
+    VoiceServices::install(voice);
     sessionSettingsTimer = new QTimer(this);
     sessionSettingsTimer->setSingleShot(true);
     connect(sessionSettingsTimer, &QTimer::timeout, this, &Vesk::onResendSessionSettings);
@@ -183,6 +189,7 @@ Vesk::~Vesk() {
     viewerDlg.communicator = nullptr;
     // A settings page that outlives the controller must not call into it.
     SettingsWidget::setServices(SettingsServices());
+    VoiceServices::install(VoiceServices());
     // Nor the session panels, which a later controller's main window asks at once.
     SessionPanelsHost::install(SessionPanelsHost());
     StartPanelsHost::set(StartPanelsHost());
