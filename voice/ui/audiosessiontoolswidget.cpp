@@ -118,32 +118,14 @@ void AudioSessionToolsWidget::onBtnClose() {
 // Device menus
 
 void AudioSessionToolsWidget::createMenuDevActions() {
-    if (!playbackDevices) {
-        playbackDevices = new DeviceMenu(ui->m_comboBoxDevOutput, this);
-        connect(playbackDevices, &DeviceMenu::chosen, this,
-                &AudioSessionToolsWidget::comboBoxDevOutput_handler);
-    }
-    if (!captureDevices) {
-        captureDevices = new DeviceMenu(ui->m_comboBoxDevInput, this);
-        connect(captureDevices, &DeviceMenu::chosen, this,
-                &AudioSessionToolsWidget::comboBoxDevInput_handler);
-    }
+    DeviceMenu::ensure(playbackDevices, ui->m_comboBoxDevOutput, this,
+                       &AudioSessionToolsWidget::comboBoxDevOutput_handler);
+    DeviceMenu::ensure(captureDevices, ui->m_comboBoxDevInput, this,
+                       &AudioSessionToolsWidget::comboBoxDevInput_handler);
 }
 
 void AudioSessionToolsWidget::cleanMenuDevActions() {
-    if (!playbackDevices || !captureDevices)
-        return;
-    playbackDevices->clear();
-    captureDevices->clear();
-}
-
-void AudioSessionToolsWidget::markDevices(QWidget* redMark, QProgressBar* bar, bool present) {
-    redMark->setVisible(!present);
-    auto* audioBar = static_cast<AudioProgressBar*>(bar);
-    if (present)
-        audioBar->setCustomizedAudioStyle();
-    else
-        audioBar->setCustomizedDisabledAudioStyle();
+    DeviceMenu::clearBoth(playbackDevices, captureDevices);
 }
 
 void AudioSessionToolsWidget::updateMenuDevActions() {
@@ -155,11 +137,12 @@ void AudioSessionToolsWidget::updateMenuDevActions() {
         return;
     char defaultMode[] = "";
     const QStringList playback = client->getDevicePlaybackListDescriptors();
-    markDevices(ui->RedX_Speakers, ui->m_progressBar_Loudspeaker, !playback.isEmpty());
+    DeviceMenu::markPresence(ui->RedX_Speakers, ui->m_progressBar_Loudspeaker, !playback.isEmpty());
     playbackDevices->fill(client->getDevicePlaybackListNames2(defaultMode), playback,
                           client->getSelectedDevicePlayBackDescriptor());
     const QStringList captureNames = client->getDeviceCaptureListNames();
-    markDevices(ui->RedX_Microphone, ui->m_progressBar_Microphone, !captureNames.isEmpty());
+    DeviceMenu::markPresence(ui->RedX_Microphone, ui->m_progressBar_Microphone,
+                             !captureNames.isEmpty());
     captureDevices->fill(captureNames, client->getDeviceCaptureListDescriptors2(defaultMode),
                          client->getSelectedDeviceCaptureDescriptor());
 }
@@ -483,10 +466,10 @@ void AudioSessionToolsWidget::onSoundDeviceListChanged() {
         capture = client->getDeviceCaptureListDescriptors2(defaultMode);
         selectDefaultDeviceIfNecessary(playback, capture);
     }
-    markDevices(ui->RedX_Speakers, ui->m_progressBar_Loudspeaker, !playback.isEmpty());
+    DeviceMenu::markPresence(ui->RedX_Speakers, ui->m_progressBar_Loudspeaker, !playback.isEmpty());
     if (playback.isEmpty() && client)
         client->clearSelectedDevicePlayBackDescriptor();
-    markDevices(ui->RedX_Microphone, ui->m_progressBar_Microphone, !capture.isEmpty());
+    DeviceMenu::markPresence(ui->RedX_Microphone, ui->m_progressBar_Microphone, !capture.isEmpty());
     if (capture.isEmpty() && client)
         client->clearSelectedDeviceCaptureDescriptor();
 }

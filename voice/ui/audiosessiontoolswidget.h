@@ -86,8 +86,6 @@ private:
     void updatePanelHeight(bool isAudioMaster);
     void setupObjectsWithScaleFactorDPI();
     void retranslate();
-    // Shows the red mark and greys the bar while a direction has no device.
-    static void markDevices(QWidget* redMark, QProgressBar* bar, bool present);
     // Opens `descriptor` as the capture device with the stored preprocessor values.
     bool openCapture(tools::ts3sdk::AUDIOClient* client, const QString& descriptor);
     bool openPlayback(tools::ts3sdk::AUDIOClient* client, const QString& descriptor);

@@ -1,5 +1,7 @@
 #include "voice/ui/devicemenu.h"
 
+#include "ui/shell/inputwidgets.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -59,4 +61,22 @@ int DeviceMenu::levelAt(int x, int width) {
     if (x <= 0 || width <= 1)
         return 0;
     return std::min(100, x * 100 / (width - 1));
+}
+
+void DeviceMenu::clearBoth(DeviceMenu* playback, DeviceMenu* capture) {
+    if (!playback || !capture)
+        return;
+    playback->clear();
+    capture->clear();
+}
+
+void DeviceMenu::markPresence(QWidget* redMark, QProgressBar* bar, bool present) {
+    redMark->setVisible(!present);
+    auto* audioBar = qobject_cast<AudioProgressBar*>(bar);
+    if (!audioBar)
+        return;
+    if (present)
+        audioBar->setCustomizedAudioStyle();
+    else
+        audioBar->setCustomizedDisabledAudioStyle();
 }

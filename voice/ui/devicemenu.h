@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QAction;
+class QProgressBar;
 class QSignalMapper;
 class QWidget;
 
@@ -32,6 +33,20 @@ public:
     void popUpAtCursor();
     // Where popUpAtCursor puts a menu of `width` for a pointer at `cursor`.
     static QPoint popUpPosition(const QPoint& cursor, int width);
+
+    // Creates the menu behind `button` once, its choices going to `handler` of `owner`.
+    template <class Owner>
+    static void ensure(DeviceMenu*& menu, QWidget* button, Owner* owner,
+                       void (Owner::*handler)(QString)) {
+        if (menu)
+            return;
+        menu = new DeviceMenu(button, owner);
+        connect(menu, &DeviceMenu::chosen, owner, handler);
+    }
+    // Empties both menus, once both exist.
+    static void clearBoth(DeviceMenu* playback, DeviceMenu* capture);
+    // A direction without devices shows its red mark and greys its level bar.
+    static void markPresence(QWidget* redMark, QProgressBar* bar, bool present);
 
     // The level a press at x on a level bar of `width` pixels gives: 0 at the first pixel, 100
     // at the last.

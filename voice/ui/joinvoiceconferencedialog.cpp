@@ -91,23 +91,14 @@ void JoinVoiceConferenceDialog::saveConfiguration() {
 }
 
 void JoinVoiceConferenceDialog::createMenuDevActions() {
-    if (!playbackDevices) {
-        playbackDevices = new DeviceMenu(ui->m_comboBoxDevOutput_dialog, this);
-        connect(playbackDevices, &DeviceMenu::chosen, this,
-                &JoinVoiceConferenceDialog::comboBoxDevOutput_handler);
-    }
-    if (!captureDevices) {
-        captureDevices = new DeviceMenu(ui->m_comboBoxDevInput_dialog, this);
-        connect(captureDevices, &DeviceMenu::chosen, this,
-                &JoinVoiceConferenceDialog::comboBoxDevInput_handler);
-    }
+    DeviceMenu::ensure(playbackDevices, ui->m_comboBoxDevOutput_dialog, this,
+                       &JoinVoiceConferenceDialog::comboBoxDevOutput_handler);
+    DeviceMenu::ensure(captureDevices, ui->m_comboBoxDevInput_dialog, this,
+                       &JoinVoiceConferenceDialog::comboBoxDevInput_handler);
 }
 
 void JoinVoiceConferenceDialog::cleanMenuDevActions() {
-    if (!playbackDevices || !captureDevices)
-        return;
-    playbackDevices->clear();
-    captureDevices->clear();
+    DeviceMenu::clearBoth(playbackDevices, captureDevices);
 }
 
 void JoinVoiceConferenceDialog::updateMenuDevActions() {
@@ -146,16 +137,10 @@ void JoinVoiceConferenceDialog::soundDeviceListChanged() {
         captureCount = client->getDeviceCaptureListDescriptors2(defaultMode).size();
         updateMenuDevActions();
     }
-    ui->RedX_Speakers->setVisible(playbackCount == 0);
-    if (playbackCount == 0)
-        ui->m_progressBar_Loudspeaker_dialog->setCustomizedDisabledAudioStyle();
-    else
-        ui->m_progressBar_Loudspeaker_dialog->setCustomizedAudioStyle();
-    ui->RedX_Microphone->setVisible(captureCount == 0);
-    if (captureCount == 0)
-        ui->m_progressBar_Microphone_dialog->setCustomizedDisabledAudioStyle();
-    else
-        ui->m_progressBar_Microphone_dialog->setCustomizedAudioStyle();
+    DeviceMenu::markPresence(ui->RedX_Speakers, ui->m_progressBar_Loudspeaker_dialog,
+                             playbackCount > 0);
+    DeviceMenu::markPresence(ui->RedX_Microphone, ui->m_progressBar_Microphone_dialog,
+                             captureCount > 0);
 }
 
 void JoinVoiceConferenceDialog::comboBoxDevOutput_handler(QString devDescriptor) {
