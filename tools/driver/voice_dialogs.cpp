@@ -18,8 +18,6 @@
 #include "voice/ui/joinvoiceconferencedialog.h"
 #include "voice/ui/voiceservices.h"
 
-#include <QHBoxLayout>
-
 namespace {
 
 void script(FakeAudioClient& client) {
@@ -46,8 +44,8 @@ void run() {
     QTemporaryDir home;
     drivershell::useOwnHome(home);
     ConfigurationManager store;
-    store.setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_AUDIO_VOLUME_MICROPHONE,
-                        70, ConfigurationManager::ApplicationSettings::GROUP_AUDIO_CONFIG_SETTINGS);
+    store.setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_AUDIO_VOLUME_MICROPHONE, 70,
+                        ConfigurationManager::ApplicationSettings::GROUP_AUDIO_CONFIG_SETTINGS);
     store.setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_AUDIO_VOLUME_PLAYBACK, 45,
                         ConfigurationManager::ApplicationSettings::GROUP_AUDIO_CONFIG_SETTINGS);
     MainWindow::Hooks hooks;
@@ -70,27 +68,19 @@ void run() {
         shoot(settings, "/tmp/pandello-voice-audio-settings.png");
     }
     {
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("VoIP tools"));
-        auto* layout = new QHBoxLayout(&window);
-        layout->setAlignment(Qt::AlignTop);
-        AudioSessionToolsWidget master(nullptr, &window);
+        AudioSessionToolsWidget master(nullptr, nullptr);
+        master.setWindowTitle(QStringLiteral("VoIP tools"));
         master.onAudioParticipantUpdate(true);
         master.onUpdateAudioWidgetData();
-        layout->addWidget(&master, 0, Qt::AlignTop);
-        shoot(window, "/tmp/pandello-voice-tools-master.png");
-        layout->removeWidget(&master);
-        master.hide();
+        shoot(master, "/tmp/pandello-voice-tools-master.png");
         // Another participant on a machine without a microphone.
         client.captureNames.clear();
         client.captureDescriptors.clear();
-        AudioSessionToolsWidget other(nullptr, &window);
+        AudioSessionToolsWidget other(nullptr, nullptr);
         other.onAudioParticipantUpdate(false);
         other.onUpdateAudioWidgetData();
         other.onSoundDeviceListChanged();
-        layout->addWidget(&other, 0, Qt::AlignTop);
-        window.adjustSize();
-        shoot(window, "/tmp/pandello-voice-tools-other.png");
+        shoot(other, "/tmp/pandello-voice-tools-other.png");
     }
     VoiceServices::install(VoiceServices());
     MainWindow::Delete();

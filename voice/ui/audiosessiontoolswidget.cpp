@@ -80,7 +80,9 @@ PanelTitle* AudioSessionToolsWidget::getWidgetTitle() {
 
 void AudioSessionToolsWidget::setupObjectsWithScaleFactorDPI() {
     setFixedWidth(int(250 * DPITools::getWScaleFactorDPI()));
-    voiceform::scale(ui->m_frTitle, voiceform::Scale::SizeOnly);
+    // The title bar fixes its own height; the form's 23 px is the design size that scales.
+    ui->m_frTitle->setFixedSize(int(250 * DPITools::getWScaleFactorDPI()),
+                                int(23 * DPITools::getHScaleFactorDPI()));
     for (QWidget* control : std::initializer_list<QWidget*>{
              ui->m_btnEndSessionForAll, ui->m_lblMicrophoneVol, ui->m_lblLoudspeakerVol,
              ui->m_lblQualityLvl, ui->m_progressBar_Microphone, ui->m_progressBar_Loudspeaker,

@@ -16,9 +16,11 @@ void scale(QWidget* control, Scale how) {
     const int y = position ? int(design.y() * h) : design.y();
     const int width = size ? int(design.width() * w) : design.width();
     const int height = size ? int(design.height() * h) : design.height();
-    // Fixed-size controls would keep their design size against setGeometry.
-    if (size && control->minimumSize() == control->maximumSize())
-        control->setFixedSize(width, height);
+    // A control fixed in a direction would keep its design size there against setGeometry.
+    if (size && control->minimumWidth() == control->maximumWidth())
+        control->setFixedWidth(width);
+    if (size && control->minimumHeight() == control->maximumHeight())
+        control->setFixedHeight(height);
     control->setGeometry(x, y, width, height);
 }
 

@@ -260,7 +260,7 @@ TEST_F(ToolsWidgetTest, MicrophoneCommandsCallTheClientAndAlwaysEmitTheirSignal)
     EXPECT_EQ(client.calls, (QStringList{QStringLiteral("unOrMuteCaptureDevice(true)"),
                                          QStringLiteral("unOrMuteCaptureDevice(false)"),
                                          QStringLiteral("unOrMuteCaptureDevice(true)")}));
-    tools::ts3sdk::AUDIOClient::setInstanceForTesting(nullptr);
+    // Without a usable library the client is not called, and the signal still goes out.
     client.initialised = false;
     tools->onAudioMicrofoneMute();
     tools->onAudioMicrofoneUnmute();
