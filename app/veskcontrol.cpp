@@ -168,4 +168,5 @@ void Vesk::installSessionPanelServices() {
         centerWidget(widget, horizontal, vertical);
     };
     StartPanelsHost::set(std::move(start));
+    installFileTransferServices();
 }
