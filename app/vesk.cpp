@@ -33,6 +33,7 @@
 #include "ui/start/startpanelshost.h"
 #include "ui/start/waitingloungedialog.h"
 #include "voice/audioclient.h"
+#include "voice/ui/voiceservices.h"
 #include "webservice/commthread.h"
 
 #include <QCoreApplication>
@@ -171,6 +172,11 @@ Vesk::Vesk()
     settings.isPlausibleIPv4 = [](const QString& text) { return isPlausibleIPv4(text); };
     settings.isAeroAvailable = [this] { return aeroManager.isAeroAvailable(); };
     SettingsWidget::setServices(settings);
+    VoiceServices voice;
+    voice.initializeAudioClientLib = [this] { return initializeAudioClientLib(); };
+    voice.showNotificator = [this](const QString& text) { trayManager.showNotificator(text); };
+    voice.isSessionCreator = [this] { return isSessionCreator(); };
+    VoiceServices::install(voice);
     sessionSettingsTimer = new QTimer(this);
     sessionSettingsTimer->setSingleShot(true);
     connect(sessionSettingsTimer, &QTimer::timeout, this, &Vesk::onResendSessionSettings);
@@ -196,6 +202,7 @@ Vesk::~Vesk() {
     viewerDlg.communicator = nullptr;
     // A settings page that outlives the controller must not call into it.
     SettingsWidget::setServices(SettingsServices());
+    VoiceServices::install(VoiceServices());
     // Nor the session panels, which a later controller's main window asks at once.
     SessionPanelsHost::install(SessionPanelsHost());
     StartPanelsHost::set(StartPanelsHost());
