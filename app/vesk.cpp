@@ -33,6 +33,7 @@
 #include "ui/start/startpanelshost.h"
 #include "ui/start/waitingloungedialog.h"
 #include "voice/audioclient.h"
+#include "voice/ui/voiceservices.h"
 #include "webservice/commthread.h"
 
 #include <QCoreApplication>
@@ -149,6 +150,12 @@ Vesk::Vesk()
             names.append(entry.displayName);
         return names;
     };
+    settings.languageCodes = [this] {
+        QStringList codes;
+        for (const TranslationData& entry : translations)
+            codes.append(entry.code);
+        return codes;
+    };
     settings.currentLanguageIndex = [this] { return getCurrentLanguageIndex(); };
     settings.setLanguage = [this](int index) { setLanguage(index); };
     settings.storeLanguage = [this](int index) {
@@ -158,7 +165,18 @@ Vesk::Vesk()
                                            translations[index].code, QString());
         TextTemplates::Instance()->setCurrentLanguage(translations[index].code);
     };
+    settings.createConnectionLog = [this](bool on) { createConnectionLog(on); };
+    settings.setPauseText = [this](const QString& text) { setPauseText(text); };
+    settings.buildVersion = [this] { return getBuildVersion(); };
+    settings.applicationState = [] { return static_cast<int>(ApplicationState::Instance()->getState()); };
+    settings.isPlausibleIPv4 = [](const QString& text) { return isPlausibleIPv4(text); };
+    settings.isAeroAvailable = [this] { return aeroManager.isAeroAvailable(); };
     SettingsWidget::setServices(settings);
+    VoiceServices voice;
+    voice.initializeAudioClientLib = [this] { return initializeAudioClientLib(); };
+    voice.showNotificator = [this](const QString& text) { trayManager.showNotificator(text); };
+    voice.isSessionCreator = [this] { return isSessionCreator(); };
+    VoiceServices::install(voice);
     sessionSettingsTimer = new QTimer(this);
     sessionSettingsTimer->setSingleShot(true);
     connect(sessionSettingsTimer, &QTimer::timeout, this, &Vesk::onResendSessionSettings);
@@ -184,6 +202,7 @@ Vesk::~Vesk() {
     viewerDlg.communicator = nullptr;
     // A settings page that outlives the controller must not call into it.
     SettingsWidget::setServices(SettingsServices());
+    VoiceServices::install(VoiceServices());
     // Nor the session panels, which a later controller's main window asks at once.
     SessionPanelsHost::install(SessionPanelsHost());
     StartPanelsHost::set(StartPanelsHost());

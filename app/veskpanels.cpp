@@ -11,6 +11,7 @@
 #include "ui/session/presenterswitchprogressdialog.h"
 #include "ui/start/startpanelshost.h"
 #include "ui/start/waitingloungedialog.h"
+#include "ui/shell/tools.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -223,21 +224,11 @@ void Vesk::setBoldLabelText(QLabel* label, const QString& text) {
 
 QPoint Vesk::centeredPosition(const QRect& available, const QSize& size, const QPoint& current,
                               bool horizontal, bool vertical) {
-    // Relative to the available area's own origin: a panel at the left or top of the screen,
-    // or a second monitor, moves it away from (0, 0).
-    const int x =
-        horizontal ? available.x() + (available.width() - size.width()) / 2 : current.x();
-    const int y =
-        vertical ? available.y() + (available.height() - size.height()) / 2 : current.y();
-    return QPoint(x, y);
+    return Tools::centeredPosition(available, size, current, horizontal, vertical);
 }
 
 void Vesk::centerWidget(QWidget* widget, bool horizontal, bool vertical) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!widget || !screen)
-        return;
-    widget->move(centeredPosition(screen->availableGeometry(), widget->frameGeometry().size(),
-                                  widget->pos(), horizontal, vertical));
+    Tools::centerWidget(widget, horizontal, vertical);
 }
 
 // The waiting lounge

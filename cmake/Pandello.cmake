@@ -23,13 +23,15 @@ endif()
 # Every library of the program; the driver, the program and the benchmarks link them all.
 add_library(pandello_all INTERFACE)
 
-# pandello_library(<name> [DEPS <libs>...]): a static library from the *.cpp/*.h of the current folder.
+# pandello_library(<name> [DEPS <libs>...]): a static library from the *.cpp/*.h/*.ui of the current
+# folder.
 function(pandello_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   endif()
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "\\.cpp$")

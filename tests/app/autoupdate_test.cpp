@@ -160,7 +160,9 @@ TEST_F(UpdateCheckTest, TheButtonShowsTheBoxOnceAndEnablesTheButtonAgain) {
     startAtService();
     controller->checkForUpdate();
     ASSERT_TRUE(answered(1));
-    button()->click();
+    // The button stays hidden; its slot runs the check.
+    EXPECT_TRUE(button()->isHidden());
+    page()->onBtnCheckForUpdates();
     EXPECT_FALSE(button()->isEnabled());
     EXPECT_TRUE(controller->isUpdateCheckDone());
     ASSERT_TRUE(answered(2));
@@ -186,7 +188,7 @@ TEST_F(UpdateCheckTest, TheButtonShowsTheBoxOnceAndEnablesTheButtonAgain) {
 TEST_F(UpdateCheckTest, ANewerVersionOnlyMarksTheQuitAndKeepsTheButtonDisabled) {
     updateFile = "<update><mandatory>Yes</mandatory><version>5.10.0</version></update>";
     startAtService();
-    button()->click();
+    page()->onBtnCheckForUpdates();
     ASSERT_TRUE(answered(1));
     serveUntil([] { return false; }, 200);
     EXPECT_TRUE(ApplicationSettings::Instance()->isAutoDeleteOnQuit());
@@ -199,7 +201,7 @@ TEST_F(UpdateCheckTest, AFailureWithTheWindowVisibleAsksNothingAndEnablesTheButt
     DialogUser user(QStringLiteral("ConnectionFailureNotificationDialog"),
                     [&](QDialog& d) { press(d, "m_btnCancel"); });
     startWith(QStringLiteral("http://127.0.0.1:%1").arg(closedLoopbackPort().getPort()));
-    button()->click();
+    page()->onBtnCheckForUpdates();
     ASSERT_TRUE(answered(1));
     EXPECT_TRUE(button()->isEnabled());
     EXPECT_EQ(user.shown(), 0);

@@ -7,10 +7,12 @@
 #include "tests/config/configtestsupport.h"
 #include "ui/settings/settingspanel.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/shell/qcustomcombobox.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -305,10 +307,23 @@ TEST_F(LanguageTest, WidgetsAreToldAndTheSettingsPageSpeaksGerman) {
     ASSERT_TRUE(serveUntil([&] { return button->text() == QStringLiteral("Nach Updates suchen"); }));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pandello+"));
 
-    // Picked on the settings page: applied, stored and handed to the templates.
+    // The page's list holds the controller's table with the current language marked.
     auto* page = qobject_cast<SettingsWidget*>(panel->getWidget());
     ASSERT_TRUE(page);
-    page->onMenuLanguage(10);
+    auto* list = page->findChild<QCustomComboBox*>(QStringLiteral("m_comboLanguage"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->count(), 35);
+    for (int i = 0; i < 35; ++i)
+        EXPECT_EQ(list->itemText(i), controller->getTranslations()[i].displayName) << i;
+    page->updateLanguageIndex(controller->getCurrentLanguageIndex());
+    EXPECT_EQ(list->currentIndex(), 11);
+    EXPECT_EQ(list->currentText(), QStringLiteral("Deutsch (German)"));
+    EXPECT_EQ(page->findLanguageName(24), QStringLiteral("ptp"));
+    EXPECT_EQ(page->findLanguageIndex(QStringLiteral("ptp")), 24);
+
+    // A row clicked: applied, stored and handed to the templates.
+    emit list->listWidget()->itemClicked(list->listWidget()->item(10));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Français (French)"));
     EXPECT_EQ(controller->getCurrentLanguageIndex(), 10);
     EXPECT_EQ(stored(), QStringLiteral("fr"));
     EXPECT_EQ(templatesLanguage(), QStringLiteral("fr"));

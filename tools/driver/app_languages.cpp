@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -57,8 +56,9 @@ void run() {
                     ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE, QString(), QString())));
     drivershell::save(*window, "/tmp/pandello-main-window-de.png");
 
-    if (auto* button = window->findChild<QPushButton*>(QStringLiteral("m_btnCheckForUpdates")))
-        button->click();
+    // The page's check button is hidden; its slot is what the check runs through.
+    if (auto* page = window->findChild<SettingsWidget*>())
+        page->onBtnCheckForUpdates();
     for (int i = 0; i < 100 && !noNewVersionBox(); ++i)
         drivershell::runEventsFor(100);
     if (QWidget* box = noNewVersionBox()) {

@@ -1,60 +1,12 @@
 #pragma once
 
-#include "ui/shell/ipanelwidget.h"
+#include "ui/settings/settingswidget.h"
 #include "ui/shell/panel.h"
 
 #include <QPointer>
-#include <QStringList>
-#include <functional>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-
-// What the settings page needs of the controller; the controller installs it once. GUI thread.
-struct SettingsServices {
-    // Clears the update-check-done flag, asks for the answer to be reported and starts the check.
-    std::function<void()> checkForUpdates;
-    // The offered languages' shown names, in table order.
-    std::function<QStringList()> languageNames;
-    std::function<int()> currentLanguageIndex;
-    // Applies the language at that index.
-    std::function<void(int)> setLanguage;
-    // Stores the language at that index as the user's choice.
-    std::function<void(int)> storeLanguage;
-};
-
-// The application settings page: the interface language and the check for a newer version.
-class SettingsWidget : public IPanelWidget {
-    Q_OBJECT
-public:
-    explicit SettingsWidget(QWidget* parent);
-    PanelTitle* getWidgetTitle() override { return title; }
-
-    static void setServices(SettingsServices services);
-    static const SettingsServices& services();
-
-    // Re-enables the check-for-updates button once the check has answered.
-    void enableCheckForUpdates();
-
-public slots:
-    void onBtnCheckForUpdates();
-    // The user picked a language: applied and stored.
-    void onMenuLanguage(int index);
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslate();
-    void fillLanguageMenu();
-
-    PanelTitle* title;
-    QLabel* labelLanguage;
-    QComboBox* menuLanguage;
-    QPushButton* buttonCheckForUpdates;
-};
-
+// The application settings panel (id 5): offered, in the main window and the tray menu alike,
+// only while no session runs; an open page closes when a session begins.
 class SettingsPanel : public Panel {
     Q_OBJECT
 public:
@@ -62,11 +14,23 @@ public:
     PanelID getID() override { return PanelID::Settings; }
     QString getToolbarTooltip() override { return tr("Settings"); }
     QString getStyleName() override { return QStringLiteral("settings"); }
-    bool canShowInMainWindow() override { return true; }
-    bool canShowInTrayMenu() override { return false; }
+    // Reads and remembers the application state: true only without a session.
+    bool canShowInMainWindow() override;
+    bool canShowInTrayMenu() override { return canShowInMainWindow(); }
     IPanelWidget* getWidget() override { return widget.data(); }
+    // Builds the page on first use; reloads it from the settings every time.
     IPanelWidget* createWidget(QWidget* parent) override;
+    // A state other than the remembered one closes the page.
+    void onUpdateParticipantList() override;
+    // Reloads the page; outside state 0 hides the panel and refuses.
+    bool preshow() override;
+
+    void updateGuiSettings();
+    void setState(int state);
 
 private:
+    static int currentState();
+
+    int state = 0;
     QPointer<SettingsWidget> widget;
 };

@@ -1,8 +1,12 @@
 #include "ui/shell/tools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <QXmlStreamReader>
 #include <QtGlobal>
 
@@ -79,4 +83,26 @@ bool Tools::removeFolder(const QString& path) {
 
 void Tools::setRemoveEntry(RemoveEntry remove) {
     removeEntry() = std::move(remove);
+}
+
+QPoint Tools::centeredPosition(const QRect& available, const QSize& size, const QPoint& current,
+                               bool horizontal, bool vertical) {
+    // Relative to the available area's own origin: a panel at the left or top of the screen,
+    // or a second monitor, moves it away from (0, 0).
+    const int x = horizontal ? available.x() + (available.width() - size.width()) / 2 : current.x();
+    const int y = vertical ? available.y() + (available.height() - size.height()) / 2 : current.y();
+    return QPoint(x, y);
+}
+
+void Tools::centerWidget(QWidget* widget, bool horizontal, bool vertical) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!widget || !screen)
+        return;
+    widget->move(centeredPosition(screen->availableGeometry(), widget->frameGeometry().size(),
+                                  widget->pos(), horizontal, vertical));
+}
+
+QString Tools::withAppName(QString text) {
+    const QString name = QCoreApplication::translate("QObject", "Pandello+");
+    return text.replace(QLatin1String("Trelio"), name).replace(QLatin1String("[app_name]"), name);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTime>
 #include <functional>
 
 class QUrl;
+class QWidget;
 
 // Small helpers of the user interface.
 class Tools {
@@ -20,6 +23,15 @@ public:
     // first), stopping at the first entry that cannot be removed (false). A symbolic link is
     // removed itself, never what it points to. A folder that does not exist gives true.
     static bool removeFolder(const QString& path);
+    // Centres the widget on the primary screen's available area, on either axis or both.
+    static void centerWidget(QWidget* widget, bool horizontal, bool vertical);
+    // Where centerWidget puts a frame of `size` now at `current` within `available`.
+    static QPoint centeredPosition(const QRect& available, const QSize& size, const QPoint& current,
+                                   bool horizontal, bool vertical);
+    // The text with the program's own name, as the current language gives it, in place of every
+    // "Trelio" and "[app_name]" the forms' texts carry.
+    static QString withAppName(QString text);
+
     // Whether the program was started through a separate starter program; never on this platform.
     static bool isLocationStarter() { return false; }
 

@@ -1,0 +1,114 @@
+// The settings page in the main window on a real X server, typed into with xdotool as a user
+// would: the manual proxy's address and port, each field left with Tab, the notice following the
+// reachability test against a closed port and a running tinyproxy, and config.ini holding what
+// was typed.
+#include "app/application.h"
+#include "app/vesk.h"
+#include "tests/config/configtestsupport.h"
+#include "tests/support/loopback.h"
+#include "tests/support/proxyprocess.h"
+#include "tests/support/serveevents.h"
+#include "ui/settings/settingspanel.h"
+#include "ui/shell/inputwidgets.h"
+#include "ui/shell/mainwindow.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using AP = ConfigurationManager::ApplicationSettings;
+
+void xdotool(const QStringList& arguments) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << qPrintable(arguments.join(' '));
+}
+
+class SettingsPageX11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::installShellHooks();
+        controller = Vesk::Instance();
+        ConfigurationManager& store = controller->getConfigurationManager();
+        store.setAppSetting(AP::ITEM_WEB_PROXY_SOURCE, 3, AP::GROUP_LAST_CONFIG_SETTINGS);
+        window = MainWindow::Instance();
+        panel = window->getPanel(Panel::PanelID::Settings);
+        if (!panel) {
+            panel = QSharedPointer<SettingsPanel>::create();
+            window->registerPanel(panel);
+        }
+        window->show();
+        panel->showPanel();
+        window->activateWindow();
+        ASSERT_TRUE(serveEventsUntil([&] { return window->isActiveWindow(); }));
+    }
+    void TearDown() override {
+        window->hide();
+        panel.clear();
+        window.clear();
+        MainWindow::Delete();
+        controller.clear();
+        Vesk::Delete();
+        MainWindow::setHooks({});
+    }
+    QWidget* field(const char* name) {
+        return window->findChild<QCustomLineEdit*>(QLatin1String(name));
+    }
+    // Clicks into the field, types the text and leaves with Tab.
+    void typeInto(const char* name, const QString& text) {
+        QWidget* target = field(name);
+        ASSERT_TRUE(target) << name;
+        const QPoint at = target->mapToGlobal(target->rect().center());
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                 QStringLiteral("click"), QStringLiteral("1")});
+        ASSERT_TRUE(serveEventsUntil([&] { return target->hasFocus(); })) << name;
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        xdotool({QStringLiteral("type"), text});
+        xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
+        ASSERT_TRUE(serveEventsUntil([&] { return !target->hasFocus(); })) << name;
+    }
+    bool testEnded() {
+        auto* page = window->findChild<SettingsWidget*>();
+        return serveEventsUntil([&] { return page && !page->manualTestSocket(); }, 15000);
+    }
+    QLabel* notice() { return window->findChild<QLabel*>(QStringLiteral("m_lblErrManual")); }
+    QString stored(const QString& key) {
+        QSettings file(controller->getConfigurationManager().getSettingsFilePath(),
+                       QSettings::IniFormat);
+        return file.value(QStringLiteral("APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/") + key)
+            .toString();
+    }
+
+    TempHome home;
+    QSharedPointer<Vesk> controller;
+    QSharedPointer<MainWindow> window;
+    QSharedPointer<Panel> panel;
+};
+
+TEST_F(SettingsPageX11Test, TypedAddressAndPortAreTestedAndStored) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess tinyproxy;
+    ASSERT_TRUE(tinyproxy.startTinyproxy()) << qPrintable(tinyproxy.diagnostics());
+    ASSERT_TRUE(notice());
+    ASSERT_TRUE(field("m_editProxyAddr")->isVisible());
+
+    typeInto("m_editProxyAddr", QStringLiteral("127.0.0.1"));
+    const QString closed = QString::number(closedLoopbackPort().getPort());
+    typeInto("m_editProxyPort", closed);
+    ASSERT_TRUE(testEnded());
+    EXPECT_TRUE(notice()->isVisible());
+    EXPECT_EQ(stored(QStringLiteral("WEB_PROXY_HOST")), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(stored(QStringLiteral("WEB_PROXY_PORT")), closed);
+
+    const QString open = QString::number(tinyproxy.port());
+    typeInto("m_editProxyPort", open);
+    ASSERT_TRUE(testEnded());
+    EXPECT_FALSE(notice()->isVisible());
+    EXPECT_EQ(stored(QStringLiteral("WEB_PROXY_PORT")), open);
+    EXPECT_EQ(stored(QStringLiteral("WEB_PROXY_SOURCE")), QStringLiteral("3"));
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class ConfigurationManager;
+
+namespace tools {
+namespace ts3sdk {
+class AUDIOClient;
+}
+} // namespace tools
+
+// What the voice views need of the controller, installed once by it and emptied when it goes, so
+// the views never link the controller. GUI thread.
+struct VoiceServices {
+    // Loads and initialises the voice library; whether that worked.
+    std::function<bool()> initializeAudioClientLib;
+    // A tray notice.
+    std::function<void(const QString&)> showNotificator;
+    // This program created the current session (the voice conference's master).
+    std::function<bool()> isSessionCreator;
+
+    static void install(VoiceServices services);
+    static const VoiceServices& installed();
+
+    // The voice client when its library is initialised, else null. A client not yet initialised
+    // is initialised through the controller first; when that fails the tray notice "The audio
+    // resource is currently not available." (translated in the caller's `context`) is shown,
+    // unless `notify` is false.
+    static tools::ts3sdk::AUDIOClient* readyClient(const char* context, bool notify = true);
+    static bool sessionCreator();
+
+    // Device descriptors as stored: every "ts3." written as "audiodummy", and back.
+    static QString descriptorToStore(QString descriptor);
+    static QString descriptorFromStore(QString stored);
+
+    // The settings store, or null.
+    static ConfigurationManager* store();
+    // A value of the group "AUDIO_CONFIG_SETTINGS".
+    static QString storedText(const QString& key, const QString& fallback);
+    static int storedInt(const QString& key, int fallback);
+    static void storeValue(const QString& key, const QString& value);
+    static void storeValue(const QString& key, int value);
+};
