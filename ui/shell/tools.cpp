@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QLabel>
 #include <QXmlStreamReader>
 #include <QtGlobal>
 
@@ -79,4 +80,14 @@ bool Tools::removeFolder(const QString& path) {
 
 void Tools::setRemoveEntry(RemoveEntry remove) {
     removeEntry() = std::move(remove);
+}
+
+void Tools::setBoldLabelText(QLabel* label, const QString& text) {
+    if (!label)
+        return;
+    QFont font = label->font();
+    font.setWeight(QFont::Bold);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
 }
