@@ -9,6 +9,7 @@
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
+#include "ui/shell/qcustomcombobox.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -30,7 +30,10 @@ TEST_F(SessionInformationSession, ThePanelFollowsTheSessionsParticipants) {
     sessionWindow({information});
     ASSERT_TRUE(startSession(0));
     // Created and presenting: the panel opened by itself, with the session's id.
-    ASSERT_TRUE(serveEventsUntil([&] { return information->isVisible(); }));
+    ASSERT_TRUE(serveEventsUntil([&] { return information->isVisible(); }))
+        << "state " << int(ApplicationState::Instance()->getState()) << " auto-created "
+        << ApplicationState::Instance()->isStartedAsAutoCreatedSession() << " offered "
+        << information->canShowInMainWindow() << " presenting " << controller->isPresenting();
     ASSERT_TRUE(widget());
     QString id = controller->getCurrentSessionKey();
     ASSERT_EQ(id.size(), 9);

@@ -11,6 +11,7 @@
 
 #include "ui/shell/qcustomcombobox.h"
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 

@@ -119,7 +119,9 @@ void run() {
     list.setNameById(5, QStringLiteral("Dara, on the train"));
     information->displayRenamedParticipantName(5, QStringLiteral("Dara, on the train"));
     chat->renameParticipant(5, QStringLiteral("Dara, on the train"));
+    trayMenu.actions().last()->setText(QStringLiteral("Dara, on the train"));
     window.show();
+    window.adjustSize();
     runEventsFor(300);
     report(window.grab().save(QStringLiteral("/tmp/pandello-session-participants.png")),
            "/tmp/pandello-session-participants.png");

@@ -117,14 +117,14 @@ void SessionInformationPanel::onParticipantAdded(QSharedPointer<ParticipantInfo>
 }
 
 void SessionInformationPanel::onParticipantRemoved(QSharedPointer<ParticipantInfo> participant) {
-    if (SessionPanelsHost::number(&SessionPanelsHost::applicationState) == 0 || !m_widget)
+    if (!MainWindow::isSessionRunning() || !m_widget)
         return;
     reportingHeight([&] { m_widget->onParticipantRemoved(participant); });
     m_widget->updateParticipantList();
 }
 
 void SessionInformationPanel::onUpdateParticipantList() {
-    if (SessionPanelsHost::number(&SessionPanelsHost::applicationState) == 0 || !m_widget)
+    if (!MainWindow::isSessionRunning() || !m_widget)
         return;
     reportingHeight([&] { m_widget->updateParticipantList(); });
     // The lock state may have changed with the list: the session toolbar follows it.

@@ -404,6 +404,9 @@ void SessionInformationWidget::initParticipantsListControls() {
     const QRect own = m_lstParticipants->rect();
     const int nameWidth = (own.right() - own.left()) - 65 - int(27 * w) - int(16 * w);
     const int widths[] = {15, nameWidth, 21, 21, 21, 9};
+    // The header is hidden, yet its least section width (about the font's) would still widen
+    // the narrow columns.
+    m_lstParticipants->header()->setMinimumSectionSize(1);
     for (int column = 0; column < 6; ++column)
         m_lstParticipants->setColumnWidth(column, widths[column]);
     m_lstParticipants->setFocusPolicy(Qt::NoFocus);

@@ -120,6 +120,7 @@ TEST_F(SessionInformationTest, TheWindowGrowsByTheWidgetsChangeOnlyWhileThePanel
     EXPECT_EQ(w->participantsView()->topLevelItemCount(), 3);
 
     // Outside a session a departure does nothing at all.
+    sessionRunning = false;
     applicationState = 0;
     ParticipantsManager::participantsManager.removeParticipant(
         ParticipantsManager::participantsManager.getParticipantById(3));
