@@ -64,6 +64,17 @@ protected:
         controller->getSessionCommunicator().presenterId = server.presenter();
         // After the created session's handling, which gives the session its recorder.
         controller->getSessionCommunicator().setRecorder(&sequence);
+        // The controller's own start as presenter ends with the server's notice naming it,
+        // which may still be on its way to the controller now. The server sends it before it
+        // reads the controller's next packet, so a message of the controller's to itself, sent
+        // once the server completed the start, comes back behind it.
+        if (direction == 0 &&
+            !serveEventsUntil([&] { return server.startedPresenter() == own; }, 10000))
+            return false;
+        controller->getSessionCommunicator().sendModuleMessage(HandoverSequence::kSettled, own,
+                                                               nullptr, 0);
+        if (!serveEventsUntil([&] { return sequence.settled.load() >= 2; }, 10000))
+            return false;
         sequence.clear();
         return true;
     }

@@ -29,6 +29,8 @@ public:
         else if (length >= 1 && data[0] != CMD_MODULE_MESSAGE &&
                  (data[0] == 65 || (data[0] >= 74 && data[0] <= 78)))
             code = data[0];
+        if (length >= 2 && data[0] == CMD_MODULE_MESSAGE && data[1] == kSettled)
+            ++settled;
         if (code) {
             std::lock_guard<std::mutex> hold(lock);
             if (codes.empty() || codes.back() != code)
@@ -36,6 +38,11 @@ public:
         }
         return true;
     }
+    // A module message code the program does not use: the controller sends it to itself to
+    // learn that everything the server sent it before has been read. Seen twice, sent and
+    // received (both look alike).
+    static constexpr unsigned char kSettled = 150;
+    std::atomic<int> settled{0};
     std::vector<int> handover() const {
         std::lock_guard<std::mutex> hold(lock);
         return codes;

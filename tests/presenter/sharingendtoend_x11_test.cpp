@@ -25,6 +25,9 @@ namespace {
 // Deadlines are generous: the machine may be loaded and the build sanitized.
 constexpr int kStartMs = 60000;
 constexpr int kPictureMs = 60000;
+// A sanitized tool's answers and its exit (leaving the session, the leak check) take a while when
+// the machine is busy too.
+constexpr int kEndMs = 60000;
 
 QProcessEnvironment onDisplay(const QString& display) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -113,7 +116,7 @@ public:
     QImage viewerBitmap() {
         const QString file = folder.filePath(QStringLiteral("bitmap-%1.png").arg(++dumps));
         viewer->send(QStringLiteral("dump ") + file);
-        if (viewer->waitForLine(QStringLiteral("DUMPED ") + file, 20000).isEmpty())
+        if (viewer->waitForLine(QStringLiteral("DUMPED ") + file, kEndMs).isEmpty())
             return QImage();
         return QImage(file);
     }
@@ -205,7 +208,7 @@ TEST_F(SharingEndToEnd, TheViewerShowsThePresentersScreenTakesControlAndLeaves) 
     // the viewer's and the presenter's key translation.
     probe.focus();
     sharing.viewer->send(QStringLiteral("activate"));
-    ASSERT_FALSE(sharing.viewer->waitForLine(QStringLiteral("ACTIVE"), 20000).isEmpty())
+    ASSERT_FALSE(sharing.viewer->waitForLine(QStringLiteral("ACTIVE"), kEndMs).isEmpty())
         << sharing.failure().toStdString();
     screenB.type({QStringLiteral("Shift_L")}, QStringLiteral("p"));
     screenB.type({}, QStringLiteral("x"));
@@ -216,51 +219,51 @@ TEST_F(SharingEndToEnd, TheViewerShowsThePresentersScreenTakesControlAndLeaves) 
 
     // The viewer leaves, then the presenter ends the session; every process ends cleanly.
     sharing.viewer->send(QStringLiteral("quit"));
-    EXPECT_FALSE(sharing.viewer->waitForLine(QStringLiteral("LEFT"), 20000).isEmpty());
-    EXPECT_EQ(sharing.viewer->waitForExit(20000), 0) << sharing.failure().toStdString();
-    EXPECT_FALSE(sharing.presenter->waitForLine(QStringLiteral("VIEWER_LEFT "), 20000).isEmpty());
+    EXPECT_FALSE(sharing.viewer->waitForLine(QStringLiteral("LEFT"), kEndMs).isEmpty());
+    EXPECT_EQ(sharing.viewer->waitForExit(kEndMs), 0) << sharing.failure().toStdString();
+    EXPECT_FALSE(sharing.presenter->waitForLine(QStringLiteral("VIEWER_LEFT "), kEndMs).isEmpty());
     sharing.presenter->send(QStringLiteral("end"));
-    EXPECT_FALSE(sharing.presenter->waitForLine(QStringLiteral("LEFT"), 20000).isEmpty());
-    EXPECT_EQ(sharing.presenter->waitForExit(20000), 0) << sharing.failure().toStdString();
-    EXPECT_FALSE(sharing.service->waitForLine(QStringLiteral("leave "), 20000).isEmpty());
-    EXPECT_EQ(sharing.service->finish(20000), 0) << sharing.failure().toStdString();
+    EXPECT_FALSE(sharing.presenter->waitForLine(QStringLiteral("LEFT"), kEndMs).isEmpty());
+    EXPECT_EQ(sharing.presenter->waitForExit(kEndMs), 0) << sharing.failure().toStdString();
+    EXPECT_FALSE(sharing.service->waitForLine(QStringLiteral("leave "), kEndMs).isEmpty());
+    EXPECT_EQ(sharing.service->finish(kEndMs), 0) << sharing.failure().toStdString();
 }
 
 // The service serves one session after another: each creator is that session's organizer and
 // presenter, and each viewer gets its first picture. A session its presenter left with a viewer
 // still in it ends for that viewer when the next one is created.
-// Held back from the suite: it passes alone and beside its neighbours, but in the whole parallel
-// suite its first presenter has twice created no session within a minute, for a reason not yet
-// found. Run it with --gtest_also_run_disabled_tests.
+// Held back from the suite: it passes alone and beside its neighbours, but on a machine busy
+// with the whole parallel suite and more, one of its presenters at times prints nothing, not
+// even a failure, within a minute. Run it with --gtest_also_run_disabled_tests.
 TEST_F(SharingEndToEnd, DISABLED_SessionsOneAfterAnotherOnOneServiceEachReachTheirViewer) {
     const QStringList viewerOptions{QStringLiteral("--geometry"), QStringLiteral("960x540+0+0")};
     Sharing sharing({}, viewerOptions);
     ASSERT_TRUE(sharing.ok) << sharing.failure().toStdString();
     // Both leave: nobody stays behind.
     sharing.viewer->send(QStringLiteral("quit"));
-    EXPECT_EQ(sharing.viewer->waitForExit(20000), 0) << sharing.failure().toStdString();
+    EXPECT_EQ(sharing.viewer->waitForExit(kEndMs), 0) << sharing.failure().toStdString();
     sharing.presenter->send(QStringLiteral("quit"));
-    EXPECT_FALSE(sharing.presenter->waitForLine(QStringLiteral("LEFT"), 20000).isEmpty());
-    EXPECT_EQ(sharing.presenter->waitForExit(20000), 0) << sharing.failure().toStdString();
+    EXPECT_FALSE(sharing.presenter->waitForLine(QStringLiteral("LEFT"), kEndMs).isEmpty());
+    EXPECT_EQ(sharing.presenter->waitForExit(kEndMs), 0) << sharing.failure().toStdString();
 
     sharing.share({}, viewerOptions);
     ASSERT_TRUE(sharing.ok) << "second session" << sharing.failure().toStdString();
     // The presenter leaves; its viewer stays until the next session replaces this one.
     sharing.presenter->send(QStringLiteral("quit"));
-    EXPECT_EQ(sharing.presenter->waitForExit(20000), 0) << sharing.failure().toStdString();
+    EXPECT_EQ(sharing.presenter->waitForExit(kEndMs), 0) << sharing.failure().toStdString();
     std::unique_ptr<ToolProcess> leftBehind = std::move(sharing.viewer);
 
     sharing.share({}, viewerOptions);
     ASSERT_TRUE(sharing.ok) << "third session" << sharing.failure().toStdString();
     EXPECT_EQ(sharing.differencesUntilEqual(), 0) << sharing.failure().toStdString();
-    EXPECT_FALSE(leftBehind->waitForLine(QStringLiteral("ENDED"), 20000).isEmpty())
+    EXPECT_FALSE(leftBehind->waitForLine(QStringLiteral("ENDED"), kEndMs).isEmpty())
         << leftBehind->output().toStdString();
-    EXPECT_EQ(leftBehind->waitForExit(20000), 0) << leftBehind->output().toStdString();
+    EXPECT_EQ(leftBehind->waitForExit(kEndMs), 0) << leftBehind->output().toStdString();
     sharing.presenter->send(QStringLiteral("end"));
-    EXPECT_FALSE(sharing.viewer->waitForLine(QStringLiteral("ENDED"), 20000).isEmpty());
-    EXPECT_EQ(sharing.viewer->waitForExit(20000), 0) << sharing.failure().toStdString();
-    EXPECT_EQ(sharing.presenter->waitForExit(20000), 0) << sharing.failure().toStdString();
-    EXPECT_EQ(sharing.service->finish(20000), 0) << sharing.failure().toStdString();
+    EXPECT_FALSE(sharing.viewer->waitForLine(QStringLiteral("ENDED"), kEndMs).isEmpty());
+    EXPECT_EQ(sharing.viewer->waitForExit(kEndMs), 0) << sharing.failure().toStdString();
+    EXPECT_EQ(sharing.presenter->waitForExit(kEndMs), 0) << sharing.failure().toStdString();
+    EXPECT_EQ(sharing.service->finish(kEndMs), 0) << sharing.failure().toStdString();
 }
 
 TEST_F(SharingEndToEnd, APresenterWhoEndsTheSessionEndsTheViewerToo) {
@@ -271,14 +274,14 @@ TEST_F(SharingEndToEnd, APresenterWhoEndsTheSessionEndsTheViewerToo) {
     EXPECT_EQ(sharing.differencesUntilEqual(), 0) << sharing.failure().toStdString();
     const QString shot = sharing.folder.filePath(QStringLiteral("window.png"));
     sharing.viewer->send(QStringLiteral("screenshot ") + shot);
-    ASSERT_FALSE(sharing.viewer->waitForLine(QStringLiteral("SCREENSHOT "), 20000).isEmpty())
+    ASSERT_FALSE(sharing.viewer->waitForLine(QStringLiteral("SCREENSHOT "), kEndMs).isEmpty())
         << sharing.failure().toStdString();
     EXPECT_FALSE(QImage(shot).isNull());
 
     sharing.presenter->send(QStringLiteral("end"));
-    EXPECT_FALSE(sharing.viewer->waitForLine(QStringLiteral("ENDED"), 20000).isEmpty())
+    EXPECT_FALSE(sharing.viewer->waitForLine(QStringLiteral("ENDED"), kEndMs).isEmpty())
         << sharing.failure().toStdString();
-    EXPECT_EQ(sharing.viewer->waitForExit(20000), 0) << sharing.failure().toStdString();
-    EXPECT_EQ(sharing.presenter->waitForExit(20000), 0) << sharing.failure().toStdString();
-    EXPECT_EQ(sharing.service->finish(20000), 0) << sharing.failure().toStdString();
+    EXPECT_EQ(sharing.viewer->waitForExit(kEndMs), 0) << sharing.failure().toStdString();
+    EXPECT_EQ(sharing.presenter->waitForExit(kEndMs), 0) << sharing.failure().toStdString();
+    EXPECT_EQ(sharing.service->finish(kEndMs), 0) << sharing.failure().toStdString();
 }

@@ -704,6 +704,11 @@ int SessionServer::presenter() const {
     return presenterLocked();
 }
 
+int SessionServer::startedPresenter() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return presenterParty;
+}
+
 void SessionServer::serveRequest(int party, int type, const QByteArray& bytes) {
     const unsigned char code = static_cast<unsigned char>(bytes[0]);
     int target = 0;

@@ -133,6 +133,9 @@ public:
     // The participant that presents: the first organizer until a start-presenter exchange names
     // another.
     int presenter() const;
+    // The participant whose start-presenter exchange the server completed last; 0 when none has
+    // since the last stop, -1 before any.
+    int startedPresenter() const;
     // Module messages dropped because their envelope was malformed.
     int droppedModuleMessages() const { return droppedModules.load(); }
     // Closes `channel` of `party` right after the `n`-th module message of `code` (counted from
