@@ -6,6 +6,7 @@
 #include "app/sessionworkerthread.h"
 #include "app/cocoainitializer.h"
 #include "app/vesk.h"
+#include "filetransfer/ui/filetransferpanel.h"
 #include "ui/settings/settingspanel.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
@@ -64,6 +65,9 @@ void Application::installShellHooks() {
     };
     hooks.panelFactories[Panel::PanelID::SessionInformation] = [] {
         return QSharedPointer<Panel>(QSharedPointer<SessionInformationPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::FileTransfer] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<FileTransferPanel>::create());
     };
     hooks.panelFactories[Panel::PanelID::VoiceSession] = [] {
         return QSharedPointer<Panel>(QSharedPointer<AudioSessionPanel>::create());

@@ -4,7 +4,8 @@
 #include "app/applicationstate.h"
 #include "app/customevent.h"
 #include "app/eventlisteners.h"
-#include "app/filetransferlisteners.h"
+#include "filetransfer/filetransferlisteners.h"
+#include "filetransfer/ui/filetransferservices.h"
 #include "app/sessionworkerthread.h"
 #include "config/panelbuttonblink.h"
 #include "net/proxy/proxymanager.h"
@@ -186,6 +187,7 @@ Vesk::~Vesk() {
     // Nor the session panels, which a later controller's main window asks at once.
     SessionPanelsHost::install(SessionPanelsHost());
     StartPanelsHost::set(StartPanelsHost());
+    FileTransferServices::install(FileTransferServices());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
@@ -273,6 +275,7 @@ void Vesk::initializeCommunicators() {
 
     sessionCommunicator.applicationId = clientId.toLocal8Bit().constData();
     sessionCommunicator.initialize();
+    installFileManagers();
     sessionCommunicator.setFileSendListener(fileSend.data());
     sessionCommunicator.setFileReceiveListener(fileReceive.data());
     sessionCommunicator.tcpHttpUrl =

@@ -274,6 +274,13 @@ public:
     bool isSettingsConfirmed() const { return settingsConfirmed.load(); }
     // The controller's side of the in-session panels: their state and operations.
     void installSessionPanelServices();
+    // The real file managers go into the session communicator, with the rule of which offers
+    // reach the user; before the session thread starts.
+    void installFileManagers();
+    void installFileTransferServices();
+    // Whether an offer from that participant is shown: file transfer is offered now and the
+    // sender is a listed participant holding the right. Any thread.
+    bool acceptsFileOfferFrom(int sender);
     // Gives the tray its hooks into the controller (vesktray.cpp).
     void installTrayHooks();
 

@@ -364,6 +364,8 @@ void Vesk::onConnectionFailureDialog() {
         ConnectionFailureNotificationDialog dialog(configurationManager, dialogParent());
         connect(&dialog, &ConnectionFailureNotificationDialog::proxySettingsStored, this,
                 &Vesk::emitClearProxyBlacklists);
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        centerWidget(&dialog, true, true);
         result = MessagePrompt::run(dialog) == QDialog::Accepted ? 1 : 0;
     }
     {

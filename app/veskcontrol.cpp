@@ -185,4 +185,5 @@ void Vesk::installSessionPanelServices() {
         centerWidget(widget, horizontal, vertical);
     };
     StartPanelsHost::set(std::move(start));
+    installFileTransferServices();
 }

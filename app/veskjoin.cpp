@@ -224,11 +224,6 @@ void Vesk::onClearSessionPanels(bool beforeCreateOrJoin) {
     cancelAllFileTransfers(-1);
 }
 
-void Vesk::cancelAllFileTransfers(int participantId) {
-    veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::FileTransfer),
-                              "cancelFileTransfer(int)", Q_ARG(int, participantId));
-}
-
 void Vesk::hideBackMonitor() {
     if (backMonitorDialog && backMonitorDialog->isVisible())
         backMonitorDialog->hide();

@@ -2,8 +2,8 @@
 
 // How the controller reaches the main window's panels: looked up by id each time (never creating
 // the main window), absent panels and widgets skipped. Operations that exist are called typed, so
-// a rename breaks the build. Operations of views not built yet (the start page, the file
-// transfer, the remote keyboard) or not offered yet by a view that exists are called by name:
+// a rename breaks the build. Operations of views not built yet (the start page, the
+// remote keyboard) or not offered yet by a view that exists are called by name:
 // nothing happens until the view offers them, and a built object that lacks one is logged once.
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"

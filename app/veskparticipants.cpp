@@ -252,13 +252,6 @@ void Vesk::renameInChatParticipantsList(int id, QString name) {
         chat->renameParticipant(id, name);
 }
 
-void Vesk::renameInFileTransferParticipantsList(QString oldName, QString newName) {
-    // The file-transfer panel's widget takes it as its slot.
-    veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::FileTransfer),
-                              "renameParticipant(QString,QString)", Q_ARG(QString, oldName),
-                              Q_ARG(QString, newName));
-}
-
 void Vesk::renameInWhiteboardParticipantsList(QSharedPointer<ParticipantInfo> participant) {
     // The whiteboard panel's widget hands it to its highlight toolbar.
     veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::Whiteboard),

@@ -397,6 +397,11 @@ bool FileSendManager::haveActiveTransfers(int user) {
 }
 
 void FileSendManager::cancelUserTransfers(int user) {
+    {
+        // An offer does not outlive its participant: a later acceptance of it is refused.
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        offers.erase(user);
+    }
     if (!haveActiveTransfers(user))
         return;
     failUserTransfers(user, QString());
@@ -418,6 +423,7 @@ void FileSendManager::failUserTransfers(int user, const QString& why) {
 void FileSendManager::cancelAllTransfers() {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex);
+        offers.clear();
         while (!peers.empty()) {
             const int user = peers.front()->user;
             if (peers.front()->queue.isEmpty())

@@ -126,3 +126,11 @@ void ParticipantsManager::setNameById(int id, const QString& name) {
 void ParticipantsManager::setRemoteControlStatusById(int id, bool status) {
     changeById(id, [&](ParticipantInfo& p) { p.remoteControlStatus = status; });
 }
+
+bool ParticipantsManager::hasFileTransferRight(int id) {
+    std::lock_guard<std::recursive_mutex> hold(mutex);
+    for (const QSharedPointer<ParticipantInfo>& participant : participants)
+        if (participant && participant->id == id)
+            return participant->canFileTransfer;
+    return false;
+}

@@ -54,6 +54,9 @@ public:
     QSharedPointer<ParticipantInfo> getAudioMaster();
     QSharedPointer<ParticipantInfo> getParticipantRemoteControl();
     int getParticipantsCount();
+    // Whether the first participant of that id is listed and holds the file-transfer right; read
+    // under the lock, so the session thread may ask.
+    bool hasFileTransferRight(int id);
     // Entries that are not the presenter, the local participant included.
     int getViewersCount();
 

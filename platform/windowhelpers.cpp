@@ -182,6 +182,17 @@ void set_mac_CollectionBehaviorActiveSpace(WId view, bool floating) {
         logDebug(QStringLiteral("Window hints: X error %1 for window %2").arg(error).arg(view));
 }
 
+bool translucentWindowsAvailable() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    Display* display = hintsDisplay();
+    if (!display)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
+    const Atom selection = XInternAtom(display, name.constData(), False);
+    return XGetSelectionOwner(display, selection) != 0;
+}
+
 bool is_mac_WindowFullScren(WId view) {
     const QWindow* window = windowOf(view);
     return window && QSizeF(window->frameGeometry().size()) == mainScreenSize();

@@ -33,6 +33,10 @@ void mac_activateIgnoringOtherApps(bool activate);
 // other windows. Before the window is mapped the hints are set on it; afterwards they are asked
 // of the window manager. Nothing happens without an X display.
 void set_mac_CollectionBehaviorActiveSpace(WId view, bool floating);
+// Whether translucent windows show as such: on X11 only while a compositing window manager owns
+// the _NET_WM_CM_S<screen> selection (without one, transparent pixels show black); asked anew on
+// every call. Other platforms (offscreen) always compose.
+bool translucentWindowsAvailable();
 // True when the window has exactly the size of the primary screen.
 bool is_mac_WindowFullScren(WId view);
 

@@ -98,6 +98,10 @@ public:
     SpecialKeysState& getSpecialKeys() { return specialKeys; }
 
     ViewerScreenChannel& getScreenRelay() { return screenRelay; }
+    // The zoom percent of the presenter's stream as its last screen information gave it (the
+    // screen decoder's, written on the screen relay's thread); 100 until one arrives. Any thread.
+    int getZoomPercent() const { return zoomPercent.load(std::memory_order_relaxed); }
+    void setZoomPercent(int percent) { zoomPercent.store(percent, std::memory_order_relaxed); }
     ViewerControlChannel& getControlRelay() { return controlRelay; }
 
     // ISessionEventListener
@@ -180,4 +184,5 @@ private:
     std::atomic<bool> remoteControlActive{false};
     SpecialKeysState specialKeys;
     std::atomic<int> status{-1};
+    std::atomic<int> zoomPercent{100};
 };

@@ -198,6 +198,8 @@ public:
     // ---- Read by the owner, the driver and the tests ----
     bool isFitMode() const { return m_fitMode; }
     bool isZoomInitialised() const { return m_zoomInitialised; }
+    // The fit view keeps the picture's proportions once the zoom is initialised (fitScale).
+    bool isProportional() const { return m_zoomInitialised; }
     QSize stretchedSize() const { return QSize(m_stretchedWidth, m_stretchedHeight); }
     QPoint drawOffset() const { return QPoint(m_drawOffsetX, m_drawOffsetY); }
     QScrollBar* horizontalBar() const { return m_horizontalBar; }

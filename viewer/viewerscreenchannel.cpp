@@ -74,6 +74,7 @@ void ViewerScreenChannel::onScreenInfoReceived(QSharedPointer<PData> packet) {
         return;
     decoder.decodeScreen(packet->data.items + kAnswerHeader,
                          packet->data.getCount() - kAnswerHeader);
+    communicator->setZoomPercent(decoder.getZoomPercent());
 }
 
 void ViewerScreenChannel::onUpdateReceived(QSharedPointer<PData> packet) {

@@ -29,8 +29,6 @@ const NamedCall kCalls[] = {
     {"StartSession", "setWidgetState(int,bool)", nullptr, false},
     {"ApplicationSelection", "updateMonitorCheckboxes()",
      &ApplicationSelectionWidget::staticMetaObject, false},
-    {"FileTransfer", "cancelFileTransfer(int)", nullptr, false},
-    {"FileTransfer", "renameParticipant(QString,QString)", nullptr, false},
     {"Whiteboard", "renameParticipant(QSharedPointer<ParticipantInfo>)", nullptr, false},
     {"RemoteKeyboard", "onBtnAltF4()", nullptr, false},
 };

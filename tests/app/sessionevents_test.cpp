@@ -329,8 +329,8 @@ TEST_F(SessionEventsControllerTest, AProxyQuestionFromTheSessionThreadIsAnswered
     Qt::HANDLE dialogThread = nullptr;
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
         dialogThread = QThread::currentThreadId();
-        type(d, "m_editUsername", QStringLiteral("ann"));
-        type(d, "m_editPassword", QStringLiteral("s3cret"));
+        type(d, "m_editProxyUsername", QStringLiteral("ann"));
+        type(d, "m_editProxyPassword", QStringLiteral("s3cret"));
         type(d, "m_editDomain", QStringLiteral("corp"));
         press(d, "m_btnOk");
     });

@@ -15,11 +15,16 @@
 #include "tests/support/sessionserver.h"
 #include "app/appexitthread.h"
 #include "runtime/convert.h"
+#include "tests/support/proxyprocess.h"
 #include "tests/support/recordingvalidator.h"
 #include "tests/support/serveevents.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -550,6 +555,124 @@ TEST_F(SessionWorkerTest, PermissionsNarrowOrSetEverySessionSwitch) {
 #undef ROW
 
 } // namespace
+
+// No way works until the user names a proxy: the worker's create asks for the failure dialog
+// from its own thread and waits; the user picks "Use a proxy server", HTTPS, tinyproxy's address
+// and port and presses OK; the next pass validates that choice and the session is created
+// through tinyproxy.
+TEST_F(SessionCreateTest, AProxyTypedIntoTheFailureDialogCarriesTheSession) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess proxy;
+    ASSERT_TRUE(proxy.startTinyproxy()) << proxy.diagnostics().toStdString();
+    const quint16 port = proxy.port();
+    useDirection(0);
+    loadProfiles();
+    validator.works = [port](const ProxyInfo& p) {
+        return p.type == ProxyInfo::PT_HTTPS && p.host == QLatin1String("127.0.0.1") &&
+               p.port == port;
+    };
+    QObject::connect(controller.data(), &Vesk::connectionFailureDialog, controller.data(),
+                     &Vesk::onConnectionFailureDialog, Qt::BlockingQueuedConnection);
+    std::atomic<int> shown{0};
+    std::atomic<bool> askedByTheWorker{false};
+    MessagePrompt::setDialogHook([&](QDialog& d) {
+        if (d.objectName() != QLatin1String("ConnectionFailureNotificationDialog")) {
+            d.reject();
+            return;
+        }
+        ++shown;
+        // Asked by the worker's create, which validated off the GUI thread and now waits.
+        const QList<RecordingValidator::Call> calls = validator.calls();
+        askedByTheWorker = !calls.isEmpty() && calls.last().thread != QThread::currentThreadId();
+        d.findChild<QRadioButton*>(QStringLiteral("m_radioButtonUseManualProxy"))->setChecked(true);
+        d.findChild<QComboBox*>(QStringLiteral("m_comboProxyType"))->setCurrentIndex(2);
+        d.findChild<QLineEdit*>(QStringLiteral("m_editProxyAddress"))
+            ->setText(QStringLiteral("127.0.0.1"));
+        d.findChild<QLineEdit*>(QStringLiteral("m_editProxyPort"))->setText(QString::number(port));
+        d.findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click();
+    });
+    validator.clear();
+    createThroughKeySlot(QStringLiteral("123456789"), true);
+    ASSERT_TRUE(relaying()) << log.messages().join('\n').toStdString();
+    EXPECT_EQ(shown.load(), 1);
+    EXPECT_TRUE(askedByTheWorker.load());
+    const QSharedPointer<ProxyInfo> chosen = store().getProxyInfo();
+    EXPECT_EQ(chosen->type, ProxyInfo::PT_HTTPS);
+    EXPECT_EQ(chosen->source, ProxyInfo::PS_MANUAL);
+    EXPECT_EQ(chosen->host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(chosen->port, port);
+    EXPECT_TRUE(log.contains(QStringLiteral("ProxyValidate::onClearProxyBlacklists()")));
+    EXPECT_TRUE(validator.getConnectionBlacklist().isEmpty());
+    EXPECT_TRUE(validator.getAuthenticationBlacklist().isEmpty());
+    EXPECT_TRUE(validator.tried().contains(RecordingValidator::describe(
+        ProxyInfo(ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, QStringLiteral("127.0.0.1"), port,
+                  QString(), QString(), QString(), QString()))))
+        << validator.tried().join(' ').toStdString();
+    const SessionServer::Participant organizer =
+        server.participant(controller->getSessionCommunicator().partyId);
+    EXPECT_EQ(organizer.proxyType[SessionServer::CONTROL], ProxyInfo::PT_HTTPS);
+    EXPECT_EQ(organizer.proxyType[SessionServer::SCREEN], ProxyInfo::PT_HTTPS);
+}
+
+// The stored proxy of the user's is tinyproxy with Basic authentication: the real validator's
+// credential question, asked on the worker's thread, reaches the dialog through the controller's
+// event; the typed answer gets the session created through the proxy.
+TEST_F(SessionCreateTest, ACredentialQuestionAnsweredInTheDialogCarriesTheSessionThroughTheProxy) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess proxy;
+    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
+        << proxy.diagnostics().toStdString();
+    useDirection(0);
+    loadProfiles();
+    ProxyManager::Instance()->setValidatorForTests(nullptr);
+    controller->connectProxyHandling();
+    using AP = ConfigurationManager::ApplicationSettings;
+    const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
+    store().setAppSetting(AP::ITEM_WEB_PROXY_TYPE, int(ProxyInfo::PT_HTTPS), group);
+    store().setAppSetting(AP::ITEM_WEB_PROXY_SOURCE, int(ProxyInfo::PS_MANUAL), group);
+    store().setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("127.0.0.1"), group);
+    store().setAppSetting(AP::ITEM_WEB_PROXY_PORT, int(proxy.port()), group);
+    // Where the validator asks, and where the dialog shows.
+    std::atomic<int> askedOffTheGuiThread{0};
+    QObject listening;
+    QObject::connect(
+        &ProxyManager::Instance()->getProxyValidate(),
+        QOverload<QString, quint16, ProxyInfo::ProxyType, char*, int, char*, int, char*, int>::of(
+            &ProxyValidate::askProxyAuthenticationInfo),
+        &listening,
+        [&](QString, quint16, ProxyInfo::ProxyType, char*, int, char*, int, char*, int) {
+            askedOffTheGuiThread += QThread::currentThread() != qApp->thread();
+        },
+        Qt::DirectConnection);
+    std::atomic<int> asked{0};
+    std::atomic<bool> shownOnTheGuiThread{false};
+    MessagePrompt::setDialogHook([&](QDialog& d) {
+        if (d.objectName() != QLatin1String("ProxyAuthenticationRequestDialog")) {
+            d.reject();
+            return;
+        }
+        ++asked;
+        shownOnTheGuiThread = QThread::currentThread() == qApp->thread();
+        d.findChild<QLineEdit*>(QStringLiteral("m_editProxyUsername"))
+            ->setText(QStringLiteral("alice"));
+        d.findChild<QLineEdit*>(QStringLiteral("m_editProxyPassword"))
+            ->setText(QStringLiteral("s3cret"));
+        d.findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click();
+    });
+    createThroughKeySlot(QStringLiteral("123456789"), true);
+    ASSERT_TRUE(relaying()) << proxy.diagnostics().toStdString()
+                            << log.messages().join('\n').toStdString();
+    EXPECT_GE(asked.load(), 1);
+    EXPECT_EQ(askedOffTheGuiThread.load(), asked.load());
+    EXPECT_TRUE(shownOnTheGuiThread.load());
+    const SessionServer::Participant organizer =
+        server.participant(controller->getSessionCommunicator().partyId);
+    EXPECT_EQ(organizer.proxyType[SessionServer::CONTROL], ProxyInfo::PT_HTTPS);
+    for (const QString& line : log.messages())
+        EXPECT_FALSE(line.contains(QLatin1String("s3cret"))) << line.toStdString();
+}
 
 TEST_F(SessionCreateTest, ModuleMessagesForANegativeRecipientNeverLeaveTheController) {
     useDirection(0);

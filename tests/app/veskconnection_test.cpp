@@ -10,11 +10,13 @@
 #include "tests/support/recordingvalidator.h"
 #include "ui/shell/mainwindow.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -80,34 +82,40 @@ TEST_F(VeskConnectionTest, CredentialQuestionReachesTheDialogOnTheGuiThreadAndTh
     ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(
         ProxyInfo::PT_HTTPS, ProxyInfo::PS_MANUAL, QStringLiteral("proxy.test"), 3128, QString(),
         QString(), QString(), QString()));
+    LogCapture log;
     Qt::HANDLE dialogThread = nullptr;
     QString shownText;
     bool domainShown = true;
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
         dialogThread = QThread::currentThreadId();
-        shownText = d.findChild<QLabel*>(QStringLiteral("m_lblText"))->text();
+        shownText = d.findChild<QLabel*>(QStringLiteral("m_lblProxyInfo"))->text();
         domainShown = d.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))->isVisibleTo(&d);
-        type(d, "m_editUsername", QStringLiteral("ann"));
-        type(d, "m_editPassword", QStringLiteral("s3cret"));
+        type(d, "m_editProxyUsername", QStringLiteral("annika7"));
+        type(d, "m_editProxyPassword", QStringLiteral("s3cret"));
         press(d, "m_btnOk");
     });
     const Asked asked = askFromWorker(QStringLiteral("proxy.test"), 3128, false);
-    EXPECT_EQ(asked.user, "ann");
+    EXPECT_EQ(asked.user, "annika7");
     EXPECT_EQ(asked.password, "s3cret");
     EXPECT_EQ(user.shown(), 1);
     EXPECT_EQ(dialogThread, QThread::currentThreadId());
     EXPECT_TRUE(shownText.contains(QStringLiteral("proxy.test : 3128")));
     EXPECT_FALSE(domainShown);
     const QSharedPointer<ProxyInfo> stored = ProxyManager::Instance()->m_configurationsPool.first();
-    EXPECT_EQ(stored->name, QStringLiteral("ann"));
+    EXPECT_EQ(stored->name, QStringLiteral("annika7"));
     EXPECT_EQ(stored->password, QStringLiteral("s3cret"));
+    // Neither the typed user name nor the password reaches a log line.
+    for (const QString& line : log.messages()) {
+        EXPECT_FALSE(line.contains(QLatin1String("annika7"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("s3cret"))) << line.toStdString();
+    }
 }
 
 TEST_F(VeskConnectionTest, CancelledQuestionAnswersEmptyAndAnNtlmQuestionShowsTheDomain) {
     bool domainShown = false;
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
         domainShown = d.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))->isVisibleTo(&d);
-        type(d, "m_editUsername", QStringLiteral("typed"));
+        type(d, "m_editProxyUsername", QStringLiteral("typed"));
         press(d, "m_btnCancel");
     });
     const Asked asked = askFromWorker(QStringLiteral("ntlm.test"), 8080, true);
@@ -119,8 +127,8 @@ TEST_F(VeskConnectionTest, CancelledQuestionAnswersEmptyAndAnNtlmQuestionShowsTh
 
 TEST_F(VeskConnectionTest, AnswersFollowTheCopyRuleWithinTheAskersSize) {
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
-        type(d, "m_editUsername", QString::fromUtf8("J\xc3\xbcrgen"));
-        type(d, "m_editPassword", QStringLiteral("abcdefgh"));
+        type(d, "m_editProxyUsername", QString::fromUtf8("J\xc3\xbcrgen"));
+        type(d, "m_editProxyPassword", QStringLiteral("abcdefgh"));
         type(d, "m_editDomain", QStringLiteral("DOM"));
         press(d, "m_btnOk");
     });
@@ -135,9 +143,10 @@ TEST_F(VeskConnectionTest, TwoAskersGetOneQuestionEachInTurn) {
     QStringList texts;
     int answers = 0;
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
-        texts.append(d.findChild<QLabel*>(QStringLiteral("m_lblText"))->text());
+        texts.append(d.findChild<QLabel*>(QStringLiteral("m_lblProxyInfo"))->text());
         ++answers;
-        type(d, "m_editUsername", QStringLiteral("user%1").arg(answers));
+        type(d, "m_editProxyUsername", QStringLiteral("user%1").arg(answers));
+        type(d, "m_editProxyPassword", QStringLiteral("pw"));
         press(d, "m_btnOk");
     });
     QByteArray first, second;
@@ -169,7 +178,8 @@ TEST_F(VeskConnectionTest, QuittingAnswersAQuestionEmptyAndWakesAWaitingAsker) {
     // The first question's dialog stays open; the quit answers both askers.
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
         ++shown;
-        type(d, "m_editUsername", QStringLiteral("late"));
+        type(d, "m_editProxyUsername", QStringLiteral("late"));
+        type(d, "m_editProxyPassword", QStringLiteral("pw"));
         QTimer::singleShot(150, [this] { controller->onMenuExit(); });
         QTimer::singleShot(400, &d, [&d] { press(d, "m_btnOk"); });
     });
@@ -291,9 +301,11 @@ TEST_F(VeskConnectionTest, OkInTheFailureDialogStoresTheChoiceAndTriesAgain) {
     };
     QSignalSpy cleared(controller.data(), &Vesk::clearProxyBlacklists);
     DialogUser user(QStringLiteral("ConnectionFailureNotificationDialog"), [&](QDialog& d) {
-        d.findChild<QRadioButton*>(QStringLiteral("m_rbManual"))->setChecked(true);
-        type(d, "m_editHost", QStringLiteral("chosen"));
-        d.findChild<QSpinBox*>(QStringLiteral("m_sbPort"))->setValue(3128);
+        d.findChild<QRadioButton*>(QStringLiteral("m_radioButtonUseManualProxy"))
+            ->setChecked(true);
+        d.findChild<QComboBox*>(QStringLiteral("m_comboProxyType"))->setCurrentIndex(2);
+        type(d, "m_editProxyAddress", QStringLiteral("chosen"));
+        type(d, "m_editProxyPort", QStringLiteral("3128"));
         press(d, "m_btnOk");
     });
     controller->setProxySettingsForCommunicator();
@@ -304,6 +316,56 @@ TEST_F(VeskConnectionTest, OkInTheFailureDialogStoresTheChoiceAndTriesAgain) {
     EXPECT_EQ(stored->source, ProxyInfo::PS_MANUAL);
     EXPECT_EQ(stored->host, QStringLiteral("chosen"));
     EXPECT_EQ(stored->port, 3128);
+}
+
+// Only OK writes: its write raises the store's proxy flag and the validator's blacklists are
+// cleared before the dialog's result comes back; the controller shows the dialog centred and on
+// top.
+TEST_F(VeskConnectionTest, OnlyOkInTheFailureDialogWritesAndClearsTheBlacklists) {
+    const struct {
+        const char* name;
+        std::function<void(QDialog&)> act;
+        int result;
+        bool written;
+    } cases[] = {
+        {"OK with automatic detection", [](QDialog& d) { press(d, "m_btnOk"); }, 1, true},
+        {"OK with a proxy of the user's",
+         [](QDialog& d) {
+             d.findChild<QRadioButton*>(QStringLiteral("m_radioButtonUseManualProxy"))
+                 ->setChecked(true);
+             type(d, "m_editProxyAddress", QStringLiteral("typed.test"));
+             type(d, "m_editProxyPort", QStringLiteral("8080"));
+             press(d, "m_btnOk");
+         },
+         1, true},
+        {"Cancel", [](QDialog& d) { press(d, "m_btnCancel"); }, 0, false},
+        {"closing", [](QDialog& d) { d.close(); }, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().onClearFlagIsProxySettingsChanged();
+        LogCapture log;
+        bool onTop = false;
+        int x = -1;
+        int expectedX = -2;
+        DialogUser user(QStringLiteral("ConnectionFailureNotificationDialog"), [&](QDialog& d) {
+            onTop = d.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            x = d.x();
+            expectedX = Vesk::centeredPosition(QGuiApplication::primaryScreen()->availableGeometry(),
+                                               QSize(298, 660), d.pos(), true, true)
+                            .x();
+            c.act(d);
+        });
+        EXPECT_EQ(controller->showConnectionFailureDialog(), c.result);
+        EXPECT_EQ(user.shown(), 1);
+        EXPECT_TRUE(onTop);
+        EXPECT_EQ(x, expectedX);
+        EXPECT_EQ(log.contains(QStringLiteral("ProxyValidate::onClearProxyBlacklists()")),
+                  c.written);
+        EXPECT_EQ(store().isFlagIsProxySettingsChanged(), c.written);
+    }
+    EXPECT_EQ(store().getProxyInfo()->host, QStringLiteral("typed.test"));
+    EXPECT_EQ(store().getProxyInfo()->port, 8080);
 }
 
 TEST_F(VeskConnectionTest, DetectionForARequest) {

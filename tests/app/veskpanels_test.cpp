@@ -6,6 +6,8 @@
 #include "app/eventlisteners.h"
 #include "app/sessionworkerthread.h"
 #include "app/vesk.h"
+#include "filetransfer/ui/filetransferpanel.h"
+#include "filetransfer/ui/filetransferservices.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
 #include "tests/app/dialoguser.h"
@@ -54,27 +56,6 @@ public:
 
 // The file-transfer panel of a library above the controller: its widget, built on demand,
 // records the cancels it is asked for.
-class TransferWidget : public IPanelWidget {
-    Q_OBJECT
-public:
-    explicit TransferWidget(QWidget* parent) : IPanelWidget(parent) {}
-    PanelTitle* getWidgetTitle() override { return nullptr; }
-    QList<int> cancelled;
-    Q_INVOKABLE void cancelFileTransfer(int participantId) { cancelled.append(participantId); }
-};
-
-class TransferPanel : public FakePanel {
-public:
-    TransferPanel() : FakePanel(PanelID::FileTransfer, QStringLiteral("Files"), 120, 20) {}
-    IPanelWidget* getWidget() override { return widget.data(); }
-    IPanelWidget* createWidget(QWidget* parent) override {
-        if (!widget)
-            widget = new TransferWidget(parent);
-        return widget.data();
-    }
-    QPointer<TransferWidget> widget;
-};
-
 class VeskPanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -472,14 +453,21 @@ TEST_F(VeskPanelsTest, VoicePanelTakesItsJoinStateWithoutShowingAndTransfersAreC
     EXPECT_FALSE(voice->isVisible());
 
     // The file-transfer panel before its widget exists: nothing; then every transfer.
-    auto transfers = QSharedPointer<TransferPanel>::create();
+    QStringList cancelled;
+    FileTransferServices files;
+    files.cancelAllTransfers = [&] { cancelled << QStringLiteral("all"); };
+    files.cancelUserTransfers = [&](int id) { cancelled << QString::number(id); };
+    FileTransferServices::install(files);
+    auto transfers = QSharedPointer<FileTransferPanel>::create();
     window->registerPanel(transfers);
     controller->cancelAllFileTransfers(-1);
-    EXPECT_TRUE(transfers->widget.isNull());
+    EXPECT_EQ(transfers->fileTransferWidget(), nullptr);
+    EXPECT_TRUE(cancelled.isEmpty());
     transfers->createWidget(window->centralWidget());
     controller->onClearSessionPanels(true);
     controller->cancelAllFileTransfers(42);
-    EXPECT_EQ(transfers->widget->cancelled, QList<int>({-1, 42}));
+    EXPECT_EQ(cancelled, (QStringList{"all", "42"}));
+    FileTransferServices::install({});
 }
 
 TEST_F(VeskPanelsTest, ConnectionTestsOverRoleFlagsAndStates) {

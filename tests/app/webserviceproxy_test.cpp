@@ -40,8 +40,8 @@ TEST_F(WebServiceProxyTest, TinyproxyBasicAsksTheUserOnTheGuiThreadAndTheAnswerG
         dialogThread = QThread::currentThreadId();
         domainShown = d.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))->isVisibleTo(&d);
         postsWhileAsking = service.postCount();
-        type(d, "m_editUsername", QStringLiteral("alice"));
-        type(d, "m_editPassword", QStringLiteral("s3cret"));
+        type(d, "m_editProxyUsername", QStringLiteral("alice"));
+        type(d, "m_editProxyPassword", QStringLiteral("s3cret"));
         press(d, "m_btnOk");
     });
     start(ProxyInfo::PT_HTTP_WEB, proxy.port());
@@ -94,8 +94,8 @@ TEST_F(WebServiceProxyTest, SquidNtlmPassesADomainBuffer) {
     bool domainShown = false;
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
         domainShown = d.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))->isVisibleTo(&d);
-        type(d, "m_editUsername", QStringLiteral("bob"));
-        type(d, "m_editPassword", QStringLiteral("any"));
+        type(d, "m_editProxyUsername", QStringLiteral("bob"));
+        type(d, "m_editProxyPassword", QStringLiteral("any"));
         type(d, "m_editDomain", QStringLiteral("CORP"));
         press(d, "m_btnOk");
     });

@@ -179,3 +179,34 @@ TEST_F(FileSendManagerTest, FileGoneSinceTheOfferIsIgnoredAndTheOfferUsedUp) {
 }
 
 } // namespace
+
+namespace {
+
+// Offers do not outlive their participant or the session: an acceptance that comes after the
+// cancel starts nothing.
+TEST_F(FileSendManagerTest, OffersEndWithTheirParticipantAndWithTheSession) {
+    struct Case {
+        bool all;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.all);
+        LogCapture log;
+        transfers.started.clear();
+        send->sendFilesTo(5, list({path("a.txt")}));
+        send->sendFilesTo(6, list({path("a.txt")}));
+        if (c.all)
+            send->cancelAllTransfers();
+        else
+            send->cancelUserTransfers(5);
+        send->sendFile(5, path("a.txt"), "x");
+        EXPECT_TRUE(transfers.started.isEmpty());
+        EXPECT_EQ(log.count("was not offered"), 1);
+        EXPECT_FALSE(send->haveActiveTransfers(-1));
+        // Another participant's offer stays unless the session's all went.
+        send->sendFile(6, path("a.txt"), "x");
+        EXPECT_EQ(transfers.started, c.all ? QList<int>{} : QList<int>{6});
+        send->cancelAllTransfers();
+    }
+}
+
+} // namespace

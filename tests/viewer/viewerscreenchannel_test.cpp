@@ -15,9 +15,9 @@ namespace {
 
 using SS = SessionServer;
 
-// 233 for a picture of w x h.
-QByteArray screenInfo(int w, int h, int seq = 1) {
-    return bytes({RESP_SCREEN_INFO, seq, w >> 8, w & 0xFF, h >> 8, h & 0xFF, 26, 100});
+// 233 for a picture of w x h, shared at `zoom` percent.
+QByteArray screenInfo(int w, int h, int seq = 1, int zoom = 100) {
+    return bytes({RESP_SCREEN_INFO, seq, w >> 8, w & 0xFF, h >> 8, h & 0xFF, 26, zoom});
 }
 
 QByteArray pause(char kind, const QString& text, int seq = 1) {
@@ -99,6 +99,17 @@ TEST(ViewerScreenChannel, FirstPullIsAFullScreenWithSequenceOneAndSequencesWrapT
     EXPECT_EQ(pulls[256], "227 2");
     for (const QString& pull : pulls)
         EXPECT_FALSE(pull.endsWith(" 0")) << "0 is never a sequence";
+}
+
+TEST(ViewerScreenChannel, TheCommunicatorKeepsTheZoomPercentOfTheLastScreenInformation) {
+    ViewerFixture f;
+    ASSERT_TRUE(f.waitPulls(1));
+    EXPECT_EQ(f.communicator.getZoomPercent(), 100);
+    for (int zoom : {50, 100, 75}) {
+        ASSERT_TRUE(f.inject(SS::SCREEN, screenInfo(32, 32, 1, zoom)));
+        EXPECT_TRUE(eventually([&] { return f.communicator.getZoomPercent() == zoom; }, 5000))
+            << zoom;
+    }
 }
 
 TEST(ViewerScreenChannel, ChunkedPictureIsPulledAgainOnlyAtItsLastChunkAndDrawnWhole) {

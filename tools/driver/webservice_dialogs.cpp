@@ -1,6 +1,7 @@
 // Renders the dialogs of the connection handling to PNG files under /tmp: the connection-failure
-// dialog with a manual proxy chosen, the proxy credential question for an NTLM proxy, and the
-// free-account question after a refused account.
+// dialog with automatic detection and then a proxy of the user's marked as failed, the proxy
+// credential question for an NTLM proxy (the domain row shown), and the free-account question
+// after a refused account.
 #include "app/application.h"
 #include "config/configurationmanager.h"
 #include "resources/resources.h"
@@ -13,10 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
-
 
 namespace {
 
@@ -43,18 +41,30 @@ void run() {
 
     ConfigurationManager settings;
     {
+        // Nothing stored yet: automatic detection is the option that failed.
         ConnectionFailureNotificationDialog failure(settings, nullptr);
-        failure.manualButton()->setChecked(true);
-        failure.hostEdit()->setText(QStringLiteral("proxy.example.com"));
-        failure.portBox()->setValue(3128);
         render(failure, "/tmp/pandello-connection-failure.png");
+    }
+    {
+        // A proxy of the user's own that failed: its fields are open for another try.
+        using AP = ConfigurationManager::ApplicationSettings;
+        const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
+        settings.setAppSetting(AP::ITEM_WEB_PROXY_TYPE, 1, group);
+        settings.setAppSetting(AP::ITEM_WEB_PROXY_SOURCE, 3, group);
+        settings.setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("proxy.example.com"), group);
+        settings.setAppSetting(AP::ITEM_WEB_PROXY_PORT, QStringLiteral("3128"), group);
+        ConnectionFailureNotificationDialog failure(settings, nullptr);
+        render(failure, "/tmp/pandello-connection-failure-manual.png");
     }
     {
         ProxyAuthenticationRequestDialog credentials(
             nullptr, QStringLiteral("proxy.example.com : 3128"), 1, true);
-        credentials.usernameEdit()->setText(QStringLiteral("alice"));
-        credentials.passwordEdit()->setText(QStringLiteral("secret"));
-        credentials.domainEdit()->setText(QStringLiteral("CORP"));
+        credentials.findChild<QLineEdit*>(QStringLiteral("m_editProxyUsername"))
+            ->setText(QStringLiteral("alice"));
+        credentials.findChild<QLineEdit*>(QStringLiteral("m_editProxyPassword"))
+            ->setText(QStringLiteral("secret"));
+        credentials.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))
+            ->setText(QStringLiteral("CORP"));
         render(credentials, "/tmp/pandello-proxy-credentials.png");
     }
     {

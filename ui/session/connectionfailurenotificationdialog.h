@@ -1,47 +1,91 @@
 #pragma once
 
+#include "net/proxy/proxyinfo.h"
+
 #include <QDialog>
 
 class ConfigurationManager;
+class QButtonGroup;
 class QComboBox;
-class QLineEdit;
+class QCustomLineEdit;
+class QLabel;
+class QPushButton;
 class QRadioButton;
-class QSpinBox;
 
-// Shown when no way to the servers worked: the user picks automatic detection, a proxy script
-// address or a proxy of their own (kind, host, port). OK stores the choice in the settings,
-// announces it (the controller then clears the proxy blacklists, so everything is tried afresh)
-// and accepts; Cancel rejects and stores nothing.
+// Shown when no way to the servers worked. It explains the usual causes with links to the help
+// site, marks the option configured now as failed and lets the user pick another: automatic
+// detection or a proxy given by hand (type, address, port). OK writes the choice into the proxy
+// settings, announces it (the controller then clears the validator's blacklists, so the next
+// check starts afresh) and accepts; Cancel, Escape and closing write nothing.
+//
+// The form has fixed geometry in design pixels, scaled once by the display factors. The script
+// option exists in the form but is taken out of it; a stored script source still checks it, so
+// OK keeps that source.
 class ConnectionFailureNotificationDialog : public QDialog {
     Q_OBJECT
 public:
-    // Starts from the stored choice.
+    // Starts from the proxy settings stored in `settings`.
     ConnectionFailureNotificationDialog(ConfigurationManager& settings, QWidget* parent);
 
-    QRadioButton* autoButton() const { return m_rbAuto; }
-    QRadioButton* scriptButton() const { return m_rbScript; }
-    QRadioButton* manualButton() const { return m_rbManual; }
-    QLineEdit* scriptEdit() const { return m_editScript; }
-    QComboBox* typeBox() const { return m_cbType; }
-    QLineEdit* hostEdit() const { return m_editHost; }
-    QSpinBox* portBox() const { return m_sbPort; }
+    // Checks the option of `source` and shows its failure marks: 0 and 2 automatic, 1 the
+    // script, anything else the manual proxy.
+    void setProxySource(ProxyInfo::ProxySource source);
+    // The chosen type of the manual proxy; PT_AUTO while another option is checked.
+    ProxyInfo::ProxyType getProxyType() const;
+
+    void setupObjectsWithScaleFactorDPI();
+    // Fills the options and fields from the stored settings.
+    void initProxyInfo();
+    // Fills every text in the current language, links included.
+    void retranslate();
 
 signals:
-    // OK has stored a new choice.
+    // OK has written a new choice.
     void proxySettingsStored();
 
-public slots:
-    void accept() override;
+protected:
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void onBtnOk();
+    void onBtnCancel();
+    void onRadioButtonUseManualProxyToggled(bool checked);
+    void onRadioButtonUseUseScriptProxyToggled(bool checked);
+    void onRadioButtonUseUseAutomaticProxyToggled(bool checked);
 
 private:
-    void updateEnabled();
+    void setupUi();
+    void retranslateUi();
+    QList<QWidget*> manualProxyWidgets() const;
+    // The help site's page at `path`, with the interface language appended.
+    QString helpAddress(const QString& path) const;
+    // Grows the title to hold its whole text, moving the rest of the form down into the free
+    // band at the bottom, as far as that goes.
+    void fitTitle();
 
     ConfigurationManager& settings;
-    QRadioButton* m_rbAuto;
-    QRadioButton* m_rbScript;
-    QRadioButton* m_rbManual;
-    QLineEdit* m_editScript;
-    QComboBox* m_cbType;
-    QLineEdit* m_editHost;
-    QSpinBox* m_sbPort;
+    QLabel* m_lblTitle;
+    QLabel* m_lblProxyAddress;
+    QLabel* m_lblProxyPort;
+    QCustomLineEdit* m_editProxyAddress;
+    QCustomLineEdit* m_editProxyPort;
+    QPushButton* m_btnOk;
+    QLabel* m_lblDescription;
+    QLabel* m_lblProxyType;
+    QComboBox* m_comboProxyType;
+    QRadioButton* m_radioButtonUseScriptProxy;
+    QLabel* m_lblScript;
+    QCustomLineEdit* m_editScript;
+    QRadioButton* m_radioButtonUseManualProxy;
+    QPushButton* m_btnCancel;
+    QRadioButton* m_radioButtonUseAutomaticProxy;
+    QLabel* m_lblExlamationUseManualProxy;
+    QLabel* m_lblExlamationUseScriptProxy;
+    QLabel* m_lblExlamationUseAutomaticProxy;
+    QLabel* m_lblErrUseAutomaticProxy;
+    QLabel* m_lblErrUseScriptProxy;
+    QLabel* m_lblErrUseManualProxy;
+    QButtonGroup* options;
+    // How far fitTitle has moved the form below the title.
+    int titleGrowth = 0;
 };

@@ -22,6 +22,7 @@
 #include "platform/cursorsource.h"
 #include "session/sessioncommands.h"
 #include "tests/support/notificationservice.h"
+#include "tests/support/proxyprocess.h"
 #include "tests/support/toolprocess.h"
 #include "tests/support/traymenuservice.h"
 #include "tests/support/x11client.h"
@@ -29,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -699,4 +703,130 @@ TEST_F(StartParameters, TheJoinFormTypedIntoOnTheScreenJoinsUnderTheTypedName) {
                                                "session..., Sender SessionWorkerThread::onJoinSessionKey")))
         << run.logLines().join('\n').toStdString();
     EXPECT_EQ(run.terminate(), 0);
+}
+
+// The proxy dialogs of the shown program as a user meets them on the screen.
+class ProxyDialogsOnScreen : public ::testing::Test {
+protected:
+    static QString xdotool(const QStringList& arguments) {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(20000);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+    // The program's shown window titled "Pandello+" of that size (the main window has the same
+    // title); empty when none showed within the time.
+    static QString dialogWindow(const ProgramRun& run, const QSize& size, int ms = 120000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms && run.process.state() != QProcess::NotRunning) {
+            const QStringList ids =
+                xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--pid"), QString::number(run.process.processId()),
+                         QStringLiteral("--name"), QStringLiteral("^Pandello\\+$")})
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& id : ids) {
+                const QString geometry =
+                    xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+                if (geometry.contains(QStringLiteral("WIDTH=%1\n").arg(size.width())) &&
+                    geometry.contains(QStringLiteral("HEIGHT=%1\n").arg(size.height())))
+                    return id;
+            }
+            QThread::msleep(200);
+        }
+        return QString();
+    }
+    static void keys(const QString& window, const QList<QStringList>& steps) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}),
+                  0);
+        for (const QStringList& step : steps)
+            ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), step), 0)
+                << step.join(' ').toStdString();
+    }
+    static bool waitForLineStarting(const ProgramRun& run, const QString& start, int ms = 120000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            for (const QString& line : run.logLines())
+                if (line.startsWith(start))
+                    return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+};
+
+// Tinyproxy with Basic authentication in front of the local service, remembered as the way in:
+// the profile request at start asks for credentials; the typed answer gets through.
+TEST_F(ProxyDialogsOnScreen, ACredentialQuestionAnsweredOnTheScreenLetsTheProfilesThrough) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess proxy;
+    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
+        << proxy.diagnostics().toStdString();
+    ToolProcess service(QStringLiteral("pandello-localservice"), {});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ProgramRun run(QStringLiteral("xcb"));
+    run.pointAt(url);
+    ProgramRun::writeFile(run.configDir + QStringLiteral("/connections.ini"),
+                          QStringLiteral("type=4;source=3;host=127.0.0.1;port=%1;username=;"
+                                         "password=;domain=;script=\n")
+                              .arg(proxy.port())
+                              .toUtf8());
+    run.start({});
+    const QString dialog = dialogWindow(run, QSize(315, 301));
+    ASSERT_FALSE(dialog.isEmpty()) << run.logLines().join('\n').toStdString();
+    keys(dialog, {{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
+                   QStringLiteral("alice")},
+                  {QStringLiteral("key"), QStringLiteral("Tab")},
+                  {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"),
+                   QStringLiteral("s3cret")},
+                  {QStringLiteral("key"), QStringLiteral("Return")}});
+    EXPECT_TRUE(waitForLineStarting(run, QStringLiteral(
+                    "ConfigurationManager::onLoadResponse: finished loading profiles")))
+        << run.logLines().join('\n').toStdString() << proxy.diagnostics().toStdString();
+    EXPECT_EQ(run.terminate(), 0);
+    EXPECT_FALSE(run.allLogs().contains("s3cret"));
+}
+
+// The web service's address on a closed port: no way works, the failure dialog shows, and
+// Escape leaves the proxy settings as they were.
+TEST_F(ProxyDialogsOnScreen, TheFailureDialogShowsAndEscapeWritesNothing) {
+    // A port the system just handed out and nobody listens on any more.
+    quint16 closedPort = 0;
+    {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(probe, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        closedPort = ntohs(address.sin_port);
+        ::close(probe);
+    }
+    ProgramRun run(QStringLiteral("xcb"));
+    run.pointAt(QStringLiteral("http://127.0.0.1:%1/service").arg(closedPort));
+    run.start({});
+    const QString dialog = dialogWindow(run, QSize(298, 660));
+    ASSERT_FALSE(dialog.isEmpty()) << run.logLines().join('\n').toStdString();
+    QFile settings(run.configDir + QStringLiteral("/config.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray before = settings.readAll();
+    settings.close();
+    keys(dialog, {{QStringLiteral("key"), QStringLiteral("Escape")}});
+    QElapsedTimer clock;
+    clock.start();
+    while (!dialogWindow(run, QSize(298, 660), 200).isEmpty() && clock.elapsed() < 30000)
+        QThread::msleep(100);
+    EXPECT_LT(clock.elapsed(), 30000) << "the dialog stayed";
+    EXPECT_EQ(run.terminate(), 0);
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray after = settings.readAll();
+    EXPECT_FALSE(after.contains("WEB_PROXY_")) << after.toStdString();
+    EXPECT_FALSE(before.contains("WEB_PROXY_"));
 }

@@ -1,5 +1,0 @@
-#include "app/filetransferlisteners.h"
-
-void FileReceive::onFileRequest(int user, const Array<FileRequestInfo, int>& files) {
-    emit fileRequest(user, files.getCount());
-}

@@ -1,0 +1,64 @@
+#include "whiteboard/ui/whiteboardservices.h"
+
+namespace {
+
+WhiteboardServices& installed() {
+    static WhiteboardServices services;
+    return services;
+}
+
+int percentOrFull(const std::function<int()>& read) {
+    const int percent = read ? read() : 100;
+    return percent >= 10 && percent <= 100 ? percent : 100;
+}
+
+} // namespace
+
+void WhiteboardServices::install(WhiteboardServices services) {
+    installed() = std::move(services);
+}
+
+const WhiteboardServices& WhiteboardServices::current() {
+    return installed();
+}
+
+int WhiteboardServices::getOwnId() {
+    return installed().ownId ? installed().ownId() : 0;
+}
+
+int WhiteboardServices::getPresenterZoomPercent() {
+    return percentOrFull(installed().presenterZoomPercent);
+}
+
+int WhiteboardServices::getReceivedZoomPercent() {
+    return percentOrFull(installed().receivedZoomPercent);
+}
+
+ViewerDlg* WhiteboardServices::getViewerWindow() {
+    return installed().viewerWindow ? installed().viewerWindow() : nullptr;
+}
+
+int WhiteboardServices::getCaptureIndex() {
+    return installed().captureIndex ? installed().captureIndex() : -1;
+}
+
+bool WhiteboardServices::isUsingRetina() {
+    return installed().usingRetina ? installed().usingRetina() : false;
+}
+
+void WhiteboardServices::handWhiteboardImage(const QImage& image) {
+    if (installed().setWhiteboardImage)
+        installed().setWhiteboardImage(image);
+}
+
+bool WhiteboardServices::getCoordsOffset(int screen, QPoint& offset) {
+    offset = QPoint();
+    return installed().calcWhiteboardCoordsOffset &&
+           installed().calcWhiteboardCoordsOffset(screen, offset);
+}
+
+void WhiteboardServices::send(unsigned char code, int participantId, const unsigned char* data,
+                              int length) {
+    if (installed().sendModuleMessage)
+        installed().sendModuleMessage(code, participantId, data, length);
+}

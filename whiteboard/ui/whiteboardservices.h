@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include <functional>
+
+class ViewerDlg;
+
+// What the whiteboard views need of the controller; the controller installs it once
+// (WhiteboardServices::install) and empties it when it goes. An empty function answers with the
+// default written beside it. GUI thread.
+struct WhiteboardServices {
+    // This instance's participant id in the session (0).
+    std::function<int()> ownId;
+    // The presenter's own zoom percent of the shared picture (100).
+    std::function<int()> presenterZoomPercent;
+    // On a viewer: the zoom percent of the presenter's stream as last received (100).
+    std::function<int()> receivedZoomPercent;
+    // The controller's viewer window (null).
+    std::function<ViewerDlg*()> viewerWindow;
+    // The desktop monitor's answers: the index of the one captured screen, -1 when not one
+    // (-1); whether the capture runs at double pixel density (false).
+    std::function<int()> captureIndex;
+    std::function<bool()> usingRetina;
+    // Hands the picture blended into every captured frame; a null picture stops the blending.
+    std::function<void(const QImage&)> setWhiteboardImage;
+    // The captured screen's top-left corner from the desktop's top-left corner (false, (0, 0)).
+    std::function<bool(int screen, QPoint& offset)> calcWhiteboardCoordsOffset;
+    // Sends a module message to one participant.
+    std::function<void(unsigned char code, int participantId, const unsigned char* data,
+                       int length)>
+        sendModuleMessage;
+
+    static void install(WhiteboardServices services);
+    static const WhiteboardServices& current();
+
+    // The calls with their defaults.
+    static int getOwnId();
+    // Percent values outside 10 to 100 (none received yet) count as 100.
+    static int getPresenterZoomPercent();
+    static int getReceivedZoomPercent();
+    static ViewerDlg* getViewerWindow();
+    static int getCaptureIndex();
+    static bool isUsingRetina();
+    static void handWhiteboardImage(const QImage& image);
+    static bool getCoordsOffset(int screen, QPoint& offset);
+    static void send(unsigned char code, int participantId, const unsigned char* data, int length);
+};
