@@ -148,6 +148,23 @@ void Vesk::installSessionPanelServices() {
     host.endSession = [this] { endSession(false); };
     host.leaveSession = [this] { leaveSession(); };
     host.updateLockedState = [this] { trayManager.updateLockedState(); };
+    host.colorManager = [this] { return &colorManager; };
+    host.remoteControlHolderId = [this] {
+        const QSharedPointer<ParticipantInfo> holder =
+            ParticipantsManager::participantsManager.getParticipantRemoteControl();
+        return presenting.load() && holder ? holder->id : 0;
+    };
+    host.viewingDirection = [this] { return getViewingDirection(); };
+    // Nothing sets a session-login address in this configuration.
+    host.sessionLoginAddress = [] { return QString(); };
+    host.partnerBaseAddress = [this] { return configurationManager.getAddressOfSignUp(); };
+    host.applicationState = [] { return int(ApplicationState::Instance()->getState()); };
+    host.startedAsAutoCreatedSession = [] {
+        return ApplicationState::Instance()->isStartedAsAutoCreatedSession();
+    };
+    host.switchPresenterMenu = [this] { return trayManager.getSwitchPresenterMenu(); };
+    host.remoteControlMenu = [this] { return trayManager.getRemoteControlMenu(); };
+    host.trayIcon = [this] { return trayManager.veskTray(); };
     SessionPanelsHost::install(std::move(host));
 
     StartPanelsHost start;

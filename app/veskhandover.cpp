@@ -4,11 +4,13 @@
 // server then names B presenter to everybody (65). Each client runs its own half here; the
 // communicators answer 75 and 77 themselves.
 #include "app/applicationstate.h"
+#include "app/sessioninformationpage.h"
 #include "app/vesk.h"
 #include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
 #include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
+#include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/messageprompt.h"
 
@@ -122,6 +124,8 @@ void Vesk::onStartPresenter() {
     setGroupChatMenuStatus(groupChatEnabled.load(), true);
     if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->showPanel();
+    showSessionInformation(SessionInformationPanel::PresenterState, getCurrentSessionKey(),
+                           getCurrentSessionPassword());
     trayManager.setAppropriateIconAndTooltip(true);
     const int controller = remoteControlAfterSwitch.exchange(0);
     if (controller > 0)

@@ -34,11 +34,6 @@ SessionInformationWidget* informationWidget() {
     return veskpanels::widgetOf<SessionInformationWidget>(Panel::PanelID::SessionInformation);
 }
 
-void refreshInformation() {
-    if (SessionInformationWidget* information = informationWidget())
-        information->refreshParticipantsList();
-}
-
 void notifyParticipantList() {
     if (MainWindow::exists())
         MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
@@ -182,7 +177,8 @@ void Vesk::onEmotionStatusReceived(int senderId, const QString& text) {
     const QString status = ParticipantMessages::withoutChangeFlag(text, change);
     if (!updateEmotionStatusInParticipantsList(status, senderId))
         return;
-    refreshInformation();
+    if (SessionInformationWidget* information = informationWidget())
+        information->displayEmotionStatus(status);
     if (change)
         signalPanelChange(int(Panel::PanelID::SessionInformation));
 }
@@ -192,7 +188,8 @@ void Vesk::onAudioStatusReceived(int senderId, const QString& text) {
     const QString status = ParticipantMessages::withoutChangeFlag(text, change);
     if (!updateAudioStatusInParticipantsList(status, senderId))
         return;
-    refreshInformation();
+    if (SessionInformationWidget* information = informationWidget())
+        information->displayAudioStatus(status);
     emit audioParticipantUpdate(sessionCreator.load());
 }
 
@@ -200,7 +197,6 @@ void Vesk::onParticipantRenamedReceived(int senderId, const QString& text) {
     bool change = false;
     if (!applyParticipantRename(text, senderId, change))
         return;
-    refreshInformation();
     notifyParticipantList();
     if (change)
         signalPanelChange(int(Panel::PanelID::SessionInformation));
@@ -218,7 +214,8 @@ void Vesk::onRemoteControl(int senderId, const QString& text) {
     }
     ParticipantsManager::participantsManager.setRemoteControlStatusById(id, start);
     emit updateActionButtons();
-    refreshInformation();
+    if (SessionInformationWidget* information = informationWidget())
+        information->setRemoteControlIcon(id, start);
     // The remote keyboard learns the presenter's platform here once the participant actions
     // are merged (panel 14: show, setRemotePlatform, hide, show).
     Q_UNUSED(platform)

@@ -10,6 +10,7 @@
 #include "presenter/viewerclicksthread.h"
 #include "runtime/log.h"
 #include "session/sessioncommands.h"
+#include "ui/session/sessioninformationpanel.h"
 #include "ui/session/chatwidget.h"
 #include "ui/session/sessioninformationwidget.h"
 #include "ui/shell/ipanelwidget.h"
@@ -233,6 +234,14 @@ bool Vesk::applyParticipantRename(const QString& text, int senderId, bool& chang
     renameInChatParticipantsList(id, name);
     renameInFileTransferParticipantsList(oldName, name);
     renameInWhiteboardParticipantsList(entry);
+    if (auto* information =
+            veskpanels::widgetOf<SessionInformationWidget>(Panel::PanelID::SessionInformation)) {
+        information->displayRenamedParticipantName(id, name);
+        if (information->isRemoteControlActive())
+            if (const QSharedPointer<ParticipantInfo> holder =
+                    participants().getParticipantRemoteControl())
+                information->setRemoteControlName(holder->name);
+    }
     if (id == sessionCommunicator.partyId.load())
         renameDisplayName(getCurrentScreenName(), name);
     return true;

@@ -59,7 +59,7 @@ void Vesk::onRemoteControlRefused() {
     logInfo("Vesk::onRemoteControlRefused");
     if (auto* information =
             veskpanels::widgetOf<SessionInformationWidget>(Panel::PanelID::SessionInformation))
-        information->refreshParticipantsList();
+        information->updateParticipantList();
     if (MainWindow::exists())
         MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
 }

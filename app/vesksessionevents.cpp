@@ -2,12 +2,14 @@
 // (created, joined, reconnecting, ended) is handled here on the GUI thread.
 #include "app/applicationstate.h"
 #include "app/customevent.h"
+#include "app/sessioninformationpage.h"
 #include "app/vesk.h"
 #include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
 #include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
 #include "runtime/polimorfevent.h"
+#include "ui/session/sessioninformationpanel.h"
 #include "ui/session/chatwidget.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/mainwindow.h"
@@ -207,6 +209,19 @@ void Vesk::leaveSessionState(bool stopRecording) {
 
 // ---- Creating ----
 
+void showSessionInformation(int state, const QString& sessionKey,
+                            const QString& sessionPassword) {
+    const auto information = veskpanels::panelOf<SessionInformationPanel>(
+        Panel::PanelID::SessionInformation);
+    if (!information)
+        return;
+    information->setWidgetState(state, true);
+    if (SessionInformationWidget* widget = information->informationWidget()) {
+        widget->setSessionID(sessionKey);
+        widget->setSessionPassword(sessionPassword);
+    }
+}
+
 void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessionIdleTime) {
     logInfo(QStringLiteral("Vesk::onSessionCreated: %1 (limits %2 s, idle %3 s)")
                 .arg(key)
@@ -244,7 +259,8 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
     if (auto toolbar = panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->showPanel();
     if (!ApplicationState::Instance()->isStartedAsAutoCreatedSession())
-        setPageOf(panelOf(Panel::PanelID::SessionInformation), 0, true);
+        showSessionInformation(SessionInformationPanel::PresenterState, getCurrentSessionKey(),
+                               getCurrentSessionPassword());
     setPageOf(panelOf(Panel::PanelID::StartSession), 3, false);
     askConferenceCredentials();
     trayManager.setAppropriateIconAndTooltip(true);
@@ -360,7 +376,8 @@ void Vesk::onFirstScreenReceived(quint64, quint64) {
         setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, false);
     if (auto toolbar = panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->showPanel();
-    setPageOf(panelOf(Panel::PanelID::SessionInformation), 1, true);
+    showSessionInformation(SessionInformationPanel::ViewerState, getCurrentSessionKey(),
+                           getCurrentSessionPassword());
     setViewerWindowTitle();
     // The main window goes to an edge of the desktop and the viewer window takes the rest; a
     // hidden main window takes no room.

@@ -3,6 +3,7 @@
 #include "app/sessionworkerthread.h"
 #include "app/vesk.h"
 #include "app/veskpanelaccess.h"
+#include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
 
 #include "model/participantsmanager.h"
@@ -71,6 +72,9 @@ void Vesk::installTrayHooks() {
     hooks.revokeRemoteControl = [this] { providerCommunicator.stopRemoteControl(); };
     hooks.setRemoteControlStatus = [](int participantId, bool holds) {
         ParticipantsManager::participantsManager.setRemoteControlStatusById(participantId, holds);
+        if (auto* information = veskpanels::widgetOf<SessionInformationWidget>(
+                Panel::PanelID::SessionInformation))
+            information->setRemoteControlIcon(participantId, holds);
     };
     hooks.sendRemoteControlStatus = [this](int participantId, bool holds) {
         const int self = sessionCommunicator.partyId.load();

@@ -107,6 +107,8 @@ public:
     IPanelWidget* createWidget(QWidget* parent) override {
         if constexpr (std::is_constructible<Widget, Panel*, QWidget*>::value)
             widget = new Widget(this, parent);
+        else if constexpr (std::is_constructible<Widget, QSharedPointer<Panel>, QWidget*>::value)
+            widget = new Widget(QSharedPointer<Panel>(), parent);
         else
             widget = new Widget(parent);
         return widget.data();

@@ -4,7 +4,6 @@
 #include "app/veskpanelaccess.h"
 #include "tests/support/logcapture.h"
 #include "ui/session/applicationselectionpanel.h"
-#include "ui/session/sessioninformationpanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +26,6 @@ struct NamedCall {
 
 // Every call by name the controller makes, and whether it reaches its target today.
 const NamedCall kCalls[] = {
-    {"SessionInformation", "setWidgetState(int,bool)", &SessionInformationPanel::staticMetaObject,
-     false},
     {"StartSession", "setWidgetState(int,bool)", nullptr, false},
     {"ApplicationSelection", "updateMonitorCheckboxes()",
      &ApplicationSelectionWidget::staticMetaObject, false},

@@ -9,6 +9,7 @@
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
+#include "ui/shell/qcustomcombobox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -163,7 +164,6 @@ TEST_F(SessionControlTest, SwitchRequestCarriesIdAndNameWithoutControlAndACancel
     sessionWindow({information});
     auto* widget = static_cast<SessionInformationWidget*>(
         information->createWidget(MainWindow::Instance()->centralWidget()));
-    widget->presenterChoice()->clear();
     trayAsPresenterWithRights();
     TrayManager& tray = controller->getTrayManager();
     QSignalSpy refreshed(&tray, &TrayManager::iconAndTooltipRefreshed);
@@ -178,13 +178,15 @@ TEST_F(SessionControlTest, SwitchRequestCarriesIdAndNameWithoutControlAndACancel
     EXPECT_EQ(tray.currentIconName(), QStringLiteral("ti_switching_presenter"));
     EXPECT_TRUE(tray.currentToolTip().endsWith(QStringLiteral("Switching the presenter to V1")));
 
+    widget->presenterCombo()->setEditText(QStringLiteral("stale"));
     controller->cancelSwitchPresenter();
     ASSERT_TRUE(v1->listener.waitFor("onCancelBecomePresenter"));
     // A cancel keeps the candidate, ends the wait and refreshes the panel's presenter choice.
     EXPECT_EQ(list().presenterCandidate.id, v1->id());
     EXPECT_FALSE(tray.isSwitchPending());
     EXPECT_FALSE(tray.currentToolTip().contains(QStringLiteral("Switching")));
-    EXPECT_NE(widget->presenterChoice()->findData(v1->id()), -1);
+    const QSharedPointer<ParticipantInfo> shown = widget->getPresenterFromParticipantsList();
+    EXPECT_EQ(widget->presenterCombo()->currentText(), shown ? shown->name : QString());
 
     // An id nobody has sends nothing and keeps the candidate.
     controller->switchPresenter(9999);

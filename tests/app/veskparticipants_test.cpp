@@ -11,6 +11,7 @@
 
 #include "ui/shell/qcustomcombobox.h"
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -386,10 +387,12 @@ TEST_F(ControllerModules, ClearingEmptiesTheListViewAndTheSwitchMenu) {
     list(1, QStringLiteral("Org"), true, true);
     list(2, QStringLiteral("Ann"));
     SessionInformationWidget* view = information->typed();
-    view->refreshParticipantsList();
-    ASSERT_EQ(view->participantsView()->count(), 2);
+    view->updateParticipantList();
+    ASSERT_EQ(view->participantsView()->topLevelItemCount(), 2);
     view->updateParticipantColor(2, QColor(1, 2, 3));
-    EXPECT_EQ(view->participantsView()->item(1)->foreground().color(), QColor(1, 2, 3));
+    // The row's colour dot is filled with the new colour.
+    EXPECT_EQ(view->participantsView()->topLevelItem(1)->icon(0).pixmap(10, 10).toImage().pixel(5, 5),
+              QColor(1, 2, 3).rgb());
     // The presenter's tray menu lists Ann as a presenter candidate.
     ApplicationState::Instance()->setState(ApplicationState::Presenting);
     controller->getTrayManager().createTrayManager();
@@ -399,7 +402,8 @@ TEST_F(ControllerModules, ClearingEmptiesTheListViewAndTheSwitchMenu) {
     menu->addAction(QStringLiteral("Ann"));
 
     emit controller->clearParticipantsList();
-    ASSERT_TRUE(serveEventsUntil([&] { return view->participantsView()->count() == 0; }));
+    ASSERT_TRUE(
+        serveEventsUntil([&] { return view->participantsView()->topLevelItemCount() == 0; }));
     EXPECT_TRUE(menu->actions().isEmpty());
 }
 

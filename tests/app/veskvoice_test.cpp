@@ -245,6 +245,8 @@ TEST_F(VoiceControl, AnAudioCommandIsTakenOnlyFromThePresenterOrTheOrganizer) {
 
 TEST_F(VoiceControl, TheInformationPanelCarriesOutAReceivedCommand) {
     panels();
+    // The panel relays the command to its widget, which carries it out.
+    info->createWidget(MainWindow::Instance()->centralWidget());
     controller->initializeAudioClientUI();
     identity(2, 1);
     list(1, QStringLiteral("Org"), true, true);

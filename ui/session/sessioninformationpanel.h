@@ -5,58 +5,90 @@
 
 #include <QPointer>
 
-// The session information panel in the least form the voice conference needs: its participant
-// widget, the own audio status it was last told, and its voice signals. A received audio command
-// is carried out by asking for the matching change (unmute, mute, ban, leave the conference).
-// The full panel replaces it under the same name.
+// The session information and participant list panel (panel 0): offered while presenting, and
+// while viewing when the session lets viewers see the list or this participant organizes it. It
+// builds its widget on first need, keeps the main window's height in step with the widget as
+// participants come and go, and relays the voice conference's signals between the controller
+// and the widget. GUI thread.
 class SessionInformationPanel : public Panel {
     Q_OBJECT
 public:
-    // Audio commands of the module message that carries them.
-    enum AudioCommand : int { CommandUnmute = 1, CommandMute = 2, CommandBan = 4, CommandExit = 5 };
-    // Audio statuses: none, unmuted, muted, speaking, banned.
-    enum AudioStatus : int { StatusNone = 0, StatusUnmuted = 1, StatusMuted = 2,
-                             StatusSpeaking = 3, StatusBanned = 4 };
+    // 0: the presenter's side; 1: the viewer's side.
+    enum WidgetState : int { PresenterState = 0, ViewerState = 1 };
 
     SessionInformationPanel();
     PanelID getID() override { return PanelID::SessionInformation; }
-    QString getToolbarTooltip() override { return tr("Session information"); }
+    QString getToolbarTooltip() override;
     QString getStyleName() override { return QStringLiteral("session_information_panel"); }
-    // Offered while a session runs.
     bool canShowInMainWindow() override;
-    bool canShowInTrayMenu() override { return false; }
-    IPanelWidget* getWidget() override { return widget.data(); }
+    bool canShowInTrayMenu() override { return canShowInMainWindow(); }
+    IPanelWidget* getWidget() override { return m_widget.data(); }
     IPanelWidget* createWidget(QWidget* parent) override;
-    // Hands the session's lock state on to the session toolbar.
+    void setLastShowIndex(int index) override { m_lastShowIndex = index; }
+    int getLastShowIndex() override { return m_lastShowIndex; }
     void onUpdateParticipantList() override;
+    void onParticipantAdded(QSharedPointer<ParticipantInfo> participant) override;
+    void onParticipantRemoved(QSharedPointer<ParticipantInfo> participant) override;
+    void getActiveIcon(QPixmap& picture) override;
+    void getInactiveIcon(QPixmap& picture) override;
+    // The widget refreshes its session rows first; the panel may always show.
+    bool preshow() override;
+    void updateGUI();
 
-    // Empties the session fields: the participant rows and the own audio status.
-    Q_INVOKABLE void clear();
-    // The own audio status the voice conference last reported.
-    int audioStatus() const { return ownAudioStatus; }
-    SessionInformationWidget* informationWidget() const { return widget.data(); }
+    // Stores the state; with reshow, notes where the widget stands and shows the panel.
+    void setWidgetState(int state, bool reshow);
+    int widgetState() const { return m_widgetState; }
+    // Empties the combos' shown texts.
+    void clear();
+    void clearWidgetMemory() {}
+    SessionInformationWidget* informationWidget() const { return m_widget.data(); }
 
 signals:
     void audioMicrofoneMute();
     void audioMicrofoneUnmute();
     void audioMicrofoneBan();
+    void audioMicrofoneUnmuted();
+    void audioMicrofoneMuted();
+    void audioMicrofoneSpeaking();
+    void audioMicrofoneNone();
+    void audioMicrofoneBanned();
     void audioForcedExit();
+    void audioForceExitForAll();
+    void audioMicrofoneCommand(int status);
     void audioSessionRemoteStarted(bool isAudioSessionRemoteStarted);
     void joinAudioSessionModalWindow(bool showJoinAudioSessionModalWindow);
+    void updateAudioOptions();
     void updateTelcoSessionForNewcomers();
 
 public slots:
-    virtual void onAudioMicrofoneUnmuted();
-    virtual void onAudioMicrofoneMuted();
-    virtual void onAudioMicrofoneSpeaking();
-    virtual void onAudioMicrofoneNone();
-    virtual void onAudioMicrofoneBanned();
-    virtual void onAudioForceExitForAll();
-    // Carries out a received command; an unknown one changes nothing.
-    virtual void onAudioMicrofoneCommand(int command);
-    virtual void onUpdateAudioOptions();
+    // Controller to widget.
+    virtual void onAudioMicrofoneUnmuted() { emit audioMicrofoneUnmuted(); }
+    virtual void onAudioMicrofoneMuted() { emit audioMicrofoneMuted(); }
+    virtual void onAudioMicrofoneSpeaking() { emit audioMicrofoneSpeaking(); }
+    virtual void onAudioMicrofoneNone() { emit audioMicrofoneNone(); }
+    virtual void onAudioMicrofoneBanned() { emit audioMicrofoneBanned(); }
+    virtual void onAudioForceExitForAll() { emit audioForceExitForAll(); }
+    virtual void onAudioMicrofoneCommand(int status) { emit audioMicrofoneCommand(status); }
+    virtual void onUpdateAudioOptions() { emit updateAudioOptions(); }
+
+protected slots:
+    // Widget to controller.
+    void onAudioMicrofoneMute() { emit audioMicrofoneMute(); }
+    void onAudioMicrofoneUnmute() { emit audioMicrofoneUnmute(); }
+    void onAudioMicrofoneBan() { emit audioMicrofoneBan(); }
+    void onAudioForcedExit() { emit audioForcedExit(); }
+    void onAudioSessionRemoteStarted(bool started) { emit audioSessionRemoteStarted(started); }
+    void onJoinAudioSessionModalWindow(bool show) { emit joinAudioSessionModalWindow(show); }
+    void onUpdateTelcoSessionForNewcomers() { emit updateTelcoSessionForNewcomers(); }
 
 private:
-    QPointer<SessionInformationWidget> widget;
-    int ownAudioStatus = StatusNone;
+    // The panel as the main window holds it, or null when it is not the registered one.
+    QSharedPointer<Panel> registered();
+    // Runs a change of the widget's list and reports the height it made to the main window
+    // while the panel shows and is not sliding.
+    template <typename Change> void reportingHeight(Change change);
+
+    WidgetState m_widgetState = PresenterState;
+    int m_lastShowIndex = -1;
+    QPointer<SessionInformationWidget> m_widget;
 };

@@ -1,5 +1,7 @@
 #include "ui/session/sessionpanelshost.h"
 
+#include <QString>
+
 namespace {
 SessionPanelsHost& installed() {
     static SessionPanelsHost host;
@@ -17,6 +19,16 @@ const SessionPanelsHost& SessionPanelsHost::current() {
 
 int SessionPanelsHost::own() {
     return current().ownId ? current().ownId() : 0;
+}
+
+int SessionPanelsHost::number(const std::function<int()> SessionPanelsHost::*entry) {
+    const std::function<int()>& read = current().*entry;
+    return read ? read() : 0;
+}
+
+QString SessionPanelsHost::text(const std::function<QString()> SessionPanelsHost::*entry) {
+    const std::function<QString()>& read = current().*entry;
+    return read ? read() : QString();
 }
 
 bool SessionPanelsHost::flag(const std::function<bool()> SessionPanelsHost::*entry) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <functional>
 
+class ColorManager;
+class QMenu;
 class QObject;
 class SessionSettings;
+class VESKTray;
 
 // What the in-session panels ask of the controller: its session state, its send and session
 // operations. The controller installs one record at its initialisation and empties it when it
@@ -39,6 +43,24 @@ struct SessionPanelsHost {
     std::function<QObject*()> zoomSource;
     // A participant's colour (assigned at the first request for an id).
     std::function<QColor(int id)> participantColor;
+    // The controller's one colour manager.
+    std::function<ColorManager*()> colorManager;
+    // The participant holding remote control of this presenter's screen (0: none).
+    std::function<int()> remoteControlHolderId;
+    // The created session's initial viewing direction: 0 show, 1 view, 2 view and control.
+    std::function<int()> viewingDirection;
+    // The session-login address (empty in this configuration) and the partner's web address.
+    std::function<QString()> sessionLoginAddress;
+    std::function<QString()> partnerBaseAddress;
+    // 0 no session, 1 presenting, 2 viewing.
+    std::function<int()> applicationState;
+    std::function<bool()> startedAsAutoCreatedSession;
+    // New menus, owned by the caller, with the tray's "Switch Presenter" and "Give Control"
+    // actions; each participant action carries the participant id as its data.
+    std::function<QMenu*()> switchPresenterMenu;
+    std::function<QMenu*()> remoteControlMenu;
+    // The tray icon whose checkExpiredTime(time_t) counts the session down (null: none yet).
+    std::function<VESKTray*()> trayIcon;
 
     // ---- Operations ----
     // One module message to one participant; the bytes are copied, the caller keeps them.
@@ -58,6 +80,8 @@ struct SessionPanelsHost {
 
     // The convenience reads of the entries above, with their defaults.
     static int own();
+    static int number(const std::function<int()> SessionPanelsHost::*entry);
+    static QString text(const std::function<QString()> SessionPanelsHost::*entry);
     static bool flag(const std::function<bool()> SessionPanelsHost::*entry);
     static SessionSettings* settings();
     static QColor colourOf(int id);

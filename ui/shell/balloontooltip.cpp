@@ -72,6 +72,10 @@ void BalloonTooltip::offer() {
 
 void BalloonTooltip::placeBesideOwner() {
     adjustSize();
+    // The wrapped text's height at the balloon's own width: adjustSize measures it at the text's
+    // wider natural width and cut a long text short.
+    if (layout() && layout()->hasHeightForWidth())
+        resize(width(), layout()->totalHeightForWidth(width()));
     if (!owner)
         return;
     const QWidget* window = owner->window();

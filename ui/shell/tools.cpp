@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -105,4 +106,14 @@ void Tools::centerWidget(QWidget* widget, bool horizontal, bool vertical) {
 QString Tools::withAppName(QString text) {
     const QString name = QCoreApplication::translate("QObject", "Pandello+");
     return text.replace(QLatin1String("Trelio"), name).replace(QLatin1String("[app_name]"), name);
+}
+
+void Tools::setBoldLabelText(QLabel* label, const QString& text) {
+    if (!label)
+        return;
+    QFont font = label->font();
+    font.setWeight(QFont::Bold);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
 }

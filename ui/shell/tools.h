@@ -7,6 +7,7 @@
 #include <QTime>
 #include <functional>
 
+class QLabel;
 class QUrl;
 class QWidget;
 
@@ -49,6 +50,8 @@ public:
     static QString getLocalTimeZoneFromOS();
     // The current local offset from UTC as "(UTC+hh:mm)" ("-" below -59 seconds).
     static QString createUTCdelayString();
+    // A value label's text: bold (weight 75), shown as plain text. Nothing for a null label.
+    static void setBoldLabelText(QLabel* label, const QString& text);
     // The colour with delta added to red, green and blue, each kept within 0..255; opaque.
     static QColor modifyColor(const QColor& colour, int delta);
     // A byte count in steps of 1000 with three decimals: bytes up to 1000, then KB, above

@@ -1,7 +1,7 @@
 #include "ui/start/joinconnectingwidget.h"
 
 #include "ui/shell/paneltitle.h"
-#include "ui/start/formscale.h"
+#include "ui/shell/formscale.h"
 
 #include <QEvent>
 #include <QLabel>

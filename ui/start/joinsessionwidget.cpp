@@ -6,7 +6,7 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/tools.h"
-#include "ui/start/formscale.h"
+#include "ui/shell/formscale.h"
 #include "ui/start/joinsessionpanel.h"
 #include "ui/start/startpanelshost.h"
 

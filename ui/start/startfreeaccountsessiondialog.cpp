@@ -1,6 +1,6 @@
 #include "ui/start/startfreeaccountsessiondialog.h"
 
-#include "ui/start/formscale.h"
+#include "ui/shell/formscale.h"
 #include "ui/start/startpanelshost.h"
 
 #include <QEvent>

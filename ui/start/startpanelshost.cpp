@@ -1,5 +1,7 @@
 #include "ui/start/startpanelshost.h"
 
+#include "ui/shell/tools.h"
+
 #include <QLabel>
 
 namespace {
@@ -59,11 +61,5 @@ void StartPanelsHost::center(QWidget* widget, bool horizontal, bool vertical) {
 }
 
 void StartPanelsHost::setBoldLabelText(QLabel* label, const QString& text) {
-    if (!label)
-        return;
-    QFont font = label->font();
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    Tools::setBoldLabelText(label, text);
 }

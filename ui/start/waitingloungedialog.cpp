@@ -9,7 +9,7 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/tools.h"
 #include "config/configurationmanager.h"
-#include "ui/start/formscale.h"
+#include "ui/shell/formscale.h"
 #include "ui/start/startpanelshost.h"
 
 #include <QCloseEvent>

@@ -15,9 +15,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMenu>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 class SessionPanelsFixture : public ::testing::Test {
 protected:
@@ -85,6 +88,16 @@ protected:
         host.endSession = [this] { calls << QStringLiteral("end"); };
         host.leaveSession = [this] { calls << QStringLiteral("leave"); };
         host.updateLockedState = [this] { calls << QStringLiteral("lock state"); };
+        host.applicationState = [this] { return applicationState; };
+        host.startedAsAutoCreatedSession = [this] { return autoCreated; };
+        host.viewingDirection = [this] { return viewingDirection; };
+        host.remoteControlHolderId = [this] { return holderId; };
+        host.switchPresenterMenu = [this]() -> QMenu* {
+            return switchMenu ? switchMenu() : nullptr;
+        };
+        host.remoteControlMenu = [this]() -> QMenu* {
+            return controlMenu ? controlMenu() : nullptr;
+        };
         SessionPanelsHost::install(host);
     }
 
@@ -125,6 +138,14 @@ protected:
     bool locked = false;
     bool fit = true;
     bool screenReceived = true;
+    // 0 no session, 1 presenting, 2 viewing.
+    int applicationState = 1;
+    bool autoCreated = false;
+    int viewingDirection = 0;
+    int holderId = 0;
+    // The tray's menus as a test builds them (unset: none).
+    std::function<QMenu*()> switchMenu;
+    std::function<QMenu*()> controlMenu;
     QList<Sent> sent;
     QStringList calls;
 };

@@ -1,4 +1,4 @@
-#include "ui/start/formscale.h"
+#include "ui/shell/formscale.h"
 
 #include "ui/shell/dpitools.h"
 

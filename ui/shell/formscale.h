@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The start pages' forms are laid out in design pixels and scaled once by the display factors:
+// The panels' and dialogs' forms are laid out in design pixels and scaled once by the display factors:
 // each product cut to an integer towards zero on its own.
 class FormScale {
 public:
