@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 namespace {
 
 // The session worker's stand-in: records each request with the thread it ran on.
@@ -36,13 +38,27 @@ public:
         QString name;
         bool onOwnThread;
     };
-    QList<Request> requests;
     QThread* own = nullptr;
+
+    // The requests come on the worker's thread and are read on the test's.
+    QList<Request> taken() const {
+        std::lock_guard<std::mutex> hold(lock);
+        return requests;
+    }
+    void clear() {
+        std::lock_guard<std::mutex> hold(lock);
+        requests.clear();
+    }
 
 public slots:
     void onJoinSessionKey(QString key, QString password, QString name) {
+        std::lock_guard<std::mutex> hold(lock);
         requests.append({key, password, name, QThread::currentThread() == own});
     }
+
+private:
+    mutable std::mutex lock;
+    QList<Request> requests;
 };
 
 class JoinPanelTest : public ::testing::Test {
@@ -129,20 +145,20 @@ TEST_F(JoinPanelTest, TheFormChecksTheIdAndTheNameBeforeItAsksForTheJoin) {
         SCOPED_TRACE(c.id);
         SCOPED_TRACE(c.name);
         boxes.clear();
-        worker.requests.clear();
+        worker.clear();
         id->setSessionId(QString::fromLatin1(c.id));
         name->setText(QString::fromLatin1(c.name));
         widget->onBtnJoinSession();
-        serveEventsUntil([&] { return !worker.requests.isEmpty(); }, c.box ? 200 : 5000);
+        serveEventsUntil([&] { return !worker.taken().isEmpty(); }, c.box ? 200 : 5000);
         if (c.box) {
             EXPECT_EQ(boxes, QStringList{QString::fromLatin1(c.box)});
-            EXPECT_TRUE(worker.requests.isEmpty());
+            EXPECT_TRUE(worker.taken().isEmpty());
         } else {
             EXPECT_TRUE(boxes.isEmpty());
-            ASSERT_EQ(worker.requests.size(), 1);
-            EXPECT_EQ(worker.requests[0].key, QStringLiteral("123-456-789"));
-            EXPECT_EQ(worker.requests[0].password, QStringLiteral("geheim"));
-            EXPECT_EQ(worker.requests[0].name, QString::fromLatin1(c.joinedAs));
+            ASSERT_EQ(worker.taken().size(), 1);
+            EXPECT_EQ(worker.taken()[0].key, QStringLiteral("123-456-789"));
+            EXPECT_EQ(worker.taken()[0].password, QStringLiteral("geheim"));
+            EXPECT_EQ(worker.taken()[0].name, QString::fromLatin1(c.joinedAs));
         }
     }
 }
@@ -156,16 +172,16 @@ TEST_F(JoinPanelTest, ReturnOrEnterInEitherFieldJoinsOnceOnTheWorkersThreadEvenW
     auto* name = child<DisplayNameLineEdit>(widget, "m_editYourName");
     for (QWidget* field : {static_cast<QWidget*>(id), static_cast<QWidget*>(name)})
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-            worker.requests.clear();
+            worker.clear();
             id->setSessionId(QStringLiteral("123456789"));
             name->setText(QStringLiteral("Ann"));
             QTest::keyClick(field, key);
-            ASSERT_TRUE(serveEventsUntil([&] { return !worker.requests.isEmpty(); }));
+            ASSERT_TRUE(serveEventsUntil([&] { return !worker.taken().isEmpty(); }));
             serveEventsUntil([] { return false; }, 100);
-            ASSERT_EQ(worker.requests.size(), 1);
-            EXPECT_EQ(worker.requests[0].key, QStringLiteral("123-456-789"));
-            EXPECT_EQ(worker.requests[0].name, QStringLiteral("Ann"));
-            EXPECT_TRUE(worker.requests[0].onOwnThread);
+            ASSERT_EQ(worker.taken().size(), 1);
+            EXPECT_EQ(worker.taken()[0].key, QStringLiteral("123-456-789"));
+            EXPECT_EQ(worker.taken()[0].name, QStringLiteral("Ann"));
+            EXPECT_TRUE(worker.taken()[0].onOwnThread);
         }
     EXPECT_TRUE(boxes.isEmpty());
 }
