@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 
@@ -42,7 +43,7 @@ public:
     IPanelWidget* getWidget() override { return widget.data(); }
     IPanelWidget* createWidget(QWidget* parent) override {
         if (!widget)
-            widget = new SessionInformationWidget(parent);
+            widget = new SessionInformationWidget({}, parent);
         return widget.data();
     }
 
@@ -97,6 +98,10 @@ void setPanels(bool present) {
         window->registerPanel(panel);
         panel->createWidget(window->centralWidget());
     }
+    // The main window is a static of its own: it has to go at exit before the statics its
+    // widgets made (the balloons' list), which a handler registered after them does.
+    static const bool deletedAtExit = std::atexit([] { MainWindow::Delete(); }) == 0;
+    (void)deletedAtExit;
 }
 
 } // namespace
