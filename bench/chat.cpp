@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFile>
 
+#include "bench/widgetbench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -77,12 +79,5 @@ BENCHMARK(BM_LongLineToAHundredRecipients)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if ((!display || !*display) && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

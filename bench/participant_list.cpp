@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QMenu>
 
+#include "bench/widgetbench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -65,13 +67,5 @@ BENCHMARK(BM_ParticipantsAddedOneByOne)->Arg(50)->Arg(200)->Arg(500)->Unit(bench
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if ((!display || !*display) && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    Resources::init();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, [] { Resources::init(); });
 }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include "bench/widgetbench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -71,12 +73,5 @@ BENCHMARK(BM_BoxesThroughOnBoxDecoded)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if ((!display || !*display) && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

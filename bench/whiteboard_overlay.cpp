@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "bench/widgetbench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -133,16 +135,12 @@ BENCHMARK(BM_ReceivedPointer)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* display = std::getenv("DISPLAY");
-    if ((!display || !*display) && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    Resources::init();
-    // Without a compositing window manager the overlay would ask the user.
-    MessagePrompt::setAnswerer([](QMessageBox&) { return QMessageBox::Ok; });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    MainWindow::Delete();
-    return 0;
+    return runWidgetBenchmarks(
+        argc, argv,
+        [] {
+            Resources::init();
+            // Without a compositing window manager the overlay would ask the user.
+            MessagePrompt::setAnswerer([](QMessageBox&) { return QMessageBox::Ok; });
+        },
+        [] { MainWindow::Delete(); });
 }
