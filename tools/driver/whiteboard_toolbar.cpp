@@ -1,6 +1,7 @@
 // The whiteboard toolbar over a presenter's overlay: the toolbar itself (a line tool, a chosen
 // colour and width on its icons), its tools pop-up, both pickers and the erasers menu, each to
 // /tmp/pandello-whiteboard-toolbar*.png; and the toolbar with its feature notice.
+#include "app/application.h"
 #include "config/configurationmanager.h"
 #include "resources/resources.h"
 #include "tools/driver/driverstep.h"
@@ -14,6 +15,8 @@
 #include "whiteboard/ui/whiteboardwidget.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -40,6 +43,11 @@ void run() {
     QTemporaryDir home;
     drivershell::useOwnHome(home);
     Resources::init();
+    // The program's style and style sheet, so the pictures show what the program shows.
+    Application::applyStyle();
+    QFile sheet(QStringLiteral(":/app.qtcss"));
+    sheet.open(QIODevice::ReadOnly);
+    qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
     MessagePrompt::setAnswerer([](QMessageBox&) { return QMessageBox::Ok; });
     {
         ConfigurationManager settings;
@@ -78,6 +86,7 @@ void run() {
         drivershell::save(toolbar, "/tmp/pandello-whiteboard-toolbar-notice.png");
     }
     WhiteboardServices::install({});
+    qApp->setStyleSheet(QString());
     MainWindow::Delete();
     MessagePrompt::setAnswerer({});
 }

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -30,6 +31,7 @@
 #include <QSignalMapper>
 #include <QStandardPaths>
 #include <QToolBar>
+#include <QWindow>
 
 #include <cmath>
 
@@ -86,6 +88,9 @@ const char* const OTHER_PICTURES[] = {
 };
 
 const char* const PRICING_PATH = "/jump/pricing";
+
+// How long a presenter's save lets the shown overlay reach the screen before grabbing it.
+constexpr qint64 OVERLAY_SETTLE_MS = 150;
 
 int scaled(int value, double factor) {
     return static_cast<int>(value * factor);
@@ -405,6 +410,15 @@ QString HighlightToolbar::withSaveSuffix(const QString& file, const QString& sel
 
 QPixmap HighlightToolbar::pictureToSave() const {
     if (overlay && overlay->isPresenterMode()) {
+        // The drawing belongs in the picture: the overlay shown again must be on the server and
+        // composited first, which takes a few round trips more than one pass of the events.
+        QElapsedTimer clock;
+        clock.start();
+        while (overlay->isVisible() && clock.elapsed() < OVERLAY_SETTLE_MS &&
+               !(overlay->windowHandle() && overlay->windowHandle()->isExposed()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (overlay->isVisible() && clock.elapsed() < OVERLAY_SETTLE_MS)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // The root window: every screen, with the drawing the compositing manager blends in.
         QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->grabWindow(0) : QPixmap();
