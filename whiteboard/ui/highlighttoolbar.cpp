@@ -171,7 +171,13 @@ HighlightToolbar::HighlightToolbar(QSharedPointer<Panel> panel, LayeredWindow* o
     retranslate();
 }
 
-HighlightToolbar::~HighlightToolbar() = default;
+HighlightToolbar::~HighlightToolbar() {
+    // The pop-ups go after this body; what they hear on the way out must not reach a toolbar
+    // that is half gone.
+    for (QWidget* popup : popups())
+        if (popup)
+            popup->removeEventFilter(this);
+}
 
 void HighlightToolbar::loadPictures() {
     QStringList names;

@@ -593,3 +593,34 @@ TEST_F(ToolbarTest, TheBalloonsLineBreaksBecomeHtmlBreaks) {
         QStringLiteral("allow other participants to use the whiteboard.<br/><br/>")));
     ASSERT_TRUE(toolbar->getBalloon());
 }
+
+TEST_F(ToolbarTest, ThePopUpsAreFramelessStayOnTopWindowsOwnedByTheToolbar) {
+    makeToolbar(true);
+    const std::pair<QWidget*, double> popups[] = {
+        {toolbar->getToolsPopup(), 0.9999},
+        {toolbar->getColorWindow(), 1.0},
+        {toolbar->getPenWidthWindow(), 1.0},
+        {toolbar->getErasersMenu(), 0.99},
+    };
+    for (const auto& [popup, opacity] : popups) {
+        SCOPED_TRACE(popup->objectName().toStdString());
+        EXPECT_TRUE(popup->isWindow());
+        EXPECT_FALSE(popup->parent());
+        const Qt::WindowFlags flags = popup->windowFlags();
+        for (Qt::WindowType hint : {Qt::FramelessWindowHint, Qt::WindowSystemMenuHint,
+                                    Qt::WindowStaysOnTopHint})
+            EXPECT_TRUE(flags.testFlag(hint)) << hint;
+        // Kept in 255 steps.
+        EXPECT_NEAR(popup->windowOpacity(), opacity, 1.0 / 255);
+    }
+    EXPECT_TRUE(toolbar->getColorWindow()->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(toolbar->getPenWidthWindow()->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(toolbar->getToolsPopup()->orientation(), Qt::Vertical);
+    EXPECT_FALSE(toolbar->getParticipantsMenu());
+    // They go with the toolbar.
+    QPointer<QWidget> colours = toolbar->getColorWindow();
+    QPointer<QWidget> erasers = toolbar->getErasersMenu();
+    toolbar.reset();
+    EXPECT_FALSE(colours);
+    EXPECT_FALSE(erasers);
+}

@@ -14,32 +14,6 @@ using namespace overlaytest;
 
 namespace {
 
-constexpr QRgb BELOW = qRgb(40, 160, 60);
-
-// A window filled with one colour, counting the presses it gets.
-class Filled : public QWidget {
-public:
-    explicit Filled(QRgb colour) {
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(colour));
-        setPalette(p);
-    }
-};
-
-// Within a few steps on every channel: the compositing manager blends in 8 bits.
-bool near(QRgb actual, QRgb expected) {
-    return std::abs(qRed(actual) - qRed(expected)) <= 6 &&
-           std::abs(qGreen(actual) - qGreen(expected)) <= 6 &&
-           std::abs(qBlue(actual) - qBlue(expected)) <= 6;
-}
-
-QRgb blend(QRgb top, QRgb under, double opacity) {
-    auto mix = [opacity](int a, int b) { return static_cast<int>(a * opacity + b * (1 - opacity)); };
-    return qRgb(mix(qRed(top), qRed(under)), mix(qGreen(top), qGreen(under)),
-                mix(qBlue(top), qBlue(under)));
-}
-
 // The window's place on the server, as xwininfo reports it.
 QRect serverGeometry(const QWidget& window) {
     QProcess tool;
@@ -131,12 +105,7 @@ TEST_F(OverlayX11, ADragDrawsAndWithoutAToolClicksReachTheWindowBelow) {
 
 TEST_F(OverlayX11, AGrabThroughTheCaptureLayerShowsTheDrawingBlendedOverAWindow) {
     startCompositor();
-    Filled below(BELOW);
-    below.setGeometry(200, 300, 500, 300);
-    below.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
-    LayeredWindow& window = make(true);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    LayeredWindow& window = presenterOverAWindow();
     window.setUsedTool(1);
     xdotool({"mousemove", "260", "450", "mousedown", "1", "mousemove", "400", "450", "mousemove",
              "640", "450", "mouseup", "1"});

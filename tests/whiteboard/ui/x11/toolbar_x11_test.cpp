@@ -17,40 +17,15 @@ using namespace overlaytest;
 
 namespace {
 
-constexpr QRgb BELOW = qRgb(40, 160, 60);
-
 QPoint centreOf(const QWidget* widget) {
     return widget->mapToGlobal(widget->rect().center());
-}
-
-// Within a few steps on every channel: the compositing manager blends in 8 bits.
-bool near(QRgb actual, QRgb expected) {
-    return std::abs(qRed(actual) - qRed(expected)) <= 6 &&
-           std::abs(qGreen(actual) - qGreen(expected)) <= 6 &&
-           std::abs(qBlue(actual) - qBlue(expected)) <= 6;
-}
-
-QRgb blend(QRgb top, QRgb under, double opacity) {
-    auto mix = [opacity](int a, int b) { return static_cast<int>(a * opacity + b * (1 - opacity)); };
-    return qRgb(mix(qRed(top), qRed(under)), mix(qGreen(top), qGreen(under)),
-                mix(qBlue(top), qBlue(under)));
 }
 
 using ToolbarX11 = CompositingX11;
 
 TEST_F(ToolbarX11, TheMouseAloneChoosesTheLineAndAColourDrawsAndSavesTheAnnotatedDesktop) {
     startCompositor();
-    QWidget below;
-    below.setAutoFillBackground(true);
-    QPalette palette = below.palette();
-    palette.setColor(QPalette::Window, QColor(BELOW));
-    below.setPalette(palette);
-    below.setGeometry(200, 300, 500, 300);
-    below.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
-
-    LayeredWindow& window = make(true);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    LayeredWindow& window = presenterOverAWindow();
     HighlightToolbar toolbar(panel, &window, nullptr);
     toolbar.move(1300, 80);
     toolbar.show();
