@@ -136,7 +136,8 @@ TEST_F(TelcoNotices, ResendsGoOnlyToTheAnnouncerAndFollowThePanelsState) {
     EXPECT_TRUE(tap.taken().empty());
     EXPECT_FALSE(controller->isTelcoStartedTimerActive());
     // Announced here, but the conference no longer runs.
-    voice->inviteTelco();
+    voice->onTelcoSessionInvite();
+    tap.taken();
     emit controller->telcoSessionRemoteStarted(false);
     controller->onTelcoStartedResend();
     EXPECT_TRUE(tap.taken().empty());
@@ -185,22 +186,11 @@ protected:
         ControllerSessionRig::TearDown();
     }
     static int got(Peer* peer, int code) { return int(peer->listener.received(code).size()); }
-    // What the announcing participant's invite does: everybody unconfirmed, a first round.
-    void announce() {
-        for (int i = 0; i < list().getParticipantsCount(); ++i)
-            list().getParticipant(i)->telcoConfirmed = false;
-        voice->inviteTelco();
-        emit controller->telcoSessionRemoteStarted(true);
-        controller->onTelcoStartedResend();
-    }
-    // What the end action does: the notice to everybody, then the ended resends.
-    void end() {
-        voice->endTelco();
-        emit controller->telcoSessionRemoteStarted(false);
-        for (Peer* peer : joined)
-            controller->sendModuleMessage(MM_TELCO_ENDED_SEND, peer->id(), nullptr, 0);
-        controller->closeTelcoTimer();
-    }
+    // The announcing participant's start from the join page: everybody unconfirmed, a first
+    // round.
+    void announce() { voice->onTelcoSessionInvite(); }
+    // The end from the telephone tools: the notice to everybody, then the ended resends.
+    void end() { voice->onTelcoSessionEnd(); }
     // A peer's confirmation as the routing delivers it: on a thread of its own.
     void confirm(bool start, Peer* peer) {
         std::thread delivery([&] {
@@ -271,8 +261,7 @@ TEST_F(TelcoConference, ANewConferenceStopsTheEndResends) {
     ASSERT_TRUE(serveEventsUntil([&] { return got(silent, MM_TELCO_ENDED_SEND) >= 2; }, 60000));
     // A new conference starts while nobody has confirmed the end: the ended rounds stop at
     // their next turn.
-    voice->inviteTelco();
-    emit controller->telcoSessionRemoteStarted(true);
+    voice->onTelcoSessionInvite();
     ASSERT_TRUE(serveEventsUntil([&] { return !controller->isTelcoEndedTimerActive(); }, 30000));
     const int ends = got(silent, MM_TELCO_ENDED_SEND);
     QSignalSpy idle(controller.data(), &Vesk::updateAudioOptions);
