@@ -38,6 +38,14 @@ inline void save(QWidget& widget, const char* path) {
 }
 
 // The menu alone on a desktop colour, as the tray shows it.
+// Shows the widget, lets it lay out and paint, saves it as a PNG and hides it again.
+inline void showAndSave(QWidget& widget, const char* path) {
+    widget.show();
+    runEventsFor(200);
+    save(widget, path);
+    widget.hide();
+}
+
 inline void saveMenu(QMenu* menu, const char* path) {
     if (!menu) {
         std::printf("no tray menu for %s\n", path);

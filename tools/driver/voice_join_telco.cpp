@@ -18,13 +18,6 @@
 
 namespace {
 
-void shoot(QWidget& widget, const char* path) {
-    widget.show();
-    drivershell::runEventsFor(200);
-    drivershell::save(widget, path);
-    widget.hide();
-}
-
 void run() {
     QTemporaryDir home;
     drivershell::useOwnHome(home);
@@ -58,7 +51,7 @@ void run() {
         master.setWindowTitle(QStringLiteral("Voice join page"));
         master.onCommThreadResponse(dialIn, 60);
         master.onaudioSessionMaster(true);
-        shoot(master, "/tmp/pandello-voice-join-master.png");
+        drivershell::showAndSave(master, "/tmp/pandello-voice-join-master.png");
         AudioSessionWidget other(nullptr, nullptr);
         other.setWindowTitle(QStringLiteral("Voice join page"));
         other.onCommThreadResponse(credentials, 50);
@@ -67,17 +60,17 @@ void run() {
         other.blockSignals(true);
         other.onAudioSessionRemoteStarted(true);
         other.blockSignals(false);
-        shoot(other, "/tmp/pandello-voice-join-other.png");
+        drivershell::showAndSave(other, "/tmp/pandello-voice-join-other.png");
     }
     {
         TelcoSessionToolsWidget starter(nullptr, true, nullptr);
         starter.setWindowTitle(QStringLiteral("Telephone tools"));
-        shoot(starter, "/tmp/pandello-voice-telco-starter.png");
+        drivershell::showAndSave(starter, "/tmp/pandello-voice-telco-starter.png");
         TelcoSessionToolsWidget other(nullptr, false, nullptr);
         other.setWindowTitle(QStringLiteral("Telephone tools"));
-        shoot(other, "/tmp/pandello-voice-telco-other.png");
+        drivershell::showAndSave(other, "/tmp/pandello-voice-telco-other.png");
         EndTelcoDialog confirmation(nullptr);
-        shoot(confirmation, "/tmp/pandello-voice-end-telco.png");
+        drivershell::showAndSave(confirmation, "/tmp/pandello-voice-end-telco.png");
     }
     TelcoList::Instance()->clearTelcoLists();
     VoiceServices::install(VoiceServices());
