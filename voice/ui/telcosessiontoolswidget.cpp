@@ -20,6 +20,8 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <functional>
+
 using Keys = ConfigurationManager::ApplicationSettings;
 
 namespace {
@@ -32,10 +34,6 @@ QStringList withEmptyRow(const QList<QString>& column) {
     QStringList rows{QString()};
     rows.append(column);
     return rows;
-}
-
-QString flagPathOf(const QString& countryCode) {
-    return QStringLiteral(":/images/flags/") + countryCode + QStringLiteral(".png");
 }
 
 // The country part of the system locale's name ("ch" of "de_CH"); empty for "C" or "POSIX".
@@ -170,20 +168,24 @@ void TelcoSessionToolsWidget::addComboboxContents() {
 }
 
 void TelcoSessionToolsWidget::preselectSystemCountry() {
-    const QStringList flags = withEmptyRow(TelcoList::Instance()->flagPaths);
+    const QSharedPointer<TelcoList> list = TelcoList::Instance();
+    const QStringList flags = withEmptyRow(list->flagPaths);
+    const QStringList codes = withEmptyRow(list->abbreviations);
     const int rows = ui->m_countryDropdown->count();
-    // Whole paths only: a part of one ("c.png") would pick another country ("ec.png").
-    const auto rowOf = [&](const QString& path) {
-        for (int row = 1; row < rows && row < flags.size(); ++row)
-            if (flags[row] == path)
+    // Whole paths and whole country codes only: a part of one ("c.png") would pick another
+    // country ("ec.png").
+    const auto firstRow = [&](const std::function<bool(int)>& matches) {
+        for (int row = 1; row < rows && row < flags.size() && row < codes.size(); ++row)
+            if (!flags[row].isEmpty() && matches(row))
                 return row;
         return -1;
     };
     const QString stored = VoiceServices::storedText(Keys::ITEM_TELCO_COUNTRY, QString());
-    int row = stored.isEmpty() ? -1 : rowOf(stored);
+    int row = stored.isEmpty() ? -1 : firstRow([&](int r) { return flags[r] == stored; });
     if (row < 0) {
+        // The row whose flag is that country's.
         const QString code = systemCountryCode();
-        row = code.isEmpty() ? -1 : rowOf(flagPathOf(code));
+        row = code.isEmpty() ? -1 : firstRow([&](int r) { return codes[r].toLower() == code; });
     }
     if (row >= 1) {
         onComboCountryItemClicked(row);
