@@ -495,20 +495,44 @@ protected:
             if (!titleStart.isEmpty() &&
                 !xdotool({QStringLiteral("getwindowname"), id}).startsWith(titleStart))
                 continue;
-            QMap<QString, int> values;
-            for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"),
-                                                QStringLiteral("--shell"), id})
-                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                values.insert(line.section(QLatin1Char('='), 0, 0),
-                              line.section(QLatin1Char('='), 1).toInt());
-            const QRect geometry(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-                                 values.value(QStringLiteral("WIDTH")),
-                                 values.value(QStringLiteral("HEIGHT")));
+            const QRect geometry = geometryOf(id);
             if (geometry.width() * geometry.height() >
                 largest.geometry.width() * largest.geometry.height())
                 largest = Window{id, geometry};
         }
         return largest;
+    }
+    // The process's main window: the largest mapped one titled just with the program's name (a
+    // viewer window's title goes on with the presenter's name); no id while it has none.
+    static Window mainWindowOf(const QProcess& process) {
+        Window main;
+        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"),
+                                          QString::number(process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (xdotool({QStringLiteral("getwindowname"), id}).trimmed() == QStringLiteral("Pandello+")) {
+                const QRect geometry = geometryOf(id);
+                if (geometry.width() * geometry.height() >
+                    main.geometry.width() * main.geometry.height())
+                    main = Window{id, geometry};
+            }
+        return main;
+    }
+    static QRect geometryOf(const QString& id) {
+        QMap<QString, int> values;
+        for (const QString& line :
+             xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            values.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+        return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                     values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+    }
+    // A left click at `at` inside the window, by xdotool.
+    static void clickIn(const Window& window, const QPoint& at) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                 QString::number(window.geometry.x() + at.x()),
+                 QString::number(window.geometry.y() + at.y())});
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
     }
     // Every mapped window of the process with its title and geometry, for failure messages.
     static std::string windowsOf(const QProcess& process) {
@@ -675,6 +699,126 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
         << anna.logLines().join('\n').toStdString();
     EXPECT_EQ(bob.terminate(), 0);
 
+    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+}
+
+// Two programs on one X display against the local service, driven by xdotool only: the presenter
+// opens the voice panel from her toolbar, chooses "Telephone" and starts the conference; her panel
+// turns to the starter's telephone tools and the viewer's voice panel shows up with the other
+// participant's tools. Her "End Voice Conference", answered "Yes", brings her join page back and
+// hides the viewer's panel. The main window is as tall as its panels, so each state shows in its
+// height: the join page's 146 px grow by 184 to the starter's tools, and the viewer's window grows
+// by the panel with the other participant's tools and shrinks back when it hides.
+TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheViewer) {
+    const QByteArray partnerCode("TELCOPROGRAMS2026");
+    const QString freePassword = QString::fromLatin1(
+        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    const QString key = QStringLiteral("123456789");
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
+    // No tray host here: Qt's D-Bus parts stay out, as do the leaks they keep until the end.
+    const QString noLeakCheck =
+        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
+
+    ProgramRun anna(QStringLiteral("xcb"));
+    anna.pointAt(url, general);
+    anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
+    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    anna.start({QStringLiteral("-c"), QStringLiteral("-s"), key, QStringLiteral("-n"),
+                QStringLiteral("Anna")});
+    ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, kStepMs).isEmpty())
+        << service.output().toStdString() << anna.logLines().join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
+        << anna.logLines().join('\n').toStdString();
+
+    ProgramRun bob(QStringLiteral("xcb"));
+    bob.pointAt(url, general);
+    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
+    bob.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
+    ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
+        << service.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")); }))
+        << bob.logLines().join('\n').toStdString();
+
+    X11Client screen;
+    const auto save = [&](const char* name) {
+        screen.grabScreen().save(QStringLiteral("/tmp/pandello-voice-telco-run-%1.png")
+                                     .arg(QLatin1String(name)));
+    };
+    Window annaMain;
+    Window bobMain;
+    ASSERT_TRUE(waitUntil([&] {
+        annaMain = mainWindowOf(anna.process);
+        bobMain = mainWindowOf(bob.process);
+        return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
+    })) << windowsOf(anna.process) << windowsOf(bob.process);
+    const int bobWithoutVoice = bobMain.geometry.height();
+    const auto heightOf = [](const QProcess& process) {
+        return mainWindowOf(process).geometry.height();
+    };
+
+    // The toolbar's microphone button opens the voice panel with the join page (146 px).
+    const int annaWithoutVoice = annaMain.geometry.height();
+    clickIn(annaMain, QPoint(166, 18));
+    int annaJoinPage = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        annaJoinPage = heightOf(anna.process);
+        return annaJoinPage >= annaWithoutVoice + 146;
+    })) << annaWithoutVoice << " -> " << annaJoinPage << "\n" << windowsOf(anna.process);
+    annaMain = mainWindowOf(anna.process);
+    save("join");
+
+    // "Telephone", then "Start Voice Conference", at their places from the panel's bottom.
+    clickIn(annaMain, QPoint(21, annaJoinPage - 78));
+    clickIn(annaMain, QPoint(125, annaJoinPage - 24));
+    int annaTools = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        annaTools = heightOf(anna.process);
+        return annaTools == annaJoinPage + 184;
+    })) << annaJoinPage << " -> " << annaTools << "\n" << windowsOf(anna.process);
+    int bobTools = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        bobTools = heightOf(bob.process);
+        return bobTools >= bobWithoutVoice + 200;
+    })) << bobWithoutVoice << " -> " << bobTools << "\n" << windowsOf(bob.process);
+    // The other participant's tools have one row of keys where the starter's have three.
+    EXPECT_LT(bobTools - bobWithoutVoice, annaTools - annaWithoutVoice);
+    save("started");
+
+    // "End Voice Conference" asks first; "Yes" in the confirmation ends it on both sides.
+    annaMain = mainWindowOf(anna.process);
+    clickIn(annaMain, QPoint(125, annaTools - 34));
+    Window confirmation;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"),
+                                          QString::number(anna.process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QRect geometry = geometryOf(id);
+            if (id != annaMain.id && geometry.width() >= 250 && geometry.width() <= 340 &&
+                geometry.height() >= 130 && geometry.height() <= 180)
+                confirmation = Window{id, geometry};
+        }
+        return !confirmation.id.isEmpty();
+    })) << windowsOf(anna.process);
+    save("confirmation");
+    // "Yes" is the left one of the two buttons along the bottom.
+    clickIn(confirmation, QPoint(confirmation.geometry.width() / 4,
+                                 confirmation.geometry.height() - 18));
+    EXPECT_TRUE(waitUntil([&] { return heightOf(anna.process) == annaJoinPage; }))
+        << heightOf(anna.process) << "\n" << windowsOf(anna.process);
+    EXPECT_TRUE(waitUntil([&] { return heightOf(bob.process) == bobWithoutVoice; }))
+        << heightOf(bob.process) << "\n" << windowsOf(bob.process);
+    save("ended");
+
+    EXPECT_EQ(bob.terminate(), 0);
+    EXPECT_EQ(anna.terminate(), 0);
     EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
     EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
 }
