@@ -1,8 +1,11 @@
 #include "app/webservicereceivers.h"
 
 #include "app/vesk.h"
+#include "app/veskpanelaccess.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/start/startsessioninstantsessionswidget.h"
+#include "ui/start/sstodaywidget.h"
 #include "ui/start/waitingloungedialog.h"
 #include "voice/ui/audiosessionpanel.h"
 
@@ -11,10 +14,30 @@
 void WebServiceReceivers::schedulerListResponse(int, XMLItem&, ReservationData*) {}
 void WebServiceReceivers::schedulerListError(int, XMLItem&, ReservationData*, int) {}
 
-// The start panel (6) is not part of the program yet: no today list, no start button.
-void WebServiceReceivers::todayListResponse(int, XMLItem&, ReservationData*) {}
-void WebServiceReceivers::todayListError(int, XMLItem&, ReservationData*, int) {}
-void WebServiceReceivers::enableStartButton() {}
+namespace {
+// The today's list of the start panel's instant-sessions page, when all of it exists.
+SSTodayWidget* todayList() {
+    auto start = veskpanels::panelOf<StartSessionPanel>(Panel::PanelID::StartSession);
+    StartSessionInstantSessionsWidget* page = start ? start->instantSessionsPage() : nullptr;
+    return page ? page->todayStrip() : nullptr;
+}
+} // namespace
+
+void WebServiceReceivers::todayListResponse(int code, XMLItem& reply, ReservationData* record) {
+    if (SSTodayWidget* list = todayList())
+        list->onCommThreadResponse(code, reply, record);
+}
+
+void WebServiceReceivers::todayListError(int code, XMLItem& reply, ReservationData* record,
+                                         int error) {
+    if (SSTodayWidget* list = todayList())
+        list->onCommThreadError(code, reply, record, error);
+}
+
+void WebServiceReceivers::enableStartButton() {
+    if (auto start = veskpanels::panelOf<StartSessionPanel>(Panel::PanelID::StartSession))
+        start->enableStartButton();
+}
 
 void WebServiceReceivers::configurationResponse(int code, XMLItem& reply, int id) {
     controller.getConfigurationManager().onCommThreadResponse(code, reply, id);
