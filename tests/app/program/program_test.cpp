@@ -758,6 +758,13 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
         bobMain = mainWindowOf(bob.process);
         return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
     })) << windowsOf(anna.process) << windowsOf(bob.process);
+    // Both main windows open at the screen's top left corner: Bob's goes to the right edge.
+    xdotool({QStringLiteral("windowmove"), bobMain.id, QString::number(1920 - bobMain.geometry.width()),
+             QStringLiteral("0")});
+    ASSERT_TRUE(waitUntil([&] {
+        bobMain = mainWindowOf(bob.process);
+        return bobMain.geometry.x() == 1920 - bobMain.geometry.width();
+    })) << windowsOf(bob.process);
     const int bobWithoutVoice = bobMain.geometry.height();
     const auto heightOf = [](const QProcess& process) {
         return mainWindowOf(process).geometry.height();
