@@ -559,6 +559,23 @@ protected:
         }
         return true;
     }
+    // Anna creates the session `key` from the command line, then Bob joins it with his further
+    // `options`; each step waits until the service and the program's own log have seen it.
+    static void createAndJoin(ToolProcess& service, ProgramRun& anna, ProgramRun& bob,
+                              const QString& key, const QStringList& options) {
+        anna.start({QStringLiteral("-c"), QStringLiteral("-s"), key, QStringLiteral("-n"),
+                    QStringLiteral("Anna")});
+        ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, kStepMs).isEmpty())
+            << service.output().toStdString() << anna.logLines().join('\n').toStdString();
+        ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
+            << anna.logLines().join('\n').toStdString();
+        bob.start(options + QStringList{QStringLiteral("-s"), key, QStringLiteral("-n"),
+                                        QStringLiteral("Bob")});
+        ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
+            << service.output().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")); }))
+            << bob.logLines().join('\n').toStdString();
+    }
     static bool logged(const ProgramRun& run, const QString& start) {
         for (const QString& line : run.logLines())
             if (line.startsWith(start))
@@ -609,22 +626,11 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
     anna.pointAt(url, general);
     anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
     anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
-    anna.start({QStringLiteral("-c"), QStringLiteral("-s"), key, QStringLiteral("-n"),
-                QStringLiteral("Anna")});
-    ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, kStepMs).isEmpty())
-        << service.output().toStdString() << anna.logLines().join('\n').toStdString();
-    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
-        << anna.logLines().join('\n').toStdString();
-
     ProgramRun bob(QStringLiteral("xcb"));
     bob.pointAt(url, general);
     bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
-    bob.start({QStringLiteral("-asp"), QStringLiteral("-s"), key, QStringLiteral("-n"),
-               QStringLiteral("Bob")});
-    const QString bobJoined = service.waitForLine(QStringLiteral("join 2 "), kStepMs);
-    ASSERT_EQ(bobJoined, QStringLiteral("join 2 Bob")) << service.output().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")); }))
-        << bob.logLines().join('\n').toStdString();
+    createAndJoin(service, anna, bob, key, {QStringLiteral("-asp")});
+    ASSERT_FALSE(HasFatalFailure());
 
     // Anna's tray: "Give Control" offers Bob, and picking him gives him control.
     ASSERT_TRUE(waitUntil([&] { return !trayHost.registeredStatusNotifierItems().isEmpty(); }))
@@ -729,22 +735,12 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
     anna.pointAt(url, general);
     anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
     anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
-    anna.start({QStringLiteral("-c"), QStringLiteral("-s"), key, QStringLiteral("-n"),
-                QStringLiteral("Anna")});
-    ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, kStepMs).isEmpty())
-        << service.output().toStdString() << anna.logLines().join('\n').toStdString();
-    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
-        << anna.logLines().join('\n').toStdString();
-
     ProgramRun bob(QStringLiteral("xcb"));
     bob.pointAt(url, general);
     bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
     bob.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
-    bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
-    ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
-        << service.output().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")); }))
-        << bob.logLines().join('\n').toStdString();
+    createAndJoin(service, anna, bob, key, {});
+    ASSERT_FALSE(HasFatalFailure());
 
     X11Client screen;
     const auto save = [&](const char* name) {
