@@ -165,6 +165,36 @@ void Vesk::installSessionPanelServices() {
     host.switchPresenterMenu = [this] { return trayManager.getSwitchPresenterMenu(); };
     host.remoteControlMenu = [this] { return trayManager.getRemoteControlMenu(); };
     host.trayIcon = [this] { return trayManager.veskTray(); };
+    host.sessionKey = [this] { return getCurrentSessionKey(); };
+    host.sessionPassword = [this] { return getCurrentSessionPassword(); };
+    host.sendEmotionStatus = [this](int recipient, int id, int value) {
+        sendEmotionStatusToSelectedParticipant(recipient, id, value, true);
+    };
+    host.sendRename = [this](int recipient, int id, const QString& name) {
+        sendRenameToSelectedParticipant(recipient, id, name, true);
+    };
+    host.sendAudioStatus = [this](int recipient, int id, int value) {
+        sendAudioStatusToSelectedParticipant(recipient, id, value, true);
+    };
+    host.sendAudioCommand = [this](int recipient, int id, int command) {
+        sendAudioCommandToSelectedParticipant(recipient, id, command, true);
+    };
+    host.renameInChat = [this](int id, const QString& name) {
+        renameInChatParticipantsList(id, name);
+    };
+    host.renameInFileTransfer = [this](const QString& oldName, const QString& newName) {
+        renameInFileTransferParticipantsList(oldName, newName);
+    };
+    host.renameInWhiteboard = [this](QSharedPointer<ParticipantInfo> participant) {
+        renameInWhiteboardParticipantsList(std::move(participant));
+    };
+    host.renameDisplayName = [this](const QString& oldName, const QString& newName) {
+        renameDisplayName(oldName, newName);
+    };
+    host.updateParticipantColor = [this](const QColor& colour, int id) {
+        updateParticipantColor(colour, id);
+    };
+    host.disconnectViewer = [this](int id) { disconnectViewer(id); };
     SessionPanelsHost::install(std::move(host));
 
     StartPanelsHost start;
