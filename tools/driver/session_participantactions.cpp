@@ -64,29 +64,33 @@ void run() {
     host.participantColor = [&colors](int id) { return colors.getParticipantColor(id); };
     SessionPanelsHost::install(host);
 
-    // The menu beside the organizer's own row, drawn into the panel's picture.
+    // The menu beside the organizer's own row, drawn to the right of the panel.
     {
         QWidget window;
-        window.setFixedSize(420, 330);
         auto* information = new SessionInformationWidget({}, &window);
         information->setSessionID(QStringLiteral("123456789"));
         information->updateParticipantList();
-        window.show();
-        runEventsFor(200);
         QTreeWidgetItem* own = information->itemToRenameFound(1);
         information->participantsView()->setCurrentItem(own);
         information->updateMenuItem(own);
         QMenu* menu = information->participantMenu();
         menu->adjustSize();
+        window.setFixedSize(information->width() + menu->width() + 20,
+                            std::max(information->height(), menu->height() + 20));
+        window.show();
+        information->show();
         menu->show();
         runEventsFor(200);
         QPixmap shot = window.grab();
         QPainter painter(&shot);
         const QRect cell = information->participantsView()->visualItemRect(own);
-        QPoint at = information->participantsView()->viewport()->mapTo(&window, cell.bottomRight());
-        at.setX(std::max(1, std::min(at.x(), shot.width() - menu->width() - 1)));
-        painter.drawPixmap(at.x(), std::min(at.y(), shot.height() - menu->height() - 1),
-                           menu->grab());
+        const QPoint row =
+            information->participantsView()->viewport()->mapTo(&window, cell.topRight());
+        const int top = std::max(1, std::min(row.y(), shot.height() - menu->height() - 1));
+        painter.drawPixmap(information->width() + 10, top, menu->grab());
+        painter.setPen(Qt::darkGray);
+        painter.drawLine(row + QPoint(2, cell.height() / 2),
+                         QPoint(information->width() + 10, top + 5));
         painter.end();
         menu->hide();
         save(shot, "/tmp/pandello-participant-menu.png");

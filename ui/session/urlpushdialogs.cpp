@@ -148,11 +148,14 @@ void UrlPushOpenDialog::setUrl(const QString& url) {
 }
 
 void UrlPushOpenDialog::updateUrlLabel() {
-    // The sender's text is shown as it stands, never read as markup.
-    const QString shown = m_url.toHtmlEscaped();
+    // The sender's text is shown as it stands, never read as markup; a long one is cut short
+    // with an ellipsis in the label and whole in its tooltip.
+    const QString shown =
+        m_lblLink->fontMetrics().elidedText(m_url, Qt::ElideMiddle, m_lblLink->width()).toHtmlEscaped();
     const bool openable = isOpenable(guessUrlFromString(m_url));
     if (openable)
-        m_lblLink->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(shown, shown));
+        m_lblLink->setText(
+            QStringLiteral("<a href=\"%1\">%2</a>").arg(m_url.toHtmlEscaped(), shown));
     else
         m_lblLink->setText(shown);
     m_lblLink->setToolTip(m_url.toHtmlEscaped());
