@@ -203,24 +203,27 @@ int present(const Options& options) {
             say(QStringLiteral("CREATED ") + key);
         });
     };
+    // Remote control for viewer `id`; everybody learns the holder and this presenter's
+    // platform, as the program's own grant tells them.
+    const auto grant = [&](int id) {
+        comm.startRemoteControl(id);
+        const QByteArray text = ParticipantMessages::remoteStatusText(id, true);
+        std::set<int> told;
+        {
+            std::lock_guard<std::mutex> hold(listener.viewersLock);
+            told = listener.viewers;
+        }
+        for (int viewer : told)
+            session.sendModuleMessage(MM_REMOTE_CONTROL_SET_ICON, viewer,
+                                      reinterpret_cast<const unsigned char*>(text.constData()),
+                                      text.size());
+        say(QStringLiteral("CONTROL_GRANTED %1").arg(id));
+    };
     listener.controlAsked = [&](int id) {
         say(QStringLiteral("CONTROL_ASKED %1").arg(id));
         onGuiThread([&, id] {
             if (options.grantControl) {
-                comm.startRemoteControl(id);
-                // Everybody learns the holder and this presenter's platform, as the
-                // program's own grant tells them.
-                const QByteArray text = ParticipantMessages::remoteStatusText(id, true);
-                std::set<int> told;
-                {
-                    std::lock_guard<std::mutex> hold(listener.viewersLock);
-                    told = listener.viewers;
-                }
-                for (int viewer : told)
-                    session.sendModuleMessage(
-                        MM_REMOTE_CONTROL_SET_ICON, viewer,
-                        reinterpret_cast<const unsigned char*>(text.constData()), text.size());
-                say(QStringLiteral("CONTROL_GRANTED %1").arg(id));
+                grant(id);
             } else {
                 comm.denyRemoteControl(id);
                 say(QStringLiteral("CONTROL_DENIED %1").arg(id));
@@ -239,12 +242,17 @@ int present(const Options& options) {
     session.createSession(options.user, options.userPassword, QString(), QString(), false, false);
 
     bool ending = false;
-    CommandReader reader([&](const QString& command, const QString&) {
+    CommandReader reader([&](const QString& command, const QString& argument) {
+        bool isId = false;
+        const int id = argument.toInt(&isId);
         if (command == QLatin1String("quit") || command == QLatin1String("end")) {
             ending = command == QLatin1String("end");
             QCoreApplication::exit(0);
+        } else if (command == QLatin1String("grant") && isId && id > 0 && options.grantControl) {
+            grant(id);
         } else {
-            say(QStringLiteral("FAILED command %1 (end, quit)").arg(command));
+            say(QStringLiteral("FAILED command %1 (end, quit, grant ID with --grant-control)")
+                    .arg(command));
         }
     });
     QApplication::exec();
