@@ -3,6 +3,7 @@
 #include "tests/ui/session/sessionpanelsfixture.h"
 
 #include "ui/session/remotekeyboardpanel.h"
+#include "ui/shell/balloontooltip.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -78,6 +79,13 @@ TEST_F(RemoteKeyboardTest, CaptionsAndBalloonFollowThePresentersPlatform) {
         EXPECT_EQ(enabled(), c.enabled);
         EXPECT_EQ(widget->getBalloon() != nullptr, c.balloon);
     }
+    // Offered by the window, the Linux balloon stays away from a Mac presenter's keyboard.
+    widget->show();
+    widget->setRemotePlatform(QStringLiteral("m"));
+    widget->offerBalloon();
+    for (BalloonTooltip* balloon : widget->findChildren<BalloonTooltip*>())
+        EXPECT_FALSE(balloon->isVisible());
+
     // A language change puts the form's Windows captions back, then the platform's over them.
     widget->setRemotePlatform(QStringLiteral("m"));
     QEvent change(QEvent::LanguageChange);
