@@ -1,7 +1,8 @@
 // The session information panel in the main window on a real X server, used with xdotool as a
 // user would: a row's menu mark opens the participant menu with that row's items, and a click on
 // a mood there tells every other participant; a click on the presenter combo opens its list of
-// candidates, and a click on one asks that participant to present.
+// candidates, and a click on one asks that participant to present; the control combo gives
+// control the same way.
 #include "tests/app/sessionrig.h"
 #include "ui/session/sessioninformationpanel.h"
 #include "ui/shell/qcustomcombobox.h"
@@ -34,6 +35,8 @@ protected:
         UserFeatures* features = controller->getSessionSettings().getUserFeatures();
         features->setStatusSignalsEnabled(true);
         features->setSwitchPresenterEnabled(true);
+        features->setRemoteControlEnabled(true);
+        list().getParticipantById(viewers[1]->id())->canRemoteControl = true;
         information = QSharedPointer<SessionInformationPanel>::create();
         sessionWindow({information});
         window = MainWindow::Instance();
@@ -111,6 +114,23 @@ TEST_F(PresenterComboTest, ThePresenterComboOffersTheCandidatesAndAClickAsksOne)
     // The click is served by the event loop, the request by the session thread.
     const QString asked = QStringLiteral("onAskBecomePresenter %1 Org 0").arg(own);
     EXPECT_TRUE(serveEventsUntil([&] { return viewers[0]->listener.waitFor(asked, 20); }));
+}
+
+TEST_F(PresenterComboTest, TheControlComboGivesControlToTheClickedViewer) {
+    QCustomComboBox* combo = widget()->remoteControlCombo();
+    ASSERT_TRUE(combo->isEnabled());
+    clickAt(combo->mapToGlobal(combo->rect().center()));
+    QListWidget* popup = combo->listWidget();
+    ASSERT_TRUE(serveEventsUntil([&] { return popup && popup->isVisible(); }));
+    QListWidgetItem* forV2 = nullptr;
+    for (int i = 0; i < popup->count(); ++i)
+        if (popup->item(i)->text() == QLatin1String("V2"))
+            forV2 = popup->item(i);
+    ASSERT_NE(forV2, nullptr);
+    clickAt(popup->viewport()->mapToGlobal(popup->visualItemRect(forV2).center()));
+    // Every participant hears who holds control now.
+    ASSERT_TRUE(serveEventsUntil([&] { return !viewers[1]->listener.received(68).empty(); }));
+    EXPECT_EQ(viewers[1]->listener.received(68).front().sender, own);
 }
 
 } // namespace
