@@ -19,6 +19,7 @@
 #include "ui/shell/ballooneventfilter.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/start/startsessionpanel.h"
 #include "voice/ui/audiosessionpanel.h"
 
 #include <QDir>
@@ -117,6 +118,22 @@ void Application::installShellHooks() {
         return controller ? &controller->getConfigurationManager() : nullptr;
     };
     MainWindow::setHooks(hooks);
+}
+
+QSharedPointer<StartSessionPanel> Application::registerStartSessionPanel(MainWindow& window) {
+    auto start = QSharedPointer<StartSessionPanel>::create();
+    window.registerPanel(start);
+    // The starts' blocking steps run on the session worker's thread.
+    SessionWorkerThread* worker = SessionWorkerThreadController::Instance()->getWorker();
+    QObject::connect(start.data(), &StartSessionPanel::startSessionUseProfile, worker,
+                     &SessionWorkerThread::onStartSessionUseProfile, Qt::QueuedConnection);
+    QObject::connect(start.data(), &StartSessionPanel::startSessionKey, worker,
+                     &SessionWorkerThread::onStartSessionKey, Qt::QueuedConnection);
+    QObject::connect(start.data(), &StartSessionPanel::startSessionViewingDirection, worker,
+                     &SessionWorkerThread::onStartSessionViewingDirection, Qt::QueuedConnection);
+    QObject::connect(start.data(), &StartSessionPanel::startTodaySession, worker,
+                     &SessionWorkerThread::onStartTodaySession, Qt::QueuedConnection);
+    return start;
 }
 
 void Application::applyStyle() {

@@ -15,6 +15,7 @@
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/start/startpanelshost.h"
 #include "app/applicationstate.h"
+#include "app/customevent.h"
 #include "webservice/commthread.h"
 
 #include <QCursor>
@@ -214,6 +215,23 @@ void Vesk::installSessionPanelServices() {
     start.centerWidget = [](QWidget* widget, bool horizontal, bool vertical) {
         centerWidget(widget, horizontal, vertical);
     };
+    start.accountUserName = [this] { return getAccountUserName(); };
+    start.accountPassword = [this] { return getAccountPassword(); };
+    start.accountDisplayName = [this] { return getDisplayName(); };
+    start.setAccount = [this](const QString& userName, const QString& password,
+                              const QString& displayName) {
+        setAccount(userName, password);
+        setDisplayName(displayName);
+    };
+    start.sessionArguments = [this](QString& key, QString& password, QString& screenName) {
+        getSessionArguments(key, password, screenName);
+    };
+    start.cancelCreateSession = [this] { postEvent(CustomEvent::CANCEL_CREATE_SESSION, 0, 0); };
+    // The scheduler panel is not part of the program yet: its list page would be asked first.
+    start.hasScheduler = [] {
+        return !veskpanels::panelOf(Panel::PanelID::Scheduler).isNull();
+    };
+    start.requestScheduledSessions = [this] { getCommThread()->requestSchedulerList(); };
     StartPanelsHost::set(std::move(start));
     installFileTransferServices();
 }
