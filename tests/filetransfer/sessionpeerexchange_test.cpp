@@ -19,12 +19,15 @@ namespace {
 // One participant process with a folder of its own: "out" holds what it offers, "in" what it
 // accepts.
 struct PeerSide {
-    PeerSide(const QString& pool, const QStringList& session)
+    // Without `accepting` it declines every offer.
+    PeerSide(const QString& pool, const QStringList& session, bool accepting = true)
         : folder(QDir(dir.path()).canonicalPath()),
           process(QStringLiteral("pandello-sessionpeer"),
-                  session + QStringList{QStringLiteral("--pool"), pool,
-                                        QStringLiteral("--accept-into"), inFolder()}) {
+                  session + QStringList{QStringLiteral("--pool"), pool} +
+                      (accepting ? QStringList{QStringLiteral("--accept-into"), inFolder()}
+                                 : QStringList())) {
         QDir(folder).mkdir(QStringLiteral("out"));
+        inFolder();
     }
     QString inFolder() {
         QDir(folder).mkdir(QStringLiteral("in"));
@@ -96,6 +99,7 @@ protected:
                              {QStringLiteral("join"), QStringLiteral("--url"), web.url(),
                               QStringLiteral("--key"), created.section(QLatin1Char(' '), 1),
                               QStringLiteral("--name"), QStringLiteral("Bo")}));
+        key = created.section(QLatin1Char(' '), 1);
         idB = b->id();
         ASSERT_NE(idB, 0) << b->process.output().toStdString();
         ASSERT_FALSE(b->process.waitForLine(QStringLiteral("RELAY")).isEmpty())
@@ -125,6 +129,7 @@ protected:
     QTemporaryDir poolA, poolB;
     std::unique_ptr<PeerSide> a, b;
     int idA = 0, idB = 0;
+    QString key;
 };
 
 TEST_F(SessionPeerExchangeTest, FilesOfEverySizeCrossBothWaysAtOnceAndArriveIdentical) {
@@ -194,6 +199,33 @@ TEST_F(SessionPeerExchangeTest, AConnectionDroppedMidFileResumesOrEndsWithItsNot
     EXPECT_GT(server.participant(idB).reconnects[SessionServer::CONTROL] +
                   server.participant(idA).reconnects[SessionServer::CONTROL],
               0);
+}
+
+// A participant that declines: the offering side hears it once, with the decliner's name, nothing
+// arrives and the offer is gone (a later cancel of that participant has nothing to end).
+TEST_F(SessionPeerExchangeTest, ADeclinedOfferIsReportedOnceAndNothingArrives) {
+    QTemporaryDir poolC;
+    PeerSide c(poolC.path(),
+               {QStringLiteral("join"), QStringLiteral("--url"), web.url(), QStringLiteral("--key"),
+                key, QStringLiteral("--name"), QStringLiteral("Cy")},
+               false);
+    const int idC = c.id();
+    ASSERT_NE(idC, 0) << c.process.output().toStdString();
+    ASSERT_FALSE(c.process.waitForLine(QStringLiteral("RELAY")).isEmpty());
+    const QString path = a->write(QStringLiteral("d.bin"), randomBytes(50000, 9));
+    a->process.send(QStringLiteral("offer %1 %2").arg(idC).arg(path));
+    EXPECT_EQ(c.process.waitForLine(QStringLiteral("FILE OFFER")),
+              QStringLiteral("FILE OFFER %1 1").arg(idA));
+    EXPECT_EQ(a->process.waitForLine(QStringLiteral("FILE DECLINED")),
+              QStringLiteral("FILE DECLINED Cy"))
+        << a->process.output().toStdString();
+    a->process.send(QStringLiteral("cancel %1").arg(idC));
+    a->process.send(QStringLiteral("cancel all"));
+    a->process.send(QStringLiteral("cancel nobody"));
+    EXPECT_FALSE(a->process.waitForLine(QStringLiteral("FAILED command cancel nobody")).isEmpty());
+    EXPECT_EQ(a->process.lines.count(QStringLiteral("FILE DECLINED Cy")), 1);
+    EXPECT_TRUE(c.received().isEmpty());
+    EXPECT_EQ(c.process.finish(), 0);
 }
 
 } // namespace
