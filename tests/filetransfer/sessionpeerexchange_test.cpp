@@ -85,6 +85,7 @@ struct PeerSide {
 class SessionPeerExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        lookup = std::make_unique<LookupService>(web, server);
         web.addAccount(QStringLiteral("anna"), QStringLiteral("konto"));
         a.reset(new PeerSide(poolA.path(),
                              {QStringLiteral("create"), QStringLiteral("--url"), web.url(),
@@ -114,18 +115,21 @@ protected:
             10000));
     }
     void TearDown() override {
-        if (b)
+        if (b) {
             EXPECT_EQ(b->process.finish(), 0);
-        if (a)
+        }
+        if (a) {
             EXPECT_EQ(a->process.finish(), 0);
+        }
     }
     static QString line(const char* what, const char* side, int peer) {
         return QStringLiteral("FILE %1 %2 %3").arg(QLatin1String(what), QLatin1String(side)).arg(peer);
     }
 
+    // Made in SetUp and gone after the web service and the session server, whose threads call it.
+    std::unique_ptr<LookupService> lookup;
     FakeWebService web;
     SessionServer server;
-    LookupService lookup{web, server};
     QTemporaryDir poolA, poolB;
     std::unique_ptr<PeerSide> a, b;
     int idA = 0, idB = 0;
