@@ -144,60 +144,59 @@ private:
     bool closed = false;
 };
 
-// The lines of one side of file transfer; progress only when a peer's percentage changes.
-class TransferLines {
+// The lines of one side of file transfer, for either manager's reports; progress only when a
+// peer's percentage changes.
+template <class Reports>
+class TransferLines : public Reports {
 public:
     explicit TransferLines(const char* side) : side(QString::fromLatin1(side)) {}
-    void event(const char* what, int peer) {
-        say(QStringLiteral("FILE %1 %2 %3").arg(QLatin1String(what), side).arg(peer));
+    void onTransferStarted(int user) override { event("STARTED", user); }
+    void onFilesCanceledForUser(int user) override {
+        forget(user);
+        event("CANCELLED", user);
     }
-    void progress(int peer, int totalPercent) {
+    void onTotalProgressUpdate(int user, int, const QString&, int, int totalPercent,
+                               int) override {
         {
             std::lock_guard<std::mutex> lock(mutex);
-            auto last = lastPercent.find(peer);
+            auto last = lastPercent.find(user);
             if (last != lastPercent.end() && last->second == totalPercent)
                 return;
-            lastPercent[peer] = totalPercent;
+            lastPercent[user] = totalPercent;
         }
-        say(QStringLiteral("FILE PROGRESS %1 %2 %3").arg(side).arg(peer).arg(totalPercent));
+        say(QStringLiteral("FILE PROGRESS %1 %2 %3").arg(side).arg(user).arg(totalPercent));
+    }
+    void onTransferCompleted(int user) override {
+        forget(user);
+        event("COMPLETED", user);
+    }
+
+private:
+    void event(const char* what, int peer) {
+        say(QStringLiteral("FILE %1 %2 %3").arg(QLatin1String(what), side).arg(peer));
     }
     void forget(int peer) {
         std::lock_guard<std::mutex> lock(mutex);
         lastPercent.erase(peer);
     }
 
-private:
     const QString side;
     std::mutex mutex;
     std::map<int, int> lastPercent;
 };
 
-class SendLines : public IFileSend {
+class SendLines : public TransferLines<IFileSend> {
 public:
+    SendLines() : TransferLines("send") {}
     void onSendFileDeclined(const QString& screenName) override {
         say(QStringLiteral("FILE DECLINED ") + screenName);
     }
-    void onTransferStarted(int user) override { lines.event("STARTED", user); }
-    void onFilesCanceledForUser(int user) override {
-        lines.forget(user);
-        lines.event("CANCELLED", user);
-    }
-    void onTotalProgressUpdate(int user, int, const QString&, int, int totalPercent,
-                               int) override {
-        lines.progress(user, totalPercent);
-    }
-    void onTransferCompleted(int user) override {
-        lines.forget(user);
-        lines.event("COMPLETED", user);
-    }
-
-private:
-    TransferLines lines{"send"};
 };
 
-class ReceiveLines : public IFileReceive {
+class ReceiveLines : public TransferLines<IFileReceive> {
 public:
-    ReceiveLines(SessionCommunicator& session, Jobs& jobs) : session(session), jobs(jobs) {}
+    ReceiveLines(SessionCommunicator& session, Jobs& jobs)
+        : TransferLines("receive"), session(session), jobs(jobs) {}
     // Offers are accepted into this folder; declined while it is empty.
     QString acceptInto;
     // The screen name the answers carry.
@@ -211,24 +210,10 @@ public:
             session.acceptFileTransfer(user, ownName, folder, offer, !folder.isEmpty());
         });
     }
-    void onTransferStarted(int user) override { lines.event("STARTED", user); }
-    void onFilesCanceledForUser(int user) override {
-        lines.forget(user);
-        lines.event("CANCELLED", user);
-    }
-    void onTotalProgressUpdate(int user, int, const QString&, int, int totalPercent,
-                               int) override {
-        lines.progress(user, totalPercent);
-    }
-    void onTransferCompleted(int user) override {
-        lines.forget(user);
-        lines.event("COMPLETED", user);
-    }
 
 private:
     SessionCommunicator& session;
     Jobs& jobs;
-    TransferLines lines{"receive"};
 };
 
 // Prints every control packet received until stopped.

@@ -9,11 +9,11 @@
 #include "config/presenterfeatures.h"
 #include "config/userfeatures.h"
 #include "tests/app/sessionrig.h"
+#include "tests/filetransfer/filecontent.h"
 #include "tests/support/toolprocess.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,14 +41,6 @@ protected:
         ApplicationState::Instance()->setState(ApplicationState::NoSession);
         ControllerSessionRig::TearDown();
     }
-    static QByteArray hashOf(const QString& path) {
-        QFile file(path);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-            return QByteArray("<unreadable>");
-        return hash.result();
-    }
-
     QTemporaryDir peerFolder;
     QTemporaryDir peerPool;
     std::unique_ptr<ToolProcess> peer;
