@@ -4,6 +4,7 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
 #include "ui/start/waitingloungedialog.h"
+#include "voice/ui/audiosessionpanel.h"
 
 // The scheduler panel (10) is not part of the program yet: no list takes scheduled sessions or
 // the offline dial-in list.
@@ -59,12 +60,34 @@ void WebServiceReceivers::waitingLoungeError(int error) {
         lounge->onCommThreadError(error);
 }
 
-// The voice panel (23) is not part of the program yet: there is no widget to ask.
-void WebServiceReceivers::audioWidgetResponse(XMLItem&, int) {}
-void WebServiceReceivers::audioWidgetError(int, int) {}
-bool WebServiceReceivers::hasAudioWidget() {
-    return false;
+namespace {
+
+// The voice panel's join page, which takes the voice credentials and the dial-in list.
+AudioSessionWidget* audioWidget() {
+    if (!MainWindow::exists())
+        return nullptr;
+    auto* voice = qobject_cast<AudioSessionPanel*>(
+        MainWindow::Instance()->getPanel(Panel::PanelID::VoiceSession).data());
+    return voice ? voice->getAudioSessionWidget() : nullptr;
 }
+
+} // namespace
+
+void WebServiceReceivers::audioWidgetResponse(XMLItem& reply, int code) {
+    if (AudioSessionWidget* widget = audioWidget())
+        widget->onCommThreadResponse(reply, code);
+}
+
+void WebServiceReceivers::audioWidgetError(int error, int code) {
+    if (AudioSessionWidget* widget = audioWidget())
+        widget->onCommThreadError(error, code);
+}
+
+bool WebServiceReceivers::hasAudioWidget() {
+    return audioWidget() != nullptr;
+}
+
 bool WebServiceReceivers::audioWidgetHasAddress() {
-    return false;
+    AudioSessionWidget* widget = audioWidget();
+    return widget && !widget->getServerAddress().isEmpty();
 }

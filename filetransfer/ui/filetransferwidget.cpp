@@ -26,8 +26,8 @@
 
 namespace {
 
-// The form is laid out for a column of 250 pixels; the main window's column is wider, so the
-// form's horizontal measures grow with it, as the other session panels' do.
+// The form is laid out for a column of 250 pixels and fills the main window's column, so its
+// horizontal measures follow the window's width.
 double formWidthFactor() {
     return DPITools::getWScaleFactorDPI() * MainWindow::WINDOW_WIDTH / FileTransferWidget::FORM_WIDTH;
 }

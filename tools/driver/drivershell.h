@@ -3,6 +3,9 @@
 // What the driver's window steps share: a home of their own, so the user's settings stay
 // untouched, event processing for a while, and pictures of widgets under /tmp.
 
+#include "app/application.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +28,15 @@ inline void useOwnHome(const QTemporaryDir& home) {
     QCoreApplication::setApplicationName(QStringLiteral("Pandello+"));
 }
 
+// The program's style and style sheet, so the pictures show what the program shows; an empty
+// sheet puts Qt's look back.
+inline void useProgramStyle() {
+    Application::applyStyle();
+    QFile sheet(QStringLiteral(":/app.qtcss"));
+    sheet.open(QIODevice::ReadOnly);
+    qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
+}
+
 inline void runEventsFor(int ms) {
     QElapsedTimer clock;
     clock.start();
@@ -37,6 +49,26 @@ inline void save(QWidget& widget, const char* path) {
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
 }
 
+// Shows the widget, lets it lay out and paint, saves it as a PNG and hides it again.
+inline void showAndSave(QWidget& widget, const char* path) {
+    widget.show();
+    runEventsFor(200);
+    save(widget, path);
+    widget.hide();
+}
+
+// The window alone on a desktop colour, so its own edges show.
+inline void saveOnDesktop(QWidget& widget, const char* path) {
+    const QPixmap picture = widget.grab();
+    QImage scene(picture.size() + QSize(16, 16), QImage::Format_ARGB32);
+    scene.fill(QColor(0x3b, 0x4a, 0x5a));
+    QPainter painter(&scene);
+    painter.drawPixmap(8, 8, picture);
+    painter.end();
+    const bool saved = scene.save(QString::fromLatin1(path));
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
+}
+
 // The menu alone on a desktop colour, as the tray shows it.
 inline void saveMenu(QMenu* menu, const char* path) {
     if (!menu) {
@@ -45,14 +77,7 @@ inline void saveMenu(QMenu* menu, const char* path) {
     }
     menu->ensurePolished();
     menu->adjustSize();
-    const QPixmap picture = menu->grab();
-    QImage scene(picture.size() + QSize(16, 16), QImage::Format_ARGB32);
-    scene.fill(QColor(0x3b, 0x4a, 0x5a));
-    QPainter painter(&scene);
-    painter.drawPixmap(8, 8, picture);
-    painter.end();
-    const bool saved = scene.save(QString::fromLatin1(path));
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
+    saveOnDesktop(*menu, path);
 }
 
 } // namespace drivershell

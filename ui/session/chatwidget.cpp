@@ -32,8 +32,8 @@ QString& initialChatText() {
 
 namespace {
 
-// The form is laid out for a column of 250 pixels; the main window's column is wider, so the
-// form's horizontal measures grow with it.
+// The form is laid out for a column of 250 pixels and fills the main window's column, so its
+// horizontal measures follow the window's width.
 double formWidthFactor() {
     return DPITools::getWScaleFactorDPI() * MainWindow::WINDOW_WIDTH / ChatWidget::FORM_WIDTH;
 }

@@ -53,8 +53,8 @@ public:
     static ConfigurationManager* settingsStore();
     static bool isSessionRunning();
 
-    // The width of the window before the scale factor.
-    static constexpr int WINDOW_WIDTH = 320;
+    // The width of the window before the scale factor: the panels' forms are this wide.
+    static constexpr int WINDOW_WIDTH = 250;
     // The panels initMainWindow builds, in this order, when the program gives a factory (the
     // company logo's panel is the window's own).
     static const QList<Panel::PanelID>& panelOrder();

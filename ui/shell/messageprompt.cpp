@@ -20,6 +20,11 @@ MessagePrompt::FilesAnswerer& filesAnswerer() {
     return current;
 }
 
+MessagePrompt::SaveFileAnswerer& saveFileAnswerer() {
+    static MessagePrompt::SaveFileAnswerer current;
+    return current;
+}
+
 MessagePrompt::DialogHook& dialogHook() {
     static MessagePrompt::DialogHook current;
     return current;
@@ -70,6 +75,23 @@ QStringList MessagePrompt::chooseFiles(QWidget* parent, const QString& title, co
 
 void MessagePrompt::setFilesAnswerer(FilesAnswerer answer) {
     filesAnswerer() = std::move(answer);
+}
+
+QString MessagePrompt::chooseSaveFile(QWidget* parent, const QString& title, const QString& proposed,
+                                      const QString& filter, QString* selectedFilter,
+                                      QFileDialog::Options options) {
+    if (saveFileAnswerer()) {
+        QString selected = selectedFilter ? *selectedFilter : QString();
+        const QString file = saveFileAnswerer()(title, proposed, filter, selected);
+        if (selectedFilter)
+            *selectedFilter = selected;
+        return file;
+    }
+    return QFileDialog::getSaveFileName(parent, title, proposed, filter, selectedFilter, options);
+}
+
+void MessagePrompt::setSaveFileAnswerer(SaveFileAnswerer answer) {
+    saveFileAnswerer() = std::move(answer);
 }
 
 int MessagePrompt::run(QDialog& dialog) {

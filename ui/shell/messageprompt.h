@@ -39,6 +39,18 @@ public:
     // While set, every files chooser goes to the answerer instead of the screen.
     static void setFilesAnswerer(FilesAnswerer answerer);
 
+    // Receives the save dialog's title, proposed file and filter text; returns the file "chosen"
+    // (empty: cancelled) and sets the filter entry the user picked.
+    using SaveFileAnswerer = std::function<QString(const QString& title, const QString& proposed,
+                                                   const QString& filter, QString& selectedFilter)>;
+    // A modal chooser of a file to write; the file, or an empty text when the user cancelled.
+    // `selectedFilter`, when given, receives the filter entry in use.
+    static QString chooseSaveFile(QWidget* parent, const QString& title, const QString& proposed,
+                                  const QString& filter, QString* selectedFilter,
+                                  QFileDialog::Options options);
+    // While set, every save chooser goes to the answerer instead of the screen.
+    static void setSaveFileAnswerer(SaveFileAnswerer answerer);
+
     // Receives a dialog run through `run`, shown and inside its modal loop, and acts like a user:
     // clicks and keys on its real buttons, or nothing, which leaves it open until somebody
     // calls done().

@@ -49,6 +49,9 @@ public:
     // Shows, raises and activates the overlay; without a compositing window manager it stays
     // hidden and says so once.
     void showLayeredWindow();
+    // Before the overlay is hidden for a while (a save): closes what belongs to it alone. The text
+    // tools' editor is the one such window; until they come there is nothing to close.
+    void prehide() {}
     // Ends the current stroke, or else the current tool.
     void onRightClickOrEscKey();
     void getMainImage(QImage& out) const;

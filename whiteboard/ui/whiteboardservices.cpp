@@ -62,3 +62,7 @@ void WhiteboardServices::send(unsigned char code, int participantId, const unsig
     if (installed().sendModuleMessage)
         installed().sendModuleMessage(code, participantId, data, length);
 }
+
+ConfigurationManager* WhiteboardServices::getConfiguration() {
+    return installed().configuration ? installed().configuration() : nullptr;
+}

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class ConfigurationManager;
 class ViewerDlg;
 
 // What the whiteboard views need of the controller; the controller installs it once
@@ -32,6 +33,10 @@ struct WhiteboardServices {
                        int length)>
         sendModuleMessage;
 
+    // The program's settings (null: none, so the save folder is not remembered and the pricing
+    // address has no host).
+    std::function<ConfigurationManager*()> configuration;
+
     static void install(WhiteboardServices services);
     static const WhiteboardServices& current();
 
@@ -45,5 +50,6 @@ struct WhiteboardServices {
     static bool isUsingRetina();
     static void handWhiteboardImage(const QImage& image);
     static bool getCoordsOffset(int screen, QPoint& offset);
+    static ConfigurationManager* getConfiguration();
     static void send(unsigned char code, int participantId, const unsigned char* data, int length);
 };

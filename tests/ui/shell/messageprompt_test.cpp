@@ -78,3 +78,27 @@ TEST_F(PromptDialogTest, WithoutAHookTheDialogRunsAsUsual) {
 }
 
 } // namespace
+
+TEST(SaveFilePrompt, TheAnswererSeesTheDialogsTextsAndGivesTheFileAndTheFilterInUse) {
+    QStringList seen;
+    MessagePrompt::setSaveFileAnswerer([&seen](const QString& title, const QString& proposed,
+                                               const QString& filter, QString& selected) {
+        seen << title << proposed << filter << selected;
+        selected = QStringLiteral("JPEG (*.jpeg)");
+        return QStringLiteral("/tmp/picture");
+    });
+    QString selected = QStringLiteral("PNG (*.png)");
+    EXPECT_EQ(MessagePrompt::chooseSaveFile(nullptr, QStringLiteral("Save File"),
+                                            QStringLiteral("/home/Untitled"),
+                                            QStringLiteral(";;PNG (*.png);;JPEG (*.jpeg)"),
+                                            &selected, QFileDialog::DontUseNativeDialog),
+              QStringLiteral("/tmp/picture"));
+    EXPECT_EQ(seen, QStringList({"Save File", "/home/Untitled", ";;PNG (*.png);;JPEG (*.jpeg)",
+                                 "PNG (*.png)"}));
+    EXPECT_EQ(selected, QStringLiteral("JPEG (*.jpeg)"));
+    // A caller that does not ask for the filter still gets the file.
+    EXPECT_EQ(MessagePrompt::chooseSaveFile(nullptr, QString(), QString(), QString(), nullptr,
+                                            QFileDialog::Options()),
+              QStringLiteral("/tmp/picture"));
+    MessagePrompt::setSaveFileAnswerer({});
+}

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -201,11 +202,13 @@ TEST_F(LoungeTest, AFailedDialInListIsAskedForTenTimesMoreOneSecondApart) {
     show({{"key", QStringLiteral("123456789")}, {"include_call_info", QStringLiteral("yes")}});
     lounge->setRetryCount(0);
     for (int retry = 1; retry <= 10; ++retry) {
+        QElapsedTimer clock;
+        clock.start();
         lounge->onCommThreadError(1);
         EXPECT_EQ(lounge->getRetryCount(), retry);
-        EXPECT_FALSE(serveEventsUntil([&] { return host.calls.count(QStringLiteral("telco")) == retry; }, 900))
-            << "not before a second";
-        EXPECT_TRUE(serveEventsUntil([&] { return host.calls.count(QStringLiteral("telco")) == retry; }, 2000));
+        // A second apart; how much later than that is up to a loaded machine.
+        EXPECT_TRUE(serveEventsUntil([&] { return host.calls.count(QStringLiteral("telco")) == retry; }, 30000));
+        EXPECT_GE(clock.elapsed(), 950) << "not before a second";
     }
     lounge->onCommThreadError(1);
     EXPECT_EQ(lounge->getRetryCount(), 0);

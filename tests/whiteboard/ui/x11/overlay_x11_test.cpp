@@ -1,24 +1,45 @@
 // The presenter's overlay on an X server of its own: hidden with one warning without a
 // compositing window manager; with one, it covers the desktop, an XTest drag draws into the
 // picture handed to the capture, and without a tool clicks reach the window below it.
-#include "platform/windowhelpers.h"
-#include "tests/support/serveevents.h"
-#include "tests/whiteboard/ui/overlaytesting.h"
+#include "tests/whiteboard/ui/x11/x11testing.h"
+
+#include "platform/x11screengrabber.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
+
+#include <vector>
 
 using namespace overlaytest;
 
 namespace {
 
-// Runs xdotool with the arguments and waits for it.
-void xdotool(const QStringList& arguments) {
+// The window's place on the server, as xwininfo reports it.
+QRect serverGeometry(const QWidget& window) {
     QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(tool.waitForFinished(10000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    tool.start(QStringLiteral("xwininfo"), {"-id", QString::number(window.winId())});
+    if (!tool.waitForFinished(10000))
+        return {};
+    int x = 0, y = 0, w = 0, h = 0;
+    for (const QString& line : QString::fromLocal8Bit(tool.readAllStandardOutput()).split('\n')) {
+        const QString value = line.section(':', 1).trimmed();
+        if (line.contains(QLatin1String("Absolute upper-left X")))
+            x = value.toInt();
+        else if (line.contains(QLatin1String("Absolute upper-left Y")))
+            y = value.toInt();
+        else if (line.trimmed().startsWith(QLatin1String("Width")))
+            w = value.toInt();
+        else if (line.trimmed().startsWith(QLatin1String("Height")))
+            h = value.toInt();
+    }
+    return QRect(x, y, w, h);
+}
+
+bool serverMapped(const QWidget& window) {
+    QProcess tool;
+    tool.start(QStringLiteral("xwininfo"), {"-id", QString::number(window.winId())});
+    tool.waitForFinished(10000);
+    return tool.readAllStandardOutput().contains("IsViewable");
 }
 
 // A plain window that counts the presses it gets.
@@ -30,22 +51,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
-class OverlayX11 : public OverlayTest {
-protected:
-    void TearDown() override {
-        OverlayTest::TearDown();
-        if (compositor.state() != QProcess::NotRunning) {
-            compositor.terminate();
-            compositor.waitForFinished(5000);
-        }
-    }
-    void startCompositor() {
-        compositor.start(QStringLiteral("xcompmgr"), QStringList());
-        ASSERT_TRUE(compositor.waitForStarted(5000));
-        ASSERT_TRUE(serveEventsUntil([] { return platform::translucentWindowsAvailable(); }));
-    }
-    QProcess compositor;
-};
+using OverlayX11 = CompositingX11;
 
 TEST_F(OverlayX11, WithoutACompositingWindowManagerTheOverlayStaysHiddenAndSaysSoOnce) {
     ASSERT_FALSE(platform::translucentWindowsAvailable());
@@ -95,6 +101,62 @@ TEST_F(OverlayX11, ADragDrawsAndWithoutAToolClicksReachTheWindowBelow) {
     xdotool({"click", "1"});
     EXPECT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
     EXPECT_EQ(below.presses, 1);
+}
+
+TEST_F(OverlayX11, AGrabThroughTheCaptureLayerShowsTheDrawingBlendedOverAWindow) {
+    startCompositor();
+    LayeredWindow& window = presenterOverAWindow();
+    window.setUsedTool(1);
+    xdotool({"mousemove", "260", "450", "mousedown", "1", "mousemove", "400", "450", "mousemove",
+             "640", "450", "mouseup", "1"});
+    ASSERT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
+    // Without a tool the wash goes: what remains over the window is the drawing alone.
+    xdotool({"mousemove", "900", "800", "click", "3"});
+    ASSERT_TRUE(serveEventsUntil([&] { return window.getCurrentObject() == nullptr; }));
+
+    platform::X11ScreenGrabber grabber;
+    ASSERT_TRUE(grabber.initialize());
+    const QRect area(200, 300, 500, 300);
+    std::vector<unsigned int> pixels(static_cast<size_t>(area.width() * area.height()));
+    auto at = [&](int x, int y) {
+        return pixels[static_cast<size_t>((y - area.y()) * area.width() + x - area.x())] |
+               0xff000000u;
+    };
+    const QRgb onLine = blend(qRgb(255, 0, 0), BELOW, LayeredWindow::DRAWING_OPACITY);
+    // The compositing manager paints in its own time: the line blended, and around it the
+    // window as it is, once the wash went.
+    const bool blended = serveEventsUntil([&] {
+        return grabber.grabDisplayRect(area, pixels.data()) && near(at(450, 450), onLine) &&
+               near(at(450, 520), BELOW) && near(at(230, 450), BELOW);
+    });
+    EXPECT_TRUE(blended) << std::hex << at(450, 450) << " for " << onLine << ", "
+                         << at(450, 520) << " and " << at(230, 450) << " for " << BELOW;
+}
+
+TEST_F(OverlayX11, TheViewerOverlayFollowsItsWindowsMoveResizeAndMinimise) {
+    startCompositor();
+    viewer.setGeometry(100, 100, 800, 600);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    showViewer(QRect(100, 100, 800, 600), QSize(1920, 1080), View::FreeFit);
+    LayeredWindow& window = make(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(serveEventsUntil([&] { return serverGeometry(window) == QRect(100, 100, 800, 600); }))
+        << serverGeometry(window).x() << "," << serverGeometry(window).y();
+
+    viewer.move(260, 180);
+    EXPECT_TRUE(serveEventsUntil([&] { return serverGeometry(window).topLeft() == QPoint(260, 180); }))
+        << serverGeometry(window).x() << "," << serverGeometry(window).y();
+    viewer.resize(400, 300);
+    EXPECT_TRUE(serveEventsUntil([&] { return serverGeometry(window) == QRect(260, 180, 400, 300); }))
+        << serverGeometry(window).width() << "x" << serverGeometry(window).height();
+    EXPECT_EQ(mainImage().size(), QSize(400, 300));
+
+    viewer.showMinimized();
+    EXPECT_TRUE(serveEventsUntil([&] { return !serverMapped(window); }));
+    viewer.showNormal();
+    EXPECT_TRUE(serveEventsUntil([&] { return serverMapped(window); }));
+    EXPECT_EQ(serverGeometry(window), QRect(260, 180, 400, 300));
 }
 
 } // namespace

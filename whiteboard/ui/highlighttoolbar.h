@@ -1,0 +1,147 @@
+#pragma once
+
+#include "ui/shell/ipanelwidget.h"
+#include "ui_highlightwndclass.h"
+
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <array>
+#include <memory>
+
+class ColorWindow;
+class LayeredWindow;
+class Panel;
+class PenWidthWindow;
+class QAction;
+class QMenu;
+class QPushButton;
+class QSignalMapper;
+class QToolBar;
+
+// The whiteboard panel's widget: a title bar over seven picture buttons that drive the drawing
+// overlay. Four of them open a pop-up (the tools, the colour and pen-width pickers, the erasers
+// menu); the text button picks the text tool and the save button writes a picture of the
+// annotated screen. Every choice becomes a call on the overlay or one of the colour and width
+// signals it receives, and the buttons' icons mirror the tool, colour and width in use.
+//
+// The pop-ups are top-level windows without parent, owned here; at most one is open at a time and
+// each closes when the mouse leaves it. GUI thread.
+class HighlightToolbar : public IPanelWidget {
+    Q_OBJECT
+public:
+    static const char* const BALLOON_TEXT_WHITEBOARD;
+    // Form units, before scaling.
+    static constexpr int ICON_SIDE = 30;
+    static constexpr int CONTRAST_SHIFT = 120;
+    // The highest channel sum that is lightened rather than darkened.
+    static constexpr int CONTRAST_SUM_LIMIT = 386;
+
+    HighlightToolbar(QSharedPointer<Panel> panel, LayeredWindow* overlay, QWidget* parent);
+    ~HighlightToolbar() override;
+
+    // The pickers' choices: passed on to the overlay and shown on the buttons.
+    void newChosenColor(QColor colour);
+    void newChosenWidth(int width);
+    // The contrast rule: +120 on each channel when their sum is at most 386, else -120, clamped.
+    static void modifyColor(QColor& colour);
+    // The picture with the submenu marker painted over it, as the button's icon.
+    void modifyAndSetButtonIcon(QPushButton* button, QPixmap& picture);
+    // The feature notice over the buttons: with true every button is disabled and the notice with
+    // its pricing link shows; the title bar's buttons keep working.
+    void disableAllExceptMFMessageBox(bool disable);
+    void retranslate();
+    void retranslateBalloon();
+    // Every "[newline]" becomes "<br/>".
+    static void formatBalloonText(QString& text);
+
+    QString getBalloonConfigItem() override;
+    QString getTranslatedText() override;
+    PanelTitle* getWidgetTitle() override;
+
+    // The save dialog's filter text: ";;FORMAT (*.format)" for every format a picture can be
+    // written in, so its first entry is empty.
+    static QString saveFilterText();
+    // The file name with a suffix: kept when it has one; else the selected filter's format
+    // (".png" for the PNG entry) or, with none selected, ".png".
+    static QString withSaveSuffix(const QString& file, const QString& selectedFilter);
+    // The address of the service's pricing page, with the interface language.
+    static QString pricingAddress();
+
+    // ---- Read by the whiteboard panel, the tests and the driver ----
+    Ui_HighlightWndClass& form() { return ui; }
+    QToolBar* getToolsPopup() const { return toolsPopup.get(); }
+    ColorWindow* getColorWindow() const { return colorWindow.get(); }
+    PenWidthWindow* getPenWidthWindow() const { return penWidthWindow.get(); }
+    QMenu* getErasersMenu() const { return erasersMenu.get(); }
+    // Null until the participants menu is built.
+    QMenu* getParticipantsMenu() const { return participantsMenu.get(); }
+    const QString& getDefaultSaveFolder() const { return defaultSaveFolder; }
+    // The prepared (scaled) picture of that name; a null picture for an unknown one.
+    QPixmap picture(const QString& name) const { return pictures.value(name); }
+
+signals:
+    void colorChanged(const QColor& colour);
+    void penWidthChanged(int width);
+    void btnCloseClicked();
+
+public slots:
+    // Mirrors the overlay's tool on the tools button.
+    void onUsedTool(int tool);
+    void onBtnToolsClicked();
+    void onBtnColorClicked();
+    void onBtnWidthClicked();
+    void onBtnTextClicked();
+    void onBtnErasersClicked();
+    void onBtnSaveClicked();
+    // The participants menu comes with the drawing right; until then the button does nothing.
+    void onBtnParticipantsClicked();
+    void onBtnRollPanel();
+    void onToolsMapperMapped(int tool);
+    void onEraseAllClicked();
+    void onEraserClicked();
+    void onParticipantActionTriggered(QAction* action);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setupObjectsWithScaleFactorDPI();
+    void setHighlightButtonsProperties();
+    void createToolMenuActions();
+    void createEraserMenuActions();
+    void loadPictures();
+    // The colour button's picture: the colour's square (outlined in its contrast colour) on
+    // tool_color.png; the transparent colour shows a white grid on grey when `gridForErasing`.
+    QPixmap colourSquare(const QColor& colour, bool gridForErasing) const;
+    // The five pop-ups; the participants menu is null until built.
+    std::array<QWidget*, 5> popups() const;
+    // Hides every pop-up but `keep`.
+    void hidePopups(QWidget* keep = nullptr);
+    // Hides the others, then puts the pop-up at (10, 10) of its button and shows it.
+    void openPopup(QWidget* popup, QPushButton* button, bool activate);
+    void setToolIcon(int tool);
+    // The picture of this program's screen to save: the whole desktop (presenter) or the viewer
+    // window's picture of the shared screen (viewer).
+    QPixmap pictureToSave() const;
+
+    Ui_HighlightWndClass ui;
+    QPointer<LayeredWindow> overlay;
+    QSignalMapper* toolsMapper = nullptr;
+    std::unique_ptr<QToolBar> toolsPopup;
+    std::unique_ptr<ColorWindow> colorWindow;
+    std::unique_ptr<PenWidthWindow> penWidthWindow;
+    std::unique_ptr<QMenu> erasersMenu;
+    std::unique_ptr<QMenu> participantsMenu;
+    QString defaultSaveFolder;
+    QSharedPointer<Panel> panel;
+    QHash<QString, QPixmap> pictures;
+};
