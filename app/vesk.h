@@ -278,8 +278,8 @@ public:
     // reach the user; before the session thread starts.
     void installFileManagers();
     void installFileTransferServices();
-    // Whether an offer from that participant is shown: file transfer is offered now and the
-    // sender is a listed participant holding the right. Any thread.
+    // Whether an offer from that participant goes on to the views: a session runs and the sender
+    // is a listed participant holding the right. Any thread; the views apply the features.
     bool acceptsFileOfferFrom(int sender);
     // Gives the tray its hooks into the controller (vesktray.cpp).
     void installTrayHooks();
