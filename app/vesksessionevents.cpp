@@ -358,6 +358,10 @@ void Vesk::onWaitingOrganizer(const QByteArray& sessionXml) {
 
 void Vesk::onFirstScreenReceived(quint64, quint64) {
     logInfo("Vesk::onFirstScreenReceived");
+    // Before the state changes: once viewing, the join panel may not be shown, and a panel that
+    // may not be shown is not hidden either, so the connecting page would stay.
+    if (configurationManager.getAutoJoinSessionTime() == 0)
+        setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, false);
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     ParticipantsManager& list = ParticipantsManager::participantsManager;
     const int presenterId = sessionCommunicator.presenterId.load();
@@ -373,8 +377,6 @@ void Vesk::onFirstScreenReceived(quint64, quint64) {
             if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
                 entry->presenter = entry->id == presenterId;
     }
-    if (configurationManager.getAutoJoinSessionTime() == 0)
-        setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, false);
     if (auto toolbar = panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->showPanel();
     showSessionInformation(SessionInformationPanel::ViewerState, getCurrentSessionKey(),

@@ -560,6 +560,24 @@ protected:
 
 } // namespace
 
+// The connecting page stays while the join runs and goes with the first screen: by then the
+// program views a session, in which the join panel may not be shown.
+TEST_F(JoinFormTest, TheConnectingPageGoesWithTheFirstScreen) {
+    MainWindow::Instance()->show();
+    presenter = std::make_unique<PresentingPeer>(server);
+    ASSERT_TRUE(presenter->present());
+    lookup.adopt(server.sessionKey(), server.sessionId());
+    joinTheSession();
+    ASSERT_TRUE(serveEventsUntil([&] {
+        return join->getWidgetState() == JoinSessionPanel::Connecting && join->isVisible();
+    })) << story();
+    ASSERT_TRUE(handledEvent(CustomEvent::FIRST_SCREEN_RECEIVED)) << story();
+    EXPECT_EQ(state(), ApplicationState::Viewing);
+    EXPECT_FALSE(join->isVisible());
+    EXPECT_EQ(join->getWidgetState(), JoinSessionPanel::JoinSession);
+    controller->getViewerDlg().hide();
+}
+
 TEST_F(JoinFormTest, AUsersCancelShowsNoFailureDialogASessionsCancelShowsItOnce) {
     DialogUser failure(QStringLiteral("ConnectionFailureNotificationDialog"),
                        [](QDialog& dialog) { dialog.reject(); });

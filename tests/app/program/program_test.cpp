@@ -482,14 +482,19 @@ protected:
         tool.waitForFinished(20000);
         return QString::fromLocal8Bit(tool.readAllStandardOutput());
     }
-    // The process's mapped top-level window of the largest area; no id when it has none.
-    static Window largestWindowOf(const QProcess& process) {
+    // The process's mapped top-level window of the largest area whose title starts with
+    // `titleStart`; no id when it has none. The main window can be larger than a viewer window
+    // that is not shown yet, so the viewer is found by its title.
+    static Window largestWindowOf(const QProcess& process, const QString& titleStart = QString()) {
         Window largest;
         const QStringList ids =
             xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                      QStringLiteral("--pid"), QString::number(process.processId())})
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString& id : ids) {
+            if (!titleStart.isEmpty() &&
+                !xdotool({QStringLiteral("getwindowname"), id}).startsWith(titleStart))
+                continue;
             QMap<QString, int> values;
             for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"),
                                                 QStringLiteral("--shell"), id})
@@ -504,6 +509,19 @@ protected:
                 largest = Window{id, geometry};
         }
         return largest;
+    }
+    // Every mapped window of the process with its title and geometry, for failure messages.
+    static std::string windowsOf(const QProcess& process) {
+        QString text;
+        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"),
+                                          QString::number(process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            text += id + QLatin1Char(' ') +
+                    xdotool({QStringLiteral("getwindowname"), id}).trimmed() + QLatin1Char(' ') +
+                    xdotool({QStringLiteral("getwindowgeometry"), id}).simplified() +
+                    QLatin1Char('\n');
+        return text.toStdString();
     }
     // Waits, serving this thread's events, until `done` holds.
     static bool waitUntil(const std::function<bool()>& done, int ms = kStepMs) {
@@ -540,7 +558,7 @@ protected:
 // Held back from the suite: in the Release build, Bob's viewer window is at times full screen
 // (1920x1080 at 0,0) when the test sizes it to the right half, so the resize does not take; the
 // sanitizer build passes. Run it with --gtest_also_run_disabled_tests.
-TEST_F(TwoPrograms, DISABLED_ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) {
+TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) {
     OwnSessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
     FakeStatusNotifierWatcher trayHost;
@@ -601,7 +619,7 @@ TEST_F(TwoPrograms, DISABLED_ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingI
     // A probe beside Bob's viewer window; his click on its picture there lands on it.
     Window viewer;
     ASSERT_TRUE(waitUntil([&] {
-        viewer = largestWindowOf(bob.process);
+        viewer = largestWindowOf(bob.process, QStringLiteral("Pandello+ - Anna"));
         return !viewer.id.isEmpty();
     })) << "Bob's viewer window";
     // Bob puts his viewer window on the right half of the screen, the probe goes on the left.
@@ -612,10 +630,11 @@ TEST_F(TwoPrograms, DISABLED_ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingI
     xdotool({QStringLiteral("windowmove"), viewer.id, QString::number(right.x()),
              QString::number(right.y())});
     ASSERT_TRUE(waitUntil([&] {
-        viewer = largestWindowOf(bob.process);
+        viewer = largestWindowOf(bob.process, QStringLiteral("Pandello+ - Anna"));
         return viewer.geometry == right;
     })) << viewer.geometry.x() << "," << viewer.geometry.y() << " " << viewer.geometry.width()
-        << "x" << viewer.geometry.height();
+        << "x" << viewer.geometry.height() << "\n" << windowsOf(bob.process)
+        << bob.logLines().join('\n').toStdString();
     const QRect probeArea(40, 40, 320, 200);
     const QRgb probeColour = 0x3060C0;
     X11ProbeWindow probe(QString::fromLocal8Bit(qgetenv("DISPLAY")), probeArea, probeColour);
