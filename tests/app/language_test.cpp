@@ -1,6 +1,7 @@
 // The interface languages: the tables from the lists among the resources, the language chosen
 // from the settings or the system, and the two translators, in a home of the test's own.
 #include "app/vesk.h"
+#include "tests/app/quietcurtainlistener.h"
 #include "model/texttemplates.h"
 #include "resources/resources.h"
 #include "tests/app/dialoguser.h"
@@ -30,20 +31,9 @@ QString exitText() {
 }
 
 // Counts the curtain's item texts as they are set again.
-class ItemTextCounter : public CurtainManager::EventListener {
+class ItemTextCounter : public QuietCurtainListener {
 public:
-    bool isVisible() override { return false; }
-    void lockGUI() override {}
-    void unlockGUI() override {}
-    void onItemAdded(int, const QString&, const QString&, QIcon, bool) override {}
-    void onItemRemoved(int) override {}
     void onItemChanged(int, const QString&, const QString&, const QIcon&) override { ++changed; }
-    void onItemStateChanged(int, bool) override {}
-    void onListStateChanged(bool) override {}
-    void onListCleared() override {}
-    void onPreviewUpdated(VideoFrame*) override {}
-    void onPropertiesUpdated() override {}
-    void onColorChanged(int) override {}
     int changed = 0;
 };
 

@@ -8,7 +8,7 @@
 #include "app/vesk.h"
 #include "codec/videoframe.h"
 #include "model/participantsmanager.h"
-#include "ui/session/curtainmanager.h"
+#include "tests/app/quietcurtainlistener.h"
 #include "ui/session/welcomeinfo.h"
 #include "platform/fakescreengrabber.h"
 #include "platform/fakescreenlayout.h"
@@ -478,20 +478,10 @@ TEST_F(FilterListener, FramesFilteredWhileTheDrawingChangesShowOneDrawingWhole) 
 }
 
 // Keeps the pixels of the last preview it was handed.
-class PreviewRecorder : public CurtainManager::EventListener {
+class PreviewRecorder : public QuietCurtainListener {
 public:
     bool isVisible() override { return true; }
-    void lockGUI() override {}
-    void unlockGUI() override {}
-    void onItemAdded(int, const QString&, const QString&, QIcon, bool) override {}
-    void onItemRemoved(int) override {}
-    void onItemChanged(int, const QString&, const QString&, const QIcon&) override {}
-    void onItemStateChanged(int, bool) override {}
-    void onListStateChanged(bool) override {}
-    void onListCleared() override {}
     void onPreviewUpdated(VideoFrame* frame) override { last = *frame; }
-    void onPropertiesUpdated() override {}
-    void onColorChanged(int) override {}
     VideoFrame last;
 };
 

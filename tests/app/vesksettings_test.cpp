@@ -1,6 +1,7 @@
 // The session settings: the organizer resends them, with every colour, to whoever has not
 // confirmed; a participant takes them from the organizer alone and confirms only what it read.
 #include "tests/app/moduletap.h"
+#include "tests/app/quietcurtainlistener.h"
 
 #include "runtime/xmlitem.h"
 #include "session/sessioncommands.h"
@@ -111,20 +112,9 @@ TEST_F(SessionSettingsExchange, NobodyButTheOrganizerResends) {
 }
 
 // The item states the curtain reports, in order.
-class StateRecorder : public CurtainManager::EventListener {
+class StateRecorder : public QuietCurtainListener {
 public:
-    bool isVisible() override { return false; }
-    void lockGUI() override {}
-    void unlockGUI() override {}
-    void onItemAdded(int, const QString&, const QString&, QIcon, bool) override {}
-    void onItemRemoved(int) override {}
-    void onItemChanged(int, const QString&, const QString&, const QIcon&) override {}
     void onItemStateChanged(int index, bool shown) override { states.emplace_back(index, shown); }
-    void onListStateChanged(bool) override {}
-    void onListCleared() override {}
-    void onPreviewUpdated(VideoFrame*) override {}
-    void onPropertiesUpdated() override {}
-    void onColorChanged(int) override {}
     std::vector<std::pair<int, bool>> states;
 };
 

@@ -102,8 +102,12 @@ TEST_F(BackMonitorX11, ShowsTheScreenItsWindowsAndItselfInTheLowerRightAndMovesA
     EXPECT_TRUE(serveEventsUntil(shows, 10000));
 
     // No decorations, kept above the others.
-    EXPECT_TRUE(property(*monitor, "_MOTIF_WM_HINTS").contains(QStringLiteral("0x2, 0x0, 0x0")))
-        << property(*monitor, "_MOTIF_WM_HINTS").toStdString();
+    // Flags, functions, decorations, ...: the decorations flag set and no decoration.
+    const QString hints = property(*monitor, "_MOTIF_WM_HINTS");
+    const QStringList fields = hints.section(QLatin1Char('='), 1).trimmed().split(QStringLiteral(", "));
+    ASSERT_GE(fields.size(), 3) << hints.toStdString();
+    EXPECT_TRUE(fields[0].toUInt(nullptr, 16) & 0x2) << hints.toStdString();
+    EXPECT_EQ(fields[2], QStringLiteral("0x0")) << hints.toStdString();
     EXPECT_TRUE(property(*monitor, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE")))
         << property(*monitor, "_NET_WM_STATE").toStdString();
 
@@ -111,11 +115,12 @@ TEST_F(BackMonitorX11, ShowsTheScreenItsWindowsAndItselfInTheLowerRightAndMovesA
     // pixels from the screen's, and it snaps onto it.
     const QPoint grip = monitor->mapToGlobal(QPoint(20, 20));
     const auto opacity = [&] { return property(*monitor, "_NET_WM_WINDOW_OPACITY"); };
+    // Half of 0xFFFFFFFF, as the window system rounds it.
+    const auto half = [&] { return opacity().contains(QStringLiteral("= 214748364")); };
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(grip.x()),
                                     QString::number(grip.y()), QStringLiteral("mousedown"),
                                     QStringLiteral("1")});
-    EXPECT_TRUE(serveEventsUntil([&] { return opacity().contains(QStringLiteral("2147483647")); }))
-        << opacity().toStdString();
+    EXPECT_TRUE(serveEventsUntil(half)) << opacity().toStdString();
     const QPoint target(area.left() + 6 + 20, area.top() + 200);
     for (int step = 1; step <= 5; ++step) {
         const QPoint at = grip + (target - grip) * step / 5;
@@ -126,9 +131,8 @@ TEST_F(BackMonitorX11, ShowsTheScreenItsWindowsAndItselfInTheLowerRightAndMovesA
     EXPECT_TRUE(serveEventsUntil([&] { return monitor->x() == area.left(); }, 5000))
         << monitor->x();
     run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
-    EXPECT_TRUE(serveEventsUntil([&] { return !opacity().contains(QStringLiteral("2147483647")); }))
+    EXPECT_TRUE(serveEventsUntil([&] { return !monitor->isMoving() && !half(); }))
         << opacity().toStdString();
-    EXPECT_FALSE(monitor->isMoving());
 
     controller->onToggleBackMonitor();
     EXPECT_FALSE(monitor->isVisible());

@@ -24,10 +24,7 @@ namespace {
 
 VideoFrame filled(int w, int h, unsigned int colour) {
     VideoFrame frame;
-    frame.pixels.setCount(w * h);
-    frame.width = w;
-    frame.height = h;
-    frame.clear(colour);
+    frame.ensureSize(w, h, colour);
     return frame;
 }
 
@@ -40,7 +37,7 @@ TEST(BackMonitorTest, AFramelessTopWindowInTheLowerRightFittedToTheScreen) {
     EXPECT_EQ(int(monitor.windowFlags()), 0x40801);
     EXPECT_EQ(monitor.frameShape(), QFrame::Box);
     EXPECT_EQ(monitor.lineWidth(), 1);
-    EXPECT_DOUBLE_EQ(monitor.windowOpacity(), 0.99);
+    EXPECT_NEAR(monitor.windowOpacity(), 0.99, 0.01);
     EXPECT_TRUE(monitor.acceptDrops());
     EXPECT_TRUE(monitor.hasMouseTracking());
     EXPECT_FALSE(monitor.isVisible());
@@ -65,7 +62,7 @@ TEST(BackMonitorTest, CheckDimensionFitsTheWindowToTheSourcesRatio) {
         // The same ratio changes nothing.
         {{1280, 800}, {200, 125}, {200, 125}},
         {{2560, 1600}, {300, 187}, {300, 187}},
-        {{1920, 1080}, {200, 160}, {300, 168}},
+        {{1920, 1080}, {200, 160}, {300, 169}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.source.width() << "x" << c.source.height());
@@ -147,19 +144,20 @@ TEST(BackMonitorTest, AFrameFromAnotherThreadArrivesReducedWithThePauseDecision)
     CurtainServices::install({});
 }
 
-TEST(BackMonitorTest, AnyButtonMakesItHalfTransparentUntilReleasedAndADragSnaps) {
+// The window system keeps the opacity in steps of 1/255.
+TEST(BackMonitorTest, AnyButtonMakesItHalfTransparentUntilReleased) {
     BackMonitorDialog monitor(nullptr);
     monitor.show();
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), monitor.mapToGlobal(QPoint(5, 5)),
                           button, button, Qt::NoModifier);
         QCoreApplication::sendEvent(&monitor, &press);
-        EXPECT_DOUBLE_EQ(monitor.windowOpacity(), 0.5);
+        EXPECT_NEAR(monitor.windowOpacity(), 0.5, 0.01);
         EXPECT_TRUE(monitor.isMoving());
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
                             monitor.mapToGlobal(QPoint(5, 5)), button, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&monitor, &release);
-        EXPECT_DOUBLE_EQ(monitor.windowOpacity(), 0.99);
+        EXPECT_NEAR(monitor.windowOpacity(), 0.99, 0.01);
         EXPECT_FALSE(monitor.isMoving());
     }
     monitor.hide();

@@ -114,11 +114,7 @@ TEST(PauseCoverTest, ApplicationSelectionCoversItsPreviewOncePerPicture) {
 TEST(PauseCoverTest, TheBackMonitorCoversItsPictureOnceAndOnlyRemembersAnAnswerWithoutOne) {
     BackMonitorDialog monitor(nullptr);
     VideoFrame grey;
-    grey.setPixels(nullptr, 0, 0);
-    grey.pixels.setCount(1280 * 800);
-    grey.width = 1280;
-    grey.height = 800;
-    grey.clear(0x00646464u);
+    grey.ensureSize(1280, 800, 0x00646464u);
     monitor.onPreviewUpdated(&grey);
     ASSERT_FALSE(monitor.preview().isNull());
     EXPECT_FALSE(monitor.isPauseCovered());

@@ -38,10 +38,7 @@ protected:
     }
     VideoFrame screen(int w = 1440, int h = 900) {
         VideoFrame frame;
-        frame.pixels.setCount(w * h);
-        frame.width = w;
-        frame.height = h;
-        frame.clear(kScreen);
+        frame.ensureSize(w, h, kScreen);
         return frame;
     }
     static unsigned int at(const VideoFrame& frame, int x, int y) {
