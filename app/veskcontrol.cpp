@@ -8,6 +8,7 @@
 #include "runtime/log.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
+#include "ui/session/curtainservices.h"
 #include "ui/session/chatpanel.h"
 #include "ui/session/pausecover.h"
 #include "ui/session/sessionpanelshost.h"
@@ -234,4 +235,21 @@ void Vesk::installSessionPanelServices() {
     start.requestScheduledSessions = [this] { getCommThread()->requestSchedulerList(); };
     StartPanelsHost::set(std::move(start));
     installFileTransferServices();
+
+    CurtainServices curtain;
+    curtain.isSessionCreator = [this] { return isSessionCreator(); };
+    curtain.isLinkUp = [this] { return isSessionLinkUp(); };
+    curtain.isSessionPaused = [this] { return providerCommunicator.isPaused(); };
+    curtain.isViewerPaused = [this] { return viewerCommunicator.isPaused(); };
+    curtain.areOwnWindowsHidden = [this] { return isCurtainFlagSet(CurtainManager::OwnWindows); };
+    curtain.isSASMode = [] { return false; };
+    curtain.filterScreen = [this](VideoFrame* frame, Array<QRect, int>& changed) {
+        filterScreen(frame, changed);
+    };
+    CurtainServices::install(std::move(curtain));
+}
+
+bool Vesk::isSessionLinkUp() const {
+    const int state = sessionCommunicator.getConnectionState();
+    return state == SessionCommunicator::CS_RELAY || state == SessionCommunicator::CS_LEAVING_SESSION;
 }
