@@ -10,6 +10,7 @@
 #include "ui/settings/settingspanel.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
+#include "ui/session/remotekeyboardpanel.h"
 #include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "runtime/exception.h"
@@ -66,6 +67,9 @@ void Application::installShellHooks() {
     };
     hooks.panelFactories[Panel::PanelID::SessionInformation] = [] {
         return QSharedPointer<Panel>(QSharedPointer<SessionInformationPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::RemoteKeyboard] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<RemoteKeyboardPanel>::create());
     };
     hooks.panelFactories[Panel::PanelID::FileTransfer] = [] {
         return QSharedPointer<Panel>(QSharedPointer<FileTransferPanel>::create());

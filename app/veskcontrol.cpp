@@ -8,6 +8,7 @@
 #include "runtime/log.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
+#include "ui/session/curtainservices.h"
 #include "ui/session/chatpanel.h"
 #include "ui/session/pausecover.h"
 #include "ui/session/sessionpanelshost.h"
@@ -166,6 +167,36 @@ void Vesk::installSessionPanelServices() {
     host.switchPresenterMenu = [this] { return trayManager.getSwitchPresenterMenu(); };
     host.remoteControlMenu = [this] { return trayManager.getRemoteControlMenu(); };
     host.trayIcon = [this] { return trayManager.veskTray(); };
+    host.sessionKey = [this] { return getCurrentSessionKey(); };
+    host.sessionPassword = [this] { return getCurrentSessionPassword(); };
+    host.sendEmotionStatus = [this](int recipient, int id, int value) {
+        sendEmotionStatusToSelectedParticipant(recipient, id, value, true);
+    };
+    host.sendRename = [this](int recipient, int id, const QString& name) {
+        sendRenameToSelectedParticipant(recipient, id, name, true);
+    };
+    host.sendAudioStatus = [this](int recipient, int id, int value) {
+        sendAudioStatusToSelectedParticipant(recipient, id, value, true);
+    };
+    host.sendAudioCommand = [this](int recipient, int id, int command) {
+        sendAudioCommandToSelectedParticipant(recipient, id, command, true);
+    };
+    host.renameInChat = [this](int id, const QString& name) {
+        renameInChatParticipantsList(id, name);
+    };
+    host.renameInFileTransfer = [this](const QString& oldName, const QString& newName) {
+        renameInFileTransferParticipantsList(oldName, newName);
+    };
+    host.renameInWhiteboard = [this](QSharedPointer<ParticipantInfo> participant) {
+        renameInWhiteboardParticipantsList(std::move(participant));
+    };
+    host.renameDisplayName = [this](const QString& oldName, const QString& newName) {
+        renameDisplayName(oldName, newName);
+    };
+    host.updateParticipantColor = [this](const QColor& colour, int id) {
+        updateParticipantColor(colour, id);
+    };
+    host.disconnectViewer = [this](int id) { disconnectViewer(id); };
     SessionPanelsHost::install(std::move(host));
 
     StartPanelsHost start;
@@ -204,4 +235,21 @@ void Vesk::installSessionPanelServices() {
     start.requestScheduledSessions = [this] { getCommThread()->requestSchedulerList(); };
     StartPanelsHost::set(std::move(start));
     installFileTransferServices();
+
+    CurtainServices curtain;
+    curtain.isSessionCreator = [this] { return isSessionCreator(); };
+    curtain.isLinkUp = [this] { return isSessionLinkUp(); };
+    curtain.isSessionPaused = [this] { return providerCommunicator.isPaused(); };
+    curtain.isViewerPaused = [this] { return viewerCommunicator.isPaused(); };
+    curtain.areOwnWindowsHidden = [this] { return isCurtainFlagSet(CurtainManager::OwnWindows); };
+    curtain.isSASMode = [] { return false; };
+    curtain.filterScreen = [this](VideoFrame* frame, Array<QRect, int>& changed) {
+        filterScreen(frame, changed);
+    };
+    CurtainServices::install(std::move(curtain));
+}
+
+bool Vesk::isSessionLinkUp() const {
+    const int state = sessionCommunicator.getConnectionState();
+    return state == SessionCommunicator::CS_RELAY || state == SessionCommunicator::CS_LEAVING_SESSION;
 }

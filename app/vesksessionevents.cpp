@@ -239,6 +239,7 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
             desktopMonitor->capturerBase().startCapturing();
     }
     createAndSetUserInfo();
+    prepareCurtainAndWelcomeScreen();
     initRecorder(key.toLocal8Bit().constData());
     if (ProfileConfigurationPreferences* preferences =
             sessionSettings.getProfileConfigurationPreferences();

@@ -29,7 +29,6 @@ const NamedCall kCalls[] = {
     {"ApplicationSelection", "updateMonitorCheckboxes()",
      &ApplicationSelectionWidget::staticMetaObject, false},
     {"Whiteboard", "renameParticipant(QSharedPointer<ParticipantInfo>)", nullptr, false},
-    {"RemoteKeyboard", "onBtnAltF4()", nullptr, false},
 };
 
 using Call = std::pair<QString, QString>;
