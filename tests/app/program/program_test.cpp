@@ -38,6 +38,10 @@
 
 namespace {
 
+// A session bus address that fails at once: an empty one would make libdbus autolaunch a bus
+// (see tests/support/nosessionbus.h), so a program that should have no tray host gets this.
+const QString kNoBus = QStringLiteral("unix:path=/nonexistent/pandello-bus");
+
 // One run of a copy of the program in a folder of its own, with its own home.
 class ProgramRun {
 public:
@@ -628,7 +632,7 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
     anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
     ProgramRun bob(QStringLiteral("xcb"));
     bob.pointAt(url, general);
-    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
+    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
     createAndJoin(service, anna, bob, key, {QStringLiteral("-asp")});
     ASSERT_FALSE(HasFatalFailure());
 
@@ -716,6 +720,80 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
 // hides the viewer's panel. The main window is as tall as its panels, so each state shows in its
 // height: the join page's 146 px grow by 184 to the starter's tools, and the viewer's window grows
 // by the panel with the other participant's tools and shrinks back when it hides.
+// The tray's Start Session creates a session; the participant list shows in the main window and
+// gains a row when another program joins. The window is as tall as its panels, so the list's
+// arrival and its new row show in the window's height.
+TEST_F(TwoPrograms, TheTraysStartSessionShowsTheParticipantListAndAJoinerGetsARow) {
+    OwnSessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
+    FakeStatusNotifierWatcher trayHost;
+    ASSERT_TRUE(trayHost.serveOn(bus.address));
+    const QByteArray partnerCode("TRAYSTART2026");
+    const QString freePassword = QString::fromLatin1(
+        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
+    const QString noLeakCheck =
+        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
+
+    ProgramRun anna(QStringLiteral("xcb"));
+    anna.pointAt(url, general);
+    anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
+    ASSERT_TRUE(waitUntil([&] { return !trayHost.registeredStatusNotifierItems().isEmpty(); }))
+        << "no tray icon on the bus";
+    TrayMenuClient tray(bus.address, trayHost.registeredStatusNotifierItems().first());
+    TrayMenuClient::Entry start;
+    ASSERT_TRUE(waitUntil([&] {
+        start = tray.find({QStringLiteral("Start Session")});
+        return start.id >= 0 && start.enabled;
+    })) << anna.logLines().join('\n').toStdString();
+    ASSERT_TRUE(tray.click(start.id));
+    const QString created = service.waitForLine(QStringLiteral("create "), kStepMs);
+    ASSERT_FALSE(created.isEmpty()) << service.output().toStdString()
+                                    << anna.logLines().join('\n').toStdString();
+    const QString key = created.section(QLatin1Char(' '), 1, 1);
+    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
+        << anna.logLines().join('\n').toStdString();
+
+    // The window's height once it has not changed for a second (panels slide in steps).
+    const auto settledHeight = [&] {
+        int last = -1;
+        int same = 0;
+        waitUntil([&] {
+            const int height = mainWindowOf(anna.process).geometry.height();
+            same = height == last && height > 0 ? same + 1 : 0;
+            last = height;
+            return same >= 10;
+        });
+        return last;
+    };
+    const int alone = settledHeight();
+    X11Client screen;
+    screen.grabScreen().save(QStringLiteral("/tmp/pandello-tray-start-alone.png"));
+
+    ProgramRun bob(QStringLiteral("xcb"));
+    bob.pointAt(url, general);
+    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+    bob.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    bob.start({QStringLiteral("-asp"), QStringLiteral("-s"), key, QStringLiteral("-n"),
+               QStringLiteral("Bob")});
+    ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
+        << service.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return mainWindowOf(anna.process).geometry.height() > alone; }))
+        << "alone " << alone << "\n" << windowsOf(anna.process);
+    const int together = settledHeight();
+    screen.grabScreen().save(QStringLiteral("/tmp/pandello-tray-start-joined.png"));
+    // One row more: a row is 21 pixels at the scale of the test's screen.
+    EXPECT_EQ(together - alone, 21) << windowsOf(anna.process);
+    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+}
+
 TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheViewer) {
     const QByteArray partnerCode("TELCOPROGRAMS2026");
     const QString freePassword = QString::fromLatin1(
@@ -733,11 +811,11 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
 
     ProgramRun anna(QStringLiteral("xcb"));
     anna.pointAt(url, general);
-    anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
+    anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
     anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
     ProgramRun bob(QStringLiteral("xcb"));
     bob.pointAt(url, general);
-    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
+    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
     bob.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
     createAndJoin(service, anna, bob, key, {});
     ASSERT_FALSE(HasFatalFailure());
