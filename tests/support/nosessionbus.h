@@ -8,7 +8,11 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+inline QByteArray unreachableSessionBus() {
+    return QByteArrayLiteral("unix:path=/nonexistent/pandello-bus");
+}
+
 inline void useNoAutolaunchedSessionBus() {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("unix:path=/nonexistent/pandello-bus"));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", unreachableSessionBus());
 }

@@ -21,6 +21,7 @@
 
 #include "platform/cursorsource.h"
 #include "session/sessioncommands.h"
+#include "tests/support/nosessionbus.h"
 #include "tests/support/notificationservice.h"
 #include "tests/support/proxyprocess.h"
 #include "tests/support/toolprocess.h"
@@ -40,7 +41,7 @@ namespace {
 
 // A session bus address that fails at once: an empty one would make libdbus autolaunch a bus
 // (see tests/support/nosessionbus.h), so a program that should have no tray host gets this.
-const QString kNoBus = QStringLiteral("unix:path=/nonexistent/pandello-bus");
+const QString kNoBus = QString::fromLatin1(unreachableSessionBus());
 
 // One run of a copy of the program in a folder of its own, with its own home.
 class ProgramRun {
