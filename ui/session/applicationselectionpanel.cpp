@@ -279,7 +279,8 @@ void ApplicationSelectionWidget::applyHeight(int oldHeight, int newHeight, bool 
     setOriginalHeight(newHeight);
     if (!m_panel || !m_panel->isVisible() || m_panel->isProcessing())
         return;
-    setFixedHeight(newHeight);
+    // The main window counts the stack by the widgets' current heights.
+    setCurrentHeight(newHeight);
     if (tellMainWindow && MainWindow::exists() &&
         parentWidget() == MainWindow::Instance()->centralWidget())
         MainWindow::Instance()->onPanelHeightChanged(m_panel, oldHeight, newHeight);

@@ -5,6 +5,7 @@
 #include "config/sessionsettings.h"
 #include "config/userfeatures.h"
 #include "resources/resources.h"
+#include "tests/app/quietcurtainlistener.h"
 #include "tests/presenter/capturefixture.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/curtainmanager.h"
@@ -32,20 +33,11 @@
 namespace {
 
 // Counts the colours and item states the curtain hands its listeners.
-class CurtainWatcher : public CurtainManager::EventListener {
+class CurtainWatcher : public QuietCurtainListener {
 public:
-    bool isVisible() override { return false; }
-    void lockGUI() override {}
-    void unlockGUI() override {}
-    void onItemAdded(int, const QString&, const QString&, QIcon, bool) override {}
-    void onItemRemoved(int) override {}
-    void onItemChanged(int, const QString&, const QString&, const QIcon&) override {}
     void onItemStateChanged(int index, bool shown) override {
         states << QStringLiteral("%1 %2").arg(index).arg(shown);
     }
-    void onListStateChanged(bool) override {}
-    void onListCleared() override {}
-    void onPreviewUpdated(VideoFrame*) override {}
     void onPropertiesUpdated() override { ++properties; }
     void onColorChanged(int colour) override { colours << colour; }
 
@@ -329,12 +321,14 @@ TEST_F(ApplicationSelectionTest, TheChosenColourReachesCurtainControllerAndMonit
 
 TEST_F(ApplicationSelectionTest, MonitorBoxesFollowTheMonitorsAndToggleTheirCapture) {
     ASSERT_EQ(FormScale().x(250), 250) << "the heights below are at scale 1";
-    // The primary screen is 1920 x 1080: the preview is 230 x 129 at the list's place (29).
+    // The primary screen is 1920 x 1080: the preview is 230 x 129 at the list's place (29); the
+    // panels' title bar is 24 high, so the gap under it is 6. Monitor 1's box ends at 181 and
+    // monitor 3's at 201.
     const struct {
         int monitors;
         int shown;
         int height;
-    } cases[] = {{1, 0, 29 + 129 + 7 - 1}, {2, 2, 181 + 7}, {3, 3, 201 + 7}, {6, 4, 201 + 7}};
+    } cases[] = {{1, 0, 29 + 129 - 1 + 6}, {2, 2, 181 + 6}, {3, 3, 201 + 6}, {6, 4, 201 + 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.monitors);
         QVector<QRect> screens;
@@ -448,11 +442,16 @@ TEST_F(ApplicationSelectionTest, APreviewIsTheFrameHalvedAndStretchedToTheWidth)
     ApplicationSelectionWidget& selection = make();
     selection.show();
     // Sizes: a 16:10 screen halved twice, a smaller frame stretched up, one already fitting.
-    for (const QSize size : {QSize(1440, 900), QSize(200, 100), QSize(460, 258)}) {
+    const struct {
+        QSize size;
+        int height;
+    } cases[] = {{QSize(1440, 900), 143}, {QSize(200, 100), 115}, {QSize(460, 258), 129}};
+    for (const auto& c : cases) {
+        const QSize size = c.size;
+        const int height = c.height;
         SCOPED_TRACE(size.width());
         VideoFrame frame;
         pattern(frame, size.width(), size.height());
-        const int height = int(kPreviewWidth / (double(size.width()) / size.height()));
         curtain->notifyPreviewUpdated(&frame);
         deliver();
         const QImage shown = selection.preview().toImage();
@@ -460,7 +459,6 @@ TEST_F(ApplicationSelectionTest, APreviewIsTheFrameHalvedAndStretchedToTheWidth)
         EXPECT_TRUE(samePixels(shown, expectedPreview(frame, kPreviewWidth, height)));
         EXPECT_EQ(selection.previewHeight(), height);
     }
-    EXPECT_EQ(selection.preview().height(), 115);
 
     // Empty frames post nothing.
     const int before = posted.load();
@@ -499,6 +497,7 @@ TEST_F(ApplicationSelectionTest, AWiderScreenShrinksThePanelAndMovesTheBoxesUp) 
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     window->initMainWindow();
     window->show();
+    const int empty = window->recordedHeight();
     panel->showPanel();
     ASSERT_TRUE(panel->isVisible());
     auto* selection = static_cast<ApplicationSelectionWidget*>(panel->getWidget());
@@ -532,8 +531,10 @@ TEST_F(ApplicationSelectionTest, AWiderScreenShrinksThePanelAndMovesTheBoxesUp) 
     EXPECT_TRUE(boxes()[0]->isHidden());
     EXPECT_EQ(window->recordedHeight(), stack - 65 - (boxes()[0]->geometry().bottom() -
                                                       (29 + 64 - 1)));
+    // Hidden, the panel gives back exactly the height it holds now.
     panel->hidePanel();
     deliver();
+    EXPECT_EQ(window->recordedHeight(), empty);
 }
 
 TEST_F(ApplicationSelectionTest, WhilePausedEveryPictureArrivesCoveredAndAnAnswerCoversOnce) {
