@@ -7,6 +7,7 @@
 //   new hands out per frame and picture_bytes the one picture each frame crosses in (allocated
 //   with malloc, so the operator new count does not see it);
 // - panel_show: the GUI thread's share per picture.
+#include "bench/countingnew.h"
 #include "bench/screenpixels.h"
 #include "bench/widgetbench.h"
 #include "codec/videoframe.h"
@@ -18,27 +19,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> newBytes{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    newBytes.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -73,14 +55,14 @@ void panelReduction(benchmark::State& state) {
     // The first frame sizes the halving buffers; every picture is taken as if shown at once.
     widget.onPreviewUpdated(&frame);
     widget.updatePreview(nullptr);
-    const long long before = newBytes.load();
+    const long long before = benchalloc::newBytes.load();
     for (auto _ : state) {
         widget.onPreviewUpdated(&frame);
         widget.updatePreview(nullptr);
         benchmark::DoNotOptimize(handedOver.get());
     }
     const double frames = double(std::max<int64_t>(state.iterations(), 1));
-    state.counters["new_bytes_per_frame"] = double(newBytes.load() - before) / frames;
+    state.counters["new_bytes_per_frame"] = double(benchalloc::newBytes.load() - before) / frames;
     state.counters["picture_bytes"] = handedOver ? double(handedOver->sizeInBytes()) : 0.0;
     handedOver.reset();
     CurtainServices::install({});
