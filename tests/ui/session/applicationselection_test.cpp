@@ -428,13 +428,20 @@ QImage expectedPreview(const VideoFrame& frame, int width, int height) {
     return image;
 }
 
+// The frames' halving averages each pair of pairs, each step rounded down, so a channel may come
+// out up to 1 under the block's exact average at each of the (at most two) halvings here.
 bool samePixels(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
         return false;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu))
-                return false;
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (int shift : {0, 8, 16}) {
+                const int difference = int((q >> shift) & 0xFF) - int((p >> shift) & 0xFF);
+                if (difference < 0 || difference > 2)
+                    return false;
+            }
+        }
     return true;
 }
 
