@@ -15,6 +15,7 @@
 #include "ui/session/sessioninformationwidget.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/start/startpanelshost.h"
+#include "voice/ui/audiosessionpanel.h"
 #include "app/applicationstate.h"
 #include "app/customevent.h"
 #include "webservice/commthread.h"
@@ -169,6 +170,16 @@ void Vesk::installSessionPanelServices() {
     host.trayIcon = [this] { return trayManager.veskTray(); };
     host.sessionKey = [this] { return getCurrentSessionKey(); };
     host.sessionPassword = [this] { return getCurrentSessionPassword(); };
+    host.conferenceCallInfo = [this] { return getConferenceCallInfo(); };
+    host.accountLoginAddress = [this] {
+        return configurationManager.getPermissions()
+            .data[Permissions::ALLOW_SESSION_LOGIN_URL_CUSTOMIZATION];
+    };
+    host.telephoneConferenceShown = [] {
+        const QSharedPointer<AudioSessionPanel> voice =
+            veskpanels::panelOf<AudioSessionPanel>(Panel::PanelID::VoiceSession);
+        return voice && voice->getWidgetState() == AudioSessionPanel::TelcoInformation;
+    };
     host.sendEmotionStatus = [this](int recipient, int id, int value) {
         sendEmotionStatusToSelectedParticipant(recipient, id, value, true);
     };

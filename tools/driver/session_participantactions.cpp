@@ -1,7 +1,7 @@
 // The participant actions written to PNGs under /tmp: the participant menu open for the
 // organizer's own row, the presenter's URL push dialog, a viewer's question for a pushed web
 // address and for a pushed local path (shown as text, not offered), and the remote keyboard for
-// a Windows, a Mac and a Linux presenter.
+// a Windows, a Mac and a Linux presenter; the invitation menu and the join-instructions popup.
 #include "app/application.h"
 #include "config/sessionsettings.h"
 #include "config/userfeatures.h"
@@ -10,6 +10,7 @@
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"
 #include "tools/driver/driverstep.h"
+#include "ui/session/infodialog.h"
 #include "ui/session/remotekeyboardpanel.h"
 #include "ui/session/sessioninformationwidget.h"
 #include "ui/session/sessionpanelshost.h"
@@ -135,6 +136,26 @@ void run() {
             runEventsFor(150);
             save(keyboard.grab(), p.path);
         }
+    }
+
+    // The invitation menu and the join-instructions popup, as their (hidden) buttons would show
+    // them.
+    {
+        QWidget window;
+        auto* information = new SessionInformationWidget({}, &window);
+        window.move(300, 300);
+        window.resize(information->size());
+        window.show();
+        information->show();
+        QMenu* menu = information->invitationMenu();
+        menu->popup(QPoint(320, 320));
+        runEventsFor(200);
+        save(menu->grab(), "/tmp/pandello-invitation-menu.png");
+        menu->hide();
+        information->onBtnInfo();
+        runEventsFor(200);
+        save(information->infoDialog()->grab(), "/tmp/pandello-join-instructions.png");
+        information->infoDialog()->hide();
     }
 
     list.clear();

@@ -5,6 +5,7 @@
 #include "config/userfeatures.h"
 #include "model/participantsmanager.h"
 #include "presenter/colormanager.h"
+#include "ui/session/infodialog.h"
 #include "ui/session/sessionpanelshost.h"
 #include "ui/shell/balloontooltip.h"
 #include "ui/shell/dpitools.h"
@@ -200,6 +201,8 @@ SessionInformationWidget::SessionInformationWidget(QSharedPointer<Panel> panel, 
 
     initControls();
     initParticipantsListControls();
+    m_infoDialog = QSharedPointer<InfoDialog>::create(nullptr);
+    m_infoDialog->hide();
 
     QString balloonText = tr(BALLOON_TEXT_SESSION_INFO);
     formatBalloonText(balloonText);
@@ -388,6 +391,10 @@ void SessionInformationWidget::initControls() {
             &SessionInformationWidget::onComboSwitchPresenterClicked);
     connect(m_comboRemoteControl, &QCustomComboBox::Clicked, this,
             &SessionInformationWidget::onComboRemoteControlClicked);
+    connect(m_btnInfo, &QToolButton::clicked, this, &SessionInformationWidget::onBtnInfo);
+    connect(m_btnInvitation, &QToolButton::clicked, this,
+            &SessionInformationWidget::onBtnInvitation);
+    createInvitationMenuActions();
     m_btnInfo->hide();
 }
 
@@ -540,6 +547,7 @@ void SessionInformationWidget::retranslate() {
         setAudioStatus(row, row->data(ColAudio, AudioRole).toInt());
     }
     retranslateMenu();
+    retranslateInvitationMenu();
     retranslateBalloon();
     m_frTitle->setTitle(QObject::tr("Participant List"));
     Tools::setBoldLabelText(m_lblPresenter, m_lblPresenter->text());

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 
+class InfoDialog;
 class Panel;
 class PanelTitle;
 class ParticipantInfo;
@@ -141,6 +142,20 @@ public:
                           ItemCount };
     QAction* menuAction(MenuItem item) const { return m_menuActions[item]; }
 
+    // ---- Invitations ----
+    // The invitation text, built afresh from the controller's current session; `withNumbers`
+    // adds the dial-in numbers to the call information.
+    QString getEmailBody(bool withNumbers);
+    // The invitation menu's plain operations, reached through onMenuInvitationChange.
+    void onBtnEmailInvite();
+    void onBtnCopySessionUrl();
+    void onBtnCopySessionID();
+    // For tests and the driver.
+    QMenu* invitationMenu() const { return m_invitationMenu; }
+    InfoDialog* infoDialog() const { return m_infoDialog.data(); }
+    QToolButton* infoButton() const { return m_btnInfo; }
+    QToolButton* invitationButton() const { return m_btnInvitation; }
+
 signals:
     void audioMicrofoneMute();
     void audioMicrofoneUnmute();
@@ -179,6 +194,14 @@ public slots:
     void onAudioBan();
     void onAudioMuteAll();
 
+public slots:
+    // The invitation button's menu, at the pointer, until it closes.
+    void onBtnInvitation();
+    // 0 e-mail, 1 copy the invitation, 2 copy the session id.
+    void onMenuInvitationChange(int menuIndex);
+    // The join-instructions popup, above and left of the info button.
+    void onBtnInfo();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -209,6 +232,8 @@ private:
     static QAction* actionFor(QMenu* menu, QListWidgetItem* item);
     void chooseFrom(QMenu* menu, QListWidgetItem* item);
     void createStatusActions();
+    void createInvitationMenuActions();
+    void retranslateInvitationMenu();
     void retranslateMenu();
     // Shows the participant menu for the row beside the mouse pointer.
     void showParticipantMenu(QTreeWidgetItem* row);
@@ -271,4 +296,11 @@ private:
     QAction* m_menuActions[ItemCount] = {};
     QAction* m_moodSeparator = nullptr;
     ParticipantsListCustomDelegate* m_listDelegate = nullptr;
+    QMenu* m_invitationMenu = nullptr;
+    QSignalMapper* m_invitationMapper = nullptr;
+    QAction* m_actionEmailInvite = nullptr;
+    QAction* m_actionCopySessionInfo = nullptr;
+    QAction* m_actionCopySessionId = nullptr;
+    // Without parent, so that it pops up over every window; hidden until asked for.
+    QSharedPointer<InfoDialog> m_infoDialog;
 };

@@ -65,6 +65,11 @@ struct SessionPanelsHost {
     std::function<VESKTray*()> trayIcon;
     std::function<QString()> sessionKey;
     std::function<QString()> sessionPassword;
+    // What invitations read: the conference-call text, the account's own session-login address
+    // (empty: the partner's) and whether the voice-conference panel shows its telephone state.
+    std::function<QString()> conferenceCallInfo;
+    std::function<QString()> accountLoginAddress;
+    std::function<bool()> telephoneConferenceShown;
 
     // ---- Operations ----
     // One module message to one participant; the bytes are copied, the caller keeps them.
