@@ -1,87 +1,22 @@
 // The presenter's feature switches between real participants: the controller's session and
 // three pandello-sessionpeer processes meet through the fake web service and the loopback session
 // server; one switch sends the whole session settings to each of them, and each answers.
-#include "tests/app/moduletap.h"
+#include "tests/app/peersessionrig.h"
 
-#include "net/proxy/proxymanager.h"
 #include "session/sessioncommands.h"
-#include "tests/session/sessiontesting.h"
-#include "tests/support/fakewebservice.h"
-#include "tests/support/lookupservice.h"
-#include "tests/support/serveevents.h"
-#include "tests/support/toolprocess.h"
 #include "ui/settings/sessionsettingswidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
 
-class Peer : public ToolProcess {
-public:
-    Peer(const QString& url, const QString& pool, const QString& key, const QString& name)
-        : ToolProcess(QStringLiteral("pandello-sessionpeer"),
-                      QStringList{QStringLiteral("join"), QStringLiteral("--url"), url,
-                                  QStringLiteral("--pool"), pool, QStringLiteral("--key"), key,
-                                  QStringLiteral("--name"), name}) {}
-    int enter() {
-        const QString id = waitForLine(QStringLiteral("ID "));
-        if (id.isEmpty() || waitForLine(QStringLiteral("RELAY")).isEmpty())
-            return 0;
-        return id.section(QLatin1Char(' '), 1).toInt();
-    }
-    QString nextModule(int code, int sender) {
-        return waitForLine(QStringLiteral("MODULE %1 %2 ").arg(code).arg(sender))
-            .section(QLatin1Char(' '), 3);
-    }
-};
-
-class SessionSettingsOverTheSessionServer : public ControllerModules {
-protected:
-    void SetUp() override {
-        ControllerModules::SetUp();
-        web.addAccount(QStringLiteral("anna"), QStringLiteral("konto"));
-        ProxyManager::Instance()->initializeProxyConfigurationsPool(
-            pool.path(), QStringLiteral("connections.ini"), web.url(), QString());
-        session().addServerUrl(web.url());
-        session().setEventListener(&listener);
-        session().applicationId = "Pandello+ 5.3.0 MAC [000000]";
-        session().setScreenSizeProvider([] { return QSize(1024, 768); });
-        session().initialize();
-        session().start();
-    }
-    void TearDown() override {
-        session().leaveSession();
-        serveEventsUntil(
-            [&] { return session().getConnectionState() == SessionCommunicator::CS_IDLE; }, 5000);
-        session().stop(true);
-        session().setEventListener(nullptr);
-        ProxyManager::Delete();
-        ControllerModules::TearDown();
-    }
-    QString peerPool() {
-        pools.push_back(std::make_unique<QTemporaryDir>());
-        return pools.back()->path();
-    }
-
-    FakeWebService web;
-    SessionServer server;
-    LookupService lookup{web, server};
-    QTemporaryDir pool;
-    std::vector<std::unique_ptr<QTemporaryDir>> pools;
-    RecordingListener listener;
-};
+using Peer = SessionPeerProcess;
+using SessionSettingsOverTheSessionServer = ControllerBesidePeers;
 
 TEST_F(SessionSettingsOverTheSessionServer, OneSwitchSendsTheSettingsOnceToEachOtherParticipant) {
-    session().screenName = QStringLiteral("Org");
-    session().createSession(QStringLiteral("anna"), QStringLiteral("konto"), QString(), QString(),
-                            false, false);
-    ASSERT_TRUE(listener.waitFor("onSessionCreated", 20000))
-        << listener.calls().join('\n').toStdString();
-    const QString key = listener.calls().filter("onSessionCreated").value(0).section(' ', 1, 1);
+    const QString key = createAsOrganizer();
+    ASSERT_FALSE(key.isEmpty()) << listener.calls().join('\n').toStdString();
     const int own = session().partyId.load();
     ASSERT_GT(own, 0);
 
@@ -89,7 +24,8 @@ TEST_F(SessionSettingsOverTheSessionServer, OneSwitchSendsTheSettingsOnceToEachO
     std::vector<int> ids;
     list(own, QStringLiteral("Org"), true, true);
     for (const char* name : {"Ann", "Bo", "Cy"}) {
-        peers.push_back(std::make_unique<Peer>(web.url(), peerPool(), key, QLatin1String(name)));
+        peers.push_back(
+            std::make_unique<Peer>(false, web.url(), peerPool(), key, QLatin1String(name)));
         ids.push_back(peers.back()->enter());
         ASSERT_GT(ids.back(), 0) << peers.back()->output().toStdString();
         list(ids.back(), QLatin1String(name));
