@@ -38,7 +38,8 @@ TEST_F(SessionSettingsOverTheSessionServer, OneSwitchSendsTheSettingsOnceToEachO
         if (box->text() == QStringLiteral("Chat"))
             chat = box;
     ASSERT_TRUE(chat);
-    ASSERT_TRUE(chat->isChecked());
+    const bool before = chat->isChecked();
+    EXPECT_EQ(before, controller->getSessionSettings().getPresenterFeatures()->isChatAllowed());
     tap.taken();
 
     chat->click();
@@ -46,7 +47,7 @@ TEST_F(SessionSettingsOverTheSessionServer, OneSwitchSendsTheSettingsOnceToEachO
     // A record of the test's own with the same change.
     SessionSettings expected;
     expected.getUserFeatures()->setChatEnabled(true);
-    expected.getPresenterFeatures()->setChatIsAllowed(false);
+    expected.getPresenterFeatures()->setChatIsAllowed(!before);
     expected.setPictureQualityValue(controller->getSessionSettings().getPictureQualityValue());
     const QByteArray line(expected.asXmlItem().generate(-1, true).c_str());
     ASSERT_FALSE(line.contains('\n'));

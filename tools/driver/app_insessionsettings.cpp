@@ -31,6 +31,7 @@ void run() {
     window->show();
     QSharedPointer<Panel> presenter = window->getPanel(Panel::PanelID::SessionSettings);
     QSharedPointer<Panel> viewer = window->getPanel(Panel::PanelID::ViewerSettings);
+    std::printf("panel 16 %s\n", viewer && !viewer->canShowInMainWindow() ? "not offered to the creator" : "offered");
     if (!presenter || !viewer) {
         std::printf("the main window lacks an in-session settings panel\n");
         return;
@@ -38,24 +39,30 @@ void run() {
     window->updatePanelsDependencyAction(presenter);
     drivershell::runEventsFor(600);
     std::printf("panel 17 %s\n", presenter->isVisible() ? "shown" : "not shown");
-    drivershell::save(*window, "/tmp/pandello-session-settings-preferences.png");
-    if (auto* tabs = presenter->getWidget()->findChild<QTabWidget*>(QStringLiteral("m_tabWidget")))
-        tabs->setCurrentIndex(1);
-    drivershell::runEventsFor(300);
-    drivershell::save(*window, "/tmp/pandello-session-settings-features.png");
+    if (presenter->getWidget()) {
+        drivershell::save(*window, "/tmp/pandello-session-settings-preferences.png");
+        if (auto* tabs =
+                presenter->getWidget()->findChild<QTabWidget*>(QStringLiteral("m_tabWidget")))
+            tabs->setCurrentIndex(1);
+        drivershell::runEventsFor(300);
+        drivershell::save(*window, "/tmp/pandello-session-settings-features.png");
+    }
     presenter->hidePanel();
 
-    // The joined participant's view.
-    viewer->showPanel();
-    drivershell::runEventsFor(600);
-    drivershell::save(*window, "/tmp/pandello-viewer-settings.png");
-    auto* page = static_cast<SessionSettingsViewerWidget*>(viewer->getWidget());
-    if (auto* info = page->findChild<QPushButton*>(QStringLiteral("m_btnInfo")))
+    // The joined participant's page, on its own: this step joins no session.
+    SessionSettingsViewerWidget page(QSharedPointer<Panel>(), nullptr);
+    page.move(400, 300);
+    page.show();
+    drivershell::runEventsFor(400);
+    drivershell::save(page, "/tmp/pandello-viewer-settings.png");
+    if (auto* info = page.findChild<QPushButton*>(QStringLiteral("m_btnInfo")))
         info->click();
     drivershell::runEventsFor(300);
-    drivershell::saveOnDesktop(*page->infoDialog(), "/tmp/pandello-about-box.png");
-    page->infoDialog()->hide();
-    viewer->hidePanel();
+    std::printf("about box %s at %d,%d\n", page.infoDialog()->isVisible() ? "shown" : "hidden",
+                page.infoDialog()->x(), page.infoDialog()->y());
+    drivershell::saveOnDesktop(*page.infoDialog(), "/tmp/pandello-about-box.png");
+    page.infoDialog()->hide();
+    page.hide();
 
     ApplicationState::Instance()->setState(ApplicationState::NoSession);
     controller->stopCommunicatorThreads(true);

@@ -6,6 +6,7 @@
 #include "session/sessioncommands.h"
 #include "tests/app/sessionrig.h"
 #include "ui/settings/insessionsettingspanels.h"
+#include "ui/shell/dpitools.h"
 #include "ui/shell/inputwidgets.h"
 
 #include <QCheckBox>
