@@ -7,6 +7,7 @@
 #include "app/cocoainitializer.h"
 #include "app/vesk.h"
 #include "filetransfer/ui/filetransferpanel.h"
+#include "ui/settings/insessionsettingspanels.h"
 #include "ui/settings/settingspanel.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
@@ -55,6 +56,12 @@ void Application::installShellHooks() {
     };
     hooks.panelFactories[Panel::PanelID::Settings] = [] {
         return QSharedPointer<Panel>(QSharedPointer<SettingsPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::ViewerSettings] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<SettingsPanelViewer>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::SessionSettings] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<SessionSettingsPanel>::create());
     };
     hooks.panelFactories[Panel::PanelID::ApplicationSelection] = [] {
         return QSharedPointer<Panel>(QSharedPointer<ApplicationSelectionPanel>::create());

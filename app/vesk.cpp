@@ -174,6 +174,7 @@ Vesk::Vesk()
     settings.applicationState = [] { return static_cast<int>(ApplicationState::Instance()->getState()); };
     settings.isPlausibleIPv4 = [](const QString& text) { return isPlausibleIPv4(text); };
     settings.isAeroAvailable = [this] { return aeroManager.isAeroAvailable(); };
+    addInSessionSettingsServices(settings);
     SettingsWidget::setServices(settings);
     VoiceServices voice;
     voice.initializeAudioClientLib = [this] { return initializeAudioClientLib(); };

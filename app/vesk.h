@@ -51,6 +51,7 @@
 #include <utility>
 #include <vector>
 
+struct SettingsServices;
 class AccountRegistrationDialog;
 class ParticipantInfo;
 class QPainter;
@@ -455,6 +456,10 @@ public:
     // This participant created the session in progress / joined it.
     bool isSessionCreator() const { return sessionCreator.load(); }
     bool isJoined() const { return joined.load(); }
+    // Whether the presenter's in-session settings should reload their tabs: set at start, when a
+    // session is created or ends and when this participant becomes presenter. The answer clears it.
+    bool takeSessionSettingsReload() { return sessionSettingsReload.exchange(false); }
+    void requestSessionSettingsReload() { sessionSettingsReload = true; }
 
     // Participant identity, colours and statuses (veskparticipants.cpp). GUI thread.
     ColorManager& getColorManager() { return colorManager; }
@@ -671,6 +676,8 @@ public:
     // presenter's settings set the picture quality it reduces the colours to.
     DesktopMonitor* getDesktopMonitor() const { return desktopMonitor.data(); }
     void setPictureQuality(int quality) { pictureQuality = quality; }
+    // What the in-session settings pages need of the controller (vesksettingsviews.cpp).
+    void addInSessionSettingsServices(SettingsServices& services);
 
     // The session's life cycle on the GUI thread (vesksessionevents.cpp, veskparties.cpp).
     // Any thread: posts an event made by the listeners to the controller.
@@ -975,6 +982,7 @@ private:
     std::atomic<int> viewingDirection{0};
     std::atomic<bool> sessionCreator{false};
     std::atomic<bool> joined{false};
+    std::atomic<bool> sessionSettingsReload{true};
     mutable std::mutex sessionTextMutex;
     QString sessionScreenName;
     QString conferenceCallInfo;

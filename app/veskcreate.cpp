@@ -246,6 +246,7 @@ void Vesk::onStartSessionViewingDirectionSetAtSessionStart(QString key, QString 
 
 void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
     logDebug("clearSession");
+    requestSessionSettingsReload();
     ApplicationState::Instance()->setState(ApplicationState::NoSession);
     onGuiThread([this] { viewerDlg.hide(); });
     emit setDefaultLanguage();

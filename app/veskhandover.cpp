@@ -111,6 +111,7 @@ void Vesk::onStartPresenter() {
     logInfo("Vesk::onStartPresenter");
     presenting = true;
     viewing = false;
+    requestSessionSettingsReload();
     ApplicationState::Instance()->setState(ApplicationState::Presenting);
     createAndSetUserInfo();
     if (desktopMonitor)

@@ -167,6 +167,7 @@ void Vesk::leaveSessionForExit(int limitMs) {
 
 void Vesk::endSession(bool leaveOnly) {
     logDebug("endSession");
+    requestSessionSettingsReload();
     if (leaveOnly) {
         sessionCommunicator.leaveSession();
     } else if (sessionCommunicator.getConnectionState() != SessionCommunicator::CS_IDLE) {

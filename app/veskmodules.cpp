@@ -18,8 +18,9 @@ void Vesk::sendModuleMessage(unsigned char code, int recipientId, const unsigned
 }
 
 void Vesk::sendModuleMessage(unsigned char code, int recipientId, const XMLItem& item) {
-    // Receivers parse the text up to the payload's end: no terminating zero.
-    const String text = item.generate(0, true);
+    // One line, leaves as attributes; receivers parse the text up to the payload's end: no
+    // terminating zero.
+    const String text = item.generate(-1, true);
     sendModuleMessage(code, recipientId, reinterpret_cast<const unsigned char*>(text.c_str()),
                       text.length);
 }

@@ -228,6 +228,7 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
                 .arg(maxSessionTime)
                 .arg(maxSessionIdleTime));
     sessionCreator = true;
+    requestSessionSettingsReload();
     curtainApplied = true;
     // A session started without a key of its own (the tray's Start Session) gets one from the
     // server: the panels and invitations show that one.

@@ -27,7 +27,7 @@ TEST_F(ControllerModules, SendersWriteTheGoldenPayloads) {
     identity(3, 3);
     controller->getSessionSettings().setPictureQualityValue(4);
     const QByteArray settings = [&] {
-        const String text = controller->getSessionSettings().asXmlItem().generate(0, true);
+        const String text = controller->getSessionSettings().asXmlItem().generate(-1, true);
         return QByteArray(text.c_str(), text.length);
     }();
     ASSERT_FALSE(settings.isEmpty());

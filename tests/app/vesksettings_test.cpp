@@ -23,7 +23,7 @@ int countOf(const std::vector<SentModule>& sent, int code, int recipient) {
 }
 
 QByteArray textOf(const SessionSettings& settings) {
-    const String text = settings.asXmlItem().generate(0, true);
+    const String text = settings.asXmlItem().generate(-1, true);
     return QByteArray(text.c_str(), text.length);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/settings/settingswidget.h"
 
 #include "config/configurationmanager.h"
+#include "ui/settings/settingsform.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
@@ -29,7 +30,6 @@
 namespace {
 
 using AP = ConfigurationManager::ApplicationSettings;
-using BT = ConfigurationManager::BalloonTooltips;
 
 SettingsServices& installedServices() {
     static SettingsServices services;
@@ -493,18 +493,7 @@ void SettingsWidget::setAutoStart(bool checked) {
 }
 
 void SettingsWidget::onChkShowBalloonsClicked(bool checked) {
-    ConfigurationManager* settings = store();
-    if (!settings)
-        return;
-    settings->setAppSetting(AP::ITEM_SHOWBALLOONHELP, checked, QString());
-    if (!checked)
-        return;
-    for (const QString* key :
-         {&BT::ITEM_SHOW_ACCOUNT_INFO, &BT::ITEM_SHOW_APPLICATION_SELECTION,
-          &BT::ITEM_SHOW_FILE_TRANSFER, &BT::ITEM_SHOW_JOIN_SESSION, &BT::ITEM_SHOW_PROFILE_MANAGER,
-          &BT::ITEM_SHOW_SCHEDULER, &BT::ITEM_SHOW_SESSION_INFO, &BT::ITEM_SHOW_START_SESSION,
-          &BT::ITEM_SHOW_SYSTEM_TRAY, &BT::ITEM_SHOW_WHITEBOARD, &BT::ITEM_SHOW_TELCO_SESSION})
-        settings->setBalloonSetting(*key, true);
+    settingsform::writeHelpBalloons(store(), checked);
 }
 
 void SettingsWidget::createConnectionLog(bool doLog) {
@@ -579,12 +568,7 @@ int SettingsWidget::findLanguageIndex(const QString& code) {
 void SettingsWidget::initZoomPercent() {
     rememberedZoomIndex = 9;
     rememberedZoomPercent = 100;
-    m_comboZoomPercent->clear();
-    m_comboZoomPercent->setMaxVisibleItems(10);
-    for (int row = 0; row < 10; ++row) {
-        const int percent = 10 * (row + 1);
-        m_comboZoomPercent->addItem(QStringLiteral("%1 %").arg(percent), percent);
-    }
+    settingsform::fillZoomPercents(m_comboZoomPercent);
     loadZoomPercentFromConfig();
     m_comboZoomPercent->setCurrentIndex(rememberedZoomIndex);
     connect(m_comboZoomPercent, &QCustomComboBox::itemClicked, this,
@@ -592,9 +576,7 @@ void SettingsWidget::initZoomPercent() {
 }
 
 int SettingsWidget::findZoomPercent(int percent) {
-    if (percent >= 10 && percent <= 100 && percent % 10 == 0)
-        return percent / 10 - 1;
-    return 9;
+    return settingsform::zoomRow(percent);
 }
 
 void SettingsWidget::loadZoomPercentFromConfig() {

@@ -10,7 +10,10 @@
 #include <functional>
 
 class ConfigurationManager;
+class ConfigurationPreferences;
 class Panel;
+class SessionSettings;
+class XMLItem;
 class PanelTitle;
 class QCheckBox;
 class QCustomComboBox;
@@ -48,6 +51,30 @@ struct SettingsServices {
     std::function<bool(const QString&)> isPlausibleIPv4;
     // Whether desktop effects can be switched here.
     std::function<bool()> isAeroAvailable;
+
+    // The in-session pages. This participant created the session / joined it.
+    std::function<bool()> isSessionCreator;
+    std::function<bool()> isJoined;
+    // Whether the presenter's page should reload its tabs; the answer clears the want.
+    std::function<bool()> takeSessionSettingsReload;
+    // The picture quality the presenter's frame filter applies.
+    std::function<int()> pictureQuality;
+    std::function<void(int)> setPictureQuality;
+    // The session communicator's own participant id and organizer flag.
+    std::function<int()> ownParticipantId;
+    std::function<bool()> isOrganizer;
+    // The presenter communicator's switches.
+    std::function<void(bool)> setUseBuildupScreen;
+    std::function<void(int)> setZoomPercent;
+    std::function<void(bool)> setViewerPointers;
+    std::function<void(unsigned char, int, const XMLItem&)> sendModuleMessage;
+    std::function<void(bool)> setIsDisabledAeroEffect;
+    std::function<void()> updateRecordingState;
+    // The controller's preferences for the running program.
+    std::function<ConfigurationPreferences*()> preferences;
+    // Runs the step on the controller's session settings under their lock, which the session
+    // thread holds while it loads received settings.
+    std::function<void(const std::function<void(SessionSettings&)>&)> withSessionSettings;
 };
 
 // The application settings page: language, window and help behaviour, the connection log, the

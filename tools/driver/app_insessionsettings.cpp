@@ -1,0 +1,77 @@
+// The in-session settings in the program's main window, in a home of its own: the creator's
+// panel with both tabs (a plan with every feature), the joined participant's panel and its about
+// box. Rendered to PNG files under /tmp.
+#include "app/applicationstate.h"
+#include "app/vesk.h"
+#include "model/participantsmanager.h"
+#include "tools/driver/driverstep.h"
+#include "tools/driver/programshell.h"
+#include "ui/settings/insessionsettingspanels.h"
+#include "ui/settings/veskinfodialog.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cstdio>
+
+namespace {
+
+void run() {
+    QTemporaryDir home;
+    QSharedPointer<MainWindow> window = drivershell::startProgramShell(home);
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    UserFeatures& plan = *controller->getSessionSettings().getUserFeatures();
+    plan.setFileTransferEnabled(true);
+    plan.setWhiteboardEnabled(true);
+    plan.setRecordingEnabled(true);
+    plan.setChatEnabled(true);
+    plan.setPointerEnabled(true);
+    controller->setSessionCreatorForTests(true);
+    ApplicationState::Instance()->setState(ApplicationState::Presenting);
+    window->show();
+    QSharedPointer<Panel> presenter = window->getPanel(Panel::PanelID::SessionSettings);
+    QSharedPointer<Panel> viewer = window->getPanel(Panel::PanelID::ViewerSettings);
+    std::printf("panel 16 %s\n", viewer && !viewer->canShowInMainWindow() ? "not offered to the creator" : "offered");
+    if (!presenter || !viewer) {
+        std::printf("the main window lacks an in-session settings panel\n");
+        return;
+    }
+    window->updatePanelsDependencyAction(presenter);
+    drivershell::runEventsFor(600);
+    std::printf("panel 17 %s\n", presenter->isVisible() ? "shown" : "not shown");
+    if (presenter->getWidget()) {
+        drivershell::save(*window, "/tmp/pandello-session-settings-preferences.png");
+        if (auto* tabs =
+                presenter->getWidget()->findChild<QTabWidget*>(QStringLiteral("m_tabWidget")))
+            tabs->setCurrentIndex(1);
+        drivershell::runEventsFor(300);
+        drivershell::save(*window, "/tmp/pandello-session-settings-features.png");
+    }
+    presenter->hidePanel();
+
+    // The joined participant's page, on its own: this step joins no session.
+    SessionSettingsViewerWidget page(QSharedPointer<Panel>(), nullptr);
+    page.move(400, 300);
+    page.show();
+    drivershell::runEventsFor(400);
+    drivershell::save(page, "/tmp/pandello-viewer-settings.png");
+    if (auto* info = page.findChild<QPushButton*>(QStringLiteral("m_btnInfo")))
+        info->click();
+    drivershell::runEventsFor(300);
+    std::printf("about box %s at %d,%d\n", page.infoDialog()->isVisible() ? "shown" : "hidden",
+                page.infoDialog()->x(), page.infoDialog()->y());
+    drivershell::saveOnDesktop(*page.infoDialog(), "/tmp/pandello-about-box.png");
+    page.infoDialog()->hide();
+    page.hide();
+
+    ApplicationState::Instance()->setState(ApplicationState::NoSession);
+    controller->stopCommunicatorThreads(true);
+    controller.clear();
+    window.clear();
+    MainWindow::Delete();
+    Vesk::Delete();
+}
+
+DriverStep step("94-insession-settings", run);
+
+} // namespace
