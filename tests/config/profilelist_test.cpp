@@ -320,6 +320,26 @@ TEST_F(ProfileList, SavingANewProfileTakesTheIdTheServiceGives) {
     EXPECT_EQ(panel->profileListChanges, 1);
 }
 
+TEST_F(ProfileList, ANewProfileBesideTheLocalStandardProfileIsSentAndNumberedItself) {
+    // A refused list leaves the standard profile made here, with id 0 and unsaved.
+    listReply(listReplyText("3", kChatFeature, QByteArray()));
+    const QSharedPointer<Profile> standard = store().findStandardProfile();
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->getID(), 0);
+    const QSharedPointer<Profile> team = store().createNewProfile(QStringLiteral("Team"), false);
+    store().saveProfile(team);
+    const auto requests = takeRequests();
+    ASSERT_EQ(requests.size(), 1);
+    const XMLItem body = bodyItem(requests[0]);
+    EXPECT_EQ(Text::decode(body.getSubItem("name").value), "Team");
+    EXPECT_EQ(std::string(body.getSubItem("standard").value.c_str()), "no");
+    answer(requests[0], "<xml><err_code>-1</err_code><profile><id>44</id></profile></xml>");
+    EXPECT_EQ(team->getID(), 44);
+    EXPECT_EQ(standard->getID(), 0);
+    EXPECT_EQ(standard->getName(), "Standard Profile");
+    EXPECT_EQ(storedSelection(), 44);
+}
+
 TEST_F(ProfileList, SavingAnUnknownIdSendsNothing) {
     loadThreeProfiles();
     store().saveProfile(99);
