@@ -10,6 +10,7 @@
 #include "ui/shell/panel.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/tools.h"
+#include "ui/start/namedwidget.h"
 #include "ui/start/startpanelshost.h"
 
 #include <QCheckBox>
@@ -38,29 +39,17 @@ QString jumpAddress(const char* path) {
                                                         QLatin1String(path));
 }
 
-QLabel* newLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QCustomLineEdit* newEdit(QWidget* parent, const char* name) {
-    auto* edit = new QCustomLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
 } // namespace
 
 AccountInformationWidget::AccountInformationWidget(QSharedPointer<Panel> panel, QWidget* parent)
     : IPanelWidget(parent), ownPanel(std::move(panel)), m_frTitle(new PanelTitle(this)),
-      m_lblUsername(newLabel(this, "m_lblUsername")), m_Username(newEdit(this, "m_Username")),
-      m_lblCreateAccount(newLabel(this, "m_lblCreateAccount")),
-      m_lblPassword(newLabel(this, "m_lblPassword")), m_Password(newEdit(this, "m_Password")),
-      m_lblForgotPassword(newLabel(this, "m_lblForgotPassword")),
-      m_lblYourName(newLabel(this, "m_lblYourName")), m_DisplayName(newEdit(this, "m_DisplayName")),
-      m_SaveUsernameAndPassword(new QCheckBox(this)), label(newLabel(this, "label")),
-      m_OK(new QPushButton(this)), m_lblErrorMessage(newLabel(this, "m_lblErrorMessage")) {
+      m_lblUsername(namedChild<QLabel>(this, "m_lblUsername")), m_Username(namedChild<QCustomLineEdit>(this, "m_Username")),
+      m_lblCreateAccount(namedChild<QLabel>(this, "m_lblCreateAccount")),
+      m_lblPassword(namedChild<QLabel>(this, "m_lblPassword")), m_Password(namedChild<QCustomLineEdit>(this, "m_Password")),
+      m_lblForgotPassword(namedChild<QLabel>(this, "m_lblForgotPassword")),
+      m_lblYourName(namedChild<QLabel>(this, "m_lblYourName")), m_DisplayName(namedChild<QCustomLineEdit>(this, "m_DisplayName")),
+      m_SaveUsernameAndPassword(new QCheckBox(this)), label(namedChild<QLabel>(this, "label")),
+      m_OK(new QPushButton(this)), m_lblErrorMessage(namedChild<QLabel>(this, "m_lblErrorMessage")) {
     setObjectName(QStringLiteral("AccountInformationWidget"));
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
     m_frTitle->setFrameShape(QFrame::StyledPanel);

@@ -9,6 +9,7 @@
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
+#include "ui/start/namedwidget.h"
 #include "ui/start/startpanelshost.h"
 
 #include <QCloseEvent>
@@ -24,16 +25,9 @@ QString formText(const char* text) {
 }
 
 QLabel* formLabel(QWidget* parent, const char* name, Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto* label = namedChild<QLabel>(parent, name);
     label->setAlignment(alignment);
     return label;
-}
-
-QCustomLineEdit* formEdit(QWidget* parent, const char* name) {
-    auto* edit = new QCustomLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
 }
 
 } // namespace
@@ -44,13 +38,13 @@ AccountRegistrationDialog::AccountRegistrationDialog(QWidget* parent)
       m_lblFree(formLabel(this, "m_lblFree", Qt::AlignLeft | Qt::AlignVCenter)),
       m_lblInfo(formLabel(this, "m_lblInfo", Qt::AlignLeft | Qt::AlignTop)),
       m_lblFirstName(formLabel(this, "m_lblFirstName", Qt::AlignRight | Qt::AlignVCenter)),
-      m_lineFirstName(formEdit(this, "m_lineFirstName")),
+      m_lineFirstName(namedChild<QCustomLineEdit>(this, "m_lineFirstName")),
       m_lblLastName(formLabel(this, "m_lblLastName", Qt::AlignRight | Qt::AlignVCenter)),
-      m_lineLastName(formEdit(this, "m_lineLastName")),
+      m_lineLastName(namedChild<QCustomLineEdit>(this, "m_lineLastName")),
       m_lblEmail(formLabel(this, "m_lblEmail", Qt::AlignRight | Qt::AlignVCenter)),
-      m_lineEmail(formEdit(this, "m_lineEmail")),
+      m_lineEmail(namedChild<QCustomLineEdit>(this, "m_lineEmail")),
       m_lblPassword(formLabel(this, "m_lblPassword", Qt::AlignRight | Qt::AlignVCenter)),
-      m_linePassword(formEdit(this, "m_linePassword")),
+      m_linePassword(namedChild<QCustomLineEdit>(this, "m_linePassword")),
       m_lblErrorMsg(formLabel(this, "m_lblErrorMsg", Qt::AlignCenter)),
       m_btnOk(new QPushButton(this)) {
     setObjectName(QStringLiteral("AccountRegistrationDialogClass"));
