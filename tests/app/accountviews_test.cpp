@@ -35,11 +35,14 @@ protected:
         host = std::make_unique<ControllerHost>(*controller);
         window = MainWindow::Instance();
         window->initMainWindow();
-        const QUrl address(service.url());
-        QSettings file(home.settingsFile(), QSettings::IniFormat);
-        file.setValue(QStringLiteral("AddressOfSignUp"),
-                      QStringLiteral("http://127.0.0.1:%1").arg(address.port()));
-        file.sync();
+        // The sign-up page on the same service; written and let go before its thread starts.
+        {
+            const QUrl address(service.url());
+            QSettings file(home.settingsFile(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("AddressOfSignUp"),
+                          QStringLiteral("http://127.0.0.1:%1").arg(address.port()));
+            file.sync();
+        }
         controller->installSessionPanelServices();
         controller->createAccountRegistrationDialog();
         MessagePrompt::setAnswerer([this](QMessageBox& box) {
