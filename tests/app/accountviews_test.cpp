@@ -47,7 +47,8 @@ protected:
         controller->createAccountRegistrationDialog();
         MessagePrompt::setAnswerer([this](QMessageBox& box) {
             boxes << box.text();
-            return box.buttons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+            return box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes
+                                                                    : QMessageBox::Ok;
         });
         rememberDirect();
         start(service.url(), service.url(), host.get());

@@ -43,13 +43,17 @@ QString jumpAddress(const char* path) {
 
 AccountInformationWidget::AccountInformationWidget(QSharedPointer<Panel> panel, QWidget* parent)
     : IPanelWidget(parent), ownPanel(std::move(panel)), m_frTitle(new PanelTitle(this)),
-      m_lblUsername(namedChild<QLabel>(this, "m_lblUsername")), m_Username(namedChild<QCustomLineEdit>(this, "m_Username")),
+      m_lblUsername(namedChild<QLabel>(this, "m_lblUsername")),
+      m_Username(namedChild<QCustomLineEdit>(this, "m_Username")),
       m_lblCreateAccount(namedChild<QLabel>(this, "m_lblCreateAccount")),
-      m_lblPassword(namedChild<QLabel>(this, "m_lblPassword")), m_Password(namedChild<QCustomLineEdit>(this, "m_Password")),
+      m_lblPassword(namedChild<QLabel>(this, "m_lblPassword")),
+      m_Password(namedChild<QCustomLineEdit>(this, "m_Password")),
       m_lblForgotPassword(namedChild<QLabel>(this, "m_lblForgotPassword")),
-      m_lblYourName(namedChild<QLabel>(this, "m_lblYourName")), m_DisplayName(namedChild<QCustomLineEdit>(this, "m_DisplayName")),
+      m_lblYourName(namedChild<QLabel>(this, "m_lblYourName")),
+      m_DisplayName(namedChild<QCustomLineEdit>(this, "m_DisplayName")),
       m_SaveUsernameAndPassword(new QCheckBox(this)), label(namedChild<QLabel>(this, "label")),
-      m_OK(new QPushButton(this)), m_lblErrorMessage(namedChild<QLabel>(this, "m_lblErrorMessage")) {
+      m_OK(new QPushButton(this)),
+      m_lblErrorMessage(namedChild<QLabel>(this, "m_lblErrorMessage")) {
     setObjectName(QStringLiteral("AccountInformationWidget"));
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
     m_frTitle->setFrameShape(QFrame::StyledPanel);

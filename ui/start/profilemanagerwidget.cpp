@@ -52,11 +52,6 @@ constexpr int kRadioHeight = 25;
 constexpr int kRadioWidth = 16;
 constexpr int kRadioLabelWidth = 170;
 
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QString pricingAddress() {
     return TextTemplates::Instance()->appendUilangToURL(StartPanelsHost::partnerAddress() +
                                                         QStringLiteral("/jump/pricing"));
