@@ -33,6 +33,9 @@ void run() {
                            QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
     controller->setDisplayName(QStringLiteral("Anna Berg"));
     ConfigurationManager& store = controller->getConfigurationManager();
+    // The stored account, which the account panel's form starts from.
+    store.setAccountUsername(QStringLiteral("anna.berg@example.org"));
+    store.setAccountDisplayName(QStringLiteral("Anna Berg"));
     std::array<bool, Permissions::FEATURE_COUNT> all;
     all.fill(true);
     store.setPermissionsForTests(Permissions(all));

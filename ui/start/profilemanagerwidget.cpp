@@ -46,7 +46,11 @@ namespace {
 
 // A new profile's picture quality.
 constexpr int kDefaultPictureQuality = 3;
-constexpr int kNewFeatureGroupHeight = 30;
+// A feature group without controls: its title and frame.
+constexpr int kNewFeatureGroupHeight = 24;
+// Inside a feature group, and between the groups of the tab: the three groups with every
+// control fit the tab.
+constexpr int kFeatureMargin = 2;
 constexpr int kCheckBoxHeight = 20;
 constexpr int kRadioHeight = 25;
 constexpr int kRadioWidth = 16;
@@ -581,6 +585,17 @@ QGroupBox* ProfileManagerWidget::newFeatureGroup(const QString& title) {
     return group;
 }
 
+namespace {
+
+template <typename Layout> Layout* tightLayout(Layout* layout) {
+    layout->setContentsMargins(3 * kFeatureMargin, kFeatureMargin, 3 * kFeatureMargin,
+                               kFeatureMargin);
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
 void ProfileManagerWidget::removeGroup(QGroupBox*& group,
                                        std::initializer_list<QWidget**> controls) {
     if (!group)
@@ -599,7 +614,7 @@ void ProfileManagerWidget::updateFeaturesTabSettings(int id) {
     if (hasGroup_Presenter()) {
         if (!m_grpPresenter) {
             m_grpPresenter = named(newFeatureGroup(tr("Presenter")), "m_grpPresenter");
-            m_layoutPresenter = new QVBoxLayout(m_grpPresenter);
+            m_layoutPresenter = tightLayout(new QVBoxLayout(m_grpPresenter));
         }
         const PresenterFeatures* values = profile ? profile->getPresenterFeatures() : nullptr;
         const auto value = [&](bool (PresenterFeatures::*get)() const) {
@@ -631,7 +646,7 @@ void ProfileManagerWidget::updateFeaturesTabSettings(int id) {
     if (hasGroup_Viewer()) {
         if (!m_grpViewer) {
             m_grpViewer = named(newFeatureGroup(tr("Viewer")), "m_grpViewer");
-            m_layoutViewer = new QVBoxLayout(m_grpViewer);
+            m_layoutViewer = tightLayout(new QVBoxLayout(m_grpViewer));
         }
         const ViewerFeatures* values = profile ? profile->getViewerFeatures() : nullptr;
         const auto value = [&](bool (ViewerFeatures::*get)() const) {
@@ -663,7 +678,7 @@ void ProfileManagerWidget::updateFeaturesTabSettings(int id) {
         if (!m_grpDirection) {
             m_grpDirection =
                 named(newFeatureGroup(tr("Initial Viewing Direction")), "m_grpDirection");
-            m_layoutDirection = new QFormLayout;
+            m_layoutDirection = tightLayout(new QFormLayout);
             m_directionButtons = new QButtonGroup(this);
             m_directionButtons->setExclusive(true);
         }
@@ -696,6 +711,9 @@ void ProfileManagerWidget::updateFeaturesTabSettings(int id) {
 
     if (!m_layoutFeatures) {
         m_layoutFeatures = new QVBoxLayout(m_tabFeatures);
+        m_layoutFeatures->setContentsMargins(kFeatureMargin, kFeatureMargin, kFeatureMargin,
+                                             kFeatureMargin);
+        m_layoutFeatures->setSpacing(kFeatureMargin);
         m_featuresSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
         m_layoutFeatures->addItem(m_featuresSpacer);
     }

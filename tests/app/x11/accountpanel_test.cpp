@@ -4,6 +4,7 @@
 // failure line.
 #include "app/application.h"
 #include "app/vesk.h"
+#include "net/http/sessionrequest.h"
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
 #include "tests/config/configtestsupport.h"
