@@ -14,6 +14,7 @@
 #include "ui/start/accountregistrationdialog.h"
 #include "ui/start/profilemanagerpanel.h"
 #include "ui/start/profilemanagerwidget.h"
+#include "ui/start/startpanelshost.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -94,6 +95,10 @@ TEST_F(AccountViewsTest, ASignUpWithAKnownAddressComesBackAndANewOneStoresTheAcc
     ASSERT_TRUE(serveUntil([&] { return dialog().isVisible() && !error->isHidden(); }, 20000));
     EXPECT_EQ(error->text(), "The specified email address is already in use.");
 
+    // The service knows the account the sign-up makes: the password its page sends back (the
+    // password's wire form), under its digest.
+    service.addAccount(QStringLiteral("new@example.org"),
+                       StartPanelsHost::passwordDigest(Text::encode(QStringLiteral("s3cret"))));
     signUp(QStringLiteral("New@Example.org"));
     ASSERT_TRUE(serveUntil([&] { return !boxes.isEmpty(); }, 20000));
     EXPECT_EQ(boxes.first(),

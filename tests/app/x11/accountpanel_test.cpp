@@ -12,6 +12,7 @@
 #include "tests/support/serveevents.h"
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/shell/messageprompt.h"
 #include "ui/start/accountinformationpanel.h"
 #include "ui/start/accountinformationwidget.h"
 #include "ui/start/startpanelshost.h"
@@ -36,7 +37,12 @@ protected:
         controller = Vesk::Instance();
         controller->installSessionPanelServices();
         controller->getCommThread()->setHost(controller.data());
-        controller->setDisplayName(QStringLiteral("Ann"));
+        // The stored display name, which the form starts from (storing it names the controller).
+        controller->getConfigurationManager().setAccountDisplayName(QStringLiteral("Ann"));
+        MessagePrompt::setAnswerer([this](QMessageBox& box) {
+            boxes << box.text();
+            return QMessageBox::Ok;
+        });
         window = MainWindow::Instance();
         window->initMainWindow();
         account = QSharedPointer<AccountInformationPanel>::create();
@@ -47,6 +53,7 @@ protected:
         ASSERT_TRUE(serveEventsUntil([&] { return window->isActiveWindow(); }));
     }
     void TearDown() override {
+        MessagePrompt::setAnswerer({});
         window->hide();
         account.clear();
         window.clear();
@@ -61,6 +68,7 @@ protected:
     QSharedPointer<Vesk> controller;
     QSharedPointer<MainWindow> window;
     QSharedPointer<AccountInformationPanel> account;
+    QStringList boxes;
 };
 
 TEST_F(AccountPanelX11Test, TypedCredentialsLoadTheProfilesAndARefusalBringsThePanelBack) {
@@ -112,6 +120,7 @@ TEST_F(AccountPanelX11Test, TypedCredentialsLoadTheProfilesAndARefusalBringsTheP
     EXPECT_FALSE(error->isHidden());
     EXPECT_EQ(error->text(), "Incorrect username or password.");
     EXPECT_TRUE(password->text().isEmpty());
+    EXPECT_TRUE(boxes.isEmpty());
     for (const QString& line : log.messages())
         EXPECT_FALSE(line.contains("pa55word") || line.contains(digest)) << line.toStdString();
 }
