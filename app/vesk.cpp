@@ -364,8 +364,7 @@ void Vesk::initialize() {
     trayManager.setTrayVisible(true);
     installSessionPanelServices();
     createSessionDialogs();
-    accountRegistrationDialog = QSharedPointer<AccountRegistrationDialog>::create(nullptr);
-    accountRegistrationDialog->hide();
+    createAccountRegistrationDialog();
     initializeLog();
     initializeLanguages();
     connectInitialisationSignals();
@@ -407,6 +406,11 @@ void Vesk::initialize() {
     initialized = true;
     logDebug("Vesk::initialize: done");
     emit updateActionButtons();
+}
+
+void Vesk::createAccountRegistrationDialog() {
+    accountRegistrationDialog = QSharedPointer<AccountRegistrationDialog>::create(nullptr);
+    accountRegistrationDialog->hide();
 }
 
 void Vesk::setSessionStateDefaults() {
@@ -635,7 +639,9 @@ void Vesk::installConfigurationCallbacks() {
 
     ConfigurationManager::ProfileListCallbacks profiles;
     profiles.requestLoadProfiles = [this] { getCommThread()->requestLoadProfiles(); };
-    profiles.requestSaveProfile = [this](int id) { getCommThread()->requestSaveProfile(id); };
+    profiles.requestSaveProfile = [this](const QSharedPointer<Profile>& profile) {
+        getCommThread()->requestSaveProfile(profile);
+    };
     profiles.requestDeleteProfile = [this](int id) { getCommThread()->requestDeleteProfile(id); };
     profiles.notifyPanelsProfileListChanged = [] {
         MainWindow::Instance()->getPanelsManager()->notifyPanelsProfileListChanged();

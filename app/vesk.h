@@ -196,6 +196,12 @@ public:
     bool isStartedFromAddress() const { return startedFromAddress; }
     DownloadManager& getDownloadManager() { return downloadManager; }
     // The waiting lounge, null before the initialisation made it.
+    // Makes the sign-up dialog, hidden (initialisation does).
+    void createAccountRegistrationDialog();
+    // The sign-up dialog, made at initialisation; null before.
+    QSharedPointer<AccountRegistrationDialog> getAccountRegistrationDialog() const {
+        return accountRegistrationDialog;
+    }
     QSharedPointer<WaitingLoungeDialog> getWaitingLoungeDialog() const { return waitingLoungeDialog; }
 
     // The key, password and screen name to start a session with.

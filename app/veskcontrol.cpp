@@ -3,6 +3,8 @@
 // request. The wire messages are the session's and the presenter communicator's; this file
 // decides which goes out and what follows it on the screen.
 #include "app/vesk.h"
+#include "config/permissions.h"
+#include "config/registrationdata.h"
 #include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
 #include "runtime/log.h"
@@ -235,6 +237,16 @@ void Vesk::installSessionPanelServices() {
         setAccount(userName, password);
         setDisplayName(displayName);
     };
+    start.usesFreeAccount = [this] { return haveToUseFreeAccount(); };
+    start.registrationHiddenByPermission = [this] {
+        return configurationManager.getPermissions()
+            .granted[Permissions::HIDE_ACCOUNT_REGISTRATION_WINDOW];
+    };
+    start.registrationHiddenByPresenter = [this] { return isAccountRegistrationHidden(); };
+    start.requestRegisterUser = [this](RegistrationData& data) {
+        getCommThread()->requestRegisterUser(&data);
+    };
+    start.exitProgram = [this] { onMenuExit(); };
     start.sessionArguments = [this](QString& key, QString& password, QString& screenName) {
         getSessionArguments(key, password, screenName);
     };

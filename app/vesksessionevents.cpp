@@ -4,6 +4,7 @@
 #include "app/customevent.h"
 #include "app/sessioninformationpage.h"
 #include "app/vesk.h"
+#include "ui/start/accountregistrationdialog.h"
 #include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
 #include "presenter/desktopmonitor.h"
@@ -461,6 +462,9 @@ void Vesk::onSessionLeft(quint64, quint64) {
     // The exit's own leave: the program is going, and its windows and tray with it.
     if (exiting.load())
         return;
+    // Finishing or closing the sign-up dialog from now on ends the program.
+    if (accountRegistrationDialog)
+        accountRegistrationDialog->setExitApplication(true);
     setStartParameters(false);
     // A new create or join may already be under way; its state is not this session's.
     if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {

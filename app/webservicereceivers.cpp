@@ -3,6 +3,7 @@
 #include "app/vesk.h"
 #include "app/veskpanelaccess.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/start/accountregistrationdialog.h"
 #include "ui/start/joinsessionpanel.h"
 #include "ui/start/startsessioninstantsessionswidget.h"
 #include "ui/start/sstodaywidget.h"
@@ -69,9 +70,15 @@ void WebServiceReceivers::updateCheckError(int error) {
     controller.getAutoUpdate().onCommThreadError(error);
 }
 
-// The sign-up dialog exists, but takes no replies yet.
-void WebServiceReceivers::registrationResponse(XMLItem&) {}
-void WebServiceReceivers::registrationError(int) {}
+void WebServiceReceivers::registrationResponse(XMLItem& reply) {
+    if (QSharedPointer<AccountRegistrationDialog> dialog = controller.getAccountRegistrationDialog())
+        dialog->onCommThreadResponse(reply);
+}
+
+void WebServiceReceivers::registrationError(int error) {
+    if (QSharedPointer<AccountRegistrationDialog> dialog = controller.getAccountRegistrationDialog())
+        dialog->onCommThreadError(error);
+}
 
 void WebServiceReceivers::waitingLoungeResponse(int code, XMLItem& reply) {
     if (QSharedPointer<WaitingLoungeDialog> lounge = controller.getWaitingLoungeDialog())

@@ -175,10 +175,9 @@ public:
     // The controller installs them when it is built; a missing one does nothing (a missing
     // prompt answers as if the user cancelled).
     struct ProfileListCallbacks {
-        // Requests 10, 11 and 12 of the web-service client; a save of an id the list does not
-        // hold sends nothing.
+        // Requests 10, 11 and 12 of the web-service client; a save sends the profile given.
         std::function<void()> requestLoadProfiles;
-        std::function<void(int id)> requestSaveProfile;
+        std::function<void(const QSharedPointer<Profile>& profile)> requestSaveProfile;
         std::function<void(int id)> requestDeleteProfile;
         // Calls onProfileListChanged() of every panel of the main window.
         std::function<void()> notifyPanelsProfileListChanged;
@@ -353,7 +352,11 @@ public:
 
     // Requests to the web service; the replies come back through the handlers below.
     void loadProfiles();
+    // Sends the first loaded profile with that id; nothing when none is loaded.
     void saveProfile(int id);
+    // Sends that profile. One the service does not know yet (id 0) takes the id of the reply
+    // that answers this save, even while another loaded profile has id 0 too.
+    void saveProfile(const QSharedPointer<Profile>& profile);
     void deleteProfile(int id);
 
     // Replies to requests 10 (list), 11 (save) and 12 (delete); `id` is the profile id the
@@ -433,6 +436,9 @@ private:
     QSharedPointer<Panel> callbackPanel;
     QSharedPointer<Panel> errorCallbackPanel;
     QList<QSharedPointer<Profile>> profileList;
+    // The saves of profiles the service does not know yet, in the order they were sent; the
+    // service answers them in that order. Under profilesMutex.
+    QList<QSharedPointer<Profile>> unsavedProfiles;
     // Guards profileList alone; never held across another operation.
     mutable std::mutex profilesMutex;
     Permissions permissions;

@@ -137,8 +137,19 @@ void ConfigurationManager::loadProfiles() {
 }
 
 void ConfigurationManager::saveProfile(int id) {
-    if (auto request = profileCallbacks().requestSaveProfile)
-        request(id);
+    if (const QSharedPointer<Profile> profile = findProfile(id))
+        saveProfile(profile);
+}
+
+void ConfigurationManager::saveProfile(const QSharedPointer<Profile>& profile) {
+    const auto request = profileCallbacks().requestSaveProfile;
+    if (!profile || !request)
+        return;
+    if (profile->getID() == 0) {
+        std::lock_guard<std::mutex> hold(profilesMutex);
+        unsavedProfiles.append(profile);
+    }
+    request(profile);
 }
 
 void ConfigurationManager::deleteProfile(int id) {
@@ -274,9 +285,19 @@ void ConfigurationManager::onLoadResponse(const XMLItem& reply) {
 }
 
 void ConfigurationManager::onUpdateResponse(const XMLItem& reply, int id) {
+    // The profile this reply answers: a new one is the oldest unanswered new save.
+    QSharedPointer<Profile> saved;
+    if (id == 0) {
+        std::lock_guard<std::mutex> hold(profilesMutex);
+        if (!unsavedProfiles.isEmpty())
+            saved = unsavedProfiles.takeFirst();
+    }
     if (!succeeded(reply)) {
         if (prompt(tr("Unable to save the profile."), MessageIcon::Warning, true)) {
-            saveProfile(id);
+            if (id == 0)
+                saveProfile(saved);
+            else
+                saveProfile(id);
             return;
         }
         // The profile stays as the user left it: the service may still hold it, and the next
@@ -290,8 +311,7 @@ void ConfigurationManager::onUpdateResponse(const XMLItem& reply, int id) {
     if (id == 0) {
         // The service did not know the profile yet; its reply carries the new id.
         selected = Convert::str2int(reply.getSubItem("profile").getSubItem("id").value);
-        const QSharedPointer<Profile> saved = findProfile(0);
-        if (!saved)
+        if (!saved || !getProfileList().contains(saved))
             return;
         saved->setID(selected);
         if (!saved->isStandard())

@@ -127,9 +127,13 @@ void CommThread::requestLoadProfiles() {
 }
 
 void CommThread::requestSaveProfile(int id) {
-    const QSharedPointer<Profile> profile = configuration.findProfile(id);
+    requestSaveProfile(configuration.findProfile(id));
+}
+
+void CommThread::requestSaveProfile(const QSharedPointer<Profile>& profile) {
     if (!profile)
         return;
+    const int id = profile->getID();
     // The profile's own record first; the command items follow it.
     XMLItem body = profile->asXmlItem();
     const XMLItem command = commandBody("PROFILES", "pcmd", "save", accountUserName());

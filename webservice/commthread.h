@@ -17,6 +17,7 @@
 #include <mutex>
 
 class ConfigurationManager;
+class Profile;
 class RegistrationData;
 class ReservationData;
 class SessionRequest;
@@ -116,7 +117,9 @@ public:
     // The account's profiles and features.
     void requestLoadProfiles();
     // The listed profile of that id; nothing is sent when the list has none.
+    // The first loaded profile with that id; nothing when none is loaded.
     void requestSaveProfile(int id);
+    void requestSaveProfile(const QSharedPointer<Profile>& profile);
     void requestDeleteProfile(int id);
     // A picture; the kind (0 waiting lounge, 1 welcome screen, 2 company logo) is the context.
     void requestDownload(const QString& url, int kind);

@@ -320,6 +320,26 @@ TEST_F(ProfileList, SavingANewProfileTakesTheIdTheServiceGives) {
     EXPECT_EQ(panel->profileListChanges, 1);
 }
 
+TEST_F(ProfileList, ANewProfileBesideTheLocalStandardProfileIsSentAndNumberedItself) {
+    // A refused list leaves the standard profile made here, with id 0 and unsaved.
+    listReply(listReplyText("3", kChatFeature, QByteArray()));
+    const QSharedPointer<Profile> standard = store().findStandardProfile();
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->getID(), 0);
+    const QSharedPointer<Profile> team = store().createNewProfile(QStringLiteral("Team"), false);
+    store().saveProfile(team);
+    const auto requests = takeRequests();
+    ASSERT_EQ(requests.size(), 1);
+    const XMLItem body = bodyItem(requests[0]);
+    EXPECT_EQ(Text::decode(body.getSubItem("name").value), "Team");
+    EXPECT_EQ(std::string(body.getSubItem("standard").value.c_str()), "no");
+    answer(requests[0], "<xml><err_code>-1</err_code><profile><id>44</id></profile></xml>");
+    EXPECT_EQ(team->getID(), 44);
+    EXPECT_EQ(standard->getID(), 0);
+    EXPECT_EQ(standard->getName(), "Standard Profile");
+    EXPECT_EQ(storedSelection(), 44);
+}
+
 TEST_F(ProfileList, SavingAnUnknownIdSendsNothing) {
     loadThreeProfiles();
     store().saveProfile(99);
@@ -346,7 +366,9 @@ TEST_F(ProfileList, FailedSaveRetriedSendsAgainAndCancelledKeepsTheProfile) {
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0]->kind, 11);
     EXPECT_EQ(std::string(bodyItem(requests[0]).getSubItem("id").value.c_str()), "20");
-    EXPECT_EQ(list->count(), 0);
+    // Not rebuilt while the save is retried: the editor still shows the list it was built with.
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(2)->text(), "Beta");
 
     // Cancelled: the profile stays with the user's change, and the editor shows the list anew.
     answer(requests[0], "<xml></xml>");
@@ -369,6 +391,8 @@ TEST_F(ProfileList, DeletingRemovesTheProfileAndRebuildsTheEditor) {
     auto editor = addPanel<ProfileManagerTestPanel>();
     editor->createWidget(window->centralWidget());
     auto* list = qobject_cast<ProfileManagerWidget*>(editor->getWidget())->profileList();
+    // The editor's construction tells the panels once.
+    const int changesBefore = editor->profileListChanges;
 
     store().deleteProfile(30);
     const auto requests = takeRequests();
@@ -383,7 +407,7 @@ TEST_F(ProfileList, DeletingRemovesTheProfileAndRebuildsTheEditor) {
     EXPECT_EQ(prompts.boxes[0].buttons, QMessageBox::Ok);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(1)->text(), "Beta");
-    EXPECT_EQ(editor->profileListChanges, 1);
+    EXPECT_EQ(editor->profileListChanges, changesBefore + 1);
 }
 
 TEST_F(ProfileList, FailedDeleteRetriedSendsAgainAndCancelledChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include "ui/shell/mainwindow.h"
 #include "ui/start/accountinformationwidget.h"
+#include "ui/start/startpanelshost.h"
 
 AccountInformationPanel::AccountInformationPanel() {
     initializeToolbarButton();
@@ -24,4 +25,17 @@ IPanelWidget* AccountInformationPanel::createWidget(QWidget*) {
 void AccountInformationPanel::setShowErrorMessage(bool show) {
     if (widget)
         widget->setShowErrorMessage(show);
+}
+
+bool AccountInformationPanel::canShowInMainWindow() {
+    return StartPanelsHost::currentApplicationState() == 0;
+}
+
+void AccountInformationPanel::setCallbackPanel(QSharedPointer<Panel> panel) {
+    if (widget)
+        widget->setCallbackPanel(std::move(panel));
+}
+
+AccountInformationWidget* AccountInformationPanel::accountWidget() const {
+    return widget.data();
 }

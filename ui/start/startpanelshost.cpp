@@ -1,5 +1,6 @@
 #include "ui/start/startpanelshost.h"
 
+#include "runtime/md5.h"
 #include "ui/shell/tools.h"
 
 #include <QElapsedTimer>
@@ -115,4 +116,33 @@ qint64 StartPanelsHost::monotonicNow() {
 
 void StartPanelsHost::setBoldLabelText(QLabel* label, const QString& text) {
     Tools::setBoldLabelText(label, text);
+}
+
+bool StartPanelsHost::freeAccount() {
+    return installed().usesFreeAccount && installed().usesFreeAccount();
+}
+
+bool StartPanelsHost::isRegistrationHidden() {
+    const StartPanelsHost& host = installed();
+    return (host.registrationHiddenByPermission && host.registrationHiddenByPermission()) ||
+           (host.registrationHiddenByPresenter && host.registrationHiddenByPresenter());
+}
+
+void StartPanelsHost::registerUser(RegistrationData& data) {
+    if (installed().requestRegisterUser)
+        installed().requestRegisterUser(data);
+}
+
+void StartPanelsHost::exit() {
+    if (installed().exitProgram)
+        installed().exitProgram();
+}
+
+QString StartPanelsHost::passwordDigest(const QString& password) {
+    if (password.isEmpty())
+        return QString();
+    const QByteArray bytes = password.toUtf8();
+    const String digest = MD5::calculate(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                         bytes.size(), true);
+    return QString::fromLatin1(digest.c_str()).toUpper();
 }

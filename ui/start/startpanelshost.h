@@ -6,6 +6,7 @@
 
 class QLabel;
 class QWidget;
+class RegistrationData;
 
 // What the start pages and the waiting lounge ask of the controller; installed once by the
 // controller. Unset members do nothing (or answer empty, 0). GUI thread.
@@ -36,6 +37,16 @@ struct StartPanelsHost {
     std::function<void(const QString& userName, const QString& password,
                        const QString& displayName)>
         setAccount;
+    // Whether sessions and profiles go out under the free account (no account of one's own).
+    std::function<bool()> usesFreeAccount;
+    // The account's permission "hide_account_registration_window".
+    std::function<bool()> registrationHiddenByPermission;
+    // The presenter's session settings ask to hide the registration window.
+    std::function<bool()> registrationHiddenByPresenter;
+    // Sends the filled sign-up request (request 30 of the web-service client).
+    std::function<void(RegistrationData& data)> requestRegisterUser;
+    // Hides every panel and quits the program.
+    std::function<void()> exitProgram;
     // Completes a start's key, password and screen name from the settings and the account.
     std::function<void(QString& key, QString& password, QString& screenName)> sessionArguments;
     // Leaves the session being created and resets the start pages (controller event 93).
@@ -67,12 +78,20 @@ struct StartPanelsHost {
     static QString currentAccountDisplayName();
     static void storeAccount(const QString& userName, const QString& password,
                              const QString& displayName);
+    static bool freeAccount();
+    static bool isRegistrationHidden();
+    static void registerUser(RegistrationData& data);
+    static void exit();
     static void completeSessionArguments(QString& key, QString& password, QString& screenName);
     static void cancelSessionCreation();
     static bool schedulerExists();
     static void askScheduledSessions();
     static QDateTime currentDateTime();
     static qint64 monotonicNow();
+
+    // The stored form of a typed password: the MD5 digest of its UTF-8 bytes in 32 upper-case
+    // hexadecimal digits; an empty password stays empty.
+    static QString passwordDigest(const QString& password);
 
     // A value label: bold, plain text (names from the network are never taken for markup).
     static void setBoldLabelText(QLabel* label, const QString& text);

@@ -2,7 +2,6 @@
 
 #include "config/configurationmanager.h"
 #include "model/texttemplates.h"
-#include "runtime/md5.h"
 #include "ui/shell/formscale.h"
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
@@ -94,12 +93,7 @@ StartSessionAuthenticationFailedWidget::StartSessionAuthenticationFailedWidget(
 }
 
 QString StartSessionAuthenticationFailedWidget::passwordDigest(const QString& password) {
-    if (password.isEmpty())
-        return QString();
-    const QByteArray bytes = password.toUtf8();
-    const String digest =
-        MD5::calculate(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(), true);
-    return QString::fromLatin1(digest.c_str()).toUpper();
+    return StartPanelsHost::passwordDigest(password);
 }
 
 QString StartSessionAuthenticationFailedWidget::jumpAddress(const char* path) {

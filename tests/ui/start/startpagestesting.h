@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/registrationdata.h"
 #include "resources/resources.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/messageprompt.h"
@@ -24,6 +25,12 @@ struct RecordingHost {
     int cancels = 0;
     QDateTime now;
     qint64 monotonic = 1000;
+    // The free account is in use while the account is empty, as the controller decides.
+    bool freeAccountOverride = false;
+    bool hiddenByPermission = false;
+    bool hiddenByPresenter = false;
+    QList<RegistrationData> registrations;
+    int exits = 0;
 
     RecordingHost() {
         Resources::init();
@@ -60,6 +67,13 @@ struct RecordingHost {
         host.requestScheduledSessions = [this] { ++scheduledRequests; };
         host.now = [this] { return now.isValid() ? now : QDateTime::currentDateTime(); };
         host.monotonicSeconds = [this] { return monotonic; };
+        host.usesFreeAccount = [this] {
+            return freeAccountOverride || (accountUser.isEmpty() && accountPassword.isEmpty());
+        };
+        host.registrationHiddenByPermission = [this] { return hiddenByPermission; };
+        host.registrationHiddenByPresenter = [this] { return hiddenByPresenter; };
+        host.requestRegisterUser = [this](RegistrationData& data) { registrations << data; };
+        host.exitProgram = [this] { ++exits; };
         StartPanelsHost::set(host);
     }
     ~RecordingHost() {
