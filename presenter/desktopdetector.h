@@ -3,7 +3,7 @@
 #include <QString>
 
 // Whether the presenter still works on the desktop the capture started on. There is one desktop
-// per session here, so the answer is always yes.
+// per session here, so the answer is always yes. Any thread may ask.
 class DesktopDetector {
 public:
     virtual ~DesktopDetector() = default;
@@ -14,6 +14,8 @@ public:
     static QString getDesktopName();
 
 private:
+    static void initializeLocked();
+
     static QString s_desktopName;
     static bool s_isInitialized;
     static bool s_isUsingSameDesktop;

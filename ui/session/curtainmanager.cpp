@@ -45,7 +45,7 @@ void CurtainManager::onCreate() {
 }
 
 template <typename Call> void CurtainManager::notifyAll(Call call) {
-    QMutexLocker hold(&listenerLock);
+    std::lock_guard<std::recursive_mutex> hold(listenerLock);
     // A listener may register or unregister from inside its call; a copy keeps the walk safe.
     const Array<EventListener*, int> snapshot = listeners;
     for (EventListener* listener : snapshot)
@@ -59,7 +59,7 @@ void CurtainManager::initialize() {
         desktopMonitor->enableLayeredWindows(!ownWindowsHidden);
     sasMode = services->isSASMode && services->isSASMode();
     {
-        QMutexLocker hold(&itemLock);
+        std::lock_guard<std::mutex> hold(itemLock);
         items.clear();
         runningApplications.clear();
         runningProcesses.clear();
@@ -89,7 +89,7 @@ void CurtainManager::retranslate() {
 void CurtainManager::setItemText(int index, const QString& text, const QString& tooltip) {
     QIcon icon;
     {
-        QMutexLocker hold(&itemLock);
+        std::lock_guard<std::mutex> hold(itemLock);
         if (index < 0 || index >= items.getCount())
             return;
         items[index].text = text;
@@ -108,7 +108,7 @@ void CurtainManager::addElement(int id, const QString& text, const QString& tool
     item.tooltip = tooltip;
     item.icon = icon;
     {
-        QMutexLocker hold(&itemLock);
+        std::lock_guard<std::mutex> hold(itemLock);
         items.append(item);
         // A new application goes in front of the older ones, right after the fixed items.
         if (items.getCount() > ItemCount + 1) {
@@ -124,7 +124,7 @@ void CurtainManager::fillList() {
     for (;;) {
         int stale = -1;
         {
-            QMutexLocker hold(&itemLock);
+            std::lock_guard<std::mutex> hold(itemLock);
             for (int i = ItemCount; i < items.getCount(); ++i) {
                 bool listed = false;
                 for (int pid : runningApplications)
@@ -144,7 +144,7 @@ void CurtainManager::fillList() {
 
 void CurtainManager::update() {
     fillList();
-    QMutexLocker hold(&applicationLock);
+    std::lock_guard<std::mutex> hold(applicationLock);
     getEnabledDisabledApplications(enabledApplications, disabledApplications);
 }
 
@@ -152,14 +152,14 @@ void CurtainManager::getEnabledDisabledApplications(Array<int, int>& enabled,
                                                     Array<int, int>& disabled) {
     enabled.clear();
     disabled.clear();
-    QMutexLocker hold(&itemLock);
+    std::lock_guard<std::mutex> hold(itemLock);
     for (int i = ItemCount; i < items.getCount(); ++i)
         (items[i].shown ? enabled : disabled).append(items[i].id);
 }
 
 void CurtainManager::setItemState(int index, bool shown) {
     {
-        QMutexLocker hold(&itemLock);
+        std::lock_guard<std::mutex> hold(itemLock);
         if (index < 0 || index >= items.getCount())
             return;
         items[index].shown = shown;
@@ -173,7 +173,7 @@ void CurtainManager::setItemState(int index, bool shown) {
 }
 
 bool CurtainManager::getItemState(int index) const {
-    QMutexLocker hold(&itemLock);
+    std::lock_guard<std::mutex> hold(itemLock);
     if (index < 0 || index >= items.getCount())
         return false;
     switch (index) {
@@ -191,7 +191,7 @@ bool CurtainManager::getItemState(int index) const {
 }
 
 int CurtainManager::getItemCount() const {
-    QMutexLocker hold(&itemLock);
+    std::lock_guard<std::mutex> hold(itemLock);
     return items.getCount();
 }
 
@@ -209,7 +209,7 @@ void CurtainManager::hideAll() {
 
 void CurtainManager::setFixedItemHidden(int index, bool hide) {
     {
-        QMutexLocker hold(&itemLock);
+        std::lock_guard<std::mutex> hold(itemLock);
         if (items.getCount() <= index)
             return;
         items[index].shown = !hide;
@@ -253,7 +253,7 @@ void CurtainManager::onUpdateParticipantList() {
 void CurtainManager::addEventListener(EventListener* listener) {
     if (!listener)
         return;
-    QMutexLocker hold(&listenerLock);
+    std::lock_guard<std::recursive_mutex> hold(listenerLock);
     for (EventListener* known : listeners)
         if (known == listener)
             return;
@@ -261,7 +261,7 @@ void CurtainManager::addEventListener(EventListener* listener) {
     listener->lockGUI();
     Array<ItemInfo, int> snapshot;
     {
-        QMutexLocker items_(&itemLock);
+        std::lock_guard<std::mutex> items_(itemLock);
         snapshot = items;
     }
     // The fixed items in index order, then the applications in the order they were added.
@@ -277,14 +277,14 @@ void CurtainManager::addEventListener(EventListener* listener) {
 void CurtainManager::removeEventListener(EventListener* listener) {
     if (!listener)
         return;
-    QMutexLocker hold(&listenerLock);
+    std::lock_guard<std::recursive_mutex> hold(listenerLock);
     for (int i = listeners.getCount() - 1; i >= 0; --i)
         if (listeners[i] == listener)
             listeners.remove(i, 1);
 }
 
 bool CurtainManager::hasEventListener(EventListener* listener) const {
-    QMutexLocker hold(&listenerLock);
+    std::lock_guard<std::recursive_mutex> hold(listenerLock);
     for (EventListener* known : listeners)
         if (known == listener)
             return true;
@@ -296,7 +296,7 @@ void CurtainManager::coverScreen(VideoFrame*) {
         return;
     bool all = true;
     {
-        QMutexLocker hold(&itemLock);
+        std::lock_guard<std::mutex> hold(itemLock);
         for (const ItemInfo& item : items)
             all = all && item.shown;
     }
@@ -321,7 +321,7 @@ void CurtainManager::onTimer() {
     const bool linkUp = services->isLinkUp && services->isLinkUp();
     if (presenter && linkUp && viewerCount.load() != 0)
         return;
-    QMutexLocker hold(&listenerLock);
+    std::lock_guard<std::recursive_mutex> hold(listenerLock);
     bool anyVisible = false;
     for (EventListener* listener : listeners)
         anyVisible = anyVisible || listener->isVisible();

@@ -4,10 +4,9 @@
 #include "runtime/string.h"
 
 #include <QIcon>
-#include <QMutex>
+#include <mutex>
 #include <QObject>
 #include <QRect>
-#include <QRecursiveMutex>
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
@@ -160,9 +159,10 @@ private:
     QSharedPointer<DesktopMonitor> desktopMonitor;
     QTimer timer;
     Array<QRect, int> dirtyRects;
-    QMutex applicationLock;
-    mutable QRecursiveMutex listenerLock;
-    // The list is rebuilt on the GUI thread while capture threads read its shown flags.
-    mutable QMutex itemLock;
+    std::mutex applicationLock;
+    mutable std::recursive_mutex listenerLock;
+    // The list is rebuilt on the GUI thread while capture threads read its shown flags. Standard
+    // locks: the thread checker sees them, where a Qt lock of the uninstrumented library is lost.
+    mutable std::mutex itemLock;
     CurtainEngine engine;
 };
