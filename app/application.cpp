@@ -19,6 +19,7 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
 #include "voice/ui/audiosessionpanel.h"
+#include "whiteboard/ui/whiteboardpanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,9 @@ void Application::installShellHooks() {
     };
     hooks.panelFactories[Panel::PanelID::VoiceSession] = [] {
         return QSharedPointer<Panel>(QSharedPointer<AudioSessionPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::Whiteboard] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<WhiteboardPanel>::create());
     };
     hooks.connectPanels = [](MainWindow& window) {
         QSharedPointer<Vesk> controller = Vesk::Instance();

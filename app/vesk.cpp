@@ -1,4 +1,5 @@
 #include "app/vesk.h"
+#include "whiteboard/ui/whiteboardservices.h"
 
 #include "app/appexitthread.h"
 #include "app/applicationstate.h"
@@ -207,6 +208,7 @@ Vesk::~Vesk() {
     SessionPanelsHost::install(SessionPanelsHost());
     StartPanelsHost::set(StartPanelsHost());
     FileTransferServices::install(FileTransferServices());
+    WhiteboardServices::install(WhiteboardServices());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.

@@ -16,6 +16,7 @@
 #include "ui/start/startpanelshost.h"
 #include "app/applicationstate.h"
 #include "webservice/commthread.h"
+#include "whiteboard/ui/whiteboardservices.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -166,6 +167,31 @@ void Vesk::installSessionPanelServices() {
     host.remoteControlMenu = [this] { return trayManager.getRemoteControlMenu(); };
     host.trayIcon = [this] { return trayManager.veskTray(); };
     SessionPanelsHost::install(std::move(host));
+
+    WhiteboardServices whiteboard;
+    whiteboard.ownId = [this] { return sessionCommunicator.partyId.load(); };
+    whiteboard.viewerWindow = [this] { return &viewerDlg; };
+    whiteboard.setWhiteboardImage = [this](const QImage& image) { setWhiteboardImage(image); };
+    whiteboard.calcWhiteboardCoordsOffset = [this](int screen, QPoint& offset) {
+        return calcWhiteboardCoordsOffset(screen, offset);
+    };
+    whiteboard.sendModuleMessage = [this](unsigned char code, int recipient,
+                                          const unsigned char* bytes, int length) {
+        sendModuleMessage(code, recipient, bytes, length);
+    };
+    whiteboard.configuration = [this] { return &configurationManager; };
+    whiteboard.isPresenter = [this] { return isPresenting(); };
+    whiteboard.applicationState = [] { return int(ApplicationState::Instance()->getState()); };
+    whiteboard.ownColour = [this] {
+        return colorManager.getParticipantColor(sessionCommunicator.partyId.load());
+    };
+    whiteboard.whiteboardEnabled = [this] {
+        return sessionSettings.getUserFeatures()->isWhiteboardEnabled();
+    };
+    whiteboard.whiteboardAllowed = [this] {
+        return sessionSettings.getPresenterFeatures()->isWhiteboardAllowed();
+    };
+    WhiteboardServices::install(std::move(whiteboard));
 
     StartPanelsHost start;
     start.screenName = [this] {

@@ -50,6 +50,11 @@ public:
     bool getItemState(int item) const {
         return item >= 0 && item < ItemCount ? itemStates[item] : false;
     }
+    // The whiteboard's overlay, kept out of the shared picture's curtain, and its click-through
+    // pointer; the window manager here needs neither, so these do nothing.
+    static void registerWhiteboardWindow(quintptr) {}
+    static void registerViewerClickPointer(quintptr) {}
+    static void unregisterViewerClickPointer(quintptr) {}
     // Whether layered windows are covered; nothing to cover on this platform.
     void setCoverLayeredWindows(bool) {}
     // The participants changed; the shared windows' list follows.

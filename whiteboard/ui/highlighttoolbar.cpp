@@ -369,6 +369,10 @@ void HighlightToolbar::onBtnTextClicked() {
         overlay->setUsedTool(14);
 }
 
+void HighlightToolbar::setParticipantBtnEnabled(bool enabled) {
+    ui.m_btnParticipants->setEnabled(enabled);
+}
+
 void HighlightToolbar::onBtnParticipantsClicked() {}
 
 void HighlightToolbar::onParticipantActionTriggered(QAction*) {}

@@ -79,6 +79,8 @@ public:
     QMenu* getErasersMenu() const { return erasersMenu.get(); }
     // Null until the participants menu is built.
     QMenu* getParticipantsMenu() const { return participantsMenu.get(); }
+    // Only a presenter gives the drawing right, so only its participants button works.
+    void setParticipantBtnEnabled(bool enabled);
     const QString& getDefaultSaveFolder() const { return defaultSaveFolder; }
     // The prepared (scaled) picture of that name; a null picture for an unknown one.
     QPixmap picture(const QString& name) const { return pictures.value(name); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 
@@ -37,6 +38,16 @@ struct WhiteboardServices {
     // address has no host).
     std::function<ConfigurationManager*()> configuration;
 
+    // Whether this instance presents now (false); the application state, 0 with no session (0).
+    std::function<bool()> isPresenter;
+    std::function<int()> applicationState;
+    // This instance's participant colour (invalid: the overlay picks its own).
+    std::function<QColor()> ownColour;
+    // The session's whiteboard features: the account may use it, the presenter's profile allows
+    // it (false, false).
+    std::function<bool()> whiteboardEnabled;
+    std::function<bool()> whiteboardAllowed;
+
     static void install(WhiteboardServices services);
     static const WhiteboardServices& current();
 
@@ -51,5 +62,10 @@ struct WhiteboardServices {
     static void handWhiteboardImage(const QImage& image);
     static bool getCoordsOffset(int screen, QPoint& offset);
     static ConfigurationManager* getConfiguration();
+    static bool getIsPresenter();
+    static int getApplicationState();
+    static QColor getOwnColour();
+    static bool isWhiteboardEnabled();
+    static bool isWhiteboardAllowed();
     static void send(unsigned char code, int participantId, const unsigned char* data, int length);
 };

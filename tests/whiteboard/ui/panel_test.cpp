@@ -1,0 +1,154 @@
+// The whiteboard panel over recording controller services: when it may show, how a change of
+// role remakes its content, and how the action button switches drawing on and off.
+#include "resources/resources.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/messageprompt.h"
+#include "whiteboard/ui/highlighttoolbar.h"
+#include "whiteboard/ui/layeredwindow.h"
+#include "whiteboard/ui/whiteboardpanel.h"
+#include "whiteboard/ui/whiteboardservices.h"
+#include "whiteboard/ui/whiteboardwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+class WhiteboardPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Resources::init();
+        MessagePrompt::setAnswerer([](QMessageBox&) { return QMessageBox::Ok; });
+        WhiteboardServices services;
+        services.ownId = [] { return 3; };
+        services.isPresenter = [this] { return presenter; };
+        services.applicationState = [this] { return state; };
+        services.ownColour = [] { return QColor(Qt::blue); };
+        services.whiteboardEnabled = [this] { return enabled; };
+        services.whiteboardAllowed = [this] { return allowed; };
+        services.setWhiteboardImage = [this](const QImage& image) { handed.push_back(image); };
+        services.sendModuleMessage = [this](unsigned char code, int to, const unsigned char*,
+                                            int) { sent.push_back({code, to}); };
+        WhiteboardServices::install(services);
+        panel = QSharedPointer<WhiteboardPanel>::create();
+        MainWindow::Instance()->registerPanel(panel);
+    }
+
+    void TearDown() override {
+        panel.clear();
+        MainWindow::Delete();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WhiteboardServices::install({});
+        MessagePrompt::setAnswerer({});
+    }
+
+    WhiteboardWidget* make() {
+        panel->createWidget(&parent);
+        return panel->whiteboardWidget();
+    }
+
+    void toggle(bool checked) {
+        panel->getToolbarButton()->setChecked(checked);
+        QCoreApplication::processEvents();
+    }
+
+    bool presenter = false;
+    int state = 2;
+    bool enabled = true;
+    bool allowed = true;
+    std::vector<QImage> handed;
+    std::vector<std::pair<unsigned char, int>> sent;
+    QWidget parent;
+    QSharedPointer<WhiteboardPanel> panel;
+};
+
+TEST_F(WhiteboardPanelTest, ShowsOnlyInASessionWhenTheFeaturesAndTheRoleAllowIt) {
+    struct Case {
+        const char* name;
+        int state;
+        bool enabled, allowed, presenter, showFlag, expected;
+    };
+    const Case cases[] = {
+        {"no session", 0, true, true, true, true, false},
+        {"account without the whiteboard", 2, false, true, true, true, false},
+        {"presenter whose profile forbids it", 1, true, false, true, false, false},
+        {"viewer not yet allowed", 2, true, true, false, false, false},
+        {"viewer allowed by the presenter", 2, true, true, false, true, true},
+        {"viewer allowed, profile forbids only presenting", 2, true, false, false, true, true},
+        {"presenter", 1, true, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = c.state;
+        enabled = c.enabled;
+        allowed = c.allowed;
+        presenter = c.presenter;
+        panel->setShowFlag(c.showFlag);
+        EXPECT_EQ(panel->canShowInMainWindow(), c.expected);
+        EXPECT_EQ(panel->canShowInTrayMenu(), c.expected);
+    }
+}
+
+TEST_F(WhiteboardPanelTest, AViewerWhoBecomesPresenterGetsAPresenterOverlayAndTheOldToolbarGoes) {
+    WhiteboardWidget* viewerWidget = make();
+    ASSERT_NE(viewerWidget, nullptr);
+    EXPECT_FALSE(viewerWidget->isPresenterMode());
+    EXPECT_EQ(panel->getWidget(), viewerWidget->getToolbar());
+    EXPECT_EQ(panel->getDefaultColor(), QColor(Qt::blue));
+    QPointer<HighlightToolbar> oldToolbar = viewerWidget->getToolbar();
+    QPointer<LayeredWindow> oldOverlay = viewerWidget->getLayeredWindow();
+
+    presenter = true;
+    ASSERT_TRUE(panel->canShowInMainWindow());
+    WhiteboardWidget* presenterWidget = panel->whiteboardWidget();
+    ASSERT_NE(presenterWidget, viewerWidget);
+    EXPECT_TRUE(presenterWidget->isPresenterMode());
+    EXPECT_TRUE(presenterWidget->isResetPending());
+    EXPECT_EQ(panel->getWidget(), presenterWidget->getToolbar());
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldToolbar.isNull());
+    EXPECT_TRUE(oldOverlay.isNull());
+    // Asked again in the same role, nothing is remade.
+    EXPECT_TRUE(panel->canShowInMainWindow());
+    EXPECT_EQ(panel->whiteboardWidget(), presenterWidget);
+}
+
+TEST_F(WhiteboardPanelTest, SwitchingOnWithResetPendingClearsLocallyAndHandsThePicture) {
+    WhiteboardWidget* widget = make();
+    LayeredWindow* overlay = widget->getLayeredWindow();
+    widget->setResetPending(true);
+    toggle(true);
+    EXPECT_FALSE(widget->isResetPending());
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(sent.empty()) << "a local reset sends no erase-all record";
+    ASSERT_EQ(handed.size(), 1u) << "the button and the action report one click: one switch";
+    EXPECT_FALSE(handed.front().isNull());
+}
+
+TEST_F(WhiteboardPanelTest, SwitchingOffHidesTheOverlayAndOnlyAPresenterStopsTheBlending) {
+    for (bool asPresenter : {false, true}) {
+        SCOPED_TRACE(asPresenter ? "presenter" : "viewer");
+        presenter = asPresenter;
+        panel->hidePanel();
+        WhiteboardWidget* widget = panel->whiteboardWidget() ? panel->whiteboardWidget() : make();
+        ASSERT_EQ(widget->isPresenterMode(), asPresenter);
+        toggle(true);
+        handed.clear();
+        toggle(false);
+        EXPECT_FALSE(widget->getLayeredWindow()->isVisible());
+        if (asPresenter) {
+            ASSERT_EQ(handed.size(), 1u);
+            EXPECT_TRUE(handed.front().isNull());
+        } else {
+            EXPECT_TRUE(handed.empty());
+        }
+        EXPECT_TRUE(sent.empty());
+    }
+}
+
+} // namespace
