@@ -10,6 +10,7 @@
 #include "ui/settings/settingspanel.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
+#include "ui/session/remotekeyboardpanel.h"
 #include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "runtime/exception.h"
@@ -18,6 +19,7 @@
 #include "ui/shell/ballooneventfilter.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/start/startsessionpanel.h"
 #include "voice/ui/audiosessionpanel.h"
 #include "whiteboard/ui/whiteboardpanel.h"
 
@@ -66,6 +68,9 @@ void Application::installShellHooks() {
     };
     hooks.panelFactories[Panel::PanelID::SessionInformation] = [] {
         return QSharedPointer<Panel>(QSharedPointer<SessionInformationPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::RemoteKeyboard] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<RemoteKeyboardPanel>::create());
     };
     hooks.panelFactories[Panel::PanelID::FileTransfer] = [] {
         return QSharedPointer<Panel>(QSharedPointer<FileTransferPanel>::create());
@@ -117,6 +122,22 @@ void Application::installShellHooks() {
         return controller ? &controller->getConfigurationManager() : nullptr;
     };
     MainWindow::setHooks(hooks);
+}
+
+QSharedPointer<StartSessionPanel> Application::registerStartSessionPanel(MainWindow& window) {
+    auto start = QSharedPointer<StartSessionPanel>::create();
+    window.registerPanel(start);
+    // The starts' blocking steps run on the session worker's thread.
+    SessionWorkerThread* worker = SessionWorkerThreadController::Instance()->getWorker();
+    QObject::connect(start.data(), &StartSessionPanel::startSessionUseProfile, worker,
+                     &SessionWorkerThread::onStartSessionUseProfile, Qt::QueuedConnection);
+    QObject::connect(start.data(), &StartSessionPanel::startSessionKey, worker,
+                     &SessionWorkerThread::onStartSessionKey, Qt::QueuedConnection);
+    QObject::connect(start.data(), &StartSessionPanel::startSessionViewingDirection, worker,
+                     &SessionWorkerThread::onStartSessionViewingDirection, Qt::QueuedConnection);
+    QObject::connect(start.data(), &StartSessionPanel::startTodaySession, worker,
+                     &SessionWorkerThread::onStartTodaySession, Qt::QueuedConnection);
+    return start;
 }
 
 void Application::applyStyle() {

@@ -4,6 +4,7 @@
 #include "app/appexitthread.h"
 
 #include <QApplication>
+#include <QSharedPointer>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
@@ -11,6 +12,9 @@
 // The program's application object: creates the controller, finishes start-up once the event
 // loop runs, guards every event delivery against exceptions, hands addresses opened by the
 // desktop to the controller and runs the exit sequence when the event loop ends.
+class MainWindow;
+class StartSessionPanel;
+
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -40,6 +44,10 @@ public:
     static void installShellHooks();
     // The widget style "Plastique" when it is installed, else the default style (logged).
     static void applyStyle();
+    // The start-session panel is not part of the program's main window: this registers it
+    // there (for tests and the driver), with its start requests going queued to the session
+    // worker. Returns the registered panel.
+    static QSharedPointer<StartSessionPanel> registerStartSessionPanel(MainWindow& window);
 
     static void deleteAutoJoinInfoXML();
     void selfDestruct();

@@ -177,6 +177,10 @@ Vesk::Vesk()
     voice.initializeAudioClientLib = [this] { return initializeAudioClientLib(); };
     voice.showNotificator = [this](const QString& text) { trayManager.showNotificator(text); };
     voice.isSessionCreator = [this] { return isSessionCreator(); };
+    voice.isVoipEnabled = [this] { return sessionSettings.getUserFeatures()->isVoipEnabled(); };
+    voice.isTelcoEnabled = [this] { return sessionSettings.getUserFeatures()->isTelcoEnabled(); };
+    voice.sessionKey = [this] { return getCurrentSessionKey(); };
+    voice.rejectAudioFAQDialog = [this] { rejectAudioFAQDialog(); };
     VoiceServices::install(voice);
     sessionSettingsTimer = new QTimer(this);
     sessionSettingsTimer->setSingleShot(true);

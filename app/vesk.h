@@ -611,6 +611,8 @@ public:
     // The voice help dialog while it is open; the remote-started updates wait while it exists.
     void setAudioHelpDialog(QSharedPointer<QDialog> dialog) { audioHelpDialog = std::move(dialog); }
     QSharedPointer<QDialog> getAudioHelpDialog() const { return audioHelpDialog; }
+    // Closes the voice help dialog (rejected), when one is open.
+    void rejectAudioFAQDialog();
     // The voice lock: join, leave and end hold it. On the GUI thread it is never waited for:
     // while it is held, `retry` is kept and queued on the GUI thread when the holder releases
     // it, and false comes back. Other threads wait for it. True when taken.
@@ -650,6 +652,9 @@ public slots:
     void startTelcoTimer();
     void closeTelcoTimer();
     void showTelcoStartedCalledByTimer();
+    // This participant starts the telephone conference / closes its information for everybody.
+    void onTelcoSessionInvite();
+    void onTelcoSessionEnd();
 
 public:
     void onProviderGUIEvent(int code, QSharedPointer<QObject> data);

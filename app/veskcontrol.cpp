@@ -15,6 +15,7 @@
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/start/startpanelshost.h"
 #include "app/applicationstate.h"
+#include "app/customevent.h"
 #include "webservice/commthread.h"
 #include "whiteboard/ui/whiteboardservices.h"
 
@@ -166,6 +167,36 @@ void Vesk::installSessionPanelServices() {
     host.switchPresenterMenu = [this] { return trayManager.getSwitchPresenterMenu(); };
     host.remoteControlMenu = [this] { return trayManager.getRemoteControlMenu(); };
     host.trayIcon = [this] { return trayManager.veskTray(); };
+    host.sessionKey = [this] { return getCurrentSessionKey(); };
+    host.sessionPassword = [this] { return getCurrentSessionPassword(); };
+    host.sendEmotionStatus = [this](int recipient, int id, int value) {
+        sendEmotionStatusToSelectedParticipant(recipient, id, value, true);
+    };
+    host.sendRename = [this](int recipient, int id, const QString& name) {
+        sendRenameToSelectedParticipant(recipient, id, name, true);
+    };
+    host.sendAudioStatus = [this](int recipient, int id, int value) {
+        sendAudioStatusToSelectedParticipant(recipient, id, value, true);
+    };
+    host.sendAudioCommand = [this](int recipient, int id, int command) {
+        sendAudioCommandToSelectedParticipant(recipient, id, command, true);
+    };
+    host.renameInChat = [this](int id, const QString& name) {
+        renameInChatParticipantsList(id, name);
+    };
+    host.renameInFileTransfer = [this](const QString& oldName, const QString& newName) {
+        renameInFileTransferParticipantsList(oldName, newName);
+    };
+    host.renameInWhiteboard = [this](QSharedPointer<ParticipantInfo> participant) {
+        renameInWhiteboardParticipantsList(std::move(participant));
+    };
+    host.renameDisplayName = [this](const QString& oldName, const QString& newName) {
+        renameDisplayName(oldName, newName);
+    };
+    host.updateParticipantColor = [this](const QColor& colour, int id) {
+        updateParticipantColor(colour, id);
+    };
+    host.disconnectViewer = [this](int id) { disconnectViewer(id); };
     SessionPanelsHost::install(std::move(host));
 
     WhiteboardServices whiteboard;
@@ -210,6 +241,23 @@ void Vesk::installSessionPanelServices() {
     start.centerWidget = [](QWidget* widget, bool horizontal, bool vertical) {
         centerWidget(widget, horizontal, vertical);
     };
+    start.accountUserName = [this] { return getAccountUserName(); };
+    start.accountPassword = [this] { return getAccountPassword(); };
+    start.accountDisplayName = [this] { return getDisplayName(); };
+    start.setAccount = [this](const QString& userName, const QString& password,
+                              const QString& displayName) {
+        setAccount(userName, password);
+        setDisplayName(displayName);
+    };
+    start.sessionArguments = [this](QString& key, QString& password, QString& screenName) {
+        getSessionArguments(key, password, screenName);
+    };
+    start.cancelCreateSession = [this] { postEvent(CustomEvent::CANCEL_CREATE_SESSION, 0, 0); };
+    // The scheduler panel is not part of the program yet: its list page would be asked first.
+    start.hasScheduler = [] {
+        return !veskpanels::panelOf(Panel::PanelID::Scheduler).isNull();
+    };
+    start.requestScheduledSessions = [this] { getCommThread()->requestSchedulerList(); };
     StartPanelsHost::set(std::move(start));
     installFileTransferServices();
 }

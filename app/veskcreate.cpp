@@ -5,6 +5,7 @@
 #include "app/eventlisteners.h"
 #include "app/sessionworkerthread.h"
 #include "app/vesk.h"
+#include "app/veskpanelaccess.h"
 #include "net/proxy/applicationthread.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/tools.h"
 #include "ui/shell/waitingdialog.h"
+#include "ui/start/startsessionpages.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -223,16 +225,21 @@ void Vesk::createSessionViewingDirection(QString& key, QString& password, QStrin
     trayManager.setAppropriateIconAndTooltip(true);
 }
 
-void Vesk::onStartSessionViewingDirectionSetAtSessionStart(QString, QString, QString) {
+void Vesk::onStartSessionViewingDirectionSetAtSessionStart(QString key, QString password,
+                                                            QString screenName) {
     if (viewingDirection != 3)
         return;
-    QSharedPointer<Panel> start = MainWindow::Instance()->getPanel(Panel::PanelID::StartSession);
+    auto start = veskpanels::panelOf<StartSessionPanel>(Panel::PanelID::StartSession);
     if (!start) {
         // Without the start page nobody can answer the question: say so instead of waiting.
         createCannotGoOn("no start panel to ask for the viewing direction");
         return;
     }
-    start->showPanel();
+    start->setWidgetState(StartSessionPanel::ViewingDirection, true);
+    if (!start->viewingDirectionPage())
+        start->createWidget(MainWindow::Instance()->centralWidget());
+    if (StartSessionViewingDirectionWidget* page = start->viewingDirectionPage())
+        page->setSessionParameters(key, password, screenName);
     logDebug("Vesk::onStartSessionViewingDirectionSetAtSessionStart: Viewing direction set at "
              "start session. Create cancelled!");
 }

@@ -11,7 +11,9 @@
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
 #include "ui/session/chatwidget.h"
+#include "ui/session/remotekeyboardpanel.h"
 #include "ui/session/sessioninformationwidget.h"
+#include "ui/session/urlpushdialogs.h"
 #include "ui/shell/companylogopanel.h"
 
 #include <QPixmap>
@@ -216,16 +218,28 @@ void Vesk::onRemoteControl(int senderId, const QString& text) {
     emit updateActionButtons();
     if (SessionInformationWidget* information = informationWidget())
         information->setRemoteControlIcon(id, start);
-    // The remote keyboard learns the presenter's platform here once the participant actions
-    // are merged (panel 14: show, setRemotePlatform, hide, show).
-    Q_UNUSED(platform)
+    if (!MainWindow::exists())
+        return;
+    const QSharedPointer<Panel> keyboard =
+        MainWindow::Instance()->getPanel(Panel::PanelID::RemoteKeyboard);
+    if (!keyboard)
+        return;
+    // The panel follows whether it may show now: shown, hidden and shown again.
+    keyboard->showPanel();
+    if (auto* widget = qobject_cast<RemoteKeyboardWidget*>(keyboard->getWidget()))
+        widget->setRemotePlatform(platform);
+    keyboard->hidePanel();
+    keyboard->showPanel();
 }
 
 void Vesk::onUrlPush(int senderId, const QString& address) {
     logInfo(QStringLiteral("Vesk::onUrlPush: an address from participant %1").arg(senderId));
-    // The viewer's open dialog (UrlPushOpenDialog) is shown here once the participant actions
-    // are merged.
-    Q_UNUSED(address)
+    // Each address gets a question of its own, which goes when answered.
+    auto* dialog = new UrlPushOpenDialog();
+    dialog->setUrl(address);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void Vesk::onChangeSessionSettingsLoaded() {

@@ -2,11 +2,12 @@
 
 // How the controller reaches the main window's panels: looked up by id each time (never creating
 // the main window), absent panels and widgets skipped. Operations that exist are called typed, so
-// a rename breaks the build. Operations of views not built yet (the start page, the
+// a rename breaks the build. Operations of views not built yet (the
 // remote keyboard) or not offered yet by a view that exists are called by name:
 // nothing happens until the view offers them, and a built object that lacks one is logged once.
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/start/startsessionpanel.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -41,12 +42,17 @@ bool callIfOffered(QObject* object, const char* signature,
                    QGenericArgument first = QGenericArgument(nullptr),
                    QGenericArgument second = QGenericArgument());
 
-// The panel's setWidgetState(state, show): typed for the join panel, by name for the others.
+// The panel's setWidgetState(state, show): typed for the join and start panels, by name for the
+// others.
 inline void setPageOf(const QSharedPointer<Panel>& panel, int state, bool show) {
     if (!panel)
         return;
     if (auto join = panel.objectCast<JoinSessionPanel>()) {
         join->setWidgetState(static_cast<JoinSessionPanel::WidgetState>(state), show);
+        return;
+    }
+    if (auto start = panel.objectCast<StartSessionPanel>()) {
+        start->setWidgetState(state, show);
         return;
     }
     if (offers(panel.data(), "setWidgetState(int,bool)"))

@@ -6,7 +6,6 @@
 #include "app/customevent.h"
 #include "app/eventlisteners.h"
 #include "app/participantmessages.h"
-#include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
 #include "platform/inputinjector.h"
 #include "platform/screenlayout.h"
@@ -14,6 +13,7 @@
 #include "runtime/log.h"
 #include "runtime/polimorfevent.h"
 #include "session/sessioncommands.h"
+#include "ui/session/remotekeyboardpanel.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/ipanelwidget.h"
@@ -240,10 +240,8 @@ void Vesk::onSendAltF4() {
     const QSharedPointer<Panel> keyboard = window->getPanel(Panel::PanelID::RemoteKeyboard);
     if (!keyboard)
         return;
-    if (keyboard->getWidget())
-        // The remote keyboard's own button sends the number 4 to the presenter.
-        veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::RemoteKeyboard),
-                                  "onBtnAltF4()");
+    if (auto* widget = qobject_cast<RemoteKeyboardWidget*>(keyboard->getWidget()))
+        widget->onBtnAltF4();
     else
         keyboard->createWidget(window->centralWidget());
 }

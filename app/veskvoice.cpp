@@ -84,8 +84,8 @@ void Vesk::initializeAudioClientUI() {
     using P = AudioSessionPanel;
     if (const QSharedPointer<P> voice = veskpanels::panelOf<P>(Panel::PanelID::VoiceSession)) {
         P* panel = voice.data();
-        // The panel's join, microphone relays, forced exit, remote query, telephone invite and
-        // end reach the controller here once its voice slots exist.
+        // The panel's join, microphone relays, forced exit and remote query reach the controller
+        // here once its voice slots exist.
         connect(panel, &P::audioSessionEnd, this, &Vesk::onAudioSessionEnd, kUnique);
         connect(panel, &P::audioSessionLeave, this, &Vesk::onAudioSessionLeave, kUnique);
         connect(panel, &P::getAudioInitInfo, this, &Vesk::onGetAudioInitInfo, kUnique);
@@ -106,6 +106,8 @@ void Vesk::initializeAudioClientUI() {
         connect(this, &Vesk::audioSessionMaster, panel, &P::onaudioSessionMaster, kUnique);
         connect(this, &Vesk::resetAudioCredentials, panel, &P::onResetAudioCredentials, kUnique);
         connect(panel, &P::getTelcoList, this, &Vesk::onGetTelcoList, kUnique);
+        connect(panel, &P::telcoSessionInvite, this, &Vesk::onTelcoSessionInvite, kUnique);
+        connect(panel, &P::telcoSessionEnd, this, &Vesk::onTelcoSessionEnd, kUnique);
         connect(this, &Vesk::telcoSessionRemoteStarted, panel, &P::onTelcoSessionRemoteStarted,
                 kUnique);
     }
@@ -210,13 +212,7 @@ void Vesk::exitAudioSession(bool end) {
             return;
         }
         resetCredentialsAudio();
-        onGuiThread([this] {
-            if (!audioHelpDialog)
-                return;
-            const QSharedPointer<QDialog> dialog = audioHelpDialog;
-            audioHelpDialog.reset();
-            dialog->done(0);
-        });
+        onGuiThread([this] { rejectAudioFAQDialog(); });
         if (client->isInitialised() &&
             !client->disconnectServer(end ? QStringLiteral("Ending") : QStringLiteral("Leaving")))
             logWarning("Vesk::audioSessionEnd: Server disconnection error");
@@ -225,6 +221,14 @@ void Vesk::exitAudioSession(bool end) {
     } catch (...) {
         logCritical(end ? "Crash in Vesk::onAudioSessionEnd" : "Crash in Vesk::onAudioSessionLeave");
     }
+}
+
+void Vesk::rejectAudioFAQDialog() {
+    if (!audioHelpDialog)
+        return;
+    const QSharedPointer<QDialog> dialog = audioHelpDialog;
+    audioHelpDialog.reset();
+    dialog->done(0);
 }
 
 // Voice credentials and web-service requests

@@ -65,6 +65,34 @@ void Vesk::resetCredentialsTelco() {
     });
 }
 
+void Vesk::onTelcoSessionInvite() {
+    const int own = sessionCommunicator.partyId.load();
+    for (int i = 0, n = participants().getParticipantsCount(); i < n; ++i) {
+        const QSharedPointer<ParticipantInfo> entry = participants().getParticipant(i);
+        if (!entry || entry->id == own)
+            continue;
+        entry->telcoConfirmed.store(false);
+        sendModuleMessage(MM_TELCO_STARTED_SEND, entry->id, nullptr, 0);
+    }
+    emit telcoSessionRemoteStarted(true);
+    emit updateActionButtons();
+    startTelcoTimer();
+}
+
+void Vesk::onTelcoSessionEnd() {
+    const int own = sessionCommunicator.partyId.load();
+    for (int i = 0, n = participants().getParticipantsCount(); i < n; ++i) {
+        const QSharedPointer<ParticipantInfo> entry = participants().getParticipant(i);
+        if (entry && entry->id != own)
+            sendModuleMessage(MM_TELCO_ENDED_SEND, entry->id, nullptr, 0);
+    }
+    const QSharedPointer<AudioSessionPanel> voice = voicePanel();
+    if (voice && voice->getWidgetState() == AudioSessionPanel::TelcoInformation)
+        voice->setWidgetState(AudioSessionPanel::JoinState, true);
+    emit updateActionButtons();
+    closeTelcoTimer();
+}
+
 void Vesk::onTelcoStartedResend() {
     const QSharedPointer<AudioSessionPanel> voice = voicePanel();
     if (!voice || !voice->isTelcoStartedHere() || !voice->isTelcoSessionStarted())

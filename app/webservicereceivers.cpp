@@ -1,19 +1,43 @@
 #include "app/webservicereceivers.h"
 
 #include "app/vesk.h"
+#include "app/veskpanelaccess.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/start/startsessioninstantsessionswidget.h"
+#include "ui/start/sstodaywidget.h"
 #include "ui/start/waitingloungedialog.h"
+#include "voice/ui/audiosessionpanel.h"
 
 // The scheduler panel (10) is not part of the program yet: no list takes scheduled sessions or
 // the offline dial-in list.
 void WebServiceReceivers::schedulerListResponse(int, XMLItem&, ReservationData*) {}
 void WebServiceReceivers::schedulerListError(int, XMLItem&, ReservationData*, int) {}
 
-// The start panel (6) is not part of the program yet: no today list, no start button.
-void WebServiceReceivers::todayListResponse(int, XMLItem&, ReservationData*) {}
-void WebServiceReceivers::todayListError(int, XMLItem&, ReservationData*, int) {}
-void WebServiceReceivers::enableStartButton() {}
+namespace {
+// The today's list of the start panel's instant-sessions page, when all of it exists.
+SSTodayWidget* todayList() {
+    auto start = veskpanels::panelOf<StartSessionPanel>(Panel::PanelID::StartSession);
+    StartSessionInstantSessionsWidget* page = start ? start->instantSessionsPage() : nullptr;
+    return page ? page->todayStrip() : nullptr;
+}
+} // namespace
+
+void WebServiceReceivers::todayListResponse(int code, XMLItem& reply, ReservationData* record) {
+    if (SSTodayWidget* list = todayList())
+        list->onCommThreadResponse(code, reply, record);
+}
+
+void WebServiceReceivers::todayListError(int code, XMLItem& reply, ReservationData* record,
+                                         int error) {
+    if (SSTodayWidget* list = todayList())
+        list->onCommThreadError(code, reply, record, error);
+}
+
+void WebServiceReceivers::enableStartButton() {
+    if (auto start = veskpanels::panelOf<StartSessionPanel>(Panel::PanelID::StartSession))
+        start->enableStartButton();
+}
 
 void WebServiceReceivers::configurationResponse(int code, XMLItem& reply, int id) {
     controller.getConfigurationManager().onCommThreadResponse(code, reply, id);
@@ -59,12 +83,34 @@ void WebServiceReceivers::waitingLoungeError(int error) {
         lounge->onCommThreadError(error);
 }
 
-// The voice panel (23) is not part of the program yet: there is no widget to ask.
-void WebServiceReceivers::audioWidgetResponse(XMLItem&, int) {}
-void WebServiceReceivers::audioWidgetError(int, int) {}
-bool WebServiceReceivers::hasAudioWidget() {
-    return false;
+namespace {
+
+// The voice panel's join page, which takes the voice credentials and the dial-in list.
+AudioSessionWidget* audioWidget() {
+    if (!MainWindow::exists())
+        return nullptr;
+    auto* voice = qobject_cast<AudioSessionPanel*>(
+        MainWindow::Instance()->getPanel(Panel::PanelID::VoiceSession).data());
+    return voice ? voice->getAudioSessionWidget() : nullptr;
 }
+
+} // namespace
+
+void WebServiceReceivers::audioWidgetResponse(XMLItem& reply, int code) {
+    if (AudioSessionWidget* widget = audioWidget())
+        widget->onCommThreadResponse(reply, code);
+}
+
+void WebServiceReceivers::audioWidgetError(int error, int code) {
+    if (AudioSessionWidget* widget = audioWidget())
+        widget->onCommThreadError(error, code);
+}
+
+bool WebServiceReceivers::hasAudioWidget() {
+    return audioWidget() != nullptr;
+}
+
 bool WebServiceReceivers::audioWidgetHasAddress() {
-    return false;
+    AudioSessionWidget* widget = audioWidget();
+    return widget && !widget->getServerAddress().isEmpty();
 }

@@ -7,7 +7,7 @@ class Vesk;
 // The receivers of the web-service replies in this program: each call looks its receiver up
 // anew, in the controller or through the main window's panels, and does nothing when the
 // program has no such receiver. Receivers that the program does not build yet (the scheduler's
-// list, the start page, the voice panel's widget, the
+// list, the voice panel's widget, the
 // sign-up dialog's and the waiting lounge's reply handling) are absent here; each fills its own
 // operations when it comes. GUI thread only.
 class WebServiceReceivers : public ICommThreadReceivers {

@@ -363,6 +363,7 @@ public:
     // A panel shown once the next list reply has been handled, and one shown when that reply
     // reports a failure; null clears the hook.
     void setCallbackPanel(const QSharedPointer<Panel>& panel) { callbackPanel = panel; }
+    QSharedPointer<Panel> getCallbackPanel() const { return callbackPanel; }
     void setErrorCallbackPanel(const QSharedPointer<Panel>& panel) { errorCallbackPanel = panel; }
 
 signals:

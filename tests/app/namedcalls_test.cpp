@@ -26,11 +26,9 @@ struct NamedCall {
 
 // Every call by name the controller makes, and whether it reaches its target today.
 const NamedCall kCalls[] = {
-    {"StartSession", "setWidgetState(int,bool)", nullptr, false},
     {"ApplicationSelection", "updateMonitorCheckboxes()",
      &ApplicationSelectionWidget::staticMetaObject, false},
     {"Whiteboard", "renameParticipant(QSharedPointer<ParticipantInfo>)", nullptr, false},
-    {"RemoteKeyboard", "onBtnAltF4()", nullptr, false},
 };
 
 using Call = std::pair<QString, QString>;
@@ -63,8 +61,8 @@ std::set<Call> callsInSources(QStringList& strayInvokes) {
         }
         for (auto match = page.globalMatch(text); match.hasNext();) {
             const QString target = match.next().captured(1);
-            // The join panel's is typed.
-            if (target != QLatin1String("JoinSession"))
+            // The join and start panels' are typed.
+            if (target != QLatin1String("JoinSession") && target != QLatin1String("StartSession"))
                 found.emplace(target, QStringLiteral("setWidgetState(int,bool)"));
         }
         if (invoke.match(text).hasMatch())

@@ -1,6 +1,7 @@
 // The session worker: its thread, the order of its requests, the checks before a start and the
 // hand-over to the controller's create, with the controller against a local web service.
 #include "app/sessionworkerthread.h"
+#include "app/application.h"
 #include "app/applicationstate.h"
 #include "app/vesk.h"
 #include "model/participantsmanager.h"
@@ -20,6 +21,7 @@
 #include "tests/support/serveevents.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
+#include "ui/start/startsessionpanel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -483,6 +485,31 @@ TEST_F(SessionCreateTest, ViewingDirectionThreeWithoutTheStartPageSaysSoOnceAndS
     EXPECT_EQ(lookup.count("CREATE_SESSION"), 0);
     EXPECT_EQ(controller->getSessionCommunicator().getConnectionState(), 0);
     EXPECT_EQ(controller->getViewingDirection(), 3);
+}
+
+TEST_F(SessionCreateTest, ViewingDirectionThreeAsksOnTheStartPageWhoseChoiceCreatesTheSession) {
+    QSharedPointer<StartSessionPanel> start =
+        Application::registerStartSessionPanel(*MainWindow::Instance());
+    useDirection(3);
+    loadProfiles();
+    createThroughKeySlot(QStringLiteral("123456789"), false);
+    ASSERT_TRUE(serveEventsUntil([&] {
+        return start->getWidgetState() == StartSessionPanel::ViewingDirection &&
+               start->viewingDirectionPage() && start->isVisible();
+    }));
+    StartSessionViewingDirectionWidget* page = start->viewingDirectionPage();
+    QString key, password, name;
+    page->getSessionParameters(key, password, name);
+    EXPECT_EQ(key, QStringLiteral("123456789"));
+    EXPECT_EQ(lookup.count("CREATE_SESSION"), 0);
+
+    // View & Control: the worker creates the session with that direction.
+    page->findChild<QRadioButton*>(QStringLiteral("m_rbViewAndControl"))->setChecked(true);
+    page->findChild<QPushButton*>(QStringLiteral("m_btnOK"))->click();
+    ASSERT_TRUE(relaying());
+    EXPECT_EQ(createRequest().cmd, "CREATE_SESSION");
+    EXPECT_EQ(controller->getViewingDirection(), 2);
+    start->hidePanel();
 }
 
 // One row of the narrowing: the switch, its rule and the service's name of its permission.

@@ -1,6 +1,7 @@
 // The controller's panel state: page setters and hide slots reached from other threads, attention
 // for a changed panel, the viewer window's title, the back monitor, the splash, the session panel
 // reset, the connection tests and small window helpers.
+#include "app/application.h"
 #include "app/applicationstate.h"
 #include "app/customevent.h"
 #include "app/eventlisteners.h"
@@ -19,7 +20,9 @@
 #include "ui/session/presenterswitchprogressdialog.h"
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/shell/paneltitle.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/start/startsessionpanel.h"
 #include "voice/ui/audiosessionpanel.h"
 
 #include <QDialog>
@@ -90,6 +93,35 @@ protected:
     QSharedPointer<MainWindow> window;
     QSharedPointer<JoinSessionPanel> join;
 };
+
+TEST_F(VeskPanelsTest, TheControllersStartPageSwitchesReachTheRegisteredStartPanel) {
+    QSharedPointer<StartSessionPanel> start = Application::registerStartSessionPanel(*window);
+    controller->installSessionPanelServices();
+    controller->connectPanelSlots();
+    controller->getConfigurationManager().createNewProfile(QStringLiteral("Standard"), true);
+    const auto reaches = [&](int state) {
+        return serveEventsUntil([&] {
+            return start->getWidgetState() == state && start->isVisible() && start->getWidget() &&
+                   window->indexOf(start->getWidget()) >= 0;
+        });
+    };
+    fromAnotherThread([this] { emit controller->setPanelStartStateSessionLoading(); });
+    ASSERT_TRUE(reaches(StartSessionPanel::Loading));
+    fromAnotherThread([this] { emit controller->setPanelStartStateInstantSessions(); });
+    ASSERT_TRUE(reaches(StartSessionPanel::InstantSessions));
+    fromAnotherThread([this] { emit controller->setPanelStartSessionStarting(); });
+    ASSERT_TRUE(reaches(StartSessionPanel::Starting));
+
+    // The starting page's close: the controller leaves the creation and resets the panel hidden.
+    controller->setConnectionFailureOnCancel(true);
+    auto* title = start->startingPage()->findChild<PanelTitle*>(QStringLiteral("m_frTitle"));
+    ASSERT_TRUE(title);
+    title->closeButton()->click();
+    EXPECT_FALSE(controller->isConnectionFailureOnCancel());
+    ASSERT_TRUE(serveEventsUntil([&] {
+        return start->getWidgetState() == StartSessionPanel::InstantSessions && !start->isVisible();
+    }));
+}
 
 TEST_F(VeskPanelsTest, PageSettersAndHideSlotsReachedFromOtherThreadsRunOnTheGuiThread) {
     auto start = QSharedPointer<PagePanel>::create(Panel::PanelID::StartSession);

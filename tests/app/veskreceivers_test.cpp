@@ -13,6 +13,8 @@
 #include "session/ifiletransfer.h"
 #include "session/sessioncommands.h"
 #include "tests/support/serveevents.h"
+#include "ui/session/remotekeyboardpanel.h"
+#include "ui/session/sessionpanelshost.h"
 
 #include <QCoreApplication>
 
@@ -310,30 +312,32 @@ TEST_F(Receivers, ChosenFilesAreOfferedToThePresenter) {
     EXPECT_EQ(offers, QStringList({QStringLiteral("8 /tmp/a b.txt /tmp/c.png")}));
 }
 
-// The remote keyboard's widget, as far as Alt+F4 goes.
-class KeyboardWidget : public IPanelWidget {
-    Q_OBJECT
-public:
-    explicit KeyboardWidget(QWidget* parent) : IPanelWidget(parent) {}
-    PanelTitle* getWidgetTitle() override { return nullptr; }
-    int altF4 = 0;
-public slots:
-    void onBtnAltF4() { ++altF4; }
-};
-
 TEST_F(Receivers, AltF4GoesThroughTheRemoteKeyboardOnly) {
     // No panel: nothing happens.
     emit controller->getViewerDlg().sendAltF4ToPresenter();
 
-    auto keyboard = QSharedPointer<WidgetPanel<KeyboardWidget>>::create(
-        Panel::PanelID::RemoteKeyboard);
+    auto keyboard = QSharedPointer<RemoteKeyboardPanel>::create();
     MainWindow::Instance()->registerPanel(keyboard);
     // A panel without its widget gets one, and nothing is sent yet.
+    QList<QByteArray> sent;
+    const SessionPanelsHost saved = SessionPanelsHost::current();
+    SessionPanelsHost host = saved;
+    host.sendModuleMessage = [&](unsigned char code, int recipient, const unsigned char* bytes,
+                                 int length) {
+        sent << QByteArray::number(code) + ' ' + QByteArray::number(recipient) + ' ' +
+                    QByteArray(reinterpret_cast<const char*>(bytes), length).toHex();
+    };
+    SessionPanelsHost::install(host);
+    auto presenter = QSharedPointer<ParticipantInfo>::create(9, QStringLiteral("Presenter"));
+    presenter->presenter = true;
+    ParticipantsManager::participantsManager.addParticipant(presenter);
     controller->onSendAltF4();
-    ASSERT_TRUE(keyboard->typed());
-    EXPECT_EQ(keyboard->typed()->altF4, 0);
+    ASSERT_TRUE(keyboard->keyboardWidget());
+    EXPECT_TRUE(sent.isEmpty());
     emit controller->getViewerDlg().sendAltF4ToPresenter();
-    EXPECT_EQ(keyboard->typed()->altF4, 1);
+    EXPECT_EQ(sent, (QList<QByteArray>{"70 9 00000004"}));
+    SessionPanelsHost::install(saved);
+    ParticipantsManager::participantsManager.removeParticipant(presenter);
 }
 
 TEST_F(Receivers, TheWhiteboardDrawingIsHandedOverWhole) {
@@ -408,4 +412,3 @@ TEST_F(Receivers, WhiteboardOffsetsAreMeasuredFromTheDesktopsTopLeft) {
 
 } // namespace
 
-#include "veskreceivers_test.moc"

@@ -5,9 +5,11 @@
 #include "tests/app/moduletap.h"
 #include "tests/app/sessionrig.h"
 
+#include "model/telcolist.h"
 #include "runtime/text.h"
 #include "session/sessioncommands.h"
 #include "tests/support/serveevents.h"
+#include "tests/voice/ui/voicescheduling.h"
 #include "voice/ui/audiosessionpanel.h"
 
 #include <QSignalSpy>
@@ -78,16 +80,36 @@ TEST_F(TelcoNotices, AStartNoticeIsConfirmedStoredAndShowsAHiddenPanelLater) {
     EXPECT_TRUE(voice->isTelcoSessionStarted());
     EXPECT_EQ(voice->getWidgetState(), AudioSessionPanel::TelcoInformation);
 
-    // Not at once: after the delay, and only while the panel is hidden.
-    EXPECT_EQ(voice->shows, 0);
-    ASSERT_TRUE(serveEventsUntil([&] { return voice->isVisible(); }));
+    // Shown at once with the telephone tools of another participant.
+    EXPECT_TRUE(voice->isVisible());
     EXPECT_EQ(voice->shows, 1);
+    ASSERT_NE(voice->getTelcoSessionToolsWidget(), nullptr);
+    EXPECT_FALSE(voice->getTelcoSessionToolsWidget()->isStarter());
+    // Hidden by the user before the delay ends: the delayed show brings it back.
+    voice->hidePanel();
+    ASSERT_TRUE(serveEventsUntil([&] { return voice->isVisible(); }));
+    EXPECT_EQ(voice->shows, 2);
     controller->onTelcoStartedReceived(1, nullptr, 0);
     ASSERT_TRUE(serveEventsUntil([&] { return tap.peek().size() == 1; }));
     // The second notice's delay passes with the panel shown already.
     QSignalSpy idle(controller.data(), &Vesk::updateAudioOptions);
     idle.wait(200);
-    EXPECT_EQ(voice->shows, 1);
+    EXPECT_EQ(voice->shows, 3);
+}
+
+TEST_F(TelcoNotices, AloneTheTelephoneStartAndEndSendNothingButChangeThePanelAndStartTheTimers) {
+    identity(1, 1);
+    list(1, QStringLiteral("Org"), true, true);
+    voice->createWidget(MainWindow::Instance()->centralWidget());
+    voice->onTelcoSessionInvite();
+    EXPECT_TRUE(tap.taken().empty());
+    EXPECT_EQ(voice->getWidgetState(), AudioSessionPanel::TelcoInformation);
+    EXPECT_TRUE(controller->isTelcoStartedTimerActive());
+    voice->onTelcoSessionEnd();
+    EXPECT_TRUE(tap.taken().empty());
+    EXPECT_EQ(voice->getWidgetState(), AudioSessionPanel::JoinState);
+    EXPECT_EQ(voice->getWidget(), voice->getAudioSessionWidget());
+    EXPECT_TRUE(controller->isTelcoEndedTimerActive());
 }
 
 TEST_F(TelcoNotices, AnEndNoticeResetsTheStarterAndConfirms) {
@@ -136,9 +158,13 @@ TEST_F(TelcoNotices, ResendsGoOnlyToTheAnnouncerAndFollowThePanelsState) {
     EXPECT_TRUE(tap.taken().empty());
     EXPECT_FALSE(controller->isTelcoStartedTimerActive());
     // Announced here, but the conference no longer runs.
-    voice->inviteTelco();
+    voice->onTelcoSessionInvite();
+    tap.taken();
     emit controller->telcoSessionRemoteStarted(false);
     controller->onTelcoStartedResend();
+    EXPECT_TRUE(tap.taken().empty());
+    // The invite's own resend round finds the conference over and stops.
+    ASSERT_TRUE(serveEventsUntil([&] { return !controller->isTelcoStartedTimerActive(); }));
     EXPECT_TRUE(tap.taken().empty());
     // While a conference runs, the ended round sends nothing.
     emit controller->telcoSessionRemoteStarted(true);
@@ -185,22 +211,11 @@ protected:
         ControllerSessionRig::TearDown();
     }
     static int got(Peer* peer, int code) { return int(peer->listener.received(code).size()); }
-    // What the announcing participant's invite does: everybody unconfirmed, a first round.
-    void announce() {
-        for (int i = 0; i < list().getParticipantsCount(); ++i)
-            list().getParticipant(i)->telcoConfirmed = false;
-        voice->inviteTelco();
-        emit controller->telcoSessionRemoteStarted(true);
-        controller->onTelcoStartedResend();
-    }
-    // What the end action does: the notice to everybody, then the ended resends.
-    void end() {
-        voice->endTelco();
-        emit controller->telcoSessionRemoteStarted(false);
-        for (Peer* peer : joined)
-            controller->sendModuleMessage(MM_TELCO_ENDED_SEND, peer->id(), nullptr, 0);
-        controller->closeTelcoTimer();
-    }
+    // The announcing participant's start from the join page: everybody unconfirmed, a first
+    // round.
+    void announce() { voice->onTelcoSessionInvite(); }
+    // The end from the telephone tools: the notice to everybody, then the ended resends.
+    void end() { voice->onTelcoSessionEnd(); }
     // A peer's confirmation as the routing delivers it: on a thread of its own.
     void confirm(bool start, Peer* peer) {
         std::thread delivery([&] {
@@ -271,14 +286,84 @@ TEST_F(TelcoConference, ANewConferenceStopsTheEndResends) {
     ASSERT_TRUE(serveEventsUntil([&] { return got(silent, MM_TELCO_ENDED_SEND) >= 2; }, 60000));
     // A new conference starts while nobody has confirmed the end: the ended rounds stop at
     // their next turn.
-    voice->inviteTelco();
-    emit controller->telcoSessionRemoteStarted(true);
+    voice->onTelcoSessionInvite();
     ASSERT_TRUE(serveEventsUntil([&] { return !controller->isTelcoEndedTimerActive(); }, 30000));
     const int ends = got(silent, MM_TELCO_ENDED_SEND);
     QSignalSpy idle(controller.data(), &Vesk::updateAudioOptions);
     idle.wait(900);
     EXPECT_LE(got(silent, MM_TELCO_ENDED_SEND), ends + 1);
     EXPECT_FALSE(controller->isTelcoEndedTimerActive());
+}
+
+TEST_F(TelcoConference, TheJoinPagesTelephoneStartTellsEveryOtherAndItsEndBringsTheJoinPageBack) {
+    controller->setTelcoIntervalsForTests(60000, 11000);
+    for (Peer* peer : joined)
+        list().getParticipantById(peer->id())->telcoConfirmed = true;
+    voice->createWidget(MainWindow::Instance()->centralWidget());
+    AudioSessionWidget* join = voice->getAudioSessionWidget();
+    ASSERT_NE(join, nullptr);
+    QSignalSpy buttons(controller.data(), &Vesk::updateActionButtons);
+    // As the join page's delayed telephone start emits it.
+    emit join->telcoSessionInvite();
+    for (Peer* peer : joined) {
+        EXPECT_FALSE(list().getParticipantById(peer->id())->telcoConfirmed.load()) << peer->name.toStdString();
+        ASSERT_TRUE(serveEventsUntil([&] { return got(peer, MM_TELCO_STARTED_SEND) == 1; }, 30000));
+    }
+    EXPECT_EQ(voice->getWidgetState(), AudioSessionPanel::TelcoInformation);
+    ASSERT_NE(voice->getTelcoSessionToolsWidget(), nullptr);
+    EXPECT_TRUE(voice->getTelcoSessionToolsWidget()->isStarter());
+    EXPECT_TRUE(controller->isTelcoStartedTimerActive());
+    EXPECT_GE(buttons.count(), 1);
+
+    // As the tools emit it once the starter said "Yes".
+    emit voice->getTelcoSessionToolsWidget()->telcoSessionEnd();
+    for (Peer* peer : joined)
+        ASSERT_TRUE(serveEventsUntil([&] { return got(peer, MM_TELCO_ENDED_SEND) == 1; }, 30000));
+    EXPECT_FALSE(voice->isTelcoStartedHere());
+    EXPECT_EQ(voice->getWidgetState(), AudioSessionPanel::JoinState);
+    EXPECT_EQ(voice->getWidget(), join);
+    EXPECT_TRUE(controller->isTelcoEndedTimerActive());
+}
+
+TEST_F(TelcoConference, TheWebServicesCredentialsAndDialInListReachTheJoinPage) {
+    voice->createWidget(MainWindow::Instance()->centralWidget());
+    AudioSessionWidget* join = voice->getAudioSessionWidget();
+    QSignalSpy buttons(join, &AudioSessionWidget::updateActionButtons);
+    TelcoList::Instance()->clearTelcoLists();
+    controller->askConferenceCredentials();
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return !join->getServerAddress().isEmpty() && TelcoList::Instance()->available; },
+        30000));
+    EXPECT_GT(join->getServerPort(), 0);
+    EXPECT_EQ(buttons.count(), 2);
+    TelcoList::Instance()->clearTelcoLists();
+}
+
+TEST_F(TelcoConference, TheWatchdogRetriesAnUnansweredRequestOnlyWhileTheJoinPageHasNoAddress) {
+    auto scheduler = std::make_shared<RecordingScheduler>();
+    VoiceScheduler::install(scheduler);
+    voice->createWidget(MainWindow::Instance()->centralWidget());
+    AudioSessionWidget* join = voice->getAudioSessionWidget();
+    QSharedPointer<CommThread> client = controller->getCommThread();
+    client->setWatchdogIntervalForTests(30);
+    const QString retry = QStringLiteral("onTimerAudioInitInfo");
+    // The request waits in the held queue, unanswered, while the watchdog ticks.
+    client->setQueueHeld(true);
+    controller->onGetAudioInitInfo(0);
+    ASSERT_TRUE(serveEventsUntil([&] { return !scheduler->pending(retry).isEmpty(); }, 30000));
+    EXPECT_EQ(scheduler->pending(retry).first(), 1500);
+    client->setQueueHeld(false);
+    ASSERT_TRUE(serveEventsUntil([&] { return !join->getServerAddress().isEmpty(); }, 30000));
+
+    scheduler->drop();
+    client->setQueueHeld(true);
+    const int ticks = client->watchdogTicks();
+    controller->onGetAudioInitInfo(0);
+    ASSERT_TRUE(serveEventsUntil([&] { return client->watchdogTicks() > ticks; }, 30000));
+    serveEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(scheduler->pending(retry).isEmpty());
+    client->setQueueHeld(false);
+    VoiceScheduler::install(nullptr);
 }
 
 TEST_F(TelcoConference, APeersVoiceQueryIsAnsweredOnlyWhileTheConferenceRuns) {

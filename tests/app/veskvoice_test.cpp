@@ -471,7 +471,7 @@ TEST_F(VoiceControl, LeavingAndEndingTheSessionLeaveTheVoiceAndTelephoneConferen
     QSignalSpy remoteStarted(controller.data(), &Vesk::audioSessionRemoteStarted);
     LogCapture log;
     controller->onTelcoStartedReceived(1, nullptr, 0);
-    voice->inviteTelco();
+    voice->onTelcoSessionInvite();
     ASSERT_EQ(controller->getTelcoStarterId(), 1);
     controller->leaveSession();
     EXPECT_EQ(controller->getTelcoStarterId(), -1);

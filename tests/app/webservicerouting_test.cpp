@@ -5,7 +5,12 @@
 #include "tests/app/webservicerig.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/loopback.h"
+#include "app/application.h"
+#include "app/webservicereceivers.h"
+#include "runtime/xmlitem.h"
 #include "ui/start/joinsessionpanel.h"
+#include "ui/start/sstodaywidget.h"
+#include "ui/start/startsessionpanel.h"
 
 #include <QPushButton>
 
@@ -86,6 +91,7 @@ protected:
 };
 
 TEST_F(WebServiceRoutingTest, TheProfileListReachesTheSettingsStoreAndEnablesJoining) {
+    QSharedPointer<StartSessionPanel> startPanel = Application::registerStartSessionPanel(*window);
     rememberDirect();
     start(service.url(), service.url());
     web().requestLoadProfiles();
@@ -102,6 +108,38 @@ TEST_F(WebServiceRoutingTest, TheProfileListReachesTheSettingsStoreAndEnablesJoi
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(catalogue.count("PROFILES", "load"), 1);
+    EXPECT_TRUE(startPanel->isStartButtonEnabled());
+}
+
+TEST_F(WebServiceRoutingTest, TheScheduledListRepliesReachTheStartPagesTodayList) {
+    QSharedPointer<StartSessionPanel> startPanel = Application::registerStartSessionPanel(*window);
+    WebServiceReceivers receivers(*controller);
+    XMLItem reply("xml");
+    reply.addSubItem("err_code", "-1");
+    auto* list = new XMLItem("list");
+    auto* entry = new XMLItem("session");
+    entry->addSubItem("key", "123456789");
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    entry->addSubItem("start_local_time", (now + QStringLiteral(" (UTC+00:00)")).toLatin1().constData());
+    entry->addSubItem("start_time", (now + QStringLiteral(" (UTC+00:00)")).toLatin1().constData());
+    list->subItems.append(entry);
+    reply.subItems.append(list);
+    // Before the page exists nothing takes the list.
+    receivers.todayListResponse(0, reply, nullptr);
+    EXPECT_FALSE(startPanel->isStartButtonEnabled());
+
+    startPanel->setWidgetState(StartSessionPanel::InstantSessions, false);
+    startPanel->createWidget(window->centralWidget());
+    receivers.todayListResponse(0, reply, nullptr);
+    SSTodayWidget* today = startPanel->instantSessionsPage()->todayStrip();
+    EXPECT_EQ(today->rowCount(), 1);
+    EXPECT_TRUE(startPanel->isStartButtonEnabled());
+    startPanel->disableStartButton();
+    receivers.todayListError(0, reply, nullptr, 1);
+    EXPECT_TRUE(startPanel->isStartButtonEnabled());
+    startPanel->disableStartButton();
+    receivers.enableStartButton();
+    EXPECT_TRUE(startPanel->isStartButtonEnabled());
 }
 
 TEST_F(WebServiceRoutingTest, AcceptedTheFailedRequestRunsOnceAndBeforeThoseQueuedAfterIt) {

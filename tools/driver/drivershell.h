@@ -49,6 +49,14 @@ inline void save(QWidget& widget, const char* path) {
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
 }
 
+// Shows the widget, lets it lay out and paint, saves it as a PNG and hides it again.
+inline void showAndSave(QWidget& widget, const char* path) {
+    widget.show();
+    runEventsFor(200);
+    save(widget, path);
+    widget.hide();
+}
+
 // The window alone on a desktop colour, so its own edges show.
 inline void saveOnDesktop(QWidget& widget, const char* path) {
     const QPixmap picture = widget.grab();

@@ -102,8 +102,9 @@ void run() {
     window.setWindowTitle(QStringLiteral("Participant List"));
     auto* layout = new QHBoxLayout(&window);
     auto* information = new SessionInformationWidget({}, &window);
+    // The window takes the panels' own fixed sizes, so neither is cut.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* chat = new ChatWidget(nullptr, &window);
-    chat->setMinimumWidth(260);
     chat->setCurrentHeight(300);
     layout->addWidget(information, 0, Qt::AlignTop);
     layout->addWidget(chat, 0, Qt::AlignTop);

@@ -33,13 +33,6 @@ void script(FakeAudioClient& client) {
     client.codecQuality = 7;
 }
 
-void shoot(QWidget& widget, const char* path) {
-    widget.show();
-    drivershell::runEventsFor(200);
-    drivershell::save(widget, path);
-    widget.hide();
-}
-
 void run() {
     QTemporaryDir home;
     drivershell::useOwnHome(home);
@@ -60,19 +53,19 @@ void run() {
     client.install();
     {
         JoinVoiceConferenceDialog device(nullptr);
-        shoot(device, "/tmp/pandello-voice-device-dialog.png");
+        drivershell::showAndSave(device, "/tmp/pandello-voice-device-dialog.png");
         drivershell::saveMenu(device.captureMenu()->menu(), "/tmp/pandello-voice-device-menu.png");
         EndVoiceConferenceDialog confirmation(nullptr);
-        shoot(confirmation, "/tmp/pandello-voice-confirmation.png");
+        drivershell::showAndSave(confirmation, "/tmp/pandello-voice-confirmation.png");
         AudioSettingsDialog settings(nullptr);
-        shoot(settings, "/tmp/pandello-voice-audio-settings.png");
+        drivershell::showAndSave(settings, "/tmp/pandello-voice-audio-settings.png");
     }
     {
         AudioSessionToolsWidget master(nullptr, nullptr);
         master.setWindowTitle(QStringLiteral("VoIP tools"));
         master.onAudioParticipantUpdate(true);
         master.onUpdateAudioWidgetData();
-        shoot(master, "/tmp/pandello-voice-tools-master.png");
+        drivershell::showAndSave(master, "/tmp/pandello-voice-tools-master.png");
         // Another participant on a machine without a microphone.
         client.captureNames.clear();
         client.captureDescriptors.clear();
@@ -80,7 +73,7 @@ void run() {
         other.onAudioParticipantUpdate(false);
         other.onUpdateAudioWidgetData();
         other.onSoundDeviceListChanged();
-        shoot(other, "/tmp/pandello-voice-tools-other.png");
+        drivershell::showAndSave(other, "/tmp/pandello-voice-tools-other.png");
     }
     VoiceServices::install(VoiceServices());
     MainWindow::Delete();

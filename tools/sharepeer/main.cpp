@@ -11,6 +11,7 @@
 // window takes the keyboard), end (the presenter ends the session for everybody), quit (leave,
 // then end). The end of the input counts as quit. README.md beside this file has the details.
 #include "app/eventlisteners.h"
+#include "app/participantmessages.h"
 #include "net/proxy/proxymanager.h"
 #include "platform/x11support.h"
 #include "presenter/colormanager.h"
@@ -19,6 +20,7 @@
 #include "presenter/providercommunicator.h"
 #include "resources/resources.h"
 #include "runtime/polimorfevent.h"
+#include "session/sessioncommands.h"
 #include "session/sessioncommunicator.h"
 #include "tests/support/toolmain.h"
 #include "viewer/viewercommunicator.h"
@@ -38,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -132,6 +135,9 @@ public:
     std::function<void(const QString&)> created;
     std::function<void(int)> controlAsked;
     std::function<void()> gone;
+    // The viewers in the session now (session thread writes, GUI thread reads).
+    std::mutex viewersLock;
+    std::set<int> viewers;
 
     void onSessionCreated(const QString& key, int, int) override { created(key); }
     void onSessionCreateFailed(int code, const QString& reason) override {
@@ -145,12 +151,22 @@ public:
     void onConnectionLost() override { say(QStringLiteral("FAILED connection lost")); }
     // The presenter hears of its own entry too; only the others are viewers.
     void onPartyJoined(const QString& name, int id, bool, const char*) override {
-        if (!session || id != session->partyId.load())
+        if (!session || id != session->partyId.load()) {
+            {
+                std::lock_guard<std::mutex> hold(viewersLock);
+                viewers.insert(id);
+            }
             say(QStringLiteral("VIEWER_JOINED %1 %2").arg(id).arg(name));
+        }
     }
     void onPartyLeft(const QString& name, int id, bool) override {
-        if (!session || id != session->partyId.load())
+        if (!session || id != session->partyId.load()) {
+            {
+                std::lock_guard<std::mutex> hold(viewersLock);
+                viewers.erase(id);
+            }
             say(QStringLiteral("VIEWER_LEFT %1 %2").arg(id).arg(name));
+        }
     }
     void onRequestRemoteControl(int participantId) override { controlAsked(participantId); }
     void onRemoteControlStopped() override { say(QStringLiteral("CONTROL_STOPPED")); }
@@ -187,12 +203,27 @@ int present(const Options& options) {
             say(QStringLiteral("CREATED ") + key);
         });
     };
+    // Remote control for viewer `id`; everybody learns the holder and this presenter's
+    // platform, as the program's own grant tells them.
+    const auto grant = [&](int id) {
+        comm.startRemoteControl(id);
+        const QByteArray text = ParticipantMessages::remoteStatusText(id, true);
+        std::set<int> told;
+        {
+            std::lock_guard<std::mutex> hold(listener.viewersLock);
+            told = listener.viewers;
+        }
+        for (int viewer : told)
+            session.sendModuleMessage(MM_REMOTE_CONTROL_SET_ICON, viewer,
+                                      reinterpret_cast<const unsigned char*>(text.constData()),
+                                      text.size());
+        say(QStringLiteral("CONTROL_GRANTED %1").arg(id));
+    };
     listener.controlAsked = [&](int id) {
         say(QStringLiteral("CONTROL_ASKED %1").arg(id));
         onGuiThread([&, id] {
             if (options.grantControl) {
-                comm.startRemoteControl(id);
-                say(QStringLiteral("CONTROL_GRANTED %1").arg(id));
+                grant(id);
             } else {
                 comm.denyRemoteControl(id);
                 say(QStringLiteral("CONTROL_DENIED %1").arg(id));
@@ -211,12 +242,17 @@ int present(const Options& options) {
     session.createSession(options.user, options.userPassword, QString(), QString(), false, false);
 
     bool ending = false;
-    CommandReader reader([&](const QString& command, const QString&) {
+    CommandReader reader([&](const QString& command, const QString& argument) {
+        bool isId = false;
+        const int id = argument.toInt(&isId);
         if (command == QLatin1String("quit") || command == QLatin1String("end")) {
             ending = command == QLatin1String("end");
             QCoreApplication::exit(0);
+        } else if (command == QLatin1String("grant") && isId && id > 0 && options.grantControl) {
+            grant(id);
         } else {
-            say(QStringLiteral("FAILED command %1 (end, quit)").arg(command));
+            say(QStringLiteral("FAILED command %1 (end, quit, grant ID with --grant-control)")
+                    .arg(command));
         }
     });
     QApplication::exec();

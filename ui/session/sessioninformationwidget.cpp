@@ -212,6 +212,8 @@ SessionInformationWidget::SessionInformationWidget(QSharedPointer<Panel> panel, 
 
     m_colorDialog = QSharedPointer<QColorDialog>::create();
     m_colorDialog->setWindowOpacity(0.9999);
+    connect(m_colorDialog.data(), &QColorDialog::colorSelected, this,
+            &SessionInformationWidget::onColorSelected);
 
     m_frLicense->hide();
     m_lblLicensee->setText(QString());
@@ -399,6 +401,7 @@ void SessionInformationWidget::initParticipantsListControls() {
                                 QIcon::Off);
     connect(m_lstParticipants, &QTreeWidget::itemClicked, this,
             &SessionInformationWidget::onParticipantsListItemClicked);
+    createStatusActions();
     m_lstParticipants->setFocusPolicy(Qt::NoFocus);
     const double w = DPITools::getWScaleFactorDPI();
     const QRect own = m_lstParticipants->rect();
@@ -536,6 +539,7 @@ void SessionInformationWidget::retranslate() {
         setEmotionStatus(row, row->data(ColMood, MoodRole).toInt());
         setAudioStatus(row, row->data(ColAudio, AudioRole).toInt());
     }
+    retranslateMenu();
     retranslateBalloon();
     m_frTitle->setTitle(QObject::tr("Participant List"));
     Tools::setBoldLabelText(m_lblPresenter, m_lblPresenter->text());
@@ -918,40 +922,34 @@ void SessionInformationWidget::updateGUI() {
 }
 
 void SessionInformationWidget::onParticipantsListItemClicked(QTreeWidgetItem* item, int column) {
-    // The audio icon (column 4) and the participant menu (column 5) come with the menu's owner.
-    Q_UNUSED(item);
-    Q_UNUSED(column);
+    if (!item)
+        return;
+    if (column == ColAudio)
+        executeAudioIconClick(item);
+    else if (column == ColMenu)
+        showParticipantMenu(item);
 }
 
 // ---- Own audio state and received commands ----
 
-void SessionInformationWidget::setOwnAudioStatus(int state) {
-    const int me = SessionPanelsHost::own();
-    QTreeWidgetItem* row = itemToRenameFound(me);
-    if (!row)
-        return;
-    ParticipantsManager::participantsManager.setAudioStatusById(me, state);
-    setAudioStatus(row, state);
-}
-
 void SessionInformationWidget::onAudioMicrofoneUnmuted() {
-    setOwnAudioStatus(1);
+    audioStatusChange(SessionPanelsHost::own(), 1);
 }
 
 void SessionInformationWidget::onAudioMicrofoneMuted() {
-    setOwnAudioStatus(2);
+    audioStatusChange(SessionPanelsHost::own(), 2);
 }
 
 void SessionInformationWidget::onAudioMicrofoneSpeaking() {
-    setOwnAudioStatus(3);
+    audioStatusChange(SessionPanelsHost::own(), 3);
 }
 
 void SessionInformationWidget::onAudioMicrofoneNone() {
-    setOwnAudioStatus(0);
+    audioStatusChange(SessionPanelsHost::own(), 0);
 }
 
 void SessionInformationWidget::onAudioMicrofoneBanned() {
-    setOwnAudioStatus(4);
+    audioStatusChange(SessionPanelsHost::own(), 4);
 }
 
 void SessionInformationWidget::onAudioMicrofoneCommand(int status) {
@@ -967,6 +965,7 @@ void SessionInformationWidget::onAudioMicrofoneCommand(int status) {
         break;
     case 5:
         emit audioForcedExit();
+        QTimer::singleShot(500, this, &SessionInformationWidget::onAudioStatusResetforAll);
         break;
     default:
         break;

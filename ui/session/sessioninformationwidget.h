@@ -9,6 +9,7 @@
 #include <QSharedPointer>
 #include <QStyledItemDelegate>
 #include <ctime>
+#include <memory>
 
 class Panel;
 class PanelTitle;
@@ -20,6 +21,7 @@ class QFrame;
 class QLabel;
 class QListWidgetItem;
 class QMenu;
+class QSignalMapper;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -101,9 +103,18 @@ public:
     bool isViewInitialDirection() const;
     void updateGUI();
     void displayCallInfo() {}
-    // The participant menu's entries for a row and the menu marks; filled by the menu's owner.
-    void updateMenuItem(QTreeWidgetItem*) {}
-    void updateParticipantsIcon() {}
+    // The participant menu's items for a row (shown, enabled) and the row's menu mark.
+    void updateMenuItem(QTreeWidgetItem* row);
+    // Every row's menu mark; the menu's items are left in the own row's state.
+    void updateParticipantsIcon();
+    // A click on a row's audio icon: a command to that participant where one is allowed.
+    void executeAudioIconClick(QTreeWidgetItem* row);
+    void audioStatusChange(int id, int value);
+    void sendAudioStatusToAll(int value);
+    void sendAudioCommandToParticipant(int command, int id);
+    void sendEmotionStatusToAll(int mood);
+    void sendRenameToAll(int id, const QString& name);
+    void updateAudioOptions();
     // The 10 x 10 dot of a participant's colour.
     static QPixmap colorDot(const QColor& color);
 
@@ -121,6 +132,14 @@ public:
     int remoteControlId() const { return m_remoteControlId; }
     int listTop() const { return m_listTop; }
     QLabel* timeLeftLabel() const { return m_lblTimeLeft; }
+    QMenu* participantMenu() const { return m_statusMenu.get(); }
+    QColorDialog* colorDialog() const { return m_colorDialog.data(); }
+
+    // The participant menu's items, in the menu's order.
+    enum MenuItem : int { ItemUnmute, ItemMute, ItemBan, ItemMuteAll, ItemMood0,
+                          ItemRename = ItemMood0 + 10, ItemDisconnect, ItemUrlPush, ItemColor,
+                          ItemCount };
+    QAction* menuAction(MenuItem item) const { return m_menuActions[item]; }
 
 signals:
     void audioMicrofoneMute();
@@ -139,15 +158,29 @@ public slots:
     void onAudioMicrofoneSpeaking();
     void onAudioMicrofoneNone();
     void onAudioMicrofoneBanned();
-    void onAudioForceExitForAll() {}
+    void onAudioForceExitForAll();
     // A command received from the presenter: unmute, mute, force-mute or leave the conference.
     void onAudioMicrofoneCommand(int status);
-    void onUpdateAudioOptions() {}
-    void onAudioStatusResetforAll() {}
+    void onUpdateAudioOptions();
+    void onAudioStatusResetforAll();
     // The tray's once-a-second check while presenting: the last 300 seconds count down.
     void onCheckExpiredTime(time_t seconds);
 
+public slots:
+    // The participant menu's items.
+    void onMenuStatusChange(int mood);
+    void onRename();
+    void onDisconnect();
+    void onURLPush();
+    void onChangeColor();
+    void onColorSelected(const QColor& colour);
+    void onAudioMute();
+    void onAudioUnmute();
+    void onAudioBan();
+    void onAudioMuteAll();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -175,7 +208,12 @@ private:
     // The fresh menu's action that a combo item stands for, or null.
     static QAction* actionFor(QMenu* menu, QListWidgetItem* item);
     void chooseFrom(QMenu* menu, QListWidgetItem* item);
-    void setOwnAudioStatus(int state);
+    void createStatusActions();
+    void retranslateMenu();
+    // Shows the participant menu for the row beside the mouse pointer.
+    void showParticipantMenu(QTreeWidgetItem* row);
+    // The list's current row's participant, with the menu hidden; null without one.
+    QSharedPointer<ParticipantInfo> currentParticipant(QTreeWidgetItem** row = nullptr);
     QSharedPointer<ParticipantInfo> participantOf(QTreeWidgetItem* row) const;
     int rowHeight() const;
 
@@ -227,5 +265,10 @@ private:
     int m_sessionFrameY = 0;
     QString m_sessionPassword;
     QSharedPointer<QColorDialog> m_colorDialog;
+    // Without parent, so that it floats over every window; it goes with the widget.
+    std::unique_ptr<QMenu> m_statusMenu;
+    QSignalMapper* m_statusMapper = nullptr;
+    QAction* m_menuActions[ItemCount] = {};
+    QAction* m_moodSeparator = nullptr;
     ParticipantsListCustomDelegate* m_listDelegate = nullptr;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QSharedPointer>
 #include <QString>
 #include <functional>
 
 class ColorManager;
+class ParticipantInfo;
 class QMenu;
 class QObject;
 class SessionSettings;
@@ -61,6 +63,8 @@ struct SessionPanelsHost {
     std::function<QMenu*()> remoteControlMenu;
     // The tray icon whose checkExpiredTime(time_t) counts the session down (null: none yet).
     std::function<VESKTray*()> trayIcon;
+    std::function<QString()> sessionKey;
+    std::function<QString()> sessionPassword;
 
     // ---- Operations ----
     // One module message to one participant; the bytes are copied, the caller keeps them.
@@ -74,6 +78,20 @@ struct SessionPanelsHost {
     std::function<void()> leaveSession;
     // Hands the session's lock state on to the session toolbar (the tray's refresh).
     std::function<void()> updateLockedState;
+    // The participant messages to one recipient: a mood (65), a rename (66), an audio state (80)
+    // and an audio command (81), each about participant `id`.
+    std::function<void(int recipient, int id, int value)> sendEmotionStatus;
+    std::function<void(int recipient, int id, const QString& name)> sendRename;
+    std::function<void(int recipient, int id, int value)> sendAudioStatus;
+    std::function<void(int recipient, int id, int command)> sendAudioCommand;
+    // A local rename told to the controller's other views and its own screen name.
+    std::function<void(int id, const QString& name)> renameInChat;
+    std::function<void(const QString& oldName, const QString& newName)> renameInFileTransfer;
+    std::function<void(QSharedPointer<ParticipantInfo> participant)> renameInWhiteboard;
+    std::function<void(const QString& oldName, const QString& newName)> renameDisplayName;
+    // A participant's new colour, for the chat and the other participants.
+    std::function<void(const QColor& colour, int id)> updateParticipantColor;
+    std::function<void(int id)> disconnectViewer;
 
     static void install(SessionPanelsHost host);
     static const SessionPanelsHost& current();

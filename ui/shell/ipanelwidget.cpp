@@ -80,8 +80,9 @@ void IPanelWidget::setBalloon(BalloonTooltip* replacement) {
 }
 
 void IPanelWidget::offerBalloon() {
-    if (balloon)
-        balloon->offer();
+    // The widget decides whether its balloon applies now (a role, a platform).
+    if (BalloonTooltip* offered = getBalloon())
+        offered->offer();
 }
 
 void IPanelWidget::hideBalloon() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -50,6 +51,8 @@ public:
     static QString getLocalTimeZoneFromOS();
     // The current local offset from UTC as "(UTC+hh:mm)" ("-" below -59 seconds).
     static QString createUTCdelayString();
+    // The same for the local offset at that moment.
+    static QString createUTCdelayString(const QDateTime& at);
     // A value label's text: bold (weight 75), shown as plain text. Nothing for a null label.
     static void setBoldLabelText(QLabel* label, const QString& text);
     // The colour with delta added to red, green and blue, each kept within 0..255; opaque.

@@ -107,7 +107,11 @@ QString Tools::getLocalTimeZoneFromOS() {
 }
 
 QString Tools::createUTCdelayString() {
-    const int offset = QDateTime::currentDateTime().offsetFromUtc();
+    return createUTCdelayString(QDateTime::currentDateTime());
+}
+
+QString Tools::createUTCdelayString(const QDateTime& at) {
+    const int offset = at.toLocalTime().offsetFromUtc();
     const int magnitude = std::abs(offset);
     return QStringLiteral("(UTC%1%2:%3)")
         .arg(offset < -59 ? QLatin1Char('-') : QLatin1Char('+'))

@@ -2,6 +2,7 @@
 
 #include "ui/shell/tools.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 
 namespace {
@@ -58,6 +59,58 @@ QString StartPanelsHost::partnerAddress() {
 void StartPanelsHost::center(QWidget* widget, bool horizontal, bool vertical) {
     if (installed().centerWidget)
         installed().centerWidget(widget, horizontal, vertical);
+}
+
+QString StartPanelsHost::currentAccountUserName() {
+    return installed().accountUserName ? installed().accountUserName() : QString();
+}
+
+QString StartPanelsHost::currentAccountPassword() {
+    return installed().accountPassword ? installed().accountPassword() : QString();
+}
+
+QString StartPanelsHost::currentAccountDisplayName() {
+    return installed().accountDisplayName ? installed().accountDisplayName() : QString();
+}
+
+void StartPanelsHost::storeAccount(const QString& userName, const QString& password,
+                                   const QString& displayName) {
+    if (installed().setAccount)
+        installed().setAccount(userName, password, displayName);
+}
+
+void StartPanelsHost::completeSessionArguments(QString& key, QString& password,
+                                               QString& screenName) {
+    if (installed().sessionArguments)
+        installed().sessionArguments(key, password, screenName);
+}
+
+void StartPanelsHost::cancelSessionCreation() {
+    if (installed().cancelCreateSession)
+        installed().cancelCreateSession();
+}
+
+bool StartPanelsHost::schedulerExists() {
+    return installed().hasScheduler && installed().hasScheduler();
+}
+
+void StartPanelsHost::askScheduledSessions() {
+    if (installed().requestScheduledSessions)
+        installed().requestScheduledSessions();
+}
+
+QDateTime StartPanelsHost::currentDateTime() {
+    return installed().now ? installed().now() : QDateTime::currentDateTime();
+}
+
+qint64 StartPanelsHost::monotonicNow() {
+    if (installed().monotonicSeconds)
+        return installed().monotonicSeconds();
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    // Never 0, so that a refresh time of 0 is always due.
+    return clock.elapsed() / 1000 + 1;
 }
 
 void StartPanelsHost::setBoldLabelText(QLabel* label, const QString& text) {

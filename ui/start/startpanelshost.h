@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -28,6 +29,26 @@ struct StartPanelsHost {
     // Centres the widget on the primary screen along the axes asked for and keeps it on top.
     std::function<void(QWidget* widget, bool horizontal, bool vertical)> centerWidget;
 
+    // The controller's account: user name, password (its stored digest form) and display name.
+    std::function<QString()> accountUserName;
+    std::function<QString()> accountPassword;
+    std::function<QString()> accountDisplayName;
+    std::function<void(const QString& userName, const QString& password,
+                       const QString& displayName)>
+        setAccount;
+    // Completes a start's key, password and screen name from the settings and the account.
+    std::function<void(QString& key, QString& password, QString& screenName)> sessionArguments;
+    // Leaves the session being created and resets the start pages (controller event 93).
+    std::function<void()> cancelCreateSession;
+    // Whether the scheduler panel exists; only then is the scheduled-session list asked for.
+    std::function<bool()> hasScheduler;
+    // Asks for the scheduled-session list (through the scheduler's list page when it has one).
+    std::function<void()> requestScheduledSessions;
+    // The wall clock of dates ("now" of today's sessions); unset: the machine's.
+    std::function<QDateTime()> now;
+    // Seconds of a clock that never goes back, for refresh intervals; unset: the machine's.
+    std::function<qint64()> monotonicSeconds;
+
     static void set(StartPanelsHost host);
     static const StartPanelsHost& get();
 
@@ -41,6 +62,17 @@ struct StartPanelsHost {
     static void download(const QString& url, int kind);
     static QString partnerAddress();
     static void center(QWidget* widget, bool horizontal, bool vertical);
+    static QString currentAccountUserName();
+    static QString currentAccountPassword();
+    static QString currentAccountDisplayName();
+    static void storeAccount(const QString& userName, const QString& password,
+                             const QString& displayName);
+    static void completeSessionArguments(QString& key, QString& password, QString& screenName);
+    static void cancelSessionCreation();
+    static bool schedulerExists();
+    static void askScheduledSessions();
+    static QDateTime currentDateTime();
+    static qint64 monotonicNow();
 
     // A value label: bold, plain text (names from the network are never taken for markup).
     static void setBoldLabelText(QLabel* label, const QString& text);

@@ -2,13 +2,14 @@
 
 #include "ui/shell/panel.h"
 #include "voice/ui/audiosessionwidget.h"
+#include "voice/ui/telcosessiontoolswidget.h"
 
 #include <QPointer>
 
-// The voice-conference panel in the least form the controller's conference control needs: what
-// it knows of the voice and telephone conferences, whether this participant started the
-// telephone conference, which page it shows, and its signals and slots. The full panel grows it
-// under the same name. GUI thread.
+// The voice-conference panel: the only path between the controller and the voice widgets. It
+// shows the join page (state 0) or, while a telephone conference runs, the telephone tools
+// (state 2), relays each widget's requests to the controller and the controller's news to the
+// widgets, and keeps what it knows of the voice and telephone conferences. GUI thread.
 class AudioSessionPanel : public Panel {
     Q_OBJECT
 public:
@@ -21,25 +22,27 @@ public:
     // Offered while a session runs.
     bool canShowInMainWindow() override;
     bool canShowInTrayMenu() override { return false; }
-    IPanelWidget* getWidget() override { return widget.data(); }
+    // The widget of the current state; null while it is not built.
+    IPanelWidget* getWidget() override;
+    // Builds (once), wires and returns the widget of the current state.
     IPanelWidget* createWidget(QWidget* parent) override;
-    AudioSessionWidget* getAudioSessionWidget() const { return widget.data(); }
+    void setLastShowIndex(int index) override { lastShowIndex = index; }
+    int getLastShowIndex() override { return lastShowIndex; }
+    AudioSessionWidget* getAudioSessionWidget() const { return joinWidget.data(); }
+    TelcoSessionToolsWidget* getTelcoSessionToolsWidget() const { return telcoWidget.data(); }
 
     // A telephone conference runs / a voice conference is known to run.
     bool isTelcoSessionStarted() const { return telcoSessionStarted; }
     bool isAudioSessionStarted() const { return audioSessionStarted; }
     // This participant started the running telephone conference.
     bool isTelcoStartedHere() const { return telcoStartedHere; }
-    bool isAudioSessionMaster() const { return audioSessionMaster; }
+    bool isAudioSessionMaster() const { return audioMaster; }
     int getWidgetState() const { return widgetState; }
-    // Switches the page, and shows the panel with `show`.
+    // Switches the page: a shown panel is hidden first, and shown again with `show`.
     Q_INVOKABLE void setWidgetState(int state, bool show);
-    // Forgets that this participant started the telephone conference.
+    // Forgets that this participant started the telephone conference and empties the dial-in
+    // list.
     void resetTelcoCredentials();
-
-    // The telephone actions: announce a telephone conference, or end it.
-    void inviteTelco();
-    void endTelco();
 
 signals:
     void audioMicrofoneUnmuted();
@@ -58,27 +61,44 @@ signals:
     void telcoSessionInvite();
     void telcoSessionEnd();
     void getTelcoList(int retries);
+    void telcoWidgetUpdate(bool isMaster);
+    void audioSessionMaster(bool isAudioSessionMaster);
+    void audioSessionRemoteStarted(bool isAudioSessionRemoteStarted);
+    void joinAudioSessionModalWindow(bool showJoinAudioSessionModalWindow);
+    void joinAudioSessionFromFAQDialog();
+    void resetAudioCredentials();
+    void resetTelcoLists();
+    void soundDeviceListChangedForJoinDialog();
 
 public slots:
     virtual void onUpdateAudioWidgetData() {}
     virtual void onUpdateAudioChannelData() {}
     virtual void onAudioSessionRemoteStarted(bool isAudioSessionRemoteStarted);
-    virtual void onJoinAudioSessionModalWindow(bool) {}
-    virtual void onJoinAudioSessionFromFAQDialog() {}
+    virtual void onJoinAudioSessionModalWindow(bool showJoinAudioSessionModalWindow);
+    virtual void onJoinAudioSessionFromFAQDialog();
     virtual void onAudioMicrofoneMute() {}
     virtual void onAudioMicrofoneUnmute() {}
     virtual void onAudioMicrofoneBan() {}
     virtual void onAudioParticipantUpdate(bool) {}
-    virtual void onSoundDeviceListChanged() {}
+    virtual void onSoundDeviceListChanged();
     virtual void onaudioSessionMaster(bool isAudioSessionMaster);
     virtual void onResetAudioCredentials();
     virtual void onTelcoSessionRemoteStarted(bool isTelcoSessionRemoteStarted);
+    // The join widget's telephone start, and the telephone tools' end.
+    void onTelcoSessionInvite();
+    void onTelcoSessionEnd();
 
 private:
-    QPointer<AudioSessionWidget> widget;
+    AudioSessionWidget* buildJoinWidget(QWidget* parent);
+    TelcoSessionToolsWidget* buildTelcoWidget(QWidget* parent);
+    QSharedPointer<Panel> registered();
+
+    QPointer<AudioSessionWidget> joinWidget;
+    QPointer<TelcoSessionToolsWidget> telcoWidget;
     bool telcoSessionStarted = false;
     bool audioSessionStarted = false;
     bool telcoStartedHere = false;
-    bool audioSessionMaster = false;
+    bool audioMaster = false;
     int widgetState = JoinState;
+    int lastShowIndex = -1;
 };

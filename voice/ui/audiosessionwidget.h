@@ -2,29 +2,124 @@
 
 #include "ui/shell/ipanelwidget.h"
 
+#include <QMutex>
+#include <QSharedPointer>
 #include <QString>
 
-class QLabel;
+#include <memory>
 
-// The voice-conference panel's widget in its least form: which page it shows (the join page or
-// the telephone information) and the voice-server address the credentials gave. The full widget
-// replaces it under the same name.
+class JoinVoiceConferenceDialog;
+class Panel;
+class VoiceScheduler;
+class XMLItem;
+namespace Ui {
+class AudioSessionWidget;
+}
+
+// The voice-conference panel's join page. The voice-conference master starts the session's
+// conference call here, over the internet or by telephone, and every other participant joins a
+// voice conference once it has started, prompted once per start with the device dialog. It keeps
+// the voice-server credentials the web service sends, retries that request and the dial-in list's
+// after failures, and asks the master every few seconds whether the conference has started.
+// Every delay goes through the installed VoiceScheduler. GUI thread.
 class AudioSessionWidget : public IPanelWidget {
     Q_OBJECT
 public:
-    explicit AudioSessionWidget(QWidget* parent);
-    PanelTitle* getWidgetTitle() override { return nullptr; }
+    AudioSessionWidget(QSharedPointer<Panel> panel, QWidget* parent);
+    ~AudioSessionWidget() override;
 
-    // 0 the join page, 2 the telephone information.
-    void showPage(int state);
+    PanelTitle* getWidgetTitle() override;
+    QString getBalloonConfigItem() override;
+    QString getTranslatedText() override;
+
     QString getServerAddress() const { return serverAddress; }
-    void setServerAddress(const QString& address) { serverAddress = address; }
+    QString getServerPassword() const { return serverPassword; }
+    int getServerPort() const { return serverPort; }
+    int getMaximum() const { return maximum; }
+    int compactPanelHeight() const { return compactHeight; }
+    int fullPanelHeight() const { return fullHeight; }
+    // The prompt's device dialog while one is open.
+    JoinVoiceConferenceDialog* getDeviceDialog() const { return deviceDialog.data(); }
+
+    // The outcome of web-service request 50 (voice credentials) or 60 (dial-in list).
+    void onCommThreadResponse(XMLItem& reply, int audioOption);
+    void onCommThreadError(int error, int audioOption);
+
+    void retranslate();
+    void retranslateBalloon();
+    void updatePanelHeight();
+    // Lays out the choice of conference mode; true for the compact layout.
+    bool updatePanelElements();
+
+    static const char* const BALLOON_TEXT_AUDIO_SESSION_NORMAL_USER;
+    static const char* const BALLOON_TEXT_AUDIO_SESSION_AUDIOMASTER;
+
+signals:
+    void audioSessionJoin(QString audioServerAddress, QString audioServerPassword,
+                          int audioPortNumber, int audioMaxAllowedParticipants);
+    void audioSessionEnd();
+    void audioSessionLeave();
+    void telcoSessionInvite();
+    void updateAudioOptions();
+    void openJoinVoiceConferenceDialog();
+    void audioSessionRemoteQuery();
+    void getAudioInitInfo(int retries);
+    void getTelcoList(int retries);
+    void updateActionButtons();
 
 public slots:
-    // Forgets the voice credentials.
+    void onaudioSessionMaster(bool isAudioSessionMaster);
+    void onAudioSessionRemoteStarted(bool isAudioSessionRemoteStarted);
+    void onJoinAudioSessionModalWindow(bool showJoinAudioSessionModalWindow);
+    void onJoinAudioSessionFromFAQDialog();
     void onResetAudioCredentials();
+    void onSoundDeviceListChanged();
+    void onResetTelcoLists();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void onBtnClose();
+    void onBtnJoinMeeting();
+    void onTimerAudioSessionRemoteQuery();
+    void onTimerAudioInitInfo();
+    void onTimerTelcoList();
+    void onOpenJoinVoiceConferenceDialog();
+    void onEmitAudioSessionJoinSignal();
+    void onEmitTelcoSessionInviteSignal();
+    void setAudioJoinButtonProperties();
+    void setupObjectsWithScaleFactorDPI();
 
 private:
-    QLabel* page;
+    void later(int ms, const char* what, void (AudioSessionWidget::*slot)());
+    void scheduleRemoteQuery();
+    void scheduleAudioRetry();
+    void scheduleTelcoRetry();
+    // Checks exactly the given radio buttons (both, one or none).
+    void setChoice(bool telco, bool voip);
+    void closeDeviceDialog();
+
+    std::unique_ptr<Ui::AudioSessionWidget> ui;
+    QSharedPointer<Panel> panel;
+    std::shared_ptr<VoiceScheduler> scheduler;
     QString serverAddress;
+    QString serverPassword;
+    int serverPort = 0;
+    int maximum = 0;
+    int audioRetries = 0;
+    int telcoRetries = 0;
+    // Raised by a credentials reset, so a retry still pending from before sends nothing.
+    int audioRetryGeneration = 0;
+    bool master = false;
+    bool started = false;
+    bool startSeen = false;
+    bool prompted = false;
+    QString promptMarker;
+    QMutex joinLock;
+    QSharedPointer<JoinVoiceConferenceDialog> deviceDialog;
+    int compactHeight = 0;
+    int fullHeight = 0;
 };

@@ -17,10 +17,6 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
 
-private slots:
-    void onBtnEndAudio();
-    void onBtnCancel();
-
 private:
     void retranslate();
 

@@ -1,6 +1,11 @@
 #include "voice/ui/voiceform.h"
 
 #include "ui/shell/dpitools.h"
+#include "ui/shell/tools.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 
 #include <QWidget>
 
@@ -27,6 +32,19 @@ void scale(QWidget* control, Scale how) {
 void fixSize(QWidget* form, int width, int height) {
     form->setFixedSize(int(width * DPITools::getWScaleFactorDPI()),
                        int(height * DPITools::getHScaleFactorDPI()));
+}
+
+void setUpConfirmation(QDialog* dialog, int width, int height, QLabel* message, QPushButton* yes,
+                       QPushButton* no) {
+    fixSize(dialog, width, height);
+    for (QWidget* control : {static_cast<QWidget*>(message), static_cast<QWidget*>(yes),
+                             static_cast<QWidget*>(no)})
+        scale(control);
+    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    QObject::connect(yes, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+    Tools::centerWidget(dialog, true, true);
 }
 
 } // namespace voiceform

@@ -1,5 +1,8 @@
 #pragma once
 
+class QDialog;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 // The voice views' forms are laid out in design pixels and scaled once by the display factors of
@@ -12,5 +15,11 @@ enum class Scale { Whole, PositionOnly, SizeOnly };
 void scale(QWidget* control, Scale how = Scale::Whole);
 // Fixes the form's size to its design size scaled.
 void fixSize(QWidget* form, int width, int height);
+
+// A yes-or-no confirmation of the voice views, built from its form: scaled to its design size,
+// "Yes" accepting and "No" rejecting, without the context-help button, centred on the primary
+// screen and kept on top.
+void setUpConfirmation(QDialog* dialog, int width, int height, QLabel* message, QPushButton* yes,
+                       QPushButton* no);
 
 } // namespace voiceform

@@ -47,6 +47,28 @@ bool VoiceServices::sessionCreator() {
     return services().isSessionCreator && services().isSessionCreator();
 }
 
+bool VoiceServices::voipEnabled() {
+    return services().isVoipEnabled && services().isVoipEnabled();
+}
+
+bool VoiceServices::telcoEnabled() {
+    return services().isTelcoEnabled && services().isTelcoEnabled();
+}
+
+QString VoiceServices::currentSessionKey() {
+    return services().sessionKey ? services().sessionKey() : QString();
+}
+
+void VoiceServices::closeAudioFAQDialog() {
+    if (services().rejectAudioFAQDialog)
+        services().rejectAudioFAQDialog();
+}
+
+void VoiceServices::notify(const QString& text) {
+    if (services().showNotificator)
+        services().showNotificator(text);
+}
+
 QString VoiceServices::descriptorToStore(QString descriptor) {
     return descriptor.replace(QLatin1String("ts3."), QLatin1String("audiodummy"));
 }

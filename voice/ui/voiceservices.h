@@ -21,6 +21,13 @@ struct VoiceServices {
     std::function<void(const QString&)> showNotificator;
     // This program created the current session (the voice conference's master).
     std::function<bool()> isSessionCreator;
+    // The account's two kinds of conference call, from the session settings.
+    std::function<bool()> isVoipEnabled;
+    std::function<bool()> isTelcoEnabled;
+    // The current session's key, as the participants dial it as access code.
+    std::function<QString()> sessionKey;
+    // Closes the voice-connection help dialog, when one is open.
+    std::function<void()> rejectAudioFAQDialog;
 
     static void install(VoiceServices services);
     static const VoiceServices& installed();
@@ -31,6 +38,12 @@ struct VoiceServices {
     // unless `notify` is false.
     static tools::ts3sdk::AUDIOClient* readyClient(const char* context, bool notify = true);
     static bool sessionCreator();
+    static bool voipEnabled();
+    static bool telcoEnabled();
+    static QString currentSessionKey();
+    static void closeAudioFAQDialog();
+    // A tray notice, when the controller is there to show it.
+    static void notify(const QString& text);
 
     // Device descriptors as stored: every "ts3." written as "audiodummy", and back.
     static QString descriptorToStore(QString descriptor);

@@ -8,6 +8,7 @@
 #include "config/userfeatures.h"
 #include "config/viewerfeatures.h"
 #include "model/participantsmanager.h"
+#include "presenter/colormanager.h"
 #include "resources/resources.h"
 #include "ui/session/sessionpanelshost.h"
 #include "ui/shell/mainwindow.h"
@@ -98,7 +99,45 @@ protected:
         host.remoteControlMenu = [this]() -> QMenu* {
             return controlMenu ? controlMenu() : nullptr;
         };
+        host.colorManager = [this] { return &colours; };
+        host.sendEmotionStatus = [this](int recipient, int id, int value) {
+            calls << QStringLiteral("mood to %1: %2;%3").arg(recipient).arg(id).arg(value);
+        };
+        host.sendRename = [this](int recipient, int id, const QString& name) {
+            calls << QStringLiteral("rename to %1: %2,%3").arg(recipient).arg(id).arg(name);
+        };
+        host.sendAudioStatus = [this](int recipient, int id, int value) {
+            calls << QStringLiteral("audio to %1: %2;%3").arg(recipient).arg(id).arg(value);
+        };
+        host.sendAudioCommand = [this](int recipient, int id, int command) {
+            calls << QStringLiteral("command to %1: %2;%3").arg(recipient).arg(id).arg(command);
+        };
+        host.renameInChat = [this](int id, const QString& name) {
+            calls << QStringLiteral("chat %1 %2").arg(id).arg(name);
+        };
+        host.renameInFileTransfer = [this](const QString& oldName, const QString& newName) {
+            calls << QStringLiteral("files %1 %2").arg(oldName, newName);
+        };
+        host.renameInWhiteboard = [this](QSharedPointer<ParticipantInfo> participant) {
+            calls << QStringLiteral("whiteboard %1").arg(participant->name);
+        };
+        host.renameDisplayName = [this](const QString& oldName, const QString& newName) {
+            calls << QStringLiteral("display %1 %2").arg(oldName, newName);
+        };
+        host.updateParticipantColor = [this](const QColor& colour, int id) {
+            calls << QStringLiteral("colour %1 %2").arg(colour.name()).arg(id);
+        };
+        host.disconnectViewer = [this](int id) { calls << QStringLiteral("disconnect %1").arg(id); };
         SessionPanelsHost::install(host);
+    }
+
+    // The calls recorded that start with `prefix`.
+    QStringList callsStarting(const QString& prefix) const {
+        QStringList found;
+        for (const QString& call : calls)
+            if (call.startsWith(prefix))
+                found << call;
+        return found;
     }
 
     // A participant of the list, with the chat right unless told otherwise.
@@ -126,6 +165,7 @@ protected:
     }
 
     SessionSettings settings;
+    ColorManager colours;
     bool sessionRunning = true;
     int own = 1;
     bool presenter = true;

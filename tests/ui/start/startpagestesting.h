@@ -16,6 +16,14 @@ struct RecordingHost {
     QStringList calls;
     QStringList downloads;
     QString partner = QStringLiteral("https://127.0.0.1:9");
+    QString accountUser = QStringLiteral("ann@example.org");
+    QString accountPassword;
+    QString accountName = QStringLiteral("Ann Berg");
+    bool scheduler = false;
+    int scheduledRequests = 0;
+    int cancels = 0;
+    QDateTime now;
+    qint64 monotonic = 1000;
 
     RecordingHost() {
         Resources::init();
@@ -33,6 +41,25 @@ struct RecordingHost {
         host.centerWidget = [this](QWidget*, bool h, bool v) {
             calls << QStringLiteral("center %1 %2").arg(h).arg(v);
         };
+        host.accountUserName = [this] { return accountUser; };
+        host.accountPassword = [this] { return accountPassword; };
+        host.accountDisplayName = [this] { return accountName; };
+        host.setAccount = [this](const QString& user, const QString& password,
+                                 const QString& name) {
+            accountUser = user;
+            accountPassword = password;
+            accountName = name;
+        };
+        // As the controller does: the settings' key and password, the account's name.
+        host.sessionArguments = [this](QString& key, QString& password, QString& name) {
+            calls << QStringLiteral("arguments %1 %2 %3").arg(key, password, name);
+            name = accountName;
+        };
+        host.cancelCreateSession = [this] { ++cancels; };
+        host.hasScheduler = [this] { return scheduler; };
+        host.requestScheduledSessions = [this] { ++scheduledRequests; };
+        host.now = [this] { return now.isValid() ? now : QDateTime::currentDateTime(); };
+        host.monotonicSeconds = [this] { return monotonic; };
         StartPanelsHost::set(host);
     }
     ~RecordingHost() {
