@@ -3,6 +3,7 @@
 #include "app/eventlisteners.h"
 #include "app/vesk.h"
 #include "codec/videoframe.h"
+#include "model/participantsmanager.h"
 #include "platform/screenlayout.h"
 #include "presenter/desktopmonitor.h"
 
@@ -169,8 +170,18 @@ void ProviderEventListener::onFilterScreen(VideoFrame* frame, Array<QRect, int>&
     const QSharedPointer<Vesk> controller = Vesk::existingInstance();
     if (!controller || !frame)
         return;
-    // The curtain's cover and the welcome screen (with its whole-frame mark) come here once the
-    // screen curtain and the welcome screen are merged.
+    controller->getCurtainManager().coverScreen(frame);
+    if (controller->isSessionCreator() && controller->isSessionLinkUp()) {
+        WelcomeInfo& welcome = controller->getWelcomeInfo();
+        const bool welcoming = welcome.isArmed();
+        welcome.coverScreen(frame,
+                            ParticipantsManager::participantsManager.getParticipantsCount() > 1);
+        // The page and its dots change under an unchanged screen, and the screen comes back
+        // whole when the page goes; after that the capture's own changes say enough, and a
+        // whole-frame mark on every frame would have the encoder compare every pixel.
+        if (welcoming && frame->width > 0 && frame->height > 0)
+            changedAreas.append(QRect(0, 0, frame->width, frame->height));
+    }
     QImage drawing;
     controller->getWhiteboardImage(drawing);
     const QPoint origin = drawing.isNull() ? QPoint() : drawingOrigin(*controller);
@@ -179,6 +190,7 @@ void ProviderEventListener::onFilterScreen(VideoFrame* frame, Array<QRect, int>&
         screenFilter.paintDrawing(frame, drawing, origin);
         screenFilter.reduce(frame, changedAreas, controller->getPictureQuality());
     }
-    // The curtain's preview of the filtered frame is notified here once the screen curtain is
-    // merged.
+    // Outside the filter's lock: a preview listener may wait for the curtain's listener lock,
+    // which the curtain's timer holds while it runs this filter.
+    controller->getCurtainManager().notifyPreviewUpdated(frame);
 }

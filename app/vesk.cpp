@@ -18,6 +18,7 @@
 #include "runtime/logfile.h"
 #include "runtime/polimorfevent.h"
 #include "ui/session/backmonitordialog.h"
+#include "ui/session/curtainservices.h"
 #include "ui/session/chatwidget.h"
 #include "ui/session/sessionpanelshost.h"
 #include "ui/session/sessiontoolbarpanel.h"
@@ -31,6 +32,8 @@
 #include "ui/start/accountinformationpanel.h"
 #include "ui/start/accountregistrationdialog.h"
 #include "ui/start/profilemanagerwidget.h"
+#include "config/applicationselectionpreferences.h"
+#include "config/profile.h"
 #include "ui/start/startpanelshost.h"
 #include "ui/start/waitingloungedialog.h"
 #include "voice/audioclient.h"
@@ -213,6 +216,7 @@ Vesk::~Vesk() {
     StartPanelsHost::set(StartPanelsHost());
     FileTransferServices::install(FileTransferServices());
     WhiteboardServices::install(WhiteboardServices());
+    CurtainServices::install(CurtainServices());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
@@ -395,7 +399,7 @@ void Vesk::initialize() {
     logDebug("Vesk::initialize: profiles requested");
     setSessionStateDefaults();
     curtainManager.initialize();
-    curtainColor = QColor::fromRgba(curtainManager.getCurtainColor());
+    curtainColor = QColor::fromRgba(QRgb(curtainManager.getCurtainColor()));
     if (QSharedPointer<Panel> account = window->getPanel(Panel::PanelID::AccountInformation))
         if (!account->getWidget())
             account->createWidget(window->centralWidget());
@@ -461,7 +465,33 @@ void Vesk::initializeCurtainManager() {
     for (bool& flag : curtainFlags)
         flag = true;
     curtainManager.initialize();
-    curtainColor = QColor::fromRgba(curtainManager.getCurtainColor());
+    curtainColor = QColor::fromRgba(QRgb(curtainManager.getCurtainColor()));
+}
+
+void Vesk::prepareCurtainAndWelcomeScreen() {
+    ApplicationSelectionPreferences selection;
+    if (const QSharedPointer<Profile> profile = configurationManager.getSelectedProfile())
+        selection = *profile->getApplicationSelectionPreferences();
+    const bool shown[CurtainManager::ItemCount] = {
+        selection.showNewApps(), selection.isDesktopVisible(),
+        selection.areTaskbarAndSystemVisible(), selection.isWallpaperVisible(),
+        selection.isCorvantaVisible()};
+    // The own-windows flag comes first: the curtain reads it while it rebuilds its list.
+    curtainFlags[0] = shown[CurtainManager::NewApplications];
+    for (int i = CurtainManager::Desktop; i < CurtainManager::ItemCount; ++i)
+        curtainFlags[i] = !shown[i];
+    curtainManager.initialize();
+    for (int i = 0; i < CurtainManager::ItemCount; ++i)
+        curtainManager.setItemState(i, shown[i]);
+
+    // A session created right at start-up can come before the picture's download has finished:
+    // the file it goes to is named all the same, so a later arming finds it.
+    QString picture = configurationPreferences.getWelcomeScreenFileName();
+    if (picture.isEmpty())
+        picture = downloadManager.getWelcomeScreenFile();
+    welcomeInfo.setImage(picture);
+    welcomeInfo.setTimeToShow(configurationPreferences.getWelcomeScreenTimeToShow());
+    welcomeInfo.initialize();
 }
 
 void Vesk::checkForUpdate() {

@@ -102,6 +102,9 @@ public:
     ViewerDlg& getViewerDlg() { return viewerDlg; }
     TrayManager& getTrayManager() { return trayManager; }
     CurtainManager& getCurtainManager() { return curtainManager; }
+    WelcomeInfo& getWelcomeInfo() { return welcomeInfo; }
+    // The session link is up: relaying, or leaving.
+    bool isSessionLinkUp() const;
     WaitingDialog* getWaitingDialog() const { return waitingDialog; }
     BalloonEventFilter* getBalloonEventFilter() const { return balloonEventFilter.data(); }
     AeroManager& getAeroManager() { return aeroManager; }
@@ -126,6 +129,9 @@ public:
     void initializeAutoSessionParameters();
     void setPauseText(const QString& text);
     void initializeCurtainManager();
+    // The organizer's new session: the curtain's items from the profile, and the welcome screen
+    // armed with the downloaded picture.
+    void prepareCurtainAndWelcomeScreen();
     // Starts the update check unless one ran already; the settings page clears the flag first.
     void checkForUpdate();
     void clearUpdateCheckDone() { updateCheckDone = false; }
@@ -235,10 +241,6 @@ public:
     void startRemoteControl(QSharedPointer<ParticipantInfo> participant);
     void denyRemoteControl(int viewerId);
     BackMonitorDialog* getBackMonitorDialog() const { return backMonitorDialog.data(); }
-    // Test seam: the back monitor that initialize() makes.
-    void setBackMonitorDialogForTests(QSharedPointer<BackMonitorDialog> dialog) {
-        backMonitorDialog = std::move(dialog);
-    }
 
     // Recording (veskrecording.cpp); GUI thread unless said otherwise.
     SessionRecorder& getSessionRecorder() { return sessionRecorder; }
@@ -278,8 +280,8 @@ public:
     // reach the user; before the session thread starts.
     void installFileManagers();
     void installFileTransferServices();
-    // Whether an offer from that participant is shown: file transfer is offered now and the
-    // sender is a listed participant holding the right. Any thread.
+    // Whether an offer from that participant goes on to the views: a session runs and the sender
+    // is a listed participant holding the right. Any thread; the views apply the features.
     bool acceptsFileOfferFrom(int sender);
     // Gives the tray its hooks into the controller (vesktray.cpp).
     void installTrayHooks();

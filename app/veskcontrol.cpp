@@ -5,9 +5,11 @@
 #include "app/vesk.h"
 #include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
+#include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
+#include "ui/session/curtainservices.h"
 #include "ui/session/chatpanel.h"
 #include "ui/session/pausecover.h"
 #include "ui/session/sessionpanelshost.h"
@@ -201,7 +203,17 @@ void Vesk::installSessionPanelServices() {
 
     WhiteboardServices whiteboard;
     whiteboard.ownId = [this] { return sessionCommunicator.partyId.load(); };
+    whiteboard.presenterZoomPercent = [this] { return providerCommunicator.getZoomPercent(); };
+    whiteboard.receivedZoomPercent = [this] { return viewerCommunicator.getZoomPercent(); };
     whiteboard.viewerWindow = [this] { return &viewerDlg; };
+    whiteboard.captureIndex = [this] {
+        DesktopMonitor* monitor = getDesktopMonitor();
+        return monitor ? monitor->determineCaptureIndex() : -1;
+    };
+    whiteboard.usingRetina = [this] {
+        DesktopMonitor* monitor = getDesktopMonitor();
+        return monitor && monitor->isUsingRetina();
+    };
     whiteboard.setWhiteboardImage = [this](const QImage& image) { setWhiteboardImage(image); };
     whiteboard.calcWhiteboardCoordsOffset = [this](int screen, QPoint& offset) {
         return calcWhiteboardCoordsOffset(screen, offset);
@@ -222,6 +234,7 @@ void Vesk::installSessionPanelServices() {
     whiteboard.whiteboardAllowed = [this] {
         return sessionSettings.getPresenterFeatures()->isWhiteboardAllowed();
     };
+    whiteboard.curtain = [this] { return &curtainManager; };
     WhiteboardServices::install(std::move(whiteboard));
 
     StartPanelsHost start;
@@ -260,4 +273,21 @@ void Vesk::installSessionPanelServices() {
     start.requestScheduledSessions = [this] { getCommThread()->requestSchedulerList(); };
     StartPanelsHost::set(std::move(start));
     installFileTransferServices();
+
+    CurtainServices curtain;
+    curtain.isSessionCreator = [this] { return isSessionCreator(); };
+    curtain.isLinkUp = [this] { return isSessionLinkUp(); };
+    curtain.isSessionPaused = [this] { return providerCommunicator.isPaused(); };
+    curtain.isViewerPaused = [this] { return viewerCommunicator.isPaused(); };
+    curtain.areOwnWindowsHidden = [this] { return isCurtainFlagSet(CurtainManager::OwnWindows); };
+    curtain.isSASMode = [] { return false; };
+    curtain.filterScreen = [this](VideoFrame* frame, Array<QRect, int>& changed) {
+        filterScreen(frame, changed);
+    };
+    CurtainServices::install(std::move(curtain));
+}
+
+bool Vesk::isSessionLinkUp() const {
+    const int state = sessionCommunicator.getConnectionState();
+    return state == SessionCommunicator::CS_RELAY || state == SessionCommunicator::CS_LEAVING_SESSION;
 }

@@ -19,6 +19,8 @@ void Vesk::installFileManagers() {
     sessionCommunicator.setFileManagers(std::make_unique<FileSendManager>(),
                                         std::make_unique<FileReceiveManager>());
     // Runs on the session thread: only atomic state and the participants list's locked reads.
+    // The features, plain fields of the session settings, are applied by the widget on the GUI
+    // thread when the offer reaches it.
     sessionCommunicator.getFileReceiveManager().setOfferPolicy(
         [this](int sender, const Array<FileRequestInfo, int>&) {
             return acceptsFileOfferFrom(sender);
@@ -27,11 +29,8 @@ void Vesk::installFileManagers() {
 
 bool Vesk::acceptsFileOfferFrom(int sender) {
     const int state = int(ApplicationState::Instance()->getState());
-    const bool offered = FileTransferPanel::isOffered(
-        state, sessionSettings.getUserFeatures()->isFileTransferEnabled(), isSessionCreator(),
-        sessionSettings.getPresenterFeatures()->isFileTransferAllowed(),
-        sessionSettings.getViewerFeatures()->isFileTransferAllowed());
-    return offered && ParticipantsManager::participantsManager.hasFileTransferRight(sender);
+    const bool inSession = state == ApplicationState::Presenting || state == ApplicationState::Viewing;
+    return inSession && ParticipantsManager::participantsManager.hasFileTransferRight(sender);
 }
 
 void Vesk::installFileTransferServices() {

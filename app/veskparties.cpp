@@ -93,6 +93,9 @@ void Vesk::onPartyLeft(QSharedPointer<ParticipantInfo> record, bool) {
         list.removeParticipant(entry);
     }
     cancelAllFileTransfers(record->id);
+    // The next viewer is welcomed again.
+    if (sessionCommunicator.organizer.load() && list.getParticipantsCount() <= 1)
+        welcomeInfo.initialize();
     sessionCommunicator.setProperty("participantsCount", list.getParticipantsCount());
     notifyListChanged();
     trayManager.setAppropriateIconAndTooltip(true);

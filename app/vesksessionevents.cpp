@@ -229,6 +229,12 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
                 .arg(maxSessionIdleTime));
     sessionCreator = true;
     curtainApplied = true;
+    // A session started without a key of its own (the tray's Start Session) gets one from the
+    // server: the panels and invitations show that one.
+    if (!key.isEmpty()) {
+        std::lock_guard<std::mutex> hold(sessionTextMutex);
+        sessionKey = key;
+    }
     configurationManager.setHideAutostartRecFlag(false);
     const int own = sessionCommunicator.partyId.load();
     if (presenting.load()) {
@@ -239,6 +245,7 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
             desktopMonitor->capturerBase().startCapturing();
     }
     createAndSetUserInfo();
+    prepareCurtainAndWelcomeScreen();
     initRecorder(key.toLocal8Bit().constData());
     if (ProfileConfigurationPreferences* preferences =
             sessionSettings.getProfileConfigurationPreferences();
@@ -258,6 +265,10 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
     }
     if (auto toolbar = panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->showPanel();
+    // The create hid the join panel, but a profile list that arrived while the create waited for
+    // it shows the panel that asked for the list, the join panel at start-up, once more.
+    if (const QSharedPointer<Panel> join = panelOf(Panel::PanelID::JoinSession))
+        join->hidePanel();
     if (!ApplicationState::Instance()->isStartedAsAutoCreatedSession())
         showSessionInformation(SessionInformationPanel::PresenterState, getCurrentSessionKey(),
                                getCurrentSessionPassword());

@@ -6,10 +6,20 @@
 // - quality 4 without a drawing, quality 3 with one and quality 0: the steady cases;
 // - a drawing over the whole screen: the worst a drawing can cost;
 // - a new drawing every frame: the cost while the presenter is drawing (each change of the
-//   drawing is prepared once, on the first frame that sees it).
+//   drawing is prepared once, on the first frame that sees it);
+// - at 1920 x 1080, 2560 x 1440 and 3840 x 2160, with median and p99 over repetitions: the
+//   welcome page with its count-down dots, the back monitor's reduction of a frame to its
+//   preview, and the whole filter with both (welcome page, drawing, colour depth, preview);
+//   new_calls_per_frame counts operator new per frame and halving_buffer_growths how often the
+//   reduction's buffers grew over the run (they are kept, so 0 after the first frame).
 #include "app/screenfilter.h"
 #include "app/whiteboardimageslot.h"
 #include "codec/videoframe.h"
+#include "ui/session/backmonitordialog.h"
+#include "ui/session/welcomeinfo.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <QImage>
 #include <QPainter>
@@ -19,7 +29,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+namespace {
+std::atomic<long long> newCalls{0};
+} // namespace
+
+void* operator new(std::size_t size) {
+    newCalls.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -132,8 +163,114 @@ void quality3NewDrawingEachFrame(benchmark::State& state) {
     state.counters["drawn_pixels"] = drawnPixels(drawings[0]);
 }
 
+// ---- The welcome page and the back monitor, at three screen sizes ----
+
+void fillScreen(VideoFrame& frame, int w, int h) {
+    frame.ensureSize(w, h, 0);
+    const std::vector<unsigned int> screen = benchscreen::screenLikePixels(w, h);
+    std::copy(screen.begin(), screen.end(), frame.pixels.items);
+}
+
+// A welcome picture of a third of the screen, counting down 60 seconds (60 dots), on a clock
+// that stands still.
+struct Welcome {
+    QTemporaryDir folder;
+    WelcomeInfo info;
+    Welcome(int w, int h) {
+        QImage picture(w / 3, h / 3, QImage::Format_RGB32);
+        picture.fill(QColor(0x2e, 0x5b, 0x94));
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("welcome.png"));
+        picture.save(path);
+        info.setClock([] { return 1000LL; });
+        info.setImage(path);
+        info.setTimeToShow(60);
+        info.initialize();
+    }
+};
+
+double p99(const std::vector<double>& values) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, size_t(sorted.size() * 0.99))];
+}
+
+void perFrame(benchmark::State& state, long long newsBefore) {
+    state.counters["new_calls_per_frame"] = benchmark::Counter(
+        double(newCalls.load() - newsBefore) / double(std::max<int64_t>(state.iterations(), 1)));
+}
+
+void welcomeCover(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    VideoFrame frame;
+    fillScreen(frame, w, h);
+    Welcome welcome(w, h);
+    const long long before = newCalls.load();
+    for (auto _ : state) {
+        welcome.info.coverScreen(&frame, true);
+        benchmark::ClobberMemory();
+    }
+    perFrame(state, before);
+}
+
+// The preview the presenter's back monitor shows: 15.625 % of the screen's width, less its box.
+void backMonitorReduction(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    VideoFrame frame;
+    fillScreen(frame, w, h);
+    const int targetWidth = w * 100 / 640 - 2;
+    const int targetHeight = (w * 100 / 640) * 100 / (w * 100 / h) - 2;
+    PreviewReducer reducer;
+    reducer.reduce(frame, targetWidth, targetHeight);
+    const int growthsBefore = reducer.bufferGrowths();
+    const long long before = newCalls.load();
+    for (auto _ : state) {
+        QImage preview = reducer.reduce(frame, targetWidth, targetHeight);
+        benchmark::DoNotOptimize(preview.constBits());
+    }
+    perFrame(state, before);
+    state.counters["halving_buffer_growths"] = reducer.bufferGrowths() - growthsBefore;
+}
+
+void wholeFilterWithBoth(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    VideoFrame screen;
+    fillScreen(screen, w, h);
+    VideoFrame frame = screen;
+    Welcome welcome(w, h);
+    const QImage drawing = annotations().scaled(w, h);
+    ScreenFilter filter;
+    Array<QRect, int> changed;
+    PreviewReducer reducer;
+    const int targetWidth = w * 100 / 640 - 2;
+    const int targetHeight = (w * 100 / 640) * 100 / (w * 100 / h) - 2;
+    reducer.reduce(frame, targetWidth, targetHeight);
+    filter.paintDrawing(&frame, drawing, QPoint());
+    const int growthsBefore = reducer.bufferGrowths();
+    const long long before = newCalls.load();
+    for (auto _ : state) {
+        changed.clear();
+        welcome.info.coverScreen(&frame, true);
+        changed.append(QRect(0, 0, w, h));
+        filter.paintDrawing(&frame, drawing, QPoint());
+        filter.reduce(&frame, changed, 3);
+        QImage preview = reducer.reduce(frame, targetWidth, targetHeight);
+        benchmark::DoNotOptimize(preview.constBits());
+    }
+    perFrame(state, before);
+    state.counters["halving_buffer_growths"] = reducer.bufferGrowths() - growthsBefore;
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Args({1920, 1080})->Args({2560, 1440})->Args({3840, 2160});
+    b->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("p99", p99);
+    b->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
+BENCHMARK(welcomeCover)->Name("screen_filter/welcome_cover")->Apply(sizes);
+BENCHMARK(backMonitorReduction)->Name("screen_filter/back_monitor_reduction")->Apply(sizes);
+BENCHMARK(wholeFilterWithBoth)->Name("screen_filter/whole_filter_welcome_and_preview")->Apply(sizes);
 BENCHMARK(quality4WithoutDrawing)->Name("screen_filter/quality4_no_drawing")->Unit(benchmark::kMillisecond);
 BENCHMARK(quality3WithDrawing)->Name("screen_filter/quality3_drawing")->Unit(benchmark::kMillisecond);
 BENCHMARK(quality0WithoutDrawing)->Name("screen_filter/quality0_no_drawing")->Unit(benchmark::kMillisecond);

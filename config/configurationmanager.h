@@ -312,9 +312,11 @@ public:
     bool getHideAutoStartRecFlag() const { return hideAutoStartRecFlag.load(); }
 
     // The account's profiles as the web service last listed them, standard profiles first, and
-    // the account's features from the same reply. Everything below runs on the GUI thread; the
-    // selected and default ids live in the settings file (section "profiles").
-    const QList<QSharedPointer<Profile>>& getProfileList() const { return profileList; }
+    // the account's features from the same reply. Everything below runs on the GUI thread except
+    // the reading of profiles: a join on the session worker reads the selected profile, so the
+    // list has a lock of its own and is handed out as a copy. The selected and default ids live
+    // in the settings file (section "profiles").
+    QList<QSharedPointer<Profile>> getProfileList() const;
     const Permissions& getPermissions() const { return permissions; }
     // Test seam: the permissions a profile-list reply would bring.
     void setPermissionsForTests(const Permissions& granted) { permissions = granted; }
@@ -431,6 +433,8 @@ private:
     QSharedPointer<Panel> callbackPanel;
     QSharedPointer<Panel> errorCallbackPanel;
     QList<QSharedPointer<Profile>> profileList;
+    // Guards profileList alone; never held across another operation.
+    mutable std::mutex profilesMutex;
     Permissions permissions;
     std::atomic<bool> profileLoaded{false};
 

@@ -60,15 +60,20 @@ QSharedPointer<Profile> ConfigurationManager::getDefaultProfile() {
     return findProfile(getDefaultProfileID());
 }
 
+QList<QSharedPointer<Profile>> ConfigurationManager::getProfileList() const {
+    std::lock_guard<std::mutex> hold(profilesMutex);
+    return profileList;
+}
+
 QSharedPointer<Profile> ConfigurationManager::findProfile(int id) const {
-    for (const QSharedPointer<Profile>& profile : profileList)
+    for (const QSharedPointer<Profile>& profile : getProfileList())
         if (profile->getID() == id)
             return profile;
     return {};
 }
 
 QSharedPointer<Profile> ConfigurationManager::findStandardProfile() const {
-    for (const QSharedPointer<Profile>& profile : profileList)
+    for (const QSharedPointer<Profile>& profile : getProfileList())
         if (profile->isStandard())
             return profile;
     return {};
@@ -81,13 +86,14 @@ int ConfigurationManager::findStandardProfileID() const {
 
 QSharedPointer<Profile> ConfigurationManager::findProfileByNameAndId(const QString& name,
                                                                      int id) const {
-    for (const QSharedPointer<Profile>& profile : profileList)
+    for (const QSharedPointer<Profile>& profile : getProfileList())
         if (profile->getID() == id && profile->getName() == name)
             return profile;
     return {};
 }
 
 void ConfigurationManager::insertProfile(const Profile& profile) {
+    std::lock_guard<std::mutex> hold(profilesMutex);
     profileList.append(QSharedPointer<Profile>::create(profile));
 }
 
@@ -95,6 +101,7 @@ QSharedPointer<Profile> ConfigurationManager::createNewProfile(const QString& na
     auto profile = QSharedPointer<Profile>::create();
     profile->setName(name);
     profile->setIsStandard(standard);
+    std::lock_guard<std::mutex> hold(profilesMutex);
     if (standard)
         profileList.prepend(profile);
     else
@@ -110,11 +117,13 @@ QSharedPointer<Profile> ConfigurationManager::createNewProfileFromCurrent(const 
     profile->setID(0);
     profile->setName(name);
     profile->setIsStandard(false);
+    std::lock_guard<std::mutex> hold(profilesMutex);
     profileList.append(profile);
     return profile;
 }
 
 void ConfigurationManager::deleteProfileSettings(int id) {
+    std::lock_guard<std::mutex> hold(profilesMutex);
     profileList.erase(std::remove_if(profileList.begin(), profileList.end(),
                                      [id](const QSharedPointer<Profile>& profile) {
                                          return profile->getID() == id;
@@ -173,7 +182,10 @@ bool ConfigurationManager::prompt(const QString& text, MessageIcon icon, bool of
 
 void ConfigurationManager::onLoadResponse(const XMLItem& reply) {
     const ProfileListCallbacks hooks = profileCallbacks();
-    profileList.clear();
+    {
+        std::lock_guard<std::mutex> hold(profilesMutex);
+        profileList.clear();
+    }
     profileLoaded.store(false);
 
     const bool success = succeeded(reply);
@@ -213,10 +225,12 @@ void ConfigurationManager::onLoadResponse(const XMLItem& reply) {
         profile->load(*item);
         if (profile->isStandard()) {
             profile->setName(Profile::getStandardName());
+            std::lock_guard<std::mutex> hold(profilesMutex);
             profileList.prepend(profile);
             standardListed = true;
             lastStandardID = profile->getID();
         } else {
+            std::lock_guard<std::mutex> hold(profilesMutex);
             profileList.append(profile);
         }
     }

@@ -28,7 +28,10 @@ bool FileTransferPanel::isOffered(int applicationState, bool accountFeature, boo
 }
 
 bool FileTransferPanel::isOfferedNow() {
-    const FileTransferServices& services = FileTransferServices::current();
+    return isOffered(FileTransferServices::current());
+}
+
+bool FileTransferPanel::isOffered(const FileTransferServices& services) {
     SessionSettings* settings = services.sessionSettings ? services.sessionSettings() : nullptr;
     if (!settings || !services.applicationState)
         return false;

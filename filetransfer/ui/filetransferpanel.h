@@ -33,6 +33,9 @@ public:
     // allow it.
     static bool isOffered(int applicationState, bool accountFeature, bool createdSession,
                           bool presentersAllow, bool viewersAllow);
+    // The rule with the values a services record gives (GUI thread: the session settings have no
+    // lock of their own).
+    static bool isOffered(const FileTransferServices& services);
     // The rule with the controller's current values.
     static bool isOfferedNow();
 

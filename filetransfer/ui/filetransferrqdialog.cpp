@@ -25,11 +25,19 @@ FileTransferRqDialog::FileTransferRqDialog(QWidget* parent, const FileTransferSe
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) |
                    Qt::WindowStaysOnTopHint);
     setDir(services.userFilesDir ? services.userFilesDir() : QString());
-    auto* model = new QFileSystemModel(this);
-    model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    model->setRootPath(QString());
-    auto* completer = new QCompleter(model, this);
-    m_editLocation->setCompleter(completer);
+    // The folder completion reads the file system on a thread of the model's own: it starts when
+    // the user first types a folder, not for every offer answered without typing.
+    connect(m_editLocation, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (m_editLocation->completer())
+            return;
+        auto* model = new QFileSystemModel(this);
+        model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+        model->setRootPath(QString());
+        auto* completer = new QCompleter(model, this);
+        m_editLocation->setCompleter(completer);
+        completer->setCompletionPrefix(text);
+        completer->complete();
+    });
     const double w = DPITools::getWScaleFactorDPI();
     m_treeFiles->setColumnWidth(0, int(250 * w));
     m_treeFiles->setColumnWidth(1, int(50 * w));

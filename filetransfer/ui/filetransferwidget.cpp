@@ -1,8 +1,10 @@
 #include "filetransfer/ui/filetransferwidget.h"
 
 #include "config/configurationmanager.h"
+#include "filetransfer/ui/filetransferpanel.h"
 #include "filetransfer/ui/filetransferrqdialog.h"
 #include "model/participantsmanager.h"
+#include "runtime/log.h"
 #include "ui/shell/balloontooltip.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/mainwindow.h"
@@ -789,6 +791,15 @@ void FileTransferWidget::cancelFileTransfer(int userID) {
 void FileTransferWidget::onFileRequest(int senderID, FileOffer files) {
     if (!files)
         return;
+    // The session thread passed the offer on the sender's right alone; the features are the
+    // session settings', which only this thread reads.
+    if (!FileTransferPanel::isOffered(services)) {
+        logInfo(QStringLiteral("FileTransferWidget: offer of %1 files from %2 not shown: file "
+                               "transfer is not offered")
+                    .arg(files->getCount())
+                    .arg(senderID));
+        return;
+    }
     const QString own = services.ownScreenName ? services.ownScreenName() : QString();
     const auto remembered = m_alwaysApplyFolders.constFind(senderID);
     // A remembered folder answers at once, unless the offer would replace files there: then the

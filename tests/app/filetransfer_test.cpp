@@ -13,8 +13,10 @@
 #include "filetransfer/ui/filetransferwidget.h"
 #include "model/participantsmanager.h"
 #include "tests/config/configtestsupport.h"
+#include "tests/support/serveevents.h"
 #include "ui/shell/mainwindow.h"
 
+#include <QAction>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -69,7 +71,8 @@ TEST_F(ControllerFileTransferTest, OnlyOffersOfListedParticipantsWithTheRightRea
         {ApplicationState::Presenting, true, 2, true},
         {ApplicationState::Viewing, true, 3, false},
         {ApplicationState::Viewing, true, 9, false},
-        {ApplicationState::Viewing, false, 2, false},
+        // The features are the views' to apply, on the GUI thread.
+        {ApplicationState::Viewing, false, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.state << c.feature << c.sender);
@@ -97,8 +100,12 @@ TEST_F(ControllerFileTransferTest, TheControllersCallsAndDroppedFilesReachTheWid
     auto panel = window->getPanel(Panel::PanelID::FileTransfer).objectCast<FileTransferPanel>();
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->canShowInMainWindow());
+    QAction* button = panel->getToolbarAction();
+    ASSERT_NE(button, nullptr);
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     EXPECT_TRUE(panel->canShowInMainWindow());
+    // The toolbar button follows the session: there during it, gone after it.
+    EXPECT_TRUE(serveEventsUntil([&] { return button->isVisible(); }));
     listed(2, true);
     panel->onParticipantAdded(ParticipantsManager::participantsManager.getParticipantById(2));
     FileTransferWidget* widget = panel->fileTransferWidget();
@@ -118,6 +125,7 @@ TEST_F(ControllerFileTransferTest, TheControllersCallsAndDroppedFilesReachTheWid
     EXPECT_EQ(widget->filesList()->topLevelItemCount(), 0);
     ApplicationState::Instance()->setState(ApplicationState::NoSession);
     EXPECT_FALSE(panel->canShowInMainWindow());
+    EXPECT_TRUE(serveEventsUntil([&] { return !button->isVisible(); }));
 }
 
 TEST_F(ControllerFileTransferTest, TheServicesAreEmptiedWithTheController) {

@@ -1,6 +1,7 @@
 // The interface languages: the tables from the lists among the resources, the language chosen
 // from the settings or the system, and the two translators, in a home of the test's own.
 #include "app/vesk.h"
+#include "tests/app/quietcurtainlistener.h"
 #include "model/texttemplates.h"
 #include "resources/resources.h"
 #include "tests/app/dialoguser.h"
@@ -29,6 +30,13 @@ QString exitText() {
     return QCoreApplication::translate("QObject", "Exit");
 }
 
+// Counts the curtain's item texts as they are set again.
+class ItemTextCounter : public QuietCurtainListener {
+public:
+    void onItemChanged(int, const QString&, const QString&, const QIcon&) override { ++changed; }
+    int changed = 0;
+};
+
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,8 +44,12 @@ protected:
         TextTemplates::Instance()->setCurrentLanguage(QString());
         controller = Vesk::Instance();
         useSystem(QLocale::German);
+        // The list the controller's start-up builds, so a new language shows in its texts.
+        controller->getCurtainManager().initialize();
+        controller->getCurtainManager().addEventListener(&itemTexts);
     }
     void TearDown() override {
+        controller->getCurtainManager().removeEventListener(&itemTexts);
         controller.clear();
         Vesk::Delete();
         MainWindow::Delete();
@@ -53,6 +65,7 @@ protected:
 
     TempHome home;
     QSharedPointer<Vesk> controller;
+    ItemTextCounter itemTexts;
 };
 
 TEST_F(LanguageTest, TheTableOffersTheListedLanguagesInOrder) {
@@ -168,13 +181,15 @@ TEST_F(LanguageTest, AnIndexOutsideTheTableChangesNothing) {
     controller->initializeTranslationData();
     controller->setLanguage(11);
     ASSERT_EQ(exitText(), QStringLiteral("Beenden"));
-    const int retranslations = controller->getCurtainManager().retranslationCount();
+    // The curtain named its five items again.
+    const int retranslations = itemTexts.changed;
+    EXPECT_EQ(retranslations, 5);
     for (int index : {35, -1, 1000}) {
         controller->setLanguage(index);
         EXPECT_EQ(controller->getCurrentLanguageIndex(), 11) << index;
         EXPECT_EQ(exitText(), QStringLiteral("Beenden")) << index;
     }
-    EXPECT_EQ(controller->getCurtainManager().retranslationCount(), retranslations);
+    EXPECT_EQ(itemTexts.changed, retranslations);
 }
 
 TEST_F(LanguageTest, ALanguagePickedInASessionLastsUntilTheStoredOneIsAppliedAgain) {
@@ -199,9 +214,9 @@ TEST_F(LanguageTest, ALanguagePickedInASessionLastsUntilTheStoredOneIsAppliedAga
 TEST_F(LanguageTest, TheCurrentIndexBeforeAnyLanguageIsLookedUpButNothingInstalled) {
     storeCode(QStringLiteral("ptp"));
     controller->initializeTranslationData();
-    const int retranslations = controller->getCurtainManager().retranslationCount();
+    const int retranslations = itemTexts.changed;
     EXPECT_EQ(controller->getCurrentLanguageIndex(), 24);
-    EXPECT_EQ(controller->getCurtainManager().retranslationCount(), retranslations);
+    EXPECT_EQ(itemTexts.changed, retranslations);
     EXPECT_EQ(exitText(), QStringLiteral("Exit"));
     // A first run stores the system language on the way.
     storeCode(QString());
@@ -282,7 +297,7 @@ TEST_F(LanguageListTest, WithoutListsTheTableIsEmptyAndNothingIsApplied) {
     EXPECT_EQ(stored(), QString());
     EXPECT_EQ(templatesLanguage(), QString());
     EXPECT_EQ(exitText(), QStringLiteral("Exit"));
-    EXPECT_EQ(controller->getCurtainManager().retranslationCount(), 0);
+    EXPECT_EQ(itemTexts.changed, 0);
 }
 
 TEST_F(LanguageTest, WidgetsAreToldAndTheSettingsPageSpeaksGerman) {

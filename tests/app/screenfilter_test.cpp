@@ -7,6 +7,9 @@
 #include "app/screenfilter.h"
 #include "app/vesk.h"
 #include "codec/videoframe.h"
+#include "model/participantsmanager.h"
+#include "tests/app/quietcurtainlistener.h"
+#include "ui/session/welcomeinfo.h"
 #include "platform/fakescreengrabber.h"
 #include "platform/fakescreenlayout.h"
 #include "platform/screengrabber.h"
@@ -16,6 +19,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -471,6 +475,79 @@ TEST_F(FilterListener, FramesFilteredWhileTheDrawingChangesShowOneDrawingWhole) 
     Array<QRect, int> changed;
     listener.onFilterScreen(&frame, changed);
     EXPECT_EQ(pixelAt(frame, 0, 0), 0x123456u);
+}
+
+// Keeps the pixels of the last preview it was handed.
+class PreviewRecorder : public QuietCurtainListener {
+public:
+    bool isVisible() override { return true; }
+    void onPreviewUpdated(VideoFrame* frame) override { last = *frame; }
+    VideoFrame last;
+};
+
+TEST_F(FilterListener, CurtainWelcomePageDrawingReductionThenThePreviewInThatOrder) {
+    QTemporaryDir folder;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(QColor(0x40, 0x80, 0xC0));
+    const QString path = folder.filePath(QStringLiteral("welcome.png"));
+    ASSERT_TRUE(picture.save(path));
+    WelcomeInfo& welcome = controller->getWelcomeInfo();
+    long long now = 500;
+    welcome.setClock([&] { return now; });
+    welcome.setImage(path);
+    welcome.setTimeToShow(10);
+    welcome.initialize();
+    PreviewRecorder preview;
+    controller->getCurtainManager().addEventListener(&preview);
+    controller->setPictureQuality(2);
+    const QColor drawn(200, 100, 50);
+    controller->setWhiteboardImage(drawingWith(64, 48, 5, 4, drawn));
+    const auto filtered = [&](Array<QRect, int>& changed) {
+        VideoFrame frame = frameOf(64, 48, 0x336699);
+        listener.onFilterScreen(&frame, changed);
+        return frame;
+    };
+    const auto reduced = [](unsigned int pixel) {
+        ScreenFilter::reduceColours(&pixel, 1, 1, 2);
+        return pixel & 0xFFFFFFu;
+    };
+    Array<QRect, int> changed;
+    filtered(changed);
+
+    // Not a session this client created: the screen, drawn over and reduced.
+    changed.clear();
+    VideoFrame frame = filtered(changed);
+    EXPECT_EQ(pixelAt(frame, 0, 0) & 0xFFFFFFu, reduced(0x336699));
+    EXPECT_TRUE(changed.isEmpty());
+
+    // Created, and the link up: the page under the drawing, all reduced, the whole frame marked,
+    // and the preview sees the frame as it leaves.
+    controller->setSessionCreatorForTests(true);
+    controller->getSessionCommunicator().setConnectionStateForTests(SessionCommunicator::CS_RELAY);
+    frame = filtered(changed);
+    EXPECT_EQ(pixelAt(frame, 0, 0) & 0xFFFFFFu, reduced(0xFFFFFF));
+    EXPECT_EQ(pixelAt(frame, 22, 19) & 0xFFFFFFu, reduced(0x4080C0));
+    unsigned int blended = expectedOver(drawn, 0xFFFFFF);
+    EXPECT_TRUE(near(reduced(blended), pixelAt(frame, 5, 4) & 0xFFFFFFu));
+    EXPECT_EQ(listed(changed), QVector<QRect>{QRect(0, 0, 64, 48)});
+    ASSERT_EQ(preview.last.width, 64);
+    EXPECT_EQ(preview.last.pixels[4 * 64 + 5], pixelAt(frame, 5, 4));
+
+    // A viewer joins: the count-down runs its time, then the screen comes back, marked once.
+    ParticipantsManager& list = ParticipantsManager::participantsManager;
+    list.addParticipant(QSharedPointer<ParticipantInfo>::create(1, QStringLiteral("Org")));
+    list.addParticipant(QSharedPointer<ParticipantInfo>::create(2, QStringLiteral("Ann")));
+    filtered(changed);
+    now += 10;
+    frame = filtered(changed);
+    EXPECT_EQ(pixelAt(frame, 0, 0) & 0xFFFFFFu, reduced(0x336699));
+    EXPECT_EQ(listed(changed), QVector<QRect>{QRect(0, 0, 64, 48)});
+    filtered(changed);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_FALSE(welcome.isArmed());
+    controller->getCurtainManager().removeEventListener(&preview);
+    controller->getSessionCommunicator().setConnectionStateForTests(SessionCommunicator::CS_IDLE);
+    list.clear();
 }
 
 TEST(FilterWithoutController, EmptiesTheListAndLeavesTheFrame) {

@@ -6,6 +6,7 @@
 #include "tests/app/sessionrig.h"
 #include "tests/support/logcapture.h"
 #include "ui/session/applicationselectionpanel.h"
+#include "codec/videoframe.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
@@ -137,10 +138,14 @@ TEST_F(SessionControlTest, PauseAnswersFromTheScreenThreadCoverEachPreviewOnceOn
     QPixmap grey(400, 300);
     grey.fill(QColor(100, 100, 100));
     widget->setPreview(grey);
-    // The controller's back monitor exists once it is initialised; here the test makes one.
-    auto monitor = QSharedPointer<BackMonitorDialog>::create(nullptr);
-    monitor->setPreview(grey);
-    controller->setBackMonitorDialogForTests(monitor);
+    // The controller's back monitor, with a grey frame from the curtain.
+    controller->createSessionDialogs();
+    BackMonitorDialog* monitor = controller->getBackMonitorDialog();
+    ASSERT_TRUE(monitor);
+    VideoFrame greyFrame;
+    greyFrame.ensureSize(1280, 800, 0x00646464u);
+    monitor->onPreviewUpdated(&greyFrame);
+    ASSERT_FALSE(monitor->isPauseCovered());
     // Both answers come from another thread, as the screen channel sends them.
     std::thread screen([] {
         g_providerEventListener.onPauseResponseSent();
@@ -154,9 +159,8 @@ TEST_F(SessionControlTest, PauseAnswersFromTheScreenThreadCoverEachPreviewOnceOn
     // Covered once: the darkened grey is 50, not 25.
     for (const QPixmap& preview : {widget->preview(), monitor->preview()}) {
         EXPECT_EQ(qRed(preview.toImage().pixel(0, 0)), 50);
-        EXPECT_EQ(qRed(preview.toImage().pixel(170, 120)) / 10, 15);
     }
-    controller->setBackMonitorDialogForTests({});
+    EXPECT_EQ(qRed(widget->preview().toImage().pixel(170, 120)) / 10, 15);
 }
 
 TEST_F(SessionControlTest, SwitchRequestCarriesIdAndNameWithoutControlAndACancelFollows) {

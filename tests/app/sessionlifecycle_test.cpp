@@ -222,6 +222,32 @@ TEST_F(LifeCycleTest, ACreatedSessionPresentsListsItselfAndAsksTheServerToMakeIt
         << controller->getTrayManager().currentIconName().toStdString();
 }
 
+// The tray's Start Session asks for no key: the session's panels and invitations show the one
+// the server gave.
+TEST_F(LifeCycleTest, ASessionCreatedWithoutAKeyTakesTheKeyTheServerGave) {
+    store().loadProfiles();
+    ASSERT_TRUE(serveEventsUntil([this] { return store().isProfileLoaded(); }, 30000));
+    QString key;
+    QString password;
+    QString name;
+    controller->createSession(key, password, name, false);
+    ASSERT_TRUE(handledEvent(CustomEvent::SESSION_CREATED)) << story();
+    EXPECT_FALSE(server.sessionKey().isEmpty());
+    EXPECT_EQ(controller->getCurrentSessionKey(), server.sessionKey());
+}
+
+// However the join panel came back while the create ran (a profile list that arrived meanwhile
+// shows the panel that asked for it), a created session does not leave it shown.
+TEST_F(LifeCycleTest, ACreatedSessionLeavesNoJoinPanelShown) {
+    const auto join = QSharedPointer<JoinSessionPanel>::create();
+    MainWindow::Instance()->registerPanel(join);
+    MainWindow::Instance()->show();
+    join->showPanel();
+    ASSERT_TRUE(join->isVisible());
+    ASSERT_TRUE(createTheSession()) << story();
+    EXPECT_FALSE(join->isVisible());
+}
+
 TEST_F(LifeCycleTest, AJoinedViewerShowsTheFirstScreenWithThePresenterListed) {
     auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
     sessionWindow({toolbar});

@@ -8,6 +8,8 @@
 #include "app/applicationstate.h"
 #include "app/eventlisteners.h"
 #include "app/vesk.h"
+#include "filetransfer/filetransferlisteners.h"
+#include "filetransfer/ui/filetransferservices.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
 #include "tests/app/webservicerig.h"
@@ -110,6 +112,15 @@ protected:
         if (withTrayIcon)
             controller->getTrayManager().createTrayManager();
         Vesk::setProfileWaitLimit(300);
+        if (withFileTransfer) {
+            // The real managers and their relay objects, as the controller's initialisation
+            // installs them before the session thread starts.
+            controller->installSessionPanelServices();
+            controller->installFileManagers();
+            SessionCommunicator& session = controller->getSessionCommunicator();
+            session.setFileSendListener(FileTransferServices::current().fileSend());
+            session.setFileReceiveListener(FileTransferServices::current().fileReceive());
+        }
         startSessionThread("Pandello+ 5.3.0 MAC [261213]");
         rememberDirect();
         controller->setDisplayName(QStringLiteral("Org"));
@@ -222,4 +233,6 @@ protected:
     // On an X server the tray icon talks to the session bus on a thread of Qt's own, which the
     // thread checker cannot follow; the tests there need no icon.
     bool withTrayIcon = true;
+    // The session carries files with the real managers (set before SetUp).
+    bool withFileTransfer = false;
 };

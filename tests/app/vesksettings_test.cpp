@@ -1,6 +1,7 @@
 // The session settings: the organizer resends them, with every colour, to whoever has not
 // confirmed; a participant takes them from the organizer alone and confirms only what it read.
 #include "tests/app/moduletap.h"
+#include "tests/app/quietcurtainlistener.h"
 
 #include "runtime/xmlitem.h"
 #include "session/sessioncommands.h"
@@ -9,6 +10,8 @@
 #include <QThread>
 
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,6 +111,13 @@ TEST_F(SessionSettingsExchange, NobodyButTheOrganizerResends) {
                     ->sessionSettingsConfirmed.load());
 }
 
+// The item states the curtain reports, in order.
+class StateRecorder : public QuietCurtainListener {
+public:
+    void onItemStateChanged(int index, bool shown) override { states.emplace_back(index, shown); }
+    std::vector<std::pair<int, bool>> states;
+};
+
 TEST_F(SessionSettingsExchange, ViewerLoadsAppliesAndConfirmsTheOrganizersSettings) {
     identity(2, 1);
     controller->setSessionRoleForTests(false, true);
@@ -116,6 +126,9 @@ TEST_F(SessionSettingsExchange, ViewerLoadsAppliesAndConfirmsTheOrganizersSettin
     QObject::connect(controller.data(), &Vesk::updateAllowedPanels, &receiver,
                      [&] { allowedPanelsThread = QThread::currentThread(); });
     CurtainManager& curtain = controller->getCurtainManager();
+    curtain.initialize();
+    StateRecorder states;
+    curtain.addEventListener(&states);
 
     receive(1, MM_SESSION_SETTINGS, textOf(organizersSettings()));
     const std::vector<SentModule> sent = tap.taken();
@@ -130,12 +143,16 @@ TEST_F(SessionSettingsExchange, ViewerLoadsAppliesAndConfirmsTheOrganizersSettin
     ASSERT_TRUE(serveEventsUntil([&] { return allowedPanelsThread != nullptr; }));
     EXPECT_EQ(allowedPanelsThread, QCoreApplication::instance()->thread());
     const bool shown[] = {false, true, false, true, false};
+    ASSERT_EQ(states.states.size(), 5u);
     for (int item = 0; item < 5; ++item) {
         SCOPED_TRACE(item);
-        EXPECT_EQ(curtain.getItemState(item), shown[item]);
+        EXPECT_EQ(states.states[size_t(item)], std::make_pair(item, shown[item]));
         // Show new applications as it is; the others hide what is not shown.
         EXPECT_EQ(controller->isCurtainFlagSet(item), item == 0 ? shown[0] : !shown[item]);
     }
+    // The own windows' item answers as set; the others' answers are fixed.
+    EXPECT_FALSE(curtain.getItemState(CurtainManager::OwnWindows));
+    curtain.removeEventListener(&states);
 }
 
 TEST_F(SessionSettingsExchange, SettingsFromAnyoneElseOrUnreadableAreNeitherTakenNorConfirmed) {

@@ -6,6 +6,9 @@
 #include <QListWidget>
 #include <QSettings>
 
+#include <atomic>
+#include <thread>
+
 using PM = ConfigurationManager::ProfileManagerSettings;
 
 namespace {
@@ -470,4 +473,33 @@ TEST_F(ProfileList, ListOperationsInMemory) {
     EXPECT_EQ(fresh->getPictureQuality(), 3);
     EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"0:B*", "0:N"}));
     EXPECT_TRUE(takeRequests().isEmpty());
+}
+
+// A join on the session worker reads the selected profile while a reply on the GUI thread
+// rebuilds the list: every read finds the standard profile or, between clearing and refilling,
+// nothing, and never a list in the middle of its change.
+TEST_F(ProfileList, ProfilesAreReadOnAnotherThreadWhileRepliesRebuildTheList) {
+    loadThreeProfiles();
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> strange{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            const QSharedPointer<Profile> selected = store().findProfile(10);
+            const int standard = store().findStandardProfileID();
+            if ((selected && selected->getID() != 10) || (standard != 10 && standard != -1))
+                ++strange;
+            ++reads;
+        }
+    });
+    for (int i = 0; i < 200; ++i)
+        listReply(listReplyText("-1", kChatFeature,
+                                listed(20, "Beta", false) + listed(10, "Std", true) +
+                                    listed(30, "Alpha", false)));
+    done = true;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(strange.load(), 0);
+    EXPECT_EQ(namesOf(store().getProfileList()),
+              QStringList({"10:Standard Profile*", "20:Beta", "30:Alpha"}));
 }

@@ -1,32 +1,14 @@
 // Files between two real sessions through the loopback session server: real sockets, the
 // sessions' own threads, channel drops and the resume exchange that follows them.
+#include "tests/filetransfer/filecontent.h"
 #include "tests/filetransfer/transfertesting.h"
 #include "tests/session/sessiontesting.h"
 
-#include <QCryptographicHash>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray randomBytes(qint64 size, quint32 seed) {
-    QRandomGenerator generator(seed);
-    QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
-    generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
-    for (int i = bytes.size() / 4 * 4; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>(generator.generate());
-    return bytes;
-}
-
-QByteArray hashOf(const QString& path) {
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return QByteArray("<unreadable>");
-    return hash.result();
-}
 
 // One participant: a session with real file managers and a folder of its own.
 struct Side {

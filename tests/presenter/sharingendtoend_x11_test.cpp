@@ -250,10 +250,7 @@ TEST_F(SharingEndToEnd, TheViewerShowsThePresentersScreenTakesControlAndLeaves) 
 // The service serves one session after another: each creator is that session's organizer and
 // presenter, and each viewer gets its first picture. A session its presenter left with a viewer
 // still in it ends for that viewer when the next one is created.
-// Held back from the suite: it passes alone and beside its neighbours, but on a machine busy
-// with the whole parallel suite and more, one of its presenters at times prints nothing, not
-// even a failure, within a minute. Run it with --gtest_also_run_disabled_tests.
-TEST_F(SharingEndToEnd, DISABLED_SessionsOneAfterAnotherOnOneServiceEachReachTheirViewer) {
+TEST_F(SharingEndToEnd, SessionsOneAfterAnotherOnOneServiceEachReachTheirViewer) {
     const QStringList viewerOptions{QStringLiteral("--geometry"), QStringLiteral("960x540+0+0")};
     Sharing sharing({}, viewerOptions);
     ASSERT_TRUE(sharing.ok) << sharing.failure().toStdString();

@@ -1,5 +1,7 @@
 // Every test program runs inside a Qt application object, so code that posts events, uses
 // timers or reads Qt settings behaves as it does in the program.
+#include "tests/support/nosessionbus.h"
+
 #include <gtest/gtest.h>
 
 #ifdef PANDELLO_TEST_GUI
@@ -23,6 +25,7 @@ using TestApplication = QCoreApplication;
 #endif
 
 int main(int argc, char** argv) {
+    useNoAutolaunchedSessionBus();
 #ifdef PANDELLO_TEST_GUI
     // As in the program: Xlib made thread-safe before anything touches it, and the one X error
     // handler in place once Qt's xcb plugin has connected (it sets its own then).

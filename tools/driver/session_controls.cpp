@@ -1,9 +1,10 @@
 // The presenter's in-session controls as a reviewer sees them, written to PNGs under /tmp: a
-// shared picture with the pause cover, the back monitor showing it, the main window with the
-// session toolbar (locked, paused, recording), the chat with own, received and private lines and
-// the application selection whose preview is covered; the chat with its group-chat menu open;
+// shared picture with the pause cover, the back monitor over a drawn screen with and without
+// it, the main window with the session toolbar (locked, paused, recording), the chat with own,
+// received and private lines and the application selection whose preview is covered; the chat with its group-chat menu open;
 // the toolbar's presenter and viewer sets.
 #include "app/application.h"
+#include "codec/videoframe.h"
 #include "config/sessionsettings.h"
 #include "config/userfeatures.h"
 #include "model/participantsmanager.h"
@@ -65,11 +66,22 @@ void run() {
     report(covered.save(QStringLiteral("/tmp/pandello-pause-cover.png")),
            "/tmp/pandello-pause-cover.png");
 
+    // The back monitor over a drawn 1440 x 900 screen, as the curtain hands it a frame, then
+    // with the pause cover a pause answer adds.
     BackMonitorDialog monitor(nullptr);
-    monitor.setPreview(sharedPicture(320, 200));
-    monitor.onPauseResponseSent();
+    const QImage screen = sharedPicture(1440, 900).toImage().convertToFormat(QImage::Format_RGB32);
+    VideoFrame frame;
+    frame.setPixels(reinterpret_cast<const unsigned int*>(screen.constBits()), screen.width(),
+                    screen.height());
+    for (unsigned int& pixel : frame.pixels)
+        pixel &= 0x00FFFFFFu;
     monitor.show();
+    monitor.onPreviewUpdated(&frame);
     runEventsFor(200);
+    report(monitor.grab().save(QStringLiteral("/tmp/pandello-back-monitor.png")),
+           "/tmp/pandello-back-monitor.png");
+    monitor.onPauseResponseSent();
+    runEventsFor(100);
     report(monitor.grab().save(QStringLiteral("/tmp/pandello-back-monitor-paused.png")),
            "/tmp/pandello-back-monitor-paused.png");
     monitor.hide();

@@ -3,8 +3,11 @@
 // README.md beside this file says what it serves and how a client is pointed at it.
 //
 //     pandello-localservice [--web-port N] [--session-port N] [--account NAME:PASSWORD]...
-//                           [--update-version VERSION]
+//                           [--update-version VERSION] [--welcome-picture FILE]
+//                           [--welcome-time SECONDS]
 //
+// With --welcome-picture the accounts' welcome-screen address names that picture, shown to the
+// viewers of a session for --welcome-time seconds (10 unless given) after they join.
 // It prints the web-service and session-server addresses, one line each, then one line per
 // create, join and leave, and on reading "stats" the bytes the session server sent each
 // participant. "reserve <key>" makes joins of that key wait for their organizer (the waiting
@@ -18,6 +21,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 
@@ -40,7 +44,8 @@ int usage(const char* why) {
     std::fprintf(stderr,
                  "pandello-localservice: %s\n"
                  "usage: pandello-localservice [--web-port N] [--session-port N] "
-                 "[--account NAME:PASSWORD]... [--update-version VERSION]\n",
+                 "[--account NAME:PASSWORD]... [--update-version VERSION] "
+                 "[--welcome-picture FILE] [--welcome-time SECONDS]\n",
                  why);
     return 2;
 }
@@ -140,6 +145,8 @@ int main(int argc, char** argv) {
     std::vector<std::pair<QString, QString>> accounts;
     // The update file names the program's own version: its start-up check finds nothing newer.
     QString updateVersion = QString::fromLatin1(CatalogueService::PROGRAM_VERSION);
+    QByteArray welcomePicture;
+    int welcomeSeconds = 10;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--help") || option == QLatin1String("-h"))
@@ -162,6 +169,16 @@ int main(int argc, char** argv) {
             if (value.isEmpty())
                 return usage("--update-version needs a version text");
             updateVersion = value;
+        } else if (option == QLatin1String("--welcome-picture")) {
+            QFile file(value);
+            if (!file.open(QIODevice::ReadOnly))
+                return usage("--welcome-picture needs a readable picture file");
+            welcomePicture = file.readAll();
+        } else if (option == QLatin1String("--welcome-time")) {
+            bool ok = false;
+            welcomeSeconds = value.toInt(&ok);
+            if (!ok || welcomeSeconds < 0)
+                return usage("--welcome-time needs a number of seconds");
         } else {
             return usage("unknown option");
         }
@@ -200,6 +217,13 @@ int main(int argc, char** argv) {
     catalogue->serveUpdateFile(updateVersion);
     for (const auto& account : accounts)
         web->addAccount(account.first, account.second);
+    if (!welcomePicture.isEmpty()) {
+        // The time travels in the address, after the last colon of its query.
+        web->setGetAnswer(QStringLiteral("/welcome.png"), welcomePicture);
+        catalogue->setPicturePaths(QString(),
+                                   QStringLiteral("/welcome.png?1:%1").arg(welcomeSeconds),
+                                   QString());
+    }
 
     say(QStringLiteral("web service: %1").arg(web->url()));
     say(QStringLiteral("session server: 127.0.0.1:%1").arg(server->port()));

@@ -1,75 +1,168 @@
 #pragma once
 
-#include <QList>
-#include <QObject>
-#include <QRecursiveMutex>
-#include <cstdint>
+#include "runtime/array.h"
+#include "runtime/string.h"
 
-// The presenter's list of shareable items (new applications, desktop, taskbar and system,
-// wallpaper, own windows) and what is shown of them.
+#include <QIcon>
+#include <QMutex>
+#include <QObject>
+#include <QRect>
+#include <QRecursiveMutex>
+#include <QSharedPointer>
+#include <QString>
+#include <QTimer>
+
+#include <atomic>
+
+class DesktopMonitor;
+class VideoFrame;
+
+// One running application as the platform lists it.
+class ProcessInfo {
+public:
+    ProcessInfo() = default;
+    ProcessInfo(unsigned long processId, const String& file) : pid(processId), fileName(file) {}
+    virtual ~ProcessInfo() = default;
+
+    unsigned long pid = 0;
+    String fileName;
+};
+
+// The executable of the last listed process with that id, or "???" when none has it.
+String getProcessFileName(unsigned long pid, const Array<ProcessInfo, int>& list);
+
+// Masks the hidden items out of a frame where the platform can; nothing is masked here.
+class CurtainEngine {
+public:
+    virtual ~CurtainEngine() = default;
+};
+
+// The presenter's list of shareable items (new applications, desktop, taskbar and system windows,
+// wallpaper, the program's own windows, then the running applications where the platform lists
+// them), which says what viewers may see, and the live preview of the shared picture for the
+// views that show the list. Nothing is masked on this platform: the one item with an effect is
+// the own windows', which says whether the program's windows are captured.
 class CurtainManager : public QObject {
     Q_OBJECT
 public:
-    // A receiver of the preview pictures and item changes while it is registered.
+    // A view mirroring the list; not owned. onPreviewUpdated also comes on capture threads: the
+    // listener takes the frame's pixels there and moves GUI work to the GUI thread itself.
     class EventListener {
     public:
         virtual ~EventListener() = default;
+        virtual bool isVisible() = 0;
+        virtual void lockGUI() = 0;
+        virtual void unlockGUI() = 0;
+        virtual void onItemAdded(int id, QString const& text, QString const& tooltip, QIcon icon,
+                                 bool shown) = 0;
+        virtual void onItemRemoved(int index) = 0;
+        virtual void onItemChanged(int index, QString const& text, QString const& tooltip,
+                                   QIcon const& icon) = 0;
+        virtual void onItemStateChanged(int index, bool shown) = 0;
+        virtual void onListStateChanged(bool) = 0;
+        virtual void onListCleared() = 0;
+        virtual void onPreviewUpdated(VideoFrame* frame) = 0;
+        virtual void onPropertiesUpdated() = 0;
+        virtual void onColorChanged(int colour) = 0;
     };
 
-    explicit CurtainManager(QObject* parent = nullptr) : QObject(parent) {}
+    struct ItemInfo {
+        int id = 0;
+        bool shown = false;
+        QString text;
+        QString tooltip;
+        QIcon icon;
+    };
 
-    // Registers a receiver once; a second registration of the same one changes nothing.
-    void addEventListener(EventListener* listener) {
-        QMutexLocker hold(&listenerLock);
-        if (listener && !listeners.contains(listener))
-            listeners.append(listener);
-    }
-    void removeEventListener(EventListener* listener) {
-        QMutexLocker hold(&listenerLock);
-        listeners.removeAll(listener);
-    }
-    bool hasEventListener(EventListener* listener) const {
-        QMutexLocker hold(&listenerLock);
-        return listeners.contains(listener);
-    }
-
-    // Prepares the list of shared applications.
-    void initialize() { initialised = true; }
-    bool isInitialized() const { return initialised; }
-    // The colour hidden items are painted with, packed ARGB: opaque white.
-    uint32_t getCurtainColor() const { return 0xFFFFFFFFu; }
-    // Items: 0 new applications, 1 desktop, 2 taskbar and system, 3 wallpaper, 4 own windows.
+    // The fixed items, always at these indices.
     enum Item { NewApplications, Desktop, TaskbarAndSystem, Wallpaper, OwnWindows, ItemCount };
-    // Sets whether an item is shown and tells the listeners; an unknown item changes nothing.
-    void setItemState(int item, bool shown) {
-        if (item < 0 || item >= ItemCount)
-            return;
-        itemStates[item] = shown;
-        emit itemStateChanged(item, shown);
-    }
-    bool getItemState(int item) const {
-        return item >= 0 && item < ItemCount ? itemStates[item] : false;
-    }
-    // The whiteboard's overlay, kept out of the shared picture's curtain, and its click-through
-    // pointer; the window manager here needs neither, so these do nothing.
-    static void registerWhiteboardWindow(quintptr) {}
-    static void registerViewerClickPointer(quintptr) {}
-    static void unregisterViewerClickPointer(quintptr) {}
-    // Whether layered windows are covered; nothing to cover on this platform.
-    void setCoverLayeredWindows(bool) {}
-    // The participants changed; the shared windows' list follows.
-    void onUpdateParticipantList() {}
-    // The interface language changed: the shareable items' labels follow. None are listed yet.
-    void retranslate() { ++retranslations; }
-    int retranslationCount() const { return retranslations; }
 
-signals:
-    void itemStateChanged(int item, bool shown);
+    explicit CurtainManager(QObject* parent = nullptr);
+    ~CurtainManager() override;
+
+    void onCreate();
+    // Rebuilds the list: five fixed items, then the applications (none here).
+    void initialize();
+    bool isInitialized() const { return initialized.load(); }
+    void retranslate();
+    void setItemText(int index, const QString& text, const QString& tooltip);
+    void addElement(int id, const QString& text, const QString& tooltip, const QIcon& icon,
+                    bool shown);
+    void fillList();
+    void update();
+    void getEnabledDisabledApplications(Array<int, int>& enabled, Array<int, int>& disabled);
+
+    void setItemState(int index, bool shown);
+    bool getItemState(int index) const;
+    int getItemCount() const;
+    void showAll();
+    void hideAll();
+    void setHideDesktop(bool hide);
+    void setHideTaskbarAndSystem(bool hide);
+    void setHideWallpaper(bool hide);
+    void setHideLumo2(bool hide);
+    void setShowNewApps(bool show);
+    void enableSASMode(bool on) { sasMode = on; }
+    bool areAllShown() const { return allShown; }
+
+    // Nothing to cover or to register on this platform.
+    void setCoverLayeredWindows(bool) {}
+    void registerWhiteboardWindow(int) {}
+    void registerViewerClickPointer(unsigned long) {}
+    void unregisterViewerClickPointer(unsigned long) {}
+
+    // White; the colour is not kept.
+    int getCurtainColor() const { return -1; }
+    void setCurtainColor(int colour);
+    void updateProperties();
+    void onUpdateParticipantList();
+
+    void addEventListener(EventListener* listener);
+    void removeEventListener(EventListener* listener);
+    bool hasEventListener(EventListener* listener) const;
+
+    // Capture threads.
+    void coverScreen(VideoFrame* frame);
+    int hitTest(int x, int y) const;
+    // Any thread: the filtered frame to every visible listener; the caller keeps the frame.
+    void notifyPreviewUpdated(VideoFrame* frame);
+
+    // The preview timer, for tests that drive the ticks themselves.
+    QTimer& previewTimer() { return timer; }
+
+private slots:
+    void onTimer();
 
 private:
-    bool itemStates[ItemCount] = {true, true, true, true, true};
+    void notifyItemAdded(int id, const QString& text, const QString& tooltip, const QIcon& icon,
+                         bool shown);
+    void notifyItemRemoved(int index);
+    void notifyItemChanged(int index, const QString& text, const QString& tooltip,
+                           const QIcon& icon);
+    void notifyItemStateChanged(int index, bool shown);
+    void notifyListCleared();
+    void notifyPropertiesUpdated();
+    void notifyColorChanged(int colour);
+    void setFixedItemHidden(int index, bool hide);
+    template <typename Call> void notifyAll(Call call);
+
+    Array<ItemInfo, int> items;
+    Array<int, int> runningApplications;
+    Array<ProcessInfo, int> runningProcesses;
+    Array<int, int> enabledApplications;
+    Array<int, int> disabledApplications;
+    Array<EventListener*, int> listeners;
+    std::atomic<bool> initialized{false};
+    bool sasMode = false;
+    bool ownWindowsHidden = true;
+    std::atomic<bool> allShown{false};
+    std::atomic<int> viewerCount{0};
+    QSharedPointer<DesktopMonitor> desktopMonitor;
+    QTimer timer;
+    Array<QRect, int> dirtyRects;
+    QMutex applicationLock;
     mutable QRecursiveMutex listenerLock;
-    QList<EventListener*> listeners;
-    bool initialised = false;
-    int retranslations = 0;
+    // The list is rebuilt on the GUI thread while capture threads read its shown flags.
+    mutable QMutex itemLock;
+    CurtainEngine engine;
 };

@@ -94,3 +94,7 @@ bool WhiteboardServices::isWhiteboardEnabled() {
 bool WhiteboardServices::isWhiteboardAllowed() {
     return answer(installed().whiteboardAllowed, false);
 }
+
+CurtainManager* WhiteboardServices::getCurtain() {
+    return installed().curtain ? installed().curtain() : nullptr;
+}

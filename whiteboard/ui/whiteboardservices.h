@@ -7,6 +7,7 @@
 #include <functional>
 
 class ConfigurationManager;
+class CurtainManager;
 class ViewerDlg;
 
 // What the whiteboard views need of the controller; the controller installs it once
@@ -47,6 +48,9 @@ struct WhiteboardServices {
     // it (false, false).
     std::function<bool()> whiteboardEnabled;
     std::function<bool()> whiteboardAllowed;
+    // The curtain the overlay registers with, so it is never hidden from the shared picture
+    // (null: none).
+    std::function<CurtainManager*()> curtain;
 
     static void install(WhiteboardServices services);
     static const WhiteboardServices& current();
@@ -67,5 +71,6 @@ struct WhiteboardServices {
     static QColor getOwnColour();
     static bool isWhiteboardEnabled();
     static bool isWhiteboardAllowed();
+    static CurtainManager* getCurtain();
     static void send(unsigned char code, int participantId, const unsigned char* data, int length);
 };

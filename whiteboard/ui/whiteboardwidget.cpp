@@ -34,8 +34,10 @@ void WhiteboardWidget::buildOverlayAndToolbar() {
         colour = whiteboard->getDefaultColor();
     ownedOverlay = new LayeredWindow(presenterMode, this, colour);
     setLayeredWindow(ownedOverlay);
-    CurtainManager::registerWhiteboardWindow(ownedOverlay->winId());
-    CurtainManager::registerViewerClickPointer(ownedOverlay->winId());
+    if (CurtainManager* curtain = WhiteboardServices::getCurtain()) {
+        curtain->registerWhiteboardWindow(int(ownedOverlay->winId()));
+        curtain->registerViewerClickPointer(ownedOverlay->winId());
+    }
     toolbar = new HighlightToolbar(panel, ownedOverlay, parentWidget());
     toolbar->setParticipantBtnEnabled(presenterMode);
     if (QAction* action = panel->getToolbarAction())
@@ -48,7 +50,8 @@ void WhiteboardWidget::buildOverlayAndToolbar() {
 
 WhiteboardWidget::~WhiteboardWidget() {
     if (ownedOverlay) {
-        CurtainManager::unregisterViewerClickPointer(ownedOverlay->winId());
+        if (CurtainManager* curtain = WhiteboardServices::getCurtain())
+            curtain->unregisterViewerClickPointer(ownedOverlay->winId());
         // Later: the overlay may be on the stack (its own show asked the panel, which remade us).
         ownedOverlay->hide();
         ownedOverlay->deleteLater();

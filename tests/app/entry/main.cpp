@@ -3,6 +3,7 @@
 #include "platform/x11support.h"
 #include "resources/resources.h"
 #include "tests/app/entry/entryapplication.h"
+#include "tests/support/nosessionbus.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ std::unique_ptr<Application>& entryApplication() {
 }
 
 int main(int argc, char** argv) {
+    useNoAutolaunchedSessionBus();
     platform::initX11Threads();
     ::testing::InitGoogleTest(&argc, argv);
     // The controller builds its settings folders when the application object is made: in a home

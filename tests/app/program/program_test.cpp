@@ -21,6 +21,7 @@
 
 #include "platform/cursorsource.h"
 #include "session/sessioncommands.h"
+#include "tests/support/nosessionbus.h"
 #include "tests/support/notificationservice.h"
 #include "tests/support/proxyprocess.h"
 #include "tests/support/toolprocess.h"
@@ -37,6 +38,10 @@
 #include <unistd.h>
 
 namespace {
+
+// A session bus address that fails at once: an empty one would make libdbus autolaunch a bus
+// (see tests/support/nosessionbus.h), so a program that should have no tray host gets this.
+const QString kNoBus = QString::fromLatin1(unreachableSessionBus());
 
 // One run of a copy of the program in a folder of its own, with its own home.
 class ProgramRun {
@@ -495,20 +500,44 @@ protected:
             if (!titleStart.isEmpty() &&
                 !xdotool({QStringLiteral("getwindowname"), id}).startsWith(titleStart))
                 continue;
-            QMap<QString, int> values;
-            for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"),
-                                                QStringLiteral("--shell"), id})
-                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                values.insert(line.section(QLatin1Char('='), 0, 0),
-                              line.section(QLatin1Char('='), 1).toInt());
-            const QRect geometry(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-                                 values.value(QStringLiteral("WIDTH")),
-                                 values.value(QStringLiteral("HEIGHT")));
+            const QRect geometry = geometryOf(id);
             if (geometry.width() * geometry.height() >
                 largest.geometry.width() * largest.geometry.height())
                 largest = Window{id, geometry};
         }
         return largest;
+    }
+    // The process's main window: the largest mapped one titled just with the program's name (a
+    // viewer window's title goes on with the presenter's name); no id while it has none.
+    static Window mainWindowOf(const QProcess& process) {
+        Window main;
+        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"),
+                                          QString::number(process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (xdotool({QStringLiteral("getwindowname"), id}).trimmed() == QStringLiteral("Pandello+")) {
+                const QRect geometry = geometryOf(id);
+                if (geometry.width() * geometry.height() >
+                    main.geometry.width() * main.geometry.height())
+                    main = Window{id, geometry};
+            }
+        return main;
+    }
+    static QRect geometryOf(const QString& id) {
+        QMap<QString, int> values;
+        for (const QString& line :
+             xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            values.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+        return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                     values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
+    }
+    // A left click at `at` inside the window, by xdotool.
+    static void clickIn(const Window& window, const QPoint& at) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                 QString::number(window.geometry.x() + at.x()),
+                 QString::number(window.geometry.y() + at.y())});
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
     }
     // Every mapped window of the process with its title and geometry, for failure messages.
     static std::string windowsOf(const QProcess& process) {
@@ -534,6 +563,23 @@ protected:
             QThread::msleep(50);
         }
         return true;
+    }
+    // Anna creates the session `key` from the command line, then Bob joins it with his further
+    // `options`; each step waits until the service and the program's own log have seen it.
+    static void createAndJoin(ToolProcess& service, ProgramRun& anna, ProgramRun& bob,
+                              const QString& key, const QStringList& options) {
+        anna.start({QStringLiteral("-c"), QStringLiteral("-s"), key, QStringLiteral("-n"),
+                    QStringLiteral("Anna")});
+        ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, kStepMs).isEmpty())
+            << service.output().toStdString() << anna.logLines().join('\n').toStdString();
+        ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
+            << anna.logLines().join('\n').toStdString();
+        bob.start(options + QStringList{QStringLiteral("-s"), key, QStringLiteral("-n"),
+                                        QStringLiteral("Bob")});
+        ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
+            << service.output().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")); }))
+            << bob.logLines().join('\n').toStdString();
     }
     static bool logged(const ProgramRun& run, const QString& start) {
         for (const QString& line : run.logLines())
@@ -585,22 +631,11 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
     anna.pointAt(url, general);
     anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
     anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
-    anna.start({QStringLiteral("-c"), QStringLiteral("-s"), key, QStringLiteral("-n"),
-                QStringLiteral("Anna")});
-    ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, kStepMs).isEmpty())
-        << service.output().toStdString() << anna.logLines().join('\n').toStdString();
-    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
-        << anna.logLines().join('\n').toStdString();
-
     ProgramRun bob(QStringLiteral("xcb"));
     bob.pointAt(url, general);
-    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
-    bob.start({QStringLiteral("-asp"), QStringLiteral("-s"), key, QStringLiteral("-n"),
-               QStringLiteral("Bob")});
-    const QString bobJoined = service.waitForLine(QStringLiteral("join 2 "), kStepMs);
-    ASSERT_EQ(bobJoined, QStringLiteral("join 2 Bob")) << service.output().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")); }))
-        << bob.logLines().join('\n').toStdString();
+    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+    createAndJoin(service, anna, bob, key, {QStringLiteral("-asp")});
+    ASSERT_FALSE(HasFatalFailure());
 
     // Anna's tray: "Give Control" offers Bob, and picking him gives him control.
     ASSERT_TRUE(waitUntil([&] { return !trayHost.registeredStatusNotifierItems().isEmpty(); }))
@@ -675,6 +710,197 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
         << anna.logLines().join('\n').toStdString();
     EXPECT_EQ(bob.terminate(), 0);
 
+    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+}
+
+// Two programs on one X display against the local service, driven by xdotool only: the presenter
+// opens the voice panel from her toolbar, chooses "Telephone" and starts the conference; her panel
+// turns to the starter's telephone tools and the viewer's voice panel shows up with the other
+// participant's tools. Her "End Voice Conference", answered "Yes", brings her join page back and
+// hides the viewer's panel. The main window is as tall as its panels, so each state shows in its
+// height: the join page's 146 px grow by 184 to the starter's tools, and the viewer's window grows
+// by the panel with the other participant's tools and shrinks back when it hides.
+// The tray's Start Session creates a session; the participant list shows in the main window and
+// gains a row when another program joins. The window is as tall as its panels, so the list's
+// arrival and its new row show in the window's height.
+TEST_F(TwoPrograms, TheTraysStartSessionShowsTheParticipantListAndAJoinerGetsARow) {
+    OwnSessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
+    FakeStatusNotifierWatcher trayHost;
+    ASSERT_TRUE(trayHost.serveOn(bus.address));
+    const QByteArray partnerCode("TRAYSTART2026");
+    const QString freePassword = QString::fromLatin1(
+        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
+    const QString noLeakCheck =
+        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
+
+    ProgramRun anna(QStringLiteral("xcb"));
+    anna.pointAt(url, general);
+    anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
+    ASSERT_TRUE(waitUntil([&] { return !trayHost.registeredStatusNotifierItems().isEmpty(); }))
+        << "no tray icon on the bus";
+    TrayMenuClient tray(bus.address, trayHost.registeredStatusNotifierItems().first());
+    TrayMenuClient::Entry start;
+    ASSERT_TRUE(waitUntil([&] {
+        start = tray.find({QStringLiteral("Start Session")});
+        return start.id >= 0 && start.enabled;
+    })) << anna.logLines().join('\n').toStdString();
+    ASSERT_TRUE(tray.click(start.id));
+    const QString created = service.waitForLine(QStringLiteral("create "), kStepMs);
+    ASSERT_FALSE(created.isEmpty()) << service.output().toStdString()
+                                    << anna.logLines().join('\n').toStdString();
+    const QString key = created.section(QLatin1Char(' '), 1, 1);
+    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
+        << anna.logLines().join('\n').toStdString();
+
+    // The window's height once it has not changed for a second (panels slide in steps).
+    const auto settledHeight = [&] {
+        int last = -1;
+        int same = 0;
+        waitUntil([&] {
+            const int height = mainWindowOf(anna.process).geometry.height();
+            same = height == last && height > 0 ? same + 1 : 0;
+            last = height;
+            return same >= 10;
+        });
+        return last;
+    };
+    const int alone = settledHeight();
+    X11Client screen;
+    screen.grabScreen().save(QStringLiteral("/tmp/pandello-tray-start-alone.png"));
+
+    ProgramRun bob(QStringLiteral("xcb"));
+    bob.pointAt(url, general);
+    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+    bob.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    bob.start({QStringLiteral("-asp"), QStringLiteral("-s"), key, QStringLiteral("-n"),
+               QStringLiteral("Bob")});
+    ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
+        << service.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return mainWindowOf(anna.process).geometry.height() > alone; }))
+        << "alone " << alone << "\n" << windowsOf(anna.process);
+    const int together = settledHeight();
+    screen.grabScreen().save(QStringLiteral("/tmp/pandello-tray-start-joined.png"));
+    // One row more: a row is 21 pixels at the scale of the test's screen.
+    EXPECT_EQ(together - alone, 21) << windowsOf(anna.process);
+    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+}
+
+TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheViewer) {
+    const QByteArray partnerCode("TELCOPROGRAMS2026");
+    const QString freePassword = QString::fromLatin1(
+        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    const QString key = QStringLiteral("123456789");
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
+    // No tray host here: Qt's D-Bus parts stay out, as do the leaks they keep until the end.
+    const QString noLeakCheck =
+        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
+
+    ProgramRun anna(QStringLiteral("xcb"));
+    anna.pointAt(url, general);
+    anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    ProgramRun bob(QStringLiteral("xcb"));
+    bob.pointAt(url, general);
+    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+    bob.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    createAndJoin(service, anna, bob, key, {});
+    ASSERT_FALSE(HasFatalFailure());
+
+    X11Client screen;
+    const auto save = [&](const char* name) {
+        screen.grabScreen().save(QStringLiteral("/tmp/pandello-voice-telco-run-%1.png")
+                                     .arg(QLatin1String(name)));
+    };
+    Window annaMain;
+    Window bobMain;
+    ASSERT_TRUE(waitUntil([&] {
+        annaMain = mainWindowOf(anna.process);
+        bobMain = mainWindowOf(bob.process);
+        return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
+    })) << windowsOf(anna.process) << windowsOf(bob.process);
+    // Both main windows open at the screen's top left corner: Bob's goes to the right edge.
+    xdotool({QStringLiteral("windowmove"), bobMain.id, QString::number(1920 - bobMain.geometry.width()),
+             QStringLiteral("0")});
+    ASSERT_TRUE(waitUntil([&] {
+        bobMain = mainWindowOf(bob.process);
+        return bobMain.geometry.x() == 1920 - bobMain.geometry.width();
+    })) << windowsOf(bob.process);
+    const int bobWithoutVoice = bobMain.geometry.height();
+    const auto heightOf = [](const QProcess& process) {
+        return mainWindowOf(process).geometry.height();
+    };
+
+    // The toolbar's microphone button opens the voice panel with the join page (146 px).
+    const int annaWithoutVoice = annaMain.geometry.height();
+    clickIn(annaMain, QPoint(166, 18));
+    int annaJoinPage = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        annaJoinPage = heightOf(anna.process);
+        return annaJoinPage >= annaWithoutVoice + 146;
+    })) << annaWithoutVoice << " -> " << annaJoinPage << "\n" << windowsOf(anna.process);
+    annaMain = mainWindowOf(anna.process);
+    save("join");
+
+    // "Telephone", then "Start Voice Conference", at their places from the panel's bottom.
+    clickIn(annaMain, QPoint(21, annaJoinPage - 78));
+    clickIn(annaMain, QPoint(125, annaJoinPage - 24));
+    int annaTools = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        annaTools = heightOf(anna.process);
+        return annaTools == annaJoinPage + 184;
+    })) << annaJoinPage << " -> " << annaTools << "\n" << windowsOf(anna.process);
+    int bobTools = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        bobTools = heightOf(bob.process);
+        return bobTools >= bobWithoutVoice + 200;
+    })) << bobWithoutVoice << " -> " << bobTools << "\n" << windowsOf(bob.process);
+    // The other participant's tools have one row of keys where the starter's have three.
+    EXPECT_LT(bobTools - bobWithoutVoice, annaTools - annaWithoutVoice);
+    save("started");
+
+    // "End Voice Conference" asks first; "Yes" in the confirmation ends it on both sides.
+    annaMain = mainWindowOf(anna.process);
+    clickIn(annaMain, QPoint(125, annaTools - 34));
+    Window confirmation;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"),
+                                          QString::number(anna.process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QRect geometry = geometryOf(id);
+            if (id != annaMain.id && geometry.width() >= 250 && geometry.width() <= 340 &&
+                geometry.height() >= 130 && geometry.height() <= 180)
+                confirmation = Window{id, geometry};
+        }
+        return !confirmation.id.isEmpty();
+    })) << windowsOf(anna.process);
+    save("confirmation");
+    // "Yes" is the left one of the two buttons along the bottom.
+    clickIn(confirmation, QPoint(confirmation.geometry.width() / 4,
+                                 confirmation.geometry.height() - 18));
+    EXPECT_TRUE(waitUntil([&] { return heightOf(anna.process) == annaJoinPage; }))
+        << heightOf(anna.process) << "\n" << windowsOf(anna.process);
+    EXPECT_TRUE(waitUntil([&] { return heightOf(bob.process) == bobWithoutVoice; }))
+        << heightOf(bob.process) << "\n" << windowsOf(bob.process);
+    save("ended");
+
+    EXPECT_EQ(bob.terminate(), 0);
+    EXPECT_EQ(anna.terminate(), 0);
     EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
     EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
 }

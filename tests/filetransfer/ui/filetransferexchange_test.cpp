@@ -12,24 +12,25 @@ namespace {
 
 // A participant's view: its relay objects on its session and its widget.
 struct View {
-    View(Participant& participant, FileTransferUiTest& test) : participant(participant) {
+    View(Participant& participant, SessionSettings& settings)
+        : participant(participant), settings(settings) {
         participant.session.setFileSendListener(&send);
         participant.session.setFileReceiveListener(&receive);
-        FileTransferServices s = services(test);
-        widget.reset(new FileTransferWidget(nullptr, nullptr, s));
+        widget.reset(new FileTransferWidget(nullptr, nullptr, services()));
     }
     ~View() {
         widget.reset();
         participant.session.setFileSendListener(nullptr);
         participant.session.setFileReceiveListener(nullptr);
     }
-    FileTransferServices services(FileTransferUiTest&) {
+    FileTransferServices services() {
         FileTransferServices s;
         const int id = participant.id;
         s.ownId = [id] { return id; };
         s.ownScreenName = [id] { return QStringLiteral("P%1").arg(id); };
         s.userFilesDir = [this] { return participant.folder; };
         s.applicationState = [] { return 2; };
+        s.sessionSettings = [this] { return &settings; };
         s.fileReceive = [this] { return &receive; };
         s.fileSend = [this] { return &send; };
         s.sendFilesTo = [this](const Array<int, int>& users, const Array<QString, int>& files) {
@@ -47,6 +48,7 @@ struct View {
     int rows() const { return widget->transfersList()->topLevelItemCount(); }
 
     Participant& participant;
+    SessionSettings& settings;
     FileSend send;
     FileReceive receive;
     std::unique_ptr<FileTransferWidget> widget;
@@ -59,8 +61,8 @@ protected:
         FileTransferUiTest::SetUp();
         listed(1, QStringLiteral("Ann"));
         listed(2, QStringLiteral("Bob"));
-        a.reset(new View(wire.add(1), *this));
-        b.reset(new View(wire.add(2), *this));
+        a.reset(new View(wire.add(1), settings));
+        b.reset(new View(wire.add(2), settings));
         MessagePrompt::setDialogHook([this](QDialog& dialog) {
             auto* request = qobject_cast<FileTransferRqDialog*>(&dialog);
             ASSERT_NE(request, nullptr);
@@ -196,6 +198,23 @@ TEST_F(ExchangeTest, CancellingOneParticipantOrAllEmptiesTheRowsOnBothSides) {
         EXPECT_FALSE(wire[1].send->haveActiveTransfers(-1));
     }
     EXPECT_TRUE(b->notices.contains("Receiving files canceled."));
+}
+
+// The session thread passes an offer on the sender's right; the features, which only the GUI
+// thread reads, stop it where it lands: no dialog, no answer, no row.
+TEST_F(ExchangeTest, AnOfferWhileTheFeaturesForbidFileTransferShowsNothing) {
+    answer = [](FileTransferRqDialog& dialog) { dialog.m_btnAccept->click(); };
+    settings.getViewerFeatures()->setFileTransferIsAllowed(false);
+    offer(write({"x.bin"}, 10));
+    finish();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(b->rows(), 0);
+    EXPECT_TRUE(wire[2].folderEntries().isEmpty());
+    // Allowed again, the next offer is shown.
+    settings.getViewerFeatures()->setFileTransferIsAllowed(true);
+    offer(write({"y.bin"}, 10));
+    finish();
+    EXPECT_EQ(dialogs, 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The pause cover over the presenter's previews: its pixels at the bars' edges, small pictures,
 // the painter left as it was, and the previews that take it once per pause.
+#include "codec/videoframe.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/pausecover.h"
@@ -105,12 +106,28 @@ template <typename Preview> void coversOncePerPicture(Preview& preview) {
     EXPECT_TRUE(darkened(preview.preview().toImage(), 0, 0));
 }
 
-TEST(PauseCoverTest, BackMonitorAndApplicationSelectionCoverTheirPreviewOncePerPicture) {
-    BackMonitorDialog monitor(nullptr);
-    coversOncePerPicture(monitor);
+TEST(PauseCoverTest, ApplicationSelectionCoversItsPreviewOncePerPicture) {
     ApplicationSelectionWidget selection(nullptr);
     coversOncePerPicture(selection);
-    // Without a picture the answer is only remembered.
+}
+
+TEST(PauseCoverTest, TheBackMonitorCoversItsPictureOnceAndOnlyRemembersAnAnswerWithoutOne) {
+    BackMonitorDialog monitor(nullptr);
+    VideoFrame grey;
+    grey.ensureSize(1280, 800, 0x00646464u);
+    monitor.onPreviewUpdated(&grey);
+    ASSERT_FALSE(monitor.preview().isNull());
+    EXPECT_FALSE(monitor.isPauseCovered());
+    monitor.onPauseResponseSent();
+    const QImage once = monitor.preview().toImage();
+    EXPECT_TRUE(darkened(once, 0, 0));
+    monitor.onPauseResponseSent();
+    EXPECT_EQ(monitor.preview().toImage(), once);
+    // A new picture comes bare.
+    monitor.onPreviewUpdated(&grey);
+    EXPECT_FALSE(monitor.isPauseCovered());
+    EXPECT_EQ(qRed(monitor.preview().toImage().pixel(0, 0)), kGrey);
+
     BackMonitorDialog empty(nullptr);
     empty.onPauseResponseSent();
     EXPECT_TRUE(empty.isPauseCovered());
