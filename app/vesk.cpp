@@ -48,9 +48,6 @@
 
 namespace {
 
-// The blinking time of a panel button that becomes available.
-constexpr int kPanelBlinkMs = 10000;
-
 std::mutex& instanceMutex() {
     static std::mutex mutex;
     return mutex;
@@ -670,7 +667,7 @@ void Vesk::installConfigurationCallbacks() {
     configurationManager.setProfileListCallbacks(profiles);
 }
 
-void Vesk::startPanelBtnBlink(int panelId) {
+void Vesk::startPanelBtnBlink(int panelId, int ms) {
     const QSharedPointer<Panel> panel = panelOf(panelId);
     if (!panel)
         return;
@@ -678,7 +675,7 @@ void Vesk::startPanelBtnBlink(int panelId) {
     QPixmap inactive;
     panel->getActiveIcon(active);
     panel->getInactiveIcon(inactive);
-    blinkingManager.startBlinking(panel->getToolbarButton(), active, inactive, kPanelBlinkMs);
+    blinkingManager.startBlinking(panel->getToolbarButton(), active, inactive, ms);
 }
 
 void Vesk::stopPanelBtnBlink(int panelId) {

@@ -246,6 +246,7 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
     }
     createAndSetUserInfo();
     prepareCurtainAndWelcomeScreen();
+    createWhiteboardParticipantList();
     initRecorder(key.toLocal8Bit().constData());
     if (ProfileConfigurationPreferences* preferences =
             sessionSettings.getProfileConfigurationPreferences();
@@ -326,6 +327,7 @@ void Vesk::onViewerJoinFailed(quint64, quint64) {
 }
 
 void Vesk::onJoinCancelled(quint64, quint64) {
+    clearWhiteboardShowFlag();
     clearSession(false, nullptr, false);
     emit setPanelJoinStateJoinSession();
     leaveSessionState(true);
@@ -440,6 +442,7 @@ void Vesk::onSessionReconnected(quint64, quint64) {
 // ---- Ends ----
 
 void Vesk::onSessionReconnectFailed(quint64, quint64) {
+    clearWhiteboardShowFlag();
     QString why = popReason();
     clearSession(false, &why, false);
     leaveSessionState(true);
@@ -460,6 +463,7 @@ void Vesk::onSessionLeft(quint64, quint64) {
     // The exit's own leave: the program is going, and its windows and tray with it.
     if (exiting.load())
         return;
+    clearWhiteboardShowFlag();
     setStartParameters(false);
     // A new create or join may already be under way; its state is not this session's.
     if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {

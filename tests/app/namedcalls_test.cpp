@@ -28,7 +28,6 @@ struct NamedCall {
 const NamedCall kCalls[] = {
     {"ApplicationSelection", "updateMonitorCheckboxes()",
      &ApplicationSelectionWidget::staticMetaObject, false},
-    {"Whiteboard", "renameParticipant(QSharedPointer<ParticipantInfo>)", nullptr, false},
 };
 
 using Call = std::pair<QString, QString>;

@@ -21,6 +21,16 @@ QString WhiteboardPanel::getToolbarTooltip() {
     return QObject::tr("Whiteboard");
 }
 
+void WhiteboardPanel::onParticipantAdded(QSharedPointer<ParticipantInfo> participant) {
+    if (widget)
+        widget->onParticipantAdded(std::move(participant));
+}
+
+void WhiteboardPanel::onParticipantRemoved(QSharedPointer<ParticipantInfo> participant) {
+    if (widget)
+        widget->onParticipantRemoved(std::move(participant));
+}
+
 void WhiteboardPanel::getActiveIcon(QPixmap& picture) {
     picture = QPixmap(QStringLiteral(":/images/panels/whiteboard_active.png"));
 }
@@ -80,7 +90,7 @@ void WhiteboardPanel::hidePanel() {
         return;
     // The old widget may be on the stack (its overlay's show asked whether the panel may show),
     // so it goes later; the main window reads getWidget() anew.
-    widget->deleteLater();
+    widget->retire();
     widget = new WhiteboardWidget(presenter, registered(), parentWidget.data());
     widget->setResetPending(true);
 }

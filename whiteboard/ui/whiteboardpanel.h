@@ -26,6 +26,8 @@ public:
     IPanelWidget* createWidget(QWidget* parent) override;
     void setLastShowIndex(int index) override { lastShowIndex = index; }
     int getLastShowIndex() override { return lastShowIndex; }
+    void onParticipantAdded(QSharedPointer<ParticipantInfo> participant) override;
+    void onParticipantRemoved(QSharedPointer<ParticipantInfo> participant) override;
     void getActiveIcon(QPixmap& picture) override;
     void getInactiveIcon(QPixmap& picture) override;
     // Hides the panel and remakes the widget when the role changed since it was made.

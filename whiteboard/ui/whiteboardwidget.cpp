@@ -2,6 +2,7 @@
 
 #include "ui/session/curtainmanager.h"
 #include "ui/shell/mainwindow.h"
+#include "model/participantinfo.h"
 #include "ui/shell/panel.h"
 #include "whiteboard/ui/highlighttoolbar.h"
 #include "whiteboard/ui/layeredwindow.h"
@@ -9,6 +10,7 @@
 #include "whiteboard/ui/whiteboardservices.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -46,25 +48,68 @@ void WhiteboardWidget::buildOverlayAndToolbar() {
         connect(button, &QPushButton::toggled, this, &WhiteboardWidget::onActionButtonClicked);
     connect(toolbar.data(), &HighlightToolbar::btnCloseClicked, this,
             &WhiteboardWidget::onBtnCloseClicked);
+    connect(toolbar.data(), &HighlightToolbar::drawingRightWithdrawn, this,
+            &WhiteboardWidget::onDrawingRightWithdrawn);
 }
 
 WhiteboardWidget::~WhiteboardWidget() {
+    dropParts();
+}
+
+void WhiteboardWidget::retire() {
+    dropParts();
+    deleteLater();
+}
+
+void WhiteboardWidget::dropParts() {
     if (ownedOverlay) {
         if (CurtainManager* curtain = WhiteboardServices::getCurtain())
             curtain->unregisterViewerClickPointer(ownedOverlay->winId());
-        // Later: the overlay may be on the stack (its own show asked the panel, which remade us).
-        ownedOverlay->hide();
-        ownedOverlay->deleteLater();
+        ownedOverlay->retire();
+        ownedOverlay = nullptr;
+        layeredWindow = nullptr;
     }
     // The toolbar goes with the overlay it drives; left alone it would point at a deleted one.
     if (toolbar) {
         toolbar->hide();
         toolbar->deleteLater();
+        toolbar = nullptr;
     }
 }
 
 bool WhiteboardWidget::isDrawingAllowed(int participantId) const {
+    if (toolbar)
+        return toolbar->isDrawingAllowed(participantId);
     return drawingAllowed.contains(participantId);
+}
+
+void WhiteboardWidget::onDrawingRightWithdrawn(int participantId) {
+    if (layeredWindow)
+        layeredWindow->dropPointerOf(participantId);
+}
+
+void WhiteboardWidget::onParticipantAdded(QSharedPointer<ParticipantInfo> participant) {
+    if (toolbar)
+        toolbar->addParticipant(std::move(participant));
+}
+
+void WhiteboardWidget::onParticipantRemoved(QSharedPointer<ParticipantInfo> participant) {
+    if (!participant)
+        return;
+    const int id = participant->id;
+    if (toolbar)
+        toolbar->removeParticipant(std::move(participant));
+    onParticipantRemoved(id);
+}
+
+void WhiteboardWidget::clearParticipants() {
+    if (toolbar && toolbar->getParticipantsMenu())
+        toolbar->getParticipantsMenu()->clear();
+}
+
+void WhiteboardWidget::sendDisableWhiteboard() {
+    if (toolbar)
+        toolbar->withdrawDrawingRights();
 }
 
 void WhiteboardWidget::setDrawingAllowed(int participantId, bool allowed) {
@@ -132,8 +177,10 @@ void WhiteboardWidget::onActionButtonClicked(bool checked) {
         layeredWindow->clearDeviceContextOnly();
     layeredWindow->prehide();
     layeredWindow->hide();
-    if (presenterMode)
+    if (presenterMode) {
         WhiteboardServices::handWhiteboardImage(QImage());
+        sendDisableWhiteboard();
+    }
 }
 
 HighlightToolbar* WhiteboardWidget::getToolbar() const {

@@ -8,6 +8,7 @@
 #include "whiteboard/ui/layeredwindow.h"
 
 class HighlightToolbar;
+class ParticipantInfo;
 class Panel;
 
 // The whiteboard panel's content owner: it makes the drawing overlay and the toolbar, switches
@@ -23,6 +24,9 @@ public:
     // panel's action button. Without a panel nothing is made.
     WhiteboardWidget(bool presenterMode, QSharedPointer<Panel> panel, QWidget* parent);
     ~WhiteboardWidget() override;
+    // Remade for another role: the overlay and the toolbar hide and go once the event loop is
+    // back (either may be on the stack), then this widget.
+    void retire();
 
     HighlightToolbar* getToolbar() const;
     bool isPresenterMode() const { return presenterMode; }
@@ -36,12 +40,21 @@ public:
     bool isResetPending() const { return resetPending; }
     void setResetPending(bool pending) { resetPending = pending; }
 
-    // Whether the participant holds the drawing right given by this presenter.
+    // Whether the participant holds the drawing right given by this presenter: with a toolbar,
+    // as its participants menu marks it; without, as set here.
     bool isDrawingAllowed(int participantId) const;
-    // Gives or withdraws the right; a withdrawn participant's pointer leaves the overlay.
+    // Gives or withdraws the right (without a toolbar); a withdrawn participant's pointer
+    // leaves the overlay.
     void setDrawingAllowed(int participantId, bool allowed);
-    // A participant left: its right and its pointer go.
+    // A participant joined or left the session: the participants menu follows; one who left
+    // loses the right and its pointer.
+    void onParticipantAdded(QSharedPointer<ParticipantInfo> participant);
+    void onParticipantRemoved(QSharedPointer<ParticipantInfo> participant);
     void onParticipantRemoved(int participantId);
+    // Empties the participants menu.
+    void clearParticipants();
+    // Withdraws the drawing right (72) from everyone the participants menu let draw.
+    void sendDisableWhiteboard();
 
     // The overlay that takes what this widget hears (null: none); not owned here yet.
     void setLayeredWindow(LayeredWindow* overlay) { layeredWindow = overlay; }
@@ -50,9 +63,11 @@ public:
 private slots:
     void onBtnCloseClicked();
     void onActionButtonClicked(bool checked);
+    void onDrawingRightWithdrawn(int participantId);
 
 private:
     void buildOverlayAndToolbar();
+    void dropParts();
 
     // Whether drawing is on now, so the action and the button, which both report one click,
     // switch it once.

@@ -2,7 +2,9 @@
 // role remakes its content, and how the action button switches drawing on and off.
 #include "resources/resources.h"
 #include "ui/shell/mainwindow.h"
+#include "model/participantinfo.h"
 #include "ui/shell/messageprompt.h"
+#include "viewer/viewerdlg.h"
 #include "whiteboard/ui/highlighttoolbar.h"
 #include "whiteboard/ui/layeredwindow.h"
 #include "whiteboard/ui/whiteboardpanel.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,6 +65,8 @@ protected:
     bool allowed = true;
     std::vector<QImage> handed;
     std::vector<std::pair<unsigned char, int>> sent;
+    // Outlives the panel's overlays, which follow it.
+    std::unique_ptr<ViewerDlg> viewer;
     QWidget parent;
     QSharedPointer<WhiteboardPanel> panel;
 };
@@ -118,6 +123,24 @@ TEST_F(WhiteboardPanelTest, AViewerWhoBecomesPresenterGetsAPresenterOverlayAndTh
     EXPECT_EQ(panel->whiteboardWidget(), presenterWidget);
 }
 
+TEST_F(WhiteboardPanelTest, TheRoleChangingWhileTheOldOverlayAsksFromItsOwnShowIsSafe) {
+    viewer = std::make_unique<ViewerDlg>();
+    WhiteboardServices services = WhiteboardServices::current();
+    services.viewerWindow = [this] { return viewer.get(); };
+    WhiteboardServices::install(services);
+    panel->setShowFlag(true);
+    WhiteboardWidget* viewerWidget = make();
+    QPointer<LayeredWindow> oldOverlay = viewerWidget->getLayeredWindow();
+    presenter = true;
+    // The old overlay's own show asks the panel, which remakes the widget and the overlay.
+    oldOverlay->onShow();
+    EXPECT_FALSE(oldOverlay->isVisible()) << "a retired overlay shows no more";
+    ASSERT_NE(panel->whiteboardWidget(), viewerWidget);
+    EXPECT_TRUE(panel->whiteboardWidget()->getLayeredWindow()->isPresenterMode());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oldOverlay.isNull());
+}
+
 TEST_F(WhiteboardPanelTest, SwitchingOnWithResetPendingClearsLocallyAndHandsThePicture) {
     WhiteboardWidget* widget = make();
     LayeredWindow* overlay = widget->getLayeredWindow();
@@ -138,16 +161,43 @@ TEST_F(WhiteboardPanelTest, SwitchingOffHidesTheOverlayAndOnlyAPresenterStopsThe
         WhiteboardWidget* widget = panel->whiteboardWidget() ? panel->whiteboardWidget() : make();
         ASSERT_EQ(widget->isPresenterMode(), asPresenter);
         toggle(true);
+        LayeredWindow* overlay = widget->getLayeredWindow();
+        if (asPresenter) {
+            // A drawing to keep, and a participant let draw.
+            overlay->setUsedTool(2);
+            QMouseEvent press(QEvent::MouseButtonPress, QPoint(40, 40), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPoint(90, 60), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, QPoint(90, 60), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            for (QMouseEvent* event : {&press, &move, &release})
+                QApplication::sendEvent(overlay, event);
+            auto viewer = QSharedPointer<ParticipantInfo>::create(8, QStringLiteral("Vi"));
+            viewer->canMultiUserWhiteboard = true;
+            widget->onParticipantAdded(viewer);
+            widget->getToolbar()->participantAction(8)->trigger();
+            ASSERT_EQ(sent, (std::vector<std::pair<unsigned char, int>>{{71, 8}}));
+            sent.clear();
+        }
         handed.clear();
         toggle(false);
-        EXPECT_FALSE(widget->getLayeredWindow()->isVisible());
+        EXPECT_FALSE(overlay->isVisible());
         if (asPresenter) {
             ASSERT_EQ(handed.size(), 1u);
             EXPECT_TRUE(handed.front().isNull());
+            EXPECT_EQ(sent, (std::vector<std::pair<unsigned char, int>>{{72, 8}}));
+            QImage kept;
+            overlay->getMainImage(kept);
+            EXPECT_NE(kept.pixel(65, 50) >> 24, 0u) << "the drawing is kept";
+            // Switched on again, the kept drawing is handed over once more.
+            toggle(true);
+            ASSERT_EQ(handed.size(), 2u);
+            EXPECT_NE(handed.back().pixel(65, 50) >> 24, 0u);
         } else {
             EXPECT_TRUE(handed.empty());
+            EXPECT_TRUE(sent.empty());
         }
-        EXPECT_TRUE(sent.empty());
     }
 }
 
