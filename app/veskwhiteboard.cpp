@@ -3,6 +3,7 @@
 #include "app/customevent.h"
 #include "app/vesk.h"
 #include "app/veskpanelaccess.h"
+#include "runtime/log.h"
 #include "whiteboard/ui/highlighttoolbar.h"
 #include "whiteboard/ui/whiteboardpanel.h"
 #include "whiteboard/ui/whiteboardwidget.h"
@@ -27,6 +28,7 @@ WhiteboardWidget* whiteboardWidget() {
 } // namespace
 
 void Vesk::onWhiteboardEnabled() {
+    logInfo("Vesk::onWhiteboardEnabled");
     const QSharedPointer<WhiteboardPanel> panel = whiteboardPanel();
     if (!panel)
         return;
@@ -40,6 +42,7 @@ void Vesk::onWhiteboardEnabled() {
 }
 
 void Vesk::onWhiteboardDisabled() {
+    logInfo("Vesk::onWhiteboardDisabled");
     const QSharedPointer<WhiteboardPanel> panel = whiteboardPanel();
     if (!panel)
         return;

@@ -62,6 +62,10 @@ bool WhiteboardPanel::canShowInMainWindow() {
     return true;
 }
 
+WhiteboardWidget* WhiteboardPanel::whiteboardWidget() const {
+    return widget.data();
+}
+
 QColor WhiteboardPanel::getDefaultColor() {
     defaultColor = WhiteboardServices::getOwnColour();
     return defaultColor;
@@ -77,6 +81,10 @@ IPanelWidget* WhiteboardPanel::createWidget(QWidget* parent) {
     parentWidget = parent;
     createdAsPresenter = WhiteboardServices::getIsPresenter();
     widget = new WhiteboardWidget(createdAsPresenter, registered(), parent);
+    // A viewer's widget is made only after the presenter's grant, whose first switch clears the
+    // overlay and picks free hand, as a later grant does.
+    widget->setResetPending(!createdAsPresenter);
+    widget->followButton();
     return widget->getToolbar();
 }
 

@@ -38,7 +38,7 @@ public:
     void setShowFlag(bool show) { showFlag = show; }
     bool getShowFlag() const { return showFlag; }
     QColor getDefaultColor();
-    WhiteboardWidget* whiteboardWidget() const { return widget.data(); }
+    WhiteboardWidget* whiteboardWidget() const;
 
 private:
     QSharedPointer<Panel> registered();

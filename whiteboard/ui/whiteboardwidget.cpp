@@ -77,6 +77,14 @@ void WhiteboardWidget::dropParts() {
     }
 }
 
+void WhiteboardWidget::followButton() {
+    if (!panel)
+        return;
+    const QPushButton* button = panel->getToolbarButton();
+    const QAction* action = panel->getToolbarAction();
+    onActionButtonClicked((button && button->isChecked()) || (action && action->isChecked()));
+}
+
 bool WhiteboardWidget::isDrawingAllowed(int participantId) const {
     if (toolbar)
         return toolbar->isDrawingAllowed(participantId);

@@ -24,6 +24,9 @@ public:
     // panel's action button. Without a panel nothing is made.
     WhiteboardWidget(bool presenterMode, QSharedPointer<Panel> panel, QWidget* parent);
     ~WhiteboardWidget() override;
+    // Drawing follows the panel's button as it stands now: the panel's first showing checks the
+    // button before it makes this widget.
+    void followButton();
     // Remade for another role: the overlay and the toolbar hide and go once the event loop is
     // back (either may be on the stack), then this widget.
     void retire();

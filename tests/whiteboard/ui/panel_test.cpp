@@ -141,6 +141,25 @@ TEST_F(WhiteboardPanelTest, TheRoleChangingWhileTheOldOverlayAsksFromItsOwnShowI
     EXPECT_TRUE(oldOverlay.isNull());
 }
 
+TEST_F(WhiteboardPanelTest, TheFirstShowingFromTheButtonSwitchesDrawingOn) {
+    presenter = true;
+    state = 1;
+    panel->showPanel();
+    WhiteboardWidget* widget = panel->whiteboardWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(panel->getToolbarButton()->isChecked());
+    EXPECT_TRUE(widget->getLayeredWindow()->isVisible());
+    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_FALSE(widget->isResetPending()) << "a presenter's drawing is kept";
+    // A viewer's widget, made after the presenter's grant, starts clean with free hand.
+    panel->hidePanel();
+    presenter = false;
+    state = 2;
+    panel->setShowFlag(true);
+    ASSERT_TRUE(panel->canShowInMainWindow());
+    EXPECT_TRUE(panel->whiteboardWidget()->isResetPending());
+}
+
 TEST_F(WhiteboardPanelTest, SwitchingOnWithResetPendingClearsLocallyAndHandsThePicture) {
     WhiteboardWidget* widget = make();
     LayeredWindow* overlay = widget->getLayeredWindow();

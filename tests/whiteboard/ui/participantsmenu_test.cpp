@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <map>
