@@ -78,7 +78,8 @@ private:
     bool presenterMode = false;
     QSharedPointer<Panel> panel;
     QPointer<HighlightToolbar> toolbar;
-    LayeredWindow* ownedOverlay = nullptr;
+    // A viewer's overlay is a child of the viewer window, which may delete it first.
+    QPointer<LayeredWindow> ownedOverlay;
     bool resetPending = false;
     QSet<int> drawingAllowed;
     QPointer<LayeredWindow> layeredWindow;

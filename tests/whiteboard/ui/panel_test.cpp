@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -168,8 +169,13 @@ TEST_F(WhiteboardPanelTest, SwitchingOnWithResetPendingClearsLocallyAndHandsTheP
     EXPECT_FALSE(widget->isResetPending());
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_TRUE(sent.empty()) << "a local reset sends no erase-all record";
-    ASSERT_EQ(handed.size(), 1u) << "the button and the action report one click: one switch";
-    EXPECT_FALSE(handed.front().isNull());
+    // The local erase hands over its empty picture, then the switch hands the main image: once,
+    // though the button and the action both report the click.
+    ASSERT_FALSE(handed.empty());
+    EXPECT_FALSE(handed.back().isNull());
+    EXPECT_EQ(std::count_if(handed.begin(), handed.end(),
+                            [](const QImage& picture) { return !picture.isNull(); }),
+              1);
 }
 
 TEST_F(WhiteboardPanelTest, SwitchingOffHidesTheOverlayAndOnlyAPresenterStopsTheBlending) {
