@@ -22,6 +22,7 @@
 #include "ui/start/joinsessionpanel.h"
 #include "ui/start/startsessionpanel.h"
 #include "voice/ui/audiosessionpanel.h"
+#include "whiteboard/ui/whiteboardpanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,9 @@ void Application::installShellHooks() {
     };
     hooks.panelFactories[Panel::PanelID::VoiceSession] = [] {
         return QSharedPointer<Panel>(QSharedPointer<AudioSessionPanel>::create());
+    };
+    hooks.panelFactories[Panel::PanelID::Whiteboard] = [] {
+        return QSharedPointer<Panel>(QSharedPointer<WhiteboardPanel>::create());
     };
     hooks.connectPanels = [](MainWindow& window) {
         QSharedPointer<Vesk> controller = Vesk::Instance();

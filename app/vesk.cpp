@@ -1,4 +1,5 @@
 #include "app/vesk.h"
+#include "whiteboard/ui/whiteboardservices.h"
 
 #include "app/appexitthread.h"
 #include "app/applicationstate.h"
@@ -46,9 +47,6 @@
 #include <QPixmap>
 
 namespace {
-
-// The blinking time of a panel button that becomes available.
-constexpr int kPanelBlinkMs = 10000;
 
 std::mutex& instanceMutex() {
     static std::mutex mutex;
@@ -215,6 +213,7 @@ Vesk::~Vesk() {
     SessionPanelsHost::install(SessionPanelsHost());
     StartPanelsHost::set(StartPanelsHost());
     FileTransferServices::install(FileTransferServices());
+    WhiteboardServices::install(WhiteboardServices());
     CurtainServices::install(CurtainServices());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
@@ -675,7 +674,7 @@ void Vesk::installConfigurationCallbacks() {
     configurationManager.setProfileListCallbacks(profiles);
 }
 
-void Vesk::startPanelBtnBlink(int panelId) {
+void Vesk::startPanelBtnBlink(int panelId, int ms) {
     const QSharedPointer<Panel> panel = panelOf(panelId);
     if (!panel)
         return;
@@ -683,7 +682,7 @@ void Vesk::startPanelBtnBlink(int panelId) {
     QPixmap inactive;
     panel->getActiveIcon(active);
     panel->getInactiveIcon(inactive);
-    blinkingManager.startBlinking(panel->getToolbarButton(), active, inactive, kPanelBlinkMs);
+    blinkingManager.startBlinking(panel->getToolbarButton(), active, inactive, ms);
 }
 
 void Vesk::stopPanelBtnBlink(int panelId) {

@@ -302,9 +302,9 @@ public:
     bool isLastConnectionValid() const { return lastConnectionValid.load(); }
     void setLastConnectionValid(bool valid) { lastConnectionValid.store(valid); }
 
-    // Makes the toolbar button of the panel with that id blink (or stop); an absent panel is
-    // ignored.
-    void startPanelBtnBlink(int panelId);
+    // Makes the toolbar button of the panel with that id blink for ms (or stop); an absent panel
+    // is ignored.
+    void startPanelBtnBlink(int panelId, int ms = 10000);
     void stopPanelBtnBlink(int panelId);
     // Called after every profile-list reply.
     void onXMLRead();
@@ -526,6 +526,16 @@ public:
     void onWhiteboardDisabledModuleMessage(int senderId, const unsigned char* data, int length);
     void onWhiteboardGObjectSend(int senderId, const unsigned char* data, int length);
     void onWhiteboardPointerNewSend(int senderId, const unsigned char* data, int length);
+    // Their handlers (veskwhiteboard.cpp), GUI thread: the presenter let this viewer draw, or
+    // withdrew it; a drawing and a new pointer for this presenter's overlay.
+    void onWhiteboardEnabled();
+    void onWhiteboardDisabled();
+    void onWhiteboardGObject(const CustomEvent& event);
+    void onWhiteboardPointerNew();
+    // The viewer's permission to show the whiteboard goes (the session or the role changed).
+    void clearWhiteboardShowFlag();
+    // The whiteboard's participants menu is rebuilt from the session's participants.
+    void createWhiteboardParticipantList();
     void onParticipantColorSend(int senderId, const unsigned char* data, int length);
     void onCompanyLogoReceived(int senderId, const unsigned char* data, int length);
     void onNewParticipantColorSend(int senderId, const unsigned char* data, int length);

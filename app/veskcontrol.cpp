@@ -7,6 +7,7 @@
 #include "config/registrationdata.h"
 #include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
+#include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
@@ -21,6 +22,7 @@
 #include "app/applicationstate.h"
 #include "app/customevent.h"
 #include "webservice/commthread.h"
+#include "whiteboard/ui/whiteboardservices.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -211,6 +213,42 @@ void Vesk::installSessionPanelServices() {
     };
     host.disconnectViewer = [this](int id) { disconnectViewer(id); };
     SessionPanelsHost::install(std::move(host));
+
+    WhiteboardServices whiteboard;
+    whiteboard.ownId = [this] { return sessionCommunicator.partyId.load(); };
+    whiteboard.presenterZoomPercent = [this] { return providerCommunicator.getZoomPercent(); };
+    whiteboard.receivedZoomPercent = [this] { return viewerCommunicator.getZoomPercent(); };
+    whiteboard.viewerWindow = [this] { return &viewerDlg; };
+    whiteboard.captureIndex = [this] {
+        DesktopMonitor* monitor = getDesktopMonitor();
+        return monitor ? monitor->determineCaptureIndex() : -1;
+    };
+    whiteboard.usingRetina = [this] {
+        DesktopMonitor* monitor = getDesktopMonitor();
+        return monitor && monitor->isUsingRetina();
+    };
+    whiteboard.setWhiteboardImage = [this](const QImage& image) { setWhiteboardImage(image); };
+    whiteboard.calcWhiteboardCoordsOffset = [this](int screen, QPoint& offset) {
+        return calcWhiteboardCoordsOffset(screen, offset);
+    };
+    whiteboard.sendModuleMessage = [this](unsigned char code, int recipient,
+                                          const unsigned char* bytes, int length) {
+        sendModuleMessage(code, recipient, bytes, length);
+    };
+    whiteboard.configuration = [this] { return &configurationManager; };
+    whiteboard.isPresenter = [this] { return isPresenting(); };
+    whiteboard.applicationState = [] { return int(ApplicationState::Instance()->getState()); };
+    whiteboard.ownColour = [this] {
+        return colorManager.getParticipantColor(sessionCommunicator.partyId.load());
+    };
+    whiteboard.whiteboardEnabled = [this] {
+        return sessionSettings.getUserFeatures()->isWhiteboardEnabled();
+    };
+    whiteboard.whiteboardAllowed = [this] {
+        return sessionSettings.getPresenterFeatures()->isWhiteboardAllowed();
+    };
+    whiteboard.curtain = [this] { return &curtainManager; };
+    WhiteboardServices::install(std::move(whiteboard));
 
     StartPanelsHost start;
     start.screenName = [this] {

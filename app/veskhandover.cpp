@@ -30,6 +30,7 @@ void Vesk::onRequestBecomePresenter(int askerId, const QString& askerName, bool 
         // The presenter side has refused already ("Already presenter"); nobody is asked.
         return;
     }
+    clearWhiteboardShowFlag();
     if (const QSharedPointer<QDialog> earlier = std::exchange(becomePresenterRequestDialog, {}))
         earlier->done(0);
     QString question =
@@ -77,6 +78,7 @@ void Vesk::onBecomePresenterAccepted() {
         return;
     }
     logInfo(QStringLiteral("Vesk::onBecomePresenterAccepted: participant %1").arg(candidate));
+    clearWhiteboardShowFlag();
     setGroupChatStatus(true);
     switchPresenterPending = true;
     // Stop presenting: no more frames, and the viewer side answers the server's stop itself.
@@ -123,6 +125,7 @@ void Vesk::onStartPresenter() {
     viewerDlg.setPresenterSwitch(false);
     viewerDlg.hide();
     setGroupChatMenuStatus(groupChatEnabled.load(), true);
+    createWhiteboardParticipantList();
     if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->showPanel();
     showSessionInformation(SessionInformationPanel::PresenterState, getCurrentSessionKey(),

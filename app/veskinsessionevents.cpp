@@ -153,6 +153,18 @@ bool Vesk::handleInSessionTextEvent(const CustomEvent& event) {
     case CustomEvent::PARTICIPANT_RENAMED:
         onParticipantRenamedReceived(event.getSender(), textOf(event));
         return true;
+    case CustomEvent::WHITEBOARD_VIEWER_ENABLE:
+        onWhiteboardEnabled();
+        return true;
+    case CustomEvent::WHITEBOARD_VIEWER_DISABLE:
+        onWhiteboardDisabled();
+        return true;
+    case CustomEvent::WHITEBOARD_GOBJECT:
+        onWhiteboardGObject(event);
+        return true;
+    case CustomEvent::WHITEBOARD_POINTER_NEW:
+        onWhiteboardPointerNew();
+        return true;
     default:
         return false;
     }

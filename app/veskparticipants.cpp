@@ -15,6 +15,7 @@
 #include "ui/session/sessioninformationwidget.h"
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
+#include "whiteboard/ui/highlighttoolbar.h"
 
 #include <QMetaObject>
 
@@ -253,10 +254,8 @@ void Vesk::renameInChatParticipantsList(int id, QString name) {
 }
 
 void Vesk::renameInWhiteboardParticipantsList(QSharedPointer<ParticipantInfo> participant) {
-    // The whiteboard panel's widget hands it to its highlight toolbar.
-    veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::Whiteboard),
-                              "renameParticipant(QSharedPointer<ParticipantInfo>)",
-                              Q_ARG(QSharedPointer<ParticipantInfo>, participant));
+    if (auto* toolbar = veskpanels::widgetOf<HighlightToolbar>(Panel::PanelID::Whiteboard))
+        toolbar->renameParticipant(std::move(participant));
 }
 
 void Vesk::renameDisplayName(QString oldName, QString newName) {

@@ -92,9 +92,10 @@ void Vesk::onWhiteboardDisabledModuleMessage(int, const unsigned char*, int) {
     postToController(new CustomEvent(CustomEvent::WHITEBOARD_VIEWER_DISABLE));
 }
 
-void Vesk::onWhiteboardGObjectSend(int, const unsigned char* data, int length) {
-    postToController(CustomEvent::withPayload(CustomEvent::WHITEBOARD_GOBJECT,
-                                              reinterpret_cast<const char*>(data), length));
+void Vesk::onWhiteboardGObjectSend(int senderId, const unsigned char* data, int length) {
+    // The sender goes with the drawing: the overlay draws only what a participant it let draw
+    // sent.
+    postPayloadEvent(CustomEvent::WHITEBOARD_GOBJECT, data, length, senderId);
 }
 
 void Vesk::onWhiteboardPointerNewSend(int, const unsigned char*, int) {

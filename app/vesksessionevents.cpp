@@ -248,6 +248,7 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
     }
     createAndSetUserInfo();
     prepareCurtainAndWelcomeScreen();
+    createWhiteboardParticipantList();
     initRecorder(key.toLocal8Bit().constData());
     if (ProfileConfigurationPreferences* preferences =
             sessionSettings.getProfileConfigurationPreferences();
@@ -328,6 +329,7 @@ void Vesk::onViewerJoinFailed(quint64, quint64) {
 }
 
 void Vesk::onJoinCancelled(quint64, quint64) {
+    clearWhiteboardShowFlag();
     clearSession(false, nullptr, false);
     emit setPanelJoinStateJoinSession();
     leaveSessionState(true);
@@ -442,6 +444,7 @@ void Vesk::onSessionReconnected(quint64, quint64) {
 // ---- Ends ----
 
 void Vesk::onSessionReconnectFailed(quint64, quint64) {
+    clearWhiteboardShowFlag();
     QString why = popReason();
     clearSession(false, &why, false);
     leaveSessionState(true);
@@ -465,6 +468,7 @@ void Vesk::onSessionLeft(quint64, quint64) {
     // Finishing or closing the sign-up dialog from now on ends the program.
     if (accountRegistrationDialog)
         accountRegistrationDialog->setExitApplication(true);
+    clearWhiteboardShowFlag();
     setStartParameters(false);
     // A new create or join may already be under way; its state is not this session's.
     if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {

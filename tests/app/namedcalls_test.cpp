@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -23,10 +24,9 @@ struct NamedCall {
     bool resolves;
 };
 
-// Every call by name the controller makes, and whether it reaches its target today.
-const NamedCall kCalls[] = {
-    {"Whiteboard", "renameParticipant(QSharedPointer<ParticipantInfo>)", nullptr, false},
-};
+// Every call by name the controller makes, and whether it reaches its target today (none is
+// left: every view the controller calls by name is built and called typed).
+const std::vector<NamedCall> kCalls = {};
 
 using Call = std::pair<QString, QString>;
 

@@ -31,6 +31,7 @@ struct Caught {
     quint64 value1 = 0;
     quint64 value2 = 0;
     QByteArray copy;
+    int sender = -1;
 };
 
 // Takes the controller's custom events before its event switch does (or lets them through).
@@ -45,7 +46,8 @@ public:
         // Taken from the posting thread, as the controller's event switch does.
         PolimorfEvent::takeOver();
         const auto* custom = static_cast<CustomEvent*>(event);
-        Caught caught{custom->getCode(), custom->getValue1(), custom->getValue2(), {}};
+        Caught caught{custom->getCode(), custom->getValue1(), custom->getValue2(), {},
+                      custom->getSender()};
         if (custom->payload())
             caught.copy = QByteArray(custom->payload(), int(custom->getValue2()));
         events.push_back(caught);
@@ -160,6 +162,8 @@ TEST_F(Receivers, AWhiteboardObjectArrivesAsACopyOfItsOwn) {
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].copy, original);
     EXPECT_NE(posted[0].value1, quint64(uintptr_t(buffer.constData())));
+    // The overlay draws only what a participant it let draw sent.
+    EXPECT_EQ(posted[0].sender, 6);
 }
 
 TEST_F(Receivers, CopiesGoWithTheirEventsAlsoWithoutAHandler) {
@@ -172,7 +176,7 @@ TEST_F(Receivers, CopiesGoWithTheirEventsAlsoWithoutAHandler) {
         deliver(&Vesk::onCallInfo, 4, utf16("call"));
     }
     EXPECT_EQ(CustomEvent::liveCount(), before + 80);
-    // The controller's switch has no handler for them yet; they go all the same.
+    // Without a whiteboard panel (or a handler) to take them, they go all the same.
     QCoreApplication::sendPostedEvents(controller.data());
     EXPECT_EQ(CustomEvent::liveCount(), before);
 }

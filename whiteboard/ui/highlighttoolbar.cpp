@@ -1,6 +1,8 @@
 #include "whiteboard/ui/highlighttoolbar.h"
 
 #include "config/configurationmanager.h"
+#include "model/participantinfo.h"
+#include "model/participantsmanager.h"
 #include "model/texttemplates.h"
 #include "platform/windowhelpers.h"
 #include "runtime/log.h"
@@ -137,7 +139,7 @@ HighlightToolbar::HighlightToolbar(QSharedPointer<Panel> panel, LayeredWindow* o
     erasersMenu->installEventFilter(this);
     platform::set_mac_CollectionBehaviorActiveSpace(erasersMenu->winId(), false);
 
-    // The participants menu is built once the drawing right can be given.
+    createParticipantList();
 
     if (overlay)
         connect(overlay, &LayeredWindow::usedTool, this, &HighlightToolbar::onUsedTool);
@@ -369,9 +371,199 @@ void HighlightToolbar::onBtnTextClicked() {
         overlay->setUsedTool(14);
 }
 
-void HighlightToolbar::onBtnParticipantsClicked() {}
+void HighlightToolbar::setParticipantBtnEnabled(bool enabled) {
+    ui.m_btnParticipants->setEnabled(enabled);
+}
 
-void HighlightToolbar::onParticipantActionTriggered(QAction*) {}
+namespace {
+
+// The module messages that give and withdraw the drawing right; both carry nothing.
+constexpr unsigned char kViewerEnable = 71;
+constexpr unsigned char kViewerDisable = 72;
+
+} // namespace
+
+void HighlightToolbar::createParticipantList() {
+    participantsMenu.reset();
+    participantsMenu = std::make_unique<QMenu>();
+    participantsMenu->setObjectName(QStringLiteral("m_participantsMenu"));
+    participantsMenu->setWindowOpacity(0.99);
+    participantsMenu->setWindowFlags(WHITEBOARD_POPUP_FLAGS);
+    participantsMenu->hide();
+    participantsMenu->installEventFilter(this);
+    platform::set_mac_CollectionBehaviorActiveSpace(participantsMenu->winId(), false);
+    connect(participantsMenu.get(), &QMenu::triggered, this,
+            &HighlightToolbar::onParticipantActionTriggered);
+
+    QAction* all = participantsMenu->addAction(tr("All users"));
+    all->setObjectName(QStringLiteral("m_actionAllUsers"));
+    all->setData(0);
+    all->setCheckable(true);
+    participantsMenu->addSeparator();
+
+    const int ownId = WhiteboardServices::getOwnId();
+    ParticipantsManager& participants = ParticipantsManager::participantsManager;
+    const int count = participants.getParticipantsCount();
+    for (int index = 0; index < count; ++index) {
+        const QSharedPointer<ParticipantInfo> participant = participants.getParticipant(index);
+        if (participant && participant->id != ownId)
+            addParticipant(participant);
+    }
+}
+
+QAction* HighlightToolbar::getAllUsersAction() const {
+    if (!participantsMenu)
+        return nullptr;
+    for (QAction* action : participantsMenu->actions())
+        if (!action->isSeparator() && action->data().toInt() == 0)
+            return action;
+    return nullptr;
+}
+
+QList<QAction*> HighlightToolbar::participantActions() const {
+    QList<QAction*> entries;
+    if (!participantsMenu)
+        return entries;
+    for (QAction* action : participantsMenu->actions())
+        if (!action->isSeparator() && action->data().toInt() != 0)
+            entries << action;
+    return entries;
+}
+
+QAction* HighlightToolbar::participantAction(int participantId) const {
+    if (participantId == 0)
+        return nullptr;
+    for (QAction* action : participantActions())
+        if (action->data().toInt() == participantId)
+            return action;
+    return nullptr;
+}
+
+bool HighlightToolbar::isDrawingAllowed(int participantId) const {
+    const QAction* entry = participantAction(participantId);
+    if (!entry || !entry->isEnabled())
+        return false;
+    const QAction* all = getAllUsersAction();
+    return entry->isChecked() || (all && all->isChecked());
+}
+
+void HighlightToolbar::addParticipant(QSharedPointer<ParticipantInfo> participant) {
+    if (!participant || !participantsMenu)
+        return;
+    QAction* all = getAllUsersAction();
+    if (all && all->isChecked()) {
+        // The participants already let draw stay so, now marked one by one; an entry without
+        // the right was never sent the grant, so it stays unmarked.
+        all->setChecked(false);
+        for (QAction* entry : participantActions())
+            entry->setChecked(entry->isEnabled());
+    }
+    QAction* entry = participantsMenu->addAction(participant->name);
+    entry->setData(participant->id);
+    entry->setCheckable(true);
+    entry->setEnabled(participant->canMultiUserWhiteboard);
+}
+
+void HighlightToolbar::removeParticipant(QSharedPointer<ParticipantInfo> participant) {
+    if (!participant || !participantsMenu)
+        return;
+    QAction* entry = participantAction(participant->id);
+    if (!entry)
+        return;
+    const bool wasAllowed = isDrawingAllowed(participant->id);
+    participantsMenu->removeAction(entry);
+    delete entry;
+    if (wasAllowed)
+        emit drawingRightWithdrawn(participant->id);
+}
+
+void HighlightToolbar::renameParticipant(QSharedPointer<ParticipantInfo> participant) {
+    if (!participant)
+        return;
+    if (QAction* entry = participantAction(participant->id))
+        entry->setText(participant->name);
+}
+
+void HighlightToolbar::sendDrawingRight(int participantId, bool allowed) {
+    WhiteboardServices::send(allowed ? kViewerEnable : kViewerDisable, participantId, nullptr, 0);
+    if (!allowed)
+        emit drawingRightWithdrawn(participantId);
+}
+
+void HighlightToolbar::withdrawDrawingRights() {
+    QAction* all = getAllUsersAction();
+    if (!all)
+        return;
+    const bool everyone = all->isChecked();
+    // Leaving "All users" first, so the withdrawn participants read as not allowed.
+    all->setChecked(false);
+    for (QAction* entry : participantActions()) {
+        if (everyone) {
+            sendDrawingRight(entry->data().toInt(), false);
+        } else if (entry->isChecked()) {
+            entry->setChecked(false);
+            sendDrawingRight(entry->data().toInt(), false);
+        }
+    }
+}
+
+QPoint HighlightToolbar::menuPosition(QPoint at, int width, const QRect& screen) {
+    const int rightEdge = screen.left() + screen.width() - 1;
+    if (at.x() + width > rightEdge)
+        at.setX(rightEdge - width);
+    return at;
+}
+
+void HighlightToolbar::onBtnParticipantsClicked() {
+    MainWindow::Instance()->updateMacActivationPolicy();
+    hidePopups(participantsMenu.get());
+    if (!participantsMenu)
+        return;
+    const QPoint wanted = ui.m_btnParticipants->mapToGlobal(QPoint(10, 10));
+    QScreen* screen = QGuiApplication::screenAt(wanted);
+    const QRect area = screen ? screen->geometry() : QGuiApplication::primaryScreen()->geometry();
+    const QPoint at = menuPosition(wanted, participantsMenu->sizeHint().width(), area);
+    platform::set_mac_CollectionBehaviorActiveSpace(participantsMenu->winId(), false);
+    participantsMenu->popup(at);
+    participantsMenu->raise();
+}
+
+void HighlightToolbar::onParticipantActionTriggered(QAction* action) {
+    QAction* all = getAllUsersAction();
+    if (!action || !all)
+        return;
+    const QList<QAction*> entries = participantActions();
+    if (action == all) {
+        for (QAction* entry : entries) {
+            const int id = entry->data().toInt();
+            if (!all->isChecked()) {
+                entry->setChecked(false);
+                sendDrawingRight(id, false);
+            } else if (entry->isChecked()) {
+                // Already let draw: the mark moves to "All users", nothing is sent.
+                entry->setChecked(false);
+            } else if (entry->isEnabled()) {
+                // Only participants with the multi-user whiteboard right are let draw.
+                sendDrawingRight(id, true);
+            }
+        }
+        return;
+    }
+    const int id = action->data().toInt();
+    if (!action->isChecked()) {
+        sendDrawingRight(id, false);
+        return;
+    }
+    if (all->isChecked()) {
+        // Everyone but this participant loses the right it had through "All users".
+        all->setChecked(false);
+        for (QAction* entry : entries)
+            if (entry != action)
+                sendDrawingRight(entry->data().toInt(), false);
+        return;
+    }
+    sendDrawingRight(id, true);
+}
 
 void HighlightToolbar::onBtnRollPanel() {
     hidePopups();

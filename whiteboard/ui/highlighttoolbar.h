@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSharedPointer>
 
 #include <array>
@@ -15,6 +17,7 @@
 class ColorWindow;
 class LayeredWindow;
 class Panel;
+class ParticipantInfo;
 class PenWidthWindow;
 class QAction;
 class QMenu;
@@ -77,8 +80,34 @@ public:
     ColorWindow* getColorWindow() const { return colorWindow.get(); }
     PenWidthWindow* getPenWidthWindow() const { return penWidthWindow.get(); }
     QMenu* getErasersMenu() const { return erasersMenu.get(); }
-    // Null until the participants menu is built.
     QMenu* getParticipantsMenu() const { return participantsMenu.get(); }
+    // Only a presenter gives the drawing right, so only its participants button works.
+    void setParticipantBtnEnabled(bool enabled);
+
+    // ---- The participants menu: who else may draw on this presenter's screen ----
+    // (Re)builds the menu from the session's participants but this instance's own; every mark
+    // is forgotten and nothing is sent.
+    void createParticipantList();
+    // Adds an unchecked entry, enabled only when the participant has the multi-user whiteboard
+    // right; a checked "All users" turns into single marks first. Null, or no menu: nothing.
+    void addParticipant(QSharedPointer<ParticipantInfo> participant);
+    // Removes the participant's entry and sends nothing; the participant loses the right.
+    void removeParticipant(QSharedPointer<ParticipantInfo> participant);
+    // Gives the participant's entry its current screen name.
+    void renameParticipant(QSharedPointer<ParticipantInfo> participant);
+    // The "All users" entry, or null without a menu.
+    QAction* getAllUsersAction() const;
+    // The participant's entry, or null.
+    QAction* participantAction(int participantId) const;
+    // Whether the participant was let draw: its entry has the right and is checked, or "All
+    // users" is.
+    bool isDrawingAllowed(int participantId) const;
+    // Withdraws the right from everyone the menu let draw (72 to each) and clears the marks
+    // that stand for it.
+    void withdrawDrawingRights();
+    // Where a menu of that width opens when wanted at `at`: pulled left so that its right edge
+    // stays on the screen.
+    static QPoint menuPosition(QPoint at, int width, const QRect& screen);
     const QString& getDefaultSaveFolder() const { return defaultSaveFolder; }
     // The prepared (scaled) picture of that name; a null picture for an unknown one.
     QPixmap picture(const QString& name) const { return pictures.value(name); }
@@ -87,6 +116,8 @@ signals:
     void colorChanged(const QColor& colour);
     void penWidthChanged(int width);
     void btnCloseClicked();
+    // The participant may no longer draw here (unchecked, or left the menu).
+    void drawingRightWithdrawn(int participantId);
 
 public slots:
     // Mirrors the overlay's tool on the tools button.
@@ -129,6 +160,9 @@ private:
     // Hides the others, then puts the pop-up at (10, 10) of its button and shows it.
     void openPopup(QWidget* popup, QPushButton* button, bool activate);
     void setToolIcon(int tool);
+    // The participant entries in menu order (no separator, no "All users").
+    QList<QAction*> participantActions() const;
+    void sendDrawingRight(int participantId, bool allowed);
     // The picture of this program's screen to save: the whole desktop (presenter) or the viewer
     // window's picture of the shared screen (viewer).
     QPixmap pictureToSave() const;

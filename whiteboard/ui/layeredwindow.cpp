@@ -518,11 +518,19 @@ void LayeredWindow::onPosChanged(int, int) {
         move(viewerWindow->geometry().topLeft());
 }
 
+void LayeredWindow::retire() {
+    retired = true;
+    // The owner may go first.
+    owner = nullptr;
+    hide();
+    deleteLater();
+}
+
 void LayeredWindow::onShow() {
     // Asking the panel may remake its widget, and this overlay with it.
     QPointer<LayeredWindow> self(this);
     const bool canShow = panel && panel->canShowInMainWindow();
-    if (!self || !viewerWindow)
+    if (!self || retired || !viewerWindow)
         return;
     if (pos() != viewerWindow->geometry().topLeft())
         move(viewerWindow->geometry().topLeft());

@@ -89,6 +89,9 @@ public:
     void onSizeChanged(int width, int height) override;
     void onPosChanged(int x, int y) override;
     void onShow() override;
+    // The owner was remade for another role: this overlay hides, shows no more and goes once
+    // the event loop is back (it may be on the stack).
+    void retire();
     void onHide() override;
 
     // ---- Read by the owner, the tests and the driver ----
@@ -166,6 +169,7 @@ private:
     double backgroundOpacity = WASH_OPACITY;
     QSharedPointer<Panel> panel;
     bool showWithViewer = true;
+    bool retired = false;
     bool textBoxClosed = true;
     bool presenterMode;
     int presenterId = 0;

@@ -66,3 +66,35 @@ void WhiteboardServices::send(unsigned char code, int participantId, const unsig
 ConfigurationManager* WhiteboardServices::getConfiguration() {
     return installed().configuration ? installed().configuration() : nullptr;
 }
+
+namespace {
+
+template <typename T> T answer(const std::function<T()>& read, T fallback) {
+    return read ? read() : fallback;
+}
+
+} // namespace
+
+bool WhiteboardServices::getIsPresenter() {
+    return answer(installed().isPresenter, false);
+}
+
+int WhiteboardServices::getApplicationState() {
+    return answer(installed().applicationState, 0);
+}
+
+QColor WhiteboardServices::getOwnColour() {
+    return answer(installed().ownColour, QColor());
+}
+
+bool WhiteboardServices::isWhiteboardEnabled() {
+    return answer(installed().whiteboardEnabled, false);
+}
+
+bool WhiteboardServices::isWhiteboardAllowed() {
+    return answer(installed().whiteboardAllowed, false);
+}
+
+CurtainManager* WhiteboardServices::getCurtain() {
+    return installed().curtain ? installed().curtain() : nullptr;
+}

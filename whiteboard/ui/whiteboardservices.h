@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 
 #include <functional>
 
 class ConfigurationManager;
+class CurtainManager;
 class ViewerDlg;
 
 // What the whiteboard views need of the controller; the controller installs it once
@@ -37,6 +39,19 @@ struct WhiteboardServices {
     // address has no host).
     std::function<ConfigurationManager*()> configuration;
 
+    // Whether this instance presents now (false); the application state, 0 with no session (0).
+    std::function<bool()> isPresenter;
+    std::function<int()> applicationState;
+    // This instance's participant colour (invalid: the overlay picks its own).
+    std::function<QColor()> ownColour;
+    // The session's whiteboard features: the account may use it, the presenter's profile allows
+    // it (false, false).
+    std::function<bool()> whiteboardEnabled;
+    std::function<bool()> whiteboardAllowed;
+    // The curtain the overlay registers with, so it is never hidden from the shared picture
+    // (null: none).
+    std::function<CurtainManager*()> curtain;
+
     static void install(WhiteboardServices services);
     static const WhiteboardServices& current();
 
@@ -51,5 +66,11 @@ struct WhiteboardServices {
     static void handWhiteboardImage(const QImage& image);
     static bool getCoordsOffset(int screen, QPoint& offset);
     static ConfigurationManager* getConfiguration();
+    static bool getIsPresenter();
+    static int getApplicationState();
+    static QColor getOwnColour();
+    static bool isWhiteboardEnabled();
+    static bool isWhiteboardAllowed();
+    static CurtainManager* getCurtain();
     static void send(unsigned char code, int participantId, const unsigned char* data, int length);
 };

@@ -601,6 +601,7 @@ TEST_F(ToolbarTest, ThePopUpsAreFramelessStayOnTopWindowsOwnedByTheToolbar) {
         {toolbar->getColorWindow(), 1.0},
         {toolbar->getPenWidthWindow(), 1.0},
         {toolbar->getErasersMenu(), 0.99},
+        {toolbar->getParticipantsMenu(), 0.99},
     };
     for (const auto& [popup, opacity] : popups) {
         SCOPED_TRACE(popup->objectName().toStdString());
@@ -616,11 +617,12 @@ TEST_F(ToolbarTest, ThePopUpsAreFramelessStayOnTopWindowsOwnedByTheToolbar) {
     EXPECT_TRUE(toolbar->getColorWindow()->testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_TRUE(toolbar->getPenWidthWindow()->testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_EQ(toolbar->getToolsPopup()->orientation(), Qt::Vertical);
-    EXPECT_FALSE(toolbar->getParticipantsMenu());
     // They go with the toolbar.
     QPointer<QWidget> colours = toolbar->getColorWindow();
     QPointer<QWidget> erasers = toolbar->getErasersMenu();
+    QPointer<QWidget> participants = toolbar->getParticipantsMenu();
     toolbar.reset();
     EXPECT_FALSE(colours);
     EXPECT_FALSE(erasers);
+    EXPECT_FALSE(participants);
 }
