@@ -21,7 +21,7 @@ namespace {
 
 class CountingRecorder : public NullSessionRecorder {
 public:
-    bool onAudioDataCap(const unsigned char*, int count, int, int) override {
+    bool onAudioDataCap(const unsigned char*, int count, int, unsigned short) override {
         samples += count;
         return true;
     }

@@ -31,11 +31,13 @@ using Keys = ConfigurationManager::ApplicationSettings;
 // The recorder's voice input, kept block by block.
 class VoiceTap : public ModuleTap {
 public:
-    bool onAudioDataCap(const unsigned char* samples, int count, int channels, int) override {
+    bool onAudioDataCap(const unsigned char* samples, int count, int channels,
+                        unsigned short) override {
         captured.append(QByteArray(reinterpret_cast<const char*>(samples), count * channels * 2));
         return true;
     }
-    bool onAudioDataSpk(const unsigned char* samples, int count, int channels, int) override {
+    bool onAudioDataSpk(const unsigned char* samples, int count, int channels,
+                        unsigned short) override {
         played.append(QByteArray(reinterpret_cast<const char*>(samples), count * channels * 2));
         return true;
     }

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QRegularExpression>
 
 AudioFAQDialog::AudioFAQDialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui_AudioFAQDialog>()) {
@@ -29,10 +30,11 @@ void AudioFAQDialog::changeEvent(QEvent* event) {
 }
 
 QString AudioFAQDialog::spaceAroundLink(QString text) {
-    text.replace(QLatin1String(" <a"), QLatin1String("<a"));
-    text.replace(QLatin1String("<a"), QLatin1String(" <a"));
-    text.replace(QLatin1String("</a> "), QLatin1String("</a>"));
-    text.replace(QLatin1String("</a>"), QLatin1String("</a> "));
+    // Every run of blanks a translation put there, not just one, gives way to a single blank.
+    static const QRegularExpression before(QStringLiteral(" *<a"));
+    static const QRegularExpression after(QStringLiteral("</a> *"));
+    text.replace(before, QStringLiteral(" <a"));
+    text.replace(after, QStringLiteral("</a> "));
     return text;
 }
 
