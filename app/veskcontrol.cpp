@@ -246,6 +246,23 @@ void Vesk::installSessionPanelServices() {
     curtain.filterScreen = [this](VideoFrame* frame, Array<QRect, int>& changed) {
         filterScreen(frame, changed);
     };
+    curtain.curtainManager = [this] { return &curtainManager; };
+    curtain.desktopMonitor = [this] { return desktopMonitor.data(); };
+    curtain.setCurtainFlag = [this](int index, bool on) {
+        if (index >= 0 && index < 5)
+            curtainFlags[index] = on;
+    };
+    curtain.curtainColor = [this] { return curtainColor; };
+    curtain.setCurtainColor = [this](const QColor& colour) { curtainColor = colour; };
+    curtain.isPresenterConnected = [this] { return isPresenterConnected(); };
+    // The dialog lends itself the panel's widget once it is built; until then it has nothing
+    // to resize.
+    curtain.resizeBecomePresenterDialog = [this](int, int) {
+        return !getBecomePresenterRequestDialog().isNull();
+    };
+    curtain.postPreview = [this](QImage* picture) {
+        postEvent(CustomEvent::APPLICATION_SELECTION_PIXMAP, quint64(uintptr_t(picture)), 0);
+    };
     CurtainServices::install(std::move(curtain));
 }
 

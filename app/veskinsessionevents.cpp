@@ -261,9 +261,11 @@ void Vesk::onApplicationSelectionPixmap(quint64 image, quint64) {
     std::unique_ptr<QImage> picture(reinterpret_cast<QImage*>(uintptr_t(image)));
     if (!picture)
         return;
-    if (auto* widget =
-            veskpanels::widgetOf<ApplicationSelectionWidget>(Panel::PanelID::ApplicationSelection))
-        widget->setPreview(QPixmap::fromImage(*picture));
+    if (auto* widget = veskpanels::widgetOf<ApplicationSelectionWidget>(
+            Panel::PanelID::ApplicationSelection)) {
+        QPixmap pixmap = QPixmap::fromImage(*picture);
+        widget->updatePreview(&pixmap);
+    }
 }
 
 void Vesk::onParticipantColor(const unsigned char* data, int length) {

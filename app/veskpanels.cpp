@@ -7,6 +7,7 @@
 #include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
 #include "runtime/sessiontools.h"
+#include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/presenterswitchprogressdialog.h"
 #include "ui/start/startpanelshost.h"
@@ -209,8 +210,9 @@ void Vesk::closeHelperDialogs() {
 }
 
 void Vesk::updateMonitorCheckboxesInApplicationSelection() {
-    veskpanels::callIfOffered(veskpanels::widgetOf(Panel::PanelID::ApplicationSelection),
-                              "updateMonitorCheckboxes()");
+    if (auto* widget =
+            veskpanels::widgetOf<ApplicationSelectionWidget>(Panel::PanelID::ApplicationSelection))
+        widget->updateMonitorCheckboxes();
 }
 
 void Vesk::setIsDisabledAeroEffect(bool disabled) {

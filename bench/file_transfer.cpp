@@ -5,6 +5,7 @@
 // PANDELLO_BENCH_FILE_MB sets the file size (64 MiB unless given).
 #include "filetransfer/filereceivemanager.h"
 #include "filetransfer/filesendmanager.h"
+#include "bench/countingnew.h"
 #include "tests/session/sessiontesting.h"
 
 #include <benchmark/benchmark.h>
@@ -24,23 +25,6 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -236,17 +220,17 @@ void BM_AllocationsPerChunk(benchmark::State& state) {
                                 folder + "/in/x", 0);
         QDir(folder).mkdir("in");
         std::vector<unsigned char> data(8 + FileSendManager::CHUNK, 'd');
-        long sendCount = 0, receiveCount = 0;
+        long long sendCount = 0, receiveCount = 0;
         for (int i = 0; i < chunks; ++i) {
-            long before = allocations.load();
+            long long before = benchalloc::newCalls.load();
             send->onAck(2, nullptr, 0);
-            sendCount += allocations.load() - before;
+            sendCount += benchalloc::newCalls.load() - before;
             const uint64_t offset = uint64_t(i) * FileSendManager::CHUNK;
             for (int k = 0; k < 8; ++k)
                 data[k] = static_cast<unsigned char>(offset >> (56 - 8 * k));
-            before = allocations.load();
+            before = benchalloc::newCalls.load();
             receive->onFileData(1, data.data(), static_cast<int>(data.size()));
-            receiveCount += allocations.load() - before;
+            receiveCount += benchalloc::newCalls.load() - before;
             a.controlChannel.close();
             b.controlChannel.close();
         }

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "bench/countingnew.h"
 #include "bench/screenpixels.h"
 
 #include <benchmark/benchmark.h>
@@ -34,23 +35,6 @@
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> newCalls{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    newCalls.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -196,7 +180,7 @@ double p99(const std::vector<double>& values) {
 
 void perFrame(benchmark::State& state, long long newsBefore) {
     state.counters["new_calls_per_frame"] = benchmark::Counter(
-        double(newCalls.load() - newsBefore) / double(std::max<int64_t>(state.iterations(), 1)));
+        double(benchalloc::newCalls.load() - newsBefore) / double(std::max<int64_t>(state.iterations(), 1)));
 }
 
 void welcomeCover(benchmark::State& state) {
@@ -204,7 +188,7 @@ void welcomeCover(benchmark::State& state) {
     VideoFrame frame;
     fillScreen(frame, w, h);
     Welcome welcome(w, h);
-    const long long before = newCalls.load();
+    const long long before = benchalloc::newCalls.load();
     for (auto _ : state) {
         welcome.info.coverScreen(&frame, true);
         benchmark::ClobberMemory();
@@ -222,7 +206,7 @@ void backMonitorReduction(benchmark::State& state) {
     PreviewReducer reducer;
     reducer.reduce(frame, targetWidth, targetHeight);
     const int growthsBefore = reducer.bufferGrowths();
-    const long long before = newCalls.load();
+    const long long before = benchalloc::newCalls.load();
     for (auto _ : state) {
         QImage preview = reducer.reduce(frame, targetWidth, targetHeight);
         benchmark::DoNotOptimize(preview.constBits());
@@ -246,7 +230,7 @@ void wholeFilterWithBoth(benchmark::State& state) {
     reducer.reduce(frame, targetWidth, targetHeight);
     filter.paintDrawing(&frame, drawing, QPoint());
     const int growthsBefore = reducer.bufferGrowths();
-    const long long before = newCalls.load();
+    const long long before = benchalloc::newCalls.load();
     for (auto _ : state) {
         changed.clear();
         welcome.info.coverScreen(&frame, true);

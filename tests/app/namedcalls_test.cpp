@@ -3,7 +3,6 @@
 // here; and a built object without the operation is named in one warning, once.
 #include "app/veskpanelaccess.h"
 #include "tests/support/logcapture.h"
-#include "ui/session/applicationselectionpanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,8 +25,6 @@ struct NamedCall {
 
 // Every call by name the controller makes, and whether it reaches its target today.
 const NamedCall kCalls[] = {
-    {"ApplicationSelection", "updateMonitorCheckboxes()",
-     &ApplicationSelectionWidget::staticMetaObject, false},
     {"Whiteboard", "renameParticipant(QSharedPointer<ParticipantInfo>)", nullptr, false},
 };
 

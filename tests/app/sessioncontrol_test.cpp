@@ -137,7 +137,7 @@ TEST_F(SessionControlTest, PauseAnswersFromTheScreenThreadCoverEachPreviewOnceOn
         selection->createWidget(MainWindow::Instance()->centralWidget()));
     QPixmap grey(400, 300);
     grey.fill(QColor(100, 100, 100));
-    widget->setPreview(grey);
+    widget->updatePreview(&grey);
     // The controller's back monitor, with a grey frame from the curtain.
     controller->createSessionDialogs();
     BackMonitorDialog* monitor = controller->getBackMonitorDialog();

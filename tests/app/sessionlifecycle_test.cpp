@@ -14,7 +14,9 @@
 #include "tests/presenter/providertesting.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
+#include "ui/session/curtainmanager.h"
 #include "ui/session/sessiontoolbarpanel.h"
+#include "ui/session/welcomeinfo.h"
 #include "ui/start/joinsessionpanel.h"
 #include "ui/shell/mainwindow.h"
 #include "webservice/downloadmanager.h"
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 using namespace dialoguser;
 
@@ -190,6 +193,23 @@ protected:
     LogCapture log;
 };
 
+// The item states the curtain tells its views, in order.
+struct CurtainStates : CurtainManager::EventListener {
+    bool isVisible() override { return false; }
+    void lockGUI() override {}
+    void unlockGUI() override {}
+    void onItemAdded(int, const QString&, const QString&, QIcon, bool) override {}
+    void onItemRemoved(int) override {}
+    void onItemChanged(int, const QString&, const QString&, const QIcon&) override {}
+    void onItemStateChanged(int index, bool shown) override { states.append({index, shown}); }
+    void onListStateChanged(bool) override {}
+    void onListCleared() override {}
+    void onPreviewUpdated(VideoFrame*) override {}
+    void onPropertiesUpdated() override {}
+    void onColorChanged(int) override {}
+    QList<QPair<int, bool>> states;
+};
+
 bool capturing() {
     const QSharedPointer<DesktopMonitor> monitor = DesktopMonitor::getInstance(true);
     const bool on = monitor->capturerBase().isCapturing();
@@ -306,6 +326,66 @@ int controlPackets(const SessionServer& server, int party, unsigned char code) {
 }
 
 } // namespace
+
+// A created session welcomes its viewers: the welcome page is armed with the stored picture and
+// time, the curtain takes the selected profile's items, and an organizer whose last viewer left
+// welcomes the next one again.
+TEST_F(LifeCycleTest, ACreateArmsTheWelcomePageAndTheProfilesCurtainAndTheOrganizerLeftAloneIsWelcomedAgain) {
+    QTemporaryDir pictures;
+    const QString path = pictures.filePath(QStringLiteral("welcome.png"));
+    QImage page(40, 30, QImage::Format_RGB32);
+    page.fill(Qt::red);
+    ASSERT_TRUE(page.save(path));
+    store().setAppSetting(ConfigurationManager::ApplicationSettings::PFN_WELCOME_SCREEN, path,
+                          QString());
+    store().setAppSetting(ConfigurationManager::ApplicationSettings::TTS_WELCOME_SCREEN, 25,
+                          QString());
+    store().loadProfiles();
+    ASSERT_TRUE(serveEventsUntil([this] { return store().isProfileLoaded(); }, 30000));
+    const QSharedPointer<Profile> profile = store().getSelectedProfile();
+    ASSERT_TRUE(profile);
+    ApplicationSelectionPreferences* selection = profile->getApplicationSelectionPreferences();
+    selection->setShowNewApps(false);
+    selection->setDesktopIsVisible(true);
+    selection->setTaskbarAndSystemAreVisible(false);
+    selection->setWallpaperIsVisible(true);
+    selection->setCorvantaIsVisible(false);
+    WelcomeInfo& welcome = controller->getWelcomeInfo();
+    welcome.setClock([] { return 1000LL; });
+    CurtainStates curtain;
+    controller->getCurtainManager().addEventListener(&curtain);
+    const std::shared_ptr<void> stopListening(nullptr, [&](void*) {
+        controller->getCurtainManager().removeEventListener(&curtain);
+    });
+
+    // Created as createTheSession does, without loading the profiles again.
+    QString key = QStringLiteral("123456789");
+    QString password;
+    QString name;
+    controller->createSession(key, password, name, false);
+    ASSERT_TRUE(handledEvent(CustomEvent::SESSION_CREATED)) << story();
+    own = session().partyId;
+    ASSERT_TRUE(serverHolds(own));
+    EXPECT_TRUE(welcome.isArmed());
+    EXPECT_TRUE(welcome.hasPicture());
+    VideoFrame frame;
+    frame.ensureSize(320, 200, 0x336699);
+    welcome.coverScreen(&frame, true);
+    EXPECT_EQ(welcome.remainingSeconds(), 25) << "the stored time counts down";
+    const QList<QPair<int, bool>> fromProfile = {
+        {0, false}, {1, true}, {2, false}, {3, true}, {4, false}};
+    EXPECT_EQ(curtain.states, fromProfile);
+
+    // The page ends; a viewer comes and goes, and the next one is welcomed again.
+    welcome.finish();
+    ASSERT_FALSE(welcome.isArmed());
+    Peer* ann = enter(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann) << story();
+    EXPECT_FALSE(welcome.isArmed()) << "a viewer beside the organizer re-arms nothing";
+    ann->session.leaveSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::PARTY_LEFT)) << story();
+    EXPECT_TRUE(welcome.isArmed());
+}
 
 TEST_F(LifeCycleTest, TheOrganizerTellsANewcomerWhatItNeedsInOrderAndARejoinKeepsItsColour) {
     ASSERT_TRUE(createTheSession()) << story();

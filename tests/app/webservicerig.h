@@ -53,10 +53,14 @@ protected:
     // Requests without an account go out under the free account, which the service knows.
     void start(const QString& primary, const QString& mirror, ICommThreadHost* host) {
         service.addAccount(QStringLiteral("dovix"), controller->getPartnerPassword());
-        QSettings file(home.settingsFile(), QSettings::IniFormat);
-        file.setValue(QStringLiteral("AddressOfWebDb"), primary);
-        file.setValue(QStringLiteral("AddressOfWebDb2"), mirror);
-        file.sync();
+        // Written and let go before the web-service thread starts: Qt's settings objects share
+        // one cache of the file behind a lock of Qt's own, which the thread checker cannot see.
+        {
+            QSettings file(home.settingsFile(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("AddressOfWebDb"), primary);
+            file.setValue(QStringLiteral("AddressOfWebDb2"), mirror);
+            file.sync();
+        }
         ProxyManager::Instance()->initializeProxyConfigurationsPool(
             store().getConnectionsDir(), QStringLiteral("connections.ini"), primary, mirror);
         ProxyManager::Instance()->m_configurationsPool.clear();

@@ -1,19 +1,26 @@
 // The presenter's in-session controls as a reviewer sees them, written to PNGs under /tmp: a
 // shared picture with the pause cover, the back monitor over a drawn screen with and without
 // it, the main window with the session toolbar (locked, paused, recording), the chat with own,
-// received and private lines and the application selection whose preview is covered; the chat with its group-chat menu open;
-// the toolbar's presenter and viewer sets.
+// received and private lines and the back monitor panel with its live preview and two monitor
+// boxes; that panel alone, bare and with its preview paused; the chat with its group-chat menu
+// open; the toolbar's presenter and viewer sets.
 #include "app/application.h"
 #include "codec/videoframe.h"
 #include "config/sessionsettings.h"
 #include "config/userfeatures.h"
 #include "model/participantsmanager.h"
+#include "platform/fakescreengrabber.h"
+#include "platform/fakescreenlayout.h"
+#include "platform/screengrabber.h"
+#include "presenter/desktopmonitor.h"
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"
 #include "tools/driver/driverstep.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/session/chatpanel.h"
+#include "ui/session/curtainmanager.h"
+#include "ui/session/curtainservices.h"
 #include "ui/session/pausecover.h"
 #include "ui/session/sessionpanelshost.h"
 #include "ui/session/sessiontoolbarpanel.h"
@@ -26,8 +33,10 @@
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -102,6 +111,7 @@ void run() {
     features->setLockSessionEnabled(true);
     features->setRecordingEnabled(true);
     features->setChatEnabled(true);
+    features->setApplicationSelectionEnabled(true);
     bool presenting = true;
     SessionPanelsHost host;
     host.ownId = [] { return 1; };
@@ -112,11 +122,40 @@ void run() {
     host.groupChatEnabled = [] { return true; };
     host.isRecording = [] { return true; };
     host.isFitMode = [] { return true; };
+    host.applicationState = [] { return 1; };
     host.participantColor = [](int id) {
         static const QColor colours[] = {QColor(0, 0, 255), QColor(204, 0, 0), QColor(0, 128, 0)};
         return colours[(id - 1) % 3];
     };
     SessionPanelsHost::install(host);
+
+    // Two 1440 x 900 monitors side by side, the first one captured; the curtain hands the back
+    // monitor panel its pictures, which reach it on the GUI thread as the controller's event does.
+    auto layout = QSharedPointer<platform::FakeScreenLayout>::create();
+    layout->setScreens({QRect(0, 0, 1440, 900), QRect(1440, 0, 1440, 900)});
+    platform::ScreenLayout::setInstance(layout);
+    platform::ScreenGrabber::setFactory(
+        [] { return std::unique_ptr<platform::ScreenGrabber>(new platform::FakeScreenGrabber); });
+    QSharedPointer<DesktopMonitor> desktop = DesktopMonitor::getInstance(true);
+    CurtainManager curtain;
+    curtain.previewTimer().stop();
+    QPointer<ApplicationSelectionWidget> shownSelection;
+    CurtainServices curtainServices;
+    curtainServices.curtainManager = [&curtain] { return &curtain; };
+    curtainServices.desktopMonitor = [&desktop] { return desktop.data(); };
+    curtainServices.postPreview = [&shownSelection](QImage* picture) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [&shownSelection, picture] {
+                std::unique_ptr<QImage> owned(picture);
+                QPixmap pixmap = QPixmap::fromImage(*owned);
+                if (shownSelection)
+                    shownSelection->updatePreview(&pixmap);
+            },
+            Qt::QueuedConnection);
+    };
+    CurtainServices::install(curtainServices);
+    curtain.initialize();
 
     auto toolbar = QSharedPointer<SessionToolbarPanel>::create();
     auto chatPanel = QSharedPointer<ChatPanel>::create();
@@ -138,8 +177,8 @@ void run() {
     selection->showPanel();
     chatPanel->showPanel();
     auto* preview = static_cast<ApplicationSelectionWidget*>(selection->getWidget());
-    preview->setPreview(sharedPicture(240, 150));
-    preview->onPauseResponseSent();
+    shownSelection = preview;
+    curtain.notifyPreviewUpdated(&frame);
     ChatWidget* widget = chatPanel->chatWidget();
     widget->displayChatData(QStringLiteral("#cc0f0f"), QStringLiteral("[Ann] "),
                             QStringLiteral("Can you go back one slide?"));
@@ -152,6 +191,12 @@ void run() {
     runEventsFor(300);
     report(window->grab().save(QStringLiteral("/tmp/pandello-session-panels.png")),
            "/tmp/pandello-session-panels.png");
+    report(preview->grab().save(QStringLiteral("/tmp/pandello-application-selection.png")),
+           "/tmp/pandello-application-selection.png");
+    preview->onPauseResponseSent();
+    runEventsFor(100);
+    report(preview->grab().save(QStringLiteral("/tmp/pandello-application-selection-paused.png")),
+           "/tmp/pandello-application-selection-paused.png");
 
     // The chat alone, with the group-chat menu open at the title's wheel.
     QWidget* wheel = widget->getWidgetTitle()->wheelButton();
@@ -188,6 +233,11 @@ void run() {
     MainWindow::setHooks({});
     MainWindow::Delete();
     SessionPanelsHost::install({});
+    CurtainServices::install({});
+    desktop.clear();
+    DesktopMonitor::releaseInstance();
+    platform::ScreenGrabber::setFactory({});
+    platform::ScreenLayout::setInstance({});
     list.clear();
     qApp->setStyleSheet(savedSheet);
 }

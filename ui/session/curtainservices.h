@@ -2,10 +2,14 @@
 
 #include "runtime/array.h"
 
+#include <QColor>
 #include <QRect>
 #include <functional>
 #include <memory>
 
+class CurtainManager;
+class DesktopMonitor;
+class QImage;
 class VideoFrame;
 
 // What the screen curtain and the back monitor ask of the controller. The controller installs
@@ -27,6 +31,23 @@ struct CurtainServices {
     std::function<bool()> isSASMode;
     // The presenter's frame filter; its last step hands the frame to the curtain's listeners.
     std::function<void(VideoFrame* frame, Array<QRect, int>& changed)> filterScreen;
+
+    // ---- The back monitor panel (GUI thread unless said) ----
+    std::function<CurtainManager*()> curtainManager;
+    std::function<DesktopMonitor*()> desktopMonitor;
+    // The controller's curtain flags by the curtain's item index: 0 new applications shown,
+    // 1 desktop, 2 taskbar and system windows, 3 wallpaper, 4 own windows hidden.
+    std::function<void(int index, bool on)> setCurtainFlag;
+    // The colour of hidden areas the controller keeps.
+    std::function<QColor()> curtainColor;
+    std::function<void(const QColor& colour)> setCurtainColor;
+    // Presenting over a connected session.
+    std::function<bool()> isPresenterConnected;
+    // Resizes an open become-presenter request dialog by the panel's change of height; whether
+    // one is open.
+    std::function<bool(int oldHeight, int newHeight)> resizeBecomePresenterDialog;
+    // Any thread: a reduced preview picture to the GUI thread, which owns it from here.
+    std::function<void(QImage* picture)> postPreview;
 
     static void install(CurtainServices services);
     static std::shared_ptr<const CurtainServices> current();

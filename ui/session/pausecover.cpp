@@ -29,19 +29,23 @@ void paintPauseCover(QPainter& painter, int width, int height) {
     painter.setOpacity(opacity);
 }
 
-void PausablePreview::setPreview(const QPixmap& preview) {
+void PausablePreview::setPreview(const QPixmap& preview, bool covered) {
     picture = preview;
     pauseCovered = false;
-    setPixmap(picture);
+    if (covered)
+        coverForPause();
+    else
+        setPixmap(picture);
 }
 
 void PausablePreview::coverForPause() {
-    if (pauseCovered)
+    if (pauseCovered || picture.isNull())
         return;
     pauseCovered = true;
-    if (!picture.isNull()) {
+    {
         QPainter painter(&picture);
         paintPauseCover(painter, picture.width(), picture.height());
     }
     setPixmap(picture);
+    update();
 }

@@ -15,11 +15,12 @@ void paintPauseCover(QPainter& painter, int width, int height);
 class PausablePreview : public QLabel {
 public:
     explicit PausablePreview(QWidget* parent) : QLabel(parent) {}
-    // A new picture, uncovered until the next pause answer.
-    void setPreview(const QPixmap& preview);
+    // A new picture, uncovered until the next pause answer unless it comes covered (the
+    // session is paused now).
+    void setPreview(const QPixmap& preview, bool covered = false);
     QPixmap preview() const { return picture; }
     bool isPauseCovered() const { return pauseCovered; }
-    // GUI thread: a pause answer went to a viewer.
+    // GUI thread: a pause answer went to a viewer; without a picture nothing is covered.
     void coverForPause();
 
 private:

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
+
 class BalloonTooltip;
 class PanelTitle;
 class QFrame;
@@ -65,7 +67,8 @@ protected:
     int currentHeight = 0;
     bool stepFlag = false;
     bool rolledUp = false;
-    bool processing = false;
+    // Read by the capture thread while the framework slides the panel.
+    std::atomic<bool> processing{false};
     // Owned; guarded, since the balloon's parent window may go first at exit.
     QPointer<BalloonTooltip> balloon;
 };

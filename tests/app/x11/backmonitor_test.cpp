@@ -5,6 +5,7 @@
 // button press makes it half transparent until the release, and a drag snaps it to the edge.
 #include "app/vesk.h"
 #include "presenter/snappingwidget.h"
+#include "tests/app/x11/runprogram.h"
 #include "tests/support/serveevents.h"
 #include "ui/session/backmonitordialog.h"
 #include "ui/shell/mainwindow.h"
@@ -38,14 +39,6 @@ protected:
 bool near(QRgb pixel, const QColor& colour) {
     return std::abs(qRed(pixel) - colour.red()) < 24 && std::abs(qGreen(pixel) - colour.green()) < 24 &&
            std::abs(qBlue(pixel) - colour.blue()) < 24;
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000))
-        return QStringLiteral("<%1 did not finish>").arg(program);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
 QString property(QWidget& window, const char* name) {

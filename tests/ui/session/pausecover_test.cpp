@@ -106,8 +106,17 @@ template <typename Preview> void coversOncePerPicture(Preview& preview) {
     EXPECT_TRUE(darkened(preview.preview().toImage(), 0, 0));
 }
 
+// The back monitor panel takes its pictures through updatePreview.
+struct SelectionPreview {
+    ApplicationSelectionWidget widget{nullptr, nullptr};
+    void setPreview(QPixmap picture) { widget.updatePreview(&picture); }
+    void onPauseResponseSent() { widget.onPauseResponseSent(); }
+    QPixmap preview() const { return widget.preview(); }
+    bool isPauseCovered() const { return widget.isPauseCovered(); }
+};
+
 TEST(PauseCoverTest, ApplicationSelectionCoversItsPreviewOncePerPicture) {
-    ApplicationSelectionWidget selection(nullptr);
+    SelectionPreview selection;
     coversOncePerPicture(selection);
 }
 
