@@ -28,6 +28,7 @@
 #include "runtime/array.h"
 
 #include <QColor>
+#include <qwindowdefs.h>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -679,6 +680,75 @@ public slots:
     void onTelcoSessionInvite();
     void onTelcoSessionEnd();
 
+    // The voice connection (veskvoiceconnection.cpp). The join asked by the voice panel: one at a
+    // time, none while connected; a failure shows the help dialog once the voice lock is free.
+    void onAudioSessionJoin(QString audioServerAddress, QString audioServerPassword,
+                            int audioPortNumber, int audioMaxAllowedParticipants);
+    void onTimerAudioSessionJoin();
+    void onTimerAudioSessionJoinFromFAQDialog();
+    // The voice client's connection states, events and voice blocks. The voice-block slots run on
+    // the voice library's threads; the others on the GUI thread.
+    void onAUDIOServerDisconnected();
+    void onAUDIOServerConnecting();
+    void onAUDIOServerConnected();
+    void onAUDIOServerConnectionEstablishing();
+    void onAUDIOServerConnectionEstablished();
+    void onAUDIOClientNewChannelEvent(QString channelName, QString channelParentName);
+    void onAUDIOClientNewChannelCreatedEvent(QString channelName, QString channelParentName,
+                                             QString invokerName);
+    void onAUDIOClientDelChannelEvent(QString channelName, QString invokerName);
+    void onAUDIOClientChannelMoveEvent(QString channelName, QString newChannelParentName,
+                                       QString invokerName);
+    void onAUDIOClientMoveEvent(QString clientName, QString oldChannelName, QString newChannelName,
+                                bool localClient);
+    void onAUDIOClientMoveMovedEvent(QString clientName, QString oldChannelName,
+                                     QString newChannelName, QString moverName, QString moveMessage,
+                                     bool localClient);
+    void onAUDIOClientKickFromChannelEvent(QString clientName, QString oldChannelName,
+                                           QString newChannelName, QString moverName,
+                                           QString moveMessage, bool localClient);
+    void onAUDIOClientKickFromServerEvent(QString clientName, QString oldChannelName,
+                                          QString newChannelName, QString moverName,
+                                          QString moveMessage, bool localClient);
+    void onAUDIOClientServerStopEvent(QString shutdownMessage);
+    void onAUDIOClientTalkStatusChangeEvent(QString clientName, bool talking, int isReceivedWhisper,
+                                            bool localClient);
+    void onAUDIOClientUpdateChannelEvent(bool localChannel);
+    void onAUDIOClientUpdateChannelEditedEvent(bool localChannel);
+    void onAUDIOClientSoundDeviceListChangedEvent(int playOrCap);
+    void onAUDIOClientEditCapturedVoiceDataEvent(QSharedPointer<QByteArray> AudioBufferCap,
+                                                 int size, int channels);
+    void onAUDIOClientEditMixedPlaybackVoiceDataEvent(QSharedPointer<QByteArray> AudioBufferSpk,
+                                                      int size, int channels);
+    // Microphone states from the voice panel to the session information panel, and commands back.
+    void onAudioMicrofoneUnmuted();
+    void onAudioMicrofoneMuted();
+    void onAudioMicrofoneBanned();
+    void onAudioMicrofoneSpeaking();
+    void onAudioMicrofoneNone();
+    void onAudioMicrofoneMute();
+    void onAudioMicrofoneUnmute();
+    void onAudioMicrofoneBan();
+    void onAudioForceExitForAll();
+    void onJoinAudioSessionModalWindow(bool showJoinAudioSessionModalWindow);
+    // The participant list changed while a telephone conference may run.
+    void onUpdateTelcoSessionForNewcomers();
+    // Asks the voice master whether its voice conference runs (82).
+    void onAudioSessionRemoteQuery();
+    void onGetTelcoListOffline(int retries);
+
+public:
+    // The plain voice-server password when `received` is the MD5 digest of the configured one,
+    // else empty.
+    QString CheckMD5CodedAudioServerPasswordAgainstListOfPossiblePasswords(QString received);
+    // A link to the service's web site on the user's desktop.
+    void generateUrlOnDesktop();
+    // The main window's X window id; 0 while there is no main window (none is made).
+    WId getMainWindowHandle();
+    // Test seam: the wait before the channel is joined (100 ms) and before "Try again" joins again
+    // (2,000 ms).
+    void setAudioDelaysForTests(int joinChannelMs, int retryMs);
+
 public:
     void onProviderGUIEvent(int code, QSharedPointer<QObject> data);
     void filterScreen(VideoFrame* frame, Array<QRect, int>& rects);
@@ -963,6 +1033,17 @@ private:
     int audioServerPort = 0;
     int audioMaxClients = 0;
     std::atomic<int> telcoStarterId{-1};
+    // The voice connection (veskvoiceconnection.cpp).
+    bool joinAudioServer(const QString& address, const QString& password, int port, int maximum);
+    void showAudioHelpDialog();
+    void joinAudioChannel(const QString& channel);
+    void endAudioSessionWhenKicked(bool localClient);
+    QString storedAudioDevice(const QString& key);
+    int audioChannelMaximum = 0;
+    // Counts connections established and lost: a delayed channel join belongs to one connection.
+    int audioConnection = 0;
+    int audioChannelJoinDelayMs = 100;
+    int audioRetryDelayMs = 2000;
     QTimer* telcoStartedTimer = nullptr;
     QTimer* telcoEndedTimer = nullptr;
     int telcoResendIntervalMs = 5000;

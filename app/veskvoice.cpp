@@ -75,8 +75,47 @@ bool Vesk::initializeAudioClientLib() {
                  "library version");
         return true;
     }
-    // The voice client's twenty signals are connected here once the controller's voice slots
-    // (join, channels, devices, talk status, recorded voice) are merged.
+    // The voice client emits from the library's threads: its states and events reach the GUI
+    // thread queued, in order; the voice blocks are handled on the library's thread, which waits.
+    using A = AUDIOClient;
+    const auto queued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    const auto direct = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
+    connect(client, &A::ts3client_disconnected, this, &Vesk::onAUDIOServerDisconnected, queued);
+    connect(client, &A::ts3client_connecting, this, &Vesk::onAUDIOServerConnecting, queued);
+    connect(client, &A::ts3client_connected, this, &Vesk::onAUDIOServerConnected, queued);
+    connect(client, &A::ts3client_connection_establishing, this,
+            &Vesk::onAUDIOServerConnectionEstablishing, queued);
+    connect(client, &A::ts3client_connection_established, this,
+            &Vesk::onAUDIOServerConnectionEstablished, queued);
+    connect(client, qOverload<QString, QString>(&A::ts3client_onNewChannel_Event), this,
+            &Vesk::onAUDIOClientNewChannelEvent, queued);
+    connect(client, qOverload<QString, QString, QString>(&A::ts3client_onNewChannelCreated_Event), this,
+            &Vesk::onAUDIOClientNewChannelCreatedEvent, queued);
+    connect(client, qOverload<QString, QString>(&A::ts3client_onDelChannel_Event), this, &Vesk::onAUDIOClientDelChannelEvent,
+            queued);
+    connect(client, qOverload<QString, QString, QString>(&A::ts3client_onChannelMove_Event), this, &Vesk::onAUDIOClientChannelMoveEvent,
+            queued);
+    connect(client, qOverload<QString, QString, QString, bool>(&A::ts3client_onClientMove_Event), this, &Vesk::onAUDIOClientMoveEvent, queued);
+    connect(client, qOverload<QString, QString, QString, QString, QString, bool>(&A::ts3client_onClientMoveMoved_Event), this, &Vesk::onAUDIOClientMoveMovedEvent,
+            queued);
+    connect(client, qOverload<QString, QString, QString, QString, QString, bool>(&A::ts3client_onClientKickFromChannel_Event), this,
+            &Vesk::onAUDIOClientKickFromChannelEvent, queued);
+    connect(client, qOverload<QString, QString, QString, QString, QString, bool>(&A::ts3client_onClientKickFromServer_Event), this,
+            &Vesk::onAUDIOClientKickFromServerEvent, queued);
+    connect(client, qOverload<QString, bool, int, bool>(&A::ts3client_onTalkStatusChange_Event), this,
+            &Vesk::onAUDIOClientTalkStatusChangeEvent, queued);
+    connect(client, qOverload<bool>(&A::ts3client_onUpdateChannel_Event), this,
+            &Vesk::onAUDIOClientUpdateChannelEvent, queued);
+    connect(client, qOverload<bool>(&A::ts3client_onUpdateChannelEdited_Event), this,
+            &Vesk::onAUDIOClientUpdateChannelEditedEvent, queued);
+    connect(client, qOverload<QString>(&A::ts3client_onServerStop_Event), this, &Vesk::onAUDIOClientServerStopEvent,
+            queued);
+    connect(client, &A::ts3client_onSoundDeviceListChanged_Signal, this,
+            &Vesk::onAUDIOClientSoundDeviceListChangedEvent, queued);
+    connect(client, &A::ts3client_onEditCapturedVoiceDataEvent_Signal, this,
+            &Vesk::onAUDIOClientEditCapturedVoiceDataEvent, direct);
+    connect(client, &A::ts3client_onEditMixedPlaybackVoiceDataEvent_Signal, this,
+            &Vesk::onAUDIOClientEditMixedPlaybackVoiceDataEvent, direct);
     return true;
 }
 
@@ -84,8 +123,15 @@ void Vesk::initializeAudioClientUI() {
     using P = AudioSessionPanel;
     if (const QSharedPointer<P> voice = veskpanels::panelOf<P>(Panel::PanelID::VoiceSession)) {
         P* panel = voice.data();
-        // The panel's join, microphone relays, forced exit and remote query reach the controller
-        // here once its voice slots exist.
+        connect(panel, &P::audioSessionJoin, this, &Vesk::onAudioSessionJoin, kUnique);
+        connect(panel, &P::audioMicrofoneUnmuted, this, &Vesk::onAudioMicrofoneUnmuted, kUnique);
+        connect(panel, &P::audioMicrofoneMuted, this, &Vesk::onAudioMicrofoneMuted, kUnique);
+        connect(panel, &P::audioMicrofoneBanned, this, &Vesk::onAudioMicrofoneBanned, kUnique);
+        connect(panel, &P::audioMicrofoneSpeaking, this, &Vesk::onAudioMicrofoneSpeaking, kUnique);
+        connect(panel, &P::audioMicrofoneNone, this, &Vesk::onAudioMicrofoneNone, kUnique);
+        connect(panel, &P::audioForceExitForAll, this, &Vesk::onAudioForceExitForAll, kUnique);
+        connect(panel, &P::audioSessionRemoteQuery, this, &Vesk::onAudioSessionRemoteQuery,
+                kUnique);
         connect(panel, &P::audioSessionEnd, this, &Vesk::onAudioSessionEnd, kUnique);
         connect(panel, &P::audioSessionLeave, this, &Vesk::onAudioSessionLeave, kUnique);
         connect(panel, &P::getAudioInitInfo, this, &Vesk::onGetAudioInitInfo, kUnique);
@@ -114,8 +160,13 @@ void Vesk::initializeAudioClientUI() {
     using S = SessionInformationPanel;
     if (const QSharedPointer<S> info = veskpanels::panelOf<S>(Panel::PanelID::SessionInformation)) {
         S* panel = info.data();
-        // The panel's microphone commands, its modal-window request and the newcomers' update
-        // reach the controller here once its voice slots exist.
+        connect(panel, &S::audioMicrofoneMute, this, &Vesk::onAudioMicrofoneMute, kUnique);
+        connect(panel, &S::audioMicrofoneUnmute, this, &Vesk::onAudioMicrofoneUnmute, kUnique);
+        connect(panel, &S::audioMicrofoneBan, this, &Vesk::onAudioMicrofoneBan, kUnique);
+        connect(panel, &S::joinAudioSessionModalWindow, this, &Vesk::onJoinAudioSessionModalWindow,
+                kUnique);
+        connect(panel, &S::updateTelcoSessionForNewcomers, this,
+                &Vesk::onUpdateTelcoSessionForNewcomers, kUnique);
         connect(panel, &S::audioForcedExit, this, &Vesk::onAudioSessionEnd, kUnique);
         connect(panel, &S::audioSessionRemoteStarted, this, &Vesk::onAudioSessionRemoteStarted,
                 kUnique);

@@ -303,6 +303,9 @@ public:
     // The code from which the free account's password is derived; an entry "PartnerAccessCode"
     // in the file's General section replaces the built-in one.
     QString getPartnerAccessCode();
+    // The voice servers' password: the entry "AudioServerPassword" of the file's General section;
+    // empty without one.
+    QString getAudioServerPassword();
     // Starting with the desktop session is not offered here: always true, and setting it does
     // nothing.
     bool getAutorunMode() { return true; }

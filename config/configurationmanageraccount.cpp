@@ -175,6 +175,10 @@ QString ConfigurationManager::getPartnerAccessCode() {
         .toString();
 }
 
+QString ConfigurationManager::getAudioServerPassword() {
+    return readSetting(QStringLiteral("AudioServerPassword"), QString()).toString();
+}
+
 QString ConfigurationManager::getAddressOfWebDb() {
     return readSetting(QStringLiteral("AddressOfWebDb"),
                        QString::fromLatin1(kBuiltInAddressOfWebDb))

@@ -122,6 +122,9 @@ TEST_F(VoiceControl, WiringTwiceLeavesOneConnectionPerPair) {
     for (const auto& [slot, count] : voice->calls)
         EXPECT_EQ(count, 1) << "voice panel " << slot;
 
+    // The telephone page just shown told the information panel "no microphone" through the
+    // controller; only the emissions below count.
+    info->calls.clear();
     emit c->audioMicrofoneUnmuted();
     emit c->audioMicrofoneMuted();
     emit c->audioMicrofoneSpeaking();

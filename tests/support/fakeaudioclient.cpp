@@ -40,6 +40,32 @@ bool FakeAudioClient::isInitialised() {
     return initialised;
 }
 
+bool FakeAudioClient::connectServer(const QString& address, const QString& nickname,
+                                    const QString& serverPassword, QString& defaultChannelPassword,
+                                    unsigned int port) {
+    return record("connectServer", {address, nickname, serverPassword, defaultChannelPassword,
+                                    QString::number(port)});
+}
+
+QStringList FakeAudioClient::getChannelListAsString() {
+    return channels;
+}
+
+bool FakeAudioClient::createChannel(const QString& name, const QString& topic,
+                                    const QString& description, const QString& password, int codec,
+                                    int codecQuality, int maxClients) {
+    const bool ok = record("createChannel", {name, topic, description, password,
+                                             QString::number(codec), QString::number(codecQuality),
+                                             QString::number(maxClients)});
+    if (ok)
+        channels << name;
+    return ok;
+}
+
+bool FakeAudioClient::channelJoin(const QString& name, const QString& password) {
+    return record("channelJoin", {name, password});
+}
+
 unsigned long long FakeAudioClient::getClientChannelID() {
     return channelId;
 }

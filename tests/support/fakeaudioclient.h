@@ -43,7 +43,18 @@ public:
     // Puts this client in the singleton's place; the destructor takes it out again.
     void install();
 
+    // The server's channels, as getChannelListAsString lists them; a created channel joins them.
+    QStringList channels;
+
     bool isInitialised() override;
+    bool connectServer(const QString& address, const QString& nickname,
+                       const QString& serverPassword, QString& defaultChannelPassword,
+                       unsigned int port) override;
+    QStringList getChannelListAsString() override;
+    bool createChannel(const QString& name, const QString& topic, const QString& description,
+                       const QString& password, int codec, int codecQuality,
+                       int maxClients) override;
+    bool channelJoin(const QString& name, const QString& password) override;
     unsigned long long getClientChannelID() override;
     bool setCodecQualityLevel(int quality) override;
     bool getCodecQualityLevel(int& quality) override;

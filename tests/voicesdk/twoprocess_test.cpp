@@ -3,6 +3,8 @@
 #include "tests/support/toolprocess.h"
 #include "tests/voicesdk/toneanalysis.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -45,8 +47,14 @@ TEST_F(VoiceProcesses, TheToneOfOnePeerIsInTheOthersTapAndTheServerReportsTheQui
                                          QStringLiteral("--tap"), tap});
     ASSERT_FALSE(bob.waitForLine(QStringLiteral("DEVICES")).isEmpty()) << bob.output().toStdString();
     ASSERT_FALSE(bob.waitForLine(QStringLiteral("TALK 1 ") + aliceId).isEmpty()) << bob.output().toStdString();
-    // A second and a half of the call.
-    QThread::msleep(1500);
+    // A second and a half of the call as Bob heard it (48 kHz, 16-bit stereo), however slowly the
+    // machine runs.
+    const qint64 callBytes = 48000 * 3 / 2 * 2 * 2;
+    QElapsedTimer waited;
+    waited.start();
+    while (QFileInfo(tap).size() < callBytes && waited.elapsed() < 30000)
+        QThread::msleep(20);
+    ASSERT_GE(QFileInfo(tap).size(), callBytes) << bob.output().toStdString();
 
     EXPECT_EQ(alice.finish(), 0) << alice.output().toStdString();
     EXPECT_FALSE(server.waitForLine(QStringLiteral("quit ") + aliceId + QStringLiteral(" alice: alice hangs up"))

@@ -1,13 +1,17 @@
-// Renders the voice-conference panel's widget on its two pages, the join page and the page of a
-// running telephone conference (as a received start notice leaves it), to
-// /tmp/pandello-voice-panel.png; and the program's main window in a session whose telephone
+// Renders the voice-conference panel's widget on its three pages, the join page, the VoIP tools
+// (against a scripted voice client) and the page of a running telephone conference (as a received
+// start notice leaves it), to /tmp/pandello-voice-panel.png; the voice-connection help dialog to
+// /tmp/pandello-voice-panel-help.png; and the program's main window in a session whose telephone
 // conference was announced by another participant, the voice panel shown 11 s later, to
 // /tmp/pandello-voice-panel-main-window.png.
 #include "app/applicationstate.h"
 #include "app/vesk.h"
 #include "tests/support/eventloop.h"
+#include "tests/support/fakeaudioclient.h"
+#include "tools/driver/drivershell.h"
 #include "tools/driver/programshell.h"
 #include "tools/driver/driverstep.h"
+#include "voice/ui/audiofaqdialog.h"
 #include "voice/ui/audiosessionpanel.h"
 
 #include <QHBoxLayout>
@@ -37,26 +41,49 @@ void inMainWindow() {
     Vesk::Delete();
 }
 
-void run() {
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Voice conference"));
-    auto* layout = new QHBoxLayout(&window);
-    AudioSessionPanel joinPage;
-    AudioSessionPanel telcoPage;
-    telcoPage.onTelcoSessionRemoteStarted(true);
-    for (AudioSessionPanel* panel : {&joinPage, &telcoPage}) {
-        IPanelWidget* widget = panel->createWidget(&window);
-        widget->setMinimumWidth(260);
-        widget->setCurrentHeight(widget->getOriginalHeight());
-        widget->show();
-        layout->addWidget(widget);
+void pages() {
+    FakeAudioClient client;
+    client.playbackNames = QStringList{QStringLiteral("Built-in Audio Analog Stereo")};
+    client.playbackDescriptors = QStringList{QStringLiteral("ts3.builtin")};
+    client.captureNames = QStringList{QStringLiteral("Built-in Microphone")};
+    client.captureDescriptors = QStringList{QStringLiteral("ts3.mic")};
+    client.defaultPlayback = client.selectedPlayback = QStringLiteral("ts3.builtin");
+    client.defaultCapture = client.selectedCapture = QStringLiteral("ts3.mic");
+    client.install();
+    {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Voice conference"));
+        auto* layout = new QHBoxLayout(&window);
+        layout->setAlignment(Qt::AlignTop);
+        AudioSessionPanel joinPage;
+        AudioSessionPanel toolsPage;
+        AudioSessionPanel telcoPage;
+        toolsPage.setWidgetState(AudioSessionPanel::AudioTools, false);
+        telcoPage.onTelcoSessionRemoteStarted(true);
+        for (AudioSessionPanel* panel : {&joinPage, &toolsPage, &telcoPage}) {
+            IPanelWidget* widget = panel->createWidget(&window);
+            widget->setMinimumWidth(260);
+            widget->setCurrentHeight(widget->getOriginalHeight());
+            widget->show();
+            layout->addWidget(widget, 0, Qt::AlignTop);
+        }
+        toolsPage.onAudioParticipantUpdate(true);
+        toolsPage.onUpdateAudioWidgetData();
+        window.resize(840, 90);
+        window.show();
+        runEventsFor(200);
+        const char* path = "/tmp/pandello-voice-panel.png";
+        const bool saved = window.grab().save(QString::fromLatin1(path));
+        std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
+        AudioFAQDialog help(nullptr);
+        drivershell::showAndSave(help, "/tmp/pandello-voice-panel-help.png");
     }
-    window.resize(560, 90);
-    window.show();
-    runEventsFor(200);
-    const char* path = "/tmp/pandello-voice-panel.png";
-    const bool saved = window.grab().save(QString::fromLatin1(path));
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
+}
+
+void run() {
+    // The scripted client is gone before the controller of the main window's run, which deletes
+    // the voice client it finds.
+    pages();
     inMainWindow();
 }
 

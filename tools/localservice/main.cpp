@@ -4,12 +4,16 @@
 //
 //     pandello-localservice [--web-port N] [--session-port N] [--account NAME:PASSWORD]...
 //                           [--update-version VERSION] [--welcome-picture FILE]
-//                           [--welcome-time SECONDS]
+//                           [--welcome-time SECONDS] [--voice-password TEXT]
 //
 // With --welcome-picture the accounts' welcome-screen address names that picture, shown to the
 // viewers of a session for --welcome-time seconds (10 unless given) after they join.
-// It prints the web-service and session-server addresses, one line each, then one line per
-// create, join and leave, and on reading "stats" the bytes the session server sent each
+// It also runs the loopback voice server, whose clients log in with --voice-password (empty unless
+// given), and answers the voice-credentials request with its address, port, maximum and the
+// password's lower-case MD5 digest.
+// It prints the web-service, session-server and voice-server addresses, one line each, then one
+// line per create, join and leave, one per voice client that joins ("join <id> <nickname>") and
+// quits ("quit <id> <nickname>: <quit message>"), and on reading "stats" the bytes the session server sent each
 // participant. "reserve <key>" makes joins of that key wait for their organizer (the waiting
 // lounge). It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
 #include "runtime/exception.h"
@@ -18,9 +22,13 @@
 #include "tests/support/lookupservice.h"
 #include "tests/support/sessionserver.h"
 #include "tests/support/toolmain.h"
+#ifdef PANDELLO_LOCAL_VOICE_SERVER
+#include "tests/support/voiceserver.h"
+#endif
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QStringList>
@@ -45,7 +53,7 @@ int usage(const char* why) {
                  "pandello-localservice: %s\n"
                  "usage: pandello-localservice [--web-port N] [--session-port N] "
                  "[--account NAME:PASSWORD]... [--update-version VERSION] "
-                 "[--welcome-picture FILE] [--welcome-time SECONDS]\n",
+                 "[--welcome-picture FILE] [--welcome-time SECONDS] [--voice-password TEXT]\n",
                  why);
     return 2;
 }
@@ -147,6 +155,7 @@ int main(int argc, char** argv) {
     QString updateVersion = QString::fromLatin1(CatalogueService::PROGRAM_VERSION);
     QByteArray welcomePicture;
     int welcomeSeconds = 10;
+    QString voicePassword;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--help") || option == QLatin1String("-h"))
@@ -179,6 +188,8 @@ int main(int argc, char** argv) {
             welcomeSeconds = value.toInt(&ok);
             if (!ok || welcomeSeconds < 0)
                 return usage("--welcome-time needs a number of seconds");
+        } else if (option == QLatin1String("--voice-password")) {
+            voicePassword = value;
         } else {
             return usage("unknown option");
         }
@@ -225,9 +236,35 @@ int main(int argc, char** argv) {
                                    QString());
     }
 
+#ifdef PANDELLO_LOCAL_VOICE_SERVER
+    std::unique_ptr<LoopbackVoiceServer> voice;
+    try {
+        LoopbackVoiceServer::Options options;
+        options.password = voicePassword.toStdString();
+        options.report = [](const std::string& line) { say(line); };
+        voice = std::make_unique<LoopbackVoiceServer>(options);
+    } catch (std::exception& error) {
+        std::fprintf(stderr, "pandello-localservice: no voice server: %s\n", error.what());
+        return 1;
+    }
+    // The service hands out the digest; the program compares it with its own setting.
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(voicePassword.toUtf8(), QCryptographicHash::Md5).toHex());
+    catalogue->setVoiceCredentials(QStringLiteral("127.0.0.1"), digest, voice->port(), 32);
+#else
+    if (!voicePassword.isEmpty())
+        return usage("--voice-password needs the voice library, which this build leaves out");
+#endif
+
     say(QStringLiteral("web service: %1").arg(web->url()));
     say(QStringLiteral("session server: 127.0.0.1:%1").arg(server->port()));
+#ifdef PANDELLO_LOCAL_VOICE_SERVER
+    say(QStringLiteral("voice server: 127.0.0.1:%1").arg(voice->port()));
+#endif
     serveCommands(*server, lookup, *web, stopFd);
+#ifdef PANDELLO_LOCAL_VOICE_SERVER
+    voice.reset();
+#endif
     // The catalogue takes its handlers off the web service, which must still be there.
     catalogue.reset();
     web.reset();

@@ -1,6 +1,7 @@
 #include "voice/ui/audiosessionpanel.h"
 
 #include "ui/shell/mainwindow.h"
+#include "voice/ui/voiceservices.h"
 
 #include <QPushButton>
 
@@ -10,13 +11,24 @@ AudioSessionPanel::AudioSessionPanel() {
 }
 
 bool AudioSessionPanel::canShowInMainWindow() {
-    return MainWindow::isSessionRunning();
+    if (!MainWindow::isSessionRunning())
+        return false;
+    if (audioSessionStarted)
+        return true;
+    if (audioMaster && (VoiceServices::voipEnabled() ||
+                        (joinWidget && !joinWidget->getServerAddress().isEmpty())))
+        return true;
+    if (telcoSessionStarted)
+        return true;
+    return audioMaster && VoiceServices::telcoEnabled();
 }
 
 IPanelWidget* AudioSessionPanel::getWidget() {
     switch (widgetState) {
     case JoinState:
         return joinWidget.data();
+    case AudioTools:
+        return toolsWidget.data();
     case TelcoInformation:
         return telcoWidget.data();
     default:
@@ -34,6 +46,8 @@ IPanelWidget* AudioSessionPanel::createWidget(QWidget* parent) {
     switch (widgetState) {
     case JoinState:
         return buildJoinWidget(parent);
+    case AudioTools:
+        return buildToolsWidget(parent);
     case TelcoInformation:
         return buildTelcoWidget(parent);
     default:
@@ -47,14 +61,14 @@ AudioSessionWidget* AudioSessionPanel::buildJoinWidget(QWidget* parent) {
     auto* widget = new W(registered(), parent);
     joinWidget = widget;
     // The widget's requests pass through as the panel's own.
-    connect(widget, &W::audioSessionJoin, this, &P::audioSessionJoin);
-    connect(widget, &W::audioSessionEnd, this, &P::audioSessionEnd);
-    connect(widget, &W::audioSessionLeave, this, &P::audioSessionLeave);
+    connect(widget, &W::audioSessionJoin, this, &P::onAudioSessionJoin);
+    connect(widget, &W::audioSessionEnd, this, &P::onAudioSessionEnd);
+    connect(widget, &W::audioSessionLeave, this, &P::onAudioSessionLeave);
     connect(widget, &W::telcoSessionInvite, this, &P::onTelcoSessionInvite);
-    connect(widget, &W::audioSessionRemoteQuery, this, &P::audioSessionRemoteQuery);
-    connect(widget, &W::getAudioInitInfo, this, &P::getAudioInitInfo);
-    connect(widget, &W::getTelcoList, this, &P::getTelcoList);
-    connect(widget, &W::updateAudioOptions, this, &P::updateAudioOptions);
+    connect(widget, &W::audioSessionRemoteQuery, this, &P::onAudioSessionRemoteQuery);
+    connect(widget, &W::getAudioInitInfo, this, &P::onGetAudioInitInfo);
+    connect(widget, &W::getTelcoList, this, &P::onGetTelcoList);
+    connect(widget, &W::updateAudioOptions, this, &P::onUpdateAudioOptions);
     connect(this, &P::audioSessionMaster, widget, &W::onaudioSessionMaster);
     connect(this, &P::audioSessionRemoteStarted, widget, &W::onAudioSessionRemoteStarted);
     connect(this, &P::joinAudioSessionModalWindow, widget, &W::onJoinAudioSessionModalWindow);
@@ -73,6 +87,29 @@ AudioSessionWidget* AudioSessionPanel::buildJoinWidget(QWidget* parent) {
         emit telcoWidgetUpdate(telcoStartedHere);
     }
     emit updateAudioOptions();
+    return widget;
+}
+
+AudioSessionToolsWidget* AudioSessionPanel::buildToolsWidget(QWidget* parent) {
+    using W = AudioSessionToolsWidget;
+    using P = AudioSessionPanel;
+    auto* widget = new W(registered(), parent);
+    toolsWidget = widget;
+    connect(widget, &W::audioSessionEnd, this, &P::onAudioSessionEnd);
+    connect(widget, &W::audioSessionLeave, this, &P::onAudioSessionLeave);
+    connect(widget, &W::audioForceExitForAll, this, &P::onAudioForceExitForAll);
+    connect(widget, &W::audioMicrofoneUnmuted, this, &P::onAudioMicrofoneUnmuted);
+    connect(widget, &W::audioMicrofoneMuted, this, &P::onAudioMicrofoneMuted);
+    connect(widget, &W::audioMicrofoneBanned, this, &P::onAudioMicrofoneBanned);
+    connect(widget, &W::audioMicrofoneSpeaking, this, &P::onAudioMicrofoneSpeaking);
+    connect(widget, &W::audioMicrofoneNone, this, &P::onAudioMicrofoneNone);
+    connect(this, &P::updateAudioWidgetData, widget, &W::onUpdateAudioWidgetData);
+    connect(this, &P::updateAudioChannelData, widget, &W::onUpdateAudioChannelData);
+    connect(this, &P::audioMicrofoneMute, widget, &W::onAudioMicrofoneMute);
+    connect(this, &P::audioMicrofoneUnmute, widget, &W::onAudioMicrofoneUnmute);
+    connect(this, &P::audioMicrofoneBan, widget, &W::onAudioMicrofoneBan);
+    connect(this, &P::audioParticipantUpdate, widget, &W::onAudioParticipantUpdate);
+    connect(this, &P::soundDeviceListChanged, widget, &W::onSoundDeviceListChanged);
     return widget;
 }
 
@@ -99,6 +136,13 @@ void AudioSessionPanel::setWidgetState(int state, bool show) {
     if (show) {
         setLastShowIndex(index);
         showPanel();
+    }
+    if (state == AudioTools) {
+        emit audioMicrofoneUnmuted();
+        audioSessionStarted = true;
+        emit audioSessionRemoteStarted(true);
+        emit updateAudioOptions();
+        return;
     }
     emit audioMicrofoneNone();
 }
@@ -133,6 +177,8 @@ void AudioSessionPanel::onJoinAudioSessionFromFAQDialog() {
 
 void AudioSessionPanel::onSoundDeviceListChanged() {
     emit soundDeviceListChangedForJoinDialog();
+    if (widgetState == AudioTools)
+        emit soundDeviceListChanged();
 }
 
 void AudioSessionPanel::onaudioSessionMaster(bool master) {
@@ -150,4 +196,82 @@ void AudioSessionPanel::onTelcoSessionRemoteStarted(bool started) {
         return;
     setWidgetState(TelcoInformation, true);
     emit telcoWidgetUpdate(telcoStartedHere);
+}
+
+void AudioSessionPanel::onUpdateAudioWidgetData() {
+    emit updateAudioWidgetData();
+}
+
+void AudioSessionPanel::onUpdateAudioChannelData() {
+    emit updateAudioChannelData();
+}
+
+void AudioSessionPanel::onAudioMicrofoneMute() {
+    emit audioMicrofoneMute();
+}
+
+void AudioSessionPanel::onAudioMicrofoneUnmute() {
+    emit audioMicrofoneUnmute();
+}
+
+void AudioSessionPanel::onAudioMicrofoneBan() {
+    emit audioMicrofoneBan();
+}
+
+void AudioSessionPanel::onAudioParticipantUpdate(bool isAudioMaster) {
+    audioMaster = isAudioMaster;
+    emit audioParticipantUpdate(isAudioMaster);
+}
+
+void AudioSessionPanel::onUpdateAudioOptions() {
+    emit updateAudioOptions();
+}
+
+void AudioSessionPanel::onAudioSessionJoin(QString address, QString password, int port,
+                                           int maximum) {
+    emit audioSessionJoin(address, password, port, maximum);
+}
+
+void AudioSessionPanel::onAudioSessionEnd() {
+    emit audioSessionEnd();
+}
+
+void AudioSessionPanel::onAudioSessionLeave() {
+    emit audioSessionLeave();
+}
+
+void AudioSessionPanel::onAudioForceExitForAll() {
+    emit audioForceExitForAll();
+}
+
+void AudioSessionPanel::onAudioSessionRemoteQuery() {
+    emit audioSessionRemoteQuery();
+}
+
+void AudioSessionPanel::onGetAudioInitInfo(int retries) {
+    emit getAudioInitInfo(retries);
+}
+
+void AudioSessionPanel::onGetTelcoList(int retries) {
+    emit getTelcoList(retries);
+}
+
+void AudioSessionPanel::onAudioMicrofoneUnmuted() {
+    emit audioMicrofoneUnmuted();
+}
+
+void AudioSessionPanel::onAudioMicrofoneMuted() {
+    emit audioMicrofoneMuted();
+}
+
+void AudioSessionPanel::onAudioMicrofoneBanned() {
+    emit audioMicrofoneBanned();
+}
+
+void AudioSessionPanel::onAudioMicrofoneSpeaking() {
+    emit audioMicrofoneSpeaking();
+}
+
+void AudioSessionPanel::onAudioMicrofoneNone() {
+    emit audioMicrofoneNone();
 }

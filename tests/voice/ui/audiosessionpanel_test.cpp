@@ -76,6 +76,7 @@ TEST_F(VoicePanel, TheConferencesStatesFollowTheirSignals) {
 }
 
 TEST_F(VoicePanel, APageChangeShowsThePanelOnlyWhenAskedAndAllowed) {
+    panel->onAudioSessionRemoteStarted(true);
     panel->setWidgetState(AudioSessionPanel::TelcoInformation, false);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(panel->getAudioSessionWidget(), nullptr);
