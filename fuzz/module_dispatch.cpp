@@ -16,6 +16,7 @@
 #include "ui/shell/messageprompt.h"
 
 #include <QApplication>
+#include <QOpenGLContext>
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -99,7 +100,10 @@ void setPanels(bool present) {
         panel->createWidget(window->centralWidget());
     }
     // The main window is a static of its own: it has to go at exit before the statics its
-    // widgets made (the balloons' list), which a handler registered after them does.
+    // widgets made (the balloons' list), which a handler registered after them does. A menu's
+    // window asks Qt for the current OpenGL context when it goes, from a per-thread store Qt
+    // makes on first use: made now, it outlives the handler.
+    QOpenGLContext::currentContext();
     static const bool deletedAtExit = std::atexit([] { MainWindow::Delete(); }) == 0;
     (void)deletedAtExit;
 }
