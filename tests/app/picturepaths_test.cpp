@@ -39,7 +39,8 @@ std::vector<BuiltPath> builtPaths() {
 // Every ":/images/..." text in the sources of the folders, with the file that names it.
 std::map<QString, QString> namedPaths() {
     std::map<QString, QString> paths;
-    const QRegularExpression literal(QStringLiteral("\"(:/images/[^\"]+)\""));
+    // Up to the closing quote, or to the backslash of an escaped one inside a text (rich text).
+    const QRegularExpression literal(QStringLiteral("\"(:/images/[^\"\\\\]+)"));
     for (const char* folder : kFolders) {
         QDirIterator files(kSourceRoot + QLatin1String(folder),
                            {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,

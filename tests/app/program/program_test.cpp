@@ -845,9 +845,18 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
         return mainWindowOf(process).geometry.height();
     };
 
-    // The toolbar's microphone button opens the voice panel with the join page (146 px).
+    // The toolbar's microphone button opens the voice panel with the join page (146 px). It is
+    // the toolbar's last button (the voice panel comes last), wherever the buttons the account
+    // and the role offer before it put it: found from the window's right edge in its picture.
     const int annaWithoutVoice = annaMain.geometry.height();
-    clickIn(annaMain, QPoint(166, 18));
+    const QImage toolbar = screen.grabScreen().copy(annaMain.geometry);
+    int lastButtonEdge = toolbar.width() - 1;
+    const QRgb toolbarColour = toolbar.pixel(lastButtonEdge, 18);
+    while (lastButtonEdge > 0 && toolbar.pixel(lastButtonEdge, 18) == toolbarColour)
+        --lastButtonEdge;
+    save("toolbar");
+    ASSERT_GT(lastButtonEdge, 16) << "no toolbar button in Anna's window";
+    clickIn(annaMain, QPoint(lastButtonEdge - 14, 18));
     int annaJoinPage = 0;
     ASSERT_TRUE(waitUntil([&] {
         annaJoinPage = heightOf(anna.process);
