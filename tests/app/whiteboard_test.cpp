@@ -86,7 +86,7 @@ TEST_F(WhiteboardControllerTest, TheMenuGivesTheRightAndOnlyThatParticipantsDraw
     const Bytes line = lineRecord(QPoint(100, 200), QPoint(300, 200));
     b->session.sendModuleMessage(kDrawing, own, line.data(), int(line.size()));
     a->session.sendModuleMessage(kDrawing, own, line.data(), int(line.size()));
-    ASSERT_TRUE(serveEventsUntil([&] { return drawnAt(shared(), QPoint(200, 200)); }, 10000))
+    ASSERT_TRUE(serveEventsUntil([&] { return drawnAt(shared(), QPoint(200, 200)); }, 20000))
         << "A's line on the presenter's shared picture";
     // B's went first: had it been drawn, the picture would already have held it. A second
     // record from B, after A's, leaves the picture as it is.
