@@ -137,9 +137,6 @@ void MainWindow::initMainWindow() {
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->toggleViewAction()->setVisible(false);
-    // A presenter's session offers up to seven panel buttons; with the style's own gaps the last
-    // of them (the voice panel's) went behind the overflow arrow at the window's width.
-    toolbar->setStyleSheet(QStringLiteral("QToolBar { spacing: 2px; padding: 1px; border: none; }"));
     setContextMenuPolicy(Qt::NoContextMenu);
 
     for (Panel::PanelID id : panelOrder()) {
