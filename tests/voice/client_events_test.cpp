@@ -105,6 +105,16 @@ TEST_F(ClientEvents, MovesAndKicksCarryDecimalIdsAndTheirMessages) {
     EXPECT_EQ(await("newChannel "), QStringList({"newChannel Room|"}));
 }
 
+TEST_F(ClientEvents, ClientsEnteringAndLeavingTheServerComeFromAndGoToNoChannelWithoutAnError) {
+    LogCapture log;
+    const uint16_t dave = server.addClient("dave");
+    const QString d = QString::number(dave);
+    EXPECT_EQ(await("move "), QStringList({"move " + d + "||Lobby|false"}));
+    ASSERT_EQ(server.leave(dave, "bye"), 0u);
+    EXPECT_EQ(await("move ", 2).value(1), "move " + d + "|Lobby||false");
+    EXPECT_FALSE(log.contains("channelID is 0")) << log.messages().join('\n').toStdString();
+}
+
 TEST_F(ClientEvents, ATalkingClientStartsAndStops) {
     // Voice is heard, and talking seen, through an open playback device.
     ASSERT_EQ(AUDIOPlugin::Instance()->ts3client_openPlaybackDevice(handler, "", "null_output"),
