@@ -18,7 +18,7 @@ QString decimal(quint64 value) {
 // The common guard of the mapping slots: false (after the slot's line) when the event comes too
 // late, the connection being gone by the time the queued slot runs.
 bool connectedFor(AUDIOClient* client, const char* logName) {
-    if (client->isConnected())
+    if (client->isConnectedInEventOrder() || client->isConnected())
         return true;
     logCritical(QStringLiteral("%1: server not connected!").arg(QLatin1String(logName)));
     return false;
@@ -66,6 +66,7 @@ void AUDIOClient::ts3client_onConnectStatusChange_Event(quint64 handler, int new
         }
         logWarning(QStringLiteral("AUDIOClient::onConnectStatusChange_Event: %1! %2")
                        .arg(QLatin1String(texts[status]), details));
+        connectedInEventOrder = status != 0;
         switch (status) {
         case 0:
             emit ts3client_disconnected();

@@ -156,6 +156,16 @@ TEST_F(ClientEvents, ServerStopWithoutAMessageSaysADash) {
     EXPECT_FALSE(client->isConnected());
 }
 
+TEST_F(ClientEvents, AServerStopSentBeforeTheDisconnectArrivesThoughTheConnectionIsGoneByThen) {
+    AUDIOPlugin* loader = AUDIOPlugin::Instance();
+    // As the library reports a stop: the message, then the end of the connection, both handled
+    // after the connection is gone.
+    emit loader->audioplugin_onServerStopEvent_Callback(handler, QStringLiteral("maintenance"));
+    ASSERT_TRUE(client->disconnectServer("bye"));
+    ASSERT_TRUE(waitFor([&] { return recorder->count("disconnected") > 0; }));
+    EXPECT_EQ(recorder->startingWith("stop "), QStringList({"stop maintenance"}));
+}
+
 TEST_F(ClientEvents, EventsAfterADisconnectAreDropped) {
     ASSERT_TRUE(client->disconnectServer("bye"));
     ASSERT_TRUE(waitFor([&] { return recorder->count("disconnected") > 0; }));
