@@ -1,0 +1,63 @@
+#include "whiteboard/ui/texttools.h"
+
+#include "ui/shell/qcustomcombobox.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QListWidgetItem>
+#include <QtNumeric>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace texttools {
+
+QTextCharFormat characterFormat(const QString& family, double pointSize, bool bold, bool italic,
+                                bool underline, const QColor& color) {
+    QTextCharFormat format;
+    format.setFontFamily(family);
+    format.setFontPointSize(pointSize);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    format.setUnderlineStyle(underline ? QTextCharFormat::SingleUnderline
+                                       : QTextCharFormat::NoUnderline);
+    format.setForeground(QBrush(color));
+    return format;
+}
+
+void mergeIntoAll(QTextEdit& editor, const QTextCharFormat& format) {
+    QTextCursor all = editor.textCursor();
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(format);
+    editor.mergeCurrentCharFormat(format);
+}
+
+void fillFontLists(QCustomComboBox& families, QCustomComboBox& sizes, const QString& family,
+                   double pointSize) {
+    const QFontDatabase database;
+    families.setEditable(false);
+    for (const QString& name : database.families()) {
+        auto* item = new QListWidgetItem(name);
+        item->setFont(QFont(name, 10));
+        families.addItem(item);
+    }
+    families.setCurrentIndex(families.findText(family));
+    sizes.setEditable(false);
+    for (int size : QFontDatabase::standardSizes())
+        sizes.addItem(QString::number(size));
+    sizes.setCurrentIndex(sizes.findText(sizeText(pointSize)));
+}
+
+QString sizeText(double pointSize) {
+    return QString::number(pointSize, 'g', 6);
+}
+
+bool readSize(const QString& text, double& pointSize) {
+    bool ok = false;
+    const double read = text.toDouble(&ok);
+    if (!ok || !qIsFinite(read) || !(read > 0))
+        return false;
+    pointSize = read;
+    return true;
+}
+
+} // namespace texttools
