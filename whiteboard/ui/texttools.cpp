@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QListWidgetItem>
 #include <QtNumeric>
 #include <QTextCursor>
@@ -40,7 +41,15 @@ void fillFontLists(QCustomComboBox& families, QCustomComboBox& sizes, const QStr
         item->setFont(QFont(name, 10));
         families.addItem(item);
     }
-    families.setCurrentIndex(families.findText(family));
+    // The default family may be an alias ("Sans Serif") that the list does not hold: its row is
+    // then the family it resolves to, and without one the name is shown as it is.
+    int row = families.findText(family);
+    if (row < 0)
+        row = families.findText(QFontInfo(QFont(family)).family());
+    if (row >= 0)
+        families.setCurrentIndex(row);
+    else
+        families.setEditText(family);
     sizes.setEditable(false);
     for (int size : QFontDatabase::standardSizes())
         sizes.addItem(QString::number(size));
