@@ -25,6 +25,20 @@ protected:
     }
 };
 
+TEST_F(TextPicture, TheWindowOffersTheDatabasesFontsAtTheDefaultsWithItsStyleIcons) {
+    ViewerTextEdit& edit = viewerWithText(Qt::black);
+    const Ui_ViewerTextEditClass& form = edit.form();
+    EXPECT_EQ(form.m_fontComboBox->count(), QFontDatabase().families().size());
+    EXPECT_EQ(form.m_sizeComboBox->count(), QFontDatabase::standardSizes().size());
+    EXPECT_EQ(form.m_sizeComboBox->currentText(), QStringLiteral("14"));
+    EXPECT_FALSE(form.m_fontComboBox->currentText().isEmpty());
+    // Two of the icons are named without their extension.
+    for (QPushButton* button : {form.m_btnBold, form.m_btnItalic, form.m_btnUnderline})
+        EXPECT_FALSE(button->icon().pixmap(16).isNull()) << button->objectName().toStdString();
+    EXPECT_EQ(form.m_btnOk->text(), QStringLiteral("OK"));
+    EXPECT_EQ(form.m_btnCancel->text(), QStringLiteral("Cancel"));
+}
+
 TEST_F(TextPicture, TypedErasingTextShowsGreyAlsoAfterEverythingWasDeleted) {
     ViewerTextEdit& edit = viewerWithText(Qt::transparent);
     QTextEdit* editor = edit.form().m_textEdit;
