@@ -885,6 +885,12 @@ GText* LayeredWindow::textBox() const {
                : nullptr;
 }
 
+void LayeredWindow::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (GText* box = textBox())
+        box->getToolbar()->hide();
+}
+
 void LayeredWindow::prehide() {
     if (textEdit)
         textEdit->hide();

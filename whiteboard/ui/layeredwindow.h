@@ -154,6 +154,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    // The text box's font toolbar floats in a window of its own: it goes with the overlay.
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void initCursors();

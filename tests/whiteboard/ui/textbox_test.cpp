@@ -276,6 +276,11 @@ TEST_F(TextBox, TheToolbarOpensAboveTheBoxOrBelowItNearTheDesktopsTop) {
     EXPECT_GE(toolbar->y(), desktop.top());
     press({700, 550});
 
+    // It goes with the overlay (drawing switched off).
+    overlay->hide();
+    EXPECT_FALSE(toolbar->isVisible());
+    overlay->show();
+
     // Pushed back inside at the right.
     openBox({desktop.right() - 150, 300}, {desktop.right() - 10, 400});
     EXPECT_EQ(toolbar->frameGeometry().right(), desktop.right() - 1);
