@@ -1087,3 +1087,70 @@ TEST_F(ProxyDialogsOnScreen, TheFailureDialogShowsAndEscapeWritesNothing) {
     EXPECT_FALSE(after.contains("WEB_PROXY_")) << after.toStdString();
     EXPECT_FALSE(before.contains("WEB_PROXY_"));
 }
+
+// A viewer asks the presenting program for remote control: the question appears on the screen
+// as a dialog above the others, the user finds it by its title and presses Return (its Yes), and
+// the viewer is granted control.
+TEST(ProgramPresenting, AViewersControlRequestIsAskedOnTheScreenAndReturnGrantsIt) {
+    const QByteArray accessCode("PROGRAMTEST00000001");
+    const QString partnerPassword = QString::fromLatin1(
+        QCryptographicHash::hash(accessCode, QCryptographicHash::Md5).toHex().toUpper());
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + partnerPassword});
+    const QString serviceLine = service.waitForLine(QStringLiteral("web service: "));
+    ASSERT_FALSE(serviceLine.isEmpty()) << service.output().toStdString();
+    const QByteArray url = serviceLine.section(QLatin1Char(' '), 2).toUtf8();
+
+    ProgramRun run(QStringLiteral("xcb"));
+    ProgramRun::writeFile(run.configDir + QStringLiteral("/config.ini"),
+                          "[General]\nAddressOfWebDb=" + url + "\nAddressOfWebDb2=" + url +
+                              "\nPartnerAccessCode=" + accessCode +
+                              "\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
+    run.start({QStringLiteral("-asp"), QStringLiteral("-c"), QStringLiteral("-s"),
+               QStringLiteral("271828182")});
+    const QString created = service.waitForLine(QStringLiteral("create "), 60000);
+    ASSERT_FALSE(created.isEmpty()) << run.logLines().join('\n').toStdString();
+    const QString key = created.section(QLatin1Char(' '), 1, 1);
+
+    ToolProcess viewer(QStringLiteral("pandello-sharepeer"),
+                       {QStringLiteral("view"), QStringLiteral("--url"), QString::fromUtf8(url),
+                        QStringLiteral("--key"), key, QStringLiteral("--name"),
+                        QStringLiteral("Ann"), QStringLiteral("--request-control")});
+    ASSERT_FALSE(viewer.waitForLine(QStringLiteral("JOINED"), 60000).isEmpty())
+        << viewer.output().toStdString();
+
+    const auto tool = [](const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        process.waitForFinished(10000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    };
+    QString window;
+    QElapsedTimer clock;
+    clock.start();
+    while (window.isEmpty() && clock.elapsed() < 60000) {
+        window = tool({QStringLiteral("search"), QStringLiteral("--name"),
+                       QStringLiteral("^Remote Control Request$")})
+                     .section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty())
+            QThread::msleep(200);
+    }
+    ASSERT_FALSE(window.isEmpty()) << run.logLines().join('\n').toStdString();
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                         QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                                         QStringLiteral("_NET_WM_STATE")});
+    xprop.waitForFinished(10000);
+    const QString properties = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    EXPECT_TRUE(properties.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")))
+        << properties.toStdString();
+    EXPECT_TRUE(properties.contains(QLatin1String("_NET_WM_STATE_ABOVE")))
+        << properties.toStdString();
+    tool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+          QStringLiteral("Return")});
+    EXPECT_FALSE(viewer.waitForLine(QStringLiteral("CONTROL_GRANTED"), 60000).isEmpty())
+        << viewer.output().toStdString();
+
+    viewer.send(QStringLiteral("quit"));
+    EXPECT_EQ(run.terminate(), 0) << run.logLines().join('\n').toStdString();
+}
