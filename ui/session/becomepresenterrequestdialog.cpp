@@ -42,6 +42,9 @@ BecomePresenterRequestDialog::BecomePresenterRequestDialog(bool remoteControl)
     if (enabled)
         connect(m_btnApplicationSelection, &QPushButton::clicked, this,
                 &BecomePresenterRequestDialog::onBtnApplicationSelection);
+    else
+        // Without the note and the button the dialog ends below the answers, with no empty band.
+        setFixedHeight(m_btnYes->geometry().bottom() + 1 + m_btnYes->x());
     Tools::centerWidget(this, true, true);
     selectionShown = false;
     retranslate();

@@ -55,7 +55,9 @@ void RemoteControlRequestDialog::setupUi() {
     m_labelAdditionalText->setWordWrap(true);
     m_labelMainText = placeNew<QLabel>(this, "m_labelMainText", QRect(55, 10, 271, 32));
     m_labelMainText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_labelMainText->setWordWrap(false);
+    // The question is wider than its row in this platform's font: it goes on over two lines
+    // instead of being cut off.
+    m_labelMainText->setWordWrap(true);
     m_lblImageVESK = placeNew<QLabel>(this, "m_lblImageVESK", QRect(10, 10, 32, 32));
     m_lblImageVESK->setScaledContents(false);
     m_lblParticipant = placeNew<QLabel>(this, "m_lblParticipant", QRect(55, 50, 271, 32));

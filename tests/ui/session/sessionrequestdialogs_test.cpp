@@ -185,7 +185,8 @@ TEST_F(SessionRequestDialogs, TheBecomePresenterQuestionSaysWhatIsAskedWithASpac
         SCOPED_TRACE(c.remoteControl);
         BecomePresenterRequestDialog dialog(c.remoteControl);
         EXPECT_EQ(dialog.objectName(), QStringLiteral("BecomePresenterRequestDialog"));
-        EXPECT_EQ(dialog.size(), QSize(295, 200));
+        // Without the account's application selection it ends below the answers.
+        EXPECT_EQ(dialog.size(), QSize(295, 114));
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Switch Presenter Request"));
         EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_EQ(child<QLabel>(dialog, "m_lblQuestion")->text(), QString::fromUtf8(c.question));
@@ -214,6 +215,8 @@ TEST_F(SessionRequestDialogs, TheBecomePresenterAnswersAndTheBackMonitorOnlyWith
             // A click where the button would be changes nothing.
             QTest::mouseClick(&dialog, Qt::LeftButton, {}, button->geometry().center());
             EXPECT_FALSE(dialog.isApplicationSelectionShown());
+            EXPECT_EQ(dialog.height(), 114);
+        } else {
             EXPECT_EQ(dialog.height(), 200);
         }
         dialog.hide();
@@ -241,10 +244,11 @@ TEST_F(SessionRequestDialogs, AnyChangeGivesTheFocusBackToYesAndAGrowingPictureG
         QCoreApplication::sendEvent(&dialog, &change);
         EXPECT_EQ(dialog.focusWidget(), yes);
     }
+    const int before = dialog.height();
     dialog.updateToNewHeight(100, 120);
-    EXPECT_EQ(dialog.height(), 220);
+    EXPECT_EQ(dialog.height(), before + 20);
     dialog.updateToNewHeight(120, 100);
-    EXPECT_EQ(dialog.height(), 200);
+    EXPECT_EQ(dialog.height(), before);
 }
 
 TEST_F(SessionRequestDialogs, TheSplashShowsARunningAnimationAndTheNameAfterALanguageChange) {
