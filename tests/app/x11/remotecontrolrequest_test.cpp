@@ -9,8 +9,6 @@
 #include "tests/app/sessionrig.h"
 #include "tests/app/x11/xdialoguser.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -47,17 +45,6 @@ protected:
         user = std::make_unique<XDialogUser>(QStringLiteral("Remote Control Request"),
                                              QString::fromLatin1(key));
     }
-    // A dialog kept above the others, centred on the available area.
-    void expectAboveAndCentred() {
-        ASSERT_TRUE(user->answered);
-        EXPECT_TRUE(user->windowType.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")))
-            << user->windowType.toStdString();
-        EXPECT_TRUE(user->windowState.contains(QLatin1String("_NET_WM_STATE_ABOVE")))
-            << user->windowState.toStdString();
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_LE(std::abs(user->frame.center().x() - area.center().x()), 1);
-        EXPECT_LE(std::abs(user->frame.center().y() - area.center().y()), 1);
-    }
     // The viewer's request, as its control relay sends it: the command and its own id.
     void ask() {
         QByteArray request(1, char(REQ_ASK_REMOTE_CONTROL));
@@ -87,7 +74,7 @@ TEST_F(RemoteControlRequestTest, YesGrantsControlAndNamesTheHolderThenTheViewers
     answer("Return");
     ask();
     ASSERT_TRUE(serveEventsUntil([&] { return holder() == viewer->id(); }, 20000));
-    expectAboveAndCentred();
+    user->expectAboveAndCentred();
     EXPECT_TRUE(list().getParticipantById(viewer->id())->remoteControlStatus);
     const QString start = QStringLiteral("%1;start;m").arg(viewer->id());
     EXPECT_TRUE(serveEventsUntil([&] { return holderTexts().contains(start); }, 20000));
@@ -106,7 +93,7 @@ TEST_F(RemoteControlRequestTest, NoRefusesTheViewer) {
     answer("Escape");
     ask();
     ASSERT_TRUE(serveEventsUntil([&] { return user->answered; }, 20000));
-    expectAboveAndCentred();
+    user->expectAboveAndCentred();
     EXPECT_FALSE(viewer->next(RESP_REMOTE_CONTROL_DENIED).isEmpty());
     EXPECT_EQ(holder(), 0);
     EXPECT_TRUE(holderTexts().isEmpty());

@@ -13,8 +13,6 @@
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/tools.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -35,34 +33,22 @@ protected:
         user = std::make_unique<XDialogUser>(dialog.windowTitle(), keys);
         return MessagePrompt::run(dialog);
     }
-    void expectAboveAndCentred() {
-        ASSERT_TRUE(user->answered);
-        EXPECT_TRUE(user->windowType.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")))
-            << user->windowType.toStdString();
-        EXPECT_TRUE(user->windowState.contains(QLatin1String("_NET_WM_STATE_ABOVE")))
-            << user->windowState.toStdString();
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_LE(std::abs(user->frame.center().x() - area.center().x()), 1)
-            << user->frame.x() << "," << user->frame.y();
-        EXPECT_LE(std::abs(user->frame.center().y() - area.center().y()), 1)
-            << user->frame.x() << "," << user->frame.y();
-    }
     std::unique_ptr<XDialogUser> user;
 };
 
 TEST_F(SessionDialogsX11, TheRemoteControlQuestionTakesReturnAsYesAndEscapeAsNo) {
     RemoteControlRequestDialog yes(QStringLiteral("Bo"), nullptr);
     EXPECT_EQ(answer(yes, QStringLiteral("Return")), QDialog::Accepted);
-    expectAboveAndCentred();
+    user->expectAboveAndCentred();
     RemoteControlRequestDialog no(QStringLiteral("Bo"), nullptr);
     EXPECT_EQ(answer(no, QStringLiteral("Escape")), QDialog::Rejected);
-    expectAboveAndCentred();
+    user->expectAboveAndCentred();
 }
 
 TEST_F(SessionDialogsX11, TheBecomePresenterQuestionTakesReturnAsYes) {
     BecomePresenterRequestDialog dialog(true);
     EXPECT_EQ(answer(dialog, QStringLiteral("Return")), QDialog::Accepted);
-    expectAboveAndCentred();
+    user->expectAboveAndCentred();
     BecomePresenterRequestDialog refused(false);
     EXPECT_EQ(answer(refused, QStringLiteral("Escape")), QDialog::Rejected);
 }
@@ -73,7 +59,7 @@ TEST_F(SessionDialogsX11, ThePasswordQuestionTakesTheTypedPasswordWithReturn) {
     dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
     Tools::centerWidget(&dialog, true, true);
     EXPECT_EQ(answer(dialog, QStringLiteral("g e h Return")), QDialog::Accepted);
-    expectAboveAndCentred();
+    user->expectAboveAndCentred();
     EXPECT_EQ(dialog.getPassword(), QStringLiteral("geh"));
 }
 
@@ -87,7 +73,7 @@ TEST_F(SessionDialogsX11, TheOrganizersQuestionGoesBackOnEscape) {
     actions.ownId = 1;
     OrganizerSwitchRequestDialog dialog(actions, nullptr);
     EXPECT_EQ(answer(dialog, QStringLiteral("Escape")), QDialog::Rejected);
-    expectAboveAndCentred();
+    user->expectAboveAndCentred();
     EXPECT_EQ(ended, 0);
 }
 

@@ -8,10 +8,16 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QRect>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 
 class XDialogUser {
 public:
@@ -26,8 +32,21 @@ public:
     QString found;
     QString windowType;
     QString windowState;
-    // The dialog's frame and the available area it should be centred in.
+    // The dialog's frame.
     QRect frame;
+
+    // The dialog was answered; the window manager was told it is a dialog kept above the others,
+    // and it sat in the middle of the available area.
+    void expectAboveAndCentred() const {
+        ASSERT_TRUE(answered);
+        EXPECT_TRUE(windowType.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")))
+            << windowType.toStdString();
+        EXPECT_TRUE(windowState.contains(QLatin1String("_NET_WM_STATE_ABOVE")))
+            << windowState.toStdString();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << frame.x();
+        EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << frame.y();
+    }
 
 private:
     void look() {

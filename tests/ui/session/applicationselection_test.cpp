@@ -120,6 +120,17 @@ protected:
             return widget.get();
         return panel ? static_cast<ApplicationSelectionWidget*>(panel->getWidget()) : nullptr;
     }
+    // The panel registered in a shown main window.
+    QSharedPointer<MainWindow> showInMainWindow() {
+        panel = QSharedPointer<ApplicationSelectionPanel>::create();
+        MainWindow::Hooks hooks = MainWindow::hooks();
+        hooks.panelFactories[Panel::PanelID::ApplicationSelection] = [this] { return panel; };
+        MainWindow::setHooks(hooks);
+        QSharedPointer<MainWindow> window = MainWindow::Instance();
+        window->initMainWindow();
+        window->show();
+        return window;
+    }
     ApplicationSelectionWidget& make() {
         widget.reset(new ApplicationSelectionWidget(nullptr, nullptr));
         return *widget;
@@ -500,13 +511,7 @@ TEST_F(ApplicationSelectionTest, WhileThePanelSlidesOnlyTheFirstFrameIsUsed) {
 
 TEST_F(ApplicationSelectionTest, AWiderScreenShrinksThePanelAndMovesTheBoxesUp) {
     layout->setScreens({QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)});
-    panel = QSharedPointer<ApplicationSelectionPanel>::create();
-    MainWindow::Hooks hooks = MainWindow::hooks();
-    hooks.panelFactories[Panel::PanelID::ApplicationSelection] = [this] { return panel; };
-    MainWindow::setHooks(hooks);
-    QSharedPointer<MainWindow> window = MainWindow::Instance();
-    window->initMainWindow();
-    window->show();
+    QSharedPointer<MainWindow> window = showInMainWindow();
     const int empty = window->recordedHeight();
     panel->showPanel();
     ASSERT_TRUE(panel->isVisible());
@@ -655,13 +660,7 @@ TEST(ApplicationSelectionDrawRect, TheRectangleKeepsTheWidthAndCentresTheSources
 // picture's height, is moved up when it would pass the bottom of the screen, and folding gives
 // back exactly the height it had.
 TEST_F(ApplicationSelectionTest, TheBecomePresenterQuestionBorrowsThePanelAndFollowsItsHeight) {
-    panel = QSharedPointer<ApplicationSelectionPanel>::create();
-    MainWindow::Hooks hooks = MainWindow::hooks();
-    hooks.panelFactories[Panel::PanelID::ApplicationSelection] = [this] { return panel; };
-    MainWindow::setHooks(hooks);
-    QSharedPointer<MainWindow> window = MainWindow::Instance();
-    window->initMainWindow();
-    window->show();
+    QSharedPointer<MainWindow> window = showInMainWindow();
     panel->showPanel();
     auto* selection = static_cast<ApplicationSelectionWidget*>(panel->getWidget());
     ASSERT_NE(selection, nullptr);
