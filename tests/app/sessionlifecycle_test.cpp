@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -803,6 +804,10 @@ TEST_F(JoinFormTest, ClosingThePasswordQuestionLeavesTheSessionAndQuits) {
     EXPECT_EQ(state(), ApplicationState::NoSession);
     EXPECT_FALSE(controller->isViewing());
     EXPECT_FALSE(std::count(handled.begin(), handled.end(), CustomEvent::VIEWER_JOIN_SUCCESS));
+    // Later tests in this process run dialogs of their own: the application's quit, which would
+    // end every later modal loop at once, is taken back.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST_F(LifeCycleTest, ACreateThatReachesNoServerIsReportedAndTheSessionCleared) {
