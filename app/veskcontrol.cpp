@@ -11,6 +11,7 @@
 #include "runtime/log.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
+#include "ui/session/becomepresenterrequestdialog.h"
 #include "ui/session/curtainservices.h"
 #include "ui/session/chatpanel.h"
 #include "ui/session/pausecover.h"
@@ -316,10 +317,12 @@ void Vesk::installSessionPanelServices() {
     curtain.curtainColor = [this] { return curtainColor; };
     curtain.setCurtainColor = [this](const QColor& colour) { curtainColor = colour; };
     curtain.isPresenterConnected = [this] { return isPresenterConnected(); };
-    // The dialog lends itself the panel's widget once it is built; until then it has nothing
-    // to resize.
-    curtain.resizeBecomePresenterDialog = [this](int, int) {
-        return !getBecomePresenterRequestDialog().isNull();
+    curtain.resizeBecomePresenterDialog = [this](int oldHeight, int newHeight) {
+        auto* dialog =
+            qobject_cast<BecomePresenterRequestDialog*>(getBecomePresenterRequestDialog().data());
+        if (dialog)
+            dialog->updateToNewHeight(oldHeight, newHeight);
+        return dialog != nullptr;
     };
     curtain.postPreview = [this](QImage* picture) {
         postToController(CustomEvent::withImage(CustomEvent::APPLICATION_SELECTION_PIXMAP,

@@ -283,6 +283,8 @@ void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
             backMonitorDialog->hide();
     });
     emit clearParticipantsList();
+    // A presenter switch the session's end interrupted never ends otherwise.
+    onGuiThread([this] { hideConnectionSplash(); });
 }
 
 void Vesk::applySessionSettings() {

@@ -10,16 +10,28 @@
 #include "model/participantsmanager.h"
 #include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
+#include "ui/session/applicationselectionpanel.h"
+#include "ui/session/becomepresenterrequestdialog.h"
 #include "ui/session/sessioninformationpanel.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/messageprompt.h"
-
-#include <QMessageBox>
 
 namespace {
 
 ParticipantsManager& participants() {
     return ParticipantsManager::participantsManager;
+}
+
+// The become-presenter dialog may have borrowed the back monitor widget: it goes back to the
+// main window, title shown, whatever the answer was.
+void giveBackApplicationSelection() {
+    if (!MainWindow::exists())
+        return;
+    QWidget* central = MainWindow::Instance()->centralWidget();
+    auto* widget =
+        veskpanels::widgetOf<ApplicationSelectionWidget>(Panel::PanelID::ApplicationSelection);
+    if (widget && widget->parentWidget() != central)
+        widget->setNewParent(central, true);
 }
 
 } // namespace
@@ -33,31 +45,27 @@ void Vesk::onRequestBecomePresenter(int askerId, const QString& askerName, bool 
     clearWhiteboardShowFlag();
     if (const QSharedPointer<QDialog> earlier = std::exchange(becomePresenterRequestDialog, {}))
         earlier->done(0);
-    QString question =
-        remoteControl
-            ? tr("You have been asked to become the presenter \nand allow remote control.Do you "
-                 "accept?")
-            : tr("You have been asked to become the presenter.\nDo you accept?");
-    question.replace(QStringLiteral(".Do"), QStringLiteral(". Do"));
-    auto box = QSharedPointer<QMessageBox>::create(QMessageBox::Question, tr("Become presenter"),
-                                                   question, QMessageBox::Yes | QMessageBox::No);
-    box->setObjectName(QStringLiteral("m_becomePresenterRequest"));
-    box->setDefaultButton(QMessageBox::Yes);
     Q_UNUSED(askerName)
-    becomePresenterRequestDialog = box;
-    const int answer = MessagePrompt::run(*box);
-    if (becomePresenterRequestDialog != box) {
+    auto dialog = QSharedPointer<BecomePresenterRequestDialog>::create(remoteControl);
+    becomePresenterRequestDialog = dialog;
+    const int answer = MessagePrompt::run(*dialog);
+    giveBackApplicationSelection();
+    if (becomePresenterRequestDialog != dialog) {
         // Withdrawn (or replaced) while open: there is nobody to answer.
         return;
     }
     becomePresenterRequestDialog.reset();
-    if (answer == QMessageBox::Yes) {
+    if (answer == QDialog::Accepted) {
         remoteControlAfterSwitch = remoteControl ? askerId : 0;
         sessionCommunicator.sendBecomePresenterOK();
         // The presenter side answers the server's coming start request itself.
         viewerCommunicator.detachSession();
         providerCommunicator.attachSession(&sessionCommunicator);
-        // The progress splash is shown here once the session request dialogs exist.
+        showConnectionSplash();
+        if (MainWindow::exists())
+            if (QSharedPointer<Panel> whiteboard =
+                    MainWindow::Instance()->getPanel(Panel::PanelID::Whiteboard))
+                whiteboard->hidePanel();
         return;
     }
     sessionCommunicator.sendBecomePresenterDenied(2, "Deny");
@@ -78,6 +86,7 @@ void Vesk::onBecomePresenterAccepted() {
         return;
     }
     logInfo(QStringLiteral("Vesk::onBecomePresenterAccepted: participant %1").arg(candidate));
+    hideConnectionSplash();
     clearWhiteboardShowFlag();
     setGroupChatStatus(true);
     switchPresenterPending = true;
@@ -111,6 +120,7 @@ void Vesk::onStopPresenterConfirmed() {
 
 void Vesk::onStartPresenter() {
     logInfo("Vesk::onStartPresenter");
+    hideConnectionSplash();
     presenting = true;
     viewing = false;
     requestSessionSettingsReload();
@@ -138,6 +148,7 @@ void Vesk::onStartPresenter() {
 }
 
 void Vesk::onStartPresenterConfirmed() {
+    hideConnectionSplash();
     if (!switchPresenterPending.exchange(false))
         return;
     logInfo("Vesk::onStartPresenterConfirmed");

@@ -105,19 +105,13 @@ void Vesk::initRecorder(const char* key) {
 }
 
 int Vesk::askOrganizerHowToLeave() {
-    QList<OrganizerSwitchRequestDialog::Candidate> candidates;
-    const int self = sessionCommunicator.partyId.load();
-    ParticipantsManager& list = ParticipantsManager::participantsManager;
-    for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
-        if (QSharedPointer<ParticipantInfo> p = list.getParticipant(i))
-            if (p->id != self && p->id > 0)
-                candidates.append({p->id, p->name});
     OrganizerSwitchRequestDialog::Actions actions;
     actions.endSessionForAll = [this] { endSession(false); };
     actions.switchOrganizer = [this](int id) { sessionCommunicator.sendSwitchOrganizer(id); };
     actions.leave = [this] { sessionCommunicator.leaveSession(); };
+    actions.ownId = sessionCommunicator.partyId.load();
     QWidget* parent = MainWindow::exists() ? MainWindow::Instance()->centralWidget() : nullptr;
-    OrganizerSwitchRequestDialog dialog(actions, candidates, parent);
+    OrganizerSwitchRequestDialog dialog(actions, parent);
     return MessagePrompt::run(dialog);
 }
 

@@ -47,6 +47,8 @@ void Vesk::onPartyJoined(QSharedPointer<ParticipantInfo> record, bool flag) {
     entry->connected = true;
     sessionCommunicator.setProperty("participantsCount", list.getParticipantsCount());
     const int own = sessionCommunicator.partyId.load();
+    if (entry->id != own)
+        hideConnectionSplash();
     if (sessionCommunicator.organizer.load() && entry->id != own)
         onViewerJoined(entry, isNew);
     notifyListChanged();

@@ -5,10 +5,9 @@
 #include "app/veskpanelaccess.h"
 #include "model/participantsmanager.h"
 #include "runtime/log.h"
+#include "ui/session/remotecontrolrequestdialog.h"
 #include "ui/session/sessioninformationwidget.h"
 #include "ui/shell/messageprompt.h"
-
-#include <QMessageBox>
 
 void Vesk::onAskGiveRemoteControl(quint64 participantId, quint64) {
     const int id = int(qint64(participantId));
@@ -23,18 +22,12 @@ void Vesk::onAskGiveRemoteControl(quint64 participantId, quint64) {
     // One question at a time: an earlier one ends unanswered.
     if (const QSharedPointer<QDialog> earlier = std::exchange(remoteControlRequest, {}))
         earlier->done(0);
-    auto box = QSharedPointer<QMessageBox>::create(
-        QMessageBox::Question, tr("Remote control"),
-        tr("%1 asks for remote control of your keyboard and mouse.\nDo you allow it?")
-            .arg(asker->name),
-        QMessageBox::Yes | QMessageBox::No);
-    box->setObjectName(QStringLiteral("m_remoteControlRequest"));
-    box->setDefaultButton(QMessageBox::No);
-    remoteControlRequest = box;
-    const int answer = MessagePrompt::run(*box);
-    if (remoteControlRequest == box)
+    auto dialog = QSharedPointer<RemoteControlRequestDialog>::create(asker->name, nullptr);
+    remoteControlRequest = dialog;
+    const int answer = MessagePrompt::run(*dialog);
+    if (remoteControlRequest == dialog)
         remoteControlRequest.reset();
-    if (answer != QMessageBox::Yes) {
+    if (answer != QDialog::Accepted) {
         denyRemoteControl(id);
         return;
     }

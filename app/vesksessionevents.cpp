@@ -10,9 +10,12 @@
 #include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
 #include "runtime/polimorfevent.h"
+#include "runtime/sessiontools.h"
 #include "ui/session/sessioninformationpanel.h"
 #include "ui/session/chatwidget.h"
+#include "ui/session/sessionpasswordrequestdialog.h"
 #include "ui/session/sessiontoolbarpanel.h"
+#include "ui/shell/messageprompt.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/joinsessionpanel.h"
 #include "ui/start/waitingloungedialog.h"
@@ -411,12 +414,23 @@ void Vesk::onFirstScreenReceived(quint64, quint64) {
 
 void Vesk::onPasswordProtectedSession(quint64, quint64) {
     logDebug("OnViewerAskPassword");
-    // Until the password dialog asks the user, a session that needs a password is left.
+    QWidget* parent = MainWindow::exists() ? MainWindow::Instance()->centralWidget() : nullptr;
+    SessionPasswordRequestDialog dialog(SessionTools::getGUIKey(getCurrentSessionKey()), parent);
+    // Centred and kept above the other windows, as every session question is.
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    centerWidget(&dialog, true, true);
+    if (MessagePrompt::run(dialog) == QDialog::Accepted) {
+        const QString password = dialog.getPassword();
+        {
+            std::lock_guard<std::mutex> hold(sessionTextMutex);
+            sessionPassword = password;
+        }
+        sessionCommunicator.supplyPassword(password);
+        return;
+    }
     sessionCommunicator.leaveSession();
-    QString why = tr(kJoinFailed);
-    clearSession(false, &why, false);
-    emit setPanelJoinStateJoinSession();
-    leaveSessionState(false);
+    clearSession(false, nullptr, false);
+    onMenuExit();
 }
 
 void Vesk::onAutoJoinSession(quint64, quint64) {
@@ -445,6 +459,7 @@ void Vesk::onSessionReconnected(quint64, quint64) {
 // ---- Ends ----
 
 void Vesk::onSessionReconnectFailed(quint64, quint64) {
+    hideConnectionSplash();
     clearWhiteboardShowFlag();
     QString why = popReason();
     clearSession(false, &why, false);

@@ -12,11 +12,13 @@
 #include "app/participantmessages.h"
 #include "presenter/providercontrolchannel.h"
 #include "session/sessioncommands.h"
+#include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
+#include "ui/session/presenterswitchprogressdialog.h"
+#include "ui/shell/paneltitle.h"
 #include "viewer/viewerdlg.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 #include <mutex>
@@ -78,10 +80,13 @@ protected:
         sequence.clear();
         return true;
     }
-    void answer(QMessageBox::StandardButton button) {
-        MessagePrompt::setDialogHook([button](QDialog& dialog) {
-            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
-                box->button(button)->click();
+    // The become-presenter question answered with its Yes or its No button.
+    void answer(bool yes) {
+        MessagePrompt::setDialogHook([yes](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("BecomePresenterRequestDialog"));
+            dialog.findChild<QPushButton*>(yes ? QStringLiteral("m_btnYes")
+                                               : QStringLiteral("m_btnNo"))
+                ->click();
         });
     }
     int holder() {
@@ -158,16 +163,20 @@ TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToT
     ASSERT_TRUE(withOther(1));
     controller->setRoleFlagsForTests(false, true);
     controller->setSessionCreatorForTests(true);
-    answer(QMessageBox::Yes);
+    answer(true);
     const int bea = other->id();
     other->session.sendBecomePresenterRequest(own, true);
     ASSERT_TRUE(
         serveEventsUntil([&] { return controller->getRemoteControlAfterSwitch() == bea; }, 20000));
     ASSERT_TRUE(
         serveEventsUntil([&] { return other->listener.has("onBecomePresenterOK"); }, 20000));
+    // The splash shows until the switch ends.
+    ASSERT_TRUE(controller->getConnectionSplash());
+    EXPECT_TRUE(controller->getConnectionSplash()->isVisible());
     other->session.sendStartPresenterRequest(own);
     EXPECT_TRUE(
         serveEventsUntil([&] { return controller->isPresenting() && holder() == bea; }, 20000));
+    EXPECT_FALSE(controller->getConnectionSplash());
     EXPECT_TRUE(
         serveEventsUntil([&] { return other->listener.has("onRespStartPresenterOK"); }, 20000));
     EXPECT_EQ(server.presenter(), own);
@@ -189,7 +198,7 @@ public:
 TEST_F(Handover, AFullScreenViewerMadePresenterEndsHiddenInItsNormalState) {
     ASSERT_TRUE(withOther(1));
     controller->setRoleFlagsForTests(false, true);
-    answer(QMessageBox::Yes);
+    answer(true);
     ViewerDlg& window = controller->getViewerDlg();
     window.onScreenDimension(800, 600);
     controller->onFirstScreenReceived(0, 0);
@@ -222,10 +231,62 @@ TEST_F(Handover, AFullScreenViewerMadePresenterEndsHiddenInItsNormalState) {
     EXPECT_EQ(follower.shows, 0);
 }
 
+// The viewer looks at what it would share before it answers: the back monitor unfolds inside the
+// question and is back in the main window, title shown, however the question ended.
+TEST_F(Handover, TheBackMonitorLentToTheQuestionReturnsToTheMainWindowAfterEveryAnswer) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    controller->getSessionSettings().getUserFeatures()->setApplicationSelectionEnabled(true);
+    auto panel = QSharedPointer<ApplicationSelectionPanel>::create();
+    sessionWindow({panel});
+    QWidget* central = MainWindow::Instance()->centralWidget();
+    const auto lendThen = [&](const std::function<void(QDialog&)>& end) {
+        MessagePrompt::setDialogHook([&, end](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("m_btnApplicationSelection"))->click();
+            auto* widget = qobject_cast<ApplicationSelectionWidget*>(panel->getWidget());
+            EXPECT_TRUE(widget && dialog.isAncestorOf(widget) && widget->isVisible());
+            EXPECT_FALSE(widget && widget->getWidgetTitle()->isVisible());
+            end(dialog);
+        });
+    };
+    const auto givenBack = [&] {
+        auto* widget = qobject_cast<ApplicationSelectionWidget*>(panel->getWidget());
+        return widget && widget->parentWidget() == central &&
+               !widget->getWidgetTitle()->isHidden();
+    };
+    const struct {
+        const char* what;
+        std::function<void(QDialog&)> end;
+        const char* heard;
+    } cases[] = {
+        {"no", [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("m_btnNo"))->click(); },
+         "onBecomePresenterDenied 2 Deny"},
+        // The asker withdraws while the question is open: it ends without an answer.
+        {"withdrawn", [&](QDialog&) { other->session.cancelBecomePresenterRequest(); }, nullptr},
+        {"yes", [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("m_btnYes"))->click(); },
+         "onBecomePresenterOK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lendThen(c.end);
+        const int before = c.heard ? other->listener.count(c.heard) : 0;
+        other->session.sendBecomePresenterRequest(own, false);
+        if (c.heard)
+            EXPECT_TRUE(serveEventsUntil(
+                [&] { return other->listener.count(c.heard) > before; }, 20000));
+        EXPECT_TRUE(serveEventsUntil(
+            [&] { return !controller->getBecomePresenterRequestDialog() && givenBack(); }, 20000));
+    }
+    // After the yes the splash shows; the session's end takes it away too.
+    ASSERT_TRUE(controller->getConnectionSplash());
+    controller->clearSession(false, nullptr, false);
+    EXPECT_TRUE(serveEventsUntil([&] { return !controller->getConnectionSplash(); }));
+}
+
 TEST_F(Handover, AViewerWhoSaysNoRefusesWithTheReasonAndKeepsViewing) {
     ASSERT_TRUE(withOther(1));
     controller->setRoleFlagsForTests(false, true);
-    answer(QMessageBox::No);
+    answer(false);
     other->session.sendBecomePresenterRequest(own, false);
     ASSERT_TRUE(serveEventsUntil(
         [&] { return other->listener.has("onBecomePresenterDenied 2 Deny"); }, 20000));

@@ -16,6 +16,7 @@
 #include "ui/shell/qcustomcombobox.h"
 #include "ui/shell/companylogopanel.h"
 
+#include <QPushButton>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -232,11 +233,14 @@ protected:
         presenting();
         controller->installTrayHooks();
     }
-    void answer(QMessageBox::StandardButton button) {
-        MessagePrompt::setDialogHook([this, button](QDialog& dialog) {
+    // The question answered with its Yes or its Cancel button.
+    void answer(bool yes) {
+        MessagePrompt::setDialogHook([this, yes](QDialog& dialog) {
             ++asked;
-            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
-                box->button(button)->click();
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("RemoteControlRequestDialog"));
+            dialog.findChild<QPushButton*>(yes ? QStringLiteral("m_buttonYes")
+                                               : QStringLiteral("m_buttonCancel"))
+                ->click();
         });
     }
     void ask(int id) {
@@ -251,7 +255,7 @@ protected:
 
 TEST_F(RemoteControlRequests, YesGrantsControlAndTellsEveryone) {
     controller->setSessionCreatorForTests(true);
-    answer(QMessageBox::Yes);
+    answer(true);
     ask(kViewer);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(holder(), kViewer);
@@ -264,7 +268,7 @@ TEST_F(RemoteControlRequests, YesGrantsControlAndTellsEveryone) {
 
 TEST_F(RemoteControlRequests, NoOrAnUnknownAskerGrantsNothing) {
     controller->setSessionCreatorForTests(true);
-    answer(QMessageBox::No);
+    answer(false);
     ask(kViewer);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(holder(), 0);
@@ -277,7 +281,7 @@ TEST_F(RemoteControlRequests, NoOrAnUnknownAskerGrantsNothing) {
 TEST_F(RemoteControlRequests, YesOnAClientThatDidNotCreateTheSessionIsRefusedWithANotice) {
     controller->setSessionCreatorForTests(false);
     LogCapture log;
-    answer(QMessageBox::Yes);
+    answer(true);
     ask(kViewer);
     EXPECT_EQ(holder(), 0);
     EXPECT_EQ(log.count(QStringLiteral("showNotificator: Remote keyboard and mouse control "

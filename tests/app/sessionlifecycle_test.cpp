@@ -21,15 +21,18 @@
 #include "ui/shell/mainwindow.h"
 #include "webservice/downloadmanager.h"
 #include "ui/start/waitingloungedialog.h"
+#include "runtime/sessiontools.h"
 #include "runtime/text.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -621,7 +624,7 @@ TEST_F(LifeCycleTest, ClosingTheViewerWindowAsOrganizerAsksHowToLeave) {
     QString name;
     controller->createSessionViewingDirection(key, password, name, false, 1);
     ASSERT_TRUE(handledEvent(CustomEvent::SESSION_CREATED)) << story();
-    DialogUser organizerDialog(QStringLiteral("m_organizerSwitchRequestDialog"),
+    DialogUser organizerDialog(QStringLiteral("OrganizerSwitchRequestDialog"),
                                [](QDialog& dialog) { dialog.reject(); });
     controller->getViewerDlg().show();
     controller->getViewerDlg().close();
@@ -765,17 +768,46 @@ TEST_F(JoinFormTest, AJoinTheLookupCannotServeEndsAtOnceWithANoticeAndTheForm) {
     }
 }
 
-TEST_F(JoinFormTest, ASessionAskingForAPasswordIsLeftAndTheJoinFormComesBack) {
+// A session with a password, joined without one: the user is asked, with the session ID shown.
+TEST_F(JoinFormTest, ASessionAskingForAPasswordJoinsWithTheTypedOne) {
+    server.setSessionPassword(QStringLiteral("geheim"));
     lookup.adopt(server.sessionKey(), server.sessionId(), QByteArray("geheim"));
+    QString shownId;
+    DialogUser asked(QStringLiteral("SessionPasswordRequestDialog"), [&](QDialog& dialog) {
+        shownId = dialog.findChild<QLineEdit*>(QStringLiteral("m_txtSessionID"))->text();
+        type(dialog, "m_txtPassword", QStringLiteral("geheim"));
+        press(dialog, "m_btnJoinSession");
+    });
     joinTheSession();
     ASSERT_TRUE(handledEvent(CustomEvent::PASSWORD_PROTECTED_SESSION)) << story();
     EXPECT_TRUE(log.contains(QStringLiteral("OnViewerAskPassword")));
+    EXPECT_EQ(asked.shown(), 1);
+    EXPECT_EQ(shownId, SessionTools::getGUIKey(server.sessionKey()));
+    EXPECT_TRUE(handledEvent(CustomEvent::VIEWER_JOIN_SUCCESS)) << story();
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return session().getConnectionState() == SessionCommunicator::CS_RELAY; }, 20000));
+    EXPECT_EQ(controller->getCurrentSessionPassword(), QStringLiteral("geheim"));
+    EXPECT_FALSE(controller->isExiting());
+}
+
+// Closing the password question leaves the session and ends the program.
+TEST_F(JoinFormTest, ClosingThePasswordQuestionLeavesTheSessionAndQuits) {
+    lookup.adopt(server.sessionKey(), server.sessionId(), QByteArray("geheim"));
+    DialogUser asked(QStringLiteral("SessionPasswordRequestDialog"),
+                     [](QDialog& dialog) { dialog.close(); });
+    joinTheSession();
+    ASSERT_TRUE(handledEvent(CustomEvent::PASSWORD_PROTECTED_SESSION)) << story();
+    EXPECT_EQ(asked.shown(), 1);
+    EXPECT_TRUE(controller->isExiting());
     EXPECT_TRUE(serveEventsUntil(
         [&] { return session().getConnectionState() == SessionCommunicator::CS_IDLE; }, 20000));
     EXPECT_EQ(state(), ApplicationState::NoSession);
     EXPECT_FALSE(controller->isViewing());
-    EXPECT_TRUE(joinFormBack());
     EXPECT_FALSE(std::count(handled.begin(), handled.end(), CustomEvent::VIEWER_JOIN_SUCCESS));
+    // Later tests in this process run dialogs of their own: the application's quit, which would
+    // end every later modal loop at once, is taken back.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST_F(LifeCycleTest, ACreateThatReachesNoServerIsReportedAndTheSessionCleared) {

@@ -25,6 +25,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -441,21 +442,25 @@ protected:
                 viewerId = id;
         ASSERT_NE(viewerId, 0);
         // As the join handling lists a newcomer.
-        ParticipantsManager::participantsManager.addParticipant(
-            QSharedPointer<ParticipantInfo>::create(viewerId, QStringLiteral("Bo")));
+        auto bo = QSharedPointer<ParticipantInfo>::create(viewerId, QStringLiteral("Bo"));
+        // Only those allowed to organize are offered the role.
+        bo->canOrganizer = true;
+        ParticipantsManager::participantsManager.addParticipant(bo);
     }
-    // The organizer dialog answered by clicking one of its buttons, after choosing the viewer.
-    void answerWith(const char* button) {
-        MessagePrompt::setDialogHook([this, button](QDialog& dialog) {
+    // The organizer dialog answered as a user would: the viewer is offered; `choice` is checked
+    // (for the hand-over the viewer's row is clicked instead), then OK.
+    void answerWith(const char* choice) {
+        MessagePrompt::setDialogHook([this, choice](QDialog& dialog) {
             ++dialogsRun;
             auto* list = dialog.findChild<QListWidget*>(QStringLiteral("m_listParticipants"));
             ASSERT_NE(list, nullptr);
             ASSERT_EQ(list->count(), 1);
             EXPECT_EQ(list->item(0)->text(), QStringLiteral("Bo"));
-            list->setCurrentRow(0);
-            auto* target = dialog.findChild<QPushButton*>(QLatin1String(button));
-            ASSERT_NE(target, nullptr);
-            target->click();
+            if (qstrcmp(choice, "m_radioButton3") == 0)
+                list->setCurrentRow(0);
+            else
+                dialog.findChild<QRadioButton*>(QLatin1String(choice))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click();
             if (dialog.isVisible())
                 dialog.reject();
         });
@@ -468,7 +473,7 @@ protected:
 
 TEST_F(OrganizerLeaveTest, BackChangesNothingThenEndForEverybodyReachesTheViewer) {
     createWithAViewer();
-    answerWith("m_btnBack");
+    answerWith("m_radioButton1");
     controller->leaveSession();
     EXPECT_EQ(dialogsRun, 1);
     serveEventsUntil([] { return false; }, 300);
@@ -479,7 +484,7 @@ TEST_F(OrganizerLeaveTest, BackChangesNothingThenEndForEverybodyReachesTheViewer
               SessionCommunicator::CS_RELAY);
     EXPECT_FALSE(log.contains(QStringLiteral("ViewerCommunicator::detachSession")));
 
-    answerWith("m_btnEndSession");
+    answerWith("m_radioButton2");
     controller->leaveSession();
     EXPECT_EQ(dialogsRun, 2);
     EXPECT_FALSE(viewer->waitForLine(QStringLiteral("ENDED")).isEmpty())
@@ -491,7 +496,7 @@ TEST_F(OrganizerLeaveTest, BackChangesNothingThenEndForEverybodyReachesTheViewer
 
 TEST_F(OrganizerLeaveTest, AHandOverNamesTheViewerThenLeaves) {
     createWithAViewer();
-    answerWith("m_btnSwitchOrganizer");
+    answerWith("m_radioButton3");
     controller->leaveSession();
     EXPECT_EQ(dialogsRun, 1);
     ASSERT_TRUE(server.waitForPacket(ownParty(), SessionServer::CONTROL, 6, 10000));

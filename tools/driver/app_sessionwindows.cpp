@@ -1,13 +1,19 @@
 // The windows of joining and leaving, with the program's style, rendered to PNG files under
-// /tmp: the join panel's connecting page waiting for the presenter, the presenter-switch splash
-// and the organizer's leave question with two participants to choose from.
+// /tmp: the join panel's connecting page waiting for the presenter, the presenter-switch splash,
+// the organizer's leave question with its participants to choose from, the remote-control and
+// become-presenter questions and the session password question.
 #include "app/vesk.h"
+#include "model/participantsmanager.h"
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"
+#include "ui/session/becomepresenterrequestdialog.h"
 #include "ui/session/organizerswitchrequestdialog.h"
 #include "ui/session/presenterswitchprogressdialog.h"
+#include "ui/session/remotecontrolrequestdialog.h"
+#include "ui/session/sessionpasswordrequestdialog.h"
 #include "ui/start/joinsessionpanel.h"
 
+#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -34,13 +40,47 @@ void run() {
         drivershell::save(*splash, "/tmp/pandello-presenter-switch-splash.png");
     controller->hideConnectionSplash();
 
-    OrganizerSwitchRequestDialog organizer(
-        OrganizerSwitchRequestDialog::Actions(),
-        {{2, QStringLiteral("Bo Lindqvist")}, {3, QStringLiteral("Chiara")}}, nullptr);
-    organizer.show();
-    drivershell::runEventsFor(300);
-    drivershell::save(organizer, "/tmp/pandello-organizer-leave.png");
-    organizer.reject();
+    // The organizer (1) presenting, Bo allowed to organize, Chiara not.
+    ParticipantsManager& list = ParticipantsManager::participantsManager;
+    const auto add = [&list](int id, const QString& name, bool presenter, bool organizer) {
+        auto entry = QSharedPointer<ParticipantInfo>::create(id, name);
+        entry->presenter = presenter;
+        entry->canOrganizer = organizer;
+        list.addParticipant(entry);
+    };
+    add(1, QStringLiteral("Org"), true, true);
+    add(2, QStringLiteral("Bo Lindqvist"), false, true);
+    add(3, QStringLiteral("Chiara"), false, false);
+    add(4, QStringLiteral("Dana"), false, true);
+    OrganizerSwitchRequestDialog::Actions actions;
+    actions.ownId = 1;
+    {
+        OrganizerSwitchRequestDialog organizer(actions, nullptr);
+        drivershell::showAndSave(organizer, "/tmp/pandello-organizer-leave.png");
+    }
+    list.clear();
+    add(1, QStringLiteral("Ann Presenter"), true, true);
+    add(2, QStringLiteral("Bo Lindqvist"), false, true);
+    actions.ownId = 2;
+    {
+        OrganizerSwitchRequestDialog organizer(actions, nullptr);
+        organizer.participantList()->setCurrentRow(0);
+        drivershell::showAndSave(organizer, "/tmp/pandello-organizer-leave-switch.png");
+    }
+    list.clear();
+
+    {
+        RemoteControlRequestDialog remote(QStringLiteral("Bo Lindqvist"), nullptr);
+        drivershell::showAndSave(remote, "/tmp/pandello-remote-control-request.png");
+    }
+    {
+        BecomePresenterRequestDialog become(true);
+        drivershell::showAndSave(become, "/tmp/pandello-become-presenter-request.png");
+    }
+    {
+        SessionPasswordRequestDialog password(QStringLiteral("123-456-789"), nullptr);
+        drivershell::showAndSave(password, "/tmp/pandello-session-password.png");
+    }
 
     controller.clear();
     window.clear();

@@ -18,6 +18,7 @@
 #include "tools/driver/driverstep.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
+#include "ui/session/becomepresenterrequestdialog.h"
 #include "ui/session/chatpanel.h"
 #include "ui/session/curtainmanager.h"
 #include "ui/session/curtainservices.h"
@@ -228,6 +229,22 @@ void run() {
     runEventsFor(200);
     report(toolbar->toolbarWidget()->grab().save(QStringLiteral("/tmp/pandello-toolbar-viewer.png")),
            "/tmp/pandello-toolbar-viewer.png");
+
+    // A viewer asked to present unfolds the back monitor inside the question, then folds it.
+    {
+        BecomePresenterRequestDialog become(true);
+        become.show();
+        become.onBtnApplicationSelection();
+        curtain.notifyPreviewUpdated(&frame);
+        runEventsFor(300);
+        report(become.grab().save(QStringLiteral("/tmp/pandello-become-presenter-unfolded.png")),
+               "/tmp/pandello-become-presenter-unfolded.png");
+        become.onBtnApplicationSelection();
+        runEventsFor(100);
+        report(become.grab().save(QStringLiteral("/tmp/pandello-become-presenter-folded.png")),
+               "/tmp/pandello-become-presenter-folded.png");
+        preview->setNewParent(window->centralWidget(), true);
+    }
 
     window.clear();
     MainWindow::setHooks({});

@@ -2,6 +2,7 @@
 // run the program's two roles, for the demo, the benchmark and the end-to-end tests.
 //
 //     pandello-sharepeer present --url U --user N --user-password P [--name NAME] [--grant-control]
+//                                [--session-password TEXT]
 //     pandello-sharepeer view --url U --key K [--name NAME] [--geometry WxH+X+Y] [--full-screen]
 //                             [--one-to-one] [--request-control]
 //
@@ -109,6 +110,8 @@ private:
 struct Options {
     bool present = false;
     QString url, user, userPassword, key, name;
+    // The password a viewer needs to join the created session (none: anybody with the key).
+    QString sessionPassword;
     QString geometry;
     bool grantControl = false;
     bool requestControl = false;
@@ -120,7 +123,7 @@ int usage(const char* why) {
     std::fprintf(stderr,
                  "pandello-sharepeer: %s\n"
                  "usage: pandello-sharepeer present --url U --user N --user-password P "
-                 "[--name NAME] [--grant-control]\n"
+                 "[--name NAME] [--grant-control] [--session-password TEXT]\n"
                  "       pandello-sharepeer view --url U --key K [--name NAME] "
                  "[--geometry WxH+X+Y] [--full-screen] [--one-to-one] [--request-control]\n",
                  why);
@@ -239,7 +242,8 @@ int present(const Options& options) {
     session.start();
     monitor->startCapturing();
     session.screenName = options.name.isEmpty() ? QStringLiteral("Presenter") : options.name;
-    session.createSession(options.user, options.userPassword, QString(), QString(), false, false);
+    session.createSession(options.user, options.userPassword, QString(), options.sessionPassword,
+                          false, false);
 
     bool ending = false;
     CommandReader reader([&](const QString& command, const QString& argument) {
@@ -497,6 +501,8 @@ int main(int argc, char** argv) {
             options.key = value;
         else if (option == QLatin1String("--name"))
             options.name = value;
+        else if (option == QLatin1String("--session-password"))
+            options.sessionPassword = value;
         else if (option == QLatin1String("--geometry"))
             options.geometry = value;
         else

@@ -1,32 +1,56 @@
 #include "ui/session/presenterswitchprogressdialog.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QProgressBar>
-#include <QVBoxLayout>
+#include "ui/session/fixedformscale.h"
 
-PresenterSwitchProgressDialog::PresenterSwitchProgressDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), labelText(new QLabel) {
-    setObjectName(QStringLiteral("m_presenterSwitchProgressDialog"));
-    setWindowTitle(tr("Pandello+"));
-    labelText->setObjectName(QStringLiteral("m_lblProgress"));
-    labelText->setText(tr("You are becoming the presenter. Please wait..."));
-    labelText->setAlignment(Qt::AlignCenter);
-    auto* bar = new QProgressBar;
-    bar->setObjectName(QStringLiteral("m_progressBar"));
-    // Busy indicator: nobody knows how long the hand-over takes.
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    // Without a title bar the window needs an edge of its own.
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("m_frameSplash"));
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto* inner = new QVBoxLayout(frame);
-    inner->setContentsMargins(16, 16, 16, 16);
-    inner->addWidget(labelText);
-    inner->addWidget(bar);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
-    setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
+#include <QEvent>
+#include <QLabel>
+#include <QMovie>
+
+namespace {
+
+constexpr int kFormWidth = 275;
+constexpr int kFormHeight = 70;
+
+} // namespace
+
+PresenterSwitchProgressDialog::PresenterSwitchProgressDialog(QWidget* parent) : QDialog(parent) {
+    setupUi();
+    scaleFixedForm(this, {m_lblConnectingSession, m_lblImageLoading});
+    setProperty("class", QStringLiteral("whiteBackground dialog"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    retranslate();
+    // Without the image-format plugin the movie is invalid and the label stays empty.
+    animation = new QMovie(QStringLiteral(":/images/decoration/loading_animated.mng"),
+                           QByteArray(), this);
+    m_lblImageLoading->setMovie(animation);
+    animation->start();
+}
+
+void PresenterSwitchProgressDialog::setupUi() {
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("PresenterSwitchProgressDialog"));
+    resize(kFormWidth, kFormHeight);
+    m_lblImageLoading = placeNew<QLabel>(this, "m_lblImageLoading", QRect(20, 16, 41, 31));
+    m_lblConnectingSession =
+        placeNew<QLabel>(this, "m_lblConnectingSession", QRect(70, 16, 191, 31));
+    retranslateUi();
+}
+
+void PresenterSwitchProgressDialog::retranslateUi() {
+    m_lblConnectingSession->setText(tr("Switching Presenter..."));
+}
+
+void PresenterSwitchProgressDialog::retranslate() {
+    retranslateUi();
+    // The application's name, in the language now in use (the form's own title is only a
+    // placeholder).
+    setWindowTitle(QObject::tr("Pandello+"));
+}
+
+void PresenterSwitchProgressDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return;
+    }
+    QDialog::changeEvent(event);
 }

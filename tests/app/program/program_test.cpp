@@ -281,27 +281,47 @@ TEST(ProgramLanguage, OnAGermanSystemAFreshHomeStoresAndAppliesGerman) {
 
 // The program presents on its own X server while a scripted viewer asks for the pointer: the
 // mouse information names the shape shown, and that shape's answer is the X server's pointer.
-TEST(ProgramPresenting, AnswersAViewersPointerRequestsWithTheXServersPointer) {
-    // The free account the program creates with is keyed by the partner access code.
-    const QByteArray accessCode("PROGRAMTEST00000001");
-    const QString partnerPassword = QString::fromLatin1(
-        QCryptographicHash::hash(accessCode, QCryptographicHash::Md5).toHex().toUpper());
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        {QStringLiteral("--account"), QStringLiteral("dovix:") + partnerPassword});
-    const QString serviceLine = service.waitForLine(QStringLiteral("web service: "));
-    ASSERT_FALSE(serviceLine.isEmpty()) << service.output().toStdString();
-    const QByteArray url = serviceLine.section(QLatin1Char(' '), 2).toUtf8();
+// The program on the X server, creating a session from the command line against a local service
+// that knows its free account (keyed by the partner access code).
+struct PresentingProgram {
+    PresentingProgram()
+        : service(QStringLiteral("pandello-localservice"),
+                  {QStringLiteral("--account"),
+                   QStringLiteral("dovix:") +
+                       QString::fromLatin1(QCryptographicHash::hash(kAccessCode,
+                                                                    QCryptographicHash::Md5)
+                                               .toHex()
+                                               .toUpper())}),
+          run(QStringLiteral("xcb")) {}
+    // Creates the session `wanted`; `url` and `key` are the service's address and the key the
+    // service saw created.
+    void create(const QString& wanted) {
+        const QString serviceLine = service.waitForLine(QStringLiteral("web service: "));
+        ASSERT_FALSE(serviceLine.isEmpty()) << service.output().toStdString();
+        url = serviceLine.section(QLatin1Char(' '), 2).toUtf8();
+        ProgramRun::writeFile(run.configDir + QStringLiteral("/config.ini"),
+                              "[General]\nAddressOfWebDb=" + url + "\nAddressOfWebDb2=" + url +
+                                  "\nPartnerAccessCode=" + kAccessCode +
+                                  "\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
+        run.start({QStringLiteral("-asp"), QStringLiteral("-c"), QStringLiteral("-s"), wanted});
+        const QString created = service.waitForLine(QStringLiteral("create "), 60000);
+        ASSERT_FALSE(created.isEmpty()) << run.logLines().join('\n').toStdString();
+        key = created.section(QLatin1Char(' '), 1, 1);
+    }
 
-    ProgramRun run(QStringLiteral("xcb"));
-    ProgramRun::writeFile(run.configDir + QStringLiteral("/config.ini"),
-                          "[General]\nAddressOfWebDb=" + url + "\nAddressOfWebDb2=" + url +
-                              "\nPartnerAccessCode=" + accessCode +
-                              "\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
-    run.start({QStringLiteral("-asp"), QStringLiteral("-c"), QStringLiteral("-s"),
-               QStringLiteral("314159265")});
-    const QString created = service.waitForLine(QStringLiteral("create "), 60000);
-    ASSERT_FALSE(created.isEmpty()) << run.logLines().join('\n').toStdString();
-    const QString key = created.section(QLatin1Char(' '), 1, 1);
+    static constexpr const char* kAccessCode = "PROGRAMTEST00000001";
+    ToolProcess service;
+    ProgramRun run;
+    QByteArray url;
+    QString key;
+};
+
+TEST(ProgramPresenting, AnswersAViewersPointerRequestsWithTheXServersPointer) {
+    PresentingProgram presenting;
+    ASSERT_NO_FATAL_FAILURE(presenting.create(QStringLiteral("314159265")));
+    ProgramRun& run = presenting.run;
+    const QByteArray& url = presenting.url;
+    const QString& key = presenting.key;
 
     QTemporaryDir pool;
     ToolProcess viewer(QStringLiteral("pandello-sessionpeer"),
@@ -1219,4 +1239,57 @@ TEST_F(ProxyDialogsOnScreen, TheFailureDialogShowsAndEscapeWritesNothing) {
     const QByteArray after = settings.readAll();
     EXPECT_FALSE(after.contains("WEB_PROXY_")) << after.toStdString();
     EXPECT_FALSE(before.contains("WEB_PROXY_"));
+}
+
+// A viewer asks the presenting program for remote control: the question appears on the screen
+// as a dialog above the others, the user finds it by its title and presses Return (its Yes), and
+// the viewer is granted control.
+TEST(ProgramPresenting, AViewersControlRequestIsAskedOnTheScreenAndReturnGrantsIt) {
+    PresentingProgram presenting;
+    ASSERT_NO_FATAL_FAILURE(presenting.create(QStringLiteral("271828182")));
+    ProgramRun& run = presenting.run;
+    const QByteArray& url = presenting.url;
+    const QString& key = presenting.key;
+
+    ToolProcess viewer(QStringLiteral("pandello-sharepeer"),
+                       {QStringLiteral("view"), QStringLiteral("--url"), QString::fromUtf8(url),
+                        QStringLiteral("--key"), key, QStringLiteral("--name"),
+                        QStringLiteral("Ann"), QStringLiteral("--request-control")});
+    ASSERT_FALSE(viewer.waitForLine(QStringLiteral("JOINED"), 60000).isEmpty())
+        << viewer.output().toStdString();
+
+    const auto tool = [](const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        process.waitForFinished(10000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    };
+    QString window;
+    QElapsedTimer clock;
+    clock.start();
+    while (window.isEmpty() && clock.elapsed() < 60000) {
+        window = tool({QStringLiteral("search"), QStringLiteral("--name"),
+                       QStringLiteral("^Remote Control Request$")})
+                     .section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty())
+            QThread::msleep(200);
+    }
+    ASSERT_FALSE(window.isEmpty()) << run.logLines().join('\n').toStdString();
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                         QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                                         QStringLiteral("_NET_WM_STATE")});
+    xprop.waitForFinished(10000);
+    const QString properties = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    EXPECT_TRUE(properties.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")))
+        << properties.toStdString();
+    EXPECT_TRUE(properties.contains(QLatin1String("_NET_WM_STATE_ABOVE")))
+        << properties.toStdString();
+    tool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+          QStringLiteral("Return")});
+    EXPECT_FALSE(viewer.waitForLine(QStringLiteral("CONTROL_GRANTED"), 60000).isEmpty())
+        << viewer.output().toStdString();
+
+    viewer.send(QStringLiteral("quit"));
+    EXPECT_EQ(run.terminate(), 0) << run.logLines().join('\n').toStdString();
 }

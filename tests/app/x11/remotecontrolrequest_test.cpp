@@ -1,14 +1,14 @@
 // A viewer's request for remote control over the loopback session server, with the presenter's
-// relays on a real X server: the presenter's user answers yes (control granted, the holder named
-// to the viewer) or no (the viewer refused), and the viewer's own stop runs the tray's stop path.
+// relays on a real X server: the question is a dialog kept above the others in the middle of the
+// screen, and the presenter's user answers it with Return (control granted, the holder named to
+// the viewer) or Escape (the viewer refused); the viewer's own stop runs the tray's stop path.
 #include "app/eventlisteners.h"
 #include "app/participantmessages.h"
 #include "presenter/providercontrolchannel.h"
 #include "session/sessioncommands.h"
 #include "tests/app/sessionrig.h"
+#include "tests/app/x11/xdialoguser.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
 
 namespace {
 
@@ -38,12 +38,12 @@ protected:
         provider.setListener(&g_nullProviderEventListener);
         ControllerSessionRig::TearDown();
     }
-    void answer(QMessageBox::StandardButton button) {
-        MessagePrompt::setDialogHook([this, button](QDialog& dialog) {
-            ++asked;
-            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
-                box->button(button)->click();
-        });
+    // The question runs its own modal loop; the user finds it by its title and presses the key
+    // (Return presses Yes, the default button; Escape refuses).
+    void answer(const char* key) {
+        MessagePrompt::setDialogHook({});
+        user = std::make_unique<XDialogUser>(QStringLiteral("Remote Control Request"),
+                                             QString::fromLatin1(key));
     }
     // The viewer's request, as its control relay sends it: the command and its own id.
     void ask() {
@@ -67,14 +67,14 @@ protected:
     }
 
     Peer* viewer = nullptr;
-    int asked = 0;
+    std::unique_ptr<XDialogUser> user;
 };
 
 TEST_F(RemoteControlRequestTest, YesGrantsControlAndNamesTheHolderThenTheViewersStopEndsIt) {
-    answer(QMessageBox::Yes);
+    answer("Return");
     ask();
     ASSERT_TRUE(serveEventsUntil([&] { return holder() == viewer->id(); }, 20000));
-    EXPECT_EQ(asked, 1);
+    user->expectAboveAndCentred();
     EXPECT_TRUE(list().getParticipantById(viewer->id())->remoteControlStatus);
     const QString start = QStringLiteral("%1;start;m").arg(viewer->id());
     EXPECT_TRUE(serveEventsUntil([&] { return holderTexts().contains(start); }, 20000));
@@ -90,9 +90,10 @@ TEST_F(RemoteControlRequestTest, YesGrantsControlAndNamesTheHolderThenTheViewers
 }
 
 TEST_F(RemoteControlRequestTest, NoRefusesTheViewer) {
-    answer(QMessageBox::No);
+    answer("Escape");
     ask();
-    ASSERT_TRUE(serveEventsUntil([&] { return asked == 1; }, 20000));
+    ASSERT_TRUE(serveEventsUntil([&] { return user->answered; }, 20000));
+    user->expectAboveAndCentred();
     EXPECT_FALSE(viewer->next(RESP_REMOTE_CONTROL_DENIED).isEmpty());
     EXPECT_EQ(holder(), 0);
     EXPECT_TRUE(holderTexts().isEmpty());

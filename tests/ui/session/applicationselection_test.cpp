@@ -8,6 +8,7 @@
 #include "tests/app/quietcurtainlistener.h"
 #include "tests/presenter/capturefixture.h"
 #include "ui/session/applicationselectionpanel.h"
+#include "ui/session/becomepresenterrequestdialog.h"
 #include "ui/session/curtainmanager.h"
 #include "ui/session/curtainservices.h"
 #include "ui/session/sessionpanelshost.h"
@@ -20,6 +21,8 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -116,6 +119,17 @@ protected:
         if (widget)
             return widget.get();
         return panel ? static_cast<ApplicationSelectionWidget*>(panel->getWidget()) : nullptr;
+    }
+    // The panel registered in a shown main window.
+    QSharedPointer<MainWindow> showInMainWindow() {
+        panel = QSharedPointer<ApplicationSelectionPanel>::create();
+        MainWindow::Hooks hooks = MainWindow::hooks();
+        hooks.panelFactories[Panel::PanelID::ApplicationSelection] = [this] { return panel; };
+        MainWindow::setHooks(hooks);
+        QSharedPointer<MainWindow> window = MainWindow::Instance();
+        window->initMainWindow();
+        window->show();
+        return window;
     }
     ApplicationSelectionWidget& make() {
         widget.reset(new ApplicationSelectionWidget(nullptr, nullptr));
@@ -497,13 +511,7 @@ TEST_F(ApplicationSelectionTest, WhileThePanelSlidesOnlyTheFirstFrameIsUsed) {
 
 TEST_F(ApplicationSelectionTest, AWiderScreenShrinksThePanelAndMovesTheBoxesUp) {
     layout->setScreens({QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)});
-    panel = QSharedPointer<ApplicationSelectionPanel>::create();
-    MainWindow::Hooks hooks = MainWindow::hooks();
-    hooks.panelFactories[Panel::PanelID::ApplicationSelection] = [this] { return panel; };
-    MainWindow::setHooks(hooks);
-    QSharedPointer<MainWindow> window = MainWindow::Instance();
-    window->initMainWindow();
-    window->show();
+    QSharedPointer<MainWindow> window = showInMainWindow();
     const int empty = window->recordedHeight();
     panel->showPanel();
     ASSERT_TRUE(panel->isVisible());
@@ -644,6 +652,64 @@ TEST(ApplicationSelectionDrawRect, TheRectangleKeepsTheWidthAndCentresTheSources
         ApplicationSelectionWidget::calcDrawRect(rect, c.width, c.height);
         EXPECT_EQ(rect, c.expected);
     }
+}
+
+
+// A viewer asked to present unfolds the back monitor inside the question: the widget moves in
+// without its title, the question grows by the widget's height below the title, follows a new
+// picture's height, is moved up when it would pass the bottom of the screen, and folding gives
+// back exactly the height it had.
+TEST_F(ApplicationSelectionTest, TheBecomePresenterQuestionBorrowsThePanelAndFollowsItsHeight) {
+    QSharedPointer<MainWindow> window = showInMainWindow();
+    panel->showPanel();
+    auto* selection = static_cast<ApplicationSelectionWidget*>(panel->getWidget());
+    ASSERT_NE(selection, nullptr);
+    const int full = selection->getOriginalHeight();
+    const int label = selection->getLabelHeight();
+
+    BecomePresenterRequestDialog dialog(false);
+    // The controller's entry: a new picture height reaches the open question.
+    CurtainServices services = *CurtainServices::current();
+    services.resizeBecomePresenterDialog = [&dialog](int from, int to) {
+        dialog.updateToNewHeight(from, to);
+        return true;
+    };
+    CurtainServices::install(services);
+    dialog.show();
+    const int folded = dialog.height();
+    ASSERT_EQ(folded, 200);
+    QWidget* host = dialog.findChild<QWidget*>(QStringLiteral("m_widgetApplicationSelection"));
+    dialog.findChild<QPushButton*>(QStringLiteral("m_btnApplicationSelection"))->click();
+    ASSERT_TRUE(dialog.isApplicationSelectionShown());
+    EXPECT_EQ(selection->parentWidget(), host);
+    EXPECT_TRUE(selection->isVisible());
+    EXPECT_TRUE(selection->getWidgetTitle()->isHidden());
+    EXPECT_EQ(selection->pos(), QPoint((host->width() - selection->width()) / 2, -label));
+    EXPECT_EQ(dialog.height(), folded + full - label);
+
+    // Two monitors side by side: the picture 65 rows lower, and the question with it.
+    VideoFrame frame;
+    frame.ensureSize(3840, 1080, 0x00204060u);
+    curtain->notifyPreviewUpdated(&frame);
+    deliver();
+    EXPECT_EQ(dialog.height(), folded + full - label - 65);
+
+    dialog.findChild<QPushButton*>(QStringLiteral("m_btnApplicationSelection"))->click();
+    EXPECT_FALSE(dialog.isApplicationSelectionShown());
+    EXPECT_EQ(dialog.height(), folded);
+    EXPECT_FALSE(selection->isVisible());
+
+    // Unfolded near the bottom of the available area: moved up to end on its last row.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog.move(area.left() + 10, area.bottom() - folded);
+    dialog.findChild<QPushButton*>(QStringLiteral("m_btnApplicationSelection"))->click();
+    const int expanded = dialog.height();
+    EXPECT_EQ(dialog.frameGeometry().topLeft(),
+              QPoint(area.left() + 10, area.bottom() - expanded));
+
+    // Back to the main window, title shown, as the controller gives it back.
+    selection->setNewParent(window->centralWidget(), true);
+    EXPECT_FALSE(selection->getWidgetTitle()->isHidden());
 }
 
 } // namespace
