@@ -4,6 +4,7 @@
 #include "app/vesk.h"
 #include "config/permissions.h"
 #include "model/reservationdata.h"
+#include "runtime/text.h"
 #include "runtime/xmlitem.h"
 #include "scheduler/schedulerpanel.h"
 #include "scheduler/schedulerservices.h"
@@ -29,8 +30,9 @@ XMLItem* reservation(const char* key, const QDateTime& local, int recurrence, bo
     item->addSubItem("active", active ? "yes" : "no");
     item->addSubItem("key", key);
     item->addSubItem("pass", "");
-    item->addSubItem("topic", topic);
-    item->addSubItem("organizer", "Anna Berg");
+    // Texts travel in the service's text encoding.
+    item->addSubItem("topic", Text::encode(QString::fromUtf8(topic)).toLatin1().constData());
+    item->addSubItem("organizer", Text::encode(QStringLiteral("Anna Berg")).toLatin1().constData());
     item->addSubItem("start_local_time", record.makeTimeString());
     item->addSubItem("start_time",
                      String((QString::fromLatin1(record.getUTCstarttime().c_str()) +
@@ -80,7 +82,7 @@ void run() {
     rows->subItems.append(reservation("615002871", now.addDays(9), 0, false, "", 45));
     reply.subItems.append(rows);
     list->onCommThreadResponse(0, reply, nullptr);
-    list->tree()->setCurrentItem(list->tree()->topLevelItem(1));
+    list->tree()->setCurrentItem(list->tree()->topLevelItem(2));
     drivershell::runEventsFor(400);
     drivershell::save(*window, "/tmp/pandello-scheduler-list.png");
 
