@@ -1,6 +1,7 @@
 // The scheduled-session list's sort: 200 and 1000 rows (one-time, daily and weekly sessions in
 // shuffled order) put in the order of their next start and every row written again.
 #include "model/reservationdata.h"
+#include "resources/resources.h"
 #include "scheduler/schedulersessionslist.h"
 
 #include "bench/widgetbench.h"
@@ -37,5 +38,5 @@ BENCHMARK(BM_SortAndRewriteRows)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisec
 } // namespace
 
 int main(int argc, char** argv) {
-    return runWidgetBenchmarks(argc, argv);
+    return runWidgetBenchmarks(argc, argv, [] { Resources::init(); });
 }
