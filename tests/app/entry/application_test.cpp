@@ -336,6 +336,34 @@ TEST_F(EntryTest, DestroyingTheApplicationLeavesNoSingletonBehind) {
         ::testing::ExitedWithCode(0), "worker before: 1, left behind: 0");
 }
 
+// The worker threads show their progress in the main window's busy overlay: when the application
+// ends without the user's quit (which stops them first), they still end before the window goes.
+TEST_F(EntryTest, TheWorkerThreadsEndBeforeTheMainWindowGoes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            app().initialize();
+            serveEventsUntil([] { return false; }, 200);
+            QSharedPointer<SessionWorkerThreadController> worker =
+                SessionWorkerThreadController::existingInstance();
+            QSharedPointer<Vesk> controller = Vesk::existingInstance();
+            const bool runningBefore =
+                worker && worker->getThread().isRunning() &&
+                controller->getCommThreadController().isRunning();
+            bool runningAtWindowEnd = true;
+            QObject::connect(MainWindow::Instance().data(), &QObject::destroyed, [&] {
+                runningAtWindowEnd = worker->getThread().isRunning() ||
+                                     controller->getCommThreadController().isRunning();
+            });
+            entryApplication().reset();
+            std::fprintf(stderr, "running before: %d, at the window's end: %d\n", runningBefore,
+                         runningAtWindowEnd);
+            std::fflush(nullptr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "running before: 1, at the window's end: 0");
+}
+
 TEST(EntrySelfDestruct, ABundleIsNamedButNothingIsRemoved) {
     LogCapture log;
     QTemporaryDir root;
