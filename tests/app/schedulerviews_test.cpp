@@ -11,6 +11,8 @@
 #include "scheduler/schedulerservices.h"
 #include "scheduler/schedulersessionslist.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/start/accountinformationpanel.h"
+#include "ui/start/accountinformationwidget.h"
 
 #include <QMetaMethod>
 #include <QTreeWidget>
@@ -66,6 +68,21 @@ TEST(SchedulerViews, RepliesReachThePanelsListAndTheClearingEmptiesItOnlyWhenItE
     EXPECT_EQ(list->rowCount(), 0);
     onClearSchedulerTelcoList();
     EXPECT_TRUE(TelcoList::Instance()->phoneNumbers.isEmpty());
+
+    // The account panel's widget, connected as the controller's start-up connects it: a saved
+    // account empties both lists.
+    auto account = QSharedPointer<AccountInformationPanel>::create();
+    window->registerPanel(account);
+    account->createWidget(window->centralWidget());
+    connectSchedulerClearing(*controller);
+    receivers.schedulerListResponse(0, reply, nullptr);
+    TelcoList::Instance()->phoneNumbers = {QStringLiteral("+49 30 1234")};
+    ASSERT_EQ(list->rowCount(), 1);
+    emit account->accountWidget()->clearScheduledSessionsList();
+    emit account->accountWidget()->clearSchedulerTelcoList();
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_TRUE(TelcoList::Instance()->phoneNumbers.isEmpty());
+    account.clear();
 
     panel.clear();
     controller.clear();
