@@ -72,7 +72,8 @@ TEST_F(SchedulerEndToEndTest, TheListFollowsEachReplyOfTheService) {
     panel->showPanel();
     list = panel->sessionsList();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(serveUntil([&] { return catalogue.count("reservations", "list") == 1; }, 20000));
+    // The service may see a request twice: the client repeats one whose connection failed.
+    ASSERT_TRUE(serveUntil([&] { return catalogue.count("reservations", "list") >= 1; }, 20000));
     ASSERT_TRUE(serveUntil([&] { return !list->loadingDialog().isVisibleTo(list); }, 20000));
     EXPECT_EQ(list->rowCount(), 0);
     // The offline dial-in list, asked with retry number 0.
@@ -110,7 +111,7 @@ TEST_F(SchedulerEndToEndTest, TheListFollowsEachReplyOfTheService) {
     list->onEditReservation(changed);
     ASSERT_TRUE(serveUntil([&] { return topicOf(0) == QLatin1String("Annual review"); }, 20000));
     EXPECT_EQ(list->getItemData(0), changed);
-    EXPECT_EQ(catalogue.count("reservations", "update"), 1);
+    EXPECT_GE(catalogue.count("reservations", "update"), 1);
 
     list->tree()->setCurrentItem(list->tree()->topLevelItem(0));
     list->deleteSelectedReservation();
@@ -120,8 +121,9 @@ TEST_F(SchedulerEndToEndTest, TheListFollowsEachReplyOfTheService) {
                          "Are you sure you want to delete this scheduled session?")});
 
     // The list again, within the ten minutes only when forced.
+    const int listed = catalogue.count("reservations", "list");
     list->forceGetReservations();
-    ASSERT_TRUE(serveUntil([&] { return catalogue.count("reservations", "list") == 2; }, 20000));
+    ASSERT_TRUE(serveUntil([&] { return catalogue.count("reservations", "list") > listed; }, 20000));
 }
 
 } // namespace
