@@ -1,6 +1,7 @@
 #include "whiteboard/gtextviewer.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QtEndian>
 
 void GTextViewer::draw(QPainter* painter, bool preview) {
@@ -58,4 +59,32 @@ bool GTextViewer::deserialize(const unsigned char* data, int length, bool half) 
     readColorInto(color, data, 20);
     picture = received;
     return true;
+}
+
+std::function<int()> GTextViewer::zoomPercentSource;
+
+void GTextViewer::setTextPixmap(const QPixmap& pixmap) {
+    picture = pixmap.toImage();
+}
+
+void GTextViewer::setFactors(double fx, double fy) {
+    widthFactor = fx;
+    heightFactor = fy;
+    scaleTextPixmap();
+}
+
+void GTextViewer::scaleTextPixmap() {
+    const int z = zoomPercentSource ? zoomPercentSource() : 100;
+    int w = picture.width(), h = picture.height();
+    if (z != 100) {
+        w = static_cast<int>(w - double(w * (100 - z)) / 100 + 0.5);
+        h = static_cast<int>(h - double(h * (100 - z)) / 100 + 0.5);
+    }
+    if (picture.isNull() || widthFactor <= 0 || heightFactor <= 0) {
+        scaledPicture = picture;
+        return;
+    }
+    scaledPicture = picture.scaled(static_cast<int>(w / widthFactor),
+                                   static_cast<int>(h / heightFactor), Qt::IgnoreAspectRatio,
+                                   Qt::FastTransformation);
 }

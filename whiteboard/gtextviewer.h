@@ -4,6 +4,10 @@
 
 #include <QImage>
 
+#include <functional>
+
+class QPixmap;
+
 // A viewer's text, rendered into a transparent picture: previewed scaled on the viewer's overlay,
 // sent at full size and drawn there on the presenter's screen.
 class GTextViewer : public GObject {
@@ -21,6 +25,17 @@ public:
     void serialize(ByteArray& out) const override;
     // The picture keeps its pixel size when `half`; only its position is halved.
     bool deserialize(const unsigned char* data, int length, bool half) override;
+
+    // The unscaled picture becomes the rendered text.
+    void setTextPixmap(const QPixmap& pixmap);
+    // The viewer window's stretch factors; the preview is scaled anew.
+    void setFactors(double fx, double fy);
+    // The preview: the picture reduced by the zoom percent the presenter's screen reaches this
+    // viewer at, then divided by the factors, nearest pixel.
+    void scaleTextPixmap();
+    // Where that zoom percent comes from: the whiteboard's controller services install it
+    // (100 without).
+    static std::function<int()> zoomPercentSource;
 
     QImage picture;
     QImage scaledPicture;

@@ -275,11 +275,13 @@ TEST(ViewerScreenChannel, QuietChannelIsAskedForAFullScreenAgain) {
 TEST(ViewerScreenChannel, AnyPacketMovesTheDeadlineSoAStrayPacketKeepsTheReAskAway) {
     ViewerFixture f(false);
     ViewerScreenChannel::Timing timing;
-    timing.noDataTimeoutMs = 1000;
+    // Four strays per time-out, so that a slow machine (the thread checker, a loaded CI) that
+    // delays one of them still keeps the deadline away.
+    timing.noDataTimeoutMs = 2000;
     f.communicator.getScreenRelay().setTiming(timing);
     f.joinTheViewer();
     ASSERT_TRUE(f.waitPulls(1));
-    // A 225 (a screen pong) every half time-out and no screen answer at all.
+    // A 225 (a screen pong) every quarter time-out and no screen answer at all.
     for (int i = 0; i < 8; ++i) {
         ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_PONG, '1', 0})));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

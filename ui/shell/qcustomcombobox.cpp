@@ -77,6 +77,13 @@ int QCustomComboBox::findData(const QVariant& data) const {
     return -1;
 }
 
+int QCustomComboBox::findText(const QString& text) const {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text)
+            return i;
+    return -1;
+}
+
 void QCustomComboBox::setItemText(int index, const QString& text) {
     if (QListWidgetItem* row = list->item(index))
         row->setText(text);

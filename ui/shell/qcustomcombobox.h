@@ -35,6 +35,8 @@ public:
     // A row's user data; the int 0 when there is no such row.
     QVariant itemData(int index) const;
     int findData(const QVariant& data) const;
+    // The first row whose display text is `text`, or -1.
+    int findText(const QString& text) const;
     void setItemText(int index, const QString& text);
     QString itemText(int index) const;
     void setEditText(const QString& text);

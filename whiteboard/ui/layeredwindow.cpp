@@ -12,6 +12,9 @@
 #include "whiteboard/gpointer.h"
 #include "whiteboard/gshapes.h"
 #include "whiteboard/gtextviewer.h"
+#include "whiteboard/ui/gtext.h"
+#include "whiteboard/ui/texttoolbar.h"
+#include "whiteboard/ui/viewertextedit.h"
 #include "whiteboard/ui/whiteboardservices.h"
 #include "whiteboard/ui/whiteboardwidget.h"
 
@@ -89,6 +92,8 @@ LayeredWindow::~LayeredWindow() {
         viewerWindow->windowEventsListener = nullptr;
     delete currentObject;
     delete pointer;
+    delete textEdit;
+    delete textPicture;
 }
 
 // ---- Set-up ----
@@ -215,6 +220,11 @@ void LayeredWindow::setUsedTool(int tool) {
     const int previous = currentTool;
     currentTool = tool;
     if (currentObject && tool != GObject::TYPE_ERASE_ALL) {
+        if (textBox()) {
+            // An open box goes with its object.
+            drawing = false;
+            textBoxClosed = true;
+        }
         delete currentObject;
         currentObject = nullptr;
     }
@@ -254,8 +264,25 @@ void LayeredWindow::setUsedTool(int tool) {
             currentTool = previous;
         }
         break;
+    case GObject::TYPE_TEXT:
+        if (presenterMode) {
+            currentObject = new GText(this);
+            currentObject->color = color;
+            currentObject->penWidth = penWidth;
+            setCursor(toolCursor(GObject::TYPE_TEXT));
+            setWash(WASH_OPACITY);
+        } else {
+            if (!textEdit) {
+                textEdit = new ViewerTextEdit(this, nullptr);
+                connect(this, &LayeredWindow::colorChanged, textEdit,
+                        &ViewerTextEdit::onColorChanged);
+            }
+            setCursor(Qt::ArrowCursor);
+            emit usedTool(0);
+            textEdit->show();
+        }
+        break;
     default:
-        // Tool 14 has no object here yet: it acts like tool 0.
         createGObject();
         break;
     }
@@ -311,6 +338,8 @@ void LayeredWindow::onRightClickOrEscKey() {
     delete currentObject;
     currentObject = nullptr;
     drawing = false;
+    if (currentTool == GObject::TYPE_TEXT)
+        textBoxClosed = true;
     update(r);
     toolEnded();
     emit usedTool(0);
@@ -347,6 +376,10 @@ bool LayeredWindow::eventFilter(QObject* watched, QEvent* event) {
 void LayeredWindow::mousePressEvent(QMouseEvent* e) {
     QWidget::mousePressEvent(e);
     const QPoint p = e->pos();
+    if (!presenterMode && textPicture && currentTool == GObject::TYPE_TEXT) {
+        dropTextPicture(p, e->button());
+        return;
+    }
     if (currentTool == GObject::TYPE_POINTER && e->button() == Qt::LeftButton) {
         setPointerCursor(true);
         if (!presenterMode) {
@@ -374,8 +407,11 @@ void LayeredWindow::mousePressEvent(QMouseEvent* e) {
             w = static_cast<int>(w / fx + 0.5);
         currentObject->penWidth = w <= 0 ? 1 : w;
     }
-    if (currentTool == GObject::TYPE_TEXT)
+    if (currentTool == GObject::TYPE_TEXT) {
+        if (presenterMode)
+            drawTextOnMousePress(e);
         return;
+    }
     drawing = true;
     currentObject->setStartPoint(p);
     currentObject->setEndPoint(p);
@@ -394,10 +430,24 @@ void LayeredWindow::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->pos();
     if (currentTool == GObject::TYPE_POINTER && pointer)
         setGPointerCoord(p);
+    if (!presenterMode && textPicture && currentTool == GObject::TYPE_TEXT) {
+        const QRect old = textPicture->getEnclosingRect(false);
+        textPicture->setStartPoint(p);
+        update(old | textPicture->getEnclosingRect(false));
+        return;
+    }
     if (!currentObject || !drawing || currentTool == GObject::TYPE_POINTER)
         return;
-    if (!(e->buttons() & Qt::LeftButton) || currentTool == GObject::TYPE_TEXT)
+    if (currentTool == GObject::TYPE_TEXT && e->buttons() == Qt::NoButton) {
+        setCursorOverTextFrame(p);
         return;
+    }
+    if (!(e->buttons() & Qt::LeftButton))
+        return;
+    if (currentTool == GObject::TYPE_TEXT) {
+        drawTextOnMouseMove(e);
+        return;
+    }
     const QRect old = currentObject->getEnclosingRect(false);
     currentObject->setEndPoint(p);
     const QRect now = currentObject->getEnclosingRect(false);
@@ -427,9 +477,12 @@ void LayeredWindow::mouseReleaseEvent(QMouseEvent* e) {
         }
         return;
     }
-    if (!currentObject || !drawing || e->button() != Qt::LeftButton ||
-        currentTool == GObject::TYPE_TEXT)
+    if (!currentObject || !drawing || e->button() != Qt::LeftButton)
         return;
+    if (currentTool == GObject::TYPE_TEXT) {
+        drawTextOnMouseRelease();
+        return;
+    }
     drawing = false;
     {
         QPainter painter(mainImage.get());
@@ -467,6 +520,13 @@ void LayeredWindow::paintEvent(QPaintEvent* e) {
     }
     if (currentTool == GObject::TYPE_FREEHAND) {
         drawPart(painter, r, drawing ? *workImage : *mainImage);
+    } else if (!presenterMode && currentTool == GObject::TYPE_TEXT && textPicture) {
+        drawPart(painter, r, *mainImage);
+        if (testAttribute(Qt::WA_UnderMouse)) {
+            const bool scaled = (viewerWindow && viewerWindow->isFitMode()) ||
+                                WhiteboardServices::getReceivedZoomPercent() != 100;
+            textPicture->draw(&painter, scaled);
+        }
     } else {
         drawPart(painter, r, *mainImage);
         if (drawing && currentObject)
@@ -510,6 +570,8 @@ void LayeredWindow::onSizeChanged(int width, int height) {
                                        Qt::FastTransformation);
         *workImage = mainImage->copy();
     }
+    if (textPicture)
+        setTextPictureFactors();
     resize(width, height);
 }
 
@@ -813,4 +875,229 @@ void LayeredWindow::recomposePointer() {
 
 void LayeredWindow::handPicture() {
     WhiteboardServices::handWhiteboardImage(pointerImage.isNull() ? *mainImage : pointerImage);
+}
+
+// ---- The text tools ----
+
+GText* LayeredWindow::textBox() const {
+    return currentTool == GObject::TYPE_TEXT && presenterMode
+               ? static_cast<GText*>(currentObject)
+               : nullptr;
+}
+
+void LayeredWindow::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (GText* box = textBox())
+        box->getToolbar()->hide();
+}
+
+void LayeredWindow::prehide() {
+    if (textEdit)
+        textEdit->hide();
+}
+
+void LayeredWindow::readFontInfo(QString& family, double& size, bool& bold, bool& italic,
+                                 bool& underline) const {
+    family = fontFamily;
+    size = fontSize;
+    bold = fontBold;
+    italic = fontItalic;
+    underline = fontUnderline;
+}
+
+void LayeredWindow::writeFontInfo(const QString& family, double size, bool bold, bool italic,
+                                  bool underline) {
+    fontFamily = family;
+    fontSize = size;
+    fontBold = bold;
+    fontItalic = italic;
+    fontUnderline = underline;
+}
+
+void LayeredWindow::drawTextOnMousePress(QMouseEvent* e) {
+    GText* box = textBox();
+    if (!box)
+        return;
+    const QPoint p = e->pos();
+    if (!drawing) {
+        drawing = true;
+        setAttribute(Qt::WA_MouseTracking);
+        box->initilizeTextBox();
+        box->setStartPoint(p);
+        box->setEndPoint(p);
+        return;
+    }
+    if (box->getEnclosingRect(false).contains(p)) {
+        box->dragAnchor = p;
+        box->positionOverRect(p);
+        return;
+    }
+    drawing = false;
+    {
+        QPainter painter(mainImage.get());
+        box->draw(&painter, false);
+    }
+    update(box->getEnclosingRect(false));
+    recomposePointer();
+    handPicture();
+    setAttribute(Qt::WA_MouseTracking, false);
+}
+
+void LayeredWindow::drawTextOnMouseMove(QMouseEvent* e) {
+    GText* box = textBox();
+    if (!box)
+        return;
+    const QPoint p = e->pos();
+    const QRect old = box->getEnclosingRect(false);
+    if (box->newBox) {
+        box->setEndPoint(p);
+        update(old | box->getEnclosingRect(false));
+        return;
+    }
+    const int dx = p.x() - box->dragAnchor.x(), dy = p.y() - box->dragAnchor.y();
+    if (box->hit == GFrame::OVER_HANDLE) {
+        QPoint s = box->startPoint, end = box->endPoint, a = p;
+        newPointsOnResize(box->handle, dx, dy, s, end, a);
+        box->dragAnchor = a;
+        box->setStartPoint(s);
+        box->setEndPoint(end);
+    } else if (box->hit == GFrame::OVER_INSIDE) {
+        box->setStartPoint(box->startPoint + QPoint(dx, dy));
+        box->setEndPoint(box->endPoint + QPoint(dx, dy));
+        box->dragAnchor = p;
+    } else {
+        return;
+    }
+    box->resizeTextBox();
+    update(old | box->getEnclosingRect(false));
+}
+
+void LayeredWindow::drawTextOnMouseRelease() {
+    GText* box = textBox();
+    if (!box)
+        return;
+    if (box->newBox || box->hit == GFrame::OVER_HANDLE) {
+        if (box->newBox) {
+            box->normalizeCoord();
+            box->verifyInitialSize();
+            box->showToolbar();
+            box->newBox = false;
+        }
+        box->resizeTextBox();
+        update(box->getEnclosingRect(false));
+    }
+    textBoxClosed = false;
+    box->getFocus();
+}
+
+void LayeredWindow::setCursorOverTextFrame(const QPoint& p) {
+    GText* box = textBox();
+    if (!box)
+        return;
+    if (!box->getEnclosingRect(false).contains(p)) {
+        setCursor(toolCursor(GObject::TYPE_TEXT));
+        return;
+    }
+    static const Qt::CursorShape handleCursors[8] = {
+        Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+        Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor};
+    const int hit = box->positionOverRect(p);
+    if (hit == GFrame::OVER_HANDLE) {
+        if (box->handle >= 0 && box->handle < 8)
+            setCursor(handleCursors[box->handle]);
+    } else if (hit == GFrame::OVER_INSIDE) {
+        setCursor(Qt::SizeAllCursor);
+    }
+}
+
+void LayeredWindow::newPointsOnResize(int handle, int dx, int dy, QPoint& start, QPoint& end,
+                                      QPoint& anchor) {
+    if (handle < GFrame::HANDLE_TOP_LEFT || handle > GFrame::HANDLE_BOTTOM_RIGHT)
+        return;
+    const bool left = handle == GFrame::HANDLE_TOP_LEFT || handle == GFrame::HANDLE_LEFT ||
+                      handle == GFrame::HANDLE_BOTTOM_LEFT;
+    const bool right = handle == GFrame::HANDLE_TOP_RIGHT || handle == GFrame::HANDLE_RIGHT ||
+                       handle == GFrame::HANDLE_BOTTOM_RIGHT;
+    const bool top = handle == GFrame::HANDLE_TOP_LEFT || handle == GFrame::HANDLE_TOP ||
+                     handle == GFrame::HANDLE_TOP_RIGHT;
+    const bool bottom = handle == GFrame::HANDLE_BOTTOM_LEFT || handle == GFrame::HANDLE_BOTTOM ||
+                        handle == GFrame::HANDLE_BOTTOM_RIGHT;
+    // The corners 0 and 7 move one point: the anchor takes that whole point when it stops.
+    const bool wholeCorner =
+        handle == GFrame::HANDLE_TOP_LEFT || handle == GFrame::HANDLE_BOTTOM_RIGHT;
+    // The edges move first; then the horizontal check, then the vertical one.
+    if (left)
+        start.rx() += dx;
+    if (right)
+        end.rx() += dx;
+    if (top)
+        start.ry() += dy;
+    if (bottom)
+        end.ry() += dy;
+    const auto stopped = [&](QPoint& corner, bool horizontal) {
+        if (wholeCorner)
+            anchor = corner;
+        else if (horizontal)
+            anchor.setX(corner.x());
+        else
+            anchor.setY(corner.y());
+    };
+    if (left && start.x() > end.x()) {
+        start.setX(end.x());
+        stopped(start, true);
+    }
+    if (right && end.x() < start.x()) {
+        end.setX(start.x());
+        stopped(end, true);
+    }
+    if (top && start.y() > end.y()) {
+        start.setY(end.y());
+        stopped(start, false);
+    }
+    if (bottom && end.y() < start.y()) {
+        end.setY(start.y());
+        stopped(end, false);
+    }
+}
+
+QSize LayeredWindow::sharedScreenSize() const {
+    int sw = 0, sh = 0;
+    if (viewerWindow)
+        viewerWindow->getScreenDimension(sw, sh);
+    return sw > 0 && sh > 0 ? QSize(sw, sh) : QSize();
+}
+
+void LayeredWindow::setTextPictureFactors() {
+    double fx = 1.0, fy = 1.0;
+    int offX = 0, offY = 0;
+    calcStretchFactors(fx, fy, offX, offY);
+    textPicture->setFactors(fx, fy);
+}
+
+void LayeredWindow::setTextCursor(QPixmap* picture) {
+    delete textPicture;
+    textPicture = new GTextViewer;
+    textPicture->setTextPixmap(*picture);
+    setTextPictureFactors();
+    showLayeredWindow();
+    setAttribute(Qt::WA_MouseTracking);
+    setCursor(Qt::ArrowCursor);
+}
+
+void LayeredWindow::dropTextPicture(const QPoint& p, Qt::MouseButton button) {
+    textPicture->setStartPoint(p);
+    toSharedScreen(*textPicture);
+    setAttribute(Qt::WA_MouseTracking, false);
+    textPicture->color = color;
+    if (button == Qt::LeftButton) {
+        ByteArray record;
+        textPicture->serialize(record);
+        sendModuleMessageToPresenter(MM_WHITEBOARD_GOBJECT_SEND, record.items, record.count);
+    }
+    delete textPicture;
+    textPicture = nullptr;
+    clearImage(*mainImage);
+    update();
+    hide();
+    showWithViewer = false;
 }

@@ -15,6 +15,9 @@
 
 class GObject;
 class GPointer;
+class GText;
+class GTextViewer;
+class ViewerTextEdit;
 class WhiteboardWidget;
 
 // The translucent window annotations are drawn on, in one of two modes fixed at construction.
@@ -49,9 +52,9 @@ public:
     // Shows, raises and activates the overlay; without a compositing window manager it stays
     // hidden and says so once.
     void showLayeredWindow();
-    // Before the overlay is hidden for a while (a save): closes what belongs to it alone. The text
-    // tools' editor is the one such window; until they come there is nothing to close.
-    void prehide() {}
+    // Before the overlay is hidden for a while (a save): closes what belongs to it alone, the
+    // viewer's text entry window.
+    void prehide();
     // Ends the current stroke, or else the current tool.
     void onRightClickOrEscKey();
     void getMainImage(QImage& out) const;
@@ -65,6 +68,30 @@ public:
     // ((x - offX) * fx, (y - offY) * fy) there. Callers start with 1.0, 1.0, 0, 0.
     void calcStretchFactors(double& fx, double& fy, int& offX, int& offY);
     void setPointerCursor(bool on);
+
+    // ---- The text tools ----
+    // The presenter's font store, shared by the text boxes of this overlay; an empty family
+    // means nothing was set yet.
+    void readFontInfo(QString& family, double& size, bool& bold, bool& italic,
+                      bool& underline) const;
+    void writeFontInfo(const QString& family, double size, bool bold, bool italic,
+                       bool underline);
+    // Presenter mode, tool 14: a drag opens a box; presses inside an open box move it or, on a
+    // handle, resize it; a press outside burns the text in and hands the picture on.
+    void drawTextOnMousePress(QMouseEvent* e);
+    void drawTextOnMouseMove(QMouseEvent* e);
+    void drawTextOnMouseRelease();
+    // The cursor over an open box: its handle's, the move cursor inside, the text cursor outside.
+    void setCursorOverTextFrame(const QPoint& p);
+    // Moves the edges of `handle` by dx or dy; an edge stops at the opposite one, and then the
+    // anchor takes the stopped coordinate. A code outside 0 to 7 changes nothing.
+    static void newPointsOnResize(int handle, int dx, int dy, QPoint& start, QPoint& end,
+                                  QPoint& anchor);
+    // Viewer mode: the rendered text follows the mouse until a press drops it (the left button
+    // sends it to the presenter).
+    void setTextCursor(QPixmap* picture);
+    // The presenter's screen as the viewer window knows it; invalid when not known.
+    QSize sharedScreenSize() const;
 
     // ---- The exchange ----
     // Viewer mode: converts, writes and sends the current object.
@@ -107,6 +134,9 @@ public:
     const QImage& getWorkImage() const { return *workImage; }
     const QImage& getPointerImage() const { return pointerImage; }
     GPointer* getPointer() const { return pointer; }
+    ViewerTextEdit* getTextEdit() const { return textEdit; }
+    GTextViewer* getTextPicture() const { return textPicture; }
+    bool isTextBoxClosed() const { return textBoxClosed; }
     // The cursor made for a tool (2 to 10, 12 and 14); an empty cursor for any other id.
     QCursor toolCursor(int tool) const;
 
@@ -124,6 +154,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    // The text box's font toolbar floats in a window of its own: it goes with the overlay.
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void initCursors();
@@ -157,6 +189,12 @@ private:
     void eraseAllReceived();
     void pointerGone();
     QImage pointerPicture() const;
+    // The current object as the presenter's text box (null for any other tool).
+    GText* textBox() const;
+    // Viewer mode: the text picture is dropped at p; the left button sends it.
+    void dropTextPicture(const QPoint& p, Qt::MouseButton button);
+    // Viewer mode: the preview's factors from the viewer window.
+    void setTextPictureFactors();
 
     GObject* currentObject = nullptr;
     std::unique_ptr<QImage> mainImage;
@@ -181,6 +219,14 @@ private:
     std::array<QCursor, 14> cursors;
     GPointer* pointer = nullptr;
     WhiteboardWidget* owner;
+    // The presenter's font store.
+    QString fontFamily;
+    double fontSize = 0;
+    bool fontBold = false;
+    bool fontItalic = false;
+    bool fontUnderline = false;
+    ViewerTextEdit* textEdit = nullptr;
+    GTextViewer* textPicture = nullptr;
     // Without a compositing window manager the missing translucency is reported once.
     bool compositingWarned = false;
 };

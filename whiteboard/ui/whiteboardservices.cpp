@@ -1,5 +1,7 @@
 #include "whiteboard/ui/whiteboardservices.h"
 
+#include "whiteboard/gtextviewer.h"
+
 namespace {
 
 WhiteboardServices& installed() {
@@ -16,6 +18,7 @@ int percentOrFull(const std::function<int()>& read) {
 
 void WhiteboardServices::install(WhiteboardServices services) {
     installed() = std::move(services);
+    GTextViewer::zoomPercentSource = &WhiteboardServices::getReceivedZoomPercent;
 }
 
 const WhiteboardServices& WhiteboardServices::current() {

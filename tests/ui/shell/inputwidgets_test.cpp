@@ -222,6 +222,9 @@ TEST(QCustomComboBox, RowsDataAndTheShownText) {
     EXPECT_EQ(combo.itemData(5), QVariant(0));
     EXPECT_EQ(combo.findData(9), 1);
     EXPECT_EQ(combo.findData(8), -1);
+    // Its own rows' texts, which QComboBox's model does not hold.
+    EXPECT_EQ(combo.findText(QStringLiteral("Cid")), 2);
+    EXPECT_EQ(combo.findText(QStringLiteral("cid")), -1);
     combo.setCurrentIndex(1);
     EXPECT_EQ(combo.currentText(), QStringLiteral("Bob"));
     combo.setEditText("somebody else");

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -192,9 +193,11 @@ TEST_F(ToolbarTest, TheInitialIconsShowFreeHandTheMiddleWidthAndTheOverlaysColou
 
 TEST_F(ToolbarTest, ThePicturesAre30By30WithAlphaTheMarkerInItsCornerAndTheColourBaseOpaque) {
     const QDir folder(QStringLiteral(":/images/whiteboard"));
-    const QStringList names = folder.entryList({QStringLiteral("btn_*.png"),
-                                                QStringLiteral("tool_*.png"),
-                                                QStringLiteral("submenu.png")});
+    QStringList names = folder.entryList({QStringLiteral("btn_*.png"),
+                                          QStringLiteral("tool_*.png"),
+                                          QStringLiteral("submenu.png")});
+    // The text tools' style buttons are not the toolbar's.
+    names = names.filter(QRegularExpression(QStringLiteral("^(?!btn_text)")));
     EXPECT_EQ(names.size(), 34);
     for (const QString& name : names) {
         const QImage image(folder.filePath(name));
