@@ -18,6 +18,8 @@
 #include "runtime/logfile.h"
 #include "runtime/polimorfevent.h"
 #include "ui/session/backmonitordialog.h"
+#include "app/veskscheduler.h"
+#include "scheduler/schedulerservices.h"
 #include "ui/session/curtainservices.h"
 #include "ui/session/chatwidget.h"
 #include "ui/session/sessionpanelshost.h"
@@ -215,6 +217,7 @@ Vesk::~Vesk() {
     FileTransferServices::install(FileTransferServices());
     WhiteboardServices::install(WhiteboardServices());
     CurtainServices::install(CurtainServices());
+    SchedulerServices::install(SchedulerServices());
     releaseWaiters();
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
@@ -400,6 +403,7 @@ void Vesk::initialize() {
     if (QSharedPointer<Panel> account = window->getPanel(Panel::PanelID::AccountInformation))
         if (!account->getWidget())
             account->createWidget(window->centralWidget());
+    connectSchedulerClearing(*this);
     checkForAutoJoin();
     checkForUpdate();
     initialized = true;

@@ -11,6 +11,8 @@
 #include "runtime/log.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/backmonitordialog.h"
+#include "app/veskscheduler.h"
+#include "scheduler/schedulersessionslist.h"
 #include "ui/session/becomepresenterrequestdialog.h"
 #include "ui/session/curtainservices.h"
 #include "ui/session/chatpanel.h"
@@ -290,13 +292,19 @@ void Vesk::installSessionPanelServices() {
         getSessionArguments(key, password, screenName);
     };
     start.cancelCreateSession = [this] { postEvent(CustomEvent::CANCEL_CREATE_SESSION, 0, 0); };
-    // The scheduler panel is not part of the program yet: its list page would be asked first.
     start.hasScheduler = [] {
         return !veskpanels::panelOf(Panel::PanelID::Scheduler).isNull();
     };
-    start.requestScheduledSessions = [this] { getCommThread()->requestSchedulerList(); };
+    // Through the scheduler's list when it is built, so its 600-second spacing holds for both.
+    start.requestScheduledSessions = [this] {
+        if (auto* list = veskpanels::widgetOf<SchedulerSessionsList>(Panel::PanelID::Scheduler))
+            list->getReservations();
+        else
+            getCommThread()->requestSchedulerList();
+    };
     StartPanelsHost::set(std::move(start));
     installFileTransferServices();
+    installSchedulerServices(*this);
 
     CurtainServices curtain;
     curtain.isSessionCreator = [this] { return isSessionCreator(); };

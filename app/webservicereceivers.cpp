@@ -2,6 +2,7 @@
 
 #include "app/vesk.h"
 #include "app/veskpanelaccess.h"
+#include "scheduler/schedulersessionslist.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/accountregistrationdialog.h"
 #include "ui/start/joinsessionpanel.h"
@@ -10,10 +11,17 @@
 #include "ui/start/waitingloungedialog.h"
 #include "voice/ui/audiosessionpanel.h"
 
-// The scheduler panel (10) is not part of the program yet: no list takes scheduled sessions or
-// the offline dial-in list.
-void WebServiceReceivers::schedulerListResponse(int, XMLItem&, ReservationData*) {}
-void WebServiceReceivers::schedulerListError(int, XMLItem&, ReservationData*, int) {}
+// The scheduler panel's list, when it is built.
+void WebServiceReceivers::schedulerListResponse(int code, XMLItem& reply, ReservationData* record) {
+    if (auto* list = veskpanels::widgetOf<SchedulerSessionsList>(Panel::PanelID::Scheduler))
+        list->onCommThreadResponse(code, reply, record);
+}
+
+void WebServiceReceivers::schedulerListError(int code, XMLItem& reply, ReservationData* record,
+                                             int error) {
+    if (auto* list = veskpanels::widgetOf<SchedulerSessionsList>(Panel::PanelID::Scheduler))
+        list->onCommThreadError(code, reply, record, error);
+}
 
 namespace {
 // The today's list of the start panel's instant-sessions page, when all of it exists.

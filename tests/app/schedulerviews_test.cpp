@@ -1,0 +1,95 @@
+// The controller's side of the scheduler panel (10): the replies of the web service reach its
+// list through the receivers, the two clearing operations empty its lists only when it has one,
+// and the account panel's widget is connected to them.
+#include "app/sessionworkerthread.h"
+#include "app/vesk.h"
+#include "app/veskscheduler.h"
+#include "app/webservicereceivers.h"
+#include "model/telcolist.h"
+#include "runtime/xmlitem.h"
+#include "scheduler/schedulerpanel.h"
+#include "scheduler/schedulerservices.h"
+#include "scheduler/schedulersessionslist.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/start/accountinformationpanel.h"
+#include "ui/start/accountinformationwidget.h"
+
+#include <QMetaMethod>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+XMLItem oneSessionList() {
+    XMLItem reply("xml");
+    reply.addSubItem("err_code", "-1");
+    auto* list = new XMLItem("list");
+    auto* entry = new XMLItem("reservation");
+    entry->addSubItem("key", "123456789");
+    entry->addSubItem("start_local_time", "20261220090000 (UTC+01:00)_Europe/BerlinUTC+01");
+    entry->addSubItem("start_time", "20261220080000 (UTC+00:00)");
+    list->subItems.append(entry);
+    reply.subItems.append(list);
+    return reply;
+}
+
+TEST(SchedulerViews, RepliesReachThePanelsListAndTheClearingEmptiesItOnlyWhenItExists) {
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    controller->installSessionPanelServices();
+    ASSERT_TRUE(SchedulerServices::current().requestList);
+    ASSERT_TRUE(SchedulerServices::current().connectSessionWorker);
+    WebServiceReceivers receivers(*controller);
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+
+    // Without the panel: nothing to hand to, nothing to clear.
+    TelcoList::Instance()->phoneNumbers = {QStringLiteral("+49 30 1234")};
+    XMLItem reply = oneSessionList();
+    receivers.schedulerListResponse(0, reply, nullptr);
+    onClearScheduledSessionsList();
+    onClearSchedulerTelcoList();
+    EXPECT_EQ(TelcoList::Instance()->phoneNumbers.size(), 1);
+
+    auto panel = QSharedPointer<SchedulerPanel>::create();
+    window->registerPanel(panel);
+    auto* list = static_cast<SchedulerSessionsList*>(panel->createWidget(window->centralWidget()));
+    // The session worker's two connections, made when the list was built.
+    SessionWorkerThread* worker = SessionWorkerThreadController::Instance()->getWorker();
+    ASSERT_NE(worker, nullptr);
+    EXPECT_TRUE(QObject::disconnect(list, &SchedulerSessionsList::startSessionScheduled, worker,
+                                    &SessionWorkerThread::onStartSessionScheduled));
+    EXPECT_TRUE(QObject::disconnect(worker, &SessionWorkerThread::closeSchedulerSessionsList, list,
+                                    &SchedulerSessionsList::onClose));
+    receivers.schedulerListResponse(0, reply, nullptr);
+    EXPECT_EQ(list->rowCount(), 1);
+    EXPECT_TRUE(panel->containSession(QStringLiteral("123456789")));
+
+    onClearScheduledSessionsList();
+    EXPECT_EQ(list->rowCount(), 0);
+    onClearSchedulerTelcoList();
+    EXPECT_TRUE(TelcoList::Instance()->phoneNumbers.isEmpty());
+
+    // The account panel's widget, connected as the controller's start-up connects it: a saved
+    // account empties both lists.
+    auto account = QSharedPointer<AccountInformationPanel>::create();
+    window->registerPanel(account);
+    account->createWidget(window->centralWidget());
+    connectSchedulerClearing(*controller);
+    receivers.schedulerListResponse(0, reply, nullptr);
+    TelcoList::Instance()->phoneNumbers = {QStringLiteral("+49 30 1234")};
+    ASSERT_EQ(list->rowCount(), 1);
+    emit account->accountWidget()->clearScheduledSessionsList();
+    emit account->accountWidget()->clearSchedulerTelcoList();
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_TRUE(TelcoList::Instance()->phoneNumbers.isEmpty());
+    account.clear();
+
+    panel.clear();
+    controller.clear();
+    window.clear();
+    Vesk::Delete();
+    MainWindow::Delete();
+    EXPECT_FALSE(SchedulerServices::current().requestList);
+}
+
+} // namespace
