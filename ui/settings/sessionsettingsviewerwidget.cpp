@@ -1,57 +1,25 @@
 #include "ui/settings/sessionsettingsviewerwidget.h"
 
-#include "config/configurationmanager.h"
-#include "config/configurationpreferences.h"
-#include "ui/settings/settingswidget.h"
 #include "ui/settings/veskinfodialog.h"
-#include "ui/shell/dpitools.h"
-#include "ui/shell/mainwindow.h"
-#include "ui/shell/panel.h"
-#include "ui/shell/paneltitle.h"
-#include "ui/shell/qcustomcombobox.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDesktopWidget>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidgetItem>
 #include <QPushButton>
 #include <QTabWidget>
 
 using namespace settingsform;
 
-namespace {
-
-ConfigurationPreferences* preferences() {
-    const SettingsServices& services = SettingsWidget::services();
-    return services.preferences ? services.preferences() : nullptr;
-}
-
-} // namespace
-
 SessionSettingsViewerWidget::SessionSettingsViewerWidget(QSharedPointer<Panel> owner,
                                                          QWidget* parent)
-    : IPanelWidget(parent), panel(owner) {
+    : InSessionSettingsWidget(owner, parent) {
     setupUi();
     setupObjectsWithScaleFactorDPI();
-    language = InSessionLanguage(m_comboLanguage);
-    createLanguageMenu();
-    connect(m_comboLanguage, &QCustomComboBox::itemClicked, this,
-            &SessionSettingsViewerWidget::onComboLanguageItemClicked);
-    connect(m_frTitle, &PanelTitle::btnClosePanel, this, &SessionSettingsViewerWidget::onBtnClose);
-    if (panel)
-        connect(m_frTitle, &PanelTitle::btnRollPanel, panel.data(), &Panel::onBtnRollPanel);
+    connectFrame();
     connect(m_btnInfo, &QPushButton::clicked, this, &SessionSettingsViewerWidget::onBtnInfo);
     connect(m_chkPanelAlwaysOnTop, &QCheckBox::toggled, this,
             &SessionSettingsViewerWidget::onChkPanelAlwaysOnTop);
-    // The user's clicks only: building or reloading the page leaves the per-panel balloons that
-    // the user switched off as they are.
-    connect(m_chkShowBalloons, &QCheckBox::clicked, this,
-            &SessionSettingsViewerWidget::onChkShowBalloons);
-    connect(m_chkCreateConnLog, &QCheckBox::toggled, this,
-            &SessionSettingsViewerWidget::onChkCreateConnLog);
+    connectPreferences();
     loadPreferencesTabSettings();
     about = new VESKInfoDialog(nullptr);
     about->hide();
@@ -62,38 +30,17 @@ SessionSettingsViewerWidget::SessionSettingsViewerWidget(QSharedPointer<Panel> o
 
 SessionSettingsViewerWidget::~SessionSettingsViewerWidget() {
     delete about;
-    panel.clear();
 }
 
 void SessionSettingsViewerWidget::setupUi() {
-    setObjectName(QStringLiteral("SessionSettingsViewerWidget"));
+    buildFrame("SessionSettingsViewerWidget", FORM_WIDTH, FORM_HEIGHT, QRect(10, 30, 230, 195));
     setFocusPolicy(Qt::StrongFocus);
-    setWindowTitle(QString());
-    setMinimumSize(FORM_WIDTH, FORM_HEIGHT);
-    m_frTitle = new PanelTitle(this);
-    m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setFrameShape(QFrame::StyledPanel);
-    m_frTitle->setFrameShadow(QFrame::Raised);
-    m_frTitle->setGeometry(0, 0, FORM_WIDTH, TITLE_HEIGHT);
-
-    m_tabWidget = place<QTabWidget>(this, "m_tabWidget", 10, 30, 230, 195);
-    m_tabPreferences = new QWidget;
-    m_tabPreferences->setObjectName(QStringLiteral("m_tabPreferences"));
-    m_tabWidget->addTab(m_tabPreferences, QString());
-    QWidget* page = m_tabPreferences;
-    m_grpLanguage = place<QGroupBox>(page, "m_grpLanguage", 10, 8, 210, 50);
-    m_comboLanguage = place<QCustomComboBox>(m_grpLanguage, "m_comboLanguage", 10, 20, 191, 22);
-    m_comboLanguage->setMaxVisibleItems(20);
-    m_grpConfiguration = place<QGroupBox>(page, "m_grpConfiguration", 10, 67, 210, 95);
-    QWidget* group = m_grpConfiguration;
-    m_chkPanelAlwaysOnTop = place<QCheckBox>(group, "m_chkPanelAlwaysOnTop", 10, 15, 16, 25);
-    m_lblPanelAlwaysOnTop = wrappedLabel(group, "m_lblPanelAlwaysOnTop", 30, 15, 175, 25);
-    m_chkShowBalloons = place<QCheckBox>(group, "m_chkShowBalloons", 10, 40, 16, 25);
-    m_lblShowBalloons = wrappedLabel(group, "m_lblShowBalloons", 30, 40, 175, 25);
-    m_chkCreateConnLog = place<QCheckBox>(group, "m_chkCreateConnLog", 10, 65, 16, 25);
-    m_lblCreateConnLog = wrappedLabel(group, "m_lblCreateConnLog", 30, 65, 175, 25);
-    m_lblVersion = place<QLabel>(this, "m_lblVersion", 10, 230, 201, 21);
-    m_lblVersion->setTextFormat(Qt::PlainText);
+    m_grpConfiguration = place<QGroupBox>(m_tabPreferences, "m_grpConfiguration", 10, 67, 210, 95);
+    addRow("m_chkPanelAlwaysOnTop", "m_lblPanelAlwaysOnTop", 15, m_chkPanelAlwaysOnTop,
+           m_lblPanelAlwaysOnTop);
+    addRow("m_chkShowBalloons", "m_lblShowBalloons", 40, m_chkShowBalloons, m_lblShowBalloons);
+    addRow("m_chkCreateConnLog", "m_lblCreateConnLog", 65, m_chkCreateConnLog, m_lblCreateConnLog);
+    addVersion(10, 230, 201, 21);
     m_btnInfo = place<QPushButton>(this, "m_btnInfo", 210, 230, 23, 23);
     m_btnInfo->setFlat(true);
     m_btnInfo->setIcon(QIcon(QStringLiteral(":/images/veskinfo.png")));
@@ -102,73 +49,10 @@ void SessionSettingsViewerWidget::setupUi() {
     setTabOrder(m_chkCreateConnLog, m_btnInfo);
     setTabOrder(m_btnInfo, m_tabWidget);
     m_tabWidget->setCurrentIndex(0);
-    retranslateUi();
-}
-
-void SessionSettingsViewerWidget::retranslateUi() {
-    m_tabWidget->setTabText(0, tr("Preferences"));
-    m_grpLanguage->setTitle(tr("Language"));
-    m_grpConfiguration->setTitle(tr("Configuration"));
-    m_lblPanelAlwaysOnTop->setText(tr("Show panel always on top"));
-    m_lblShowBalloons->setText(tr("Show balloon help tips"));
-    m_lblCreateConnLog->setText(tr("Create connection log"));
-    m_lblVersion->setText(tr("[app_name] version [version]"));
 }
 
 void SessionSettingsViewerWidget::setupObjectsWithScaleFactorDPI() {
-    const double w = DPITools::getWScaleFactorDPI();
-    const double h = DPITools::getHScaleFactorDPI();
-    originalHeight = static_cast<int>(FORM_HEIGHT * h);
-    setFixedHeight(originalHeight);
-    setFixedWidth(static_cast<int>(FORM_WIDTH * w));
-    scaleTitle(m_frTitle, FORM_WIDTH, TITLE_HEIGHT);
-    labelHeight = m_frTitle->height();
-    scaleControls(this, m_frTitle, {m_tabPreferences});
-}
-
-PanelTitle* SessionSettingsViewerWidget::getWidgetTitle() {
-    return m_frTitle;
-}
-
-void SessionSettingsViewerWidget::initLanguage() {
-    createLanguageMenu();
-    connect(m_comboLanguage, &QCustomComboBox::itemClicked, this,
-            &SessionSettingsViewerWidget::onComboLanguageItemClicked, Qt::UniqueConnection);
-}
-
-void SessionSettingsViewerWidget::loadPreferencesTabSettings() {
-    const SettingsServices& services = SettingsWidget::services();
-    if (services.currentLanguageIndex)
-        updateLanguageIndex(services.currentLanguageIndex());
-    m_grpLanguage->setEnabled(true);
-    ConfigurationPreferences* kept = preferences();
-    ConfigurationManager* settings = MainWindow::settingsStore();
-    if (kept)
-        m_chkPanelAlwaysOnTop->setChecked(kept->isPanelAlwaysOnTop());
-    m_chkShowBalloons->setChecked(
-        settings ? settings->getAppSettingBool(
-                       ConfigurationManager::ApplicationSettings::ITEM_SHOWBALLOONHELP, true,
-                       QString())
-                 : true);
-    if (kept)
-        m_chkCreateConnLog->setChecked(kept->canCreateConnectionLog());
-}
-
-void SessionSettingsViewerWidget::retranslate() {
-    retranslateUi();
-    const SettingsServices& services = SettingsWidget::services();
-    m_lblVersion->setText(withNameAndVersion(m_lblVersion->text(),
-                                             services.buildVersion ? services.buildVersion()
-                                                                   : QString()));
-    m_frTitle->setTitle(tr("Settings"));
-}
-
-bool SessionSettingsViewerWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-        return false;
-    }
-    return IPanelWidget::eventFilter(watched, event);
+    scaleForm(FORM_WIDTH, FORM_HEIGHT, {m_tabPreferences});
 }
 
 void SessionSettingsViewerWidget::prepareMacDrawer() {
@@ -187,11 +71,6 @@ void SessionSettingsViewerWidget::prepareMacDrawer() {
     setFixedHeight(originalHeight);
 }
 
-void SessionSettingsViewerWidget::onBtnClose() {
-    if (panel)
-        panel->hidePanel();
-}
-
 void SessionSettingsViewerWidget::onBtnInfo() {
     const QPoint corner = m_btnInfo->mapToGlobal(QPoint(0, 0));
     int x = corner.x() - about->width() - 4;
@@ -202,31 +81,4 @@ void SessionSettingsViewerWidget::onBtnInfo() {
         y = 1;
     about->move(x, y);
     about->showNormal();
-}
-
-void SessionSettingsViewerWidget::onChkPanelAlwaysOnTop(bool isOnTop) {
-    if (ConfigurationPreferences* kept = preferences())
-        kept->setPanelAlwaysOnTop(isOnTop);
-    if (MainWindow::exists())
-        MainWindow::Instance()->setMainWndAlwaysOnTop(isOnTop);
-}
-
-void SessionSettingsViewerWidget::onChkShowBalloons(bool checked) {
-    writeHelpBalloons(MainWindow::settingsStore(), checked);
-}
-
-void SessionSettingsViewerWidget::onChkCreateConnLog(bool doLog) {
-    if (ConfigurationPreferences* kept = preferences())
-        kept->setCreateConnectionLog(doLog);
-    if (SettingsWidget::services().createConnectionLog)
-        SettingsWidget::services().createConnectionLog(doLog);
-}
-
-void SessionSettingsViewerWidget::onMenuLanguage(int index) {
-    language.choose(index);
-}
-
-void SessionSettingsViewerWidget::onComboLanguageItemClicked(QListWidgetItem* item) {
-    if (item)
-        onMenuLanguage(item->data(Qt::UserRole).toInt());
 }

@@ -10,11 +10,9 @@
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/panel.h"
-#include "ui/shell/paneltitle.h"
 #include "ui/shell/qcustomcombobox.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidgetItem>
@@ -56,17 +54,11 @@ const char* const kPointer = QT_TRANSLATE_NOOP("SessionSettingsWidget", "Pointer
 } // namespace
 
 SessionSettingsWidget::SessionSettingsWidget(QSharedPointer<Panel> owner, QWidget* parent)
-    : IPanelWidget(parent), panel(owner), timer(new QTimer(this)) {
+    : InSessionSettingsWidget(owner, parent), timer(new QTimer(this)) {
     setupUi();
     setupObjectsWithScaleFactorDPI();
-    language = InSessionLanguage(m_comboLanguage);
-    createLanguageMenu();
-    connect(m_comboLanguage, &QCustomComboBox::itemClicked, this,
-            &SessionSettingsWidget::onComboLanguageItemClicked);
+    connectFrame();
     initZoomPercent();
-    connect(m_frTitle, &PanelTitle::btnClosePanel, this, &SessionSettingsWidget::onBtnClose);
-    if (panel)
-        connect(m_frTitle, &PanelTitle::btnRollPanel, panel.data(), &Panel::onBtnRollPanel);
     connect(m_sliderQuality, &QSlider::valueChanged, this,
             &SessionSettingsWidget::onSliderQualityValueChanged);
     connect(m_btnEnableService, &QPushButton::clicked, this,
@@ -82,32 +74,14 @@ SessionSettingsWidget::SessionSettingsWidget(QSharedPointer<Panel> owner, QWidge
     onTopGuard = false;
 }
 
-SessionSettingsWidget::~SessionSettingsWidget() {
-    panel.clear();
-}
+SessionSettingsWidget::~SessionSettingsWidget() = default;
 
 void SessionSettingsWidget::setupUi() {
-    setObjectName(QStringLiteral("SessionSettingsWidget"));
-    setWindowTitle(QString());
-    setMinimumSize(FORM_WIDTH, FORM_HEIGHT);
-    m_frTitle = new PanelTitle(this);
-    m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setFrameShape(QFrame::StyledPanel);
-    m_frTitle->setFrameShadow(QFrame::Raised);
-    m_frTitle->setGeometry(0, 0, FORM_WIDTH, TITLE_HEIGHT);
-
-    m_tabWidget = place<QTabWidget>(this, "m_tabWidget", 10, 27, 230, 380);
-    m_tabPreferences = new QWidget;
-    m_tabPreferences->setObjectName(QStringLiteral("m_tabPreferences"));
+    buildFrame("SessionSettingsWidget", FORM_WIDTH, FORM_HEIGHT, QRect(10, 27, 230, 380));
     m_tabFeatures = new QWidget;
     m_tabFeatures->setObjectName(QStringLiteral("m_tabFeatures"));
-    m_tabWidget->addTab(m_tabPreferences, QString());
     m_tabWidget->addTab(m_tabFeatures, QString());
     QWidget* page = m_tabPreferences;
-
-    m_grpLanguage = place<QGroupBox>(page, "m_grpLanguage", 10, 8, 210, 50);
-    m_comboLanguage = place<QCustomComboBox>(m_grpLanguage, "m_comboLanguage", 10, 20, 191, 22);
-    m_comboLanguage->setMaxVisibleItems(20);
 
     m_grpQuality = place<QGroupBox>(page, "m_grpQuality", 10, 63, 210, 55);
     m_lblHSpeed = place<QLabel>(m_grpQuality, "m_lblHSpeed", 10, 25, 16, 16);
@@ -126,18 +100,13 @@ void SessionSettingsWidget::setupUi() {
     m_lblHQuality->setScaledContents(true);
 
     m_grpConfiguration = place<QGroupBox>(page, "m_grpConfiguration", 10, 123, 210, 150);
-    auto row = [this](const char* box, const char* label, int y, QCheckBox*& check,
-                      QLabel*& text) {
-        check = place<QCheckBox>(m_grpConfiguration, box, 10, y, 16, 25);
-        text = wrappedLabel(m_grpConfiguration, label, 30, y, 175, 25);
-    };
-    row("m_chkDisableAero", "m_lblDisableAero", 20, m_chkDisableAero, m_lblDisableAero);
+    addRow("m_chkDisableAero", "m_lblDisableAero", 20, m_chkDisableAero, m_lblDisableAero);
     m_chkDisableAero->setChecked(true);
-    row("m_chkPanelAlwaysOnTop", "m_lblPanelAlwaysOnTop", 45, m_chkPanelAlwaysOnTop,
-        m_lblPanelAlwaysOnTop);
-    row("m_chkInstantScreen", "m_lblInstantScreen", 70, m_chkInstantScreen, m_lblInstantScreen);
-    row("m_chkShowBalloons", "m_lblShowBalloons", 95, m_chkShowBalloons, m_lblShowBalloons);
-    row("m_chkCreateConnLog", "m_lblCreateConnLog", 120, m_chkCreateConnLog, m_lblCreateConnLog);
+    addRow("m_chkPanelAlwaysOnTop", "m_lblPanelAlwaysOnTop", 45, m_chkPanelAlwaysOnTop,
+           m_lblPanelAlwaysOnTop);
+    addRow("m_chkInstantScreen", "m_lblInstantScreen", 70, m_chkInstantScreen, m_lblInstantScreen);
+    addRow("m_chkShowBalloons", "m_lblShowBalloons", 95, m_chkShowBalloons, m_lblShowBalloons);
+    addRow("m_chkCreateConnLog", "m_lblCreateConnLog", 120, m_chkCreateConnLog, m_lblCreateConnLog);
 
     m_grpZoomPercent = place<QGroupBox>(page, "m_grpZoomPercent", 10, 278, 210, 50);
     m_comboZoomPercent =
@@ -145,47 +114,33 @@ void SessionSettingsWidget::setupUi() {
     m_btnZoomPercent = place<QPushButton>(m_grpZoomPercent, "m_btnZoomPercent", 95, 20, 60, 22);
     m_btnEnableService = place<QPushButton>(page, "m_btnEnableService", 10, 333, 210, 25);
 
-    m_lblVersion = place<QLabel>(this, "m_lblVersion", 5, 412, 240, 20);
-    m_lblVersion->setTextFormat(Qt::PlainText);
+    addVersion(5, 412, 240, 20);
     m_tabWidget->setCurrentIndex(0);
-    retranslateUi();
 }
 
-void SessionSettingsWidget::retranslateUi() {
-    m_tabWidget->setTabText(0, tr("Preferences"));
+void SessionSettingsWidget::retranslate() {
+    InSessionSettingsWidget::retranslate();
     m_tabWidget->setTabText(1, tr("Features"));
-    m_grpLanguage->setTitle(tr("Language"));
     m_grpQuality->setTitle(tr("Picture Quality"));
     m_lblHSpeed->setToolTip(tr("Best speed"));
     m_lblHQuality->setToolTip(tr("Best quality"));
-    m_grpConfiguration->setTitle(tr("Configuration"));
     m_lblDisableAero->setText(tr("Disable Windows Aero Effect"));
-    m_lblPanelAlwaysOnTop->setText(tr("Show panel always on top"));
     m_lblInstantScreen->setText(tr("Instant screen build-up"));
-    m_lblShowBalloons->setText(tr("Show balloon help tips"));
-    m_lblCreateConnLog->setText(tr("Create connection log"));
     m_grpZoomPercent->setTitle(tr("Presenter Scale"));
     m_btnZoomPercent->setText(tr("Set"));
     m_btnEnableService->setText(tr("Enable Service"));
-    m_lblVersion->setText(tr("[app_name] version [version]"));
+    m_btnEnableService->setEnabled(false);
+    retranslateFeatures();
+    if (ConfigurationManager* settings = MainWindow::settingsStore())
+        if (services().setPauseText)
+            services().setPauseText(settings->getPauseText());
 }
 
 void SessionSettingsWidget::setupObjectsWithScaleFactorDPI() {
-    const double w = DPITools::getWScaleFactorDPI();
-    const double h = DPITools::getHScaleFactorDPI();
-    originalHeight = static_cast<int>(FORM_HEIGHT * h);
-    setFixedHeight(originalHeight);
-    setFixedWidth(static_cast<int>(FORM_WIDTH * w));
-    scaleTitle(m_frTitle, FORM_WIDTH, TITLE_HEIGHT);
-    labelHeight = m_frTitle->height();
-    scaleControls(this, m_frTitle, {m_tabPreferences, m_tabFeatures});
+    scaleForm(FORM_WIDTH, FORM_HEIGHT, {m_tabPreferences, m_tabFeatures});
     m_sliderQuality->setStyleSheet(m_sliderQuality->styleSheet().replace(
         QLatin1String("width: 20px;"),
-        QStringLiteral("width: %1px;").arg(static_cast<int>(20 * w))));
-}
-
-PanelTitle* SessionSettingsWidget::getWidgetTitle() {
-    return m_frTitle;
+        QStringLiteral("width: %1px;").arg(static_cast<int>(20 * DPITools::getWScaleFactorDPI()))));
 }
 
 void SessionSettingsWidget::withSettings(const std::function<void(SessionSettings&)>& step) {
@@ -209,12 +164,7 @@ void SessionSettingsWidget::createFutureConnection() {
             &SessionSettingsWidget::onChkPanelAlwaysOnTop, unique);
     connect(m_chkInstantScreen, &QCheckBox::toggled, this, &SessionSettingsWidget::onInstantScreen,
             unique);
-    // The user's clicks only: building or reloading the page leaves the per-panel balloons that
-    // the user switched off as they are.
-    connect(m_chkShowBalloons, &QCheckBox::clicked, this, &SessionSettingsWidget::onChkShowBalloons,
-            unique);
-    connect(m_chkCreateConnLog, &QCheckBox::toggled, this,
-            &SessionSettingsWidget::onChkCreateConnLog, unique);
+    connectPreferences();
     using Slot = void (SessionSettingsWidget::*)(bool);
     const std::pair<QCheckBox*, Slot> switches[] = {
         {chkPresenterFileTransfer, &SessionSettingsWidget::onChkPresenterFileTransfer},
@@ -242,30 +192,19 @@ void SessionSettingsWidget::loadPreferencesTabSettings() {
     m_sliderQuality->setValue(quality);
     if (services().setPictureQuality)
         services().setPictureQuality(quality);
-    if (services().currentLanguageIndex)
-        updateLanguageIndex(services().currentLanguageIndex());
+    loadSharedPreferences();
     ConfigurationManager* settings = MainWindow::settingsStore();
     m_grpQuality->setEnabled(settings &&
                              settings->getPermissions().granted[Permissions::SPEED_CONTROL]);
     m_chkDisableAero->setEnabled(services().isAeroAvailable && services().isAeroAvailable());
     ConfigurationPreferences* kept = preferences();
-    if (kept) {
-        m_chkDisableAero->setChecked(kept->isDisableAero());
-        m_chkPanelAlwaysOnTop->setChecked(kept->isPanelAlwaysOnTop());
-    }
-    m_chkShowBalloons->setChecked(
-        settings ? settings->getAppSettingBool(
-                       ConfigurationManager::ApplicationSettings::ITEM_SHOWBALLOONHELP, true,
-                       QString())
-                 : true);
     if (kept)
-        m_chkCreateConnLog->setChecked(kept->canCreateConnectionLog());
+        m_chkDisableAero->setChecked(kept->isDisableAero());
     bool buildup = false;
     withSettings([&buildup](SessionSettings& session) {
         buildup = session.getProfileConfigurationPreferences()->isInstantScreenBuildupEnabled();
     });
     m_chkInstantScreen->setChecked(buildup);
-    m_grpLanguage->setEnabled(true);
     showZoomPercent(kept ? kept->getZoomPercent() : 100);
 }
 
@@ -290,10 +229,7 @@ void SessionSettingsWidget::onChkPanelAlwaysOnTop(bool isOnTop) {
         return;
     }
     onTopGuard = true;
-    if (ConfigurationPreferences* kept = preferences())
-        kept->setPanelAlwaysOnTop(isOnTop);
-    if (MainWindow::exists())
-        MainWindow::Instance()->setMainWndAlwaysOnTop(isOnTop);
+    applyPanelAlwaysOnTop(isOnTop);
     QTimer::singleShot(ON_TOP_GUARD_MS, this, &SessionSettingsWidget::onReenableChkPanelAlwaysOnTop);
 }
 
@@ -307,32 +243,6 @@ void SessionSettingsWidget::onInstantScreen(bool isEnabled) {
     });
     if (services().setUseBuildupScreen)
         services().setUseBuildupScreen(isEnabled);
-}
-
-void SessionSettingsWidget::onChkShowBalloons(bool checked) {
-    writeHelpBalloons(MainWindow::settingsStore(), checked);
-}
-
-void SessionSettingsWidget::onChkCreateConnLog(bool doLog) {
-    if (ConfigurationPreferences* kept = preferences())
-        kept->setCreateConnectionLog(doLog);
-    if (services().createConnectionLog)
-        services().createConnectionLog(doLog);
-}
-
-void SessionSettingsWidget::initLanguage() {
-    createLanguageMenu();
-    connect(m_comboLanguage, &QCustomComboBox::itemClicked, this,
-            &SessionSettingsWidget::onComboLanguageItemClicked, Qt::UniqueConnection);
-}
-
-void SessionSettingsWidget::onMenuLanguage(int index) {
-    language.choose(index);
-}
-
-void SessionSettingsWidget::onComboLanguageItemClicked(QListWidgetItem* item) {
-    if (item)
-        onMenuLanguage(item->data(Qt::UserRole).toInt());
 }
 
 void SessionSettingsWidget::initZoomPercent() {
@@ -364,8 +274,7 @@ void SessionSettingsWidget::onBtnZoomPercent() {
 }
 
 void SessionSettingsWidget::onBtnClose() {
-    if (panel)
-        panel->hidePanel();
+    InSessionSettingsWidget::onBtnClose();
     if (timer->isActive())
         timer->stop();
 }
@@ -378,26 +287,6 @@ void SessionSettingsWidget::hideEvent(QHideEvent* event) {
 
 void SessionSettingsWidget::updateServiceButton() {
     m_btnEnableService->setEnabled(false);
-}
-
-void SessionSettingsWidget::retranslate() {
-    retranslateUi();
-    m_lblVersion->setText(withNameAndVersion(
-        m_lblVersion->text(), services().buildVersion ? services().buildVersion() : QString()));
-    m_btnEnableService->setEnabled(false);
-    retranslateFeatures();
-    if (ConfigurationManager* settings = MainWindow::settingsStore())
-        if (services().setPauseText)
-            services().setPauseText(settings->getPauseText());
-    m_frTitle->setTitle(tr("Settings"));
-}
-
-bool SessionSettingsWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslate();
-        return false;
-    }
-    return IPanelWidget::eventFilter(watched, event);
 }
 
 void SessionSettingsWidget::prepareMacDrawer() {

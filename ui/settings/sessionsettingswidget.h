@@ -1,20 +1,11 @@
 #pragma once
 
-#include "ui/settings/settingsform.h"
-#include "ui/shell/ipanelwidget.h"
+#include "ui/settings/insessionsettingswidget.h"
 
-#include <QSharedPointer>
+#include <functional>
 
-class Panel;
-class PanelTitle;
 class PictureQualitySlider;
-class QCheckBox;
-class QCustomComboBox;
-class QGroupBox;
-class QLabel;
-class QListWidgetItem;
 class QPushButton;
-class QTabWidget;
 class QTimer;
 class QVBoxLayout;
 class SessionSettings;
@@ -23,11 +14,10 @@ class SessionSettings;
 // controller's values for the running program (only the help-balloon switch is stored);
 // "Features" switches session features for the presenter and the viewers and sends the whole
 // session settings to every other participant at once.
-class SessionSettingsWidget : public IPanelWidget {
+class SessionSettingsWidget : public InSessionSettingsWidget {
     Q_OBJECT
 public:
     static constexpr int FORM_WIDTH = 250;
-    static constexpr int TITLE_HEIGHT = 23;
     static constexpr int FORM_HEIGHT = 435;
     // How long a stay-on-top toggle holds off the next one.
     static constexpr int ON_TOP_GUARD_MS = 500;
@@ -38,33 +28,21 @@ public:
     SessionSettingsWidget(QSharedPointer<Panel> panel, QWidget* parent);
     ~SessionSettingsWidget() override;
 
-    PanelTitle* getWidgetTitle() override;
-
     // Reloads both tabs, only when the controller asks for it.
     void updateGuiSettings();
     void loadPreferencesTabSettings();
     void loadFeaturesTabSettings();
     void createFutureConnection();
-    void retranslate();
+    void retranslate() override;
     void updateServiceButton();
     void updateStartServiceButton() {}
     void setupObjectsWithScaleFactorDPI();
-
-    void initLanguage();
-    void createLanguageMenu() { language.create(); }
-    void updateLanguageIndex(int index) { language.show(index); }
-    QString findLanguageName(int index) { return language.code(index); }
-    int findLanguageIndex(const QString& code) { return language.indexOf(code); }
-    int languageIndex() const { return language.index(); }
 
     void initZoomPercent();
     int zoomIndex() const { return rememberedZoomIndex; }
     int zoomPercent() const { return rememberedZoomPercent; }
 
-    void customiseOSDrawer() { prepareMacDrawer(); }
-    void prepareMacDrawer();
-    void prepareWindowsDrawer() {}
-    void prepareLinuxDrawer() {}
+    void prepareMacDrawer() override;
 
     // The Features tab.
     bool getIfTabFeatureIsVisible() const;
@@ -82,16 +60,16 @@ public:
 signals:
     void updateActionButtons();
 
+public slots:
+    void onBtnClose() override;
+
 private slots:
-    void onBtnClose();
     void onBtnEnableService() {}
     void onTimeout() {}
     void onSliderQualityValueChanged(int value);
     void onChkDisableAeroEffect(bool isDisabled);
     void onChkPanelAlwaysOnTop(bool isOnTop);
     void onInstantScreen(bool isEnabled);
-    void onChkShowBalloons(bool checked);
-    void onChkCreateConnLog(bool doLog);
     void onChkPresenterFileTransfer(bool isAllowed);
     void onChkPresenterWhiteboard(bool isAllowed);
     void onChkPresenterRecording(bool isAllowed);
@@ -102,19 +80,15 @@ private slots:
     void onChkViewerRecording(bool isAllowed);
     void onChkViewerNotifications(bool isAllowed);
     void onChkViewerPointer(bool isAllowed);
-    void onMenuLanguage(int index);
-    void onComboLanguageItemClicked(QListWidgetItem* item);
     void onComboZoomPercentItemClicked(QListWidgetItem* item);
     void onBtnZoomPercent();
     void onReenableChkPanelAlwaysOnTop();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void setupUi();
-    void retranslateUi();
     void showZoomPercent(int percent);
     // Reads or changes the controller's session settings under their lock.
     static void withSettings(const std::function<void(SessionSettings&)>& step);
@@ -122,9 +96,7 @@ private:
     void changeFeature(const std::function<void(SessionSettings&)>& step);
     void fillGroup(QGroupBox*& group, QVBoxLayout*& layout, const char* name, bool wanted);
 
-    QSharedPointer<Panel> panel;
     QTimer* timer;
-    settingsform::InSessionLanguage language{nullptr};
     int rememberedZoomIndex = 9;
     int rememberedZoomPercent = 100;
     bool onTopGuard = false;
@@ -146,31 +118,18 @@ private:
     QCheckBox* chkViewerNotifications = nullptr;
     QCheckBox* chkViewerPointer = nullptr;
 
-    // The form.
-    PanelTitle* m_frTitle;
-    QTabWidget* m_tabWidget;
-    QWidget* m_tabPreferences;
+    // The form, beyond the shared frame and rows.
     QWidget* m_tabFeatures;
-    QGroupBox* m_grpLanguage;
-    QCustomComboBox* m_comboLanguage;
     QGroupBox* m_grpQuality;
     QLabel* m_lblHSpeed;
     PictureQualitySlider* m_sliderQuality;
     QLabel* m_lblHQuality;
-    QGroupBox* m_grpConfiguration;
     QCheckBox* m_chkDisableAero;
     QLabel* m_lblDisableAero;
-    QCheckBox* m_chkPanelAlwaysOnTop;
-    QLabel* m_lblPanelAlwaysOnTop;
     QCheckBox* m_chkInstantScreen;
     QLabel* m_lblInstantScreen;
-    QCheckBox* m_chkShowBalloons;
-    QLabel* m_lblShowBalloons;
-    QCheckBox* m_chkCreateConnLog;
-    QLabel* m_lblCreateConnLog;
     QGroupBox* m_grpZoomPercent;
     QCustomComboBox* m_comboZoomPercent;
     QPushButton* m_btnZoomPercent;
     QPushButton* m_btnEnableService;
-    QLabel* m_lblVersion;
 };

@@ -362,4 +362,39 @@ TEST_F(ChatTest, ThePanelMakesItsWidgetHiddenAtTheFirstNoticeSoNoLineIsLost) {
     EXPECT_EQ(panel->getToolbarTooltip(), QStringLiteral("Chat"));
 }
 
+TEST_F(ChatTest, AnOpenPanelClosesWhenChatIsSwitchedOffAndKeepsItsHistory) {
+    panel = QSharedPointer<ChatPanel>::create();
+    MainWindow::Hooks hooks = MainWindow::hooks();
+    hooks.panelFactories[Panel::PanelID::Chat] = [this] { return panel; };
+    MainWindow::setHooks(hooks);
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->initMainWindow();
+    window->show();
+    panel->showPanel();
+    ASSERT_TRUE(panel->isVisible());
+    type(panel->chatWidget(), QStringLiteral("before"));
+    QTest::keyClick(panel->chatWidget()->input(), Qt::Key_Return);
+    ASSERT_EQ(panel->chatWidget()->lines().size(), 1);
+
+    // A refresh that changes nothing leaves the panel open.
+    window->onUpdateActionButtons();
+    EXPECT_TRUE(panel->isVisible());
+
+    // The organizer's settings arrive with chat off: the button and the open panel go.
+    settings.getPresenterFeatures()->setChatIsAllowed(false);
+    window->onUpdateActionButtons();
+    EXPECT_FALSE(panel->getToolbarAction()->isVisible());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->chatWidget()->isVisible());
+
+    // Chat on again brings the button back; the panel opens when the user asks, history intact.
+    settings.getPresenterFeatures()->setChatIsAllowed(true);
+    window->onUpdateActionButtons();
+    EXPECT_TRUE(panel->getToolbarAction()->isVisible());
+    EXPECT_FALSE(panel->isVisible());
+    panel->showPanel();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->chatWidget()->lines().size(), 1);
+}
+
 } // namespace
