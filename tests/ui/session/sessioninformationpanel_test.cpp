@@ -273,8 +273,9 @@ TEST_F(SessionInformationTest, TheParticipantBlockStartsUnderTheRowsTheRoleSees)
         // A viewer never sees the password, also when one is set.
         EXPECT_EQ(label(w, "m_lblPassword")->isVisibleTo(w), c.isPresenter && *c.password);
         EXPECT_EQ(label(w, "m_lblPasswordTxt")->isVisibleTo(w), c.isPresenter && *c.password);
-        if (c.isPresenter && c.isAutoCreated)
+        if (c.isPresenter && c.isAutoCreated) {
             EXPECT_EQ(label(w, "m_lblLoginTxt")->y(), 10);
+        }
     }
 }
 
