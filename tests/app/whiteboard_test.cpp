@@ -134,11 +134,19 @@ TEST_F(WhiteboardControllerTest, AViewersButtonBlinksAndMayShowOnlyWhileThePrese
     EXPECT_TRUE(controller->getBlinkingManager().isBlinking(button));
     EXPECT_TRUE(panel->canShowInMainWindow());
     EXPECT_TRUE(panel->whiteboardWidget()->isResetPending());
+    // The viewer switches it on.
+    panel->showPanel();
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(button->isChecked());
 
     controller->onWhiteboardDisabledModuleMessage(5, nullptr, 0);
     ASSERT_TRUE(serveEventsUntil([&] { return !panel->getShowFlag(); }, 5000));
     EXPECT_FALSE(controller->getBlinkingManager().isBlinking(button));
     EXPECT_FALSE(panel->canShowInMainWindow());
+    // The panel and the overlay go with the right.
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_FALSE(panel->whiteboardWidget()->getLayeredWindow()->isVisible());
 
     // Leaving the session clears a grant too.
     panel->setShowFlag(true);
