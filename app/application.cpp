@@ -41,6 +41,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 Application::~Application() {
     while (exitThread.isRunning())
         exitThread.wait(10);
+    // A create, join or web request still running shows its progress in the main window's busy
+    // overlay: the threads end before the window goes. A user's quit has stopped them already
+    // (the exit thread); an application ended otherwise has not.
+    if (QSharedPointer<Vesk> controller = Vesk::existingInstance())
+        AppExitThread::leaveUnlessStopped(controller->stopCommunicatorThreads(false));
     MainWindow::Delete();
     Vesk::Delete();
     ApplicationClipboard::Delete();

@@ -67,7 +67,8 @@ endfunction()
 # pandello_tests(<folder> [LIBS <libs>...] [GUI] [X11]): the tests of one folder, tests/<folder>/*.cpp,
 # built into test_<folder> and registered with the prefix "<folder>.".
 # X11 tests run each on an Xvfb of their own (tests/support/run-on-own-xvfb); the others on the
-# offscreen platform.
+# offscreen platform. Each test runs under a time limit that ends every program it started
+# (tests/support/run-bounded).
 function(pandello_tests folder)
   cmake_parse_arguments(ARG "X11;GUI" "" "LIBS" ${ARGN})
   string(REPLACE "/" "_" flat ${folder})
@@ -93,6 +94,8 @@ function(pandello_tests folder)
     set(env "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8")
     set(labels "x11")
   else()
+    set_target_properties(test_${flat} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/run-bounded)
     set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
     set(labels "unit")
   endif()

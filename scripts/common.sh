@@ -3,7 +3,9 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Relative paths in the cache key, so a clean checkout elsewhere (CI) reuses what was compiled here.
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=1
-export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
+# Room for the sanitizer, release, fuzz and thread-checker builds together, so that building one
+# never evicts another (a clean checkout's run then finds all of them).
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 JOBS=${JOBS:-$(nproc)}
 
 # configure <build dir> <cmake args...>

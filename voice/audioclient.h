@@ -61,6 +61,10 @@ public:
                                const QString& serverPassword, QString& defaultChannelPassword,
                                unsigned int port);
     bool isConnected();
+    // Whether the last connection state among the events handled so far, in the library's order,
+    // was a live one: an event the library sent before its disconnect still belongs to the
+    // connection it came with, however late it is handled.
+    bool isConnectedInEventOrder() const { return connectedInEventOrder; }
     bool disconnectServer(const QString& message);
     QString getServerWelcomeMessage();
     quint16 getClientID();
@@ -301,6 +305,7 @@ private:
     bool initialiseCalled = false;
     // Standard locks rather than Qt's: the thread checker sees these.
     std::recursive_mutex operationMutex;
+    bool connectedInEventOrder = false;  // the client's own thread only
 
     // One library operation under the operation lock: an exception from it is logged with
     // `crashText` and ends the operation with `fallback`, so none reaches the caller.

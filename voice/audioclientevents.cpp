@@ -18,10 +18,16 @@ QString decimal(quint64 value) {
 // The common guard of the mapping slots: false (after the slot's line) when the event comes too
 // late, the connection being gone by the time the queued slot runs.
 bool connectedFor(AUDIOClient* client, const char* logName) {
-    if (client->isConnected())
+    if (client->isConnectedInEventOrder() || client->isConnected())
         return true;
     logCritical(QStringLiteral("%1: server not connected!").arg(QLatin1String(logName)));
     return false;
+}
+
+// Channel 0 is no channel at all: the parent of a top-level channel, where a client comes from
+// when it enters the server and goes to when it leaves. It has no name to ask for.
+QString channelOrNone(AUDIOClient& client, quint64 handler, quint64 channelID) {
+    return channelID == 0 ? QString() : client.getChannelAsString(handler, channelID);
 }
 
 } // namespace
@@ -60,6 +66,7 @@ void AUDIOClient::ts3client_onConnectStatusChange_Event(quint64 handler, int new
         }
         logWarning(QStringLiteral("AUDIOClient::onConnectStatusChange_Event: %1! %2")
                        .arg(QLatin1String(texts[status]), details));
+        connectedInEventOrder = status != 0;
         switch (status) {
         case 0:
             emit ts3client_disconnected();
@@ -90,7 +97,7 @@ void AUDIOClient::ts3client_onNewChannel_Event(quint64 handler, quint64 channelI
         const QString name = getChannelAsString(handler, channelID);
         if (name.isEmpty())
             return;
-        const QString parent = getChannelAsString(handler, channelParentID);
+        const QString parent = channelOrNone(*this, handler, channelParentID);
         emit ts3client_onNewChannel_Event(name, parent);
     } catch (...) {
         logCritical("Crash in AUDIOClient::onNewChannel_Event");
@@ -106,7 +113,7 @@ void AUDIOClient::ts3client_onNewChannelCreated_Event(quint64 handler, quint64 c
         const QString name = getChannelAsString(handler, channelID);
         if (name.isEmpty())
             return;
-        const QString parent = getChannelAsString(handler, channelParentID);
+        const QString parent = channelOrNone(*this, handler, channelParentID);
         emit ts3client_onNewChannelCreated_Event(
             name, parent, invokerName.isNull() ? QStringLiteral("") : invokerName);
     } catch (...) {
@@ -146,7 +153,7 @@ void AUDIOClient::ts3client_onChannelMove_Event(quint64 handler, quint64 channel
         const QString name = getChannelAsString(handler, channelID);
         if (name.isEmpty())
             return;
-        const QString parent = getChannelAsString(handler, newChannelParentID);
+        const QString parent = channelOrNone(*this, handler, newChannelParentID);
         emit ts3client_onChannelMove_Event(name, parent, decimal(invokerID));
     } catch (...) {
         logCritical("Crash in AUDIOClient::onChannelMove_Event");
@@ -188,9 +195,9 @@ void AUDIOClient::ts3client_onClientMove_Event(quint64 handler, quint16 clientID
     try {
         if (!connectedFor(this, "AUDIOClient::onClientMoveEvent_Callback"))
             return;
-        const QString newName = getChannelAsString(handler, newChannelID);
+        const QString newName = channelOrNone(*this, handler, newChannelID);
         const bool local = clientID == getClientID();
-        const QString oldName = getChannelAsString(handler, oldChannelID);
+        const QString oldName = channelOrNone(*this, handler, oldChannelID);
         emit ts3client_onClientMove_Event(decimal(clientID), oldName, newName, local);
     } catch (...) {
         logCritical("Crash in AUDIOClient::onClientMove_Event");
@@ -214,7 +221,7 @@ void AUDIOClient::movedOrKicked(MoveKind kind, quint64 handler, quint16 clientID
         if (newName.isEmpty())
             return;
         const bool local = clientID == getClientID();
-        const QString oldName = getChannelAsString(handler, oldChannelID);
+        const QString oldName = channelOrNone(*this, handler, oldChannelID);
         const QString client = decimal(clientID);
         const QString by = decimal(byID);
         switch (kind) {

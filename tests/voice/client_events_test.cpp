@@ -105,6 +105,16 @@ TEST_F(ClientEvents, MovesAndKicksCarryDecimalIdsAndTheirMessages) {
     EXPECT_EQ(await("newChannel "), QStringList({"newChannel Room|"}));
 }
 
+TEST_F(ClientEvents, ClientsEnteringAndLeavingTheServerComeFromAndGoToNoChannelWithoutAnError) {
+    LogCapture log;
+    const uint16_t dave = server.addClient("dave");
+    const QString d = QString::number(dave);
+    EXPECT_EQ(await("move "), QStringList({"move " + d + "||Lobby|false"}));
+    ASSERT_EQ(server.leave(dave, "bye"), 0u);
+    EXPECT_EQ(await("move ", 2).value(1), "move " + d + "|Lobby||false");
+    EXPECT_FALSE(log.contains("channelID is 0")) << log.messages().join('\n').toStdString();
+}
+
 TEST_F(ClientEvents, ATalkingClientStartsAndStops) {
     // Voice is heard, and talking seen, through an open playback device.
     ASSERT_EQ(AUDIOPlugin::Instance()->ts3client_openPlaybackDevice(handler, "", "null_output"),
@@ -144,6 +154,16 @@ TEST_F(ClientEvents, ServerStopWithoutAMessageSaysADash) {
     server.stop("");
     ASSERT_TRUE(waitFor([&] { return recorder->count("disconnected") > 0; }));
     EXPECT_FALSE(client->isConnected());
+}
+
+TEST_F(ClientEvents, AServerStopSentBeforeTheDisconnectArrivesThoughTheConnectionIsGoneByThen) {
+    AUDIOPlugin* loader = AUDIOPlugin::Instance();
+    // As the library reports a stop: the message, then the end of the connection, both handled
+    // after the connection is gone.
+    emit loader->audioplugin_onServerStopEvent_Callback(handler, QStringLiteral("maintenance"));
+    ASSERT_TRUE(client->disconnectServer("bye"));
+    ASSERT_TRUE(waitFor([&] { return recorder->count("disconnected") > 0; }));
+    EXPECT_EQ(recorder->startingWith("stop "), QStringList({"stop maintenance"}));
 }
 
 TEST_F(ClientEvents, EventsAfterADisconnectAreDropped) {

@@ -150,18 +150,31 @@ void WaitingDialog::paintEvent(QPaintEvent* event) {
 
 namespace {
 
+// Set by the GUI thread when the controller comes and goes, read by the worker threads that show
+// their progress: under a lock of its own.
+std::mutex& overlayLookupLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 std::function<WaitingDialog*()>& overlayLookup() {
     static std::function<WaitingDialog*()> lookup;
     return lookup;
 }
 
 WaitingDialog* overlay() {
-    return overlayLookup() ? overlayLookup()() : nullptr;
+    std::function<WaitingDialog*()> lookup;
+    {
+        std::lock_guard<std::mutex> guard(overlayLookupLock());
+        lookup = overlayLookup();
+    }
+    return lookup ? lookup() : nullptr;
 }
 
 } // namespace
 
 void WaitingDialogPrivate::setOverlayLookup(std::function<WaitingDialog*()> lookup) {
+    std::lock_guard<std::mutex> guard(overlayLookupLock());
     overlayLookup() = std::move(lookup);
 }
 

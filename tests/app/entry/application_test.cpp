@@ -183,8 +183,9 @@ TEST_F(EntryTest, InitialisationShowsTheWindowAndTheJoinPanelAfterAPause) {
     runEventsFor(50);
     // Still hidden while the pause lasts (a coarse timer may fire 5 % early); a loaded machine
     // may have spent the whole pause in the first turns of the event loop.
-    if (sinceStart.elapsed() < 95)
+    if (sinceStart.elapsed() < 95) {
         EXPECT_FALSE(join->isVisible());
+    }
     // Shown once the pause is over; the first turns of the event loop also apply the interface
     // language, which can take a while on a loaded machine.
     QElapsedTimer waited;
@@ -334,6 +335,34 @@ TEST_F(EntryTest, DestroyingTheApplicationLeavesNoSingletonBehind) {
             std::_Exit(workerBefore && !left ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "worker before: 1, left behind: 0");
+}
+
+// The worker threads show their progress in the main window's busy overlay: when the application
+// ends without the user's quit (which stops them first), they still end before the window goes.
+TEST_F(EntryTest, TheWorkerThreadsEndBeforeTheMainWindowGoes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            app().initialize();
+            serveEventsUntil([] { return false; }, 200);
+            QSharedPointer<SessionWorkerThreadController> worker =
+                SessionWorkerThreadController::existingInstance();
+            QSharedPointer<Vesk> controller = Vesk::existingInstance();
+            const bool runningBefore =
+                worker && worker->getThread().isRunning() &&
+                controller->getCommThreadController().isRunning();
+            bool runningAtWindowEnd = true;
+            QObject::connect(MainWindow::Instance().data(), &QObject::destroyed, [&] {
+                runningAtWindowEnd = worker->getThread().isRunning() ||
+                                     controller->getCommThreadController().isRunning();
+            });
+            entryApplication().reset();
+            std::fprintf(stderr, "running before: %d, at the window's end: %d\n", runningBefore,
+                         runningAtWindowEnd);
+            std::fflush(nullptr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "running before: 1, at the window's end: 0");
 }
 
 TEST(EntrySelfDestruct, ABundleIsNamedButNothingIsRemoved) {

@@ -917,6 +917,139 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
     EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
 }
 
+
+// A voice conference between two programs on one X display, as scripts/run starts them: the local
+// service runs its voice server and hands out its address, the programs hold the matching
+// "AudioServerPassword", and their voice library keeps to its null devices (no sound server
+// here). By xdotool only: the presenter opens the voice panel from her toolbar, chooses "Voice
+// over IP" and starts the conference; the viewer's device dialog prompts and its "Join" is
+// pressed. Both join the voice server under their party ids and both panels show their VoIP
+// tools (each window grows by the tools' height); the viewer's quit is its leave, which ends its
+// voice connection with "Leaving".
+TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
+    const QByteArray partnerCode("VOICEPROGRAMS2026");
+    const QString freePassword = QString::fromLatin1(
+        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
+    const QByteArray voicePassword("VoicePasswordOfThisRun2026");
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword,
+                         QStringLiteral("--voice-password"), QString::fromLatin1(voicePassword)});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ASSERT_FALSE(service.waitForLine(QStringLiteral("voice server: 127.0.0.1:")).isEmpty())
+        << service.output().toStdString();
+    const QString key = QStringLiteral("123456789");
+    const QByteArray general =
+        "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword + "\n";
+    const QString noLeakCheck =
+        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
+
+    ProgramRun anna(QStringLiteral("xcb"));
+    ProgramRun bob(QStringLiteral("xcb"));
+    for (ProgramRun* run : {&anna, &bob}) {
+        run->pointAt(url, general);
+        run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+        run->environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+        run->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("null"));
+    }
+    createAndJoin(service, anna, bob, key, {});
+    ASSERT_FALSE(HasFatalFailure());
+
+    X11Client screen;
+    const auto save = [&](const char* name) {
+        screen.grabScreen().save(QStringLiteral("/tmp/pandello-voice-voip-run-%1.png")
+                                     .arg(QLatin1String(name)));
+    };
+    Window annaMain;
+    Window bobMain;
+    ASSERT_TRUE(waitUntil([&] {
+        annaMain = mainWindowOf(anna.process);
+        bobMain = mainWindowOf(bob.process);
+        return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
+    })) << windowsOf(anna.process) << windowsOf(bob.process);
+    xdotool({QStringLiteral("windowmove"), bobMain.id, QString::number(1920 - bobMain.geometry.width()),
+             QStringLiteral("0")});
+    ASSERT_TRUE(waitUntil([&] {
+        bobMain = mainWindowOf(bob.process);
+        return bobMain.geometry.x() == 1920 - bobMain.geometry.width();
+    })) << windowsOf(bob.process);
+    const int bobWithoutVoice = bobMain.geometry.height();
+    const auto heightOf = [](const QProcess& process) {
+        return mainWindowOf(process).geometry.height();
+    };
+
+    // The toolbar's last button opens the voice panel with the join page (146 px).
+    const int annaWithoutVoice = annaMain.geometry.height();
+    const QImage toolbar = screen.grabScreen().copy(annaMain.geometry);
+    int lastButtonEdge = toolbar.width() - 1;
+    const QRgb toolbarColour = toolbar.pixel(lastButtonEdge, 18);
+    while (lastButtonEdge > 0 && toolbar.pixel(lastButtonEdge, 18) == toolbarColour)
+        --lastButtonEdge;
+    ASSERT_GT(lastButtonEdge, 16) << "no toolbar button in Anna's window";
+    clickIn(annaMain, QPoint(lastButtonEdge - 14, 18));
+    int annaJoinPage = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        annaJoinPage = heightOf(anna.process);
+        return annaJoinPage >= annaWithoutVoice + 146;
+    })) << annaWithoutVoice << " -> " << annaJoinPage << "\n" << windowsOf(anna.process);
+    annaMain = mainWindowOf(anna.process);
+    save("join");
+
+    // "Voice over IP", then "Start Voice Conference", at their places from the panel's bottom.
+    clickIn(annaMain, QPoint(21, annaJoinPage - 57));
+    clickIn(annaMain, QPoint(125, annaJoinPage - 24));
+    // Anna's client joins the voice server under her party id, and her panel turns to the VoIP
+    // tools (222 px where the join page had 146).
+    const QString annaVoice = service.waitForLine(QStringLiteral("join "), kStepMs);
+    ASSERT_TRUE(annaVoice.endsWith(QLatin1String(" 1"))) << service.output().toStdString()
+                                                         << anna.logLines().join('\n').toStdString();
+    EXPECT_TRUE(waitUntil([&] { return heightOf(anna.process) == annaJoinPage + 222 - 146; }))
+        << annaJoinPage << " -> " << heightOf(anna.process) << "\n" << windowsOf(anna.process);
+    save("started");
+
+    // Bob's device dialog prompts; "Join" is its left button along the bottom.
+    Window prompt;
+    ASSERT_TRUE(waitUntil([&] {
+        bobMain = mainWindowOf(bob.process);
+        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"),
+                                          QString::number(bob.process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QRect geometry = geometryOf(id);
+            if (id != bobMain.id && geometry.width() >= 290 && geometry.width() <= 340 &&
+                geometry.height() >= 190 && geometry.height() <= 240)
+                prompt = Window{id, geometry};
+        }
+        return !prompt.id.isEmpty();
+    })) << windowsOf(bob.process) << bob.logLines().join('\n').toStdString();
+    save("prompt");
+    clickIn(prompt, QPoint(87 * prompt.geometry.width() / 311, prompt.geometry.height() - 18));
+    const QString bobVoice = service.waitForLine(QStringLiteral("join "), kStepMs);
+    ASSERT_TRUE(bobVoice.endsWith(QLatin1String(" 2"))) << service.output().toStdString()
+                                                       << bob.logLines().join('\n').toStdString();
+    // A participant's tools hold the two volume bars only (146 px), without the presenter's
+    // quality bar and end button.
+    EXPECT_TRUE(waitUntil([&] { return heightOf(bob.process) == bobWithoutVoice + 146; }))
+        << bobWithoutVoice << " -> " << heightOf(bob.process) << "\n" << windowsOf(bob.process);
+    save("joined");
+
+    // Bob quits: his leave ends his voice connection with "Leaving".
+    bobMain = mainWindowOf(bob.process);
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), bobMain.id});
+    X11Client user;
+    user.type({QStringLiteral("Control_L")}, QStringLiteral("q"));
+    const QString bobId = bobVoice.section(QLatin1Char(' '), 1, 1);
+    EXPECT_EQ(service.waitForLine(QStringLiteral("quit ") + bobId, kStepMs),
+              QStringLiteral("quit %1 2: Leaving").arg(bobId))
+        << service.output().toStdString();
+    EXPECT_TRUE(bob.process.waitForFinished(kStepMs));
+
+    EXPECT_EQ(anna.terminate(), 0);
+    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+}
+
 // The whiteboard between two programs, each on an X display of its own with a compositing
 // manager (the overlays are translucent), driven by xdotool only. The presenter switches the
 // whiteboard on from her toolbar, takes the mouse back from her overlay with a right click as its

@@ -1,0 +1,192 @@
+// A voice conference from end to end in one process: the presenter's controller in a session of
+// the loopback session server with a peer, the web service answering the voice request with the
+// loopback voice server's address, port, password digest and maximum, and the real voice client
+// over the stand-in library with its null devices.
+#include "tests/app/sessionrig.h"
+
+#include "resources/resources.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/serveevents.h"
+#include "tests/support/voiceserver.h"
+#include "voice/audioclient.h"
+#include "voice/audioplugin.h"
+#include "voice/ui/audiosessionpanel.h"
+#include "voice/ui/audiosessionwidget.h"
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+using tools::ts3sdk::AUDIOClient;
+using tools::ts3sdk::AUDIOPlugin;
+
+const char* const kPassword = "loopback-voice-secret";
+
+class VoiceConference : public ControllerSessionRig {
+protected:
+    void SetUp() override {
+        // The null devices only: nothing depends on a sound server of the machine.
+        setenv("PVSDK_SOUND_MODES", "null", 1);
+        Resources::init();
+        {
+            // Written before the web-service thread starts, as the rig writes its own entries.
+            QSettings file(home.settingsFile(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("AudioServerPassword"), QString::fromLatin1(kPassword));
+            file.sync();
+        }
+        catalogue.setVoiceCredentials(
+            QStringLiteral("127.0.0.1"),
+            QString::fromLatin1(QCryptographicHash::hash(kPassword, QCryptographicHash::Md5).toHex()),
+            voiceServer.port(), 32);
+        ControllerSessionRig::SetUp();
+        // Every dialog shown through the prompt hook is counted and answered as the test says.
+        MessagePrompt::setDialogHook([this](QDialog& dialog) {
+            ++helpDialogs;
+            if (tryAgain)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+        ASSERT_TRUE(startSession(0));
+        ASSERT_NE(join(QStringLiteral("Anna")), nullptr);
+        voice = QSharedPointer<AudioSessionPanel>::create();
+        sessionWindow({voice});
+        ASSERT_TRUE(controller->initializeAudioClientLib());
+        controller->initializeAudioClientUI();
+        controller->initializeAudioMasterRole();
+        voice->createWidget(MainWindow::Instance()->centralWidget());
+        // The session's own request went out before the join page existed: asked again.
+        controller->askConferenceCredentials();
+    }
+    void TearDown() override {
+        if (AUDIOClient* client = AUDIOClient::Instance(); client && client->isConnected()) {
+            controller->onAudioSessionEnd();
+            serveEventsUntil([&] { return !client->isConnected(); }, 30000);
+        }
+        voice.clear();
+        ControllerSessionRig::TearDown();
+        AUDIOClient::Delete();
+        AUDIOPlugin::Delete();
+        unsetenv("PVSDK_SOUND_MODES");
+    }
+
+    // The presenter's "Start Voice Conference" with the VoIP choice, once the join page holds the
+    // voice server's address; true once the server shows this client in the session's channel.
+    ::testing::AssertionResult startVoiceConference() {
+        LogCapture log;
+        AudioSessionWidget* page = voice->getAudioSessionWidget();
+        if (!page || !serveEventsUntil([&] { return !page->getServerAddress().isEmpty(); }, 30000))
+            return ::testing::AssertionFailure() << "no voice server address on the join page\n"
+                                                 << log.messages().join('\n').toStdString();
+        auto* voip = page->findChild<QAbstractButton*>(QStringLiteral("m_radioButtonVOIP"));
+        auto* start = page->findChild<QAbstractButton*>(QStringLiteral("m_btnJoinSession"));
+        if (!voip || !start || !serveEventsUntil([&] { return start->isEnabled(); }, 30000))
+            return ::testing::AssertionFailure() << "no enabled start button";
+        voip->click();
+        start->click();
+        if (!inChannel())
+            return ::testing::AssertionFailure() << "not in the channel " << channel() << "\n"
+                                                 << log.messages().join('\n').toStdString();
+        return ::testing::AssertionSuccess();
+    }
+    // The channel named by the session key without its dashes.
+    std::string channel() const {
+        return controller->getCurrentSessionKey().remove(QLatin1Char('-')).toStdString();
+    }
+    // This client, its party id as nickname, in the session's channel.
+    bool inChannel() {
+        const std::string nickname = std::to_string(own);
+        return serveEventsUntil(
+            [&] {
+                const uint16_t id = voiceServer.clientByNickname(nickname);
+                return id != 0 && voiceServer.channelOf(id) == channel();
+            },
+            30000);
+    }
+    uint16_t voiceId() const { return voiceServer.clientByNickname(std::to_string(own)); }
+
+    // The server's join and quit lines, kept for the test to read.
+    std::vector<std::string> reports() const {
+        std::lock_guard<std::mutex> hold(reportLock);
+        return reported;
+    }
+    mutable std::mutex reportLock;
+    std::vector<std::string> reported;
+    LoopbackVoiceServer voiceServer{LoopbackVoiceServer::Options{
+        kPassword, "welcome", "Pandello loopback voice server", 0, [this](const std::string& line) {
+            std::lock_guard<std::mutex> hold(reportLock);
+            reported.push_back(line);
+        }}};
+    QSharedPointer<AudioSessionPanel> voice;
+    int helpDialogs = 0;
+    bool tryAgain = false;
+};
+
+TEST_F(VoiceConference, ThePresenterStartsItInTheSessionsChannelAndHearsATalkersStatus) {
+    ASSERT_FALSE(channel().empty());
+    ASSERT_EQ(channel().find('-'), std::string::npos);
+    LogCapture log;
+    ASSERT_TRUE(startVoiceConference());
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return voice->getWidgetState() == AudioSessionPanel::AudioTools; }, 30000));
+    EXPECT_EQ(controller->getAudioServerAddress(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(helpDialogs, 0);
+
+    // A scripted client in the same channel talks, its packets behind the plain filter byte as the
+    // voice client's filter reads them: the controller hears its talk status rise.
+    const uint16_t carol = voiceServer.addClient("carol");
+    ASSERT_EQ(voiceServer.move(carol, carol, channel()), 0u);
+    ASSERT_EQ(voiceServer.talk(carol, true), 0u);
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return log.contains(QStringLiteral("Vesk::onAudioClientTalkStatusChangeEvent: "
+                                               "talking: 1 isReceivedWhisper: 0 clientName: ") +
+                                QString::number(carol));
+        },
+        30000))
+        << log.messages().filter(QRegularExpression(QStringLiteral("udio|evice|alk"))).join('\n').toStdString();
+    voiceServer.stopTalking(carol);
+}
+
+TEST_F(VoiceConference, ADropShowsTheHelpWhoseTryAgainConnectsAgainAndAServerStopEndsWithoutIt) {
+    ASSERT_TRUE(startVoiceConference());
+    const uint16_t first = voiceId();
+
+    // Dropped without a word: the help dialog, answered "Try again", and a new connection.
+    tryAgain = true;
+    ASSERT_TRUE(voiceServer.dropClient(first));
+    ASSERT_TRUE(serveEventsUntil([&] { return helpDialogs == 1; }, 30000));
+    ASSERT_TRUE(serveEventsUntil(
+        [&] {
+            const uint16_t id = voiceId();
+            return id != 0 && id != first && voiceServer.channelOf(id) == channel();
+        },
+        30000));
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return voice->getWidgetState() == AudioSessionPanel::AudioTools; }, 30000));
+
+    // The server stops: the conference ends with the notice and the join page, no dialog.
+    LogCapture log;
+    voiceServer.stop("maintenance");
+    ASSERT_TRUE(serveEventsUntil(
+        [&] {
+            return log.contains(
+                QStringLiteral("TrayManager::showNotificator: Audio Server was shutdown!"));
+        },
+        30000))
+        << log.messages().filter(QRegularExpression(QStringLiteral("udio|evice|alk"))).join('\n').toStdString();
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return voice->getWidgetState() == AudioSessionPanel::JoinState; }, 30000));
+    EXPECT_TRUE(serveEventsUntil([] { return !AUDIOClient::Instance()->isConnected(); }, 30000));
+    serveEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(helpDialogs, 1);
+    EXPECT_TRUE(controller->getAudioServerAddress().isEmpty());
+}
+
+} // namespace
