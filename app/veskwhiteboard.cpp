@@ -48,6 +48,9 @@ void Vesk::onWhiteboardDisabled() {
         return;
     stopPanelBtnBlink(int(Panel::PanelID::Whiteboard));
     panel->setShowFlag(false);
+    // The panel and the overlay go with the button: left up, they would let the viewer draw
+    // strokes the presenter no longer takes.
+    panel->hidePanel();
     updateActionButtons();
 }
 

@@ -3,6 +3,7 @@
 // presenter's shared picture and one from anyone else does not; and a viewer's whiteboard button
 // follows the presenter's grant.
 #include "tests/app/sessionrig.h"
+#include "tests/support/logcapture.h"
 #include "tests/whiteboard/whiteboardtesting.h"
 #include "whiteboard/gshapes.h"
 #include "whiteboard/ui/highlighttoolbar.h"
@@ -65,15 +66,25 @@ protected:
     bool listening = false;
 };
 
-// Held back: about one run in eight, A's line never reaches the shared picture within 20 s
-// (seen alone and beside other tests, in both builds); the cause is still to be found, and the
-// test runs again once it is (--gtest_also_run_disabled_tests runs it meanwhile).
-TEST_F(WhiteboardControllerTest, DISABLED_TheMenuGivesTheRightAndOnlyThatParticipantsDrawingIsShared) {
-    ASSERT_TRUE(startSession(0));
+TEST_F(WhiteboardControllerTest, TheMenuGivesTheRightAndOnlyThatParticipantsDrawingIsShared) {
+    LogCapture log;
+    // Heard from before the session starts, as the running program hears it: heard only later,
+    // the controller's own start came at times only once A had been let draw.
     listen();
+    ASSERT_TRUE(startSession(0));
     Peer* a = join(QStringLiteral("Ann"));
     Peer* b = join(QStringLiteral("Bob"));
     ASSERT_TRUE(a && b);
+    // The controller's own start served first: taking up the presenter role builds the menu
+    // anew (a mark made before it would go), and listing a joiner copies the server's record
+    // over the rig's.
+    ASSERT_TRUE(serveEventsUntil(
+        [&] {
+            return log.contains(QStringLiteral("Vesk::onStartPresenter")) &&
+                   list().getParticipantById(a->id())->connected &&
+                   list().getParticipantById(b->id())->connected;
+        },
+        20000)) << log.messages().filter("Vesk::").join("\n").toStdString();
     for (int id : {a->id(), b->id()})
         list().getParticipantById(id)->canMultiUserWhiteboard = true;
     withWhiteboard();
@@ -123,11 +134,19 @@ TEST_F(WhiteboardControllerTest, AViewersButtonBlinksAndMayShowOnlyWhileThePrese
     EXPECT_TRUE(controller->getBlinkingManager().isBlinking(button));
     EXPECT_TRUE(panel->canShowInMainWindow());
     EXPECT_TRUE(panel->whiteboardWidget()->isResetPending());
+    // The viewer switches it on.
+    panel->showPanel();
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(button->isChecked());
 
     controller->onWhiteboardDisabledModuleMessage(5, nullptr, 0);
     ASSERT_TRUE(serveEventsUntil([&] { return !panel->getShowFlag(); }, 5000));
     EXPECT_FALSE(controller->getBlinkingManager().isBlinking(button));
     EXPECT_FALSE(panel->canShowInMainWindow());
+    // The panel and the overlay go with the right.
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_FALSE(panel->whiteboardWidget()->getLayeredWindow()->isVisible());
 
     // Leaving the session clears a grant too.
     panel->setShowFlag(true);

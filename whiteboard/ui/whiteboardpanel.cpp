@@ -81,9 +81,11 @@ IPanelWidget* WhiteboardPanel::createWidget(QWidget* parent) {
     parentWidget = parent;
     createdAsPresenter = WhiteboardServices::getIsPresenter();
     widget = new WhiteboardWidget(createdAsPresenter, registered(), parent);
-    // A viewer's widget is made only after the presenter's grant, whose first switch clears the
-    // overlay and picks free hand, as a later grant does.
-    widget->setResetPending(!createdAsPresenter);
+    // The first switch clears the overlay and picks free hand: a viewer's widget is made only
+    // after the presenter's grant, as a later grant does; a presenter's overlay, made before its
+    // panel shows, has no tool yet, and without one it would take every click on the screen
+    // while a right click could not give the mouse back.
+    widget->setResetPending(true);
     widget->followButton();
     return widget->getToolbar();
 }

@@ -10,10 +10,12 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "tests/support/traymenuservice.h"
 #include "tests/support/x11client.h"
 #include "tests/support/x11probewindow.h"
+#include "tests/support/xvfbserver.h"
 
 #include <gtest/gtest.h>
 
@@ -1062,6 +1065,256 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
         << service.output().toStdString();
     EXPECT_TRUE(bob.process.waitForFinished(kStepMs));
 
+    EXPECT_EQ(anna.terminate(), 0);
+    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+}
+
+// The whiteboard between two programs, each on an X display of its own with a compositing
+// manager (the overlays are translucent), driven by xdotool only. The presenter switches the
+// whiteboard on from her toolbar, takes the mouse back from her overlay with a right click as its
+// help says, and lets the viewer draw from the whiteboard's participants menu. The viewer's
+// whiteboard button appears; he switches it on and drags a line across his viewer window. The
+// line shows on the presenter's screen where he drew it, and in his own window.
+TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScreen) {
+    XvfbServer viewerDisplay;
+    ASSERT_TRUE(viewerDisplay.isRunning()) << "needs Xvfb";
+    const QString presenterDisplay = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    // xdotool on one of the two displays.
+    const auto on = [](const QString& display, const QStringList& arguments) {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(20000);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    };
+    // The process's mapped windows on that display, largest first.
+    const auto windowsOn = [&](const QString& display, const QProcess& process) {
+        std::vector<Window> windows;
+        for (const QString& id : on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--pid"),
+                                              QString::number(process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QMap<QString, int> values;
+            for (const QString& line : on(display, {QStringLiteral("getwindowgeometry"),
+                                                    QStringLiteral("--shell"), id})
+                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                values.insert(line.section(QLatin1Char('='), 0, 0),
+                              line.section(QLatin1Char('='), 1).toInt());
+            windows.push_back(Window{id, QRect(values.value(QStringLiteral("X")),
+                                               values.value(QStringLiteral("Y")),
+                                               values.value(QStringLiteral("WIDTH")),
+                                               values.value(QStringLiteral("HEIGHT")))});
+        }
+        std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) {
+            return a.geometry.width() * a.geometry.height() > b.geometry.width() * b.geometry.height();
+        });
+        return windows;
+    };
+    // Without a window manager the main window opens at the screen's top left corner, its
+    // toolbar along its top.
+    const auto mainWindowOn = [&](const QString& display, const QProcess& process) {
+        for (const Window& window : windowsOn(display, process))
+            if (window.geometry.topLeft() == QPoint(0, 0) && window.geometry.width() < 400)
+                return window;
+        return Window{};
+    };
+    const auto click = [&](const QString& display, QPoint at, int button = 1) {
+        on(display, {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                     QString::number(at.y())});
+        on(display, {QStringLiteral("click"), QString::number(button)});
+    };
+    struct Compositor {
+        explicit Compositor(const QString& display) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), display);
+            process.setProcessEnvironment(env);
+            process.start(QStringLiteral("xcompmgr"), QStringList());
+        }
+        ~Compositor() {
+            process.terminate();
+            if (!process.waitForFinished(5000)) {
+                process.kill();
+                process.waitForFinished();
+            }
+        }
+        QProcess process;
+    };
+    Compositor presenterCompositor(presenterDisplay);
+    Compositor viewerCompositor(viewerDisplay.displayName());
+    ASSERT_TRUE(presenterCompositor.process.waitForStarted(10000) &&
+                viewerCompositor.process.waitForStarted(10000))
+        << "needs xcompmgr";
+
+    const QByteArray partnerCode("WHITEBOARDPROGRAMS2026");
+    const QString freePassword = QString::fromLatin1(
+        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
+    const QString noLeakCheck =
+        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
+    ProgramRun anna(QStringLiteral("xcb"));
+    anna.pointAt(url, general);
+    anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    ProgramRun bob(QStringLiteral("xcb"));
+    bob.pointAt(url, general);
+    bob.environment.insert(QStringLiteral("DISPLAY"), viewerDisplay.displayName());
+    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+    bob.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    createAndJoin(service, anna, bob, QStringLiteral("123456789"), {});
+    ASSERT_FALSE(HasFatalFailure());
+
+    X11Client annaScreen(presenterDisplay);
+    X11Client bobScreen(viewerDisplay.displayName());
+    const auto save = [&](const char* name) {
+        annaScreen.grabScreen().save(
+            QStringLiteral("/tmp/pandello-whiteboard-run-%1-presenter.png").arg(QLatin1String(name)));
+        bobScreen.grabScreen().save(
+            QStringLiteral("/tmp/pandello-whiteboard-run-%1-viewer.png").arg(QLatin1String(name)));
+    };
+    Window annaMain;
+    Window bobMain;
+    ASSERT_TRUE(waitUntil([&] {
+        annaMain = mainWindowOn(presenterDisplay, anna.process);
+        bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
+        return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
+    })) << windowsOf(anna.process);
+    const int bobWithoutWhiteboard = bobMain.geometry.height();
+
+    // The presenter's whiteboard button is her toolbar's fifth (participants, file transfer,
+    // screen, chat, whiteboard, settings, voice, as every right of the local service gives them):
+    // the whiteboard panel slides in and the overlay covers her screen.
+    const int annaWithoutWhiteboard = annaMain.geometry.height();
+    click(presenterDisplay, QPoint(156, 16));
+    ASSERT_TRUE(waitUntil([&] {
+        annaMain = mainWindowOn(presenterDisplay, anna.process);
+        return annaMain.geometry.height() >= annaWithoutWhiteboard + 60 &&
+               !on(presenterDisplay, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"),
+                                      QStringLiteral("WhiteBoard LayeredWindow")})
+                    .trimmed()
+                    .isEmpty();
+    })) << annaWithoutWhiteboard << " -> " << annaMain.geometry.height();
+    save("presenter-on");
+    // A right click gives the mouse back; then the panel's last button, the participants menu.
+    click(presenterDisplay, QPoint(900, 700), 3);
+    QThread::msleep(500);
+    // The menu: "All users", a separator, "Bob"; a click on his entry checks or unchecks him.
+    Window menu;
+    const auto clickBobInTheMenu = [&] {
+        const auto menuShown = [&] {
+            for (const Window& window : windowsOn(presenterDisplay, anna.process))
+                if (window.id == menu.id)
+                    return true;
+            return false;
+        };
+        if (menu.id.isEmpty() || !menuShown()) {
+            QSet<QString> before;
+            for (const Window& window : windowsOn(presenterDisplay, anna.process))
+                before.insert(window.id);
+            click(presenterDisplay, QPoint(217, annaMain.geometry.height() - 20));
+            ASSERT_TRUE(waitUntil([&] {
+                for (const Window& window : windowsOn(presenterDisplay, anna.process))
+                    if (!before.contains(window.id) && window.geometry.height() < 80)
+                        menu = window;
+                return !menu.id.isEmpty();
+            })) << windowsOf(anna.process);
+        }
+        save("menu");
+        click(presenterDisplay, menu.geometry.bottomLeft() + QPoint(36, -10));
+    };
+    clickBobInTheMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onWhiteboardEnabled")); }))
+        << bob.logLines().join('\n').toStdString();
+
+    // The viewer's whiteboard button, his toolbar's fourth (participants, file transfer, chat,
+    // whiteboard, settings), shows his whiteboard panel and an overlay on his viewer window.
+    Window viewer;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const Window& window : windowsOn(viewerDisplay.displayName(), bob.process))
+            if (on(viewerDisplay.displayName(), {QStringLiteral("getwindowname"), window.id})
+                    .startsWith(QStringLiteral("Pandello+ - Anna")))
+                viewer = window;
+        return !viewer.id.isEmpty();
+    }));
+    click(viewerDisplay.displayName(), QPoint(122, 16));
+    ASSERT_TRUE(waitUntil([&] {
+        bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
+        int overlays = 0;
+        for (const Window& window : windowsOn(viewerDisplay.displayName(), bob.process))
+            if (window.id != viewer.id && window.geometry == viewer.geometry)
+                ++overlays;
+        return bobMain.geometry.height() >= bobWithoutWhiteboard + 60 && overlays == 1;
+    })) << bobWithoutWhiteboard << " -> " << bobMain.geometry.height();
+
+    // A drag across the middle of his viewer window, which fits her screen from its top left.
+    const QPoint from = viewer.geometry.topLeft() + QPoint(viewer.geometry.width() * 3 / 10,
+                                                          viewer.geometry.height() * 6 / 10);
+    const QPoint to = from + QPoint(viewer.geometry.width() / 4, 0);
+    QStringList drag{QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                     QString::number(from.x()), QString::number(from.y()),
+                     QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= 8; ++step)
+        drag << QStringLiteral("mousemove") << QString::number(from.x() + (to.x() - from.x()) * step / 8)
+             << QString::number(from.y());
+    drag << QStringLiteral("mouseup") << QStringLiteral("1");
+    on(viewerDisplay.displayName(), drag);
+    const double scale = std::min(viewer.geometry.width() / 1920.0, viewer.geometry.height() / 1080.0);
+    const auto onPresentersScreen = [&](QPoint inViewer) {
+        const QPoint local = inViewer - viewer.geometry.topLeft();
+        return QPoint(int(local.x() / scale + 0.5), int(local.y() / scale + 0.5));
+    };
+    // A stroke's pixel within 2 pixels of the point: strongly of one colour, not the grey
+    // desktop.
+    const auto strokeNear = [](const QImage& picture, QPoint at) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QRgb pixel = picture.pixel(at + QPoint(dx, dy));
+                if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
+                        std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 100)
+                    return true;
+            }
+        return false;
+    };
+    const QPoint middle((from.x() + to.x()) / 2, from.y());
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage screen = annaScreen.grabScreen();
+        return strokeNear(screen, onPresentersScreen(from + QPoint(4, 0))) &&
+               strokeNear(screen, onPresentersScreen(middle)) &&
+               strokeNear(screen, onPresentersScreen(to - QPoint(4, 0)));
+    })) << "no line on the presenter's screen near " << onPresentersScreen(middle).x() << ","
+        << onPresentersScreen(middle).y() << " (see /tmp/pandello-whiteboard-run-drawn-*.png)"
+        << [&] { save("drawn"); return ""; }();
+    // Nowhere else: far above and below the line her screen is the desktop's grey.
+    const QImage annas = annaScreen.grabScreen();
+    EXPECT_FALSE(strokeNear(annas, onPresentersScreen(middle) + QPoint(0, 40)));
+    EXPECT_FALSE(strokeNear(annas, onPresentersScreen(middle) - QPoint(0, 40)));
+    EXPECT_TRUE(strokeNear(bobScreen.grabScreen(), middle)) << "the line in his own window";
+    save("drawn");
+
+    // Unchecked in the menu, he loses the right: his whiteboard panel and its overlay go.
+    clickBobInTheMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onWhiteboardDisabled")); }))
+        << bob.logLines().join('\n').toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
+        for (const Window& window : windowsOn(viewerDisplay.displayName(), bob.process))
+            if (window.id != viewer.id && window.geometry == viewer.geometry)
+                return false;
+        return bobMain.geometry.height() == bobWithoutWhiteboard;
+    })) << bobWithoutWhiteboard << " -> " << bobMain.geometry.height();
+    save("withdrawn");
+
+    EXPECT_EQ(bob.terminate(), 0);
     EXPECT_EQ(anna.terminate(), 0);
     EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
     EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();

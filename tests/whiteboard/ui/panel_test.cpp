@@ -150,8 +150,18 @@ TEST_F(WhiteboardPanelTest, TheFirstShowingFromTheButtonSwitchesDrawingOn) {
     ASSERT_NE(widget, nullptr);
     EXPECT_TRUE(panel->getToolbarButton()->isChecked());
     EXPECT_TRUE(widget->getLayeredWindow()->isVisible());
-    EXPECT_EQ(handed.size(), 1u);
-    EXPECT_FALSE(widget->isResetPending()) << "a presenter's drawing is kept";
+    // The blending gets the overlay's picture (after the empty one of the local clearing).
+    ASSERT_FALSE(handed.empty());
+    EXPECT_FALSE(handed.back().isNull());
+    // Free hand is chosen, so the overlay that now takes the clicks on the screen gives the
+    // mouse back on a right click, as its help says.
+    LayeredWindow* overlay = widget->getLayeredWindow();
+    EXPECT_EQ(overlay->getCurrentTool(), 2);
+    EXPECT_GT(overlay->getBackgroundOpacity(), 0.0);
+    QMouseEvent right(QEvent::MouseButtonPress, QPoint(40, 40), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(overlay, &right);
+    EXPECT_EQ(overlay->getBackgroundOpacity(), 0.0);
     // A viewer's widget, made after the presenter's grant, starts clean with free hand.
     panel->hidePanel();
     presenter = false;
