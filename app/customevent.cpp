@@ -1,5 +1,7 @@
 #include "app/customevent.h"
 
+#include <QImage>
+
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -36,6 +38,12 @@ CustomEvent* CustomEvent::withObject(int code, QSharedPointer<QObject> object, q
                                      quint64 value2) {
     auto* event = new CustomEvent(code, value1, value2);
     event->object = std::move(object);
+    return event;
+}
+
+CustomEvent* CustomEvent::withImage(int code, std::unique_ptr<QImage> image) {
+    auto* event = new CustomEvent(code, quint64(reinterpret_cast<uintptr_t>(image.get())), 0);
+    event->image = std::move(image);
     return event;
 }
 

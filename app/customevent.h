@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QImage;
+
 // The controller's event from other threads: a code and two values (0 and 0; a participant id
 // and a flag; or a copied payload and its length). A payload is copied into the event and owned
 // by it, so it goes with the event whether a handler took it or not.
@@ -104,6 +106,9 @@ public:
                                  quint64 value2 = 0);
     static CustomEvent* withObject(int code, QSharedPointer<QObject> object, quint64 value1 = 0,
                                    quint64 value2 = 0);
+    // A picture made on the posting thread, owned by the event: value1 is its address while the
+    // event lives, and it goes with an event that is never delivered.
+    static CustomEvent* withImage(int code, std::unique_ptr<QImage> image);
     const QString& getText() const { return text; }
     QSharedPointer<QObject> getObject() const { return object; }
 
@@ -128,4 +133,5 @@ private:
     std::unique_ptr<char[]> copy;
     QString text;
     QSharedPointer<QObject> object;
+    std::unique_ptr<QImage> image;
 };

@@ -322,7 +322,8 @@ void Vesk::installSessionPanelServices() {
         return !getBecomePresenterRequestDialog().isNull();
     };
     curtain.postPreview = [this](QImage* picture) {
-        postEvent(CustomEvent::APPLICATION_SELECTION_PIXMAP, quint64(uintptr_t(picture)), 0);
+        postToController(CustomEvent::withImage(CustomEvent::APPLICATION_SELECTION_PIXMAP,
+                                                std::unique_ptr<QImage>(picture)));
     };
     CurtainServices::install(std::move(curtain));
 }

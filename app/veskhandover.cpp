@@ -126,6 +126,7 @@ void Vesk::onStartPresenter() {
     viewerDlg.hide();
     setGroupChatMenuStatus(groupChatEnabled.load(), true);
     createWhiteboardParticipantList();
+    updateMonitorCheckboxesInApplicationSelection();
     if (auto toolbar = veskpanels::panelOf<SessionToolbarPanel>(Panel::PanelID::SessionToolbar))
         toolbar->showPanel();
     showSessionInformation(SessionInformationPanel::PresenterState, getCurrentSessionKey(),

@@ -270,7 +270,8 @@ void Vesk::onChangeSessionSettingsLoaded() {
 }
 
 void Vesk::onApplicationSelectionPixmap(quint64 image, quint64) {
-    std::unique_ptr<QImage> picture(reinterpret_cast<QImage*>(uintptr_t(image)));
+    // The event owns the picture, delivered or not.
+    const auto* picture = reinterpret_cast<const QImage*>(uintptr_t(image));
     if (!picture)
         return;
     if (auto* widget = veskpanels::widgetOf<ApplicationSelectionWidget>(

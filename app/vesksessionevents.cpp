@@ -248,6 +248,7 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
     }
     createAndSetUserInfo();
     prepareCurtainAndWelcomeScreen();
+    updateMonitorCheckboxesInApplicationSelection();
     createWhiteboardParticipantList();
     initRecorder(key.toLocal8Bit().constData());
     if (ProfileConfigurationPreferences* preferences =

@@ -12,6 +12,7 @@
 #include "tests/support/serveevents.h"
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
+#include "ui/session/curtainservices.h"
 #include "ui/shell/qcustomcombobox.h"
 #include "ui/shell/companylogopanel.h"
 
@@ -183,15 +184,24 @@ TEST_F(InSessionEvents, ChangedSettingsRefreshWhatDependsOnThem) {
 }
 
 TEST_F(InSessionEvents, APreviewPictureReachesTheApplicationSelectionAndIsFreedWithoutIt) {
-    const auto post = [&](const QColor& colour) {
+    // Through the hand-over the panel's capture thread uses.
+    const auto handOver = [](const QColor& colour) {
         auto* picture = new QImage(8, 6, QImage::Format_ARGB32);
         picture->fill(colour);
-        controller->postEvent(CustomEvent::APPLICATION_SELECTION_PIXMAP,
-                              quint64(reinterpret_cast<uintptr_t>(picture)), 0);
+        std::thread([picture] { CurtainServices::current()->postPreview(picture); }).join();
+    };
+    const auto post = [&](const QColor& colour) {
+        handOver(colour);
         QCoreApplication::sendPostedEvents(controller.data());
     };
-    // No panel: the picture is only freed (the leak check would see it otherwise).
+    // No panel: the picture is only freed; a hand-over never delivered frees it too (the leak
+    // check would see either otherwise).
     post(Qt::red);
+    const int live = CustomEvent::liveCount();
+    handOver(Qt::blue);
+    EXPECT_EQ(CustomEvent::liveCount(), live + 1);
+    QCoreApplication::removePostedEvents(controller.data(), CustomEvent::registeredType());
+    EXPECT_EQ(CustomEvent::liveCount(), live);
     auto panel = QSharedPointer<ApplicationSelectionPanel>::create();
     MainWindow::Instance()->registerPanel(panel);
     auto* widget = qobject_cast<ApplicationSelectionWidget*>(

@@ -183,8 +183,9 @@ TEST_F(EntryTest, InitialisationShowsTheWindowAndTheJoinPanelAfterAPause) {
     runEventsFor(50);
     // Still hidden while the pause lasts (a coarse timer may fire 5 % early); a loaded machine
     // may have spent the whole pause in the first turns of the event loop.
-    if (sinceStart.elapsed() < 95)
+    if (sinceStart.elapsed() < 95) {
         EXPECT_FALSE(join->isVisible());
+    }
     // Shown once the pause is over; the first turns of the event loop also apply the interface
     // language, which can take a while on a loaded machine.
     QElapsedTimer waited;
