@@ -95,12 +95,17 @@ inline double toneCorrelation(const std::vector<short>& samples, double hz) {
                      (energy * static_cast<double>(samples.size()) / 2.0 + 1e-9));
 }
 
-// The first `length` samples from where sound has gone on without a silent 10 ms block for that
-// long; empty when it never has.
-inline std::vector<short> firstLoudStretch(const std::vector<short>& samples, size_t length) {
+// Where sound goes on without a silent 10 ms block: the first stretch of at least `needed`
+// samples, else the longest; its start and length, both whole blocks.
+struct Stretch {
+    size_t start = 0;
+    size_t length = 0;
+};
+inline Stretch loudStretch(const std::vector<short>& samples, size_t needed) {
     const size_t block = 480;
+    Stretch best;
     size_t runStart = 0, run = 0;
-    for (size_t b = 0; b + block <= samples.size(); b += block) {
+    for (size_t b = 0; b + block <= samples.size() && best.length < needed; b += block) {
         bool loud = false;
         for (size_t i = b; i < b + block && !loud; ++i)
             loud = std::abs(samples[i]) >= 1000;
@@ -111,11 +116,19 @@ inline std::vector<short> firstLoudStretch(const std::vector<short>& samples, si
         if (run == 0)
             runStart = b;
         run += block;
-        if (run >= length)
-            return std::vector<short>(samples.begin() + static_cast<long>(runStart),
-                                      samples.begin() + static_cast<long>(runStart + length));
+        if (run > best.length)
+            best = Stretch{runStart, run};
     }
-    return {};
+    return best;
+}
+
+// The first `length` samples of the first stretch of sound that long; empty when there is none.
+inline std::vector<short> firstLoudStretch(const std::vector<short>& samples, size_t length) {
+    const Stretch found = loudStretch(samples, length);
+    if (found.length < length)
+        return {};
+    return std::vector<short>(samples.begin() + static_cast<long>(found.start),
+                              samples.begin() + static_cast<long>(found.start + length));
 }
 
 // The fit of one 200 ms window at `start`, the frequency from the 400 ms there.
@@ -152,24 +165,9 @@ inline ToneFit fitWindow(const std::vector<short>& samples, size_t start) {
 // leaves a gap or a jump in the sound; that is no part of how the tone was coded, and a window
 // clear of it shows the coding. A fault of the coding shows in every window.
 inline ToneFit fitTestTone(const std::vector<short>& samples) {
-    const size_t block = 480, skip = 4800, window = 9600, needed = skip + 2 * window + 3 * skip;
-    size_t bestStart = 0, bestLength = 0, runStart = 0, run = 0;
-    for (size_t b = 0; b + block <= samples.size() && bestLength < needed; b += block) {
-        bool loud = false;
-        for (size_t i = b; i < b + block && !loud; ++i)
-            loud = std::abs(samples[i]) >= 1000;
-        if (!loud) {
-            run = 0;
-            continue;
-        }
-        if (run == 0)
-            runStart = b;
-        run += block;
-        if (run > bestLength) {
-            bestLength = run;
-            bestStart = runStart;
-        }
-    }
+    const size_t skip = 4800, window = 9600, needed = skip + 2 * window + 3 * skip;
+    const Stretch stretch = loudStretch(samples, needed);
+    const size_t bestStart = stretch.start, bestLength = stretch.length;
     ToneFit best = fitWindow(samples, bestStart + skip);
     for (size_t at = bestStart + 2 * skip; at + 2 * window <= bestStart + bestLength && best.correlation < 0.99;
          at += skip) {
