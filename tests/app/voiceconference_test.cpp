@@ -7,7 +7,12 @@
 #include "resources/resources.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/serveevents.h"
+#include "tests/session/recordingreader.h"
+#include "tests/support/toolprocess.h"
 #include "tests/support/voiceserver.h"
+#include "tests/voicesdk/toneanalysis.h"
+#include "session/recordfileheader.h"
+#include "session/sessioncommands.h"
 #include "voice/audioclient.h"
 #include "voice/audioplugin.h"
 #include "voice/ui/audiosessionpanel.h"
@@ -15,10 +20,13 @@
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -187,6 +195,76 @@ TEST_F(VoiceConference, ADropShowsTheHelpWhoseTryAgainConnectsAgainAndAServerSto
     serveEventsUntil([] { return false; }, 300);
     EXPECT_EQ(helpDialogs, 1);
     EXPECT_TRUE(controller->getAudioServerAddress().isEmpty());
+}
+
+// A talker's tone (a voice client of its own process in the session's channel) reaches a recording
+// the presenter makes with her microphone muted: read back by the file's independent reader, every
+// captured block is silence and the played blocks hold the tone.
+TEST_F(VoiceConference, ARecordingMadeWhileMutedHoldsSilenceForTheMicrophoneAndTheTalkersTone) {
+    LogCapture log;
+    ASSERT_TRUE(startVoiceConference());
+    ParticipantsManager::participantsManager.setAudioStatusById(own, 2);
+    ToolProcess talker(QStringLiteral("pandello-driver"),
+                       {QStringLiteral("voice"), QStringLiteral("--port"),
+                        QString::number(voiceServer.port()), QStringLiteral("--password"),
+                        QString::fromLatin1(kPassword), QStringLiteral("--channel"),
+                        QString::fromStdString(channel()), QStringLiteral("--id"),
+                        QStringLiteral("4711"), QStringLiteral("--capture"),
+                        QStringLiteral("test_tone")});
+    ASSERT_FALSE(talker.waitForLine(QStringLiteral("devices ")).isEmpty()) << talker.output().toStdString();
+
+    QTemporaryDir folder;
+    controller->startRecorder(folder.path());
+    ASSERT_TRUE(controller->isRecording());
+    // The recorder the session hands voice and screen to is the controller's, as the program
+    // sets it when its session is created; this rig's session holds another here.
+    controller->getSessionCommunicator().setRecorder(&controller->getSessionRecorder());
+    // The recording's time line begins at the shared screen's first picture; this rig shares no
+    // screen, so the screen information comes from here.
+    const unsigned char screenInfo = RESP_SCREEN_INFO;
+    controller->getSessionRecorder().onScreenData(&screenInfo, 1, 0);
+    // Once the talker's status has risen here, two and a half seconds of its tone are recorded.
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return log.contains(
+                QStringLiteral("Vesk::onAudioClientTalkStatusChangeEvent: talking: 1 "));
+        },
+        30000))
+        << talker.output().toStdString();
+    serveEventsUntil([] { return false; }, 2500);
+    controller->stopRecorder();
+    talker.finish();
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+    const Recording recording = Recording::read(folder.filePath(files.at(0)));
+    ASSERT_TRUE(recording.ok);
+    std::string types;
+    for (const Recording::Unit& unit : recording.units)
+        types += std::to_string(unit.type) + ' ';
+
+    std::vector<short> played;
+    size_t capturedBlocks = 0;
+    for (const Recording::Unit& unit : recording.units) {
+        const int type = unit.type & ~RecordUnitHeader::COMPRESSED;
+        if (type != RecordUnitHeader::AUDIO_CAPTURED && type != RecordUnitHeader::AUDIO_PLAYED)
+            continue;
+        ASSERT_GT(unit.tag, 0);
+        std::vector<short> samples(static_cast<size_t>(unit.payload.size()) / sizeof(short));
+        if (!samples.empty())
+            std::memcpy(samples.data(), unit.payload.constData(), samples.size() * sizeof(short));
+        if (type == RecordUnitHeader::AUDIO_CAPTURED) {
+            ++capturedBlocks;
+            EXPECT_EQ(peakOf(samples), 0) << "a captured block at " << unit.timeStamp << " ms";
+        } else {
+            for (size_t i = 0; i < samples.size(); i += static_cast<size_t>(unit.tag))
+                played.push_back(samples[i]);
+        }
+    }
+    EXPECT_GT(capturedBlocks, 0u) << "units: " << types << "\n"
+                                  << log.messages().join('\n').toStdString();
+    const ToneFit fit = fitTestTone(played);
+    EXPECT_GE(fit.correlation, 0.9) << played.size() << " samples played, peak " << peakOf(played);
+    EXPECT_NEAR(fit.hz, pvsdk::kTestToneHz, 1.0);
 }
 
 } // namespace

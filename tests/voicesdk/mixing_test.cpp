@@ -13,18 +13,6 @@ constexpr double kFedHz = 660.0;
 // 200 ms at 48 kHz: a whole number of periods of both tones, so each sits on its own bin.
 constexpr size_t kWindow = 9600;
 
-// The energy of `samples` at `hz` (Goertzel), in dB.
-double levelAt(const std::vector<short>& samples, double hz) {
-    const double coeff = 2.0 * std::cos(2.0 * M_PI * hz / pvsdk::kSampleRate);
-    double s1 = 0, s2 = 0;
-    for (short x : samples) {
-        const double s0 = x + coeff * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    return 10.0 * std::log10(s1 * s1 + s2 * s2 - coeff * s1 * s2 + 1e-9);
-}
-
 class VoiceMixing : public VoiceLibraryTest {
 protected:
     void SetUp() override {

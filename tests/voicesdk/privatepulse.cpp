@@ -20,7 +20,7 @@ QProcessEnvironment clientEnvironment(const QString& server, const QString& fold
 
 } // namespace
 
-PrivatePulse::PrivatePulse() {
+PrivatePulse::PrivatePulse(int toneHz) {
     hadServer_ = qEnvironmentVariableIsSet("PULSE_SERVER");
     previousServer_ = qgetenv("PULSE_SERVER");
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()) {
@@ -40,11 +40,11 @@ PrivatePulse::PrivatePulse() {
     file.write(QStringLiteral("load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
                               "load-module module-null-sink sink_name=%2 rate=48000 "
                               "sink_properties='device.description=\"%3\"'\n"
-                              "load-module module-sine-source source_name=%4 frequency=440 rate=48000\n"
+                              "load-module module-sine-source source_name=%4 frequency=%5 rate=48000\n"
                               "set-default-sink %2\n"
                               "set-default-source %4\n")
                    .arg(dir_.filePath(QStringLiteral("native")), QLatin1String(kSink), QLatin1String(kSinkDescription),
-                        QLatin1String(kSine))
+                        QLatin1String(kSine), QString::number(toneHz))
                    .toUtf8());
     file.close();
 

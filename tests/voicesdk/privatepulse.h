@@ -1,7 +1,7 @@
 #pragma once
 
 // A private PulseAudio server for one test: its own runtime folder and native socket, a null sink
-// and a 440 Hz sine source, no idle exit. PULSE_SERVER points at it while it lives, so nothing the
+// and a sine source (440 Hz unless asked for another), no idle exit. PULSE_SERVER points at it while it lives, so nothing the
 // test does reaches a sound server of the machine. It runs as root too, as CI does.
 
 #include <QProcess>
@@ -15,7 +15,7 @@ public:
     static constexpr const char* kSinkDescription = "Pandello test sink";
     static constexpr const char* kSine = "pvsdk_sine";
 
-    PrivatePulse();
+    explicit PrivatePulse(int toneHz = 440);
     ~PrivatePulse();
     PrivatePulse(const PrivatePulse&) = delete;
     PrivatePulse& operator=(const PrivatePulse&) = delete;

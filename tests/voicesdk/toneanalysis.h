@@ -1,7 +1,8 @@
 #pragma once
 
 // How well received sound matches the test tone: the best normalised cross-correlation over lags
-// up to 200 ms, and the frequency measured from the zero crossings.
+// up to 200 ms, and the frequency measured from the zero crossings; for a tone of any frequency,
+// its frequency and its level.
 
 #include "voicesdk/testtone.h"
 
@@ -46,6 +47,90 @@ inline short peakOf(const std::vector<short>& samples) {
     return static_cast<short>(std::min(peak, 32767));
 }
 
+// The frequency of a tone in `length` samples from `start`, from its rising zero crossings placed
+// between samples by linear interpolation; the mean period after the shortest and longest tenth,
+// so one dropped or doubled sample cannot move it. 0 when there are too few crossings.
+inline double crossingHz(const std::vector<short>& samples, size_t start, size_t length) {
+    std::vector<double> crossings;
+    for (size_t i = start + 1; i < std::min(start + length, samples.size()); ++i)
+        if (samples[i - 1] < 0 && samples[i] >= 0)
+            crossings.push_back(static_cast<double>(i - 1) +
+                                samples[i - 1] / static_cast<double>(samples[i - 1] - samples[i]));
+    std::vector<double> periods;
+    for (size_t i = 1; i < crossings.size(); ++i)
+        periods.push_back(crossings[i] - crossings[i - 1]);
+    std::sort(periods.begin(), periods.end());
+    const size_t trim = periods.size() / 10;
+    double sum = 0;
+    for (size_t i = trim; i + trim < periods.size(); ++i)
+        sum += periods[i];
+    if (periods.size() > 2 * trim && sum > 0)
+        return static_cast<double>(periods.size() - 2 * trim) * 48000.0 / sum;
+    return 0;
+}
+
+// The energy of `samples` at `hz` (Goertzel), in dB.
+inline double levelAt(const std::vector<short>& samples, double hz) {
+    const double coeff = 2.0 * std::cos(2.0 * M_PI * hz / pvsdk::kSampleRate);
+    double s1 = 0, s2 = 0;
+    for (short x : samples) {
+        const double s0 = x + coeff * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return 10.0 * std::log10(s1 * s1 + s2 * s2 - coeff * s1 * s2 + 1e-9);
+}
+
+// How much of `samples` is a sine of `hz` at any phase: the normalised cross-correlation with the
+// best-fitting one, 1 for a clean tone. `samples` should hold a whole number of its periods.
+inline double toneCorrelation(const std::vector<short>& samples, double hz) {
+    double inPhase = 0, quadrature = 0, energy = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double angle = 2.0 * M_PI * hz * static_cast<double>(i) / pvsdk::kSampleRate;
+        inPhase += samples[i] * std::cos(angle);
+        quadrature += samples[i] * std::sin(angle);
+        energy += static_cast<double>(samples[i]) * samples[i];
+    }
+    return std::sqrt((inPhase * inPhase + quadrature * quadrature) /
+                     (energy * static_cast<double>(samples.size()) / 2.0 + 1e-9));
+}
+
+// Where sound goes on without a silent 10 ms block: the first stretch of at least `needed`
+// samples, else the longest; its start and length, both whole blocks.
+struct Stretch {
+    size_t start = 0;
+    size_t length = 0;
+};
+inline Stretch loudStretch(const std::vector<short>& samples, size_t needed) {
+    const size_t block = 480;
+    Stretch best;
+    size_t runStart = 0, run = 0;
+    for (size_t b = 0; b + block <= samples.size() && best.length < needed; b += block) {
+        bool loud = false;
+        for (size_t i = b; i < b + block && !loud; ++i)
+            loud = std::abs(samples[i]) >= 1000;
+        if (!loud) {
+            run = 0;
+            continue;
+        }
+        if (run == 0)
+            runStart = b;
+        run += block;
+        if (run > best.length)
+            best = Stretch{runStart, run};
+    }
+    return best;
+}
+
+// The first `length` samples of the first stretch of sound that long; empty when there is none.
+inline std::vector<short> firstLoudStretch(const std::vector<short>& samples, size_t length) {
+    const Stretch found = loudStretch(samples, length);
+    if (found.length < length)
+        return {};
+    return std::vector<short>(samples.begin() + static_cast<long>(found.start),
+                              samples.begin() + static_cast<long>(found.start + length));
+}
+
 // The fit of one 200 ms window at `start`, the frequency from the 400 ms there.
 inline ToneFit fitWindow(const std::vector<short>& samples, size_t start) {
     ToneFit fit;
@@ -70,24 +155,7 @@ inline ToneFit fitWindow(const std::vector<short>& samples, size_t start) {
         if (lag >= 1200 && fit.correlation > 0.99)
             break;  // the tone repeats every 1200 samples: later lags find nothing better
     }
-    // Rising zero crossings, placed between samples by linear interpolation; the frequency from
-    // the mean period after the shortest and longest tenth, so one dropped or doubled sample
-    // cannot move it.
-    std::vector<double> crossings;
-    for (size_t i = start + 1; i < start + 2 * window; ++i)
-        if (samples[i - 1] < 0 && samples[i] >= 0)
-            crossings.push_back(static_cast<double>(i - 1) +
-                                samples[i - 1] / static_cast<double>(samples[i - 1] - samples[i]));
-    std::vector<double> periods;
-    for (size_t i = 1; i < crossings.size(); ++i)
-        periods.push_back(crossings[i] - crossings[i - 1]);
-    std::sort(periods.begin(), periods.end());
-    const size_t trim = periods.size() / 10;
-    double sum = 0;
-    for (size_t i = trim; i + trim < periods.size(); ++i)
-        sum += periods[i];
-    if (periods.size() > 2 * trim && sum > 0)
-        fit.hz = static_cast<double>(periods.size() - 2 * trim) * 48000.0 / sum;
+    fit.hz = crossingHz(samples, start, 2 * window);
     return fit;
 }
 
@@ -97,24 +165,9 @@ inline ToneFit fitWindow(const std::vector<short>& samples, size_t start) {
 // leaves a gap or a jump in the sound; that is no part of how the tone was coded, and a window
 // clear of it shows the coding. A fault of the coding shows in every window.
 inline ToneFit fitTestTone(const std::vector<short>& samples) {
-    const size_t block = 480, skip = 4800, window = 9600, needed = skip + 2 * window + 3 * skip;
-    size_t bestStart = 0, bestLength = 0, runStart = 0, run = 0;
-    for (size_t b = 0; b + block <= samples.size() && bestLength < needed; b += block) {
-        bool loud = false;
-        for (size_t i = b; i < b + block && !loud; ++i)
-            loud = std::abs(samples[i]) >= 1000;
-        if (!loud) {
-            run = 0;
-            continue;
-        }
-        if (run == 0)
-            runStart = b;
-        run += block;
-        if (run > bestLength) {
-            bestLength = run;
-            bestStart = runStart;
-        }
-    }
+    const size_t skip = 4800, window = 9600, needed = skip + 2 * window + 3 * skip;
+    const Stretch stretch = loudStretch(samples, needed);
+    const size_t bestStart = stretch.start, bestLength = stretch.length;
     ToneFit best = fitWindow(samples, bestStart + skip);
     for (size_t at = bestStart + 2 * skip; at + 2 * window <= bestStart + bestLength && best.correlation < 0.99;
          at += skip) {

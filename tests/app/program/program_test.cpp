@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -31,6 +32,8 @@
 #include "tests/support/x11client.h"
 #include "tests/support/x11probewindow.h"
 #include "tests/support/xvfbserver.h"
+#include "tests/voicesdk/privatepulse.h"
+#include "tests/voicesdk/toneanalysis.h"
 
 #include <gtest/gtest.h>
 
@@ -618,6 +621,76 @@ protected:
                 errors << QString::fromUtf8(line);
         return errors;
     }
+    // The local service's arguments for a free account under the partner code `partnerCode`.
+    static QStringList freeAccount(const QByteArray& partnerCode) {
+        return {QStringLiteral("--account"),
+                QStringLiteral("dovix:") +
+                    QString::fromLatin1(
+                        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper())};
+    }
+    // A program on the X display against the service at `url`, with `general` in its settings. No
+    // tray host here: Qt's D-Bus parts stay out, as do the leaks they keep until the end.
+    static void prepareOnScreen(ProgramRun& run, const QString& url, const QByteArray& general) {
+        run.pointAt(url, general);
+        run.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+        run.environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) +
+                                   QStringLiteral(":detect_leaks=0"));
+    }
+    static int heightOf(const QProcess& process) { return mainWindowOf(process).geometry.height(); }
+    // Both main windows once they show. Both open at the screen's top left corner: Bob's goes to
+    // the right edge.
+    static void placeMainWindows(const ProgramRun& anna, const ProgramRun& bob, Window& annaMain,
+                                 Window& bobMain) {
+        ASSERT_TRUE(waitUntil([&] {
+            annaMain = mainWindowOf(anna.process);
+            bobMain = mainWindowOf(bob.process);
+            return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
+        })) << windowsOf(anna.process) << windowsOf(bob.process);
+        xdotool({QStringLiteral("windowmove"), bobMain.id,
+                 QString::number(1920 - bobMain.geometry.width()), QStringLiteral("0")});
+        ASSERT_TRUE(waitUntil([&] {
+            bobMain = mainWindowOf(bob.process);
+            return bobMain.geometry.x() == 1920 - bobMain.geometry.width();
+        })) << windowsOf(bob.process);
+    }
+    // The toolbar's microphone button opens the voice panel with the join page (146 px); `joinPage`
+    // is the window's height then. It is the toolbar's last button (the voice panel comes last),
+    // wherever the buttons the account and the role offer before it put it: found from the
+    // window's right edge in its picture.
+    static void openVoicePanel(X11Client& screen, const ProgramRun& anna, Window& annaMain,
+                               int& joinPage) {
+        const int withoutVoice = annaMain.geometry.height();
+        const QImage toolbar = screen.grabScreen().copy(annaMain.geometry);
+        int lastButtonEdge = toolbar.width() - 1;
+        const QRgb toolbarColour = toolbar.pixel(lastButtonEdge, 18);
+        while (lastButtonEdge > 0 && toolbar.pixel(lastButtonEdge, 18) == toolbarColour)
+            --lastButtonEdge;
+        ASSERT_GT(lastButtonEdge, 16) << "no toolbar button in Anna's window";
+        clickIn(annaMain, QPoint(lastButtonEdge - 14, 18));
+        ASSERT_TRUE(waitUntil([&] {
+            joinPage = heightOf(anna.process);
+            return joinPage >= withoutVoice + 146;
+        })) << withoutVoice << " -> " << joinPage << "\n" << windowsOf(anna.process);
+        annaMain = mainWindowOf(anna.process);
+    }
+    // A mapped window of the process other than `other`, of a size within `smallest` and
+    // `largest`; no id while it has none.
+    static Window dialogOf(const QProcess& process, const QString& other, const QSize& smallest,
+                           const QSize& largest) {
+        Window dialog;
+        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"),
+                                          QString::number(process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QRect geometry = geometryOf(id);
+            if (id != other && geometry.width() >= smallest.width() &&
+                geometry.width() <= largest.width() && geometry.height() >= smallest.height() &&
+                geometry.height() <= largest.height())
+                dialog = Window{id, geometry};
+        }
+        return dialog;
+    }
     static bool near(QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
                std::abs(qBlue(a) - qBlue(b)) < 40;
@@ -820,27 +893,17 @@ TEST_F(TwoPrograms, TheTraysStartSessionShowsTheParticipantListAndAJoinerGetsARo
 
 TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheViewer) {
     const QByteArray partnerCode("TELCOPROGRAMS2026");
-    const QString freePassword = QString::fromLatin1(
-        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
     const QString url =
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
     const QString key = QStringLiteral("123456789");
     const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
-    // No tray host here: Qt's D-Bus parts stay out, as do the leaks they keep until the end.
-    const QString noLeakCheck =
-        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
 
     ProgramRun anna(QStringLiteral("xcb"));
-    anna.pointAt(url, general);
-    anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
-    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
     ProgramRun bob(QStringLiteral("xcb"));
-    bob.pointAt(url, general);
-    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
-    bob.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+    prepareOnScreen(anna, url, general);
+    prepareOnScreen(bob, url, general);
     createAndJoin(service, anna, bob, key, {});
     ASSERT_FALSE(HasFatalFailure());
 
@@ -851,41 +914,14 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
     };
     Window annaMain;
     Window bobMain;
-    ASSERT_TRUE(waitUntil([&] {
-        annaMain = mainWindowOf(anna.process);
-        bobMain = mainWindowOf(bob.process);
-        return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
-    })) << windowsOf(anna.process) << windowsOf(bob.process);
-    // Both main windows open at the screen's top left corner: Bob's goes to the right edge.
-    xdotool({QStringLiteral("windowmove"), bobMain.id, QString::number(1920 - bobMain.geometry.width()),
-             QStringLiteral("0")});
-    ASSERT_TRUE(waitUntil([&] {
-        bobMain = mainWindowOf(bob.process);
-        return bobMain.geometry.x() == 1920 - bobMain.geometry.width();
-    })) << windowsOf(bob.process);
-    const int bobWithoutVoice = bobMain.geometry.height();
-    const auto heightOf = [](const QProcess& process) {
-        return mainWindowOf(process).geometry.height();
-    };
-
-    // The toolbar's microphone button opens the voice panel with the join page (146 px). It is
-    // the toolbar's last button (the voice panel comes last), wherever the buttons the account
-    // and the role offer before it put it: found from the window's right edge in its picture.
+    placeMainWindows(anna, bob, annaMain, bobMain);
+    ASSERT_FALSE(HasFatalFailure());
     const int annaWithoutVoice = annaMain.geometry.height();
-    const QImage toolbar = screen.grabScreen().copy(annaMain.geometry);
-    int lastButtonEdge = toolbar.width() - 1;
-    const QRgb toolbarColour = toolbar.pixel(lastButtonEdge, 18);
-    while (lastButtonEdge > 0 && toolbar.pixel(lastButtonEdge, 18) == toolbarColour)
-        --lastButtonEdge;
+    const int bobWithoutVoice = bobMain.geometry.height();
     save("toolbar");
-    ASSERT_GT(lastButtonEdge, 16) << "no toolbar button in Anna's window";
-    clickIn(annaMain, QPoint(lastButtonEdge - 14, 18));
     int annaJoinPage = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        annaJoinPage = heightOf(anna.process);
-        return annaJoinPage >= annaWithoutVoice + 146;
-    })) << annaWithoutVoice << " -> " << annaJoinPage << "\n" << windowsOf(anna.process);
-    annaMain = mainWindowOf(anna.process);
+    openVoicePanel(screen, anna, annaMain, annaJoinPage);
+    ASSERT_FALSE(HasFatalFailure());
     save("join");
 
     // "Telephone", then "Start Voice Conference", at their places from the panel's bottom.
@@ -910,15 +946,7 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
     clickIn(annaMain, QPoint(125, annaTools - 34));
     Window confirmation;
     ASSERT_TRUE(waitUntil([&] {
-        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--pid"),
-                                          QString::number(anna.process.processId())})
-                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QRect geometry = geometryOf(id);
-            if (id != annaMain.id && geometry.width() >= 250 && geometry.width() <= 340 &&
-                geometry.height() >= 130 && geometry.height() <= 180)
-                confirmation = Window{id, geometry};
-        }
+        confirmation = dialogOf(anna.process, annaMain.id, QSize(250, 130), QSize(340, 180));
         return !confirmation.id.isEmpty();
     })) << windowsOf(anna.process);
     save("confirmation");
@@ -940,20 +968,20 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
 
 // A voice conference between two programs on one X display, as scripts/run starts them: the local
 // service runs its voice server and hands out its address, the programs hold the matching
-// "AudioServerPassword", and their voice library keeps to its null devices (no sound server
-// here). By xdotool only: the presenter opens the voice panel from her toolbar, chooses "Voice
-// over IP" and starts the conference; the viewer's device dialog prompts and its "Join" is
-// pressed. Both join the voice server under their party ids and both panels show their VoIP
-// tools (each window grows by the tools' height); the viewer's quit is its leave, which ends its
-// voice connection with "Leaving".
+// "AudioServerPassword", and each program has a sound server of its own whose microphone is a
+// tone of its own (Anna's 440 Hz, Bob's 660 Hz). By xdotool only: the presenter opens the voice
+// panel from her toolbar, chooses "Voice over IP" and starts the conference; the viewer's device
+// dialog prompts and its "Join" is pressed. Both join the voice server under their party ids and
+// both panels show their VoIP tools (each window grows by the tools' height). Each hears the other:
+// what each program plays holds the other's tone and not its own. The presenter's wheel button
+// opens the audio settings. The viewer's quit is its leave, which ends its voice connection with
+// "Leaving".
 TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     const QByteArray partnerCode("VOICEPROGRAMS2026");
-    const QString freePassword = QString::fromLatin1(
-        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
     const QByteArray voicePassword("VoicePasswordOfThisRun2026");
     ToolProcess service(QStringLiteral("pandello-localservice"),
-                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword,
-                         QStringLiteral("--voice-password"), QString::fromLatin1(voicePassword)});
+                        freeAccount(partnerCode) + QStringList{QStringLiteral("--voice-password"),
+                                                               QString::fromLatin1(voicePassword)});
     const QString url =
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
@@ -962,17 +990,24 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     const QString key = QStringLiteral("123456789");
     const QByteArray general =
         "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword + "\n";
-    const QString noLeakCheck =
-        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
 
+    constexpr double kAnnaHz = 440.0;
+    constexpr double kBobHz = 660.0;
+    PrivatePulse annaSound(static_cast<int>(kAnnaHz));
+    PrivatePulse bobSound(static_cast<int>(kBobHz));
+    for (const PrivatePulse* sound : {&annaSound, &bobSound})
+        if (!sound->failure().isEmpty())
+            GTEST_SKIP() << "no private PulseAudio server: " << sound->failure().toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+        GTEST_SKIP() << "parec is not installed (scripts/setup installs it)";
     ProgramRun anna(QStringLiteral("xcb"));
     ProgramRun bob(QStringLiteral("xcb"));
-    for (ProgramRun* run : {&anna, &bob}) {
-        run->pointAt(url, general);
-        run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
-        run->environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
-        run->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("null"));
-    }
+    prepareOnScreen(anna, url, general);
+    prepareOnScreen(bob, url, general);
+    anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
+    bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
+    for (ProgramRun* run : {&anna, &bob})
+        run->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
     createAndJoin(service, anna, bob, key, {});
     ASSERT_FALSE(HasFatalFailure());
 
@@ -983,37 +1018,12 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     };
     Window annaMain;
     Window bobMain;
-    ASSERT_TRUE(waitUntil([&] {
-        annaMain = mainWindowOf(anna.process);
-        bobMain = mainWindowOf(bob.process);
-        return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
-    })) << windowsOf(anna.process) << windowsOf(bob.process);
-    xdotool({QStringLiteral("windowmove"), bobMain.id, QString::number(1920 - bobMain.geometry.width()),
-             QStringLiteral("0")});
-    ASSERT_TRUE(waitUntil([&] {
-        bobMain = mainWindowOf(bob.process);
-        return bobMain.geometry.x() == 1920 - bobMain.geometry.width();
-    })) << windowsOf(bob.process);
+    placeMainWindows(anna, bob, annaMain, bobMain);
+    ASSERT_FALSE(HasFatalFailure());
     const int bobWithoutVoice = bobMain.geometry.height();
-    const auto heightOf = [](const QProcess& process) {
-        return mainWindowOf(process).geometry.height();
-    };
-
-    // The toolbar's last button opens the voice panel with the join page (146 px).
-    const int annaWithoutVoice = annaMain.geometry.height();
-    const QImage toolbar = screen.grabScreen().copy(annaMain.geometry);
-    int lastButtonEdge = toolbar.width() - 1;
-    const QRgb toolbarColour = toolbar.pixel(lastButtonEdge, 18);
-    while (lastButtonEdge > 0 && toolbar.pixel(lastButtonEdge, 18) == toolbarColour)
-        --lastButtonEdge;
-    ASSERT_GT(lastButtonEdge, 16) << "no toolbar button in Anna's window";
-    clickIn(annaMain, QPoint(lastButtonEdge - 14, 18));
     int annaJoinPage = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        annaJoinPage = heightOf(anna.process);
-        return annaJoinPage >= annaWithoutVoice + 146;
-    })) << annaWithoutVoice << " -> " << annaJoinPage << "\n" << windowsOf(anna.process);
-    annaMain = mainWindowOf(anna.process);
+    openVoicePanel(screen, anna, annaMain, annaJoinPage);
+    ASSERT_FALSE(HasFatalFailure());
     save("join");
 
     // "Voice over IP", then "Start Voice Conference", at their places from the panel's bottom.
@@ -1024,7 +1034,8 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     const QString annaVoice = service.waitForLine(QStringLiteral("join "), kStepMs);
     ASSERT_TRUE(annaVoice.endsWith(QLatin1String(" 1"))) << service.output().toStdString()
                                                          << anna.logLines().join('\n').toStdString();
-    EXPECT_TRUE(waitUntil([&] { return heightOf(anna.process) == annaJoinPage + 222 - 146; }))
+    const int annaTools = annaJoinPage + 222 - 146;
+    EXPECT_TRUE(waitUntil([&] { return heightOf(anna.process) == annaTools; }))
         << annaJoinPage << " -> " << heightOf(anna.process) << "\n" << windowsOf(anna.process);
     save("started");
 
@@ -1032,15 +1043,7 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     Window prompt;
     ASSERT_TRUE(waitUntil([&] {
         bobMain = mainWindowOf(bob.process);
-        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--pid"),
-                                          QString::number(bob.process.processId())})
-                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QRect geometry = geometryOf(id);
-            if (id != bobMain.id && geometry.width() >= 290 && geometry.width() <= 340 &&
-                geometry.height() >= 190 && geometry.height() <= 240)
-                prompt = Window{id, geometry};
-        }
+        prompt = dialogOf(bob.process, bobMain.id, QSize(290, 190), QSize(340, 240));
         return !prompt.id.isEmpty();
     })) << windowsOf(bob.process) << bob.logLines().join('\n').toStdString();
     save("prompt");
@@ -1053,6 +1056,81 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     EXPECT_TRUE(waitUntil([&] { return heightOf(bob.process) == bobWithoutVoice + 146; }))
         << bobWithoutVoice << " -> " << heightOf(bob.process) << "\n" << windowsOf(bob.process);
     save("joined");
+
+    // What each program plays, read from its sound server's monitor of the sink: a second of
+    // unbroken sound that is the other's tone (correlation with a sine of it at least 0.9, its
+    // frequency within 1 Hz), with the own tone at least 20 dB below it (a whole number of
+    // periods of both tones fits in the second).
+    struct Listener {
+        Listener(const char* who, const PrivatePulse& sound, double hears, double own)
+            : who(who), sound(sound), hears(hears), own(own) {}
+        const char* who;
+        const PrivatePulse& sound;
+        double hears;
+        double own;
+        QProcess parec;
+        QByteArray bytes;
+        std::vector<short> samples;
+        std::vector<short> heard;
+    };
+    Listener annaHears("Anna", annaSound, kBobHz, kAnnaHz);
+    Listener bobHears("Bob", bobSound, kAnnaHz, kBobHz);
+    for (Listener* listener : {&annaHears, &bobHears})
+        listener->sound.start(listener->parec, QStringLiteral("parec"),
+                              {QStringLiteral("-d"), QString::fromLatin1(PrivatePulse::kSink) +
+                                                         QStringLiteral(".monitor"),
+                               QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                               QStringLiteral("--rate=48000"), QStringLiteral("--channels=1")});
+    const size_t second = 48000;
+    EXPECT_TRUE(waitUntil([&] {
+        bool both = true;
+        for (Listener* listener : {&annaHears, &bobHears}) {
+            listener->bytes += listener->parec.readAllStandardOutput();
+            listener->samples.resize(static_cast<size_t>(listener->bytes.size()) / sizeof(short));
+            if (!listener->samples.empty())
+                std::memcpy(listener->samples.data(), listener->bytes.constData(),
+                            listener->samples.size() * sizeof(short));
+            if (listener->heard.empty())
+                listener->heard = firstLoudStretch(listener->samples, second);
+            both = both && !listener->heard.empty();
+        }
+        return both;
+    })) << "Anna's sink: " << annaHears.samples.size() << " samples, peak "
+        << peakOf(annaHears.samples) << "; Bob's sink: " << bobHears.samples.size()
+        << " samples, peak " << peakOf(bobHears.samples);
+    for (Listener* listener : {&annaHears, &bobHears}) {
+        listener->parec.kill();
+        listener->parec.waitForFinished(5000);
+        if (listener->heard.empty())
+            continue;
+        EXPECT_GE(toneCorrelation(listener->heard, listener->hears), 0.9)
+            << listener->who << " hears no clean tone";
+        EXPECT_NEAR(crossingHz(listener->heard, 0, second), listener->hears, 1.0)
+            << listener->who << " hears another frequency";
+        EXPECT_GT(levelAt(listener->heard, listener->hears), levelAt(listener->heard, listener->own) + 20)
+            << listener->who << " hears the own tone as well";
+    }
+
+    // The wheel button in the title of Anna's tools (the first of its three buttons at the
+    // right) opens the audio settings; Escape closes them.
+    annaMain = mainWindowOf(anna.process);
+    clickIn(annaMain, QPoint(197, annaTools - 222 + 11));
+    Window settings;
+    EXPECT_TRUE(waitUntil([&] {
+        settings = dialogOf(anna.process, annaMain.id, QSize(250, 300), QSize(300, 360));
+        return !settings.id.isEmpty() &&
+               xdotool({QStringLiteral("getwindowname"), settings.id}).trimmed() ==
+                   QStringLiteral("Advanced Audio Settings");
+    })) << windowsOf(anna.process);
+    save("settings");
+    if (!settings.id.isEmpty()) {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), settings.id});
+        X11Client keys;
+        keys.type({}, QStringLiteral("Escape"));
+        EXPECT_TRUE(waitUntil([&] {
+            return dialogOf(anna.process, annaMain.id, QSize(250, 300), QSize(300, 360)).id.isEmpty();
+        })) << windowsOf(anna.process);
+    }
 
     // Bob quits: his leave ends his voice connection with "Leaving".
     bobMain = mainWindowOf(bob.process);
