@@ -1027,11 +1027,20 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     save("join");
 
     // "Voice over IP", then "Start Voice Conference", at their places from the panel's bottom.
-    clickIn(annaMain, QPoint(21, annaJoinPage - 57));
-    clickIn(annaMain, QPoint(125, annaJoinPage - 24));
-    // Anna's client joins the voice server under her party id, and her panel turns to the VoIP
-    // tools (222 px where the join page had 146).
-    const QString annaVoice = service.waitForLine(QStringLiteral("join "), kStepMs);
+    // On a loaded machine the join page may still wait for the voice server's address, its
+    // start button disabled: the presses are repeated while the join page is still shown.
+    QString annaVoice;
+    QElapsedTimer starting;
+    starting.start();
+    while (annaVoice.isEmpty() && starting.elapsed() < kStepMs) {
+        if (heightOf(anna.process) == annaJoinPage) {
+            clickIn(annaMain, QPoint(21, annaJoinPage - 57));
+            clickIn(annaMain, QPoint(125, annaJoinPage - 24));
+        }
+        // Anna's client joins the voice server under her party id, and her panel turns to the
+        // VoIP tools (222 px where the join page had 146).
+        annaVoice = service.waitForLine(QStringLiteral("join "), 10000);
+    }
     ASSERT_TRUE(annaVoice.endsWith(QLatin1String(" 1"))) << service.output().toStdString()
                                                          << anna.logLines().join('\n').toStdString();
     const int annaTools = annaJoinPage + 222 - 146;
