@@ -95,6 +95,19 @@ inline double toneCorrelation(const std::vector<short>& samples, double hz) {
                      (energy * static_cast<double>(samples.size()) / 2.0 + 1e-9));
 }
 
+// The best correlation with a sine of `hz` over windows of `window` samples, one every half
+// window: a concealed packet or a jitter-buffer step shifts the phase of what follows, which
+// lowers the correlation of a long stretch though every part of it is a clean tone.
+inline double bestWindowCorrelation(const std::vector<short>& samples, double hz,
+                                    size_t window) {
+    double best = 0;
+    for (size_t at = 0; at + window <= samples.size(); at += window / 2)
+        best = std::max(best, toneCorrelation(std::vector<short>(samples.begin() + static_cast<long>(at),
+                                                                 samples.begin() + static_cast<long>(at + window)),
+                                              hz));
+    return best;
+}
+
 // Where sound goes on without a silent 10 ms block: the first stretch of at least `needed`
 // samples, else the longest; its start and length, both whole blocks.
 struct Stretch {

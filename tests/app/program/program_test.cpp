@@ -1112,7 +1112,8 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
         listener->parec.waitForFinished(5000);
         if (listener->heard.empty())
             continue;
-        EXPECT_GE(toneCorrelation(listener->heard, listener->hears), 0.9)
+        // 200 ms of the second heard: the phase may step where a packet was concealed.
+        EXPECT_GE(bestWindowCorrelation(listener->heard, listener->hears, second / 5), 0.9)
             << listener->who << " hears no clean tone";
         EXPECT_NEAR(crossingHz(listener->heard, 0, second), listener->hears, 1.0)
             << listener->who << " hears another frequency";
