@@ -244,6 +244,31 @@ TEST_F(SessionCommunicatorTest, ReturningParticipantIsAnnouncedToTheOthers) {
             .arg(id)));
 }
 
+// On a loaded server the old relay may see its channel end only after the participant is back:
+// what is sent to it then must still reach it, and the others hear of no loss.
+TEST_F(SessionCommunicatorTest, ALossTheServerNoticesAfterTheReturnKeepsTheNewChannel) {
+    Member organizer(server);
+    organizer.create(server);
+    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
+    Member viewer(server);
+    viewer.session.reconnectLimit = 9;
+    const int id = viewer.joinBound(server);
+    ASSERT_NE(id, 0);
+    const int losses = server.channelLosses();
+    server.holdChannelLosses(true);
+    server.dropChannel(id, SessionServer::CONTROL);
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
+    server.holdChannelLosses(false);
+    // Both old channels end: the dropped one, and the screen one the reconnection replaced.
+    ASSERT_TRUE(eventually([&] { return server.channelLosses() >= losses + 2; }));
+    EXPECT_TRUE(server.participant(id).connected[SessionServer::CONTROL]);
+    QByteArray ping(1, char(REQ_CONTROL_PING));
+    ping.append("20260101120000").append('\0');
+    ASSERT_TRUE(server.inject(id, SessionServer::CONTROL, ping));
+    EXPECT_TRUE(server.waitForPacket(id, SessionServer::CONTROL, RESP_CONTROL_PONG, 5000));
+    EXPECT_FALSE(organizer.listener.has("onPartyDisconnected"));
+}
+
 TEST_F(SessionCommunicatorTest, LeaveCompletesWithTheServersConfirmation) {
     Member organizer(server);
     organizer.create(server);

@@ -487,7 +487,12 @@ void SessionServer::relay(const std::shared_ptr<Channel>& channel, XPacketZipAes
             serveRequest(party, type, bytes);
         }
     }
-    onChannelLost(party, type);
+    if (lossesHeld) {
+        std::unique_lock<std::mutex> lock(mutex);
+        cond.wait(lock, [this] { return !lossesHeld || stopping; });
+    }
+    onChannelLost(channel, party, type);
+    ++lossCount;
 }
 
 void SessionServer::onLeave(int party) {
@@ -521,11 +526,16 @@ void SessionServer::departLocked(std::map<int, Participant>::iterator found) {
     participants.erase(found);
 }
 
-void SessionServer::onChannelLost(int party, int type) {
+void SessionServer::onChannelLost(const std::shared_ptr<Channel>& channel, int party, int type) {
     Participant dropped;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        channels[type].erase(party);
+        // A relay may see its end only after the participant has come back on a new channel:
+        // that one stays bound, and the others hear of no loss.
+        auto bound = channels[type].find(party);
+        if (bound == channels[type].end() || bound->second != channel)
+            return;
+        channels[type].erase(bound);
         auto found = participants.find(party);
         if (found == participants.end())
             return;
@@ -984,6 +994,14 @@ void SessionServer::relayModuleMessage(int party, const QByteArray& bytes) {
     }
     if (dropParty)
         dropChannel(dropParty, dropChannelType);
+}
+
+void SessionServer::holdChannelLosses(bool hold) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        lossesHeld = hold;
+    }
+    changed();
 }
 
 void SessionServer::dropAfterModuleMessage(int party, int channel, unsigned char code, int n) {

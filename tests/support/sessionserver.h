@@ -84,6 +84,9 @@ public:
     void setReconnectWindow(int seconds) { reconnectWindow = seconds; }
     // Closes one channel of a participant from the server's side.
     void dropChannel(int party, int channel);
+    // While held, a relay whose channel has ended waits before it unbinds that channel, as a
+    // loaded server notices a loss late (after the participant may have come back).
+    void holdChannelLosses(bool hold);
     // Sends any packet on one channel of a participant; false when that channel is not bound.
     bool inject(int party, int channel, const QByteArray& packet);
 
@@ -103,6 +106,8 @@ public:
     int refusals() const { return refusalCount.load(); }
     // First handshake requests refused because their bytes were not of the required form.
     int malformedRequests() const { return malformedCount.load(); }
+    // Channel ends the relays have dealt with, of participants present or gone.
+    int channelLosses() const { return lossCount.load(); }
     // The participants of the session; one that left, or whose reconnect window ran out, is no
     // longer among them.
     std::vector<int> participantIds() const;
@@ -153,7 +158,7 @@ private:
     bool sendTo(int party, int channel, const QByteArray& packet);
     void notifyOthers(int party, const QByteArray& packet);
     QByteArray notification(unsigned char code, const Participant& p, bool withFeatures) const;
-    void onChannelLost(int party, int type);
+    void onChannelLost(const std::shared_ptr<Channel>& channel, int party, int type);
     void onLeave(int party);
     // Under `mutex`: removes a participant from the session; false when it was not in it.
     bool takeOutLocked(int party, Participant& out);
@@ -173,10 +178,12 @@ private:
     std::atomic<bool> answerLeaves{true};
     std::atomic<bool> trailingZero{true};
     std::atomic<int> reconnectWindow{30};
+    std::atomic<bool> lossesHeld{false};
     std::atomic<int> probes{0};
     std::atomic<int> handshakeCount{0};
     std::atomic<int> refusalCount{0};
     std::atomic<int> malformedCount{0};
+    std::atomic<int> lossCount{0};
     std::thread acceptor;
     mutable std::mutex mutex;
     mutable std::condition_variable cond;
