@@ -114,7 +114,7 @@ void GridEncoder::generateBoxMap(VideoFrame* frame, int x, int y, int width, int
         if (list.capacity < total)
             list.reallocate(total);
     std::memset(dirtyMap.items, 0, static_cast<size_t>(total));
-    const bool useUpdates = updates && updates->getCount() > 0;
+    const bool useUpdates = updates && (updatesOnly || updates->getCount() > 0);
     if (useUpdates)
         markUpdates(columns, rows);
 

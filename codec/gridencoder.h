@@ -35,7 +35,16 @@ public:
 
     // Update rectangles (right and bottom inclusive) for the encodes that follow; not owned. None,
     // or an empty array, compares every box.
-    void setUpdates(Array<QRect, int>* rectangles) { updates = rectangles; }
+    void setUpdates(Array<QRect, int>* rectangles) {
+        updates = rectangles;
+        updatesOnly = false;
+    }
+    // The same, but only the boxes the rectangles touch are compared, none for an empty array:
+    // for callers that know every other box is as it was sent.
+    void setOnlyUpdates(Array<QRect, int>* rectangles) {
+        updates = rectangles;
+        updatesOnly = rectangles != nullptr;
+    }
 
     // The picture sent last. Clearing it with 0xFF000000 before an encode sends every box.
     ScreenMap& getScreenMap() { return screenMap; }
@@ -83,6 +92,7 @@ private:
     Array<Box, int> boxes;
     Array<unsigned char, int> dirtyMap;
     Array<QRect, int>* updates = nullptr;
+    bool updatesOnly = false;
     Array<unsigned char, int> output;
     Array<unsigned char, int> jpegScratch;
     // Box numbers of the current encode by kind, in increasing order.

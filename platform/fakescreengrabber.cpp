@@ -21,12 +21,40 @@ void FakeScreenGrabber::setFailing(bool failing) {
 }
 
 void FakeScreenGrabber::markChanged() {
+    {
+        std::lock_guard<std::mutex> guard(m_areasLock);
+        m_markedUnknown = true;
+    }
     ++m_changeCount;
     notifyChange();
 }
 
+void FakeScreenGrabber::markChanged(const QRect& area) {
+    {
+        std::lock_guard<std::mutex> guard(m_areasLock);
+        m_markedAreas.append(area);
+    }
+    ++m_changeCount;
+    notifyChange();
+}
+
+bool FakeScreenGrabber::changedAreasOfLastGrab(QVector<QRect>& areas) const {
+    std::lock_guard<std::mutex> guard(m_areasLock);
+    if (!m_watching || m_grabbedUnknown)
+        return false;
+    areas += m_grabbedAreas;
+    return true;
+}
+
 bool FakeScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destination) {
-    m_changeCountAtGrab.store(m_changeCount.load());
+    {
+        std::lock_guard<std::mutex> guard(m_areasLock);
+        m_changeCountAtGrab.store(m_changeCount.load());
+        m_grabbedAreas.swap(m_markedAreas);
+        m_markedAreas.clear();
+        m_grabbedUnknown = m_markedUnknown;
+        m_markedUnknown = false;
+    }
     ++m_grabCount;
     m_lastRect = rect;
     if (!m_ready || !destination)

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 namespace platform {
 
@@ -28,6 +29,10 @@ public:
     // Acts as a grabber that hears of changes; each markChanged is one report.
     void setWatching(bool watching) { m_watching = watching; }
     void markChanged();
+    // A report that says where: the next grab tells that area as changed. A report without one
+    // (markChanged()) leaves the next grab unable to tell.
+    void markChanged(const QRect& area);
+    bool changedAreasOfLastGrab(QVector<QRect>& areas) const override;
 
     void setPattern(Pattern pattern) { m_pattern = std::move(pattern); }
     // Every set-up fails (and so every grab) while on; the next set-up answers again.
@@ -51,6 +56,13 @@ private:
     std::atomic<bool> m_watching{false};
     std::atomic<unsigned long long> m_changeCount{0};
     std::atomic<unsigned long long> m_changeCountAtGrab{0};
+    // Areas reported since the last grab, and those the last grab took; a report without an area
+    // (or no grab yet) makes them unknown.
+    mutable std::mutex m_areasLock;
+    QVector<QRect> m_markedAreas;
+    bool m_markedUnknown = true;
+    QVector<QRect> m_grabbedAreas;
+    bool m_grabbedUnknown = true;
 };
 
 }  // namespace platform

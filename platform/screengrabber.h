@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,10 @@ public:
     virtual unsigned long long changeCount() const { return 0; }
     // The count a grab read right before it started.
     virtual unsigned long long changeCountAtLastGrab() const { return 0; }
+    // Appends the screen rectangles the notices said changed between the grab before the last
+    // one and the start of the last one; false when the grabber cannot tell (then any pixel may
+    // have changed). A grabber that hears of changes can tell from its second grab on.
+    virtual bool changedAreasOfLastGrab(QVector<QRect>&) const { return false; }
     // Called after each new change notice, on the grabbing thread; set once after creation.
     void setChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
 

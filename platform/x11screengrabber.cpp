@@ -18,6 +18,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace platform {
 namespace {
@@ -67,6 +68,12 @@ struct X11ScreenGrabber::State {
     // The screen's damage, emptied by every grab, and the event loop's watch on the connection.
     Damage damage = 0;
     int damageEventBase = 0;
+    // Where each grab moves the damage it empties, to tell which areas it covered; the areas of
+    // the last grab, known from the second grab on.
+    XserverRegion parts = 0;
+    QVector<QRect> grabbedAreas;
+    bool grabbedAreasKnown = false;
+    bool grabbedSinceWatch = false;
     std::unique_ptr<QSocketNotifier> watch;
 
     // The shared image, made for the size of the last rectangle asked for.
@@ -135,6 +142,11 @@ struct X11ScreenGrabber::State {
             XDamageDestroy(display, damage);
             damage = 0;
         }
+        if (parts) {
+            XFixesDestroyRegion(display, parts);
+            parts = 0;
+        }
+        grabbedAreasKnown = false;
         releaseSharedImage();
         x11::closeDisplay(display);
         display = nullptr;
@@ -201,12 +213,31 @@ void X11ScreenGrabber::watchDamage() {
         s.damage = 0;
         return;
     }
+    // DAMAGE stands on XFixes, so the server has its regions; without one the grabs only cannot
+    // tell where the screen changed.
+    int fixesEvents = 0, fixesErrors = 0;
+    if (XFixesQueryExtension(s.display, &fixesEvents, &fixesErrors)) {
+        s.parts = XFixesCreateRegion(s.display, nullptr, 0);
+        if (x11::syncAndTakeError(s.display))
+            s.parts = 0;
+    }
+    // Until a grab has emptied the damage, it does not tell what changed since an earlier one.
+    s.grabbedAreasKnown = false;
+    s.grabbedSinceWatch = false;
     // Reports arrive on the connection; a thread with an event loop reads them as they come,
     // any other only after each grab (which then finds every change all the same, later).
     if (QAbstractEventDispatcher::instance(QThread::currentThread())) {
         s.watch = std::make_unique<QSocketNotifier>(ConnectionNumber(s.display), QSocketNotifier::Read);
         QObject::connect(s.watch.get(), &QSocketNotifier::activated, [this] { readChangeReports(); });
     }
+}
+
+bool X11ScreenGrabber::changedAreasOfLastGrab(QVector<QRect>& areas) const {
+    const State& s = *m_state;
+    if (!watchesChanges() || !s.grabbedAreasKnown)
+        return false;
+    areas += s.grabbedAreas;
+    return true;
 }
 
 bool X11ScreenGrabber::watchesChanges() const {
@@ -244,8 +275,21 @@ bool X11ScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destinat
     // The count first, then the damage emptied, then the image: every change the image misses
     // comes after the emptying, so it is reported anew and raises the count past this one.
     m_changeCountAtGrab = m_changeCount.load();
-    if (s.damage)
+    if (s.damage && s.parts) {
+        // The damage since the last grab moves into the region, which tells its rectangles.
+        XDamageSubtract(s.display, s.damage, None, s.parts);
+        int count = -1;
+        XRectangle* rectangles = XFixesFetchRegion(s.display, s.parts, &count);
+        s.grabbedAreas.clear();
+        for (int i = 0; rectangles && i < count; ++i)
+            s.grabbedAreas.append(QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height));
+        if (rectangles)
+            XFree(rectangles);
+        s.grabbedAreasKnown = s.grabbedSinceWatch && (rectangles || count == 0);
+        s.grabbedSinceWatch = true;
+    } else if (s.damage) {
         XDamageSubtract(s.display, s.damage, 0, 0);
+    }
     XImage* image = nullptr;
     bool ownImage = false;
     if (s.shmAvailable) {

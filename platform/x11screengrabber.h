@@ -32,6 +32,8 @@ public:
     bool isUsingRetina() const override { return false; }
     bool isReady() const override { return m_ready; }
     bool watchesChanges() const override;
+    // The damage each grab empties is fetched as rectangles first (one more round trip).
+    bool changedAreasOfLastGrab(QVector<QRect>& areas) const override;
     unsigned long long changeCount() const override { return m_changeCount.load(); }
     unsigned long long changeCountAtLastGrab() const override { return m_changeCountAtGrab; }
     // Reads the reports that have arrived; the event loop calls it, tests may too.

@@ -42,6 +42,7 @@ public:
     bool watchesChanges() override { return m_capturerBase.watchesChanges(); }
     unsigned long long changeCount() override { return m_capturerBase.changeCount(); }
     unsigned long long changeCountOfLastScreen() override { return m_capturerBase.frameChangeCount(); }
+    bool takeChangedAreas(Array<QRect, int>& areas) override { return m_capturerBase.takeChangedAreas(areas); }
     void setChangeListener(std::function<void()> listener) override {
         m_capturerBase.setChangeListener(std::move(listener));
     }

@@ -35,6 +35,10 @@ public:
     virtual unsigned long long changeCount() { return 0; }
     // The change count the last frame taken was grabbed at.
     virtual unsigned long long changeCountOfLastScreen() { return 0; }
+    // Appends the frame rectangles that changed over the frames grabbed since the last call, up to
+    // the last frame taken, and starts anew; false when that is not known, and then any pixel may
+    // have changed. Producers that cannot tell keep the default.
+    virtual bool takeChangedAreas(Array<QRect, int>&) { return false; }
     // Called on any thread after a change notice; an empty function removes it. The call has
     // returned once no notice calls the old one any more.
     virtual void setChangeListener(std::function<void()>) {}

@@ -97,6 +97,12 @@ void ProviderScreenChannel::initializeSession() {
     prefetched = nullptr;
     prefetchRequested = false;
     wantFresh = false;
+    forgetChangedAreas();
+}
+
+void ProviderScreenChannel::forgetChangedAreas() {
+    changedAreas.clear();
+    changedAreasKnown = false;
 }
 
 void ProviderScreenChannel::doStarting() {
@@ -283,6 +289,11 @@ VideoFrame* ProviderScreenChannel::capture(Array<QRect, int>* changes, int value
                 }
                 ahead = false;
                 wantFresh = false;
+                // The areas of every grab since the last take: a frame grabbed ahead and replaced
+                // leaves its areas to the one that replaces it.
+                if (!source->takeChangedAreas(changedAreas) ||
+                    changedAreas.getCount() > kMostChangedAreas)
+                    changedAreasKnown = false;
                 encodedChangeCount = source->changeCountOfLastScreen();
                 haveEncodedCount = true;
                 pictureChanged.store(false);
@@ -368,6 +379,10 @@ void ProviderScreenChannel::onGetScreen() {
     try {
         encoder.getScreenMap().clear(0xFF000000);
         encoder.setUpdates(nullptr);
+        // From this picture on, the areas of the grabs that follow tell what changes.
+        changedAreas.clear();
+        changedAreasKnown = true;
+        lastWholeCompare = nowMillis();
         encodeAndSendScreen(frame, nullptr);
     } catch (Exception& e) {
         logError(QStringLiteral("ProviderScreenChannel::onGetScreen: calling encodeAndSendScreen() "
@@ -396,6 +411,9 @@ void ProviderScreenChannel::onGetUpdates() {
         sendPauseResponse();
         return;
     }
+    // Read before the capture, which takes both marks.
+    const bool endOfHold = wantFresh;
+    const bool overlayChanged = pictureChanged.load();
     VideoFrame* frame = capture(&changeList, communicator->getZoomPercent(), true);
     if (!frame)
         return;
@@ -417,7 +435,11 @@ void ProviderScreenChannel::onGetUpdates() {
     } catch (...) {
         logError("ProviderScreenChannel::onGetUpdates calling onFilterScreen() : C Exception caught");
     }
+    const bool filtered = filterList.getCount() > 0;
+    bool onlyChangedAreas = mayCompareChangedAreasOnly(endOfHold, overlayChanged, filtered) &&
+                            communicator->getZoomPercent() == 100;
     if (!encoder.checkDimension(frame->width, frame->height)) {
+        onlyChangedAreas = false;
         logInfo(QStringLiteral("ProviderScreenChannel::onGetUpdates: Encoder screen dimension set: "
                                "%1x%2")
                     .arg(frame->width)
@@ -434,8 +456,27 @@ void ProviderScreenChannel::onGetUpdates() {
             logError("ProviderScreenChannel::onGetUpdates: send screen info : C Exception caught");
         }
     }
-    encodeAndSendScreen(frame, &changeList);
+    filteredBefore = filtered;
+    if (onlyChangedAreas && changeList.getCount() == 0) {
+        encoder.setOnlyUpdates(&changedAreas);
+        answerBuffer.setCount(0);
+        encoder.encode(frame, 0, 0, frame->width, frame->height, answerBuffer);
+        encoder.setUpdates(nullptr);
+    } else {
+        lastWholeCompare = nowMillis();
+        encodeAndSendScreen(frame, &changeList);
+    }
+    changedAreas.clear();
+    changedAreasKnown = true;
     StageTrace::mark("queued", sequence);
+}
+
+bool ProviderScreenChannel::mayCompareChangedAreasOnly(bool endOfHold, bool overlayChanged,
+                                                       bool filtered) {
+    IScreenProducer* source = producer.load();
+    return changedAreasKnown && source && source->watchesChanges() && !endOfHold &&
+           !overlayChanged && !filtered && !filteredBefore && !encoder.isFirstPass() &&
+           nowMillis() - lastWholeCompare < kWholeCompareMillis;
 }
 
 void ProviderScreenChannel::encodeAndSendScreen(VideoFrame* frame, Array<QRect, int>* changes) {

@@ -30,6 +30,13 @@ class IScreenProducer;
 // with the answer a grab then gives (no boxes when nothing changed, anything the notices missed
 // otherwise). A pause, a full-screen request or a new pull end the hold at once; a flush drops
 // the held pull, as it drops the pulls still unread; a stop leaves it unanswered.
+//
+// A producer that tells where the screen changed spares the compare of the rest: an update pull
+// then compares only the boxes those areas touch, which gives the same boxes as long as the
+// notices missed nothing. So that a miss never lasts, the whole frame is still compared at the
+// end of a hold, at least once a second (the hold clock), and whenever the areas are not known
+// or the picture may have changed apart from the screen (a drawing, a filter's own changes, a
+// zoom, a new size).
 class ProviderScreenChannel : public ProviderRelay, public IEncoder::IEventListener {
 public:
     explicit ProviderScreenChannel(ProviderCommunicator* owner);
@@ -114,6 +121,11 @@ private:
     // How long the relay loop waits for the next packet.
     int waitMillis() const;
     static constexpr int kQuietWaitMillis = 100;
+    // The longest time between two compares of the whole frame while the screen changes.
+    static constexpr int kWholeCompareMillis = 1000;
+    // Whether this update may compare only the changed areas (see the class comment).
+    bool mayCompareChangedAreasOnly(bool endOfHold, bool overlayChanged, bool filtered);
+    void forgetChangedAreas();
     // Asks for the next grab ahead of the next pull.
     void prefetch();
     // Answers the held pull when its time has come.
@@ -155,4 +167,11 @@ private:
     // A grab was asked for ahead and not taken yet; the next frame must be a fresh grab.
     bool prefetchRequested = false;
     bool wantFresh = false;
+    // The frame areas changed since the last encode, valid while changedAreasKnown; when the
+    // whole frame was last compared; whether the last update's filter marked changes of its own.
+    Array<QRect, int> changedAreas;
+    bool changedAreasKnown = false;
+    long long lastWholeCompare = 0;
+    bool filteredBefore = true;
+    static constexpr int kMostChangedAreas = 256;
 };

@@ -72,6 +72,20 @@ void ScreenCapturer::setChangeListener(std::function<void()> listener) {
     m_grabber->setChangeListener(std::move(listener));
 }
 
+bool ScreenCapturer::changedAreasOfLastGrab(QVector<QRect>& areas) const {
+    if (!m_lastGrabComparable)
+        return false;
+    QVector<QRect> screenAreas;
+    if (!m_grabber->changedAreasOfLastGrab(screenAreas))
+        return false;
+    for (const QRect& area : screenAreas) {
+        const QRect inFrame = area.intersected(m_lastGrabRect).translated(-m_lastGrabRect.topLeft());
+        if (!inFrame.isEmpty())
+            areas.append(inFrame);
+    }
+    return true;
+}
+
 bool ScreenCapturer::checkScreenResolution() {
     const QRect frame = getFrameGeometry();
     return frame.width() != m_screenWidth || frame.height() != m_screenHeight;
@@ -112,6 +126,11 @@ VideoFrame* ScreenCapturer::captureScreen(Array<QRect, int>* dirty, int value) {
 }
 
 VideoFrame* ScreenCapturer::captureScreen(int x, int y, int width, int height, Array<QRect, int>*, int) {
+    // Areas are told relative to the rectangle grabbed before; another rectangle, or a grabber
+    // set up anew, has nothing to compare them with.
+    const QRect before = m_lastGrabRect;
+    m_lastGrabComparable = false;
+    m_lastGrabRect = QRect();
     if (width != m_screenWidth || height != m_screenHeight) {
         m_screenWidth = width;
         m_screenHeight = height;
@@ -130,8 +149,12 @@ VideoFrame* ScreenCapturer::captureScreen(int x, int y, int width, int height, A
     if (m_frame.width <= 0 || m_frame.height <= 0)
         return &m_frame;
     const QRect rect(x, y, m_frame.width, m_frame.height);
-    if (!m_grabber->grabDisplayRect(rect, m_frame.pixels.items))
+    if (!m_grabber->grabDisplayRect(rect, m_frame.pixels.items)) {
         drawWarning();
+        return &m_frame;
+    }
+    m_lastGrabRect = rect;
+    m_lastGrabComparable = rect == before && !isUsingRetina();
     return &m_frame;
 }
 

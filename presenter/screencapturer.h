@@ -56,6 +56,10 @@ public:
     unsigned long long changeCount() const;
     unsigned long long changeCountAtLastGrab() const;
     void setChangeListener(std::function<void()> listener);
+    // Appends the frame's rectangles that changed between the grab before the last one and the
+    // last one (frame coordinates); false when that is not known: a grabber without notices, a
+    // failed grab, a new size or a new place of the grabbed rectangle.
+    bool changedAreasOfLastGrab(QVector<QRect>& areas) const;
 
     static constexpr const char* kWarningText =
         "There is an issue with your video system. Contact the support.";
@@ -66,6 +70,9 @@ private:
     QRect scaled(QRect rect) const;
     void drawWarning();
 
+    // Whether the last grab can tell its changed areas, and the rectangle it grabbed.
+    bool m_lastGrabComparable = false;
+    QRect m_lastGrabRect;
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     std::unique_ptr<platform::ScreenGrabber> m_grabber;

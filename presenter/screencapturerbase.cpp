@@ -47,9 +47,28 @@ void ScreenCapturerBase::refreshCaptureRect() {
 VideoFrame* ScreenCapturerBase::grab() {
     VideoFrame* frame = m_screenCapturer->captureScreen(m_captureRect.x(), m_captureRect.y(), m_captureRect.width(),
                                                         m_captureRect.height(), nullptr, 0);
+    {
+        std::lock_guard<std::mutex> guard(m_areasLock);
+        if (!m_screenCapturer->changedAreasOfLastGrab(m_changedAreas) ||
+            m_changedAreas.size() > kMostAreas) {
+            m_changedAreas.clear();
+            m_changedAreasKnown = false;
+        }
+    }
     m_frame.store(frame);
     m_frameChangeCount.store(m_screenCapturer->changeCountAtLastGrab(), std::memory_order_release);
     return frame;
+}
+
+bool ScreenCapturerBase::takeChangedAreas(Array<QRect, int>& areas) {
+    std::lock_guard<std::mutex> guard(m_areasLock);
+    const bool known = m_changedAreasKnown;
+    if (known)
+        for (const QRect& area : m_changedAreas)
+            areas.append(area);
+    m_changedAreas.clear();
+    m_changedAreasKnown = true;
+    return known;
 }
 
 bool ScreenCapturerBase::watchesChanges() const {

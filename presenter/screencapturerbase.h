@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSharedPointer>
+#include <QVector>
 
 #include <atomic>
 #include <condition_variable>
@@ -64,6 +65,10 @@ public:
     unsigned long long frameChangeCount() const { return m_frameChangeCount.load(std::memory_order_acquire); }
     // Any thread; called on the GUI thread after each change notice.
     void setChangeListener(std::function<void()> listener);
+    // Any thread: appends the frame rectangles that changed over the grabs since the last take,
+    // up to the frame last grabbed, and starts anew; false when some grab among them could not
+    // tell (then any pixel may have changed).
+    bool takeChangedAreas(Array<QRect, int>& areas);
     bool isFrameReady() const { return m_frameReady.load(std::memory_order_acquire); }
 
 public slots:
@@ -92,5 +97,10 @@ private:
     std::mutex m_readyLock;
     std::condition_variable m_readyCondition;
     std::mutex m_listenerLock;
+    // The areas of the grabs not taken yet; past kMostAreas they count as unknown.
+    static constexpr int kMostAreas = 256;
+    std::mutex m_areasLock;
+    QVector<QRect> m_changedAreas;
+    bool m_changedAreasKnown = false;
     std::function<void()> m_changeListener;
 };

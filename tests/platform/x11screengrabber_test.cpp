@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegion>
 
 #include <functional>
 #include <memory>
@@ -139,4 +140,55 @@ TEST(X11ScreenGrabber, HearsOfEveryChangeAfterAGrabAndOfNoneWithout) {
         window.move(QPoint(600, 400));
         EXPECT_TRUE(reportsUntil([&] { return grabber.changeCount() > grabbed; }));
     }
+}
+
+TEST(X11ScreenGrabber, EachGrabTellsTheAreasThatChangedSinceTheGrabBefore) {
+    X11ScreenGrabber grabber;
+    ASSERT_TRUE(grabber.initialize());
+    ASSERT_TRUE(grabber.watchesChanges());
+    std::vector<unsigned int> pixels(64 * 64);
+    const QRect corner(0, 0, 64, 64);
+    QVector<QRect> areas;
+
+    // The first grab has no grab before it to tell changes from.
+    ASSERT_TRUE(grabber.grabDisplayRect(corner, pixels.data()));
+    EXPECT_FALSE(grabber.changedAreasOfLastGrab(areas));
+    ASSERT_TRUE(grabber.grabDisplayRect(corner, pixels.data()));
+    ASSERT_TRUE(grabber.changedAreasOfLastGrab(areas));
+    EXPECT_TRUE(areas.isEmpty()) << "nothing drew between the two grabs";
+
+    // A window appears and draws: the grabs that follow name its rectangle. It
+    // may draw across a grab, so the areas of a few grabs are joined.
+    const QRect placed(200, 100, 320, 192);
+    X11PatternWindow window(QString(), placed);
+    ASSERT_TRUE(window.isShown());
+    QRegion named;
+    for (int i = 0; i < 50 && !named.contains(placed); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(grabber.grabDisplayRect(corner, pixels.data()));
+        areas.clear();
+        ASSERT_TRUE(grabber.changedAreasOfLastGrab(areas));
+        for (const QRect& area : areas) {
+            EXPECT_FALSE(area.isEmpty());
+            named += area;
+        }
+    }
+    EXPECT_EQ(named.intersected(placed), QRegion(placed));
+
+    // A move names where the window went.
+    const unsigned long long grabbed = grabber.changeCount();
+    window.move(QPoint(600, 400));
+    QRegion moved;
+    const QRect there(600, 400, 320, 192);
+    for (int i = 0; i < 50 && !moved.contains(there); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        grabber.readChangeReports();
+        ASSERT_TRUE(grabber.grabDisplayRect(corner, pixels.data()));
+        areas.clear();
+        ASSERT_TRUE(grabber.changedAreasOfLastGrab(areas));
+        for (const QRect& area : areas)
+            moved += area;
+    }
+    EXPECT_GT(grabber.changeCount(), grabbed);
+    EXPECT_EQ(moved.intersected(there), QRegion(there));
 }

@@ -1,0 +1,189 @@
+// The screen relay compares only the areas the grabber's change notices name, over the real
+// desktop monitor and capturer, with a fake grabber whose screen the test paints.
+#include "presenter/providerscreenchannel.h"
+#include "tests/presenter/capturefixture.h"
+#include "tests/presenter/providertesting.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+class ChangedAreasTest : public CaptureFixture {
+protected:
+    void SetUp() override {
+        start({QRect(0, 0, kWidth, kHeight)}, 0);
+        screen = patternFrame(kWidth, kHeight);
+        aim();
+    }
+
+    // The fake grabber reads the test's screen; it hears of changes as the X server's damage
+    // reports would give them.
+    void aim() {
+        grabber->setWatching(true);
+        VideoFrame* shown = &screen;
+        grabber->setPattern([shown](int x, int y) { return shown->pixels.items[y * shown->width + x]; });
+    }
+
+    void fill(const QRect& area, unsigned int colour) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                screen.pixels.items[y * kWidth + x] = colour;
+    }
+
+    // A presenter serving the monitor, with its hold clock in the test's hands; holds are off
+    // unless a test turns them on.
+    struct Presenter {
+        explicit Presenter(ChangedAreasTest& test) : rig(false, false, test.monitor.data()) {
+            channel().setHoldClock([this] { return now.load(); });
+            channel().setHoldMillis(0);
+            rig.comm.attachSession(&rig.presenter.session);
+            test.monitor->startCapturing();
+        }
+        ProviderScreenChannel& channel() { return rig.comm.screenChannel(); }
+        QList<QByteArray> pull(unsigned char code, unsigned char seq) {
+            rig.viewer.queue(bytes({code, seq}), true);
+            return rig.answer(10000, true);
+        }
+        // A pull whose answer the viewer's picture takes in.
+        QList<QByteArray> show(unsigned char code, unsigned char seq) {
+            const QList<QByteArray> answer = pull(code, seq);
+            for (const QByteArray& packet : answer)
+                viewer.feed(packet);
+            return answer;
+        }
+        std::atomic<long long> now{100000};
+        PresenterRig rig;
+        DecodedPicture viewer;
+    };
+
+    VideoFrame screen;
+};
+
+// One step of a scripted session: what is painted, and the areas the notices name for it.
+struct Step {
+    std::vector<QRect> painted;
+    unsigned int colour;
+    std::vector<QRect> reported;
+};
+
+}  // namespace
+
+TEST_F(ChangedAreasTest, AChangeInsideANamedAreaGivesItsBoxesAndOneOutsideWaitsForTheWholeCompare) {
+    Presenter presenter(*this);
+    ASSERT_TRUE(presenter.rig.ok);
+    presenter.show(REQ_FULL_SCREEN, 1);
+    ASSERT_EQ(presenter.viewer.differences(screen), 0);
+    const QList<QByteArray> empty = presenter.pull(REQ_SCREEN_UPDATES, 2);
+    ASSERT_EQ(PresenterRig::codes(empty), QStringLiteral("235"));
+
+    // Inside the named area: its boxes, at once.
+    fill(QRect(40, 30, 50, 20), 0x204080);
+    grabber->markChanged(QRect(40, 30, 50, 20));
+    QList<QByteArray> answer = presenter.show(REQ_SCREEN_UPDATES, 3);
+    ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
+    EXPECT_GT(answer[0].size(), empty[0].size());
+    EXPECT_EQ(presenter.viewer.differences(screen), 0);
+
+    // A change the notices missed, while they name another area that did not change: the
+    // answer carries no box, since only that area was compared.
+    fill(QRect(200, 150, 40, 40), 0x00C000);
+    grabber->markChanged(QRect(10, 200, 30, 30));
+    answer = presenter.show(REQ_SCREEN_UPDATES, 4);
+    EXPECT_EQ(answer.value(0).mid(2), empty.value(0).mid(2));
+    EXPECT_GT(presenter.viewer.differences(screen), 0);
+
+    // Short of a second since the whole compare, the next pull still compares the named areas
+    // only; once the second is over, the whole frame, which finds the missed change.
+    presenter.now += 999;
+    answer = presenter.show(REQ_SCREEN_UPDATES, 5);
+    EXPECT_EQ(answer.value(0).mid(2), empty.value(0).mid(2));
+    presenter.now += 1;
+    answer = presenter.show(REQ_SCREEN_UPDATES, 6);
+    EXPECT_GT(answer.value(0).size(), empty.value(0).size());
+    EXPECT_EQ(presenter.viewer.differences(screen), 0);
+
+    // A grab that cannot tell its areas (a notice without one) compares the whole frame too.
+    fill(QRect(100, 100, 20, 20), 0x808000);
+    grabber->markChanged();
+    presenter.show(REQ_SCREEN_UPDATES, 7);
+    EXPECT_EQ(presenter.viewer.differences(screen), 0);
+}
+
+TEST_F(ChangedAreasTest, AHeldPullAnsweredAtTheEndOfItsHoldComparesTheWholeFrame) {
+    Presenter presenter(*this);
+    ASSERT_TRUE(presenter.rig.ok);
+    presenter.show(REQ_FULL_SCREEN, 1);
+    presenter.channel().setHoldMillis(500);
+
+    // Painted without a notice: the pull is held, and its answer at the hold's end finds it,
+    // though the last whole compare is less than a second old.
+    fill(QRect(60, 60, 33, 17), 0x4040FF);
+    presenter.rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 2}), true);
+    ASSERT_TRUE(processEventsUntil([&] { return presenter.channel().isHoldingPull(); }));
+    presenter.now += 500;
+    for (const QByteArray& packet : presenter.rig.answer(10000, true))
+        presenter.viewer.feed(packet);
+    EXPECT_EQ(presenter.viewer.differences(screen), 0);
+}
+
+TEST_F(ChangedAreasTest, AScriptedSessionPutsTheSameBytesOnTheWireAsTheWholeCompare) {
+    // Each step paints and names its areas: a small change, two far apart, a change across box
+    // edges, areas named larger than the change, a named area that did not change, nothing at
+    // all, and the old pixels painted back.
+    const std::vector<Step> script = {
+        {{QRect(20, 20, 40, 30)}, 0x123456, {QRect(20, 20, 40, 30)}},
+        {{QRect(200, 100, 30, 30), QRect(10, 200, 100, 16)}, 0xABCDEF,
+         {QRect(200, 100, 30, 30), QRect(10, 200, 100, 16)}},
+        {{QRect(15, 15, 3, 3)}, 0xFF0000, {QRect(15, 15, 3, 3)}},
+        {{QRect(130, 40, 5, 5)}, 0x00FF00, {QRect(100, 0, 120, 120)}},
+        {{}, 0, {QRect(0, 0, 64, 64)}},
+        {{}, 0, {}},
+        {{QRect(300, 220, 20, 20)}, 0x0000FF, {QRect(290, 210, 30, 30)}},
+    };
+    // With `tellAreas` off the notices name nothing, so every update compares the whole frame.
+    auto run = [&](bool tellAreas) {
+        screen = patternFrame(kWidth, kHeight);
+        const VideoFrame original = patternFrame(kWidth, kHeight);
+        QList<QByteArray> wire;
+        Presenter presenter(*this);
+        EXPECT_TRUE(presenter.rig.ok);
+        wire += presenter.show(REQ_FULL_SCREEN, 1);
+        int seq = 2;
+        for (const Step& step : script) {
+            for (const QRect& area : step.painted)
+                fill(area, step.colour);
+            for (const QRect& area : step.reported) {
+                if (tellAreas)
+                    grabber->markChanged(area);
+                else
+                    grabber->markChanged();
+            }
+            wire += presenter.show(REQ_SCREEN_UPDATES, seq++);
+            EXPECT_EQ(presenter.viewer.differences(screen), 0) << "step " << seq - 2;
+        }
+        // The first step's pixels painted back.
+        for (int y = 20; y < 50; ++y)
+            for (int x = 20; x < 60; ++x)
+                screen.pixels.items[y * kWidth + x] = original.pixels.items[y * kWidth + x];
+        if (tellAreas)
+            grabber->markChanged(QRect(20, 20, 40, 30));
+        else
+            grabber->markChanged();
+        wire += presenter.show(REQ_SCREEN_UPDATES, seq++);
+        EXPECT_EQ(presenter.viewer.differences(screen), 0);
+        return wire;
+    };
+    const QList<QByteArray> named = run(true);
+    restart({QRect(0, 0, kWidth, kHeight)});
+    aim();
+    const QList<QByteArray> whole = run(false);
+    ASSERT_EQ(named.size(), whole.size());
+    for (int i = 0; i < named.size(); ++i)
+        EXPECT_EQ(named[i].toHex(), whole[i].toHex()) << "answer packet " << i;
+}
