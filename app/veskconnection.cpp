@@ -151,14 +151,17 @@ bool Vesk::getLastWorkingConnectionConfiguration(QSharedPointer<ProxyInfo> proxy
     } else {
         lockDetection(-1);
     }
-    const QString tag = QStringLiteral("Vesk::getLastWorkingConnectionConfiguration");
-    if (waitingDialog)
-        waitingDialog->showDialog(tr("Detecting connection..."), tag);
-    // The manager reads the changed flag, clears the blacklists and forces detection as due.
-    int errorCode = -1;
-    const bool result = manager->getLastWorkingConnectionConfiguration(proxy, url, walk, errorCode);
-    if (waitingDialog)
-        waitingDialog->hideDialog(tag);
+    bool result = false;
+    {
+        // Through the guard, which uses the overlay only while it lives: this runs on the worker
+        // threads too, and the window may be going meanwhile.
+        const WaitingDialogPrivate busy(
+            tr("Detecting connection..."),
+            QStringLiteral("Vesk::getLastWorkingConnectionConfiguration"));
+        // The manager reads the changed flag, clears the blacklists and forces detection as due.
+        int errorCode = -1;
+        result = manager->getLastWorkingConnectionConfiguration(proxy, url, walk, errorCode);
+    }
     unlockDetection();
     setLastConnectionValid(result);
     return result;

@@ -33,6 +33,14 @@ void installSchedulerServices(Vesk& controller) {
     services.partnerBaseAddress = [self] {
         return self->getConfigurationManager().getAddressOfSignUp();
     };
+    services.joinBaseAddress = [self] {
+        return self->getConfigurationManager().getAddressOfJoin();
+    };
+    services.sessionLoginAddress = [self] {
+        return self->getConfigurationManager()
+            .getPermissions()
+            .data[Permissions::ALLOW_SESSION_LOGIN_URL_CUSTOMIZATION];
+    };
     services.connectSessionWorker = [](SchedulerSessionsList& list) {
         SessionWorkerThread* worker = SessionWorkerThreadController::Instance()->getWorker();
         if (!worker)

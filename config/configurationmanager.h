@@ -300,6 +300,9 @@ public:
     // built-in ones.
     QString getAddressOfSignUp();
     QString getAddressOfUpdates();
+    // The join page's host (scheme and host, no path) of the invitations; an entry
+    // "AddressOfJoin" in the General section replaces the built-in one.
+    QString getAddressOfJoin();
     // The code from which the free account's password is derived; an entry "PartnerAccessCode"
     // in the file's General section replaces the built-in one.
     QString getPartnerAccessCode();

@@ -20,6 +20,9 @@ const char kBuiltInAddressOfWebDb2[] = "http://ws2.pandello.example/getServer.as
 // The service's web host for the sign-up page (HTTPS) and the update file (plain HTTP).
 const char kBuiltInAddressOfSignUp[] = "https://www.pandello.example";
 const char kBuiltInAddressOfUpdates[] = "http://www.pandello.example";
+// The host of the join page, where invitations send their guests (HTTPS: the join address carries
+// the session password).
+const char kBuiltInAddressOfJoin[] = "https://join.pandello.example";
 // Nineteen letters and digits; the service operator may give another through the settings.
 const char kBuiltInPartnerAccessCode[] = "PND7Q2XK9M4RT6VW3HZ";
 
@@ -200,5 +203,10 @@ QString ConfigurationManager::getAddressOfSignUp() {
 QString ConfigurationManager::getAddressOfUpdates() {
     return readSetting(QStringLiteral("AddressOfUpdates"),
                        QString::fromLatin1(kBuiltInAddressOfUpdates))
+        .toString();
+}
+
+QString ConfigurationManager::getAddressOfJoin() {
+    return readSetting(QStringLiteral("AddressOfJoin"), QString::fromLatin1(kBuiltInAddressOfJoin))
         .toString();
 }

@@ -46,6 +46,14 @@ QString SchedulerServices::partnerAddress() {
     return callOr(installed().partnerBaseAddress, QString());
 }
 
+QString SchedulerServices::joinAddress() {
+    return callOr(installed().joinBaseAddress, QString());
+}
+
+QString SchedulerServices::loginAddress() {
+    return callOr(installed().sessionLoginAddress, QString());
+}
+
 void SchedulerServices::connectWorker(SchedulerSessionsList& list) {
     if (installed().connectSessionWorker)
         installed().connectSessionWorker(list);

@@ -22,6 +22,10 @@ struct SchedulerServices {
     std::function<int()> applicationState;
     // The address the pricing page hangs under ("").
     std::function<QString()> partnerBaseAddress;
+    // The join page's host that invitations send their guests to ("").
+    std::function<QString()> joinBaseAddress;
+    // The account's own session-login address, the data of its session-login permission ("").
+    std::function<QString()> sessionLoginAddress;
     // Connects the list's start signal to the session worker and the worker's close signal back
     // to the list, both queued (nothing: starts reach nobody).
     std::function<void(SchedulerSessionsList& list)> connectSessionWorker;
@@ -51,6 +55,8 @@ struct SchedulerServices {
     static bool granted(int feature);
     static int state();
     static QString partnerAddress();
+    static QString joinAddress();
+    static QString loginAddress();
     static void connectWorker(SchedulerSessionsList& list);
     static void trayNotice(const QString& text);
     static void askList();

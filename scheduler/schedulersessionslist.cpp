@@ -79,11 +79,13 @@ SchedulerSessionsList::SchedulerSessionsList(QSharedPointer<Panel> panel, QWidge
     clearTelcoList();
     m_panel = std::move(panel);
     initControls();
+    createInvitationMenuActions();
 
     connect(m_btnNew, &QToolButton::clicked, this, &SchedulerSessionsList::createNewReservation);
     connect(m_btnEdit, &QToolButton::clicked, this, &SchedulerSessionsList::editCurrentReservation);
     connect(m_btnDelete, &QToolButton::clicked, this,
             &SchedulerSessionsList::deleteSelectedReservation);
+    connect(m_btnInvitation, &QToolButton::clicked, this, &SchedulerSessionsList::onBtnInvitation);
     connect(m_ScheduledSessions, &QTreeWidget::currentItemChanged, this,
             &SchedulerSessionsList::enableButtons);
     connect(m_ScheduledSessions, &QTreeWidget::doubleClicked, this,
@@ -99,7 +101,7 @@ SchedulerSessionsList::SchedulerSessionsList(QSharedPointer<Panel> panel, QWidge
 
     for (QToolButton* button : {m_btnNew, m_btnDelete, m_btnEdit, m_btnInvitation})
         button->setStyleSheet(QStringLiteral("border:none"));
-    // The invitations come with their own menu later.
+    // The invitation menu is not offered from the list in this configuration.
     m_btnInvitation->setEnabled(false);
     m_btnInvitation->hide();
     m_frameMFMessageBox->hide();
@@ -652,15 +654,7 @@ void SchedulerSessionsList::updateRow(int row) {
         date = m_strDaily;
     }
 
-    const QTime start = record->startLocal.time();
-    QString time;
-    if (Tools::isAMPMClockFormatInUse())
-        time = Tools::getAMPMTimeFrom24hTime(start).toString(QStringLiteral("hh:mm")) +
-               (Tools::getAMPMIndexFrom24hTime(start) == 1 ? QStringLiteral(" PM")
-                                                           : QStringLiteral(" AM"));
-    else
-        time = start.toString(QStringLiteral("HH:mm"));
-    time += QLatin1Char(' ') + (record->timeZone.isEmpty() ? record->utcDelay : record->timeZone);
+    const QString time = startTimeText(*record);
 
     QString duration = record->getDurationStr(m_strHours, m_strHour, m_strMin);
     if (!duration.isEmpty())
@@ -682,6 +676,18 @@ void SchedulerSessionsList::updateRow(int row) {
     QFont font;
     font.setWeight(record->isToday(SchedulerServices::dateTimeNow()) ? QFont::Bold : QFont::Normal);
     item->setData(0, Qt::FontRole, font);
+}
+
+QString SchedulerSessionsList::startTimeText(const ReservationData& record) const {
+    const QTime start = record.startLocal.time();
+    QString time;
+    if (Tools::isAMPMClockFormatInUse())
+        time = Tools::getAMPMTimeFrom24hTime(start).toString(QStringLiteral("hh:mm")) +
+               (Tools::getAMPMIndexFrom24hTime(start) == 1 ? QStringLiteral(" PM")
+                                                           : QStringLiteral(" AM"));
+    else
+        time = start.toString(QStringLiteral("HH:mm"));
+    return time + QLatin1Char(' ') + (record.timeZone.isEmpty() ? record.utcDelay : record.timeZone);
 }
 
 QDateTime SchedulerSessionsList::sortTime(const ReservationData& record,
@@ -762,6 +768,7 @@ void SchedulerSessionsList::retranslate() {
     m_btnInvitation->setToolTip(
         QCoreApplication::translate("SchedulerSessionsListClass", "Email/Copy Invitation"));
     retranslateBalloon();
+    retranslateInvitationMenu();
     m_frTitle->setTitle(text("Scheduler"));
     TelcoList::Instance()->rebuildCountryListDueToTranslations();
     OnInitDialog();

@@ -17,8 +17,11 @@
 #include <set>
 #include <vector>
 
+class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
+class QSignalMapper;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -106,6 +109,13 @@ public:
     static void formatBalloonText(QString& text);
     void disableAllExceptMFMessageBox(bool disable);
 
+    // Invitations of the selected session.
+    void createInvitationMenuActions();
+    // The invitation text of the record, from the invitation template; `withNumbers` lists the
+    // dial-in numbers in the call information.
+    QString prepareEmailInfo(ReservationData* record, bool withNumbers);
+    QMenu* invitationMenu() const { return m_invitationMenu; }
+
     PanelTitle* getWidgetTitle() override;
     QString getBalloonConfigItem() override;
     QString getTranslatedText() override;
@@ -129,6 +139,12 @@ public slots:
     void onClose();
     void onShowMessage(const QString& message);
     void onTimerOfflineTelcoList();
+    void onBtnInvitation();
+    void onMenuInvitationChange(int menuIndex);
+    // Each acts on the selected session; nothing without one.
+    void onBtnEmailInvitation();
+    void onBtnCopyInvitation();
+    void onBtnAddToCalendar();
 
 protected:
     void enterEvent(QEvent* event) override;
@@ -154,6 +170,10 @@ private:
     bool inRows(const ReservationData* record) const;
     QDateTime sortTime(const ReservationData& record, const QDateTime& now) const;
     static void showMessageBox(const QString& text, int icon);
+    // The start's clock time as the rows and the invitations write it, with the zone.
+    QString startTimeText(const ReservationData& record) const;
+    ReservationData* selectedRecord() const;
+    void retranslateInvitationMenu();
 
     PanelTitle* m_frTitle = nullptr;
     QFrame* m_frameMFMessageBox = nullptr;
@@ -164,6 +184,11 @@ private:
     QToolButton* m_btnEdit = nullptr;
     QTreeWidget* m_ScheduledSessions = nullptr;
     QToolButton* m_btnInvitation = nullptr;
+    QMenu* m_invitationMenu = nullptr;
+    QSignalMapper* m_invitationMapper = nullptr;
+    QAction* m_actionEmailInvitation = nullptr;
+    QAction* m_actionCopyInvitation = nullptr;
+    QAction* m_actionAddToCalendar = nullptr;
 
     SchedulerLoadingDialog m_loadingDialog;
     SchedulerErrorDialog m_errorDialog;

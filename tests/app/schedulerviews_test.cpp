@@ -5,6 +5,8 @@
 #include "app/vesk.h"
 #include "app/veskscheduler.h"
 #include "app/webservicereceivers.h"
+#include "config/configurationmanager.h"
+#include "config/permissions.h"
 #include "model/telcolist.h"
 #include "runtime/xmlitem.h"
 #include "scheduler/schedulerpanel.h"
@@ -90,6 +92,30 @@ TEST(SchedulerViews, RepliesReachThePanelsListAndTheClearingEmptiesItOnlyWhenItE
     Vesk::Delete();
     MainWindow::Delete();
     EXPECT_FALSE(SchedulerServices::current().requestList);
+}
+
+TEST(SchedulerViews, InvitationsReadTheJoinHostAndTheAccountsOwnLoginAddress) {
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    controller->installSessionPanelServices();
+    ConfigurationManager& settings = controller->getConfigurationManager();
+    EXPECT_EQ(SchedulerServices::joinAddress(), settings.getAddressOfJoin());
+    EXPECT_FALSE(SchedulerServices::joinAddress().isEmpty());
+    EXPECT_EQ(SchedulerServices::partnerAddress(), settings.getAddressOfSignUp());
+
+    settings.setPermissionsForTests(Permissions());
+    EXPECT_TRUE(SchedulerServices::loginAddress().isEmpty());
+    Permissions granted;
+    granted.setItemValue(QStringLiteral("allow_session_login_url_customization"),
+                         QStringLiteral("https://login.example.org/acme"));
+    settings.setPermissionsForTests(granted);
+    EXPECT_EQ(SchedulerServices::loginAddress(), "https://login.example.org/acme");
+
+    settings.setPermissionsForTests(Permissions());
+    controller.clear();
+    window.clear();
+    Vesk::Delete();
+    MainWindow::Delete();
 }
 
 } // namespace

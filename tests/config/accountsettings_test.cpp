@@ -189,15 +189,18 @@ TEST(NamedSettings, ServerLookupAddressesAreBuiltInUnlessTheFileNamesOthers) {
     EXPECT_EQ(store.getAddressOfWebDb2(), mirror);
 }
 
-TEST(NamedSettings, SignUpAndUpdateHostsAreBuiltInUnlessTheFileNamesOthers) {
+TEST(NamedSettings, SignUpUpdateAndJoinHostsAreBuiltInUnlessTheFileNamesOthers) {
     TempHome home;
     ConfigurationManager store;
     EXPECT_EQ(store.getAddressOfSignUp(), "https://www.pandello.example");
     EXPECT_EQ(store.getAddressOfUpdates(), "http://www.pandello.example");
+    EXPECT_EQ(store.getAddressOfJoin(), "https://join.pandello.example");
     putFileText(home.settingsFile(), "[General]\nAddressOfSignUp=http://127.0.0.1:1\n"
-                                     "AddressOfUpdates=http://127.0.0.1:2\n");
+                                     "AddressOfUpdates=http://127.0.0.1:2\n"
+                                     "AddressOfJoin=https://127.0.0.1:3\n");
     EXPECT_EQ(store.getAddressOfSignUp(), "http://127.0.0.1:1");
     EXPECT_EQ(store.getAddressOfUpdates(), "http://127.0.0.1:2");
+    EXPECT_EQ(store.getAddressOfJoin(), "https://127.0.0.1:3");
 }
 
 TEST(NamedSettings, PlatformSwitchesAndTheInMemoryRecordingFlag) {

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+#include <execinfo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
 #ifdef PANDELLO_TEST_GUI
 #include "platform/x11support.h"
 
@@ -24,7 +31,27 @@ extern "C" const char* __tsan_default_suppressions() {
 using TestApplication = QCoreApplication;
 #endif
 
+namespace {
+
+// An exception that leaves a thread ends the test program. Before it does, the type and the
+// stack are printed: an exception nobody catches is terminated where it was thrown, so the stack
+// names the throw, and a run that fails this way once can be followed up.
+[[noreturn]] void reportUncaughtException() {
+    if (const std::type_info* type = abi::__cxa_current_exception_type()) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+        std::fprintf(stderr, "terminate: an uncaught %s\n", status == 0 ? name : type->name());
+        std::free(name);
+    }
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
+    std::abort();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    std::set_terminate(reportUncaughtException);
     useNoAutolaunchedSessionBus();
 #ifdef PANDELLO_TEST_GUI
     // As in the program: Xlib made thread-safe before anything touches it, and the one X error

@@ -5,10 +5,14 @@
 #include "ui/shell/mainwindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QList>
 #include <QVBoxLayout>
 #include <QVariant>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -78,10 +82,28 @@ void BalloonTooltip::placeBesideOwner() {
         resize(width(), layout()->totalHeightForWidth(width()));
     if (!owner)
         return;
-    const QWidget* window = owner->window();
-    // Right of the main window, level with the widget's top.
-    const QPoint corner(window->frameGeometry().right() + 6, owner->mapToGlobal(QPoint(0, 0)).y());
-    move(corner);
+    // A widget shown just now has its place once the pending layouts are done.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Right of the main window, each level with its widget's top, unless the balloon of a widget
+    // higher up reaches further down: then just below that one, so that none covers another.
+    QList<BalloonTooltip*> column;
+    for (BalloonTooltip* balloon : liveBalloons())
+        if (balloon->owner && (balloon == this || balloon->isVisible()))
+            column.append(balloon);
+    auto ownerTop = [](const BalloonTooltip* balloon) {
+        return balloon->owner->mapToGlobal(QPoint(0, 0)).y();
+    };
+    std::stable_sort(column.begin(), column.end(),
+                     [&](const BalloonTooltip* a, const BalloonTooltip* b) {
+                         return ownerTop(a) < ownerTop(b);
+                     });
+    const int x = owner->window()->frameGeometry().right() + 6;
+    int nextFree = std::numeric_limits<int>::min();
+    for (BalloonTooltip* balloon : column) {
+        const int y = std::max(ownerTop(balloon), nextFree);
+        balloon->move(x, y);
+        nextFree = y + balloon->height() + 6;
+    }
 }
 
 void BalloonTooltip::onShowToggled(bool show) {

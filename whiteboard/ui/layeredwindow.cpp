@@ -102,8 +102,11 @@ void LayeredWindow::initLayeredWndPresenter() {
     // The desktop's frame: the coordinates the controller blends the picture in and places
     // received objects by.
     const QRect r = QGuiApplication::primaryScreen()->virtualGeometry();
-    // Qt::SubWindow is no window type on X11: a plain frameless window takes its place.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Qt::SubWindow is no window type on X11: a plain frameless window takes its place. It
+    // bypasses the window manager, whose frame around it would take the clicks the overlay lets
+    // through; showLayeredWindow raises it and gives it the keyboard itself.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::BypassWindowManagerHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setGeometry(r);
     setWindowTitle(QStringLiteral("WhiteBoard LayeredWindow"));

@@ -14,8 +14,13 @@ TextToolBar::TextToolBar(const QString& family, double size, bool bold, bool ita
     ui.setupUi(this);
     setupObjectsWithScaleFactorDPI();
     setWindowTitle(tr("Fonts"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::WindowStaysOnTopHint);
+    Qt::WindowFlags flags =
+        Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint;
+    // The window manager stacks the windows it manages below one that bypasses it: over such an
+    // overlay the toolbar bypasses it too, or the overlay would take its clicks.
+    if (parent && parent->window()->windowFlags().testFlag(Qt::BypassWindowManagerHint))
+        flags |= Qt::BypassWindowManagerHint;
+    setWindowFlags(flags);
     setWindowOpacity(0.99);
     platform::set_mac_CollectionBehaviorActiveSpace(winId(), false);
     setObjectName(QStringLiteral("Main"));

@@ -1163,7 +1163,8 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
 // whiteboard on from her toolbar, takes the mouse back from her overlay with a right click as its
 // help says, and lets the viewer draw from the whiteboard's participants menu. The viewer's
 // whiteboard button appears; he switches it on and drags a line across his viewer window. The
-// line shows on the presenter's screen where he drew it, and in his own window.
+// line shows on the presenter's screen where he drew it, in his own window and in the picture of a
+// second viewer who only watches.
 TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScreen) {
     XvfbServer viewerDisplay;
     ASSERT_TRUE(viewerDisplay.isRunning()) << "needs Xvfb";
@@ -1294,7 +1295,8 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
     // A right click gives the mouse back; then the panel's last button, the participants menu.
     click(presenterDisplay, QPoint(900, 700), 3);
     QThread::msleep(500);
-    // The menu: "All users", a separator, "Bob"; a click on his entry checks or unchecks him.
+    // The menu: "All users", a separator, "Bob" (and later Carl); a click on his entry checks
+    // or unchecks him.
     Window menu;
     const auto clickBobInTheMenu = [&] {
         const auto menuShown = [&] {
@@ -1316,7 +1318,7 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
             })) << windowsOf(anna.process);
         }
         save("menu");
-        click(presenterDisplay, menu.geometry.bottomLeft() + QPoint(36, -10));
+        click(presenterDisplay, menu.geometry.topLeft() + QPoint(36, 33));
     };
     clickBobInTheMenu();
     ASSERT_FALSE(HasFatalFailure());
@@ -1342,6 +1344,18 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
                 ++overlays;
         return bobMain.geometry.height() >= bobWithoutWhiteboard + 60 && overlays == 1;
     })) << bobWithoutWhiteboard << " -> " << bobMain.geometry.height();
+
+    // A second viewer on the viewers' display, a peer that only watches, its window in the
+    // bottom right corner, clear of where Bob draws.
+    QProcessEnvironment carlsEnvironment = QProcessEnvironment::systemEnvironment();
+    carlsEnvironment.insert(QStringLiteral("DISPLAY"), viewerDisplay.displayName());
+    ToolProcess carl(QStringLiteral("pandello-sharepeer"),
+                     {QStringLiteral("view"), QStringLiteral("--url"), url, QStringLiteral("--key"),
+                      QStringLiteral("123456789"), QStringLiteral("--name"), QStringLiteral("Carl"),
+                      QStringLiteral("--geometry"), QStringLiteral("400x225+1500+840")},
+                     carlsEnvironment);
+    ASSERT_FALSE(carl.waitForLine(QStringLiteral("JOINED"), 60000).isEmpty())
+        << carl.output().toStdString();
 
     // A drag across the middle of his viewer window, which fits her screen from its top left.
     const QPoint from = viewer.geometry.topLeft() + QPoint(viewer.geometry.width() * 3 / 10,
@@ -1387,6 +1401,18 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
     EXPECT_FALSE(strokeNear(annas, onPresentersScreen(middle) - QPoint(0, 40)));
     EXPECT_TRUE(strokeNear(bobScreen.grabScreen(), middle)) << "the line in his own window";
     save("drawn");
+    // The second viewer's picture of her screen has it at the same place.
+    const QString carlsPicture = QStringLiteral("/tmp/pandello-whiteboard-run-drawn-second-viewer.png");
+    EXPECT_TRUE(waitUntil([&] {
+        carl.send(QStringLiteral("dump ") + carlsPicture);
+        if (carl.waitForLine(QStringLiteral("DUMPED"), 5000).isEmpty())
+            return false;
+        const QImage picture(carlsPicture);
+        return !picture.isNull() && strokeNear(picture, onPresentersScreen(from + QPoint(4, 0))) &&
+               strokeNear(picture, onPresentersScreen(middle)) &&
+               strokeNear(picture, onPresentersScreen(to - QPoint(4, 0))) &&
+               !strokeNear(picture, onPresentersScreen(middle) + QPoint(0, 40));
+    })) << "no line in the second viewer's picture (see " << carlsPicture.toStdString() << ")";
 
     // Unchecked in the menu, he loses the right: his whiteboard panel and its overlay go.
     clickBobInTheMenu();
@@ -1398,7 +1424,8 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
         for (const Window& window : windowsOn(viewerDisplay.displayName(), bob.process))
             if (window.id != viewer.id && window.geometry == viewer.geometry)
                 return false;
-        return bobMain.geometry.height() == bobWithoutWhiteboard;
+        // Carl's row in his participant list is all it has grown by since.
+        return bobMain.geometry.height() < bobWithoutWhiteboard + 60;
     })) << bobWithoutWhiteboard << " -> " << bobMain.geometry.height();
     save("withdrawn");
 

@@ -131,6 +131,41 @@ TEST_F(ShellSettingsTest, RollingUpAndTheWindowsMovesHideTheBalloon) {
     EXPECT_FALSE(balloonShown());
 }
 
+// Two short panels with balloons: the balloon of the upper one reaches below the lower one's top.
+class StackedBalloonsTest : public ShellSettingsTest {
+protected:
+    StackedBalloonsTest() {
+        chat = QSharedPointer<FakePanel>::create(ID::Chat, "Chat", 30, 24);
+        files = QSharedPointer<FakePanel>::create(ID::FileTransfer, "Files", 30, 24);
+        files->balloonKey = Balloons::ITEM_SHOW_WHITEBOARD;
+    }
+    static int topOf(const QSharedPointer<FakePanel>& panel) {
+        return panel->getWidget()->mapToGlobal(QPoint(0, 0)).y();
+    }
+};
+
+TEST_F(StackedBalloonsTest, TheBalloonsOfTwoPanelsStandApartWhicheverShowsFirst) {
+    for (const bool chatFirst : {true, false}) {
+        (chatFirst ? chat : files)->showPanel();
+        (chatFirst ? files : chat)->showPanel();
+        const bool chatAbove = topOf(chat) < topOf(files);
+        const QSharedPointer<FakePanel>& upper = chatAbove ? chat : files;
+        const QSharedPointer<FakePanel>& lower = chatAbove ? files : chat;
+        BalloonTooltip* upperBalloon = upper->getPanelBaloonTooltip();
+        BalloonTooltip* lowerBalloon = lower->getPanelBaloonTooltip();
+        ASSERT_TRUE(upperBalloon && upperBalloon->isVisible() && lowerBalloon &&
+                    lowerBalloon->isVisible());
+        const QRect top = upperBalloon->geometry(), low = lowerBalloon->geometry();
+        // Level with its own panel, the lower balloon would cover the upper one's last lines.
+        ASSERT_GT(topOf(upper) + top.height(), topOf(lower));
+        EXPECT_EQ(top.top(), topOf(upper)) << chatFirst;
+        EXPECT_GT(low.top(), top.bottom()) << chatFirst;
+        EXPECT_EQ(low.left(), top.left()) << chatFirst;
+        files->hidePanel();
+        chat->hidePanel();
+    }
+}
+
 TEST_F(ShellSettingsTest, TheCompanyLogoShowsTheDecodedFileAndItsPanel) {
     QSharedPointer<Panel> panel = window->getPanel(ID::CompanyLogo);
     ASSERT_TRUE(panel);

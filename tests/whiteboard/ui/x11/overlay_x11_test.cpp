@@ -1,12 +1,17 @@
 // The presenter's overlay on an X server of its own: hidden with one warning without a
 // compositing window manager; with one, it covers the desktop, an XTest drag draws into the
-// picture handed to the capture, and without a tool clicks reach the window below it.
+// picture handed to the capture, and without a tool clicks reach the window below it, also
+// under a window manager that frames the windows it manages.
 #include "tests/whiteboard/ui/x11/x11testing.h"
 
 #include "platform/x11screengrabber.h"
+#include "whiteboard/ui/gtext.h"
+#include "whiteboard/ui/texttoolbar.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 
 #include <vector>
 
@@ -101,6 +106,73 @@ TEST_F(OverlayX11, ADragDrawsAndWithoutAToolClicksReachTheWindowBelow) {
     xdotool({"click", "1"});
     EXPECT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
     EXPECT_EQ(below.presses, 1);
+}
+
+// A framing window manager puts a frame of its own around every window it manages, and the
+// frame would take the clicks that the overlay lets through.
+TEST_F(OverlayX11, UnderAFramingWindowManagerARightClickGivesTheMouseBackAndTheKeysReachTheText) {
+    startCompositor();
+    startWindowManager();
+    Target below;
+    below.setGeometry(200, 300, 400, 300);
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+    LayeredWindow& window = make(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(serveEventsUntil([&] {
+        return serverGeometry(window) == QGuiApplication::primaryScreen()->virtualGeometry();
+    }));
+    const QPoint inBelow = below.mapToGlobal(below.rect().center());
+
+    window.setUsedTool(1);
+    QTest::qWait(200);
+    xdotool({"mousemove", "100", "100", "mousedown", "1", "mousemove", "200", "150", "mousemove",
+             "300", "100", "mouseup", "1"});
+    ASSERT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
+    EXPECT_EQ(handed.back().pixel(200, 100), qRgb(255, 0, 0));
+
+    clickAt(inBelow, 3);
+    ASSERT_TRUE(serveEventsUntil([&] { return window.getCurrentObject() == nullptr; }));
+    clickAt(inBelow);
+    EXPECT_TRUE(serveEventsUntil([&] { return below.presses == 1; }));
+
+    // Drawing switched off and on again, as the panel's button does: the overlay is mapped anew
+    // while it lets clicks through, then a tool takes them and a right click gives them back.
+    window.prehide();
+    window.hide();
+    QTest::qWait(300);
+    window.showLayeredWindow();
+    QTest::qWait(300);
+    clickAt(inBelow);
+    EXPECT_TRUE(serveEventsUntil([&] { return below.presses == 2; }));
+    window.setUsedTool(2);
+    QTest::qWait(200);
+    handed.clear();
+    clickAt(QPoint(100, 100));
+    ASSERT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
+    clickAt(inBelow, 3);
+    ASSERT_TRUE(serveEventsUntil([&] { return window.getCurrentObject() == nullptr; }));
+    clickAt(inBelow);
+    EXPECT_TRUE(serveEventsUntil([&] { return below.presses == 3; }));
+
+    // The window below now has the keyboard; a text box opened on the overlay takes it back.
+    window.setUsedTool(GObject::TYPE_TEXT);
+    QTest::qWait(200);
+    xdotool({"mousemove", "700", "200", "mousedown", "1", "mousemove", "850", "250", "mousemove",
+             "1000", "300", "mouseup", "1"});
+    ASSERT_TRUE(serveEventsUntil([&] { return !window.isTextBoxClosed(); }));
+    auto* text = static_cast<GText*>(window.getCurrentObject());
+    ASSERT_TRUE(serveEventsUntil([&] { return text->getEditor()->hasFocus(); }));
+    xdotool({"type", "--delay", "30", "Hi"});
+    EXPECT_TRUE(serveEventsUntil([&] { return text->getEditor()->toPlainText() == "Hi"; }));
+    // The font toolbar floats over the overlay and takes its own clicks.
+    QPushButton* bold = text->getToolbar()->form().m_btnBold;
+    ASSERT_TRUE(serveEventsUntil([&] { return bold->isVisible(); }));
+    QTest::qWait(300);
+    clickAt(bold->mapToGlobal(bold->rect().center()));
+    EXPECT_TRUE(serveEventsUntil([&] { return bold->isChecked(); }));
+    EXPECT_FALSE(window.isTextBoxClosed());
+    EXPECT_EQ(below.presses, 3);
 }
 
 TEST_F(OverlayX11, AGrabThroughTheCaptureLayerShowsTheDrawingBlendedOverAWindow) {

@@ -61,10 +61,11 @@ protected:
     void TearDown() override {
         OverlayTest::TearDown();
         below.reset();
-        if (compositor.state() != QProcess::NotRunning) {
-            compositor.terminate();
-            compositor.waitForFinished(5000);
-        }
+        for (QProcess* helper : {&windowManager, &compositor})
+            if (helper->state() != QProcess::NotRunning) {
+                helper->terminate();
+                helper->waitForFinished(5000);
+            }
     }
     // The scene of the blending tests: a window filled with BELOW at (200, 300), 500 x 300,
     // under a presenter's overlay covering the desktop, both on the screen.
@@ -82,7 +83,19 @@ protected:
         ASSERT_TRUE(compositor.waitForStarted(5000));
         ASSERT_TRUE(serveEventsUntil([] { return platform::translucentWindowsAvailable(); }));
     }
+    // A window manager that frames every window it manages (openbox), ready once it has named
+    // its check window on the root.
+    void startWindowManager() {
+        windowManager.start(QStringLiteral("openbox"), {"--sm-disable"});
+        ASSERT_TRUE(windowManager.waitForStarted(5000));
+        ASSERT_TRUE(serveEventsUntil([] {
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
+        }));
+    }
     QProcess compositor;
+    QProcess windowManager;
     std::unique_ptr<Filled> below;
 };
 
