@@ -151,6 +151,12 @@ TEST_F(ChangedAreasTest, AScriptedSessionPutsTheSameBytesOnTheWireAsTheWholeComp
         screen = patternFrame(kWidth, kHeight);
         const VideoFrame original = patternFrame(kWidth, kHeight);
         QList<QByteArray> wire;
+        const auto notice = [&](const QRect& area) {
+            if (tellAreas)
+                grabber->markChanged(area);
+            else
+                grabber->markChanged();
+        };
         Presenter presenter(*this);
         EXPECT_TRUE(presenter.rig.ok);
         wire += presenter.show(REQ_FULL_SCREEN, 1);
@@ -158,12 +164,8 @@ TEST_F(ChangedAreasTest, AScriptedSessionPutsTheSameBytesOnTheWireAsTheWholeComp
         for (const Step& step : script) {
             for (const QRect& area : step.painted)
                 fill(area, step.colour);
-            for (const QRect& area : step.reported) {
-                if (tellAreas)
-                    grabber->markChanged(area);
-                else
-                    grabber->markChanged();
-            }
+            for (const QRect& area : step.reported)
+                notice(area);
             wire += presenter.show(REQ_SCREEN_UPDATES, seq++);
             EXPECT_EQ(presenter.viewer.differences(screen), 0) << "step " << seq - 2;
         }
@@ -171,10 +173,7 @@ TEST_F(ChangedAreasTest, AScriptedSessionPutsTheSameBytesOnTheWireAsTheWholeComp
         for (int y = 20; y < 50; ++y)
             for (int x = 20; x < 60; ++x)
                 screen.pixels.items[y * kWidth + x] = original.pixels.items[y * kWidth + x];
-        if (tellAreas)
-            grabber->markChanged(QRect(20, 20, 40, 30));
-        else
-            grabber->markChanged();
+        notice(QRect(20, 20, 40, 30));
         wire += presenter.show(REQ_SCREEN_UPDATES, seq++);
         EXPECT_EQ(presenter.viewer.differences(screen), 0);
         return wire;
