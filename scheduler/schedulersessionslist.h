@@ -20,6 +20,7 @@
 class QFrame;
 class QLabel;
 class QToolButton;
+class ScheduledSessionEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class XMLItem;
@@ -81,6 +82,11 @@ public:
 
     void clearTelcoList();
 
+    // The editor, created on the first call (with `parent`) and kept.
+    ScheduledSessionEdit* createWidget(QWidget* parent);
+    ScheduledSessionEdit* sessionEdit() const { return m_sessionEdit; }
+    QFrame* frameScheduler() const { return m_frameScheduler; }
+
     // The editor's answers: the list takes the record.
     void onAddReservation(ReservationData* record);
     void onEditReservation(ReservationData* record);
@@ -122,7 +128,7 @@ signals:
 public slots:
     void enableButtons();
     void startSelectedSession(const QModelIndex& index);
-    // The editor joins the list later; until then New and Edit open nothing.
+    // New opens the editor on a fresh record, Edit on a copy of the current row's record.
     void createNewReservation();
     void editCurrentReservation();
     void deleteSelectedReservation();
@@ -164,6 +170,7 @@ private:
     QToolButton* m_btnEdit = nullptr;
     QTreeWidget* m_ScheduledSessions = nullptr;
     QToolButton* m_btnInvitation = nullptr;
+    ScheduledSessionEdit* m_sessionEdit = nullptr;
 
     SchedulerLoadingDialog m_loadingDialog;
     SchedulerErrorDialog m_errorDialog;
