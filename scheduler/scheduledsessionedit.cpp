@@ -104,23 +104,23 @@ void Ui_ScheduledSessionEdit::setupUi(QWidget* form) {
     // Each row: its label on the left, its control on the right.
     const auto row = [form](QLabel*& label, const char* labelName, QWidget* field, int y) {
         label = named(new QLabel(form), labelName);
-        label->setGeometry(10, y, 95, 22);
+        label->setGeometry(10, y, 100, 22);
         field->setParent(form);
-        field->setGeometry(108, y, 132, 22);
+        field->setGeometry(112, y, 128, 22);
     };
     m_Topic = named(new QCustomLineEdit, "m_Topic");
     m_Topic->setMaxLength(255);
     row(m_lblTopic, "m_lblTopic", m_Topic, 32);
 
     m_Date = named(new QDateEdit(form), "m_Date");
-    m_Date->setGeometry(10, 60, 95, 22);
+    m_Date->setGeometry(10, 60, 98, 22);
     m_Date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_Date->setCalendarPopup(true);
     m_Date->setTimeSpec(Qt::LocalTime);
     m_Time = named(new QTimeEdit(form), "m_Time");
-    m_Time->setGeometry(108, 60, 66, 22);
+    m_Time->setGeometry(112, 60, 64, 22);
     m_AMPM = named(new QComboBox(form), "m_AMPM");
-    m_AMPM->setGeometry(178, 60, 62, 22);
+    m_AMPM->setGeometry(180, 60, 60, 22);
 
     m_LocalTimeZone = named(new QLineEdit, "m_LocalTimeZone");
     m_LocalTimeZone->setReadOnly(true);
@@ -141,7 +141,7 @@ void Ui_ScheduledSessionEdit::setupUi(QWidget* form) {
     m_IncludeConferenceCallInformation->setGeometry(10, 232, 16, 16);
     m_IncludePhoneConferenceInformation =
         named(new QLabel(form), "m_IncludePhoneConferenceInformation");
-    m_IncludePhoneConferenceInformation->setGeometry(30, 228, 210, 24);
+    m_IncludePhoneConferenceInformation->setGeometry(30, 226, 210, 27);
     m_IncludePhoneConferenceInformation->setWordWrap(true);
     m_UseVeskConferenceCallService = named(new QRadioButton(form), "m_UseVeskConferenceCallService");
     m_UseVeskConferenceCallService->setGeometry(10, 256, 230, 18);
@@ -160,9 +160,9 @@ void Ui_ScheduledSessionEdit::setupUi(QWidget* form) {
     m_RemindMe = named(new QCheckBox(form), "m_RemindMe");
     m_RemindMe->setGeometry(10, 372, 230, 18);
     m_lblEmailAddress = named(new QLabel(form), "m_lblEmailAddress");
-    m_lblEmailAddress->setGeometry(10, 392, 95, 20);
+    m_lblEmailAddress->setGeometry(10, 392, 100, 20);
     m_EmailAddress = named(new QCustomLineEdit(form), "m_EmailAddress");
-    m_EmailAddress->setGeometry(108, 394, 132, 22);
+    m_EmailAddress->setGeometry(112, 394, 128, 22);
     m_EmailAddress->setMaxLength(200);
     m_Save = named(new QPushButton(form), "m_Save");
     m_Save->setGeometry(90, 404, 70, 25);
