@@ -127,9 +127,10 @@ protected:
     QStringList boxes;
 };
 
-// Clicks the middle of the widget.
-void click(QWidget* widget) {
-    const QPoint at = widget->mapToGlobal(widget->rect().center());
+// Clicks the widget at `x` from its left edge (its middle without one), half-way down.
+void click(QWidget* widget, int x = -1) {
+    const QPoint at = widget->mapToGlobal(
+        QPoint(x < 0 ? widget->width() / 2 : x, widget->height() / 2));
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
@@ -200,7 +201,8 @@ TEST_F(SchedulerPanelX11Test, TheEditorRefusesAWrongReminderAddressAndSendsTheNe
 
     click(field("m_Topic"));
     type(QStringLiteral("Budget review"));
-    click(field("m_RemindMe"));
+    // A check box takes clicks on its box and text only.
+    click(field("m_RemindMe"), 8);
     ASSERT_TRUE(serveEventsUntil([&] { return field("m_EmailAddress")->isEnabled(); }));
     auto* address = static_cast<QLineEdit*>(field("m_EmailAddress"));
     click(address);
