@@ -37,17 +37,26 @@ unsigned int toPixel(const QColor& color) {
     return color.rgb() & 0x00FFFFFFu;
 }
 
+QImage copyToImage(const VideoFrame& frame, const QRect& part);
+
 // A copy of the frame's pixels as an image; the top byte is ignored. The copy is made here rather
 // than by QImage, so the thread checker sees every read of the bitmap.
 QImage copyToImage(const VideoFrame& frame) {
     if (frame.width <= 0 || frame.height <= 0 || frame.pixels.getCount() < frame.width * frame.height)
         return QImage();
-    QImage image(frame.width, frame.height, QImage::Format_RGB32);
+    return copyToImage(frame, QRect(0, 0, frame.width, frame.height));
+}
+
+// The same for a rectangle inside the frame.
+QImage copyToImage(const VideoFrame& frame, const QRect& part) {
+    QImage image(part.width(), part.height(), QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    const size_t row = static_cast<size_t>(frame.width) * 4;
-    for (int y = 0; y < frame.height; ++y)
-        std::memcpy(image.scanLine(y), frame.pixels.begin() + static_cast<size_t>(y) * frame.width, row);
+    const size_t row = static_cast<size_t>(part.width()) * 4;
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(image.scanLine(y),
+                    frame.pixels.begin() + static_cast<size_t>(part.top() + y) * frame.width + part.left(),
+                    row);
     return image;
 }
 
@@ -316,6 +325,7 @@ void ViewerDlg::onScreenDimensionChanged(int width, int height) {
     {
         std::lock_guard<std::mutex> lock(m_screenLock);
         m_screenBitmap.clear(0);
+        m_changedRect = QRect(0, 0, m_screenBitmap.width, m_screenBitmap.height);
     }
     if (m_fitMode) {
         if (!isFullScreen())
@@ -336,6 +346,8 @@ void ViewerDlg::onBoxDecoded(VideoFrame* box, int x, int y, int width, int heigh
     if (box) {
         std::lock_guard<std::mutex> lock(m_screenLock);
         m_screenChanged = true;
+        m_changedRect |= QRect(x, y, width, height) &
+                         QRect(0, 0, m_screenBitmap.width, m_screenBitmap.height);
         VideoFrame::copy(m_screenBitmap.pixels.begin(), m_screenBitmap.width,
                          m_screenBitmap.height, box->pixels.begin(), box->width, box->height, x, y,
                          width, height, 0, 0);
@@ -377,7 +389,11 @@ void ViewerDlg::onDecodeCompleted() {
 }
 
 void ViewerDlg::onUpdateScreen() {
-    repaint();
+    // Only the part of the window that shows what changed is painted: an update of a few boxes
+    // costs a few boxes, not the whole window.
+    const QRect changed = takeChangedBitmap();
+    if (!changed.isEmpty())
+        repaint(drawRectOfScreen(changed));
 }
 
 // ---- Bitmap to pixmaps ----
@@ -385,25 +401,63 @@ void ViewerDlg::onUpdateScreen() {
 void ViewerDlg::copyVideoFrameToBitmap(VideoFrame& frame, QPixmap& pixmap) {
     // A copy: a pixmap made from the pixels wrapped in place would go on reading the bitmap the
     // screen relay writes into.
-    const QImage image = copyToImage(frame);
-    pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    QImage image = copyToImage(frame);
+    pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
 
 void ViewerDlg::onUpdateBitmap() {
+    takeChangedBitmap();
+}
+
+QRect ViewerDlg::takeChangedBitmap() {
     // While paused the last picture stays; a half-decoded one is never shown.
     if (isSessionPaused())
-        return;
+        return QRect();
+    QRect changed;
     {
         std::lock_guard<std::mutex> lock(m_screenLock);
-        if (!isSessionConnected())
+        const QRect whole(0, 0, m_screenBitmap.width, m_screenBitmap.height);
+        if (!isSessionConnected()) {
             m_screenBitmap.clear(toPixel(m_backgroundColor));
-        copyVideoFrameToBitmap(m_screenBitmap, m_screenPixmap);
+            changed = whole;
+        } else if (m_screenPixmap.size() != whole.size()) {
+            changed = whole;
+        } else {
+            changed = m_changedRect & whole;
+        }
+        if (changed == whole) {
+            copyVideoFrameToBitmap(m_screenBitmap, m_screenPixmap);
+        } else if (!changed.isEmpty()) {
+            // The rest of the pixmap already shows the bitmap: only the changed part is copied.
+            const QImage part = copyToImage(m_screenBitmap, changed);
+            QPainter painter(&m_screenPixmap);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(changed.topLeft(), part);
+        }
+        m_changedRect = QRect();
         m_screenChanged = false;
     }
-    if (m_fitMode)
+    const bool stretchedStale =
+        m_stretchedPixmap.size() != QSize(m_stretchedWidth, m_stretchedHeight);
+    if (m_fitMode && (!changed.isEmpty() || stretchedStale))
         onUpdateStretchedBitmap();
     emit adjustScrollbars();
     m_bitmapNeedsUpdate = false;
+    return changed;
+}
+
+QRect ViewerDlg::drawRectOfScreen(const QRect& screenRect) {
+    // A smooth scaling blends each window pixel from its neighbours: one screen pixel more on
+    // every side, and one window pixel for the rounding.
+    const QRect grown = m_fitMode ? screenRect.adjusted(-1, -1, 1, 1) : screenRect;
+    int left = grown.left(), top = grown.top();
+    int right = grown.right() + 1, bottom = grown.bottom() + 1;
+    screen2drawCoords(left, top);
+    screen2drawCoords(right, bottom);
+    QRect window(QPoint(left, top), QPoint(right, bottom));
+    if (m_fitMode)
+        window.adjust(-1, -1, 1, 1);
+    return window & rect();
 }
 
 void ViewerDlg::onUpdateStretchedBitmap() {
@@ -659,8 +713,15 @@ void ViewerDlg::paintEvent(QPaintEvent* e) {
     m_updatePending = false;
     // The update this paint shows, for the sharing benchmark's stage table.
     const int decoded = StageTrace::lastDecoded();
-    if (m_bitmapNeedsUpdate)
-        onUpdateBitmap();
+    if (m_bitmapNeedsUpdate) {
+        // What this paint's clip leaves out of a change it took in gets a paint of its own.
+        const QRect changed = takeChangedBitmap();
+        if (!changed.isEmpty()) {
+            const QRect shown = drawRectOfScreen(changed);
+            if (!QRegion(shown).subtracted(e->region()).isEmpty())
+                update(shown);
+        }
+    }
     QPainter painter(this);
     const int W = width(), H = height();
     const QRect E = e->rect();

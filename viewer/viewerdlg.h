@@ -188,6 +188,12 @@ public:
     void calcStretchedBitmapDimensions(int mode);
     void repositionScrolls();
     static void copyVideoFrameToBitmap(VideoFrame& frame, QPixmap& pixmap);
+    // The window rectangle that shows a rectangle of the screen, with the pixels a smooth
+    // scaling blends in around it.
+    QRect drawRectOfScreen(const QRect& screenRect);
+    // Brings what was decoded since the last time into the pixmap and gives the screen
+    // rectangle it took in (empty while paused or when nothing changed).
+    QRect takeChangedBitmap();
 
     // ---- Drawing steps ----
     void drawAlphaBlendBar(QPainter* painter, const QRect& r, const QColor& color, double opacity);
@@ -341,6 +347,9 @@ private:
     int m_tracedPaint = -1;
     std::atomic<bool> m_screenChanged{false};
     VideoFrame m_screenBitmap;
+    // The part of the bitmap decoded since the pixmap last took it in (screen coordinates,
+    // under the screen lock).
+    QRect m_changedRect;
     QPixmap m_screenPixmap;
     QPixmap m_stretchedPixmap;
     int m_drawOffsetX = 0;

@@ -6,6 +6,7 @@
 #include "viewer/viewerdlg.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -422,6 +423,72 @@ TEST_F(ViewerTest, ThePixmapIsACopyNotAViewOfTheBitmap) {
     box.clear(0xFF00FF00u);
     viewer.onBoxDecoded(&box, 0, 0, 16, 16);
     EXPECT_EQ(viewer.screenPixmap().toImage().pixel(5, 5), shown);
+}
+
+// Records the region of every paint the window gets.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QRegion> paints;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            paints.append(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+};
+
+TEST_F(ViewerTest, AnUpdateRepaintsAndCopiesOnlyThePartThatShowsTheChangedBoxes) {
+    for (const bool fit : {false, true}) {
+        SCOPED_TRACE(fit ? "fit" : "one to one");
+        StandaloneViewer shown;
+        shown.setClock([this] { return clock; });
+        shown.resize(400, 300);
+        shown.onScreenDimension(320, 200);
+        VideoFrame picture = patternFrame(320, 200);
+        shown.onBoxDecoded(&picture, 0, 0, 320, 200);
+        shown.onUpdateBitmap();
+        shown.zoom(fit, -1, -1);
+        shown.show();
+        ASSERT_TRUE(serveEventsUntil([&] { return shown.isVisible(); }));
+        QCoreApplication::processEvents();
+        PaintRecorder recorder(&shown);
+
+        // Two boxes of one update, far apart: the paint covers both and leaves the rest.
+        VideoFrame box = patternFrame(16, 16);
+        box.clear(0xFF00FF00u);
+        shown.onDecodeBegin();
+        shown.onBoxDecoded(&box, 40, 20, 16, 16);
+        shown.onBoxDecoded(&box, 100, 60, 16, 16);
+        shown.onDecodeCompleted();
+        ASSERT_TRUE(serveEventsUntil([&] { return !recorder.paints.isEmpty(); }));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(recorder.paints.size(), 1);
+        const QRect painted = recorder.paints.front().boundingRect();
+        int left = 40, top = 20, right = 116, bottom = 76;
+        shown.screen2drawCoords(left, top);
+        shown.screen2drawCoords(right, bottom);
+        EXPECT_TRUE(painted.contains(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))))
+            << painted.x() << "," << painted.y() << " " << painted.width() << "x" << painted.height();
+        EXPECT_LT(painted.width() * painted.height(), shown.width() * shown.height() / 4);
+
+        // The pixmap took in the boxes and kept the rest of the picture.
+        const QImage pixmap = shown.screenPixmap().toImage();
+        EXPECT_EQ(pixmap.pixel(45, 25) & 0xFFFFFF, 0x00FF00u);
+        EXPECT_EQ(pixmap.pixel(110, 70) & 0xFFFFFF, 0x00FF00u);
+        for (QPoint p : {QPoint(0, 0), QPoint(39, 20), QPoint(56, 35), QPoint(319, 199)})
+            EXPECT_EQ(pixmap.pixel(p) & 0xFFFFFF, picture.pixels[p.y() * 320 + p.x()] & 0xFFFFFF)
+                << p.x() << "," << p.y();
+
+        // No new box: no paint.
+        recorder.paints.clear();
+        shown.onDecodeBegin();
+        shown.onDecodeCompleted();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(recorder.paints.isEmpty());
+        shown.hide();
+    }
 }
 
 TEST_F(ViewerTest, RedrawsCoalesceUntilAPaintAndAPaintTakesRequestsMadeDuringIt) {

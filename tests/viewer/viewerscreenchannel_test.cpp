@@ -7,6 +7,8 @@
 #include "runtime/datetime.h"
 #include "runtime/text.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -266,10 +268,19 @@ TEST(ViewerScreenChannel, QuietChannelIsAskedForAFullScreenAgain) {
     f.joinTheViewer();
     ASSERT_TRUE(f.inject(SS::SCREEN, screenInfo(32, 32)));
     ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_DATA_START_END, 1, 0})));
-    // The 227 goes unanswered: a full screen follows, and again while nothing comes.
-    ASSERT_TRUE(f.waitPulls(4, 10000));
+    // The 227 goes unanswered: a full screen follows, and again while nothing comes. On a slow
+    // machine the first full screen may itself be asked again before the injected answer is
+    // read; what follows the update pull is the same.
+    ASSERT_TRUE(eventually([&] { return f.pulls().filter(QRegularExpression("^227 ")).size() == 1; },
+                           10000));
+    const int update = f.pulls().indexOf(QRegularExpression("227 \\d+"));
+    ASSERT_TRUE(f.waitPulls(update + 3, 10000));
     const QStringList pulls = f.pulls();
-    EXPECT_EQ(pulls.mid(0, 4), QStringList({"226 1", "227 2", "226 3", "226 4"}));
+    for (int i = 0; i < update; ++i)
+        EXPECT_EQ(pulls[i], QStringLiteral("226 %1").arg(i + 1));
+    EXPECT_EQ(pulls.mid(update, 3), (QStringList{QStringLiteral("227 %1").arg(update + 1),
+                                                 QStringLiteral("226 %1").arg(update + 2),
+                                                 QStringLiteral("226 %1").arg(update + 3)}));
 }
 
 TEST(ViewerScreenChannel, AnyPacketMovesTheDeadlineSoAStrayPacketKeepsTheReAskAway) {
