@@ -12,6 +12,7 @@
 #include "filetransfer/ui/filetransferservices.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
+#include "presenter/desktopmonitor.h"
 #include "tests/app/webservicerig.h"
 #include "tests/session/sessiontesting.h"
 #include "tests/support/catalogueservice.h"
@@ -138,6 +139,9 @@ protected:
             controller->getProviderCommunicator().detachSession();
             controller->getProviderCommunicator().setListener(&g_nullProviderEventListener);
             g_providerEventListener.setCommunicator(nullptr);
+            // A created session started the screen capture.
+            DesktopMonitor::getInstance(true)->capturerBase().stopCapturing();
+            DesktopMonitor::releaseInstance();
         }
         if (viewerStarted) {
             controller->getViewerCommunicator().detachSession();
