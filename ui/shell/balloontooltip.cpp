@@ -79,27 +79,9 @@ void BalloonTooltip::placeBesideOwner() {
     if (!owner)
         return;
     const QWidget* window = owner->window();
-    // Right of the main window, level with the widget's top; but below a shown balloon of a panel
-    // higher up, which can be taller than its panel and reach down past this one's top.
-    QRect place(QPoint(window->frameGeometry().right() + 6, owner->mapToGlobal(QPoint(0, 0)).y()),
-                frameGeometry().size());
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const BalloonTooltip* other : liveBalloons()) {
-            const QRect theirs = other->frameGeometry();
-            if (other != this && other->isVisible() && theirs.top() <= place.top() &&
-                theirs.intersects(place)) {
-                place.moveTop(theirs.bottom() + 6);
-                moved = true;
-            }
-        }
-    }
-    move(place.topLeft());
-    // A shown balloon of a panel further down that this one now covers goes below it.
-    for (BalloonTooltip* other : liveBalloons())
-        if (other != this && other->isVisible() && other->frameGeometry().top() > place.top() &&
-            other->frameGeometry().intersects(frameGeometry()))
-            other->placeBesideOwner();
+    // Right of the main window, level with the widget's top.
+    const QPoint corner(window->frameGeometry().right() + 6, owner->mapToGlobal(QPoint(0, 0)).y());
+    move(corner);
 }
 
 void BalloonTooltip::onShowToggled(bool show) {

@@ -19,8 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <vector>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,34 +129,6 @@ TEST_F(ShellSettingsTest, RollingUpAndTheWindowsMovesHideTheBalloon) {
     ASSERT_TRUE(balloonShown());
     window->hide();
     EXPECT_FALSE(balloonShown());
-}
-
-// A balloon taller than its panel reaches down past the next panel's top: the next panel's
-// balloon goes below it instead of covering its text, whichever of the two shows first.
-TEST_F(ShellSettingsTest, TheBalloonsOfTwoPanelsDoNotCoverEachOther) {
-    chat = QSharedPointer<FakePanel>::create(ID::Chat, "Chat", 30, 24);
-    chat->balloonKey = Balloons::ITEM_SHOW_SESSION_INFO;
-    files->balloonKey = Balloons::ITEM_SHOW_FILE_TRANSFER;
-    for (const bool chatFirst : {true, false}) {
-        SCOPED_TRACE(chatFirst ? "the chat's balloon first" : "the files' balloon first");
-        for (FakePanel* panel : chatFirst ? std::vector<FakePanel*>{chat.data(), files.data()}
-                                          : std::vector<FakePanel*>{files.data(), chat.data()})
-            panel->showPanel();
-        BalloonTooltip* chatBalloon = chat->getPanelBaloonTooltip();
-        BalloonTooltip* filesBalloon = files->getPanelBaloonTooltip();
-        ASSERT_TRUE(chatBalloon && chatBalloon->isVisible());
-        ASSERT_TRUE(filesBalloon && filesBalloon->isVisible());
-        runEventsFor(20);
-        EXPECT_FALSE(chatBalloon->frameGeometry().intersects(filesBalloon->frameGeometry()))
-            << "chat's balloon at y " << chatBalloon->y() << ", " << chatBalloon->height()
-            << " px; the files' at y " << filesBalloon->y();
-        // Neither is above its own panel's top.
-        for (FakePanel* panel : {chat.data(), files.data()})
-            EXPECT_GE(panel->getPanelBaloonTooltip()->y(),
-                      panel->getWidget()->mapToGlobal(QPoint(0, 0)).y());
-        chat->hidePanel();
-        files->hidePanel();
-    }
 }
 
 TEST_F(ShellSettingsTest, TheCompanyLogoShowsTheDecodedFileAndItsPanel) {
