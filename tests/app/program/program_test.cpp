@@ -674,6 +674,47 @@ protected:
         })) << withoutVoice << " -> " << joinPage << "\n" << windowsOf(anna.process);
         annaMain = mainWindowOf(anna.process);
     }
+    // Anna's and Bob's programs for a voice test on the X display, against the local service at
+    // `url` with `general` in their settings; the screen at each step is saved as
+    // /tmp/pandello-voice-<name>-run-<step>.png.
+    struct VoiceRun {
+        VoiceRun(const char* name, const QString& url, const QByteArray& general) : name(name) {
+            prepareOnScreen(anna, url, general);
+            prepareOnScreen(bob, url, general);
+        }
+        void save(const char* step) {
+            screen.grabScreen().save(QStringLiteral("/tmp/pandello-voice-%1-run-%2.png")
+                                         .arg(QLatin1String(name), QLatin1String(step)));
+        }
+        const char* name;
+        ProgramRun anna{QStringLiteral("xcb")};
+        ProgramRun bob{QStringLiteral("xcb")};
+        X11Client screen;
+        Window annaMain;
+        Window bobMain;
+        // The main windows' heights before any voice panel showed.
+        int annaWithoutVoice = 0;
+        int bobWithoutVoice = 0;
+        // Anna's main window's height with the voice panel's join page.
+        int annaJoinPage = 0;
+    };
+    // Anna creates the session and Bob joins it, both main windows are placed, and Anna's toolbar
+    // opens her voice panel on its join page.
+    static void openVoiceJoinPage(ToolProcess& service, VoiceRun& run) {
+        createAndJoin(service, run.anna, run.bob, QStringLiteral("123456789"), {});
+        if (HasFatalFailure())
+            return;
+        placeMainWindows(run.anna, run.bob, run.annaMain, run.bobMain);
+        if (HasFatalFailure())
+            return;
+        run.annaWithoutVoice = run.annaMain.geometry.height();
+        run.bobWithoutVoice = run.bobMain.geometry.height();
+        run.save("toolbar");
+        openVoicePanel(run.screen, run.anna, run.annaMain, run.annaJoinPage);
+        if (HasFatalFailure())
+            return;
+        run.save("join");
+    }
     // A mapped window of the process other than `other`, of a size within `smallest` and
     // `largest`; no id while it has none.
     static Window dialogOf(const QProcess& process, const QString& other, const QSize& smallest,
@@ -899,72 +940,49 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
     const QString url =
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
-    const QString key = QStringLiteral("123456789");
-    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
-
-    ProgramRun anna(QStringLiteral("xcb"));
-    ProgramRun bob(QStringLiteral("xcb"));
-    prepareOnScreen(anna, url, general);
-    prepareOnScreen(bob, url, general);
-    createAndJoin(service, anna, bob, key, {});
+    VoiceRun run("telco", url, "PartnerAccessCode=" + partnerCode + "\n");
+    openVoiceJoinPage(service, run);
     ASSERT_FALSE(HasFatalFailure());
-
-    X11Client screen;
-    const auto save = [&](const char* name) {
-        screen.grabScreen().save(QStringLiteral("/tmp/pandello-voice-telco-run-%1.png")
-                                     .arg(QLatin1String(name)));
-    };
-    Window annaMain;
-    Window bobMain;
-    placeMainWindows(anna, bob, annaMain, bobMain);
-    ASSERT_FALSE(HasFatalFailure());
-    const int annaWithoutVoice = annaMain.geometry.height();
-    const int bobWithoutVoice = bobMain.geometry.height();
-    save("toolbar");
-    int annaJoinPage = 0;
-    openVoicePanel(screen, anna, annaMain, annaJoinPage);
-    ASSERT_FALSE(HasFatalFailure());
-    save("join");
 
     // "Telephone", then "Start Voice Conference", at their places from the panel's bottom.
-    clickIn(annaMain, QPoint(21, annaJoinPage - 78));
-    clickIn(annaMain, QPoint(125, annaJoinPage - 24));
+    clickIn(run.annaMain, QPoint(21, run.annaJoinPage - 78));
+    clickIn(run.annaMain, QPoint(125, run.annaJoinPage - 24));
     int annaTools = 0;
     ASSERT_TRUE(waitUntil([&] {
-        annaTools = heightOf(anna.process);
-        return annaTools == annaJoinPage + 184;
-    })) << annaJoinPage << " -> " << annaTools << "\n" << windowsOf(anna.process);
+        annaTools = heightOf(run.anna.process);
+        return annaTools == run.annaJoinPage + 184;
+    })) << run.annaJoinPage << " -> " << annaTools << "\n" << windowsOf(run.anna.process);
     int bobTools = 0;
     ASSERT_TRUE(waitUntil([&] {
-        bobTools = heightOf(bob.process);
-        return bobTools >= bobWithoutVoice + 200;
-    })) << bobWithoutVoice << " -> " << bobTools << "\n" << windowsOf(bob.process);
+        bobTools = heightOf(run.bob.process);
+        return bobTools >= run.bobWithoutVoice + 200;
+    })) << run.bobWithoutVoice << " -> " << bobTools << "\n" << windowsOf(run.bob.process);
     // The other participant's tools have one row of keys where the starter's have three.
-    EXPECT_LT(bobTools - bobWithoutVoice, annaTools - annaWithoutVoice);
-    save("started");
+    EXPECT_LT(bobTools - run.bobWithoutVoice, annaTools - run.annaWithoutVoice);
+    run.save("started");
 
     // "End Voice Conference" asks first; "Yes" in the confirmation ends it on both sides.
-    annaMain = mainWindowOf(anna.process);
-    clickIn(annaMain, QPoint(125, annaTools - 34));
+    run.annaMain = mainWindowOf(run.anna.process);
+    clickIn(run.annaMain, QPoint(125, annaTools - 34));
     Window confirmation;
     ASSERT_TRUE(waitUntil([&] {
-        confirmation = dialogOf(anna.process, annaMain.id, QSize(250, 130), QSize(340, 180));
+        confirmation = dialogOf(run.anna.process, run.annaMain.id, QSize(250, 130), QSize(340, 180));
         return !confirmation.id.isEmpty();
-    })) << windowsOf(anna.process);
-    save("confirmation");
+    })) << windowsOf(run.anna.process);
+    run.save("confirmation");
     // "Yes" is the left one of the two buttons along the bottom.
     clickIn(confirmation, QPoint(confirmation.geometry.width() / 4,
                                  confirmation.geometry.height() - 18));
-    EXPECT_TRUE(waitUntil([&] { return heightOf(anna.process) == annaJoinPage; }))
-        << heightOf(anna.process) << "\n" << windowsOf(anna.process);
-    EXPECT_TRUE(waitUntil([&] { return heightOf(bob.process) == bobWithoutVoice; }))
-        << heightOf(bob.process) << "\n" << windowsOf(bob.process);
-    save("ended");
+    EXPECT_TRUE(waitUntil([&] { return heightOf(run.anna.process) == run.annaJoinPage; }))
+        << heightOf(run.anna.process) << "\n" << windowsOf(run.anna.process);
+    EXPECT_TRUE(waitUntil([&] { return heightOf(run.bob.process) == run.bobWithoutVoice; }))
+        << heightOf(run.bob.process) << "\n" << windowsOf(run.bob.process);
+    run.save("ended");
 
-    EXPECT_EQ(bob.terminate(), 0);
-    EXPECT_EQ(anna.terminate(), 0);
-    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
-    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+    EXPECT_EQ(run.bob.terminate(), 0);
+    EXPECT_EQ(run.anna.terminate(), 0);
+    EXPECT_TRUE(errorLines(run.anna).isEmpty()) << errorLines(run.anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(run.bob).isEmpty()) << errorLines(run.bob).join('\n').toStdString();
 }
 
 
@@ -989,9 +1007,6 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
     ASSERT_FALSE(service.waitForLine(QStringLiteral("voice server: 127.0.0.1:")).isEmpty())
         << service.output().toStdString();
-    const QString key = QStringLiteral("123456789");
-    const QByteArray general =
-        "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword + "\n";
 
     constexpr double kAnnaHz = 440.0;
     constexpr double kBobHz = 660.0;
@@ -1002,31 +1017,15 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
             GTEST_SKIP() << "no private PulseAudio server: " << sound->failure().toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
         GTEST_SKIP() << "parec is not installed (scripts/setup installs it)";
-    ProgramRun anna(QStringLiteral("xcb"));
-    ProgramRun bob(QStringLiteral("xcb"));
-    prepareOnScreen(anna, url, general);
-    prepareOnScreen(bob, url, general);
-    anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
-    bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
-    for (ProgramRun* run : {&anna, &bob})
-        run->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
-    createAndJoin(service, anna, bob, key, {});
+    VoiceRun run("voip", url,
+                 "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword +
+                     "\n");
+    run.anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
+    run.bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
+    for (ProgramRun* program : {&run.anna, &run.bob})
+        program->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
+    openVoiceJoinPage(service, run);
     ASSERT_FALSE(HasFatalFailure());
-
-    X11Client screen;
-    const auto save = [&](const char* name) {
-        screen.grabScreen().save(QStringLiteral("/tmp/pandello-voice-voip-run-%1.png")
-                                     .arg(QLatin1String(name)));
-    };
-    Window annaMain;
-    Window bobMain;
-    placeMainWindows(anna, bob, annaMain, bobMain);
-    ASSERT_FALSE(HasFatalFailure());
-    const int bobWithoutVoice = bobMain.geometry.height();
-    int annaJoinPage = 0;
-    openVoicePanel(screen, anna, annaMain, annaJoinPage);
-    ASSERT_FALSE(HasFatalFailure());
-    save("join");
 
     // "Voice over IP", then "Start Voice Conference", at their places from the panel's bottom.
     // On a loaded machine the join page may still wait for the voice server's address, its
@@ -1035,38 +1034,38 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     QElapsedTimer starting;
     starting.start();
     while (annaVoice.isEmpty() && starting.elapsed() < kStepMs) {
-        if (heightOf(anna.process) == annaJoinPage) {
-            clickIn(annaMain, QPoint(21, annaJoinPage - 57));
-            clickIn(annaMain, QPoint(125, annaJoinPage - 24));
+        if (heightOf(run.anna.process) == run.annaJoinPage) {
+            clickIn(run.annaMain, QPoint(21, run.annaJoinPage - 57));
+            clickIn(run.annaMain, QPoint(125, run.annaJoinPage - 24));
         }
         // Anna's client joins the voice server under her party id, and her panel turns to the
         // VoIP tools (222 px where the join page had 146).
         annaVoice = service.waitForLine(QStringLiteral("join "), 10000);
     }
     ASSERT_TRUE(annaVoice.endsWith(QLatin1String(" 1"))) << service.output().toStdString()
-                                                         << anna.logLines().join('\n').toStdString();
-    const int annaTools = annaJoinPage + 222 - 146;
-    EXPECT_TRUE(waitUntil([&] { return heightOf(anna.process) == annaTools; }))
-        << annaJoinPage << " -> " << heightOf(anna.process) << "\n" << windowsOf(anna.process);
-    save("started");
+                                                         << run.anna.logLines().join('\n').toStdString();
+    const int annaTools = run.annaJoinPage + 222 - 146;
+    EXPECT_TRUE(waitUntil([&] { return heightOf(run.anna.process) == annaTools; }))
+        << run.annaJoinPage << " -> " << heightOf(run.anna.process) << "\n" << windowsOf(run.anna.process);
+    run.save("started");
 
     // Bob's device dialog prompts; "Join" is its left button along the bottom.
     Window prompt;
     ASSERT_TRUE(waitUntil([&] {
-        bobMain = mainWindowOf(bob.process);
-        prompt = dialogOf(bob.process, bobMain.id, QSize(290, 190), QSize(340, 240));
+        run.bobMain = mainWindowOf(run.bob.process);
+        prompt = dialogOf(run.bob.process, run.bobMain.id, QSize(290, 190), QSize(340, 240));
         return !prompt.id.isEmpty();
-    })) << windowsOf(bob.process) << bob.logLines().join('\n').toStdString();
-    save("prompt");
+    })) << windowsOf(run.bob.process) << run.bob.logLines().join('\n').toStdString();
+    run.save("prompt");
     clickIn(prompt, QPoint(87 * prompt.geometry.width() / 311, prompt.geometry.height() - 18));
     const QString bobVoice = service.waitForLine(QStringLiteral("join "), kStepMs);
     ASSERT_TRUE(bobVoice.endsWith(QLatin1String(" 2"))) << service.output().toStdString()
-                                                       << bob.logLines().join('\n').toStdString();
+                                                       << run.bob.logLines().join('\n').toStdString();
     // A participant's tools hold the two volume bars only (146 px), without the presenter's
     // quality bar and end button.
-    EXPECT_TRUE(waitUntil([&] { return heightOf(bob.process) == bobWithoutVoice + 146; }))
-        << bobWithoutVoice << " -> " << heightOf(bob.process) << "\n" << windowsOf(bob.process);
-    save("joined");
+    EXPECT_TRUE(waitUntil([&] { return heightOf(run.bob.process) == run.bobWithoutVoice + 146; }))
+        << run.bobWithoutVoice << " -> " << heightOf(run.bob.process) << "\n" << windowsOf(run.bob.process);
+    run.save("joined");
 
     // What each program plays, read from its sound server's monitor of the sink: a second of
     // unbroken sound that is the other's tone (correlation with a sine of it at least 0.9, its
@@ -1125,39 +1124,39 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
 
     // The wheel button in the title of Anna's tools (the first of its three buttons at the
     // right) opens the audio settings; Escape closes them.
-    annaMain = mainWindowOf(anna.process);
-    clickIn(annaMain, QPoint(197, annaTools - 222 + 11));
+    run.annaMain = mainWindowOf(run.anna.process);
+    clickIn(run.annaMain, QPoint(197, annaTools - 222 + 11));
     Window settings;
     EXPECT_TRUE(waitUntil([&] {
-        settings = dialogOf(anna.process, annaMain.id, QSize(250, 300), QSize(300, 360));
+        settings = dialogOf(run.anna.process, run.annaMain.id, QSize(250, 300), QSize(300, 360));
         return !settings.id.isEmpty() &&
                xdotool({QStringLiteral("getwindowname"), settings.id}).trimmed() ==
                    QStringLiteral("Advanced Audio Settings");
-    })) << windowsOf(anna.process);
-    save("settings");
+    })) << windowsOf(run.anna.process);
+    run.save("settings");
     if (!settings.id.isEmpty()) {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), settings.id});
         X11Client keys;
         keys.type({}, QStringLiteral("Escape"));
         EXPECT_TRUE(waitUntil([&] {
-            return dialogOf(anna.process, annaMain.id, QSize(250, 300), QSize(300, 360)).id.isEmpty();
-        })) << windowsOf(anna.process);
+            return dialogOf(run.anna.process, run.annaMain.id, QSize(250, 300), QSize(300, 360)).id.isEmpty();
+        })) << windowsOf(run.anna.process);
     }
 
     // Bob quits: his leave ends his voice connection with "Leaving".
-    bobMain = mainWindowOf(bob.process);
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), bobMain.id});
+    run.bobMain = mainWindowOf(run.bob.process);
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), run.bobMain.id});
     X11Client user;
     user.type({QStringLiteral("Control_L")}, QStringLiteral("q"));
     const QString bobId = bobVoice.section(QLatin1Char(' '), 1, 1);
     EXPECT_EQ(service.waitForLine(QStringLiteral("quit ") + bobId, kStepMs),
               QStringLiteral("quit %1 2: Leaving").arg(bobId))
         << service.output().toStdString();
-    EXPECT_TRUE(bob.process.waitForFinished(kStepMs));
+    EXPECT_TRUE(run.bob.process.waitForFinished(kStepMs));
 
-    EXPECT_EQ(anna.terminate(), 0);
-    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
-    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+    EXPECT_EQ(run.anna.terminate(), 0);
+    EXPECT_TRUE(errorLines(run.anna).isEmpty()) << errorLines(run.anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(run.bob).isEmpty()) << errorLines(run.bob).join('\n').toStdString();
 }
 
 // The whiteboard between two programs, each on an X display of its own with a compositing
