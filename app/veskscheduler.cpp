@@ -51,6 +51,15 @@ void installSchedulerServices(Vesk& controller) {
                          &SchedulerSessionsList::onClose, Qt::QueuedConnection);
     };
     services.notify = [self](const QString& text) { self->getTrayManager().showNotificator(text); };
+    services.accountDisplayName = [self] {
+        return self->getConfigurationManager().getAccountDisplayName();
+    };
+    services.schedulerRemindEmail = [self] {
+        return self->getConfigurationManager().getSchedulerRemindEmail();
+    };
+    services.setSchedulerRemindEmail = [self](const QString& address) {
+        self->getConfigurationManager().setSchedulerRemindEmail(address);
+    };
     services.requestList = [self] { self->getCommThread()->requestSchedulerList(); };
     services.requestNew = [self](ReservationData* record) {
         self->getCommThread()->requestSchedulerNew(record);

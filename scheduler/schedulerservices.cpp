@@ -64,6 +64,19 @@ void SchedulerServices::trayNotice(const QString& text) {
         installed().notify(text);
 }
 
+QString SchedulerServices::displayName() {
+    return callOr(installed().accountDisplayName, QString());
+}
+
+QString SchedulerServices::remindEmail() {
+    return callOr(installed().schedulerRemindEmail, QString());
+}
+
+void SchedulerServices::storeRemindEmail(const QString& address) {
+    if (installed().setSchedulerRemindEmail)
+        installed().setSchedulerRemindEmail(address);
+}
+
 void SchedulerServices::askList() {
     if (installed().requestList)
         installed().requestList();

@@ -31,6 +31,11 @@ struct SchedulerServices {
     std::function<void(SchedulerSessionsList& list)> connectSessionWorker;
     // A tray notice.
     std::function<void(const QString& text)> notify;
+    // The account's display name, the organizer of a new session ("").
+    std::function<QString()> accountDisplayName;
+    // The stored reminder address and its writer ("" : none; nothing stored).
+    std::function<QString()> schedulerRemindEmail;
+    std::function<void(const QString& address)> setSchedulerRemindEmail;
     // The web-service requests of scheduled sessions; a record travels with its request and
     // comes back with the reply.
     std::function<void()> requestList;
@@ -59,6 +64,9 @@ struct SchedulerServices {
     static QString loginAddress();
     static void connectWorker(SchedulerSessionsList& list);
     static void trayNotice(const QString& text);
+    static QString displayName();
+    static QString remindEmail();
+    static void storeRemindEmail(const QString& address);
     static void askList();
     static void askNew(ReservationData* record);
     static void askUpdate(ReservationData* record);

@@ -8,6 +8,7 @@
 #include "runtime/convert.h"
 #include "runtime/log.h"
 #include "runtime/xmlitem.h"
+#include "scheduler/scheduledsessionedit.h"
 #include "scheduler/schedulerlistitemdelegate.h"
 #include "scheduler/schedulerpanel.h"
 #include "scheduler/schedulerservices.h"
@@ -123,6 +124,13 @@ SchedulerSessionsList::SchedulerSessionsList(QSharedPointer<Panel> panel, QWidge
 }
 
 SchedulerSessionsList::~SchedulerSessionsList() {
+    if (m_sessionEdit) {
+        // A record still open in the editor goes with the list.
+        if (ReservationData* held = m_sessionEdit->takeRecord())
+            m_travelling.insert(held);
+        delete m_sessionEdit;
+        m_sessionEdit = nullptr;
+    }
     for (int row = 0; row < rowCount(); ++row)
         m_travelling.insert(getItemData(row));
     for (ReservationData* record : m_travelling)
@@ -314,6 +322,8 @@ void SchedulerSessionsList::hideEvent(QHideEvent* event) {
     IPanelWidget::hideEvent(event);
     if (!MainWindow::exists() || !MainWindow::Instance()->getPanel(Panel::PanelID::Scheduler))
         return;
+    if (m_sessionEdit)
+        m_sessionEdit->hide();
     if (QAbstractButton* button = m_panel ? m_panel->getToolbarButton() : nullptr)
         if (button->isChecked())
             button->setChecked(false);
@@ -529,9 +539,35 @@ void SchedulerSessionsList::onDontEditReservation(ReservationData* record) {
     dispose(record);
 }
 
-void SchedulerSessionsList::createNewReservation() {}
+ScheduledSessionEdit* SchedulerSessionsList::createWidget(QWidget* parent) {
+    if (!m_sessionEdit) {
+        m_sessionEdit = new ScheduledSessionEdit(m_panel, parent);
+        m_sessionEdit->setWindowFlags((m_sessionEdit->windowFlags() &
+                                       ~Qt::WindowContextHelpButtonHint) |
+                                      Qt::WindowStaysOnTopHint);
+    }
+    return m_sessionEdit;
+}
 
-void SchedulerSessionsList::editCurrentReservation() {}
+void SchedulerSessionsList::createNewReservation() {
+    if (!m_sessionEdit)
+        createWidget(this)->hide();
+    if (m_sessionEdit->isVisible())
+        return;
+    m_sessionEdit->createNewReservation(new ReservationData);
+    m_frameScheduler->hide();
+}
+
+void SchedulerSessionsList::editCurrentReservation() {
+    const ReservationData* current = getItemData(getSelectedItemIndex());
+    if (!current || (m_sessionEdit && m_sessionEdit->isVisible()))
+        return;
+    createWidget(this);
+    // The row keeps its record until the service has taken the change.
+    m_sessionEdit->editReservation(new ReservationData(*current));
+    m_sessionEdit->show();
+    m_frameScheduler->hide();
+}
 
 void SchedulerSessionsList::deleteSelectedReservation() {
     const int row = getSelectedItemIndex();
@@ -647,8 +683,8 @@ void SchedulerSessionsList::updateRow(int row) {
         background = UNDATED_ROW;
     if (record->isWeekly()) {
         const int day = startDate.dayOfWeek();
-        // An unknown weekday keeps the date text.
-        if (day >= 1 && day <= m_dayNames.size())
+        // Without all seven day names (a short translation) the date stays in numbers.
+        if (day >= 1 && m_dayNames.size() >= 7)
             date = m_dayNames.at(day - 1);
     } else if (record->isDaily()) {
         date = m_strDaily;

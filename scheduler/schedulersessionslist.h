@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QSignalMapper;
 class QToolButton;
+class ScheduledSessionEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class XMLItem;
@@ -84,6 +85,11 @@ public:
 
     void clearTelcoList();
 
+    // The editor, created on the first call (with `parent`) and kept.
+    ScheduledSessionEdit* createWidget(QWidget* parent);
+    ScheduledSessionEdit* sessionEdit() const { return m_sessionEdit; }
+    QFrame* frameScheduler() const { return m_frameScheduler; }
+
     // The editor's answers: the list takes the record.
     void onAddReservation(ReservationData* record);
     void onEditReservation(ReservationData* record);
@@ -132,7 +138,7 @@ signals:
 public slots:
     void enableButtons();
     void startSelectedSession(const QModelIndex& index);
-    // The editor joins the list later; until then New and Edit open nothing.
+    // New opens the editor on a fresh record, Edit on a copy of the current row's record.
     void createNewReservation();
     void editCurrentReservation();
     void deleteSelectedReservation();
@@ -189,6 +195,7 @@ private:
     QAction* m_actionEmailInvitation = nullptr;
     QAction* m_actionCopyInvitation = nullptr;
     QAction* m_actionAddToCalendar = nullptr;
+    ScheduledSessionEdit* m_sessionEdit = nullptr;
 
     SchedulerLoadingDialog m_loadingDialog;
     SchedulerErrorDialog m_errorDialog;

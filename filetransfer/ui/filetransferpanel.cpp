@@ -46,8 +46,12 @@ bool FileTransferPanel::canShowInMainWindow() {
 }
 
 IPanelWidget* FileTransferPanel::createWidget(QWidget* parent) {
-    if (!widget)
+    if (!widget) {
         widget = new FileTransferWidget(this, parent);
+        // File transfer switched off for one's role takes the open panel away with its button:
+        // left up, it would go on offering files the other side no longer takes.
+        closeWithItsButton();
+    }
     return widget.data();
 }
 

@@ -27,15 +27,10 @@ namespace {
 
 using dialoguser::serveUntil;
 
-class AccountViewsTest : public WebServiceRig {
+class AccountViewsTest : public ProgramWindowRig {
 protected:
     void SetUp() override {
-        WebServiceRig::SetUp();
-        Resources::init();
-        Application::installShellHooks();
-        host = std::make_unique<ControllerHost>(*controller);
-        window = MainWindow::Instance();
-        window->initMainWindow();
+        ProgramWindowRig::SetUp();
         // The sign-up page on the same service; written and let go before its thread starts.
         {
             const QUrl address(service.url());
@@ -58,7 +53,7 @@ protected:
         MessagePrompt::setAnswerer({});
         profiles.clear();
         window.clear();
-        WebServiceRig::TearDown();
+        ProgramWindowRig::TearDown();
         MainWindow::setHooks({});
     }
     AccountRegistrationDialog& dialog() { return *controller->getAccountRegistrationDialog(); }
@@ -81,8 +76,6 @@ protected:
     }
 
     CatalogueService catalogue{service};
-    std::unique_ptr<ControllerHost> host;
-    QSharedPointer<MainWindow> window;
     QSharedPointer<ProfileManagerPanel> profiles;
     QStringList boxes;
     LogCapture log;

@@ -28,19 +28,16 @@ namespace {
 class Handover : public ControllerSessionRig {
 protected:
     void SetUp() override {
-        ControllerSessionRig::SetUp();
         // The listeners the controller's initialisation gives both communicators.
-        g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
-        controller->getProviderCommunicator().setListener(&g_providerEventListener);
+        withPresenterEvents = true;
+        ControllerSessionRig::SetUp();
         controller->getViewerCommunicator().setEventListener(&g_viewerEventListener);
         controller->getViewerCommunicator().setView(&controller->getViewerDlg());
     }
     void TearDown() override {
         other.reset();
-        controller->getProviderCommunicator().detachSession();
         controller->getViewerCommunicator().detachSession();
         controller->getSessionCommunicator().setRecorder(nullptr);
-        controller->getProviderCommunicator().setListener(&g_nullProviderEventListener);
         ControllerSessionRig::TearDown();
     }
     // The controller's session, presenting (0) or viewing (1), and the other participant in it.

@@ -20,15 +20,10 @@ namespace {
 
 using dialoguser::serveUntil;
 
-class SchedulerEndToEndTest : public WebServiceRig {
+class SchedulerEndToEndTest : public ProgramWindowRig {
 protected:
     void SetUp() override {
-        WebServiceRig::SetUp();
-        Resources::init();
-        Application::installShellHooks();
-        host = std::make_unique<ControllerHost>(*controller);
-        window = MainWindow::Instance();
-        window->initMainWindow();
+        ProgramWindowRig::SetUp();
         controller->installSessionPanelServices();
         const QString digest = StartPanelsHost::passwordDigest(QStringLiteral("s3cret"));
         controller->setAccount(QStringLiteral("olga@example.org"), digest);
@@ -52,7 +47,7 @@ protected:
         MessagePrompt::setAnswerer({});
         panel.clear();
         window.clear();
-        WebServiceRig::TearDown();
+        ProgramWindowRig::TearDown();
         MainWindow::setHooks({});
         TelcoList::Instance()->clearTelcoLists();
     }
@@ -61,8 +56,6 @@ protected:
     }
 
     CatalogueService catalogue{service};
-    std::unique_ptr<ControllerHost> host;
-    QSharedPointer<MainWindow> window;
     QSharedPointer<SchedulerPanel> panel;
     SchedulerSessionsList* list = nullptr;
     QStringList boxes;

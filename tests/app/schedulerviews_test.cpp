@@ -12,6 +12,7 @@
 #include "scheduler/schedulerpanel.h"
 #include "scheduler/schedulerservices.h"
 #include "scheduler/schedulersessionslist.h"
+#include "tests/config/configtestsupport.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/start/accountinformationpanel.h"
 #include "ui/start/accountinformationwidget.h"
@@ -114,6 +115,23 @@ TEST(SchedulerViews, InvitationsReadTheJoinHostAndTheAccountsOwnLoginAddress) {
     settings.setPermissionsForTests(Permissions());
     controller.clear();
     window.clear();
+    Vesk::Delete();
+    MainWindow::Delete();
+}
+
+TEST(SchedulerViews, TheEditorReadsTheAccountsNameAndKeepsTheReminderAddressInTheSettings) {
+    TempHome home;
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    controller->installSessionPanelServices();
+    ConfigurationManager& store = controller->getConfigurationManager();
+    store.setSaveAccountInfo(true);
+    store.setAccountDisplayName(QStringLiteral("Olga Berg"));
+    EXPECT_EQ(SchedulerServices::displayName(), QStringLiteral("Olga Berg"));
+    EXPECT_TRUE(SchedulerServices::remindEmail().isEmpty());
+    SchedulerServices::storeRemindEmail(QStringLiteral("olga@example.org"));
+    EXPECT_EQ(store.getSchedulerRemindEmail(), QStringLiteral("olga@example.org"));
+    EXPECT_EQ(SchedulerServices::remindEmail(), QStringLiteral("olga@example.org"));
+    controller.clear();
     Vesk::Delete();
     MainWindow::Delete();
 }

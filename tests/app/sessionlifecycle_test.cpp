@@ -102,10 +102,8 @@ struct PresentingPeer {
 class LifeCycleTest : public ControllerSessionRig {
 protected:
     void SetUp() override {
+        withPresenterEvents = true;
         ControllerSessionRig::SetUp();
-        // The presenter side's listener, as the controller's initialisation sets it.
-        g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
-        controller->getProviderCommunicator().setListener(&g_providerEventListener);
         controller->setSessionEventObserver([this](const CustomEvent& event) {
             handled.push_back(event.getCode());
             // What the tray showed just before the reconnection was handled: the lost and the
@@ -117,10 +115,6 @@ protected:
     void TearDown() override {
         controller->setSessionEventObserver({});
         presenter.reset();
-        controller->getProviderCommunicator().setListener(nullptr);
-        g_providerEventListener.setCommunicator(nullptr);
-        DesktopMonitor::getInstance(true)->capturerBase().stopCapturing();
-        DesktopMonitor::releaseInstance();
         ControllerSessionRig::TearDown();
         ApplicationState::Delete();
     }

@@ -12,6 +12,7 @@
 #include "filetransfer/ui/filetransferservices.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
+#include "presenter/desktopmonitor.h"
 #include "tests/app/webservicerig.h"
 #include "tests/session/sessiontesting.h"
 #include "tests/support/catalogueservice.h"
@@ -121,6 +122,10 @@ protected:
             session.setFileSendListener(FileTransferServices::current().fileSend());
             session.setFileReceiveListener(FileTransferServices::current().fileReceive());
         }
+        if (withPresenterEvents) {
+            g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
+            controller->getProviderCommunicator().setListener(&g_providerEventListener);
+        }
         startSessionThread("Pandello+ 5.3.0 MAC [261213]");
         rememberDirect();
         controller->setDisplayName(QStringLiteral("Org"));
@@ -130,6 +135,14 @@ protected:
     }
     void TearDown() override {
         peers.clear();
+        if (withPresenterEvents) {
+            controller->getProviderCommunicator().detachSession();
+            controller->getProviderCommunicator().setListener(&g_nullProviderEventListener);
+            g_providerEventListener.setCommunicator(nullptr);
+            // A created session started the screen capture.
+            DesktopMonitor::getInstance(true)->capturerBase().stopCapturing();
+            DesktopMonitor::releaseInstance();
+        }
         if (viewerStarted) {
             controller->getViewerCommunicator().detachSession();
             controller->getViewerCommunicator().stop(true);
@@ -235,4 +248,7 @@ protected:
     bool withTrayIcon = true;
     // The session carries files with the real managers (set before SetUp).
     bool withFileTransfer = false;
+    // The presenter side's listener, as the controller's initialisation sets it, so that the
+    // session's events (its creation among them) reach the controller (set before SetUp).
+    bool withPresenterEvents = false;
 };

@@ -52,6 +52,9 @@ protected:
             QStringLiteral("127.0.0.1"),
             QString::fromLatin1(QCryptographicHash::hash(kPassword, QCryptographicHash::Md5).toHex()),
             voiceServer.port(), 32);
+        // The session's creation reaches the controller as in the program: it hands the session
+        // the controller's recorder.
+        withPresenterEvents = true;
         ControllerSessionRig::SetUp();
         // Every dialog shown through the prompt hook is counted and answered as the test says.
         MessagePrompt::setDialogHook([this](QDialog& dialog) {
@@ -213,12 +216,16 @@ TEST_F(VoiceConference, ARecordingMadeWhileMutedHoldsSilenceForTheMicrophoneAndT
                         QStringLiteral("test_tone")});
     ASSERT_FALSE(talker.waitForLine(QStringLiteral("devices ")).isEmpty()) << talker.output().toStdString();
 
+    // The session hands voice and screen to the recorder its creation gave it: the controller's.
+    ASSERT_TRUE(serveEventsUntil(
+        [&] {
+            return controller->getSessionCommunicator().getRecorder() ==
+                   &controller->getSessionRecorder();
+        },
+        30000));
     QTemporaryDir folder;
     controller->startRecorder(folder.path());
     ASSERT_TRUE(controller->isRecording());
-    // The recorder the session hands voice and screen to is the controller's, as the program
-    // sets it when its session is created; this rig's session holds another here.
-    controller->getSessionCommunicator().setRecorder(&controller->getSessionRecorder());
     // The recording's time line begins at the shared screen's first picture; this rig shares no
     // screen, so the screen information comes from here.
     const unsigned char screenInfo = RESP_SCREEN_INFO;
@@ -242,8 +249,11 @@ TEST_F(VoiceConference, ARecordingMadeWhileMutedHoldsSilenceForTheMicrophoneAndT
     for (const Recording::Unit& unit : recording.units)
         types += std::to_string(unit.type) + ' ';
 
-    std::vector<short> played;
-    size_t capturedBlocks = 0;
+    // Each played block is read on its own: on a loaded machine the playback skips the blocks it
+    // was too late for, which steps the tone's phase at the borders of the blocks kept.
+    std::vector<double> playedPeriods;
+    size_t capturedBlocks = 0, loudBlocks = 0, clean = 0;
+    double worst = 1;
     for (const Recording::Unit& unit : recording.units) {
         const int type = unit.type & ~RecordUnitHeader::COMPRESSED;
         if (type != RecordUnitHeader::AUDIO_CAPTURED && type != RecordUnitHeader::AUDIO_PLAYED)
@@ -255,16 +265,26 @@ TEST_F(VoiceConference, ARecordingMadeWhileMutedHoldsSilenceForTheMicrophoneAndT
         if (type == RecordUnitHeader::AUDIO_CAPTURED) {
             ++capturedBlocks;
             EXPECT_EQ(peakOf(samples), 0) << "a captured block at " << unit.timeStamp << " ms";
-        } else {
-            for (size_t i = 0; i < samples.size(); i += static_cast<size_t>(unit.tag))
-                played.push_back(samples[i]);
+            continue;
         }
+        std::vector<short> left;
+        for (size_t i = 0; i < samples.size(); i += static_cast<size_t>(unit.tag))
+            left.push_back(samples[i]);
+        // The first block of sound holds the tone's onset.
+        if (peakOf(left) < 1000 || ++loudBlocks == 1)
+            continue;
+        const double correlation = toneCorrelation(left, pvsdk::kTestToneHz);
+        worst = std::min(worst, correlation);
+        clean += correlation >= 0.9 ? 1 : 0;
+        const std::vector<double> periods = crossingPeriods(left, 0, left.size());
+        playedPeriods.insert(playedPeriods.end(), periods.begin(), periods.end());
     }
     EXPECT_GT(capturedBlocks, 0u) << "units: " << types << "\n"
                                   << log.messages().join('\n').toStdString();
-    const ToneFit fit = fitTestTone(played);
-    EXPECT_GE(fit.correlation, 0.9) << played.size() << " samples played, peak " << peakOf(played);
-    EXPECT_NEAR(fit.hz, pvsdk::kTestToneHz, 1.0);
+    // Half a second of the tone at least, every block of it clean, its frequency within 1 Hz.
+    EXPECT_GE(loudBlocks, 50u) << "units: " << types;
+    EXPECT_EQ(clean, loudBlocks - 1) << "the worst block's correlation with the tone: " << worst;
+    EXPECT_NEAR(periodsHz(playedPeriods), pvsdk::kTestToneHz, 1.0);
 }
 
 } // namespace

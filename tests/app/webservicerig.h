@@ -4,8 +4,10 @@
 // of the test's own: the two addresses in the settings, the pool in the connections folder, the
 // proxy connections made and the thread started.
 
+#include "app/application.h"
 #include "app/vesk.h"
 #include "net/proxy/proxymanager.h"
+#include "resources/resources.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/fakewebservice.h"
 #include "ui/shell/mainwindow.h"
@@ -13,6 +15,8 @@
 #include <QSettings>
 #include <QSize>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 // The controller as the web-service client's host, every question passed on to it; a test derives
 // from it to look at the outcomes on their way to the controller's routing.
@@ -86,8 +90,24 @@ protected:
         session.start();
     }
     ConfigurationManager& store() { return controller->getConfigurationManager(); }
-
     TempHome home;
     FakeWebService service;
     QSharedPointer<Vesk> controller;
+};
+
+// The rig with the program's shell and main window over the controller, and a host that passes
+// every question on to it, for views that talk to the web service.
+class ProgramWindowRig : public WebServiceRig {
+protected:
+    void SetUp() override {
+        WebServiceRig::SetUp();
+        Resources::init();
+        Application::installShellHooks();
+        host = std::make_unique<ControllerHost>(*controller);
+        window = MainWindow::Instance();
+        window->initMainWindow();
+    }
+
+    std::unique_ptr<ControllerHost> host;
+    QSharedPointer<MainWindow> window;
 };

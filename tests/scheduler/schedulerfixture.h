@@ -62,6 +62,10 @@ inline XMLItem* sessionElement(const ReservationData& record) {
     entry->addSubItem("recurrence", String(QByteArray::number(record.recurrence).constData()));
     entry->addSubItem("call_info", Text::encode(record.callInfo).toLatin1().constData());
     entry->addSubItem("include_call_info", record.includeCallInfo ? "yes" : "no");
+    entry->addSubItem("use_external_call_info", record.useExternalCallInfo ? "yes" : "no");
+    entry->addSubItem("profile", String(QByteArray::number(record.profile).constData()));
+    entry->addSubItem("remind_me", record.remindMe ? "yes" : "no");
+    entry->addSubItem("remind_email", record.remindEmail.toLatin1().constData());
     return entry;
 }
 
@@ -141,6 +145,12 @@ protected:
         services.featureGranted = [this](int feature) { return granted.contains(feature); };
         services.applicationState = [this] { return state; };
         services.notify = [this](const QString& text) { trays << text; };
+        services.accountDisplayName = [this] { return displayName; };
+        services.schedulerRemindEmail = [this] { return storedRemindEmail; };
+        services.setSchedulerRemindEmail = [this](const QString& address) {
+            storedRemindEmail = address;
+            ++remindEmailStores;
+        };
         services.requestList = [this] { ++listRequests; };
         services.requestNew = [this](ReservationData* r) { requests << QStringLiteral("new ") + r->key; };
         services.requestUpdate = [this](ReservationData* r) {
@@ -198,6 +208,9 @@ protected:
     QDateTime now;
     qint64 seconds = 0;
     QString userName = QStringLiteral("olga");
+    QString displayName = QStringLiteral("Olga Berg");
+    QString storedRemindEmail = QStringLiteral("olga@example.org");
+    int remindEmailStores = 0;
     bool accountStored = true;
     QList<int> granted = {Permissions::SCHEDULER};
     int state = 0;

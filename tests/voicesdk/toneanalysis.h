@@ -47,10 +47,9 @@ inline short peakOf(const std::vector<short>& samples) {
     return static_cast<short>(std::min(peak, 32767));
 }
 
-// The frequency of a tone in `length` samples from `start`, from its rising zero crossings placed
-// between samples by linear interpolation; the mean period after the shortest and longest tenth,
-// so one dropped or doubled sample cannot move it. 0 when there are too few crossings.
-inline double crossingHz(const std::vector<short>& samples, size_t start, size_t length) {
+// The periods of a tone in `length` samples from `start`, in samples: the spans between its rising
+// zero crossings, each placed between two samples by linear interpolation.
+inline std::vector<double> crossingPeriods(const std::vector<short>& samples, size_t start, size_t length) {
     std::vector<double> crossings;
     for (size_t i = start + 1; i < std::min(start + length, samples.size()); ++i)
         if (samples[i - 1] < 0 && samples[i] >= 0)
@@ -59,6 +58,12 @@ inline double crossingHz(const std::vector<short>& samples, size_t start, size_t
     std::vector<double> periods;
     for (size_t i = 1; i < crossings.size(); ++i)
         periods.push_back(crossings[i] - crossings[i - 1]);
+    return periods;
+}
+
+// The frequency of a tone of those periods: the mean period after the shortest and longest tenth,
+// so one dropped or doubled sample cannot move it. 0 when there are too few periods.
+inline double periodsHz(std::vector<double> periods) {
     std::sort(periods.begin(), periods.end());
     const size_t trim = periods.size() / 10;
     double sum = 0;
@@ -67,6 +72,11 @@ inline double crossingHz(const std::vector<short>& samples, size_t start, size_t
     if (periods.size() > 2 * trim && sum > 0)
         return static_cast<double>(periods.size() - 2 * trim) * 48000.0 / sum;
     return 0;
+}
+
+// The frequency of a tone in `length` samples from `start`, from its rising zero crossings.
+inline double crossingHz(const std::vector<short>& samples, size_t start, size_t length) {
+    return periodsHz(crossingPeriods(samples, start, length));
 }
 
 // The energy of `samples` at `hz` (Goertzel), in dB.

@@ -32,18 +32,11 @@ bool ChatPanel::canShowInMainWindow() {
 IPanelWidget* ChatPanel::createWidget(QWidget* parent) {
     if (!widget) {
         widget = new ChatWidget(this, parent);
-        if (MainWindow::exists())
-            connect(MainWindow::Instance().data(), &MainWindow::actionButtonsUpdated, this,
-                    &ChatPanel::closeWhenNoLongerOffered, Qt::UniqueConnection);
+        // Chat switched off by the organizer (or the session gone) takes the open panel away
+        // with its button; the history stays.
+        closeWithItsButton();
     }
     return widget.data();
-}
-
-void ChatPanel::closeWhenNoLongerOffered() {
-    // Chat switched off by the organizer (or the session gone) takes the open panel away with
-    // its button, so nobody goes on writing where chat is no longer allowed; the history stays.
-    if (isVisible() && !canShowInMainWindow())
-        hidePanel();
 }
 
 ChatWidget* ChatPanel::makeWidgetInWindow() {

@@ -31,8 +31,6 @@ public:
 public slots:
     // The main window's activation changed: the widget is made when the panel may show.
     void checkForChatDataReceived();
-    // The main window refreshed its buttons: an open panel that may no longer show closes.
-    void closeWhenNoLongerOffered();
 
 private:
     // Forwards a participant change and reports the widget's height change while shown.

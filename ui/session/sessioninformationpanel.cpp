@@ -70,6 +70,9 @@ IPanelWidget* SessionInformationPanel::createWidget(QWidget* parent) {
     connect(this, &P::audioMicrofoneCommand, w, &W::onAudioMicrofoneCommand);
     connect(this, &P::updateAudioOptions, w, &W::onUpdateAudioOptions);
     connect(w, &W::updateTelcoSessionForNewcomers, this, &P::onUpdateTelcoSessionForNewcomers);
+    // The viewers' participant list switched off by the presenter takes a viewer's open list away
+    // with its button.
+    closeWithItsButton();
     return w;
 }
 

@@ -69,6 +69,17 @@ void Panel::showPanel() {
     setTitleRollState(false);
 }
 
+void Panel::closeWithItsButton() {
+    if (MainWindow::exists())
+        connect(MainWindow::Instance().data(), &MainWindow::actionButtonsUpdated, this,
+                &Panel::closeWhenNoLongerOffered, Qt::UniqueConnection);
+}
+
+void Panel::closeWhenNoLongerOffered() {
+    if (isVisible() && !canShowInMainWindow())
+        hidePanel();
+}
+
 void Panel::hidePanel() {
     setButtonState(false);
     if (!visible)

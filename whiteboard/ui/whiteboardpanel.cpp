@@ -87,6 +87,9 @@ IPanelWidget* WhiteboardPanel::createWidget(QWidget* parent) {
     // while a right click could not give the mouse back.
     widget->setResetPending(true);
     widget->followButton();
+    // The whiteboard switched off in the presenter's settings takes the open panel, its overlay
+    // and the drawing rights given away with the button.
+    closeWithItsButton();
     return widget->getToolbar();
 }
 

@@ -674,6 +674,47 @@ protected:
         })) << withoutVoice << " -> " << joinPage << "\n" << windowsOf(anna.process);
         annaMain = mainWindowOf(anna.process);
     }
+    // Anna's and Bob's programs for a voice test on the X display, against the local service at
+    // `url` with `general` in their settings; the screen at each step is saved as
+    // /tmp/pandello-voice-<name>-run-<step>.png.
+    struct VoiceRun {
+        VoiceRun(const char* name, const QString& url, const QByteArray& general) : name(name) {
+            prepareOnScreen(anna, url, general);
+            prepareOnScreen(bob, url, general);
+        }
+        void save(const char* step) {
+            screen.grabScreen().save(QStringLiteral("/tmp/pandello-voice-%1-run-%2.png")
+                                         .arg(QLatin1String(name), QLatin1String(step)));
+        }
+        const char* name;
+        ProgramRun anna{QStringLiteral("xcb")};
+        ProgramRun bob{QStringLiteral("xcb")};
+        X11Client screen;
+        Window annaMain;
+        Window bobMain;
+        // The main windows' heights before any voice panel showed.
+        int annaWithoutVoice = 0;
+        int bobWithoutVoice = 0;
+        // Anna's main window's height with the voice panel's join page.
+        int annaJoinPage = 0;
+    };
+    // Anna creates the session and Bob joins it, both main windows are placed, and Anna's toolbar
+    // opens her voice panel on its join page.
+    static void openVoiceJoinPage(ToolProcess& service, VoiceRun& run) {
+        createAndJoin(service, run.anna, run.bob, QStringLiteral("123456789"), {});
+        if (HasFatalFailure())
+            return;
+        placeMainWindows(run.anna, run.bob, run.annaMain, run.bobMain);
+        if (HasFatalFailure())
+            return;
+        run.annaWithoutVoice = run.annaMain.geometry.height();
+        run.bobWithoutVoice = run.bobMain.geometry.height();
+        run.save("toolbar");
+        openVoicePanel(run.screen, run.anna, run.annaMain, run.annaJoinPage);
+        if (HasFatalFailure())
+            return;
+        run.save("join");
+    }
     // A mapped window of the process other than `other`, of a size within `smallest` and
     // `largest`; no id while it has none.
     static Window dialogOf(const QProcess& process, const QString& other, const QSize& smallest,
@@ -695,6 +736,8 @@ protected:
         return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
                std::abs(qBlue(a) - qBlue(b)) < 40;
     }
+    // The whiteboard's two programs, each on a display of its own (defined below).
+    class WhiteboardOnTwoDisplays;
 };
 
 // Held back from the suite: in the Release build, Bob's viewer window is at times full screen
@@ -897,72 +940,49 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
     const QString url =
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
-    const QString key = QStringLiteral("123456789");
-    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
-
-    ProgramRun anna(QStringLiteral("xcb"));
-    ProgramRun bob(QStringLiteral("xcb"));
-    prepareOnScreen(anna, url, general);
-    prepareOnScreen(bob, url, general);
-    createAndJoin(service, anna, bob, key, {});
+    VoiceRun run("telco", url, "PartnerAccessCode=" + partnerCode + "\n");
+    openVoiceJoinPage(service, run);
     ASSERT_FALSE(HasFatalFailure());
-
-    X11Client screen;
-    const auto save = [&](const char* name) {
-        screen.grabScreen().save(QStringLiteral("/tmp/pandello-voice-telco-run-%1.png")
-                                     .arg(QLatin1String(name)));
-    };
-    Window annaMain;
-    Window bobMain;
-    placeMainWindows(anna, bob, annaMain, bobMain);
-    ASSERT_FALSE(HasFatalFailure());
-    const int annaWithoutVoice = annaMain.geometry.height();
-    const int bobWithoutVoice = bobMain.geometry.height();
-    save("toolbar");
-    int annaJoinPage = 0;
-    openVoicePanel(screen, anna, annaMain, annaJoinPage);
-    ASSERT_FALSE(HasFatalFailure());
-    save("join");
 
     // "Telephone", then "Start Voice Conference", at their places from the panel's bottom.
-    clickIn(annaMain, QPoint(21, annaJoinPage - 78));
-    clickIn(annaMain, QPoint(125, annaJoinPage - 24));
+    clickIn(run.annaMain, QPoint(21, run.annaJoinPage - 78));
+    clickIn(run.annaMain, QPoint(125, run.annaJoinPage - 24));
     int annaTools = 0;
     ASSERT_TRUE(waitUntil([&] {
-        annaTools = heightOf(anna.process);
-        return annaTools == annaJoinPage + 184;
-    })) << annaJoinPage << " -> " << annaTools << "\n" << windowsOf(anna.process);
+        annaTools = heightOf(run.anna.process);
+        return annaTools == run.annaJoinPage + 184;
+    })) << run.annaJoinPage << " -> " << annaTools << "\n" << windowsOf(run.anna.process);
     int bobTools = 0;
     ASSERT_TRUE(waitUntil([&] {
-        bobTools = heightOf(bob.process);
-        return bobTools >= bobWithoutVoice + 200;
-    })) << bobWithoutVoice << " -> " << bobTools << "\n" << windowsOf(bob.process);
+        bobTools = heightOf(run.bob.process);
+        return bobTools >= run.bobWithoutVoice + 200;
+    })) << run.bobWithoutVoice << " -> " << bobTools << "\n" << windowsOf(run.bob.process);
     // The other participant's tools have one row of keys where the starter's have three.
-    EXPECT_LT(bobTools - bobWithoutVoice, annaTools - annaWithoutVoice);
-    save("started");
+    EXPECT_LT(bobTools - run.bobWithoutVoice, annaTools - run.annaWithoutVoice);
+    run.save("started");
 
     // "End Voice Conference" asks first; "Yes" in the confirmation ends it on both sides.
-    annaMain = mainWindowOf(anna.process);
-    clickIn(annaMain, QPoint(125, annaTools - 34));
+    run.annaMain = mainWindowOf(run.anna.process);
+    clickIn(run.annaMain, QPoint(125, annaTools - 34));
     Window confirmation;
     ASSERT_TRUE(waitUntil([&] {
-        confirmation = dialogOf(anna.process, annaMain.id, QSize(250, 130), QSize(340, 180));
+        confirmation = dialogOf(run.anna.process, run.annaMain.id, QSize(250, 130), QSize(340, 180));
         return !confirmation.id.isEmpty();
-    })) << windowsOf(anna.process);
-    save("confirmation");
+    })) << windowsOf(run.anna.process);
+    run.save("confirmation");
     // "Yes" is the left one of the two buttons along the bottom.
     clickIn(confirmation, QPoint(confirmation.geometry.width() / 4,
                                  confirmation.geometry.height() - 18));
-    EXPECT_TRUE(waitUntil([&] { return heightOf(anna.process) == annaJoinPage; }))
-        << heightOf(anna.process) << "\n" << windowsOf(anna.process);
-    EXPECT_TRUE(waitUntil([&] { return heightOf(bob.process) == bobWithoutVoice; }))
-        << heightOf(bob.process) << "\n" << windowsOf(bob.process);
-    save("ended");
+    EXPECT_TRUE(waitUntil([&] { return heightOf(run.anna.process) == run.annaJoinPage; }))
+        << heightOf(run.anna.process) << "\n" << windowsOf(run.anna.process);
+    EXPECT_TRUE(waitUntil([&] { return heightOf(run.bob.process) == run.bobWithoutVoice; }))
+        << heightOf(run.bob.process) << "\n" << windowsOf(run.bob.process);
+    run.save("ended");
 
-    EXPECT_EQ(bob.terminate(), 0);
-    EXPECT_EQ(anna.terminate(), 0);
-    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
-    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+    EXPECT_EQ(run.bob.terminate(), 0);
+    EXPECT_EQ(run.anna.terminate(), 0);
+    EXPECT_TRUE(errorLines(run.anna).isEmpty()) << errorLines(run.anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(run.bob).isEmpty()) << errorLines(run.bob).join('\n').toStdString();
 }
 
 
@@ -987,9 +1007,6 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
     ASSERT_FALSE(service.waitForLine(QStringLiteral("voice server: 127.0.0.1:")).isEmpty())
         << service.output().toStdString();
-    const QString key = QStringLiteral("123456789");
-    const QByteArray general =
-        "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword + "\n";
 
     constexpr double kAnnaHz = 440.0;
     constexpr double kBobHz = 660.0;
@@ -1000,31 +1017,15 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
             GTEST_SKIP() << "no private PulseAudio server: " << sound->failure().toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
         GTEST_SKIP() << "parec is not installed (scripts/setup installs it)";
-    ProgramRun anna(QStringLiteral("xcb"));
-    ProgramRun bob(QStringLiteral("xcb"));
-    prepareOnScreen(anna, url, general);
-    prepareOnScreen(bob, url, general);
-    anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
-    bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
-    for (ProgramRun* run : {&anna, &bob})
-        run->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
-    createAndJoin(service, anna, bob, key, {});
+    VoiceRun run("voip", url,
+                 "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword +
+                     "\n");
+    run.anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
+    run.bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
+    for (ProgramRun* program : {&run.anna, &run.bob})
+        program->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
+    openVoiceJoinPage(service, run);
     ASSERT_FALSE(HasFatalFailure());
-
-    X11Client screen;
-    const auto save = [&](const char* name) {
-        screen.grabScreen().save(QStringLiteral("/tmp/pandello-voice-voip-run-%1.png")
-                                     .arg(QLatin1String(name)));
-    };
-    Window annaMain;
-    Window bobMain;
-    placeMainWindows(anna, bob, annaMain, bobMain);
-    ASSERT_FALSE(HasFatalFailure());
-    const int bobWithoutVoice = bobMain.geometry.height();
-    int annaJoinPage = 0;
-    openVoicePanel(screen, anna, annaMain, annaJoinPage);
-    ASSERT_FALSE(HasFatalFailure());
-    save("join");
 
     // "Voice over IP", then "Start Voice Conference", at their places from the panel's bottom.
     // On a loaded machine the join page may still wait for the voice server's address, its
@@ -1033,38 +1034,38 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     QElapsedTimer starting;
     starting.start();
     while (annaVoice.isEmpty() && starting.elapsed() < kStepMs) {
-        if (heightOf(anna.process) == annaJoinPage) {
-            clickIn(annaMain, QPoint(21, annaJoinPage - 57));
-            clickIn(annaMain, QPoint(125, annaJoinPage - 24));
+        if (heightOf(run.anna.process) == run.annaJoinPage) {
+            clickIn(run.annaMain, QPoint(21, run.annaJoinPage - 57));
+            clickIn(run.annaMain, QPoint(125, run.annaJoinPage - 24));
         }
         // Anna's client joins the voice server under her party id, and her panel turns to the
         // VoIP tools (222 px where the join page had 146).
         annaVoice = service.waitForLine(QStringLiteral("join "), 10000);
     }
     ASSERT_TRUE(annaVoice.endsWith(QLatin1String(" 1"))) << service.output().toStdString()
-                                                         << anna.logLines().join('\n').toStdString();
-    const int annaTools = annaJoinPage + 222 - 146;
-    EXPECT_TRUE(waitUntil([&] { return heightOf(anna.process) == annaTools; }))
-        << annaJoinPage << " -> " << heightOf(anna.process) << "\n" << windowsOf(anna.process);
-    save("started");
+                                                         << run.anna.logLines().join('\n').toStdString();
+    const int annaTools = run.annaJoinPage + 222 - 146;
+    EXPECT_TRUE(waitUntil([&] { return heightOf(run.anna.process) == annaTools; }))
+        << run.annaJoinPage << " -> " << heightOf(run.anna.process) << "\n" << windowsOf(run.anna.process);
+    run.save("started");
 
     // Bob's device dialog prompts; "Join" is its left button along the bottom.
     Window prompt;
     ASSERT_TRUE(waitUntil([&] {
-        bobMain = mainWindowOf(bob.process);
-        prompt = dialogOf(bob.process, bobMain.id, QSize(290, 190), QSize(340, 240));
+        run.bobMain = mainWindowOf(run.bob.process);
+        prompt = dialogOf(run.bob.process, run.bobMain.id, QSize(290, 190), QSize(340, 240));
         return !prompt.id.isEmpty();
-    })) << windowsOf(bob.process) << bob.logLines().join('\n').toStdString();
-    save("prompt");
+    })) << windowsOf(run.bob.process) << run.bob.logLines().join('\n').toStdString();
+    run.save("prompt");
     clickIn(prompt, QPoint(87 * prompt.geometry.width() / 311, prompt.geometry.height() - 18));
     const QString bobVoice = service.waitForLine(QStringLiteral("join "), kStepMs);
     ASSERT_TRUE(bobVoice.endsWith(QLatin1String(" 2"))) << service.output().toStdString()
-                                                       << bob.logLines().join('\n').toStdString();
+                                                       << run.bob.logLines().join('\n').toStdString();
     // A participant's tools hold the two volume bars only (146 px), without the presenter's
     // quality bar and end button.
-    EXPECT_TRUE(waitUntil([&] { return heightOf(bob.process) == bobWithoutVoice + 146; }))
-        << bobWithoutVoice << " -> " << heightOf(bob.process) << "\n" << windowsOf(bob.process);
-    save("joined");
+    EXPECT_TRUE(waitUntil([&] { return heightOf(run.bob.process) == run.bobWithoutVoice + 146; }))
+        << run.bobWithoutVoice << " -> " << heightOf(run.bob.process) << "\n" << windowsOf(run.bob.process);
+    run.save("joined");
 
     // What each program plays, read from its sound server's monitor of the sink: a second of
     // unbroken sound that is the other's tone (correlation with a sine of it at least 0.9, its
@@ -1123,182 +1124,125 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
 
     // The wheel button in the title of Anna's tools (the first of its three buttons at the
     // right) opens the audio settings; Escape closes them.
-    annaMain = mainWindowOf(anna.process);
-    clickIn(annaMain, QPoint(197, annaTools - 222 + 11));
+    run.annaMain = mainWindowOf(run.anna.process);
+    clickIn(run.annaMain, QPoint(197, annaTools - 222 + 11));
     Window settings;
     EXPECT_TRUE(waitUntil([&] {
-        settings = dialogOf(anna.process, annaMain.id, QSize(250, 300), QSize(300, 360));
+        settings = dialogOf(run.anna.process, run.annaMain.id, QSize(250, 300), QSize(300, 360));
         return !settings.id.isEmpty() &&
                xdotool({QStringLiteral("getwindowname"), settings.id}).trimmed() ==
                    QStringLiteral("Advanced Audio Settings");
-    })) << windowsOf(anna.process);
-    save("settings");
+    })) << windowsOf(run.anna.process);
+    run.save("settings");
     if (!settings.id.isEmpty()) {
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), settings.id});
         X11Client keys;
         keys.type({}, QStringLiteral("Escape"));
         EXPECT_TRUE(waitUntil([&] {
-            return dialogOf(anna.process, annaMain.id, QSize(250, 300), QSize(300, 360)).id.isEmpty();
-        })) << windowsOf(anna.process);
+            return dialogOf(run.anna.process, run.annaMain.id, QSize(250, 300), QSize(300, 360)).id.isEmpty();
+        })) << windowsOf(run.anna.process);
     }
 
     // Bob quits: his leave ends his voice connection with "Leaving".
-    bobMain = mainWindowOf(bob.process);
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), bobMain.id});
+    run.bobMain = mainWindowOf(run.bob.process);
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), run.bobMain.id});
     X11Client user;
     user.type({QStringLiteral("Control_L")}, QStringLiteral("q"));
     const QString bobId = bobVoice.section(QLatin1Char(' '), 1, 1);
     EXPECT_EQ(service.waitForLine(QStringLiteral("quit ") + bobId, kStepMs),
               QStringLiteral("quit %1 2: Leaving").arg(bobId))
         << service.output().toStdString();
-    EXPECT_TRUE(bob.process.waitForFinished(kStepMs));
+    EXPECT_TRUE(run.bob.process.waitForFinished(kStepMs));
 
-    EXPECT_EQ(anna.terminate(), 0);
-    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
-    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+    EXPECT_EQ(run.anna.terminate(), 0);
+    EXPECT_TRUE(errorLines(run.anna).isEmpty()) << errorLines(run.anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(run.bob).isEmpty()) << errorLines(run.bob).join('\n').toStdString();
 }
 
 // The whiteboard between two programs, each on an X display of its own with a compositing
-// manager (the overlays are translucent), driven by xdotool only. The presenter switches the
-// whiteboard on from her toolbar, takes the mouse back from her overlay with a right click as its
-// help says, and lets the viewer draw from the whiteboard's participants menu. The viewer's
-// whiteboard button appears; he switches it on and drags a line across his viewer window. The
-// line shows on the presenter's screen where he drew it, in his own window and in the picture of a
-// second viewer who only watches.
-TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScreen) {
-    XvfbServer viewerDisplay;
-    ASSERT_TRUE(viewerDisplay.isRunning()) << "needs Xvfb";
-    const QString presenterDisplay = QString::fromLocal8Bit(qgetenv("DISPLAY"));
-    // xdotool on one of the two displays.
-    const auto on = [](const QString& display, const QStringList& arguments) {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display);
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished(20000);
-        return QString::fromLocal8Bit(tool.readAllStandardOutput());
-    };
-    // The process's mapped windows on that display, largest first.
-    const auto windowsOn = [&](const QString& display, const QProcess& process) {
-        std::vector<Window> windows;
-        for (const QString& id : on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--pid"),
-                                              QString::number(process.processId())})
-                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            QMap<QString, int> values;
-            for (const QString& line : on(display, {QStringLiteral("getwindowgeometry"),
-                                                    QStringLiteral("--shell"), id})
-                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                values.insert(line.section(QLatin1Char('='), 0, 0),
-                              line.section(QLatin1Char('='), 1).toInt());
-            windows.push_back(Window{id, QRect(values.value(QStringLiteral("X")),
-                                               values.value(QStringLiteral("Y")),
-                                               values.value(QStringLiteral("WIDTH")),
-                                               values.value(QStringLiteral("HEIGHT")))});
-        }
-        std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) {
-            return a.geometry.width() * a.geometry.height() > b.geometry.width() * b.geometry.height();
-        });
-        return windows;
-    };
-    // Without a window manager the main window opens at the screen's top left corner, its
-    // toolbar along its top.
-    const auto mainWindowOn = [&](const QString& display, const QProcess& process) {
-        for (const Window& window : windowsOn(display, process))
-            if (window.geometry.topLeft() == QPoint(0, 0) && window.geometry.width() < 400)
-                return window;
-        return Window{};
-    };
-    const auto click = [&](const QString& display, QPoint at, int button = 1) {
-        on(display, {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                     QString::number(at.y())});
-        on(display, {QStringLiteral("click"), QString::number(button)});
-    };
-    struct Compositor {
-        explicit Compositor(const QString& display) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DISPLAY"), display);
-            process.setProcessEnvironment(env);
-            process.start(QStringLiteral("xcompmgr"), QStringList());
-        }
-        ~Compositor() {
-            process.terminate();
-            if (!process.waitForFinished(5000)) {
-                process.kill();
-                process.waitForFinished();
-            }
-        }
-        QProcess process;
-    };
-    Compositor presenterCompositor(presenterDisplay);
-    Compositor viewerCompositor(viewerDisplay.displayName());
-    ASSERT_TRUE(presenterCompositor.process.waitForStarted(10000) &&
-                viewerCompositor.process.waitForStarted(10000))
-        << "needs xcompmgr";
+// manager (the overlays are translucent), driven by xdotool only: Anna presents on the test's
+// display, Bob views on a second one. Without a window manager both main windows open at their
+// screen's top left corner, the toolbar along their top and the whiteboard panel at their bottom.
+class TwoPrograms::WhiteboardOnTwoDisplays {
+public:
+    // `pictures` names the screen pictures under /tmp.
+    explicit WhiteboardOnTwoDisplays(const char* pictures)
+        : presenterDisplay(QString::fromLocal8Bit(qgetenv("DISPLAY"))),
+          pictures(QLatin1String(pictures)) {}
 
-    const QByteArray partnerCode("WHITEBOARDPROGRAMS2026");
-    const QString freePassword = QString::fromLatin1(
-        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
-    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
-    const QString noLeakCheck =
-        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
-    ProgramRun anna(QStringLiteral("xcb"));
-    anna.pointAt(url, general);
-    anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
-    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
-    ProgramRun bob(QStringLiteral("xcb"));
-    bob.pointAt(url, general);
-    bob.environment.insert(QStringLiteral("DISPLAY"), viewerDisplay.displayName());
-    bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
-    bob.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
-    createAndJoin(service, anna, bob, QStringLiteral("123456789"), {});
-    ASSERT_FALSE(HasFatalFailure());
+    // Starts both compositors, the service and both programs; Anna creates, Bob joins and both
+    // main windows show.
+    void start() {
+        ASSERT_TRUE(viewerDisplay.isRunning()) << "needs Xvfb";
+        presenterCompositor = std::make_unique<Compositor>(presenterDisplay);
+        viewerCompositor = std::make_unique<Compositor>(viewerDisplay.displayName());
+        ASSERT_TRUE(presenterCompositor->process.waitForStarted(10000) &&
+                    viewerCompositor->process.waitForStarted(10000))
+            << "needs xcompmgr";
+        url = service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+        ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+        const QByteArray general = QByteArray("PartnerAccessCode=") + kPartnerCode + "\n";
+        prepareOnScreen(anna, url, general);
+        prepareOnScreen(bob, url, general);
+        bob.environment.insert(QStringLiteral("DISPLAY"), viewerDisplay.displayName());
+        createAndJoin(service, anna, bob, QStringLiteral("123456789"), {});
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        annaScreen = std::make_unique<X11Client>(presenterDisplay);
+        bobScreen = std::make_unique<X11Client>(viewerDisplay.displayName());
+        ASSERT_TRUE(waitUntil([&] {
+            annaMain = mainWindowOn(presenterDisplay, anna.process);
+            bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
+            return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
+        })) << windowsOf(anna.process);
+        bobWithoutWhiteboard = bobMain.geometry.height();
+    }
 
-    X11Client annaScreen(presenterDisplay);
-    X11Client bobScreen(viewerDisplay.displayName());
-    const auto save = [&](const char* name) {
-        annaScreen.grabScreen().save(
-            QStringLiteral("/tmp/pandello-whiteboard-run-%1-presenter.png").arg(QLatin1String(name)));
-        bobScreen.grabScreen().save(
-            QStringLiteral("/tmp/pandello-whiteboard-run-%1-viewer.png").arg(QLatin1String(name)));
-    };
-    Window annaMain;
-    Window bobMain;
-    ASSERT_TRUE(waitUntil([&] {
-        annaMain = mainWindowOn(presenterDisplay, anna.process);
-        bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
-        return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
-    })) << windowsOf(anna.process);
-    const int bobWithoutWhiteboard = bobMain.geometry.height();
+    // The presenter switches the whiteboard on from her toolbar, takes the mouse back from her
+    // overlay with a right click as its help says, and lets Bob draw from the whiteboard's
+    // participants menu; his whiteboard button appears and shows his panel and an overlay on his
+    // viewer window.
+    void letBobDraw() {
+        // The presenter's whiteboard button is her toolbar's fifth (participants, file transfer,
+        // screen, chat, whiteboard, settings, voice, as every right of the local service gives
+        // them): the whiteboard panel slides in and the overlay covers her screen.
+        const int annaWithoutWhiteboard = annaMain.geometry.height();
+        click(presenterDisplay, QPoint(156, 16));
+        ASSERT_TRUE(waitUntil([&] {
+            annaMain = mainWindowOn(presenterDisplay, anna.process);
+            return annaMain.geometry.height() >= annaWithoutWhiteboard + 60 &&
+                   !on(presenterDisplay, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--name"),
+                                          QStringLiteral("WhiteBoard LayeredWindow")})
+                        .trimmed()
+                        .isEmpty();
+        })) << annaWithoutWhiteboard << " -> " << annaMain.geometry.height();
+        save("presenter-on");
+        // A right click gives the mouse back; then the panel's last button, the participants menu.
+        click(presenterDisplay, QPoint(900, 700), 3);
+        QThread::msleep(500);
+        ASSERT_NO_FATAL_FAILURE(clickBobInTheMenu());
+        ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onWhiteboardEnabled")); }))
+            << bob.logLines().join('\n').toStdString();
 
-    // The presenter's whiteboard button is her toolbar's fifth (participants, file transfer,
-    // screen, chat, whiteboard, settings, voice, as every right of the local service gives them):
-    // the whiteboard panel slides in and the overlay covers her screen.
-    const int annaWithoutWhiteboard = annaMain.geometry.height();
-    click(presenterDisplay, QPoint(156, 16));
-    ASSERT_TRUE(waitUntil([&] {
-        annaMain = mainWindowOn(presenterDisplay, anna.process);
-        return annaMain.geometry.height() >= annaWithoutWhiteboard + 60 &&
-               !on(presenterDisplay, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--name"),
-                                      QStringLiteral("WhiteBoard LayeredWindow")})
-                    .trimmed()
-                    .isEmpty();
-    })) << annaWithoutWhiteboard << " -> " << annaMain.geometry.height();
-    save("presenter-on");
-    // A right click gives the mouse back; then the panel's last button, the participants menu.
-    click(presenterDisplay, QPoint(900, 700), 3);
-    QThread::msleep(500);
-    // The menu: "All users", a separator, "Bob" (and later Carl); a click on his entry checks
-    // or unchecks him.
-    Window menu;
-    const auto clickBobInTheMenu = [&] {
+        // The viewer's whiteboard button, his toolbar's fourth (participants, file transfer, chat,
+        // whiteboard, settings), shows his whiteboard panel and an overlay on his viewer window.
+        ASSERT_TRUE(waitUntil([&] {
+            for (const Window& window : windowsOn(viewerDisplay.displayName(), bob.process))
+                if (on(viewerDisplay.displayName(), {QStringLiteral("getwindowname"), window.id})
+                        .startsWith(QStringLiteral("Pandello+ - Anna")))
+                    viewer = window;
+            return !viewer.id.isEmpty();
+        }));
+        click(viewerDisplay.displayName(), QPoint(122, 16));
+        ASSERT_TRUE(waitUntil([&] {
+            bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
+            return bobMain.geometry.height() >= bobWithoutWhiteboard + 60 && bobsOverlays() == 1;
+        })) << bobWithoutWhiteboard << " -> " << bobMain.geometry.height();
+    }
+
+    // The menu: "All users", a separator, "Bob" (and whoever joined after him); a click on his
+    // entry checks or unchecks him.
+    void clickBobInTheMenu() {
         const auto menuShown = [&] {
             for (const Window& window : windowsOn(presenterDisplay, anna.process))
                 if (window.id == menu.id)
@@ -1319,88 +1263,193 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
         }
         save("menu");
         click(presenterDisplay, menu.geometry.topLeft() + QPoint(36, 33));
-    };
-    clickBobInTheMenu();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onWhiteboardEnabled")); }))
-        << bob.logLines().join('\n').toStdString();
+    }
 
-    // The viewer's whiteboard button, his toolbar's fourth (participants, file transfer, chat,
-    // whiteboard, settings), shows his whiteboard panel and an overlay on his viewer window.
-    Window viewer;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const Window& window : windowsOn(viewerDisplay.displayName(), bob.process))
-            if (on(viewerDisplay.displayName(), {QStringLiteral("getwindowname"), window.id})
-                    .startsWith(QStringLiteral("Pandello+ - Anna")))
-                viewer = window;
-        return !viewer.id.isEmpty();
-    }));
-    click(viewerDisplay.displayName(), QPoint(122, 16));
-    ASSERT_TRUE(waitUntil([&] {
-        bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
+    // Both programs quit cleanly, with no error in their logs.
+    void quit() {
+        EXPECT_EQ(bob.terminate(), 0);
+        EXPECT_EQ(anna.terminate(), 0);
+        EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+        EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+    }
+
+    // xdotool on one of the two displays.
+    static QString on(const QString& display, const QStringList& arguments) {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(20000);
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+    // The process's mapped windows on that display, largest first.
+    static std::vector<Window> windowsOn(const QString& display, const QProcess& process) {
+        std::vector<Window> windows;
+        for (const QString& id : on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--pid"),
+                                              QString::number(process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QMap<QString, int> values;
+            for (const QString& line : on(display, {QStringLiteral("getwindowgeometry"),
+                                                    QStringLiteral("--shell"), id})
+                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                values.insert(line.section(QLatin1Char('='), 0, 0),
+                              line.section(QLatin1Char('='), 1).toInt());
+            windows.push_back(Window{id, QRect(values.value(QStringLiteral("X")),
+                                               values.value(QStringLiteral("Y")),
+                                               values.value(QStringLiteral("WIDTH")),
+                                               values.value(QStringLiteral("HEIGHT")))});
+        }
+        std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) {
+            return a.geometry.width() * a.geometry.height() > b.geometry.width() * b.geometry.height();
+        });
+        return windows;
+    }
+    // The main window: at the screen's top left corner, narrow.
+    static Window mainWindowOn(const QString& display, const QProcess& process) {
+        for (const Window& window : windowsOn(display, process))
+            if (window.geometry.topLeft() == QPoint(0, 0) && window.geometry.width() < 400)
+                return window;
+        return Window{};
+    }
+    static void click(const QString& display, QPoint at, int button = 1) {
+        on(display, {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                     QString::number(at.y())});
+        on(display, {QStringLiteral("click"), QString::number(button)});
+    }
+    // A drag with the left button held, in eight steps.
+    static void drag(const QString& display, QPoint from, QPoint to) {
+        QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                              QString::number(from.x()), QString::number(from.y()),
+                              QStringLiteral("mousedown"), QStringLiteral("1")};
+        for (int step = 1; step <= 8; ++step)
+            arguments << QStringLiteral("mousemove")
+                      << QString::number(from.x() + (to.x() - from.x()) * step / 8)
+                      << QString::number(from.y() + (to.y() - from.y()) * step / 8);
+        arguments << QStringLiteral("mouseup") << QStringLiteral("1");
+        on(display, arguments);
+    }
+    // Bob's windows that cover his viewer window exactly: his overlay.
+    int bobsOverlays() const {
         int overlays = 0;
         for (const Window& window : windowsOn(viewerDisplay.displayName(), bob.process))
             if (window.id != viewer.id && window.geometry == viewer.geometry)
                 ++overlays;
-        return bobMain.geometry.height() >= bobWithoutWhiteboard + 60 && overlays == 1;
-    })) << bobWithoutWhiteboard << " -> " << bobMain.geometry.height();
+        return overlays;
+    }
+    // Where a point of his viewer window, which fits her screen from its top left, is on her
+    // screen.
+    QPoint onPresentersScreen(QPoint inViewer) const {
+        const double scale =
+            std::min(viewer.geometry.width() / 1920.0, viewer.geometry.height() / 1080.0);
+        const QPoint local = inViewer - viewer.geometry.topLeft();
+        return QPoint(int(local.x() / scale + 0.5), int(local.y() / scale + 0.5));
+    }
+    // A drawn pixel within `reach` pixels of the point: strongly of one colour, not the grey
+    // desktop.
+    static bool drawnNear(const QImage& picture, QPoint at, int reach = 2) {
+        return drawnIn(picture, QRect(at - QPoint(reach, reach), at + QPoint(reach, reach)));
+    }
+    static bool drawnIn(const QImage& picture, const QRect& area) {
+        const QRect inside = area & picture.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
+                        std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 100)
+                    return true;
+            }
+        return false;
+    }
+    // Both screens to /tmp/pandello-<pictures>-<name>-presenter.png and -viewer.png.
+    void save(const char* name) {
+        const QString path = QStringLiteral("/tmp/pandello-%1-%2-%3.png").arg(pictures, QLatin1String(name));
+        annaScreen->grabScreen().save(path.arg(QStringLiteral("presenter")));
+        bobScreen->grabScreen().save(path.arg(QStringLiteral("viewer")));
+    }
+
+    static constexpr const char* kPartnerCode = "WHITEBOARDPROGRAMS2026";
+    // A process on one display that ends with the test.
+    struct Compositor {
+        explicit Compositor(const QString& display) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), display);
+            process.setProcessEnvironment(env);
+            process.start(QStringLiteral("xcompmgr"), QStringList());
+        }
+        ~Compositor() {
+            process.terminate();
+            if (!process.waitForFinished(5000)) {
+                process.kill();
+                process.waitForFinished();
+            }
+        }
+        QProcess process;
+    };
+
+    const QString presenterDisplay;
+    XvfbServer viewerDisplay;
+    std::unique_ptr<Compositor> presenterCompositor;
+    std::unique_ptr<Compositor> viewerCompositor;
+    ToolProcess service{QStringLiteral("pandello-localservice"), freeAccount(kPartnerCode)};
+    ProgramRun anna{QStringLiteral("xcb")};
+    ProgramRun bob{QStringLiteral("xcb")};
+    std::unique_ptr<X11Client> annaScreen;
+    std::unique_ptr<X11Client> bobScreen;
+    Window annaMain;
+    Window bobMain;
+    // His viewer window and the participants menu, once found.
+    Window viewer;
+    Window menu;
+    int bobWithoutWhiteboard = 0;
+    const QString pictures;
+    // The local service's web address.
+    QString url;
+};
+
+// The presenter lets the viewer draw from the whiteboard's participants menu. He drags a line
+// across his viewer window: it shows on the presenter's screen where he drew it, in his own window
+// and in the picture of a second viewer who only watches. Unchecked in the menu, he loses his
+// panel and overlay.
+TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScreen) {
+    WhiteboardOnTwoDisplays run("whiteboard-run");
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    ASSERT_NO_FATAL_FAILURE(run.letBobDraw());
+    const QString bobsDisplay = run.viewerDisplay.displayName();
+    const QRect viewer = run.viewer.geometry;
 
     // A second viewer on the viewers' display, a peer that only watches, its window in the
     // bottom right corner, clear of where Bob draws.
     QProcessEnvironment carlsEnvironment = QProcessEnvironment::systemEnvironment();
-    carlsEnvironment.insert(QStringLiteral("DISPLAY"), viewerDisplay.displayName());
+    carlsEnvironment.insert(QStringLiteral("DISPLAY"), bobsDisplay);
     ToolProcess carl(QStringLiteral("pandello-sharepeer"),
-                     {QStringLiteral("view"), QStringLiteral("--url"), url, QStringLiteral("--key"),
+                     {QStringLiteral("view"), QStringLiteral("--url"), run.url, QStringLiteral("--key"),
                       QStringLiteral("123456789"), QStringLiteral("--name"), QStringLiteral("Carl"),
                       QStringLiteral("--geometry"), QStringLiteral("400x225+1500+840")},
                      carlsEnvironment);
     ASSERT_FALSE(carl.waitForLine(QStringLiteral("JOINED"), 60000).isEmpty())
         << carl.output().toStdString();
 
-    // A drag across the middle of his viewer window, which fits her screen from its top left.
-    const QPoint from = viewer.geometry.topLeft() + QPoint(viewer.geometry.width() * 3 / 10,
-                                                          viewer.geometry.height() * 6 / 10);
-    const QPoint to = from + QPoint(viewer.geometry.width() / 4, 0);
-    QStringList drag{QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                     QString::number(from.x()), QString::number(from.y()),
-                     QStringLiteral("mousedown"), QStringLiteral("1")};
-    for (int step = 1; step <= 8; ++step)
-        drag << QStringLiteral("mousemove") << QString::number(from.x() + (to.x() - from.x()) * step / 8)
-             << QString::number(from.y());
-    drag << QStringLiteral("mouseup") << QStringLiteral("1");
-    on(viewerDisplay.displayName(), drag);
-    const double scale = std::min(viewer.geometry.width() / 1920.0, viewer.geometry.height() / 1080.0);
-    const auto onPresentersScreen = [&](QPoint inViewer) {
-        const QPoint local = inViewer - viewer.geometry.topLeft();
-        return QPoint(int(local.x() / scale + 0.5), int(local.y() / scale + 0.5));
-    };
-    // A stroke's pixel within 2 pixels of the point: strongly of one colour, not the grey
-    // desktop.
-    const auto strokeNear = [](const QImage& picture, QPoint at) {
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const QRgb pixel = picture.pixel(at + QPoint(dx, dy));
-                if (std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
-                        std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 100)
-                    return true;
-            }
-        return false;
-    };
+    // A drag across the middle of his viewer window.
+    const QPoint from = viewer.topLeft() + QPoint(viewer.width() * 3 / 10, viewer.height() * 6 / 10);
+    const QPoint to = from + QPoint(viewer.width() / 4, 0);
+    run.drag(bobsDisplay, from, to);
     const QPoint middle((from.x() + to.x()) / 2, from.y());
     ASSERT_TRUE(waitUntil([&] {
-        const QImage screen = annaScreen.grabScreen();
-        return strokeNear(screen, onPresentersScreen(from + QPoint(4, 0))) &&
-               strokeNear(screen, onPresentersScreen(middle)) &&
-               strokeNear(screen, onPresentersScreen(to - QPoint(4, 0)));
-    })) << "no line on the presenter's screen near " << onPresentersScreen(middle).x() << ","
-        << onPresentersScreen(middle).y() << " (see /tmp/pandello-whiteboard-run-drawn-*.png)"
-        << [&] { save("drawn"); return ""; }();
+        const QImage screen = run.annaScreen->grabScreen();
+        return run.drawnNear(screen, run.onPresentersScreen(from + QPoint(4, 0))) &&
+               run.drawnNear(screen, run.onPresentersScreen(middle)) &&
+               run.drawnNear(screen, run.onPresentersScreen(to - QPoint(4, 0)));
+    })) << "no line on the presenter's screen near " << run.onPresentersScreen(middle).x() << ","
+        << run.onPresentersScreen(middle).y() << " (see /tmp/pandello-whiteboard-run-drawn-*.png)"
+        << [&] { run.save("drawn"); return ""; }();
     // Nowhere else: far above and below the line her screen is the desktop's grey.
-    const QImage annas = annaScreen.grabScreen();
-    EXPECT_FALSE(strokeNear(annas, onPresentersScreen(middle) + QPoint(0, 40)));
-    EXPECT_FALSE(strokeNear(annas, onPresentersScreen(middle) - QPoint(0, 40)));
-    EXPECT_TRUE(strokeNear(bobScreen.grabScreen(), middle)) << "the line in his own window";
-    save("drawn");
+    const QImage annas = run.annaScreen->grabScreen();
+    EXPECT_FALSE(run.drawnNear(annas, run.onPresentersScreen(middle) + QPoint(0, 40)));
+    EXPECT_FALSE(run.drawnNear(annas, run.onPresentersScreen(middle) - QPoint(0, 40)));
+    EXPECT_TRUE(run.drawnNear(run.bobScreen->grabScreen(), middle)) << "the line in his own window";
+    run.save("drawn");
     // The second viewer's picture of her screen has it at the same place.
     const QString carlsPicture = QStringLiteral("/tmp/pandello-whiteboard-run-drawn-second-viewer.png");
     EXPECT_TRUE(waitUntil([&] {
@@ -1408,31 +1457,114 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
         if (carl.waitForLine(QStringLiteral("DUMPED"), 5000).isEmpty())
             return false;
         const QImage picture(carlsPicture);
-        return !picture.isNull() && strokeNear(picture, onPresentersScreen(from + QPoint(4, 0))) &&
-               strokeNear(picture, onPresentersScreen(middle)) &&
-               strokeNear(picture, onPresentersScreen(to - QPoint(4, 0))) &&
-               !strokeNear(picture, onPresentersScreen(middle) + QPoint(0, 40));
+        return !picture.isNull() &&
+               run.drawnNear(picture, run.onPresentersScreen(from + QPoint(4, 0))) &&
+               run.drawnNear(picture, run.onPresentersScreen(middle)) &&
+               run.drawnNear(picture, run.onPresentersScreen(to - QPoint(4, 0))) &&
+               !run.drawnNear(picture, run.onPresentersScreen(middle) + QPoint(0, 40));
     })) << "no line in the second viewer's picture (see " << carlsPicture.toStdString() << ")";
 
     // Unchecked in the menu, he loses the right: his whiteboard panel and its overlay go.
-    clickBobInTheMenu();
+    run.clickBobInTheMenu();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onWhiteboardDisabled")); }))
-        << bob.logLines().join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return logged(run.bob, QStringLiteral("Vesk::onWhiteboardDisabled")); }))
+        << run.bob.logLines().join('\n').toStdString();
     EXPECT_TRUE(waitUntil([&] {
-        bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
-        for (const Window& window : windowsOn(viewerDisplay.displayName(), bob.process))
-            if (window.id != viewer.id && window.geometry == viewer.geometry)
-                return false;
+        run.bobMain = run.mainWindowOn(bobsDisplay, run.bob.process);
         // Carl's row in his participant list is all it has grown by since.
-        return bobMain.geometry.height() < bobWithoutWhiteboard + 60;
-    })) << bobWithoutWhiteboard << " -> " << bobMain.geometry.height();
-    save("withdrawn");
+        return run.bobsOverlays() == 0 &&
+               run.bobMain.geometry.height() < run.bobWithoutWhiteboard + 60;
+    })) << run.bobWithoutWhiteboard << " -> " << run.bobMain.geometry.height();
+    run.save("withdrawn");
+    run.quit();
+}
 
-    EXPECT_EQ(bob.terminate(), 0);
-    EXPECT_EQ(anna.terminate(), 0);
-    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
-    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+// The text tools between the two programs. The presenter picks the text tool from her whiteboard
+// toolbar, drags a box open on her screen, types into it and clicks outside: the text is burnt
+// into her screen inside the box. The viewer picks his text tool, types into its window, presses
+// "OK" and clicks on his viewer window: his text shows on her screen where he put it.
+TEST_F(TwoPrograms, ThePresentersAndAViewersTextsShowOnThePresentersScreenWhereTheyWerePut) {
+    WhiteboardOnTwoDisplays run("whiteboard-text-run");
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    ASSERT_NO_FATAL_FAILURE(run.letBobDraw());
+    const QString annasDisplay = run.presenterDisplay;
+    const QString bobsDisplay = run.viewerDisplay.displayName();
+    X11Client& annaScreen = *run.annaScreen;
+
+    // Her text button, the fourth of her whiteboard toolbar: the overlay takes the mouse again,
+    // its wash over her screen.
+    const QPoint bareDesktop(1800, 1000);
+    const QRgb bare = annaScreen.grabScreen().pixel(bareDesktop);
+    run.click(annasDisplay, QPoint(118, run.annaMain.geometry.height() - 20));
+    ASSERT_TRUE(waitUntil([&] { return annaScreen.grabScreen().pixel(bareDesktop) != bare; }))
+        << "no wash after the text button";
+    // A box dragged open, her keys, and a click outside it.
+    const QRect box(QPoint(1100, 560), QPoint(1420, 640));
+    run.drag(annasDisplay, box.topLeft(), box.bottomRight());
+    QThread::msleep(500);
+    run.on(annasDisplay, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
+                          QStringLiteral("Hello Bob")});
+    run.save("typed");
+    run.click(annasDisplay, QPoint(1500, 900));
+    ASSERT_TRUE(waitUntil([&] { return run.drawnIn(annaScreen.grabScreen(), box); }))
+        << "no text in her box (see /tmp/pandello-whiteboard-text-run-*.png)"
+        << [&] { run.save("burnt"); return ""; }();
+    // A right click ends the tool: the burnt text stays, nothing around it.
+    run.click(annasDisplay, QPoint(1500, 900), 3);
+    QThread::msleep(500);
+    run.save("burnt");
+
+    // His text button, also the fourth: the text window shows.
+    QSet<QString> before;
+    for (const Window& window : run.windowsOn(bobsDisplay, run.bob.process))
+        before.insert(window.id);
+    run.click(bobsDisplay, QPoint(118, run.bobMain.geometry.height() - 20));
+    Window textWindow;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const Window& window : run.windowsOn(bobsDisplay, run.bob.process))
+            if (!before.contains(window.id) && window.geometry.width() >= 300 &&
+                window.geometry.width() <= 600 && window.geometry.height() >= 140 &&
+                window.geometry.height() <= 300)
+                textWindow = window;
+        return !textWindow.id.isEmpty();
+    })) << windowsOf(run.bob.process);
+    const QRect edit = textWindow.geometry;
+    // A click into its editor, his keys, then "OK", left of the middle under the editor.
+    run.click(bobsDisplay, edit.topLeft() + QPoint(edit.width() / 2, edit.height() / 2 - 10));
+    run.on(bobsDisplay, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"),
+                         QStringLiteral("Hello Anna")});
+    run.save("viewer-typed");
+    run.click(bobsDisplay, edit.topLeft() + QPoint(edit.width() / 2 - 44, edit.height() - 31));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const Window& window : run.windowsOn(bobsDisplay, run.bob.process))
+            if (window.id == textWindow.id)
+                return false;
+        return true;
+    })) << "the text window stays after OK";
+    // A click on his viewer window puts the picture there.
+    const QRect viewer = run.viewer.geometry;
+    const QPoint put = viewer.topLeft() + QPoint(viewer.width() * 3 / 10, viewer.height() * 7 / 10);
+    run.on(bobsDisplay, {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                         QString::number(put.x() - 20), QString::number(put.y() - 20)});
+    run.click(bobsDisplay, put);
+    const QPoint placed = run.onPresentersScreen(put);
+    const QRect picture(placed, QSize(360, 50));
+    ASSERT_TRUE(waitUntil([&] { return run.drawnIn(annaScreen.grabScreen(), picture); }))
+        << "no text of his on her screen near " << placed.x() << "," << placed.y()
+        << [&] { run.save("put"); return ""; }();
+    run.save("put");
+
+    // Both texts show, each only where it was put.
+    const QImage annas = annaScreen.grabScreen();
+    EXPECT_TRUE(run.drawnIn(annas, box));
+    EXPECT_TRUE(run.drawnIn(annas, picture));
+    for (const QRect& area : {box, picture}) {
+        EXPECT_FALSE(run.drawnIn(annas, QRect(area.left() - 40, area.top() - 60, area.width() + 80, 40)));
+        EXPECT_FALSE(run.drawnIn(annas, QRect(area.left() - 40, area.bottom() + 20, area.width() + 80, 40)));
+        EXPECT_FALSE(run.drawnIn(annas, QRect(area.left() - 80, area.top(), 40, area.height())));
+        EXPECT_FALSE(run.drawnIn(annas, QRect(area.right() + 40, area.top(), 40, area.height())));
+    }
+    run.quit();
 }
 
 } // namespace

@@ -1,12 +1,15 @@
-// The scheduler panel (10) registered in the program's main window on a real X server with three
-// listed sessions: xdotool double-clicks a session that is not running, the session worker (a
+// The scheduler panel (10) registered in the program's main window on a real X server. With three
+// listed sessions, xdotool double-clicks a session that is not running, the session worker (a
 // recording object on a thread of its own) receives the start with that row's key, and its
-// closing signal closes the panel.
+// closing signal closes the panel. In the editor of a new session xdotool types a topic and a
+// reminder address and clicks Save: a wrong address is refused, a right one goes out with the
+// new session.
 #include "app/application.h"
 #include "app/vesk.h"
 #include "config/permissions.h"
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
+#include "scheduler/scheduledsessionedit.h"
 #include "scheduler/schedulerpanel.h"
 #include "scheduler/schedulerservices.h"
 #include "scheduler/schedulersessionslist.h"
@@ -15,7 +18,10 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMutex>
+#include <QPushButton>
 #include <QMutexLocker>
 #include <QProcess>
 #include <QThread>
@@ -81,7 +87,14 @@ protected:
             QObject::connect(&worker, &RecordingWorker::closeSchedulerSessionsList, &list,
                              &SchedulerSessionsList::onClose, Qt::QueuedConnection);
         };
+        services.requestNew = [this](ReservationData* record) {
+            sent << record->topic + QLatin1Char(' ') + record->remindEmail;
+        };
         SchedulerServices::install(services);
+        MessagePrompt::setAnswerer([this](QMessageBox& box) {
+            boxes << box.text();
+            return QMessageBox::Ok;
+        });
         window = MainWindow::Instance();
         window->initMainWindow();
         panel = QSharedPointer<SchedulerPanel>::create();
@@ -92,6 +105,7 @@ protected:
         ASSERT_TRUE(serveEventsUntil([&] { return window->isActiveWindow(); }));
     }
     void TearDown() override {
+        MessagePrompt::setAnswerer({});
         thread.quit();
         thread.wait();
         window->hide();
@@ -109,7 +123,21 @@ protected:
     QSharedPointer<SchedulerPanel> panel;
     QThread thread;
     RecordingWorker worker;
+    QStringList sent;
+    QStringList boxes;
 };
+
+// Clicks the widget at `x` from its left edge (its middle without one), half-way down.
+void click(QWidget* widget, int x = -1) {
+    const QPoint at = widget->mapToGlobal(
+        QPoint(x < 0 ? widget->width() / 2 : x, widget->height() / 2));
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void type(const QString& text) {
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
 
 TEST_F(SchedulerPanelX11Test, ADoubleClickedSessionStartsOnTheWorkerAndThePanelCloses) {
     panel->showPanel();
@@ -154,6 +182,48 @@ TEST_F(SchedulerPanelX11Test, ADoubleClickedSessionStartsOnTheWorkerAndThePanelC
     QMutexLocker hold(&worker.mutex);
     EXPECT_EQ(worker.keys, QStringList{QStringLiteral("222222222")});
     EXPECT_EQ(worker.ranOn, &thread);
+}
+
+TEST_F(SchedulerPanelX11Test, TheEditorRefusesAWrongReminderAddressAndSendsTheNewSession) {
+    panel->showPanel();
+    SchedulerSessionsList* list = nullptr;
+    ASSERT_TRUE(serveEventsUntil([&] {
+        list = panel->sessionsList();
+        return list && list->isVisible();
+    }));
+    list->createNewReservation();
+    ScheduledSessionEdit* edit = list->sessionEdit();
+    ASSERT_TRUE(serveEventsUntil([&] { return edit->isVisible(); }));
+    const auto field = [edit](const char* name) {
+        return edit->findChild<QWidget*>(QLatin1String(name));
+    };
+    serveEventsUntil([] { return false; }, 300);
+
+    click(field("m_Topic"));
+    type(QStringLiteral("Budget review"));
+    // A check box takes clicks on its box and text only.
+    click(field("m_RemindMe"), 8);
+    ASSERT_TRUE(serveEventsUntil([&] { return field("m_EmailAddress")->isEnabled(); }));
+    auto* address = static_cast<QLineEdit*>(field("m_EmailAddress"));
+    click(address);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+    type(QStringLiteral("a@b.c"));
+    ASSERT_TRUE(serveEventsUntil([&] { return address->text() == QLatin1String("a@b.c"); }));
+    click(field("m_Save"));
+    ASSERT_TRUE(serveEventsUntil([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Invalid email address.")});
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_TRUE(sent.isEmpty());
+
+    click(address);
+    xdotool({QStringLiteral("key"), QStringLiteral("End")});
+    type(QStringLiteral("d"));
+    ASSERT_TRUE(serveEventsUntil([&] { return address->text() == QLatin1String("a@b.cd"); }));
+    click(field("m_Save"));
+    ASSERT_TRUE(serveEventsUntil([&] { return !sent.isEmpty(); }));
+    EXPECT_EQ(sent, QStringList{QStringLiteral("Budget review a@b.cd")});
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(boxes.size(), 1);
 }
 
 } // namespace

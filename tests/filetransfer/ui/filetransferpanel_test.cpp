@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 
+#include <functional>
+
 namespace {
 
 using PanelTest = FileTransferUiTest;
@@ -99,6 +101,59 @@ TEST_F(PanelTest, TheWidgetIsMadeAtTheFirstParticipantOfASessionAndFollowsTheLis
     EXPECT_EQ(panel->getID(), Panel::PanelID::FileTransfer);
     EXPECT_EQ(panel->getToolbarButton()->property("class").toString(),
               QStringLiteral("file_transfer toolbutton"));
+}
+
+// Switched off during a session for one's role, file transfer takes the open panel away with its
+// button, so no file is offered that the other side no longer takes; the files chosen so far stay.
+TEST_F(PanelTest, AnOpenPanelClosesWhenFileTransferIsSwitchedOffAndKeepsItsFiles) {
+    struct Case {
+        const char* name;
+        bool created;
+        std::function<void(SessionSettings&, bool)> setAllowed;
+    };
+    const Case cases[] = {
+        {"the presenter's switch for its creator", true,
+         [](SessionSettings& s, bool on) { s.getPresenterFeatures()->setFileTransferIsAllowed(on); }},
+        {"the viewers' switch for a joiner", false,
+         [](SessionSettings& s, bool on) { s.getViewerFeatures()->setFileTransferIsAllowed(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        created = c.created;
+        state = c.created ? 1 : 2;
+        auto panel = QSharedPointer<FileTransferPanel>::create();
+        MainWindow::Hooks hooks = MainWindow::hooks();
+        hooks.panelFactories[Panel::PanelID::FileTransfer] = [panel] { return panel; };
+        MainWindow::setHooks(hooks);
+        QSharedPointer<MainWindow> window = MainWindow::Instance();
+        window->initMainWindow();
+        window->show();
+        panel->showPanel();
+        ASSERT_TRUE(panel->isVisible());
+        ASSERT_NE(panel->fileTransferWidget(), nullptr);
+        panel->fileTransferWidget()->addFilesToSend({touch(QStringLiteral("notes.txt"))});
+
+        // A refresh that changes nothing leaves the panel open.
+        window->onUpdateActionButtons();
+        EXPECT_TRUE(panel->isVisible());
+
+        c.setAllowed(settings, false);
+        window->onUpdateActionButtons();
+        EXPECT_FALSE(panel->getToolbarAction()->isVisible());
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(panel->fileTransferWidget()->isVisible());
+
+        // On again: the button comes back; the panel opens when the user asks, its files kept.
+        c.setAllowed(settings, true);
+        window->onUpdateActionButtons();
+        EXPECT_TRUE(panel->getToolbarAction()->isVisible());
+        EXPECT_FALSE(panel->isVisible());
+        panel->showPanel();
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->fileTransferWidget()->filesList()->topLevelItemCount(), 1);
+        MainWindow::Delete();
+        MainWindow::setHooks({});
+    }
 }
 
 } // namespace

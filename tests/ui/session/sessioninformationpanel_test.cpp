@@ -88,6 +88,32 @@ TEST_F(SessionInformationTest, WhoMayOpenThePanelInTheWindowAndTheTrayMenu) {
     EXPECT_EQ(panel.getToolbarTooltip(), QStringLiteral("Participant List"));
 }
 
+TEST_F(SessionInformationTest, AViewersOpenListClosesWhenThePresenterSwitchesTheViewersListOff) {
+    auto panel = QSharedPointer<SessionInformationPanel>::create();
+    MainWindow::Instance()->registerPanel(panel);
+    applicationState = 2;
+    presenter = false;
+    organizer = false;
+    people(2);
+    settings.getViewerFeatures()->setParticipantListIsAllowed(true);
+    panel->createWidget(MainWindow::Instance()->centralWidget());
+    panel->showPanel();
+    ASSERT_TRUE(panel->isVisible());
+    MainWindow::Instance()->onUpdateActionButtons();
+    EXPECT_TRUE(panel->isVisible());
+
+    settings.getViewerFeatures()->setParticipantListIsAllowed(false);
+    MainWindow::Instance()->onUpdateActionButtons();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->informationWidget()->isVisible());
+
+    // The organizer keeps it whatever the viewers may.
+    organizer = true;
+    panel->showPanel();
+    MainWindow::Instance()->onUpdateActionButtons();
+    EXPECT_TRUE(panel->isVisible());
+}
+
 TEST_F(SessionInformationTest, TheWindowGrowsByTheWidgetsChangeOnlyWhileThePanelShows) {
     auto panel = QSharedPointer<SessionInformationPanel>::create();
     MainWindow::Instance()->registerPanel(panel);

@@ -188,6 +188,43 @@ TEST_F(WhiteboardPanelTest, SwitchingOnWithResetPendingClearsLocallyAndHandsTheP
               1);
 }
 
+// Switched off during a session in the presenter's settings, the whiteboard takes the open panel
+// and its overlay away with its button, and the viewer let draw loses the right.
+TEST_F(WhiteboardPanelTest, AnOpenPanelClosesWithItsOverlayWhenThePresentersWhiteboardIsSwitchedOff) {
+    presenter = true;
+    state = 1;
+    panel->showPanel();
+    WhiteboardWidget* widget = panel->whiteboardWidget();
+    ASSERT_NE(widget, nullptr);
+    LayeredWindow* overlay = widget->getLayeredWindow();
+    ASSERT_TRUE(overlay->isVisible());
+    auto viewer = QSharedPointer<ParticipantInfo>::create(8, QStringLiteral("Vi"));
+    viewer->canMultiUserWhiteboard = true;
+    widget->onParticipantAdded(viewer);
+    widget->getToolbar()->participantAction(8)->trigger();
+    sent.clear();
+
+    // A refresh that changes nothing leaves it open.
+    MainWindow::Instance()->onUpdateActionButtons();
+    EXPECT_TRUE(panel->isVisible());
+
+    allowed = false;
+    MainWindow::Instance()->onUpdateActionButtons();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->getToolbarButton()->isChecked());
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(sent, (std::vector<std::pair<unsigned char, int>>{{72, 8}}));
+
+    // Allowed again, it opens when the user asks.
+    allowed = true;
+    MainWindow::Instance()->onUpdateActionButtons();
+    EXPECT_FALSE(panel->isVisible());
+    panel->showPanel();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(overlay->isVisible());
+}
+
 TEST_F(WhiteboardPanelTest, SwitchingOffHidesTheOverlayAndOnlyAPresenterStopsTheBlending) {
     for (bool asPresenter : {false, true}) {
         SCOPED_TRACE(asPresenter ? "presenter" : "viewer");
