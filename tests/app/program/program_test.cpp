@@ -1362,6 +1362,43 @@ public:
             }
         return false;
     }
+    // A second viewer on the viewers' display, a peer that only watches, its window in the
+    // bottom right corner, clear of where Bob draws and types.
+    std::unique_ptr<ToolProcess> startSecondViewer() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), viewerDisplay.displayName());
+        auto carl = std::make_unique<ToolProcess>(
+            QStringLiteral("pandello-sharepeer"),
+            QStringList{QStringLiteral("view"), QStringLiteral("--url"), url,
+                        QStringLiteral("--key"), QStringLiteral("123456789"),
+                        QStringLiteral("--name"), QStringLiteral("Carl"),
+                        QStringLiteral("--geometry"), QStringLiteral("400x225+1500+840")},
+            environment);
+        EXPECT_FALSE(carl->waitForLine(QStringLiteral("JOINED"), 60000).isEmpty())
+            << carl->output().toStdString();
+        // His row grows both main windows' participant lists, which moves their bottom panels'
+        // buttons down.
+        const int annas = annaMain.geometry.height(), bobs = bobMain.geometry.height();
+        EXPECT_TRUE(waitUntil([&] {
+            annaMain = mainWindowOn(presenterDisplay, anna.process);
+            bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
+            return annaMain.geometry.height() > annas && bobMain.geometry.height() > bobs;
+        })) << annas << " -> " << annaMain.geometry.height() << ", " << bobs << " -> "
+            << bobMain.geometry.height();
+        return carl;
+    }
+    // Whether the second viewer's picture of her screen, dumped to
+    // /tmp/pandello-<pictures>-second-viewer.png, comes to satisfy `shows`.
+    bool secondViewerShows(ToolProcess& carl, const std::function<bool(const QImage&)>& shows) {
+        const QString path = QStringLiteral("/tmp/pandello-%1-second-viewer.png").arg(pictures);
+        return waitUntil([&] {
+            carl.send(QStringLiteral("dump ") + path);
+            if (carl.waitForLine(QStringLiteral("DUMPED"), 5000).isEmpty())
+                return false;
+            const QImage picture(path);
+            return !picture.isNull() && shows(picture);
+        });
+    }
     // Both screens to /tmp/pandello-<pictures>-<name>-presenter.png and -viewer.png.
     void save(const char* name) {
         const QString path = QStringLiteral("/tmp/pandello-%1-%2-%3.png").arg(pictures, QLatin1String(name));
@@ -1419,17 +1456,8 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
     const QString bobsDisplay = run.viewerDisplay.displayName();
     const QRect viewer = run.viewer.geometry;
 
-    // A second viewer on the viewers' display, a peer that only watches, its window in the
-    // bottom right corner, clear of where Bob draws.
-    QProcessEnvironment carlsEnvironment = QProcessEnvironment::systemEnvironment();
-    carlsEnvironment.insert(QStringLiteral("DISPLAY"), bobsDisplay);
-    ToolProcess carl(QStringLiteral("pandello-sharepeer"),
-                     {QStringLiteral("view"), QStringLiteral("--url"), run.url, QStringLiteral("--key"),
-                      QStringLiteral("123456789"), QStringLiteral("--name"), QStringLiteral("Carl"),
-                      QStringLiteral("--geometry"), QStringLiteral("400x225+1500+840")},
-                     carlsEnvironment);
-    ASSERT_FALSE(carl.waitForLine(QStringLiteral("JOINED"), 60000).isEmpty())
-        << carl.output().toStdString();
+    const std::unique_ptr<ToolProcess> carl = run.startSecondViewer();
+    ASSERT_FALSE(HasFailure());
 
     // A drag across the middle of his viewer window.
     const QPoint from = viewer.topLeft() + QPoint(viewer.width() * 3 / 10, viewer.height() * 6 / 10);
@@ -1451,18 +1479,12 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
     EXPECT_TRUE(run.drawnNear(run.bobScreen->grabScreen(), middle)) << "the line in his own window";
     run.save("drawn");
     // The second viewer's picture of her screen has it at the same place.
-    const QString carlsPicture = QStringLiteral("/tmp/pandello-whiteboard-run-drawn-second-viewer.png");
-    EXPECT_TRUE(waitUntil([&] {
-        carl.send(QStringLiteral("dump ") + carlsPicture);
-        if (carl.waitForLine(QStringLiteral("DUMPED"), 5000).isEmpty())
-            return false;
-        const QImage picture(carlsPicture);
-        return !picture.isNull() &&
-               run.drawnNear(picture, run.onPresentersScreen(from + QPoint(4, 0))) &&
+    EXPECT_TRUE(run.secondViewerShows(*carl, [&](const QImage& picture) {
+        return run.drawnNear(picture, run.onPresentersScreen(from + QPoint(4, 0))) &&
                run.drawnNear(picture, run.onPresentersScreen(middle)) &&
                run.drawnNear(picture, run.onPresentersScreen(to - QPoint(4, 0))) &&
                !run.drawnNear(picture, run.onPresentersScreen(middle) + QPoint(0, 40));
-    })) << "no line in the second viewer's picture (see " << carlsPicture.toStdString() << ")";
+    })) << "no line in the second viewer's picture (see /tmp/pandello-whiteboard-run-second-viewer.png)";
 
     // Unchecked in the menu, he loses the right: his whiteboard panel and its overlay go.
     run.clickBobInTheMenu();
@@ -1482,11 +1504,14 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
 // The text tools between the two programs. The presenter picks the text tool from her whiteboard
 // toolbar, drags a box open on her screen, types into it and clicks outside: the text is burnt
 // into her screen inside the box. The viewer picks his text tool, types into its window, presses
-// "OK" and clicks on his viewer window: his text shows on her screen where he put it.
+// "OK" and clicks on his viewer window: his text shows on her screen where he put it. Both texts
+// show in a second viewer's picture too.
 TEST_F(TwoPrograms, ThePresentersAndAViewersTextsShowOnThePresentersScreenWhereTheyWerePut) {
     WhiteboardOnTwoDisplays run("whiteboard-text-run");
     ASSERT_NO_FATAL_FAILURE(run.start());
     ASSERT_NO_FATAL_FAILURE(run.letBobDraw());
+    const std::unique_ptr<ToolProcess> carl = run.startSecondViewer();
+    ASSERT_FALSE(HasFailure());
     const QString annasDisplay = run.presenterDisplay;
     const QString bobsDisplay = run.viewerDisplay.displayName();
     X11Client& annaScreen = *run.annaScreen;
@@ -1564,6 +1589,11 @@ TEST_F(TwoPrograms, ThePresentersAndAViewersTextsShowOnThePresentersScreenWhereT
         EXPECT_FALSE(run.drawnIn(annas, QRect(area.left() - 80, area.top(), 40, area.height())));
         EXPECT_FALSE(run.drawnIn(annas, QRect(area.right() + 40, area.top(), 40, area.height())));
     }
+    EXPECT_TRUE(run.secondViewerShows(*carl, [&](const QImage& seen) {
+        return run.drawnIn(seen, box) && run.drawnIn(seen, picture) &&
+               !run.drawnIn(seen, QRect(box.left() - 40, box.bottom() + 20, box.width() + 80, 40));
+    })) << "the texts are not in the second viewer's picture "
+           "(see /tmp/pandello-whiteboard-text-run-second-viewer.png)";
     run.quit();
 }
 
