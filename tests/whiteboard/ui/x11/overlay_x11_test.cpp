@@ -19,6 +19,10 @@ using namespace overlaytest;
 
 namespace {
 
+// How long a window may take to be mapped: a window manager started just before, on a loaded
+// machine, can take longer than the default five seconds to map its first window.
+constexpr int kExposedMs = 30000;
+
 // The window's place on the server, as xwininfo reports it.
 QRect serverGeometry(const QWidget& window) {
     QProcess tool;
@@ -79,10 +83,10 @@ TEST_F(OverlayX11, ADragDrawsAndWithoutAToolClicksReachTheWindowBelow) {
     Target below;
     below.setGeometry(200, 300, 400, 300);
     below.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below, kExposedMs));
 
     LayeredWindow& window = make(true);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kExposedMs));
     EXPECT_EQ(window.geometry(), QGuiApplication::primaryScreen()->virtualGeometry());
     EXPECT_TRUE(prompts.isEmpty());
     window.setUsedTool(1);
@@ -116,9 +120,9 @@ TEST_F(OverlayX11, UnderAFramingWindowManagerARightClickGivesTheMouseBackAndTheK
     Target below;
     below.setGeometry(200, 300, 400, 300);
     below.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below, kExposedMs));
     LayeredWindow& window = make(true);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kExposedMs));
     EXPECT_TRUE(serveEventsUntil([&] {
         return serverGeometry(window) == QGuiApplication::primaryScreen()->virtualGeometry();
     }));
@@ -209,10 +213,10 @@ TEST_F(OverlayX11, TheViewerOverlayFollowsItsWindowsMoveResizeAndMinimise) {
     startCompositor();
     viewer.setGeometry(100, 100, 800, 600);
     viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer, kExposedMs));
     showViewer(QRect(100, 100, 800, 600), QSize(1920, 1080), View::FreeFit);
     LayeredWindow& window = make(false);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kExposedMs));
     EXPECT_TRUE(serveEventsUntil([&] { return serverGeometry(window) == QRect(100, 100, 800, 600); }))
         << serverGeometry(window).x() << "," << serverGeometry(window).y();
 
