@@ -124,6 +124,14 @@ QString TextTemplates::getFullNameOfLanguage(bool forceEnglish) {
     return "english";
 }
 
+QString TextTemplates::secureAddress(QString address) {
+    if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
+        address.replace(0, 7, QStringLiteral("https://"));
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
+}
+
 QString TextTemplates::appendUilangToURL(QString url) {
     // An address that already has a query takes the language as one more value.
     return url + (url.contains('?') ? "&uilang=" : "?uilang=") + currentLanguage;

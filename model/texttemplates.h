@@ -39,6 +39,9 @@ public:
     QString getFullNameOfLanguage(bool forceEnglish);
     // `url` with the interface language as the query value "uilang".
     QString appendUilangToURL(QString url);
+    // The address over HTTPS, without a closing "/": invitations carry the session password in
+    // their join address, and the service's pages are not to be read or changed on the way.
+    static QString secureAddress(QString address);
     void setCurrentLanguage(QString code);
 
     // Writes the invitation as an unsent HTML e-mail in a file of its own and returns the file's

@@ -32,16 +32,6 @@ const QString kDay = QStringLiteral("<day>");
 const QString kHour = QStringLiteral("<hour>");
 const QString kMinute = QStringLiteral("<minute>");
 
-// The address over HTTPS, without a closing "/": the join address carries the session password,
-// and the service's pages are not to be read or changed on the way.
-QString secureAddress(QString address) {
-    if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
-        address.replace(0, 7, QStringLiteral("https://"));
-    while (address.endsWith(QLatin1Char('/')))
-        address.chop(1);
-    return address;
-}
-
 // The span from `first` to the end of the `last` that follows it becomes `by`; false when the
 // two are not there in that order.
 bool replaceSpan(QString& text, const QString& first, const QString& last, const QString& by,
@@ -138,7 +128,7 @@ QString SchedulerSessionsList::prepareEmailInfo(ReservationData* record, bool wi
                           : (named ? m_dayNames.at(date.dayOfWeek() - 1) : QString());
 
     const QString partner = SchedulerServices::partnerAddress();
-    const QString join = secureAddress(SchedulerServices::joinAddress());
+    const QString join = TextTemplates::secureAddress(SchedulerServices::joinAddress());
     QString login = SchedulerServices::loginAddress();
     if (login.isEmpty())
         login = join;
@@ -166,7 +156,7 @@ QString SchedulerSessionsList::prepareEmailInfo(ReservationData* record, bool wi
         callInfo.replace(QLatin1String("<session_password>"), session.password);
         callInfo.replace(QLatin1String("<topic>"), session.topic);
         callInfo.replace(QLatin1String("<url_telco>"),
-                         templates.appendUilangToURL(secureAddress(partner) +
+                         templates.appendUilangToURL(TextTemplates::secureAddress(partner) +
                                                      QStringLiteral("/jump/telco")));
         fillDate(callInfo);
         replaceSpan(callInfo, kHour, kMinute, time, true);
@@ -175,7 +165,7 @@ QString SchedulerSessionsList::prepareEmailInfo(ReservationData* record, bool wi
     text.replace(QLatin1String("<url_join_session>"),
                  join + QStringLiteral("/?sp=<session_password>&sid=<session_id>"));
     text.replace(QLatin1String("<url_dowload_guide>"),
-                 templates.appendUilangToURL(secureAddress(partner) +
+                 templates.appendUilangToURL(TextTemplates::secureAddress(partner) +
                                              QStringLiteral("/jump/quickguide")));
     text.replace(QLatin1String("<url_product>"), partner);
     text.replace(QLatin1String("<app_name>"), QObject::tr("Pandello+"));

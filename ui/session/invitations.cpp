@@ -25,15 +25,11 @@ const char* const kInvitationCaptions[3] = {
     QT_TRANSLATE_NOOP("SessionInformationWidget", "Copy/Paste Session ID"),
 };
 
-// The partner's web address as an encrypted one, without a closing "/": the join address carries
-// the session password in its query, so it never travels in the clear.
+// The partner's web address over HTTPS: the join address carries the session password in its
+// query, so it never travels in the clear.
 QString securePartnerAddress() {
-    QString address = SessionPanelsHost::text(&SessionPanelsHost::partnerBaseAddress);
-    if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
-        address.replace(0, 7, QStringLiteral("https://"));
-    while (address.endsWith(QLatin1Char('/')))
-        address.chop(1);
-    return address;
+    return TextTemplates::secureAddress(
+        SessionPanelsHost::text(&SessionPanelsHost::partnerBaseAddress));
 }
 
 QString applicationName() {
