@@ -22,7 +22,10 @@ protected:
         pulse = std::make_unique<PrivatePulse>();
         if (!pulse->failure().isEmpty())
             GTEST_SKIP() << "no private PulseAudio server: " << pulse->failure().toStdString();
+        if (silentWhileTheLibraryStarts)
+            pulse->pause();
         VoiceLibraryTest::SetUp();
+        pulse->goOn();
     }
     void TearDown() override {
         VoiceLibraryTest::TearDown();
@@ -49,6 +52,8 @@ protected:
     }
 
     std::unique_ptr<PrivatePulse> pulse;
+    // The server answers nothing until the library has started.
+    bool silentWhileTheLibraryStarts = false;
 };
 
 TEST_F(VoicePulse, TheBackendListsTheServersDevicesWithItsDefaults) {
@@ -117,15 +122,7 @@ TEST_F(VoicePulse, DevicesThatComeOrGoAreReported) {
 // asked again once the modes are asked for: "pulse" is offered then and its devices open.
 class VoicePulseLate : public VoicePulse {
 protected:
-    void SetUp() override {
-        unsetenv("PVSDK_SOUND_MODES");
-        pulse = std::make_unique<PrivatePulse>();
-        if (!pulse->failure().isEmpty())
-            GTEST_SKIP() << "no private PulseAudio server: " << pulse->failure().toStdString();
-        pulse->pause();
-        VoiceLibraryTest::SetUp();
-        pulse->goOn();
-    }
+    VoicePulseLate() { silentWhileTheLibraryStarts = true; }
 };
 
 TEST_F(VoicePulseLate, AServerThatAnswersOnlyAfterTheLibrarysStartIsOfferedOnceItAnswers) {
