@@ -2,12 +2,12 @@
 
 #include "platform/x11screengrabber.h"
 
-#include <QMutex>
+#include <mutex>
 
 namespace platform {
 namespace {
 
-QMutex factoryLock;
+std::mutex factoryLock;
 ScreenGrabber::Factory& factory() {
     static ScreenGrabber::Factory current;
     return current;
@@ -18,7 +18,7 @@ ScreenGrabber::Factory& factory() {
 std::unique_ptr<ScreenGrabber> ScreenGrabber::create() {
     ScreenGrabber::Factory make;
     {
-        QMutexLocker guard(&factoryLock);
+        std::lock_guard<std::mutex> guard(factoryLock);
         make = factory();
     }
     if (make)
@@ -27,7 +27,7 @@ std::unique_ptr<ScreenGrabber> ScreenGrabber::create() {
 }
 
 void ScreenGrabber::setFactory(Factory make) {
-    QMutexLocker guard(&factoryLock);
+    std::lock_guard<std::mutex> guard(factoryLock);
     factory() = std::move(make);
 }
 

@@ -2,12 +2,12 @@
 
 #include "platform/qtscreenlayout.h"
 
-#include <QMutex>
+#include <mutex>
 
 namespace platform {
 namespace {
 
-QMutex instanceLock;
+std::mutex instanceLock;
 QSharedPointer<ScreenLayout>& current() {
     static QSharedPointer<ScreenLayout> layout;
     return layout;
@@ -16,14 +16,14 @@ QSharedPointer<ScreenLayout>& current() {
 }  // namespace
 
 QSharedPointer<ScreenLayout> ScreenLayout::instance() {
-    QMutexLocker guard(&instanceLock);
+    std::lock_guard<std::mutex> guard(instanceLock);
     if (!current())
         current() = QSharedPointer<ScreenLayout>(new QtScreenLayout());
     return current();
 }
 
 void ScreenLayout::setInstance(QSharedPointer<ScreenLayout> layout) {
-    QMutexLocker guard(&instanceLock);
+    std::lock_guard<std::mutex> guard(instanceLock);
     current() = std::move(layout);
 }
 

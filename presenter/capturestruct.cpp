@@ -12,7 +12,7 @@ CaptureStruct::~CaptureStruct() {
 }
 
 void CaptureStruct::initialize() {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     const int n = m_screenCapturer->getScreenCount();
     const int primary = m_screenCapturer->getPrimaryScreen();
     m_monitors.clear();
@@ -29,7 +29,7 @@ void CaptureStruct::initialize() {
 }
 
 void CaptureStruct::updateMonitorsInfo() {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     for (MonitorInfo& info : m_monitors)
         info.rect = m_screenCapturer->getScreenGeometry(info.index);
     updateCaptureRect();
@@ -47,12 +47,12 @@ void CaptureStruct::updateCaptureRect() {
 }
 
 QRect CaptureStruct::captureRect() {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     return m_captureRect;
 }
 
 void CaptureStruct::setSecondaryMonitorDefault() {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     if (m_monitors.size() < 2)
         return;
     m_monitors[0].enabled = false;
@@ -62,7 +62,7 @@ void CaptureStruct::setSecondaryMonitorDefault() {
 }
 
 void CaptureStruct::enableCapture(int position, bool on) {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     if (position < 0 || position >= m_monitors.size())
         return;
     m_monitors[position].enabled = on;
@@ -71,22 +71,22 @@ void CaptureStruct::enableCapture(int position, bool on) {
 }
 
 bool CaptureStruct::isEnabled(int position) {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     return position >= 0 && position < m_monitors.size() && m_monitors.at(position).enabled;
 }
 
 int CaptureStruct::getMonitorIndex(int position) {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     return position >= 0 && position < m_monitors.size() ? m_monitors.at(position).index : -1;
 }
 
 int CaptureStruct::count() {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     return m_monitors.size();
 }
 
 bool CaptureStruct::getMonitorAt(int x, int y, MonitorInfo& found) {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     for (const MonitorInfo& info : qAsConst(m_monitors))
         if (info.rect.contains(x, y)) {
             found = info;
@@ -96,7 +96,7 @@ bool CaptureStruct::getMonitorAt(int x, int y, MonitorInfo& found) {
 }
 
 int CaptureStruct::getFirstEnabled() {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     for (const MonitorInfo& info : qAsConst(m_monitors))
         if (info.enabled)
             return info.index;
@@ -104,7 +104,7 @@ int CaptureStruct::getFirstEnabled() {
 }
 
 void CaptureStruct::getCaptureRect(QRect& rect) {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     QRect all;
     for (const MonitorInfo& info : qAsConst(m_monitors))
         if (info.enabled)
@@ -115,11 +115,11 @@ void CaptureStruct::getCaptureRect(QRect& rect) {
 }
 
 int CaptureStruct::enabledCount() {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     return m_enabledCount;
 }
 
 QList<MonitorInfo> CaptureStruct::monitors() {
-    QMutexLocker guard(&m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     return m_monitors;
 }

@@ -3,7 +3,7 @@
 #include "presenter/monitorinfo.h"
 
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QSharedPointer>
 
 class ScreenCapturer;
@@ -51,5 +51,5 @@ private:
     QRect m_captureRect;
     int m_enabledCount = 0;
     QSharedPointer<ScreenCapturer> m_screenCapturer;
-    QMutex m_mutex;
+    std::mutex m_mutex;
 };

@@ -4,13 +4,13 @@
 #include "platform/screenlayout.h"
 #include "runtime/log.h"
 
-#include <QMutex>
+#include <mutex>
 
 QSharedPointer<DesktopMonitor> DesktopMonitor::singleton;
 int DesktopMonitor::s_instancesCount = 0;
 
 namespace {
-QMutex instanceLock;
+std::mutex instanceLock;
 }  // namespace
 
 DesktopMonitor::DesktopMonitor() {
@@ -24,7 +24,7 @@ DesktopMonitor::DesktopMonitor() {
 DesktopMonitor::~DesktopMonitor() = default;
 
 QSharedPointer<DesktopMonitor> DesktopMonitor::getInstance(bool flag) {
-    QMutexLocker guard(&instanceLock);
+    std::lock_guard<std::mutex> guard(instanceLock);
     ++s_instancesCount;
     if (!singleton) {
         singleton = QSharedPointer<DesktopMonitor>(new DesktopMonitor());
@@ -34,7 +34,7 @@ QSharedPointer<DesktopMonitor> DesktopMonitor::getInstance(bool flag) {
 }
 
 void DesktopMonitor::releaseInstance() {
-    QMutexLocker guard(&instanceLock);
+    std::lock_guard<std::mutex> guard(instanceLock);
     if (s_instancesCount <= 0)
         return;
     if (--s_instancesCount == 0)

@@ -57,12 +57,12 @@ void ProviderCommunicator::setListener(IProviderEventListener* newListener) {
 }
 
 void ProviderCommunicator::setPauseText(const QString& text) {
-    QMutexLocker guard(&pauseTextLock);
+    std::lock_guard<std::mutex> guard(pauseTextLock);
     pauseText = text;
 }
 
 QString ProviderCommunicator::getPauseText() const {
-    QMutexLocker guard(&pauseTextLock);
+    std::lock_guard<std::mutex> guard(pauseTextLock);
     return pauseText;
 }
 

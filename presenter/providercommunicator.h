@@ -6,7 +6,7 @@
 #include "presenter/providerscreenchannel.h"
 #include "session/isessioneventlistener.h"
 
-#include <QMutex>
+#include <mutex>
 #include <QSharedPointer>
 #include <QString>
 
@@ -154,6 +154,6 @@ private:
     std::atomic<int> zoomPercent{100};
     HotkeyHandler hotkeys;
     ProviderHotkeyListener hotkeyListener;
-    mutable QMutex pauseTextLock;
+    mutable std::mutex pauseTextLock;
     QString pauseText;
 };

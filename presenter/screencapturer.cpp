@@ -4,7 +4,7 @@
 #include "platform/screenlayout.h"
 #include "runtime/log.h"
 
-#include <QMutex>
+#include <mutex>
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ QSharedPointer<ScreenCapturer> ScreenCapturer::singleton;
 int ScreenCapturer::s_instancesCount = 0;
 
 namespace {
-QMutex instanceLock;
+std::mutex instanceLock;
 // The width of the warning text at scale 1: 62 characters of 8 pixels.
 constexpr int kWarningWidth = 496;
 }  // namespace
@@ -23,7 +23,7 @@ ScreenCapturer::ScreenCapturer()
 ScreenCapturer::~ScreenCapturer() = default;
 
 QSharedPointer<ScreenCapturer> ScreenCapturer::getInstance(bool flag) {
-    QMutexLocker guard(&instanceLock);
+    std::lock_guard<std::mutex> guard(instanceLock);
     ++s_instancesCount;
     if (!singleton) {
         singleton = QSharedPointer<ScreenCapturer>(new ScreenCapturer());
@@ -33,7 +33,7 @@ QSharedPointer<ScreenCapturer> ScreenCapturer::getInstance(bool flag) {
 }
 
 void ScreenCapturer::releaseInstance() {
-    QMutexLocker guard(&instanceLock);
+    std::lock_guard<std::mutex> guard(instanceLock);
     if (s_instancesCount <= 0)
         return;
     if (--s_instancesCount == 0)

@@ -19,7 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
-#include <QMutexLocker>
+#include <mutex>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
@@ -192,7 +192,7 @@ FileTransferWidget::FileTransferWidget(Panel* panel, QWidget* parent,
 }
 
 FileTransferWidget::~FileTransferWidget() {
-    QMutexLocker hold(&m_transferRowsMutex);
+    std::lock_guard<std::mutex> hold(m_transferRowsMutex);
     m_transferRows.clear();
 }
 
@@ -552,7 +552,7 @@ void FileTransferWidget::addUserToTransferList(int userID, int kind) {
     if (!participant)
         return;
     {
-        QMutexLocker hold(&m_transferRowsMutex);
+        std::lock_guard<std::mutex> hold(m_transferRowsMutex);
         if (QTreeWidgetItem* row = m_transferRows.value(userID)) {
             row->setData(0, kind, true);
             return;
@@ -577,7 +577,7 @@ void FileTransferWidget::addUserToTransferList(int userID, int kind) {
     row->setBackground(1, Qt::white);
     m_treeTransfers->addTopLevelItem(row);
     {
-        QMutexLocker hold(&m_transferRowsMutex);
+        std::lock_guard<std::mutex> hold(m_transferRowsMutex);
         m_transferRows.insert(userID, row);
     }
     int h = m_treeTransfers->visualItemRect(row).height();
@@ -598,7 +598,7 @@ void FileTransferWidget::removeUserFromTransferList(int userID, int kind) {
     const int oldListHeight = m_treeTransfers->height();
     QTreeWidgetItem* row = nullptr;
     {
-        QMutexLocker hold(&m_transferRowsMutex);
+        std::lock_guard<std::mutex> hold(m_transferRowsMutex);
         row = m_transferRows.value(userID);
         if (!row)
             return;
@@ -683,7 +683,7 @@ void FileTransferWidget::onSendFileDeclined(QString screenName) {
 
 void FileTransferWidget::progressUpdate(int userID, const QString& file, int current, int total,
                                         int fileRole, int currentRole, int totalRole) {
-    QMutexLocker hold(&m_transferRowsMutex);
+    std::lock_guard<std::mutex> hold(m_transferRowsMutex);
     QTreeWidgetItem* row = m_transferRows.value(userID);
     if (!row)
         return;
@@ -768,13 +768,13 @@ void FileTransferWidget::cancelFileTransfer(int userID) {
         originalHeight -= h;
         listHeight = std::max(0, listHeight - h);
         {
-            QMutexLocker hold(&m_transferRowsMutex);
+            std::lock_guard<std::mutex> hold(m_transferRowsMutex);
             m_transferRows.remove(row->data(0, IdRole).toInt());
         }
         delete m_treeTransfers->takeTopLevelItem(0);
     }
     {
-        QMutexLocker hold(&m_transferRowsMutex);
+        std::lock_guard<std::mutex> hold(m_transferRowsMutex);
         m_transferRows.clear();
     }
     m_treeTransfers->hide();

@@ -5,7 +5,7 @@
 #include "ui/shell/ipanelwidget.h"
 
 #include <QHash>
-#include <QMutex>
+#include <mutex>
 #include <QPointer>
 #include <QSet>
 #include <QStyledItemDelegate>
@@ -174,7 +174,7 @@ private:
     QTimer m_tooltipTimer;
     bool m_shown = false;
     QHash<int, QTreeWidgetItem*> m_transferRows;
-    mutable QMutex m_transferRowsMutex;
+    mutable std::mutex m_transferRowsMutex;
     QHash<int, QString> m_alwaysApplyFolders;
     // Participants whose refusal was told since the last Send.
     QSet<QString> m_declinedNotified;
