@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "runtime/log.h"
+#include "runtime/stagetrace.h"
 
 using namespace GridStream;
 
@@ -80,8 +81,13 @@ void GridEncoder::encode(VideoFrame* frame, int x, int y, int width, int height,
     // The scale is set once per stream; the reader learns it from the screen-info record.
     jpegEncoder.setScaleFactor(JPEGTables::scaleForQuality(quality));
 
-    for (int kind = 1; kind <= kKindCount; ++kind)
+    const bool traced = StageTrace::enabled() && !streaming;
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        const int before = output.count;
         encodeBoxes(kind);
+        if (traced && boxesOfKind[kind].getCount() > 0)
+            StageTrace::count("pass", kind, boxesOfKind[kind].getCount(), output.count - before);
+    }
 
     if (eventListener)
         eventListener->onEncodingEnd(output.items, output.count);

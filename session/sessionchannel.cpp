@@ -97,6 +97,9 @@ bool SessionChannel::sendQueue() {
             continue;
         codec.prepareSendBuffer(packet->data.items, packet->data.count, frameBuffer);
         bytesWritten = 0;
+        if (StageTrace::enabled() && packet->data.count > 0)
+            StageTrace::count("packet", packet->data.items[0], packet->data.count,
+                              frameBuffer.count);
         // The last chunk of a screen update, for the stage table.
         tracedSequence = -1;
         if (packet->data.count >= 2 && (packet->data.items[0] == RESP_SCREEN_DATA_START_END ||
