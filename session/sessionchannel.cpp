@@ -162,8 +162,9 @@ void SessionChannel::putIntoReceiveQueue(QSharedPointer<PData> packet) {
 
 QSharedPointer<PData> SessionChannel::receive(int ms) {
     std::lock_guard<Monitor> guard(receiveMonitor);
-    if (receiveList.empty() && ms > 0)
+    if (receiveList.empty() && ms > 0 && !wakePending)
         receiveMonitor.waitPrivate(static_cast<unsigned long long>(ms));
+    wakePending = false;
     if (receiveList.empty())
         return QSharedPointer<PData>();
     QSharedPointer<PData> packet = std::move(receiveList.front());
@@ -178,6 +179,7 @@ int SessionChannel::receivedCount() {
 
 void SessionChannel::wakeReceiver() {
     std::lock_guard<Monitor> guard(receiveMonitor);
+    wakePending = true;
     receiveMonitor.notify();
 }
 
