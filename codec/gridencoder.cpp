@@ -81,12 +81,14 @@ void GridEncoder::encode(VideoFrame* frame, int x, int y, int width, int height,
     // The scale is set once per stream; the reader learns it from the screen-info record.
     jpegEncoder.setScaleFactor(JPEGTables::scaleForQuality(quality));
 
-    const bool traced = StageTrace::enabled() && !streaming;
+    const bool traced = StageTrace::enabled();
+    streamedBytes = 0;
     for (int kind = 1; kind <= kKindCount; ++kind) {
-        const int before = output.count;
+        const long long before = streamedBytes + output.count;
         encodeBoxes(kind);
         if (traced && boxesOfKind[kind].getCount() > 0)
-            StageTrace::count("pass", kind, boxesOfKind[kind].getCount(), output.count - before);
+            StageTrace::count("pass", kind, boxesOfKind[kind].getCount(),
+                              static_cast<int>(streamedBytes + output.count - before));
     }
 
     if (eventListener)
@@ -254,6 +256,7 @@ void GridEncoder::encodeBoxes(int kind) {
         }
         if (streaming && eventListener && output.count >= flushThreshold) {
             eventListener->onDataEncoded(output.items, output.count);
+            streamedBytes += output.count;
             output.clear();
             lastOp = kNoLastOp;
             encodeSkip(index + 1);

@@ -106,4 +106,6 @@ private:
     int quality = kDefaultQuality;
     bool streaming = false;
     int flushThreshold = kDefaultFlushThreshold;
+    // Bytes of the current stream already handed on in chunks, for the trace.
+    long long streamedBytes = 0;
 };
