@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "runtime/log.h"
+#include "runtime/stagetrace.h"
 
 using namespace GridStream;
 
@@ -80,8 +81,15 @@ void GridEncoder::encode(VideoFrame* frame, int x, int y, int width, int height,
     // The scale is set once per stream; the reader learns it from the screen-info record.
     jpegEncoder.setScaleFactor(JPEGTables::scaleForQuality(quality));
 
-    for (int kind = 1; kind <= kKindCount; ++kind)
+    const bool traced = StageTrace::enabled();
+    streamedBytes = 0;
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        const long long before = streamedBytes + output.count;
         encodeBoxes(kind);
+        if (traced && boxesOfKind[kind].getCount() > 0)
+            StageTrace::count("pass", kind, boxesOfKind[kind].getCount(),
+                              static_cast<int>(streamedBytes + output.count - before));
+    }
 
     if (eventListener)
         eventListener->onEncodingEnd(output.items, output.count);
@@ -176,6 +184,32 @@ bool GridEncoder::paletteChanged(const Box& box) const {
     return !box.hasSameColors(previousPalette);
 }
 
+bool GridEncoder::pointIntoRunningPalette(Box& box) const {
+    const int entries = paletteEntries(box.m_boxType);
+    if (entries < 2)
+        return false;
+    // The box's colours in any order, and fewer than the kind holds, are as good as its own
+    // palette when the reader's entries hold them all: the indices then point at those entries
+    // and the op carries no colours. Text and window edges flip the order of first appearance
+    // from box to box, and a box of three colours finds its fourth entry taken by another.
+    unsigned char entryOf[kPaletteSize];
+    for (int i = 0; i < entries; ++i) {
+        if (box.colors[i] == Box::kNoColor) {
+            entryOf[i] = 0;
+            continue;
+        }
+        int at = 0;
+        while (at < entries && previousPalette[at] != box.colors[i])
+            ++at;
+        if (at == entries)
+            return false;
+        entryOf[i] = static_cast<unsigned char>(at);
+    }
+    for (unsigned char& index : box.indices)
+        index = entryOf[index];
+    return true;
+}
+
 void GridEncoder::encodeBoxes(int kind) {
     appendByte(OP_RESET);
     lastOp = kNoLastOp;
@@ -222,6 +256,7 @@ void GridEncoder::encodeBoxes(int kind) {
         }
         if (streaming && eventListener && output.count >= flushThreshold) {
             eventListener->onDataEncoded(output.items, output.count);
+            streamedBytes += output.count;
             output.clear();
             lastOp = kNoLastOp;
             encodeSkip(index + 1);
@@ -312,19 +347,19 @@ void GridEncoder::encodeBoxPalette(Box& box, bool changed) {
     const int entries = paletteEntries(kind);
     const int bits = indexBits(kind);
     unsigned char* at = reserve(kMaxPaletteOp);
-    if (changed) {
+    if (changed && !pointIntoRunningPalette(box)) {
         *at++ = static_cast<unsigned char>(kind);
-        for (int i = 0; i < entries; ++i)
+        for (int i = 0; i < entries; ++i) {
             at = putColor(at, box.colors[i]);
+            // As the reader holds it: an unused entry travels as black.
+            previousPalette[i] = box.colors[i] & kRgbMask;
+        }
     } else {
         *at++ = static_cast<unsigned char>(kind + OP_1_COLORS_NOPAL - OP_1_COLOR);
     }
 
     packIndices(box.indices, bits, at);
     commit(at + indexBytes(kind));
-
-    for (int i = 0; i < entries; ++i)
-        previousPalette[i] = box.colors[i];
     lastOp = static_cast<unsigned char>(kind);
 }
 

@@ -78,6 +78,9 @@ private:
     void markUpdates(int columns, int rows);
     void encodeBoxes(int kind);
     bool paletteChanged(const Box& box) const;
+    // For a box of kinds 2 to 5 whose colours the running palette's first entries of its kind
+    // all hold: true, with the box's indices rewritten to those entries.
+    bool pointIntoRunningPalette(Box& box) const;
 
     // Room for n more output bytes; returns where they go. Set the count with commit().
     unsigned char* reserve(int n);
@@ -103,4 +106,6 @@ private:
     int quality = kDefaultQuality;
     bool streaming = false;
     int flushThreshold = kDefaultFlushThreshold;
+    // Bytes of the current stream already handed on in chunks, for the trace.
+    long long streamedBytes = 0;
 };

@@ -12,5 +12,9 @@ bool enabled();
 void mark(const char* stage, int sequence);
 // The sequence of the last update marked "decoded" (-1 before any), for the paint that shows it.
 int lastDecoded();
+// Where the bytes go, for the benchmark's byte table: one line "<what> <code> <a> <b>
+// <microseconds>" (a packet's command code with its plain and its framed size, or a picture
+// stream's pass with its bytes).
+void count(const char* what, int code, int a, int b);
 
 }  // namespace StageTrace

@@ -97,6 +97,9 @@ bool SessionChannel::sendQueue() {
             continue;
         codec.prepareSendBuffer(packet->data.items, packet->data.count, frameBuffer);
         bytesWritten = 0;
+        if (StageTrace::enabled() && packet->data.count > 0)
+            StageTrace::count("packet", packet->data.items[0], packet->data.count,
+                              frameBuffer.count);
         // The last chunk of a screen update, for the stage table.
         tracedSequence = -1;
         if (packet->data.count >= 2 && (packet->data.items[0] == RESP_SCREEN_DATA_START_END ||
@@ -159,8 +162,9 @@ void SessionChannel::putIntoReceiveQueue(QSharedPointer<PData> packet) {
 
 QSharedPointer<PData> SessionChannel::receive(int ms) {
     std::lock_guard<Monitor> guard(receiveMonitor);
-    if (receiveList.empty() && ms > 0)
+    if (receiveList.empty() && ms > 0 && !wakePending)
         receiveMonitor.waitPrivate(static_cast<unsigned long long>(ms));
+    wakePending = false;
     if (receiveList.empty())
         return QSharedPointer<PData>();
     QSharedPointer<PData> packet = std::move(receiveList.front());
@@ -175,6 +179,7 @@ int SessionChannel::receivedCount() {
 
 void SessionChannel::wakeReceiver() {
     std::lock_guard<Monitor> guard(receiveMonitor);
+    wakePending = true;
     receiveMonitor.notify();
 }
 

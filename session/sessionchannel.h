@@ -61,7 +61,8 @@ public:
     // Relay threads. The oldest received packet, waiting at most `ms` for one; null when none.
     QSharedPointer<PData> receive(int ms = 10);
     // Any thread. Ends the wait of a receiver now, without a packet, so that it looks at what
-    // else it waits for (a change on the screen).
+    // else it waits for (a change on the screen, a stop). A wake that finds no receiver waiting
+    // ends the next receive's wait instead, so none is lost between a look and a wait.
     void wakeReceiver();
     // Any thread. How many received packets wait to be taken.
     int receivedCount();
@@ -114,6 +115,8 @@ private:
     // Deques, not QLists: a QList allocates a node for every shared pointer it holds.
     std::deque<QSharedPointer<PData>> sendList;
     Monitor receiveMonitor{false};
+    // Guarded by receiveMonitor.
+    bool wakePending = false;
     std::deque<QSharedPointer<PData>> receiveList;
     QSharedPointer<PData> packetBeingRead;
     // Received packets come back here once the relay threads let go of them.

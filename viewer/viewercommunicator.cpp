@@ -37,8 +37,7 @@ ViewerCommunicator::ViewerCommunicator(QObject* parent)
 }
 
 ViewerCommunicator::~ViewerCommunicator() {
-    controlRelay.stop(true);
-    screenRelay.stop(true);
+    stop(true);
     statusTexts.clear();
 }
 
@@ -50,8 +49,13 @@ void ViewerCommunicator::start() {
 }
 
 void ViewerCommunicator::stop(bool wait) {
-    controlRelay.stop(wait);
-    screenRelay.stop(wait);
+    // Both asked first, so that they end together.
+    controlRelay.stopAndWake(false);
+    screenRelay.stopAndWake(false);
+    if (wait) {
+        controlRelay.stop(true);
+        screenRelay.stop(true);
+    }
 }
 
 void ViewerCommunicator::setView(IViewerView* newView) {

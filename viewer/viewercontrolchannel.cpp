@@ -19,6 +19,7 @@ constexpr int kMouseInfoLength = 10;
 // A pointer shape's module payload starts with its 4-byte id.
 constexpr int kCursorIdLength = 4;
 constexpr int kBatchTake = 1500;
+constexpr int kQuietWaitMillis = 1000;
 
 // Reads the zero-ended texts of a packet after its code without passing its end; `ended` tells
 // whether the last text read had its zero byte inside the packet.
@@ -57,6 +58,11 @@ int signed16(const unsigned char* p) { return int16_t(uint16_t((p[0] << 8) | p[1
 ViewerControlChannel::ViewerControlChannel()
     : ViewerRelay("ViewerControlChannel", "Unknown C Exception") {
     batch.reserve(200);
+}
+
+void ViewerControlChannel::wakeWait() {
+    if (SessionCommunicator* session = communicator ? communicator->getSession() : nullptr)
+        session->controlChannel.wakeReceiver();
 }
 
 void ViewerControlChannel::startRelay() {
@@ -288,8 +294,9 @@ void ViewerControlChannel::doRelay() {
             Thread::sleep(10);
             continue;
         }
-        // A packet ends the wait at once; only the stop is polled.
-        if (session->receiveControl(packet, 100) > 0)
+        // A packet or a stop ends the wait at once; a quiet channel wakes the thread once a
+        // second, for nothing but the thread's own stop request.
+        if (session->receiveControl(packet, kQuietWaitMillis) > 0)
             onPacket(packet);
     }
 }

@@ -76,6 +76,7 @@ public:
 protected:
     void doStarting() override;
     void doRelay() override;
+    void wakeWait() override;
     void doStopping() override;
 
 private:

@@ -44,6 +44,13 @@ void ViewerRelay::run() {
 
 void ViewerRelay::onIdle() { Thread::sleep(250); }
 
+void ViewerRelay::stopAndWake(bool wait) {
+    stop(false);
+    wakeWait();
+    if (wait)
+        stop(true);
+}
+
 // Moved only from the state the handler serves: a stop or start set meanwhile by another
 // thread is not overwritten.
 void ViewerRelay::doStarting() {
@@ -67,6 +74,7 @@ bool ViewerRelay::enterStopping(bool wait) {
         if (expected == IDLE)
             return false;
     } while (!relayState.compare_exchange_weak(expected, STOPPING));
+    wakeWait();
     if (wait)
         waitWhileState(STOPPING);
     return true;

@@ -20,6 +20,9 @@ public:
     bool autoDelete() override { return false; }
 
     void setCommunicator(ViewerCommunicator* owner) { communicator = owner; }
+    // Asks the thread to end and wakes its packet wait, so that it ends without waiting that
+    // out; with `wait`, also waits until it has ended.
+    void stopAndWake(bool wait);
     int getRelayState() const { return relayState.load(); }
 
 protected:
@@ -31,6 +34,8 @@ protected:
     virtual void doStarting();
     virtual void doRelay() = 0;
     virtual void doStopping();
+    // Ends the relay loop's packet wait now, so that it looks at its state.
+    virtual void wakeWait() {}
 
     // Caller's thread: the state set and polled every 300 ms until the relay thread left it.
     void enterStarting();

@@ -1,5 +1,7 @@
 #include "viewer/viewerscreenchannel.h"
 
+#include <algorithm>
+
 #include "runtime/datetime.h"
 #include "runtime/log.h"
 #include "runtime/stagetrace.h"
@@ -15,8 +17,9 @@ namespace {
 
 // 233: the code, the sequence byte and the six screen-info bytes.
 constexpr int kScreenInfoLength = 8;
-// A packet ends the relay's wait at once; the no-data deadline is in seconds.
-constexpr int kQuietWaitMillis = 100;
+// A packet, a stop or the no-data deadline ends the relay's wait at once, so a quiet channel
+// wakes the thread once a second, for nothing but the thread's own stop request.
+constexpr long long kQuietWaitMillis = 1000;
 // Answers carry the code and the sequence byte before their payload.
 constexpr int kAnswerHeader = 2;
 constexpr int kRequestingScreenStatus = 7;
@@ -25,6 +28,11 @@ constexpr int kRequestingScreenStatus = 7;
 
 ViewerScreenChannel::ViewerScreenChannel()
     : ViewerRelay("ViewerScreenChannel", "Unhandled C Exception") {}
+
+void ViewerScreenChannel::wakeWait() {
+    if (SessionCommunicator* session = communicator ? communicator->getSession() : nullptr)
+        session->screenChannel.wakeReceiver();
+}
 
 void ViewerScreenChannel::startRelay() {
     logInfo("ViewerScreenChannel::startRelay");
@@ -134,7 +142,10 @@ void ViewerScreenChannel::doRelay() {
         }
         // The receive waits on the channel, so an answer is taken up as soon as it arrives and a
         // quiet channel costs few turns.
-        if (session->receiveScreen(packet, kQuietWaitMillis) <= 0)
+        const long long untilDeadline = noDataDeadline - DateTime::monotonicMillis() + 1;
+        const int waitMillis =
+            static_cast<int>(std::max(1LL, std::min(kQuietWaitMillis, untilDeadline)));
+        if (session->receiveScreen(packet, waitMillis) <= 0)
             continue;
         onPacket(packet);
     }

@@ -55,6 +55,7 @@ public:
 
 protected:
     void doRelay() override;
+    void wakeWait() override;
 
 private:
     // The start of a relay run: the view told, the decoder reset, the first full-screen pull.

@@ -90,6 +90,42 @@ const Golden kGoldens[] = {
          s({200, 200, 2}).color(kA).color(kB).repeat(16, 0).repeat(16, 255);
          s({22}).repeat(16, 0).repeat(16, 255).resets(4);
      }},
+    {"2-colour palette reused in the other order", 32, 16, nullptr,
+     [](VideoFrame& f) {
+         topAndBottom(f, 0);
+         fillRect(f, 16, 0, 16, 8, kB);
+         fillRect(f, 16, 8, 16, 8, kA);
+     },
+     [](StreamBuilder& s) {
+         s({200, 200, 2}).color(kA).color(kB).repeat(16, 0).repeat(16, 255);
+         s({22}).repeat(16, 255).repeat(16, 0).resets(4);
+     }},
+    {"2-colour box reuses the solid pass's colour and the first black", 32, 16, nullptr,
+     [](VideoFrame& f) {
+         fillRect(f, 0, 0, 16, 16, kTeal);
+         fillRect(f, 16, 8, 16, 8, kTeal);
+     },
+     [](StreamBuilder& s) {
+         s({200, 1}).color(kTeal);
+         s({200, 0, 22}).repeat(16, 255).repeat(16, 0).resets(4);
+     }},
+    {"3 colours reuse a 4-colour palette in another order", 32, 16, nullptr,
+     [](VideoFrame& f) {
+         fillRect(f, 0, 0, 16, 4, kA);
+         fillRect(f, 0, 4, 16, 4, kB);
+         fillRect(f, 0, 8, 16, 4, kRed);
+         fillRect(f, 0, 12, 16, 4, kTeal);
+         fillRect(f, 16, 0, 16, 8, kRed);
+         fillRect(f, 16, 8, 16, 4, kA);
+         fillRect(f, 16, 12, 16, 4, kB);
+     },
+     [](StreamBuilder& s) {
+         // Two-bit indices, high bit first from bit 0 up: entry 1 fills a byte with 0xAA,
+         // entry 2 with 0x55, entry 3 with 0xFF.
+         s({200, 200, 200, 3}).color(kA).color(kB).color(kRed).color(kTeal);
+         s.repeat(16, 0).repeat(16, 0xAA).repeat(16, 0x55).repeat(16, 0xFF);
+         s({23}).repeat(32, 0x55).repeat(16, 0).repeat(16, 0xAA).resets(3);
+     }},
     {"4-colour box of three colours carries black", 16, 16, nullptr,
      [](VideoFrame& f) {
          fillRect(f, 0, 0, 16, 16, kA);

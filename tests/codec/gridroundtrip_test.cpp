@@ -56,6 +56,17 @@ std::vector<Step> script(int width, int height) {
         {"quality 70 with a refresh", true, [](VideoFrame&) {}, 70},
         {"text at quality 70", false, [=](VideoFrame& f) { drawText(f, 5, 7, textW, textH, 6); },
          70},
+        // At the quality of the last screen info. Off the grid, so that the edge boxes hold the square's colour and what lies under
+        // it in both orders, and their palettes are reused from the solid pass and each other.
+        {"square off the grid", false,
+         [=](VideoFrame& f) { fillRect(f, width / 3 + 5, height / 3 + 3, 100, 100, 0x000000); },
+         70},
+        {"square recoloured", false,
+         [=](VideoFrame& f) { fillRect(f, width / 3 + 5, height / 3 + 3, 100, 100, 0x1280C0); },
+         70},
+        {"square over its old place, moved", false,
+         [=](VideoFrame& f) { fillRect(f, width / 3 + 9, height / 3 + 12, 100, 100, 0xFFFFFF); },
+         70},
     };
 }
 

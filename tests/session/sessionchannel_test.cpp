@@ -243,6 +243,21 @@ TEST_F(SessionChannelTest, ReceiveWaitsAboutTenMillisecondsAtMost) {
     EXPECT_EQ(got, put) << "the very object is handed on";
 }
 
+// A stop or a change notice that comes while the relay thread is between its look and its wait
+// must still end that wait, or the relay sleeps through it for its whole quiet wait.
+TEST_F(SessionChannelTest, AWakeWithNoReceiverWaitingEndsTheNextWaitAndOnlyThatOne) {
+    SessionChannel channel;
+    channel.wakeReceiver();
+    Stopwatch watch;
+    EXPECT_TRUE(channel.receive(120000).isNull());
+    EXPECT_LT(watch.elapsed(), 60000) << "the wait ran out instead of ending at the wake";
+
+    // The wake is used up: the next receive waits again.
+    Stopwatch again;
+    EXPECT_TRUE(channel.receive(20).isNull());
+    EXPECT_GE(again.elapsed(), 19);
+}
+
 TEST_F(SessionChannelTest, ReconnectedAttachOffersTheReconnectMarkerFirst) {
     Attached side(true);
     PeerCodec peer(side.peer);

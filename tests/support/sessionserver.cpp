@@ -123,6 +123,9 @@ struct SessionServer::Channel {
     }
     void key(ByteArray& bytes) {
         std::lock_guard<std::mutex> lock(sendMutex);
+        // Keyed, the channel frames as the participants' session channels do: zlib, not the
+        // frame codec's LZO, which leaves a small screen answer half as large again.
+        sender.zipAesFilter.setCompressionMethod(XPacketFilterZipAes::ZLIB_DEFAULT);
         sender.zipAesFilter.enabled = true;
         sender.zipAesFilter.aes.makeKey(bytes.items, bytes.getCount(), 16, nullptr);
     }
