@@ -97,6 +97,8 @@ void ProviderScreenChannel::initializeSession() {
     prefetched = nullptr;
     prefetchRequested = false;
     wantFresh = false;
+    // Between sessions others may have taken the frame (and painted into it).
+    paintedBefore = true;
     forgetChangedAreas();
 }
 

@@ -138,13 +138,14 @@ VideoFrame* ScreenCapturer::capture(int x, int y, int width, int height, bool ch
     // Areas are told relative to the rectangle grabbed before; another rectangle, or a grabber
     // set up anew, has nothing to compare them with. The frame holds the last grab only after a
     // grab that succeeded, of the same rectangle, with nothing set up anew in between.
-    const QRect before = m_lastGrabRect;
+    QRect before = m_lastGrabRect;
     m_lastGrabComparable = false;
     m_lastGrabRect = QRect();
     m_lastGrabWhole = true;
     if (width != m_screenWidth || height != m_screenHeight) {
         m_screenWidth = width;
         m_screenHeight = height;
+        before = QRect();
         initialize(true);
         logDebug("Screen Capturer> Screen settings changed. Screen Capturer was reinitialized.");
     }
