@@ -366,6 +366,7 @@ void ProviderScreenChannel::onGetScreen() {
         return;
     }
     try {
+        // Painted unless the filter says otherwise: it may throw halfway.
         paintedBefore = true;
         paintedBefore = communicator->getListener()->onFilterScreen(frame, filterList);
         frame = filterScreen(frame);
@@ -442,6 +443,7 @@ void ProviderScreenChannel::onGetUpdates() {
         return;
     }
     try {
+        // As in onGetScreen: painted unless the filter says otherwise.
         paintedBefore = true;
         paintedBefore = communicator->getListener()->onFilterScreen(frame, filterList);
         if (changeList.getCount() > 0 && filterList.getCount() > 0)
