@@ -269,6 +269,25 @@ TEST_F(SessionCommunicatorTest, ALossTheServerNoticesAfterTheReturnKeepsTheNewCh
     EXPECT_FALSE(organizer.listener.has("onPartyDisconnected"));
 }
 
+// A participant's connection can be over before the server ends its channel: the channel is
+// ended quietly, whether the server drops it, replaces the session or stops.
+TEST_F(SessionCommunicatorTest, AChannelWhoseConnectionIsAlreadyOverEndsWithoutAnError) {
+    auto local = std::make_unique<SessionServer>();
+    Member viewer(*local);
+    viewer.session.reconnectLimit = 9;
+    const int id = viewer.joinBound(*local);
+    ASSERT_NE(id, 0);
+    // The dropped channel stays bound while its loss is held; the refused return waits a pause.
+    local->holdChannelLosses(true);
+    local->refuseNext(1, 101, QStringLiteral("later"));
+    local->dropChannel(id, SessionServer::CONTROL);
+    // The refusal came on a new connection, so the viewer has closed the dropped one by then.
+    ASSERT_TRUE(eventually([&] { return local->refusals() == 1; }));
+    EXPECT_NO_THROW(local->dropChannel(id, SessionServer::CONTROL));
+    EXPECT_NO_THROW(local->setSession(QStringLiteral("987654321"), 4712, QString()));
+    EXPECT_NO_THROW(local.reset());
+}
+
 TEST_F(SessionCommunicatorTest, LeaveCompletesWithTheServersConfirmation) {
     Member organizer(server);
     organizer.create(server);

@@ -82,6 +82,12 @@ bool isFirstRequestShape(const ByteArray& payload) {
     return shape.match(text).hasMatch();
 }
 
+// Ends a channel's connection, which wakes its relay. A connection the participant has already
+// closed or reset is not connected any more: that is what ending it is for, not an error.
+void endConnection(int socket) {
+    ::shutdown(socket, SHUT_RDWR);
+}
+
 void add(XMLItem& parent, const char* name, const String& value) {
     parent.subItems.append(new XMLItem(name, value.c_str()));
 }
@@ -139,7 +145,7 @@ SessionServer::~SessionServer() {
         std::lock_guard<std::mutex> lock(mutex);
         for (auto& map : channels)
             for (auto& entry : map)
-                SocketSystem::shutdown(entry.second->socket, SHUT_RDWR);
+                endConnection(entry.second->socket);
     }
     // Connections that end meanwhile may still add a worker; join until none is left.
     for (;;) {
@@ -201,7 +207,7 @@ void SessionServer::setSession(const QString& sessionKey, int sessionId, const Q
         channel->send(QByteArray(1, char(9)));
     for (const auto& list : ending)
         for (const auto& channel : list)
-            SocketSystem::shutdown(channel->socket, SHUT_RDWR);
+            endConnection(channel->socket);
 }
 
 void SessionServer::refuseNext(int stage, int code, const QString& reason) {
@@ -604,7 +610,7 @@ void SessionServer::dropChannel(int party, int type) {
     std::lock_guard<std::mutex> lock(mutex);
     auto found = channels[type].find(party);
     if (found != channels[type].end())
-        SocketSystem::shutdown(found->second->socket, SHUT_RDWR);
+        endConnection(found->second->socket);
 }
 
 bool SessionServer::inject(int party, int type, const QByteArray& packet) {
