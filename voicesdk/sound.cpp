@@ -24,13 +24,34 @@ constexpr int kBackendStartMs = 2000;
 struct Backend {
     void* handle = nullptr;
     const PvsdkSoundBackend* api = nullptr;
-    bool started = false;
+    // Set by a later start too, while sound threads read it.
+    std::atomic<bool> started{false};
+    std::mutex starting;  // one start at a time
 };
 
-// Loaded and unloaded only while no library thread runs, so the threads read it without a lock.
+// Loaded and unloaded only while no library thread runs, so the threads read its handle and api
+// without a lock.
 Backend backendState;
 
 const PvsdkSoundBackend* startedBackend() { return backendState.started ? backendState.api : nullptr; }
+
+void devicesChanged(int direction);
+
+// Starts the backend unless it runs: a sound server that did not answer in time when the library
+// started (a busy machine, a server started later) is asked again whenever the modes are asked
+// for, instead of leaving "pulse" out for the library's whole life. A server that is not there
+// refuses at once; only one that accepts and stays silent costs the wait.
+bool startBackend() {
+    Backend& b = backendState;
+    if (b.started)
+        return true;
+    if (!b.api || !modeAllowed(kPulseMode))
+        return false;
+    std::lock_guard<std::mutex> lock(b.starting);
+    if (!b.started && b.api->start(kBackendStartMs, devicesChanged) == 0)
+        b.started = true;
+    return b.started;
+}
 
 void devicesChanged(int direction) {
     emit([direction](const PvsdkCallbacks& cb) {
@@ -103,6 +124,7 @@ bool modeAllowed(const std::string& mode) {
 
 std::vector<std::string> soundModes() {
     std::vector<std::string> modes;
+    startBackend();
     if (const PvsdkSoundBackend* backend = startedBackend())
         for (unsigned i = 0, n = backend->modeCount(); i < n; ++i)
             if (const char* name = backend->modeName(i))
@@ -212,9 +234,8 @@ std::string loadSoundBackend(const std::string& resourcesFolder) {
     b.api = api;
     if (!modeAllowed(kPulseMode))
         return "sound backend loaded; PVSDK_SOUND_MODES leaves pulse out";
-    b.started = api->start(kBackendStartMs, devicesChanged) == 0;
-    return b.started ? "sound backend loaded; a PulseAudio server answers"
-                     : "sound backend loaded; no PulseAudio server answers";
+    return startBackend() ? "sound backend loaded; a PulseAudio server answers"
+                          : "sound backend loaded; no PulseAudio server answers yet";
 }
 
 void unloadSoundBackend() {
@@ -223,7 +244,9 @@ void unloadSoundBackend() {
         b.api->stop();
     if (b.handle)
         dlclose(b.handle);
-    b = Backend();
+    b.handle = nullptr;
+    b.api = nullptr;
+    b.started = false;
 }
 
 std::atomic<bool> SoundSession::holdShutdownReports{false};

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -75,6 +76,7 @@ PrivatePulse::PrivatePulse(int toneHz) {
 
 PrivatePulse::~PrivatePulse() {
     if (daemon_.state() != QProcess::NotRunning) {
+        goOn();  // a stopped server would not end on its terminate
         daemon_.terminate();
         if (!daemon_.waitForFinished(5000)) {
             daemon_.kill();
@@ -106,4 +108,14 @@ int PrivatePulse::run(const QString& program, const QStringList& arguments, QByt
 void PrivatePulse::start(QProcess& process, const QString& program, const QStringList& arguments) const {
     process.setProcessEnvironment(clientEnvironment(server(), dir_.path()));
     process.start(program, arguments);
+}
+
+void PrivatePulse::pause() {
+    if (daemon_.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(daemon_.processId()), SIGSTOP);
+}
+
+void PrivatePulse::goOn() {
+    if (daemon_.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(daemon_.processId()), SIGCONT);
 }

@@ -27,6 +27,10 @@ public:
     int run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) const;
     // Starts a client tool without waiting for it.
     void start(QProcess& process, const QString& program, const QStringList& arguments) const;
+    // Stops the server's process, as a starved one on a busy machine: it keeps its socket and
+    // accepts, but answers nothing until it goes on.
+    void pause();
+    void goOn();
 
 private:
     QTemporaryDir dir_;

@@ -22,7 +22,10 @@ protected:
         pulse = std::make_unique<PrivatePulse>();
         if (!pulse->failure().isEmpty())
             GTEST_SKIP() << "no private PulseAudio server: " << pulse->failure().toStdString();
+        if (silentWhileTheLibraryStarts)
+            pulse->pause();
         VoiceLibraryTest::SetUp();
+        pulse->goOn();
     }
     void TearDown() override {
         VoiceLibraryTest::TearDown();
@@ -49,6 +52,8 @@ protected:
     }
 
     std::unique_ptr<PrivatePulse> pulse;
+    // The server answers nothing until the library has started.
+    bool silentWhileTheLibraryStarts = false;
 };
 
 TEST_F(VoicePulse, TheBackendListsTheServersDevicesWithItsDefaults) {
@@ -111,6 +116,31 @@ TEST_F(VoicePulse, DevicesThatComeOrGoAreReported) {
     const std::string source = load({QStringLiteral("module-sine-source"), QStringLiteral("source_name=pvsdk_sine2")});
     ASSERT_TRUE(deviceChange(1));
     EXPECT_EQ(deviceList(false, "pulse").size(), 2u);
+}
+
+// A server that does not answer while the library starts (a starved one on a busy machine) is
+// asked again once the modes are asked for: "pulse" is offered then and its devices open.
+class VoicePulseLate : public VoicePulse {
+protected:
+    VoicePulseLate() { silentWhileTheLibraryStarts = true; }
+};
+
+TEST_F(VoicePulseLate, AServerThatAnswersOnlyAfterTheLibrarysStartIsOfferedOnceItAnswers) {
+    setenv("PVSDK_SOUND_MODES", "pulse", 1);
+    char** modes = nullptr;
+    ASSERT_EQ(ts3client_getPlaybackModeList(&modes), kOk);
+    EXPECT_EQ(takeTexts(modes), std::vector<std::string>{"pulse"});
+    char* mode = nullptr;
+    ASSERT_EQ(ts3client_getDefaultPlayBackMode(&mode), kOk);
+    EXPECT_EQ(take(mode), "pulse");
+    uint64 handler = 0;
+    ASSERT_EQ(ts3client_spawnNewServerConnectionHandler(0, &handler), kOk);
+    EXPECT_EQ(ts3client_openPlaybackDevice(handler, "pulse", PrivatePulse::kSink), kOk);
+    EXPECT_EQ(ts3client_openCaptureDevice(handler, "pulse", PrivatePulse::kSine), kOk);
+    QByteArray streams;
+    pulse->run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
+               &streams);
+    EXPECT_FALSE(streams.trimmed().isEmpty()) << "no playback stream at the server";
 }
 
 bool pulseThreadRuns() {
