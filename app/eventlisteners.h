@@ -37,7 +37,7 @@ public:
     // pull, and whichever thread filters a preview: empties the list, paints the whiteboard
     // drawing over the frame, reduces its colours by the picture quality and adds the areas it
     // changed.
-    void onFilterScreen(VideoFrame* frame, Array<QRect, int>& changedAreas) override;
+    bool onFilterScreen(VideoFrame* frame, Array<QRect, int>& changedAreas) override;
 
     // The session's events, each posted to the controller as one event (sessioneventposting.h);
     // join outcomes are taken as the viewer's listener takes them.

@@ -165,15 +165,17 @@ QPoint drawingOrigin(Vesk& controller) {
 
 } // namespace
 
-void ProviderEventListener::onFilterScreen(VideoFrame* frame, Array<QRect, int>& changedAreas) {
+bool ProviderEventListener::onFilterScreen(VideoFrame* frame, Array<QRect, int>& changedAreas) {
     changedAreas.clear();
     const QSharedPointer<Vesk> controller = Vesk::existingInstance();
     if (!controller || !frame)
-        return;
+        return false;
+    bool painted = false;
     controller->getCurtainManager().coverScreen(frame);
     if (controller->isSessionCreator() && controller->isSessionLinkUp()) {
         WelcomeInfo& welcome = controller->getWelcomeInfo();
         const bool welcoming = welcome.isArmed();
+        painted = welcoming;
         welcome.coverScreen(frame,
                             ParticipantsManager::participantsManager.getParticipantsCount() > 1);
         // The page and its dots change under an unchanged screen, and the screen comes back
@@ -185,12 +187,15 @@ void ProviderEventListener::onFilterScreen(VideoFrame* frame, Array<QRect, int>&
     QImage drawing;
     controller->getWhiteboardImage(drawing);
     const QPoint origin = drawing.isNull() ? QPoint() : drawingOrigin(*controller);
+    const int quality = controller->getPictureQuality();
+    painted = painted || !drawing.isNull() || ScreenFilter::reducesColours(quality);
     {
         std::lock_guard<std::mutex> hold(screenFilterLock);
         screenFilter.paintDrawing(frame, drawing, origin);
-        screenFilter.reduce(frame, changedAreas, controller->getPictureQuality());
+        screenFilter.reduce(frame, changedAreas, quality);
     }
     // Outside the filter's lock: a preview listener may wait for the curtain's listener lock,
     // which the curtain's timer holds while it runs this filter.
     controller->getCurtainManager().notifyPreviewUpdated(frame);
+    return painted;
 }

@@ -35,6 +35,8 @@ public:
 
     // The colour depth of `quality` applied to w x h pixels in place.
     static void reduceColours(unsigned int* pixels, int w, int h, int quality);
+    // Whether `quality` changes any colour.
+    static bool reducesColours(int quality) { return quality >= 0 && quality <= 3; }
 
 
 private:

@@ -47,6 +47,18 @@ bool FakeScreenGrabber::changedAreasOfLastGrab(QVector<QRect>& areas) const {
 }
 
 bool FakeScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destination) {
+    bool whole = true;
+    return grab(rect, destination, false, whole);
+}
+
+bool FakeScreenGrabber::grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole) {
+    return grab(rect, destination, true, whole);
+}
+
+bool FakeScreenGrabber::grab(const QRect& rect, unsigned int* destination, bool changedPartsOnly,
+                             bool& whole) {
+    QVector<QRect> parts;
+    whole = true;
     {
         std::lock_guard<std::mutex> guard(m_areasLock);
         m_changeCountAtGrab.store(m_changeCount.load());
@@ -54,16 +66,27 @@ bool FakeScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destina
         m_markedAreas.clear();
         m_grabbedUnknown = m_markedUnknown;
         m_markedUnknown = false;
+        if (changedPartsOnly && m_watching && !m_grabbedUnknown) {
+            whole = false;
+            for (const QRect& area : m_grabbedAreas)
+                if (!(area & rect).isEmpty())
+                    parts.append(area & rect);
+        }
     }
     ++m_grabCount;
     m_lastRect = rect;
+    m_lastWhole = whole;
+    m_lastParts = parts;
     if (!m_ready || !destination)
         return false;
+    if (whole)
+        parts = {rect};
     // On a double-density screen a pixel is half a point; the pattern is read in pixels from the
     // rectangle's origin, as the real screen would deliver it.
-    for (int y = 0; y < rect.height(); ++y)
-        for (int x = 0; x < rect.width(); ++x)
-            destination[y * rect.width() + x] = m_pattern(rect.left() + x, rect.top() + y) & 0x00FFFFFFu;
+    for (const QRect& part : parts)
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                destination[(y - rect.top()) * rect.width() + x - rect.left()] = m_pattern(x, y) & 0x00FFFFFFu;
     return true;
 }
 

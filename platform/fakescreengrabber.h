@@ -33,6 +33,9 @@ public:
     // (markChanged()) leaves the next grab unable to tell.
     void markChanged(const QRect& area);
     bool changedAreasOfLastGrab(QVector<QRect>& areas) const override;
+    // Reads only the areas reported since the last grab when it can tell them (no threshold:
+    // a test sees exactly which parts were read).
+    bool grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole) override;
 
     void setPattern(Pattern pattern) { m_pattern = std::move(pattern); }
     // Every set-up fails (and so every grab) while on; the next set-up answers again.
@@ -42,10 +45,15 @@ public:
     int initializeCount() const { return m_initializeCount; }
     int grabCount() const { return m_grabCount; }
     QRect lastRect() const { return m_lastRect; }
+    // Whether the last grab read its whole rectangle, and else the parts it read.
+    bool lastGrabWhole() const { return m_lastWhole; }
+    QVector<QRect> lastParts() const { return m_lastParts; }
 
     static unsigned int defaultPattern(int x, int y);
 
 private:
+    bool grab(const QRect& rect, unsigned int* destination, bool changedPartsOnly, bool& whole);
+
     Pattern m_pattern;
     bool m_failing = false;
     bool m_ready = true;
@@ -53,6 +61,8 @@ private:
     std::atomic<int> m_initializeCount{0};
     std::atomic<int> m_grabCount{0};
     QRect m_lastRect;
+    bool m_lastWhole = true;
+    QVector<QRect> m_lastParts;
     std::atomic<bool> m_watching{false};
     std::atomic<unsigned long long> m_changeCount{0};
     std::atomic<unsigned long long> m_changeCountAtGrab{0};

@@ -38,6 +38,13 @@ public:
     // one and the start of the last one; false when the grabber cannot tell (then any pixel may
     // have changed). A grabber that hears of changes can tell from its second grab on.
     virtual bool changedAreasOfLastGrab(QVector<QRect>&) const { return false; }
+    // A grab like grabDisplayRect into a destination that still holds this grabber's last grab
+    // of the same rectangle: only the areas the notices name since that grab are read anew.
+    // Where the notices cannot tell, the whole rectangle is read; `whole` says which it was.
+    virtual bool grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole) {
+        whole = true;
+        return grabDisplayRect(rect, destination);
+    }
     // Called after each new change notice, on the grabbing thread; set once after creation.
     void setChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
 

@@ -127,6 +127,30 @@ struct X11ScreenGrabber::State {
         return shmImage;
     }
 
+    // An image of w x h in the shared segment: the segment's own image at its size, else, for a
+    // part of it, an image header of that size over the same segment (released with
+    // releaseHeader), so that reading a part neither remakes nor re-attaches the segment.
+    XImage* sharedImageFor(int w, int h, bool& header) {
+        header = false;
+        if (shmImage && shmAttached && (shmImage->width != w || shmImage->height != h)) {
+            XImage* part = XShmCreateImage(display, visual, unsigned(depth), ZPixmap, shmInfo.shmaddr,
+                                           &shmInfo, unsigned(w), unsigned(h));
+            if (part && size_t(part->bytes_per_line) * size_t(h) <=
+                            size_t(shmImage->bytes_per_line) * size_t(shmImage->height)) {
+                header = true;
+                return part;
+            }
+            if (part)
+                releaseHeader(part);
+        }
+        return sharedImage(w, h);
+    }
+
+    void releaseHeader(XImage* part) {
+        part->data = nullptr;
+        XDestroyImage(part);
+    }
+
     XImage* giveUpSharedMemory(const char* why) {
         logWarning(QStringLiteral("X11ScreenGrabber: %1, grabbing without shared memory").arg(QLatin1String(why)));
         releaseSharedImage();
@@ -262,7 +286,18 @@ void X11ScreenGrabber::readChangeReports() {
 }
 
 bool X11ScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destination) {
+    bool whole = true;
+    return grab(rect, destination, false, whole);
+}
+
+bool X11ScreenGrabber::grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole) {
+    return grab(rect, destination, true, whole);
+}
+
+bool X11ScreenGrabber::grab(const QRect& rect, unsigned int* destination, bool changedPartsOnly,
+                            bool& whole) {
     State& s = *m_state;
+    whole = true;
     if (!m_ready || !destination || rect.width() <= 0 || rect.height() <= 0)
         return false;
     // The root window refuses rectangles that reach beyond it.
@@ -290,38 +325,80 @@ bool X11ScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destinat
     } else if (s.damage) {
         XDamageSubtract(s.display, s.damage, 0, 0);
     }
+    bool ok = true;
+    QVector<QRect> parts;
+    if (changedPartsOnly && watchesChanges() && s.grabbedAreasKnown) {
+        long long partPixels = 0;
+        QRect bounds;
+        for (const QRect& area : s.grabbedAreas) {
+            const QRect part = area & rect;
+            if (part.isEmpty())
+                continue;
+            parts.append(part);
+            bounds |= part;
+            partPixels += static_cast<long long>(part.width()) * part.height();
+        }
+        // Each part costs a round trip: many small ones are read as their bounding rectangle.
+        if (parts.size() > kMostParts) {
+            parts = {bounds};
+            partPixels = static_cast<long long>(bounds.width()) * bounds.height();
+        }
+        // Past half the rectangle, one read of the whole is cheaper than the parts.
+        whole = 2 * partPixels >= static_cast<long long>(rect.width()) * rect.height();
+    }
+    if (whole) {
+        ok = readImage(rect, destination, rect.width());
+    } else {
+        for (const QRect& part : parts) {
+            unsigned int* out = destination + size_t(part.y() - rect.y()) * size_t(rect.width()) +
+                                size_t(part.x() - rect.x());
+            if (!(ok = readImage(part, out, rect.width())))
+                break;
+        }
+    }
+    // Reports read while waiting for the image would not wake the event loop's watch.
+    readChangeReports();
+    return ok;
+}
+
+bool X11ScreenGrabber::readImage(const QRect& rect, unsigned int* destination, int stride) {
+    State& s = *m_state;
+    const int w = rect.width();
+    const int h = rect.height();
     XImage* image = nullptr;
     bool ownImage = false;
+    bool header = false;
     if (s.shmAvailable) {
-        XImage* shared = s.sharedImage(rect.width(), rect.height());
+        XImage* shared = s.sharedImageFor(w, h, header);
         if (shared) {
             x11::clearError(s.display);
             if (XShmGetImage(s.display, s.root, shared, rect.x(), rect.y(), AllPlanes) &&
-                !x11::lastError(s.display))
+                !x11::lastError(s.display)) {
                 image = shared;
-            else
+            } else {
+                if (header)
+                    s.releaseHeader(shared);
+                header = false;
                 s.giveUpSharedMemory("XShmGetImage failed");
+            }
         }
     }
     if (!image) {
         x11::clearError(s.display);
-        image = XGetImage(s.display, s.root, rect.x(), rect.y(), unsigned(rect.width()),
-                          unsigned(rect.height()), AllPlanes, ZPixmap);
+        image = XGetImage(s.display, s.root, rect.x(), rect.y(), unsigned(w), unsigned(h), AllPlanes, ZPixmap);
         x11::clearError(s.display);
         if (!image)
             return false;
         ownImage = true;
     }
 
-    const int w = rect.width();
-    const int h = rect.height();
     const bool sameOrder = (image->byte_order == LSBFirst) == hostIsLittleEndian();
     if (image->bits_per_pixel == 32 && sameOrder && image->red_mask == 0xFF0000 &&
         image->green_mask == 0xFF00 && image->blue_mask == 0xFF) {
         // The frame's own layout: copy rows, clearing the byte that may carry alpha or garbage.
         for (int y = 0; y < h; ++y) {
             const unsigned int* row = reinterpret_cast<const unsigned int*>(image->data + size_t(y) * image->bytes_per_line);
-            unsigned int* out = destination + size_t(y) * w;
+            unsigned int* out = destination + size_t(y) * size_t(stride);
             for (int x = 0; x < w; ++x)
                 out[x] = row[x] & 0x00FFFFFFu;
         }
@@ -331,7 +408,7 @@ bool X11ScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destinat
         const bool msb = image->byte_order == MSBFirst;
         for (int y = 0; y < h; ++y) {
             const unsigned char* row = reinterpret_cast<const unsigned char*>(image->data) + size_t(y) * image->bytes_per_line;
-            unsigned int* out = destination + size_t(y) * w;
+            unsigned int* out = destination + size_t(y) * size_t(stride);
             for (int x = 0; x < w; ++x) {
                 unsigned long pixel;
                 if (bpp == 16 || bpp == 15) {
@@ -354,8 +431,8 @@ bool X11ScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destinat
     }
     if (ownImage)
         XDestroyImage(image);
-    // Reports read while waiting for the image would not wake the event loop's watch.
-    readChangeReports();
+    if (header)
+        s.releaseHeader(image);
     return true;
 }
 

@@ -112,11 +112,13 @@ bool DesktopMonitor::checkScreenResolution() {
 }
 
 void DesktopMonitor::filterMonitors(VideoFrame* frame) {
+    m_blanked.store(false);
     const int enabled = m_captureStruct.enabledCount();
     if (enabled == 1 && m_captureStruct.getFirstEnabled() != -1)
         return;
     const unsigned int colour = m_fillColor.load();
     if (enabled == 0) {
+        m_blanked.store(true);
         frame->clear(colour);
         return;
     }
@@ -131,6 +133,7 @@ void DesktopMonitor::filterMonitors(VideoFrame* frame) {
         const QRect area = QRect(QPoint(px, py), info.rect.size()) & picture;
         if (area.isEmpty())
             continue;
+        m_blanked.store(true);
         VideoFrame::bar(frame->pixels.items, frame->width, frame->height, area.left(), area.top(), area.right(),
                         area.bottom(), colour);
     }

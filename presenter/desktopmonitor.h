@@ -43,6 +43,12 @@ public:
     unsigned long long changeCount() override { return m_capturerBase.changeCount(); }
     unsigned long long changeCountOfLastScreen() override { return m_capturerBase.frameChangeCount(); }
     bool takeChangedAreas(Array<QRect, int>& areas) override { return m_capturerBase.takeChangedAreas(areas); }
+    // Only while the monitor filter blanks nothing: its blank would stay where a part is not
+    // read anew.
+    void allowPartialGrab(bool allowed) override {
+        m_capturerBase.allowPartialGrab(allowed && !m_blanked.load());
+    }
+    bool lastScreenGrabbedWhole() override { return m_capturerBase.frameGrabbedWhole(); }
     void setChangeListener(std::function<void()> listener) override {
         m_capturerBase.setChangeListener(std::move(listener));
     }
@@ -83,6 +89,8 @@ private:
     std::atomic<VideoFrame*> m_lastScreen{nullptr};
     CaptureStruct m_captureStruct;
     std::atomic<unsigned int> m_fillColor{0x00000000};
+    // The last frame taken had switched-off monitors blanked.
+    std::atomic<bool> m_blanked{false};
     // The size of the last grab before anyone stretched the frame in place: the resolution check
     // compares with it, so a zoomed picture does not count as a new screen size.
     std::atomic<int> m_capturedWidth{0};

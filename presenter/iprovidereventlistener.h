@@ -22,10 +22,12 @@ public:
     ~IProviderEventListener() override = default;
 
     // Screen thread, on every captured frame before it is encoded: the listener may change
-    // pixels; it empties the list and adds the areas it changed.
-    virtual void onFilterScreen(VideoFrame* frame, Array<QRect, int>& changedAreas) {
+    // pixels; it empties the list and adds the areas it changed. True when it may have changed
+    // any pixel (whether or not it listed it), so that the next grab reads the frame whole.
+    virtual bool onFilterScreen(VideoFrame* frame, Array<QRect, int>& changedAreas) {
         Q_UNUSED(frame)
         Q_UNUSED(changedAreas)
+        return false;
     }
     // Control thread, before every remote-control record other than a mouse move: false drops
     // the record.
@@ -108,7 +110,7 @@ public:
     void onRespStartPresenterOK() override {}
     void onRespStartPresenterFail() override {}
 
-    void onFilterScreen(VideoFrame*, Array<QRect, int>&) override {}
+    bool onFilterScreen(VideoFrame*, Array<QRect, int>&) override { return false; }
     void onViewerClickPointerCreated(unsigned long) override {}
     void onViewerClickPointerDeleted(unsigned long) override {}
     void onPauseResponseSent() override {}

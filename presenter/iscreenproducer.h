@@ -39,6 +39,13 @@ public:
     // the last frame taken, and starts anew; false when that is not known, and then any pixel may
     // have changed. Producers that cannot tell keep the default.
     virtual bool takeChangedAreas(Array<QRect, int>&) { return false; }
+    // Whether the next grab may read only the changed areas into the last frame, which the
+    // caller vouches it left as grabbed (nothing painted into it); used up by that grab. Where
+    // the producer cannot tell, or after a new size, place or monitor selection, the grab is
+    // whole all the same. Producers that always grab whole keep the defaults.
+    virtual void allowPartialGrab(bool) {}
+    // Whether the last frame taken was read whole.
+    virtual bool lastScreenGrabbedWhole() { return true; }
     // Called on any thread after a change notice; an empty function removes it. The call has
     // returned once no notice calls the old one any more.
     virtual void setChangeListener(std::function<void()>) {}

@@ -97,6 +97,8 @@ void ProviderScreenChannel::initializeSession() {
     prefetched = nullptr;
     prefetchRequested = false;
     wantFresh = false;
+    // Between sessions others may have taken the frame (and painted into it).
+    paintedBefore = true;
     forgetChangedAreas();
 }
 
@@ -234,8 +236,17 @@ void ProviderScreenChannel::prefetch() {
     if (prefetched || !source || !source->watchesChanges() || !isRelaying() ||
         communicator->isPaused())
         return;
-    prefetched = source->captureScreen(&changeList, communicator->getZoomPercent());
+    prefetched = requestFrame(source, wantsWholeFrame(false, pictureChanged.load()), &changeList,
+                              communicator->getZoomPercent());
     prefetchRequested = prefetched == nullptr;
+}
+
+VideoFrame* ProviderScreenChannel::requestFrame(IScreenProducer* source, bool whole,
+                                                Array<QRect, int>* changes, int value) {
+    // The frame the next grab goes into is the one last taken here: only a frame the filter
+    // left as grabbed may have no more than its changed parts read anew.
+    source->allowPartialGrab(!whole && !paintedBefore);
+    return source->captureScreen(changes, value);
 }
 
 void ProviderScreenChannel::sendPauseResponse() {
@@ -266,7 +277,8 @@ void ProviderScreenChannel::sendScreenInfo(int width, int height) {
     sendScreenResponse(RESP_SCREEN_INFO, answerBuffer.items, answerBuffer.count);
 }
 
-VideoFrame* ProviderScreenChannel::capture(Array<QRect, int>* changes, int value, bool updates) {
+VideoFrame* ProviderScreenChannel::capture(Array<QRect, int>* changes, int value, bool updates,
+                                           bool whole) {
     IScreenProducer* source = producer.load();
     if (!source)
         return nullptr;
@@ -274,16 +286,19 @@ VideoFrame* ProviderScreenChannel::capture(Array<QRect, int>* changes, int value
                                 : "ProviderScreenChannel::onGetScreen: calling captureScreen() : ";
     try {
         // A frame grabbed ahead misses the changes heard of since (and, at the end of a hold,
-        // whatever the notices missed): it is replaced by one fresh grab.
+        // whatever the notices missed): it is replaced by one fresh grab, read whole at the end
+        // of a hold. So is a frame read in parts when a whole one is wanted.
         bool ahead = prefetched || prefetchRequested;
         prefetchRequested = false;
         for (;;) {
             throwIfStopRequested();
-            VideoFrame* frame = prefetched ? prefetched : source->captureScreen(changes, value);
+            VideoFrame* frame = prefetched ? prefetched
+                                           : requestFrame(source, whole || wantFresh, changes, value);
             prefetched = nullptr;
             if (frame) {
-                if (ahead && (wantFresh ||
-                              source->changeCountOfLastScreen() != source->changeCount())) {
+                if ((ahead && (wantFresh ||
+                               source->changeCountOfLastScreen() != source->changeCount())) ||
+                    (whole && !source->lastScreenGrabbedWhole())) {
                     ahead = false;
                     continue;
                 }
@@ -341,7 +356,7 @@ void ProviderScreenChannel::onGetScreen() {
         fullScreenRequest.store(true);
         return;
     }
-    VideoFrame* frame = capture(nullptr, 0, false);
+    VideoFrame* frame = capture(nullptr, 0, false, true);
     if (!frame)
         return;
     IScreenProducer* source = producer.load();
@@ -351,7 +366,9 @@ void ProviderScreenChannel::onGetScreen() {
         return;
     }
     try {
-        communicator->getListener()->onFilterScreen(frame, filterList);
+        // Painted unless the filter says otherwise: it may throw halfway.
+        paintedBefore = true;
+        paintedBefore = communicator->getListener()->onFilterScreen(frame, filterList);
         frame = filterScreen(frame);
     } catch (Exception& e) {
         logError(QStringLiteral("ProviderScreenChannel::onGetScreen: calling onFilterScreen() : "
@@ -414,7 +431,10 @@ void ProviderScreenChannel::onGetUpdates() {
     // Read before the capture, which takes both marks.
     const bool endOfHold = wantFresh;
     const bool overlayChanged = pictureChanged.load();
-    VideoFrame* frame = capture(&changeList, communicator->getZoomPercent(), true);
+    // Whatever the compare of the whole frame is for (a miss of the notices, the filter's or a
+    // drawing's changes) needs a grab of the whole frame, decided before it.
+    const bool whole = wantsWholeFrame(endOfHold, overlayChanged);
+    VideoFrame* frame = capture(&changeList, communicator->getZoomPercent(), true, whole);
     if (!frame)
         return;
     StageTrace::mark("grab", sequence);
@@ -423,7 +443,9 @@ void ProviderScreenChannel::onGetUpdates() {
         return;
     }
     try {
-        communicator->getListener()->onFilterScreen(frame, filterList);
+        // As in onGetScreen: painted unless the filter says otherwise.
+        paintedBefore = true;
+        paintedBefore = communicator->getListener()->onFilterScreen(frame, filterList);
         if (changeList.getCount() > 0 && filterList.getCount() > 0)
             for (const QRect& area : filterList)
                 changeList.append(area);
@@ -436,8 +458,7 @@ void ProviderScreenChannel::onGetUpdates() {
         logError("ProviderScreenChannel::onGetUpdates calling onFilterScreen() : C Exception caught");
     }
     const bool filtered = filterList.getCount() > 0;
-    bool onlyChangedAreas = mayCompareChangedAreasOnly(endOfHold, overlayChanged, filtered) &&
-                            communicator->getZoomPercent() == 100;
+    bool onlyChangedAreas = !whole && mayCompareChangedAreasOnly(endOfHold, overlayChanged, filtered);
     if (!encoder.checkDimension(frame->width, frame->height)) {
         onlyChangedAreas = false;
         logInfo(QStringLiteral("ProviderScreenChannel::onGetUpdates: Encoder screen dimension set: "
@@ -459,11 +480,12 @@ void ProviderScreenChannel::onGetUpdates() {
     filteredBefore = filtered;
     if (onlyChangedAreas && changeList.getCount() == 0) {
         encoder.setOnlyUpdates(&changedAreas);
-        answerBuffer.setCount(0);
-        encoder.encode(frame, 0, 0, frame->width, frame->height, answerBuffer);
+        encodeWholeFrame(frame);
         encoder.setUpdates(nullptr);
     } else {
-        lastWholeCompare = nowMillis();
+        // Only a frame read whole shows what the notices may have missed.
+        if (source->lastScreenGrabbedWhole())
+            lastWholeCompare = nowMillis();
         encodeAndSendScreen(frame, &changeList);
     }
     changedAreas.clear();
@@ -479,6 +501,11 @@ bool ProviderScreenChannel::mayCompareChangedAreasOnly(bool endOfHold, bool over
            nowMillis() - lastWholeCompare < kWholeCompareMillis;
 }
 
+bool ProviderScreenChannel::wantsWholeFrame(bool endOfHold, bool overlayChanged) {
+    return !mayCompareChangedAreasOnly(endOfHold, overlayChanged, false) ||
+           communicator->getZoomPercent() != 100;
+}
+
 void ProviderScreenChannel::encodeAndSendScreen(VideoFrame* frame, Array<QRect, int>* changes) {
     if (changes && changes->getCount() > 0) {
         encoder.setUpdates(nullptr);
@@ -490,6 +517,10 @@ void ProviderScreenChannel::encodeAndSendScreen(VideoFrame* frame, Array<QRect, 
         return;
     }
     encoder.setUpdates(changes);
+    encodeWholeFrame(frame);
+}
+
+void ProviderScreenChannel::encodeWholeFrame(VideoFrame* frame) {
     answerBuffer.setCount(0);
     encoder.encode(frame, 0, 0, frame->width, frame->height, answerBuffer);
 }

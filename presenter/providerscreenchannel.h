@@ -36,7 +36,9 @@ class IScreenProducer;
 // notices missed nothing. So that a miss never lasts, the whole frame is still compared at the
 // end of a hold, at least once a second (the hold clock), and whenever the areas are not known
 // or the picture may have changed apart from the screen (a drawing, a filter's own changes, a
-// zoom, a new size).
+// zoom, a new size). The grab follows the same rules: where only the areas are compared, only
+// they are read anew into the last frame, as long as the filter painted nothing into it; every
+// compare of the whole frame for a miss of the notices has a grab of the whole frame under it.
 class ProviderScreenChannel : public ProviderRelay, public IEncoder::IEventListener {
 public:
     explicit ProviderScreenChannel(ProviderCommunicator* owner);
@@ -112,8 +114,14 @@ private:
     void sendPauseResponse();
     void sendExternalCapturerFailed();
     void sendScreenInfo(int width, int height);
-    // Capture with retries while relaying; null when given up.
-    VideoFrame* capture(Array<QRect, int>* changes, int value, bool updates);
+    // Capture with retries while relaying; null when given up. `whole`: a frame read in parts
+    // is replaced by one read whole.
+    VideoFrame* capture(Array<QRect, int>* changes, int value, bool updates, bool whole);
+    // Asks the producer for a frame, letting it read only the changed parts unless `whole`.
+    VideoFrame* requestFrame(IScreenProducer* source, bool whole, Array<QRect, int>* changes,
+                             int value);
+    // The encode of the whole frame, against the updates set on the encoder.
+    void encodeWholeFrame(VideoFrame* frame);
     long long nowSeconds() const;
     long long nowMillis() const;
     // An update pull finds nothing to send and may wait for a change.
@@ -125,6 +133,9 @@ private:
     static constexpr int kWholeCompareMillis = 1000;
     // Whether this update may compare only the changed areas (see the class comment).
     bool mayCompareChangedAreasOnly(bool endOfHold, bool overlayChanged, bool filtered);
+    // Whether the next update compares, and so grabs, the whole frame, as far as it is known
+    // before the grab (the filter's own changes are known only after it).
+    bool wantsWholeFrame(bool endOfHold, bool overlayChanged);
     void forgetChangedAreas();
     // Asks for the next grab ahead of the next pull.
     void prefetch();
@@ -173,5 +184,7 @@ private:
     bool changedAreasKnown = false;
     long long lastWholeCompare = 0;
     bool filteredBefore = true;
+    // The filter may have painted into the frame last taken (so the next grab reads it whole).
+    bool paintedBefore = true;
     static constexpr int kMostChangedAreas = 256;
 };

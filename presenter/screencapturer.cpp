@@ -42,6 +42,7 @@ void ScreenCapturer::releaseInstance() {
 
 bool ScreenCapturer::initialize(bool) {
     cleanup();
+    m_lastGrabRect = QRect();
     m_grabber->initialize();
     if (m_screenWidth < 1 || m_screenHeight < 1) {
         const QRect frame = getFrameGeometry();
@@ -126,14 +127,25 @@ VideoFrame* ScreenCapturer::captureScreen(Array<QRect, int>* dirty, int value) {
 }
 
 VideoFrame* ScreenCapturer::captureScreen(int x, int y, int width, int height, Array<QRect, int>*, int) {
+    return capture(x, y, width, height, false);
+}
+
+VideoFrame* ScreenCapturer::captureChangedParts(const QRect& rect) {
+    return capture(rect.x(), rect.y(), rect.width(), rect.height(), true);
+}
+
+VideoFrame* ScreenCapturer::capture(int x, int y, int width, int height, bool changedPartsOnly) {
     // Areas are told relative to the rectangle grabbed before; another rectangle, or a grabber
-    // set up anew, has nothing to compare them with.
-    const QRect before = m_lastGrabRect;
+    // set up anew, has nothing to compare them with. The frame holds the last grab only after a
+    // grab that succeeded, of the same rectangle, with nothing set up anew in between.
+    QRect before = m_lastGrabRect;
     m_lastGrabComparable = false;
     m_lastGrabRect = QRect();
+    m_lastGrabWhole = true;
     if (width != m_screenWidth || height != m_screenHeight) {
         m_screenWidth = width;
         m_screenHeight = height;
+        before = QRect();
         initialize(true);
         logDebug("Screen Capturer> Screen settings changed. Screen Capturer was reinitialized.");
     }
@@ -149,10 +161,15 @@ VideoFrame* ScreenCapturer::captureScreen(int x, int y, int width, int height, A
     if (m_frame.width <= 0 || m_frame.height <= 0)
         return &m_frame;
     const QRect rect(x, y, m_frame.width, m_frame.height);
-    if (!m_grabber->grabDisplayRect(rect, m_frame.pixels.items)) {
+    bool whole = true;
+    const bool grabbed = changedPartsOnly && rect == before && !isUsingRetina()
+                             ? m_grabber->grabChangedParts(rect, m_frame.pixels.items, whole)
+                             : m_grabber->grabDisplayRect(rect, m_frame.pixels.items);
+    if (!grabbed) {
         drawWarning();
         return &m_frame;
     }
+    m_lastGrabWhole = whole;
     m_lastGrabRect = rect;
     m_lastGrabComparable = rect == before && !isUsingRetina();
     return &m_frame;

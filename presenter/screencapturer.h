@@ -44,6 +44,13 @@ public:
     void captureRect(VideoFrame*, QRect*) override {}
     VideoFrame* captureScreen(int x, int y, int width, int height, Array<QRect, int>* dirty,
                               int value) override;
+    // Like captureScreen of the rectangle, but into a frame that still holds the last grab of
+    // the same rectangle, untouched since: only the areas the grabber's notices name are read
+    // anew (all of it when they cannot tell, or after anything that makes captureScreen's
+    // changed areas unknown). The caller vouches that no one painted into the frame.
+    VideoFrame* captureChangedParts(const QRect& rect);
+    // Whether the last grab read the whole rectangle.
+    bool lastGrabWasWhole() const { return m_lastGrabWhole; }
     bool isExternalCapturerFailed() const override { return false; }
     bool isExternalCapturerUsed() const override { return false; }
     bool isUsingRetina() const override;
@@ -68,11 +75,13 @@ public:
 private:
     ScreenCapturer();
     QRect scaled(QRect rect) const;
+    VideoFrame* capture(int x, int y, int width, int height, bool changedPartsOnly);
     void drawWarning();
 
     // Whether the last grab can tell its changed areas, and the rectangle it grabbed.
     bool m_lastGrabComparable = false;
     QRect m_lastGrabRect;
+    bool m_lastGrabWhole = true;
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     std::unique_ptr<platform::ScreenGrabber> m_grabber;

@@ -40,13 +40,23 @@ void ScreenCapturerBase::setCaptureRectSource(std::function<QRect()> source) {
 }
 
 void ScreenCapturerBase::refreshCaptureRect() {
+    // Another monitor selection may blank other parts of the frame: the next grab reads it whole.
+    m_wholeGrabDue = true;
     m_captureRect = m_captureRectSource ? m_captureRectSource()
                                         : m_screenCapturer->getScreenGeometry(m_screenCapturer->getPrimaryScreen());
 }
 
 VideoFrame* ScreenCapturerBase::grab() {
-    VideoFrame* frame = m_screenCapturer->captureScreen(m_captureRect.x(), m_captureRect.y(), m_captureRect.width(),
-                                                        m_captureRect.height(), nullptr, 0);
+    // Whoever takes a frame may paint into it: only its taker's word lets the next grab read no
+    // more than the changed parts into it, and every grab uses that word up.
+    const bool changedPartsOnly = m_partialGrabAllowed.exchange(false) && !m_wholeGrabDue;
+    m_wholeGrabDue = false;
+    VideoFrame* frame = changedPartsOnly
+                            ? m_screenCapturer->captureChangedParts(m_captureRect)
+                            : m_screenCapturer->captureScreen(m_captureRect.x(), m_captureRect.y(),
+                                                              m_captureRect.width(),
+                                                              m_captureRect.height(), nullptr, 0);
+    m_frameGrabbedWhole.store(m_screenCapturer->lastGrabWasWhole(), std::memory_order_release);
     {
         std::lock_guard<std::mutex> guard(m_areasLock);
         if (!m_screenCapturer->changedAreasOfLastGrab(m_changedAreas) ||

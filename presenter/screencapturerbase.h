@@ -70,6 +70,12 @@ public:
     // tell (then any pixel may have changed).
     bool takeChangedAreas(Array<QRect, int>& areas);
     bool isFrameReady() const { return m_frameReady.load(std::memory_order_acquire); }
+    // Any thread: whether the next grab may read only the changed parts into the frame, which
+    // the caller vouches it left as grabbed. Used up by the next grab, whoever asks for it; a
+    // new capture rectangle or monitor selection makes that grab whole all the same.
+    void allowPartialGrab(bool allowed) { m_partialGrabAllowed.store(allowed); }
+    // Whether the frame last grabbed was read whole.
+    bool frameGrabbedWhole() const { return m_frameGrabbedWhole.load(std::memory_order_acquire); }
 
 public slots:
     void onResolutionChanged(int screen = 0);
@@ -94,6 +100,10 @@ private:
     static constexpr int kBackupMillis = 250;
     std::atomic<bool> m_capturing{false};
     std::atomic<unsigned long long> m_frameChangeCount{0};
+    std::atomic<bool> m_partialGrabAllowed{false};
+    std::atomic<bool> m_frameGrabbedWhole{true};
+    // GUI thread: the rectangle was refreshed since the last grab.
+    bool m_wholeGrabDue = true;
     std::mutex m_readyLock;
     std::condition_variable m_readyCondition;
     std::mutex m_listenerLock;

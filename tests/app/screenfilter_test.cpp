@@ -351,6 +351,24 @@ TEST_F(FilterListener, EmptiesTheListItIsGiven) {
     }
 }
 
+TEST_F(FilterListener, SaysWhenItMayHavePaintedIntoTheFrame) {
+    // The presenter reads a painted frame whole next time, so that no paint outlives its frame;
+    // a frame at full colour without a drawing is left as grabbed.
+    const struct {
+        bool drawing;
+        int quality;
+        bool painted;
+    } cases[] = {{false, 4, false}, {false, 2, true}, {false, 0, true}, {true, 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("drawing %1, quality %2").arg(c.drawing).arg(c.quality).toStdString());
+        controller->setWhiteboardImage(c.drawing ? drawingWith(16, 16, 3, 3, Qt::red) : QImage());
+        controller->setPictureQuality(c.quality);
+        VideoFrame frame = frameOf(16, 16, 0x102030);
+        Array<QRect, int> changed;
+        EXPECT_EQ(listener.onFilterScreen(&frame, changed), c.painted);
+    }
+}
+
 TEST_F(FilterListener, PaintsTheDrawingThenReducesToTheSessionsQuality) {
     const QColor drawn(200, 100, 50);
     controller->setWhiteboardImage(drawingWith(64, 48, 5, 4, drawn));
@@ -556,8 +574,8 @@ TEST(FilterWithoutController, EmptiesTheListAndLeavesTheFrame) {
     VideoFrame frame = frameOf(4, 4, 0x818283);
     Array<QRect, int> changed;
     changed.append(QRect(0, 0, 4, 4));
-    listener.onFilterScreen(&frame, changed);
-    listener.onFilterScreen(nullptr, changed);
+    EXPECT_FALSE(listener.onFilterScreen(&frame, changed));
+    EXPECT_FALSE(listener.onFilterScreen(nullptr, changed));
     EXPECT_TRUE(changed.isEmpty());
     EXPECT_EQ(pixelAt(frame, 0, 0), 0x818283u);
 }

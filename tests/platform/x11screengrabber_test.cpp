@@ -192,3 +192,61 @@ TEST(X11ScreenGrabber, EachGrabTellsTheAreasThatChangedSinceTheGrabBefore) {
     EXPECT_GT(grabber.changeCount(), grabbed);
     EXPECT_EQ(moved.intersected(there), QRegion(there));
 }
+
+TEST(X11ScreenGrabber, AGrabOfTheChangedPartsEqualsTheSameRectangleOfAWholeGrab) {
+    if (!XvfbServer::available())
+        GTEST_SKIP() << "Xvfb is not installed";
+    // A server of its own: nothing else draws between the two grabs compared.
+    XvfbServer server(QStringLiteral("1280x800x24"));
+    ASSERT_TRUE(server.isRunning());
+    const QString display = server.displayName();
+    const QRect rect(40, 30, 1000, 700);
+    const auto differing = [](const std::vector<unsigned int>& a, const std::vector<unsigned int>& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            count += a[i] != b[i];
+        return count;
+    };
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "shared memory" : "image requests");
+        X11ScreenGrabber partial(display);
+        X11ScreenGrabber whole(display);
+        partial.setSharedMemoryAllowed(shared);
+        ASSERT_TRUE(partial.initialize());
+        ASSERT_TRUE(whole.initialize());
+        ASSERT_TRUE(partial.watchesChanges());
+        std::vector<unsigned int> kept(size_t(rect.width()) * size_t(rect.height()));
+        std::vector<unsigned int> fresh(kept.size());
+        bool readWhole = false;
+
+        // The first grab cannot tell what changed, so it reads everything; with nothing drawn
+        // since, the next one reads nothing.
+        ASSERT_TRUE(partial.grabChangedParts(rect, kept.data(), readWhole));
+        EXPECT_TRUE(readWhole);
+        ASSERT_TRUE(partial.grabChangedParts(rect, kept.data(), readWhole));
+        EXPECT_FALSE(readWhole);
+        ASSERT_TRUE(whole.grabDisplayRect(rect, fresh.data()));
+        EXPECT_EQ(differing(kept, fresh), 0);
+
+        // A window that reaches past the rectangle's corner appears, then moves inside it: once
+        // it has drawn, the parts read anew leave the kept pixels equal to a whole grab.
+        X11PatternWindow window(display, QRect(900, 600, 256, 192));
+        ASSERT_TRUE(window.isShown());
+        for (const QPoint& to : {QPoint(900, 600), QPoint(300, 200)}) {
+            window.move(to);
+            const QRect placed(to, QSize(256, 192));
+            const QPoint probe = (placed & rect).center();
+            for (int i = 0; i < 100; ++i) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                ASSERT_TRUE(whole.grabDisplayRect(rect, fresh.data()));
+                const size_t at = size_t(probe.y() - rect.y()) * size_t(rect.width()) + size_t(probe.x() - rect.x());
+                if (fresh[at] == X11PatternWindow::colourAt(probe.x() - to.x(), probe.y() - to.y()))
+                    break;
+            }
+            ASSERT_TRUE(partial.grabChangedParts(rect, kept.data(), readWhole));
+            EXPECT_FALSE(readWhole) << "the window covers much less than half the rectangle";
+            ASSERT_TRUE(whole.grabDisplayRect(rect, fresh.data()));
+            EXPECT_EQ(differing(kept, fresh), 0) << "window at " << to.x() << "," << to.y();
+        }
+    }
+}

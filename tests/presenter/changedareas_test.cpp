@@ -65,6 +65,22 @@ protected:
     VideoFrame screen;
 };
 
+// A filter that turns the colours of one area over on every frame and lists nothing, as the
+// picture quality's colour reduction paints without listing: painting twice over the same pixels
+// would show the original.
+class AreaInverter : public ProviderCommunicatorNullEventListener {
+public:
+    explicit AreaInverter(const QRect& area) : area(area) {}
+    bool onFilterScreen(VideoFrame* frame, Array<QRect, int>& changedAreas) override {
+        changedAreas.clear();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                frame->pixels.items[y * frame->width + x] ^= 0x00FFFFFFu;
+        return true;
+    }
+    const QRect area;
+};
+
 // One step of a scripted session: what is painted, and the areas the notices name for it.
 struct Step {
     std::vector<QRect> painted;
@@ -185,4 +201,65 @@ TEST_F(ChangedAreasTest, AScriptedSessionPutsTheSameBytesOnTheWireAsTheWholeComp
     ASSERT_EQ(named.size(), whole.size());
     for (int i = 0; i < named.size(); ++i)
         EXPECT_EQ(named[i].toHex(), whole[i].toHex()) << "answer packet " << i;
+}
+
+TEST_F(ChangedAreasTest, AnUpdateReadsOnlyTheNamedAreasIntoTheFrameAndTheWholeGrabReadsTheRest) {
+    Presenter presenter(*this);
+    ASSERT_TRUE(presenter.rig.ok);
+    presenter.show(REQ_FULL_SCREEN, 1);
+    presenter.pull(REQ_SCREEN_UPDATES, 2);
+    const VideoFrame before = screen;
+    const auto frameAt = [&](int x, int y) {
+        const VideoFrame* frame = monitor->getLastScreen();
+        return frame->pixels.items[y * frame->width + x];
+    };
+
+    // A named change and one the notices missed: the frame takes in only the named one.
+    const QRect named(40, 30, 50, 20), missed(200, 150, 40, 40);
+    fill(named, 0x204080);
+    fill(missed, 0x00C000);
+    grabber->markChanged(named);
+    presenter.show(REQ_SCREEN_UPDATES, 3);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const unsigned int expected = named.contains(x, y) ? 0x204080u : before.pixels.items[y * kWidth + x];
+            ASSERT_EQ(frameAt(x, y), expected) << "at " << x << "," << y;
+        }
+    EXPECT_FALSE(grabber->lastGrabWhole());
+    EXPECT_GT(presenter.viewer.differences(screen), 0);
+
+    // A second on, the update reads the whole screen, missed change and all.
+    presenter.now += 1000;
+    presenter.show(REQ_SCREEN_UPDATES, 4);
+    EXPECT_EQ(frameAt(missed.left(), missed.top()), 0x00C000u);
+    EXPECT_EQ(presenter.viewer.differences(screen), 0);
+}
+
+TEST_F(ChangedAreasTest, AFrameTheFilterPaintedIntoIsReadWholeSoThatNoPaintOutlivesItsFrame) {
+    AreaInverter inverter(QRect(96, 96, 48, 32));
+    Presenter presenter(*this);
+    ASSERT_TRUE(presenter.rig.ok);
+    presenter.rig.comm.setListener(&inverter);
+    const auto expected = [&] {
+        VideoFrame shown = screen;
+        Array<QRect, int> none;
+        inverter.onFilterScreen(&shown, none);
+        return shown;
+    };
+    presenter.show(REQ_FULL_SCREEN, 1);
+    ASSERT_EQ(presenter.viewer.differences(expected()), 0);
+    const QList<QByteArray> empty = presenter.pull(REQ_SCREEN_UPDATES, 2);
+
+    // Named changes that share boxes with the inverted area: every frame is read whole, so the
+    // area is the screen's own pixels turned over once, never twice, in the boxes the changes
+    // send too.
+    for (unsigned char seq = 3; seq < 7; ++seq) {
+        const QRect area(84 + 6 * seq, 90 + 5 * seq, 20, 12);
+        fill(area, 0x010101u * seq);
+        grabber->markChanged(area);
+        presenter.show(REQ_SCREEN_UPDATES, seq);
+        EXPECT_EQ(presenter.viewer.differences(expected()), 0) << "update " << int(seq);
+        EXPECT_TRUE(grabber->lastGrabWhole());
+    }
+    EXPECT_EQ(presenter.pull(REQ_SCREEN_UPDATES, 7).value(0).mid(2), empty.value(0).mid(2));
 }
