@@ -16,9 +16,12 @@
 
 namespace {
 
+// Never destroyed: windows still hide, and balloons still go, while the program's exit handlers
+// run (Qt ends the program with exit() when its X connection breaks), after the static objects
+// made before them are gone.
 QList<BalloonTooltip*>& liveBalloons() {
-    static QList<BalloonTooltip*> balloons;
-    return balloons;
+    static auto* balloons = new QList<BalloonTooltip*>;
+    return *balloons;
 }
 
 } // namespace

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 using ID = Panel::PanelID;
@@ -164,6 +167,23 @@ TEST_F(StackedBalloonsTest, TheBalloonsOfTwoPanelsStandApartWhicheverShowsFirst)
         files->hidePanel();
         chat->hidePanel();
     }
+}
+
+// When its X connection breaks, Qt ends the program with exit(): the windows hidden and the
+// balloons destroyed by the exit handlers still find the list of balloons.
+TEST(BalloonsAtExit, AWindowHiddenByAnExitHandlerStillHidesTheBalloons) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Registered before the list exists, so it runs after anything made later is gone.
+            std::atexit([] {
+                BalloonTooltip::hideAll();
+                std::fprintf(stderr, "balloons hidden at exit\n");
+            });
+            { BalloonTooltip shown(QStringLiteral("Help"), nullptr, nullptr); }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "balloons hidden at exit");
 }
 
 TEST_F(ShellSettingsTest, TheCompanyLogoShowsTheDecodedFileAndItsPanel) {
