@@ -46,7 +46,10 @@ void ViewerRelay::onIdle() { Thread::sleep(250); }
 
 void ViewerRelay::stopAndWake(bool wait) {
     stop(false);
-    wakeWait();
+    // Only a relay that is serving its channel waits on it; an idle one may have had its session
+    // detached, and that session may be gone by now.
+    if (relayState.load() != IDLE)
+        wakeWait();
     if (wait)
         stop(true);
 }
