@@ -161,8 +161,9 @@ VideoFrame* ScreenCapturer::capture(int x, int y, int width, int height, bool ch
     if (m_frame.width <= 0 || m_frame.height <= 0)
         return &m_frame;
     const QRect rect(x, y, m_frame.width, m_frame.height);
+    const bool comparable = rect == before && !isUsingRetina();
     bool whole = true;
-    const bool grabbed = changedPartsOnly && rect == before && !isUsingRetina()
+    const bool grabbed = changedPartsOnly && comparable
                              ? m_grabber->grabChangedParts(rect, m_frame.pixels.items, whole)
                              : m_grabber->grabDisplayRect(rect, m_frame.pixels.items);
     if (!grabbed) {
@@ -171,7 +172,7 @@ VideoFrame* ScreenCapturer::capture(int x, int y, int width, int height, bool ch
     }
     m_lastGrabWhole = whole;
     m_lastGrabRect = rect;
-    m_lastGrabComparable = rect == before && !isUsingRetina();
+    m_lastGrabComparable = comparable;
     return &m_frame;
 }
 
