@@ -137,7 +137,9 @@ int ProviderScreenChannel::waitMillis() const {
     if (fullScreenPending)
         return 10;
     if (holding.load()) {
-        const long long left = holdMillis.load() - (nowMillis() - heldSince);
+        long long left = holdMillis.load() - (nowMillis() - heldSince);
+        if (changeHeard())
+            left = std::min(left, shortestIntervalMillis.load() - (nowMillis() - lastAnswerMillis));
         return static_cast<int>(std::max(1LL, std::min<long long>(left, kQuietWaitMillis)));
     }
     return kQuietWaitMillis;
@@ -149,7 +151,16 @@ bool ProviderScreenChannel::mayHold() {
         fullScreenRequest.load() || communicator->isPaused() || pictureChanged.load() ||
         !source->watchesChanges())
         return false;
-    return source->changeCount() == encodedChangeCount;
+    return !changeHeard() || answeredTooRecently();
+}
+
+bool ProviderScreenChannel::changeHeard() const {
+    IScreenProducer* source = producer.load();
+    return !source || source->changeCount() != encodedChangeCount || pictureChanged.load();
+}
+
+bool ProviderScreenChannel::answeredTooRecently() const {
+    return nowMillis() - lastAnswerMillis < shortestIntervalMillis.load();
 }
 
 void ProviderScreenChannel::serveHeldPull() {
@@ -159,17 +170,16 @@ void ProviderScreenChannel::serveHeldPull() {
         holding.store(false);
         return;
     }
-    IScreenProducer* source = producer.load();
-    const bool changed = !source || source->changeCount() != encodedChangeCount ||
-                         pictureChanged.load();
-    if (!changed && !communicator->isPaused() && !fullScreenRequest.load() &&
-        nowMillis() - heldSince < holdMillis.load())
+    const bool changed = changeHeard();
+    if ((!changed || answeredTooRecently()) && !communicator->isPaused() &&
+        !fullScreenRequest.load() && nowMillis() - heldSince < holdMillis.load())
         return;
     holding.store(false);
     wantFresh = !changed;
     sequence = heldSequence;
     encoder.setQuality(requestedQuality.load());
     onGetUpdates();
+    lastAnswerMillis = nowMillis();
     prefetch();
 }
 
@@ -227,6 +237,7 @@ void ProviderScreenChannel::answerPull(unsigned char code, unsigned char sequenc
         }
         onGetUpdates();
     }
+    lastAnswerMillis = nowMillis();
     prefetch();
 }
 

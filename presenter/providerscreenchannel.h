@@ -31,6 +31,11 @@ class IScreenProducer;
 // otherwise). A pause, a full-screen request or a new pull end the hold at once; a flush drops
 // the held pull, as it drops the pulls still unread; a stop leaves it unanswered.
 //
+// Two answers are at least the shortest interval (30 ms) apart while pulls may be held: a pull
+// that comes, or a change heard of, sooner after the last answer waits out the rest of it, so
+// that what changes together (a typed character and its cursor, a few scroll steps) leaves in
+// one answer instead of one each. A pause and a full-screen request still answer at once.
+//
 // A producer that tells where the screen changed spares the compare of the rest: an update pull
 // then compares only the boxes those areas touch, which gives the same boxes as long as the
 // notices missed nothing. So that a miss never lasts, the whole frame is still compared at the
@@ -84,6 +89,8 @@ public:
     void setHoldClock(SecondsClock clock) { millisClock = std::move(clock); }
     // The longest hold of an update pull; 0 answers every pull at once.
     void setHoldMillis(int ms) { holdMillis.store(ms); }
+    // The shortest time between two answers while pulls may be held; 0 answers a change at once.
+    void setShortestIntervalMillis(int ms) { shortestIntervalMillis.store(ms); }
     // Any thread: the pull held now, if any, is dropped unanswered (a flush).
     void dropHeldPull() { flushes.fetch_add(1); }
     // Any thread: a pull is being held.
@@ -124,8 +131,13 @@ private:
     void encodeWholeFrame(VideoFrame* frame);
     long long nowSeconds() const;
     long long nowMillis() const;
-    // An update pull finds nothing to send and may wait for a change.
+    // An update pull finds nothing to send, or comes too soon after the last answer, and may
+    // wait.
     bool mayHold();
+    // A change was heard of, on the screen or over it, since the frame last encoded.
+    bool changeHeard() const;
+    // Less than the shortest interval has passed since the last answer left.
+    bool answeredTooRecently() const;
     // How long the relay loop waits for the next packet.
     int waitMillis() const;
     static constexpr int kQuietWaitMillis = 100;
@@ -163,6 +175,9 @@ private:
     SecondsClock secondsClock;
     SecondsClock millisClock;
     std::atomic<int> holdMillis{1000};
+    std::atomic<int> shortestIntervalMillis{30};
+    // When the last answer was queued (the hold clock).
+    long long lastAnswerMillis = 0;
     // The change count of the frame last encoded; only comparable once a grab gave one.
     unsigned long long encodedChangeCount = 0;
     bool haveEncodedCount = false;

@@ -244,7 +244,9 @@ TEST(ProviderScreenChannel, AnUnchangedScreenHoldsTheUpdatePullUntilAChangeOrThe
     EXPECT_TRUE(rig.answer(300).isEmpty());
     EXPECT_EQ(rig.producer.captures.load(), grabs);
 
-    // The first change is answered at once, with its boxes.
+    // The first change, past the shortest interval after the last answer, is answered at once,
+    // with its boxes.
+    now += 100;
     VideoFrame::bar(frame.pixels.items, frame.width, frame.height, 10, 10, 50, 40, 0x345678);
     rig.producer.setFrame(frame);
     rig.producer.markChanged();
@@ -279,6 +281,78 @@ TEST(ProviderScreenChannel, AnUnchangedScreenHoldsTheUpdatePullUntilAChangeOrThe
     for (const QByteArray& packet : rig.answer())
         viewer.feed(packet);
     EXPECT_EQ(viewer.differences(frame), 0);
+}
+
+TEST(ProviderScreenChannel, AnswersAreAtLeastTheShortestIntervalApartSoChangesShareOne) {
+    PresenterRig rig(false);
+    ASSERT_TRUE(rig.ok);
+    std::atomic<long long> now{20000};
+    ProviderScreenChannel& channel = rig.comm.screenChannel();
+    channel.setHoldClock([&] { return now.load(); });
+    channel.setShortestIntervalMillis(30);
+    rig.producer.watching = true;
+    rig.comm.attachSession(&rig.presenter.session);
+    VideoFrame frame = patternFrame(160, 96);
+    rig.producer.setFrame(frame);
+    DecodedPicture viewer;
+    for (const QByteArray& packet : rig.pull(REQ_FULL_SCREEN, 1))
+        viewer.feed(packet);
+    const auto change = [&](int x, unsigned int colour) {
+        VideoFrame::bar(frame.pixels.items, frame.width, frame.height, x, 10, x + 8, 26, colour);
+        rig.producer.setFrame(frame);
+        rig.producer.markChanged();
+    };
+    const auto take = [&](const QList<QByteArray>& answer, unsigned char seq) {
+        ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
+        expectSequence(answer, seq);
+        for (const QByteArray& packet : answer)
+            viewer.feed(packet);
+        EXPECT_EQ(viewer.differences(frame), 0);
+    };
+
+    // A change heard 5 ms after the last answer waits until 30 ms have passed since it.
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 2}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    now += 5;
+    change(10, 0x345678);
+    EXPECT_TRUE(rig.answer(300).isEmpty());
+    now += 24;
+    EXPECT_TRUE(rig.answer(300).isEmpty());
+    now += 1;
+    take(rig.answer(), 2);
+
+    // One heard after the interval is answered at once.
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 3}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    now += 40;
+    change(40, 0x00AA00);
+    take(rig.answer(), 3);
+
+    // A pull that comes with changes already heard, too soon after the answer, waits too; the
+    // changes made meanwhile (a character and then its cursor) leave in that one answer.
+    change(70, 0xAA0000);
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 4}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    now += 10;
+    change(80, 0x0000AA);
+    EXPECT_TRUE(rig.answer(300).isEmpty());
+    now += 20;
+    take(rig.answer(), 4);
+    EXPECT_TRUE(rig.answer(300).isEmpty()) << "both changes went in one answer";
+
+    // A pause and a full-screen request do not wait for the interval.
+    now += 1;
+    change(100, 0x777777);
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 5}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    rig.comm.setPaused(true);
+    EXPECT_EQ(rig.answer().value(0), bytes({238, 5, '0', 0}));
+    rig.comm.setPaused(false);
+    change(110, 0x999999);
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 6}), true);
+    ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    rig.comm.forceScreenInit();
+    EXPECT_EQ(PresenterRig::codes(rig.answer()), QStringLiteral("233 235"));
 }
 
 TEST(ProviderScreenChannel, AHeldPullEndsAtAPauseAFullScreenRequestOrAFlush) {
