@@ -133,3 +133,20 @@ function(pandello_audio_resources outvar name library backend)
   qt5_add_big_resources(objects ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc OPTIONS --no-compress)
   set(${outvar} ${objects} PARENT_SCOPE)
 endfunction()
+
+# pandello_with_tsan_qt_queue(<dir>): adds the thread checker's model of Qt's event queues to every
+# program defined in <dir> and below.
+function(pandello_with_tsan_qt_queue dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      # Its objects and its use of Qt: the voice programs link no Qt of their own.
+      set_property(TARGET ${target} APPEND PROPERTY LINK_LIBRARIES pandello_tsan_qt_queue)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    pandello_with_tsan_qt_queue(${subdir})
+  endforeach()
+endfunction()

@@ -254,7 +254,7 @@ void ViewerDlg::redraw() {
 }
 
 void ViewerDlg::onConnected() {
-    m_disconnectedOverlay = false;
+    m_disconnectedOverlay.store(false);
     reset();
     setSessionStatus(1);
     redraw();
@@ -766,7 +766,7 @@ void ViewerDlg::paintEvent(QPaintEvent* e) {
         drawMouse(&painter, m_showRemotePointer ? m_remotePointer : m_localPointer);
     }
     const QRect windowRect(0, 0, W, H);
-    if (m_disconnectedOverlay)
+    if (m_disconnectedOverlay.load())
         drawAlphaBlendBar(&painter, windowRect, Qt::black, 0.6);
     QRect pauseRect = windowRect;
     drawPause(&painter, pauseRect);

@@ -112,8 +112,9 @@ public:
     // Written by the tray while the connection is lost: the icon shows from phase 3 on.
     void setDisconnectBlinkPhase(int phase) { m_blinkPhase = phase; }
     int disconnectBlinkPhase() const { return m_blinkPhase; }
-    void setDisconnectedOverlay(bool on) { m_disconnectedOverlay = on; }
-    bool isDisconnectedOverlay() const { return m_disconnectedOverlay; }
+    // Set by the tray on the GUI thread and cleared by the screen relay when it connects.
+    void setDisconnectedOverlay(bool on) { m_disconnectedOverlay.store(on); }
+    bool isDisconnectedOverlay() const { return m_disconnectedOverlay.load(); }
     void onRemoteControlStarted();
     void onRemoteControlStopped();
 
@@ -336,7 +337,7 @@ private:
     // Guards the bitmap's pixels and size (the size is written only on the GUI thread, under it).
     mutable std::mutex m_screenLock;
     int m_blinkPhase = 0;
-    bool m_disconnectedOverlay = false;
+    std::atomic<bool> m_disconnectedOverlay{false};
     MouseTracker m_localPointer;
     MouseTracker m_remotePointer;
     CursorsEngine m_cursors;

@@ -292,7 +292,7 @@ void CommThread::onStarted() {
     connect(audioInitInfoTimer.data(), &QTimer::timeout, this,
             &CommThread::onTimeoutCheckAudioInitInfo, Qt::QueuedConnection);
     audioInitInfoTimer->setSingleShot(false);
-    audioInitInfoTimer->start(watchdogInterval);
+    audioInitInfoTimer->start(watchdogInterval.load());
     sinceTick.start();
     wakePending.store(false);
     wake();
@@ -327,13 +327,13 @@ void CommThread::onRun() {
 }
 
 void CommThread::tickIfDue() {
-    if (sinceTick.isValid() && sinceTick.elapsed() >= watchdogInterval)
+    if (sinceTick.isValid() && sinceTick.elapsed() >= watchdogInterval.load())
         onTimeoutCheckAudioInitInfo();
 }
 
 void CommThread::onTimeoutCheckAudioInitInfo() {
     // The timer and the cycles both come here; one tick per interval.
-    if (sinceTick.isValid() && sinceTick.elapsed() < watchdogInterval / 2)
+    if (sinceTick.isValid() && sinceTick.elapsed() < watchdogInterval.load() / 2)
         return;
     sinceTick.start();
     audioWatchdogTicks.fetch_add(1);

@@ -152,9 +152,9 @@ public:
 
     bool isAudioInitInfoPending() const { return audioInitInfoPending.load(); }
     void setAudioInitInfoPending(bool pending) { audioInitInfoPending.store(pending); }
-    // Watchdog ticks so far; a test seam sets the interval before the thread starts.
+    // Watchdog ticks so far; a test seam sets the interval, possibly while the thread already runs.
     int watchdogTicks() const { return audioWatchdogTicks.load(); }
-    void setWatchdogIntervalForTests(int milliseconds) { watchdogInterval = milliseconds; }
+    void setWatchdogIntervalForTests(int milliseconds) { watchdogInterval.store(milliseconds); }
     // A test seam: the first and the longest pause before a retry with the main window hidden.
     void setRetryPauseForTests(int firstMs, int limitMs) {
         retryPauseFirst = firstMs;
@@ -264,7 +264,7 @@ private:
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> wakePending{false};
     std::atomic<int> audioWatchdogTicks{0};
-    int watchdogInterval = AUDIO_WATCHDOG_MS;
+    std::atomic<int> watchdogInterval{AUDIO_WATCHDOG_MS};
     // Since the last watchdog tick; a busy queue keeps the timer from firing, so the cycles
     // tick for it when it is due.
     QElapsedTimer sinceTick;

@@ -95,7 +95,8 @@ int PrivatePulse::run(const QString& program, const QStringList& arguments, QByt
     QProcess process;
     process.setProcessEnvironment(clientEnvironment(server(), dir_.path()));
     process.start(program, arguments);
-    if (!process.waitForFinished(10000)) {
+    // Generous: under the thread checker on a loaded machine a tool's answer took over 10 s.
+    if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished(1000);
         return -1;

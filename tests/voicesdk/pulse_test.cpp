@@ -138,8 +138,9 @@ TEST_F(VoicePulseLate, AServerThatAnswersOnlyAfterTheLibrarysStartIsOfferedOnceI
     EXPECT_EQ(ts3client_openPlaybackDevice(handler, "pulse", PrivatePulse::kSink), kOk);
     EXPECT_EQ(ts3client_openCaptureDevice(handler, "pulse", PrivatePulse::kSine), kOk);
     QByteArray streams;
-    pulse->run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")},
-               &streams);
+    ASSERT_EQ(pulse->run(QStringLiteral("pactl"),
+                         {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")}, &streams),
+              0);
     EXPECT_FALSE(streams.trimmed().isEmpty()) << "no playback stream at the server";
 }
 
