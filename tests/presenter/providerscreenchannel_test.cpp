@@ -15,6 +15,16 @@ void expectSequence(const QList<QByteArray>& packets, unsigned char seq) {
     }
 }
 
+// An update answer to the pull `seq`, one stream, after which the viewer shows `frame`.
+void expectUpdateShown(const QList<QByteArray>& answer, unsigned char seq, DecodedPicture& viewer,
+                       const VideoFrame& frame) {
+    ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
+    expectSequence(answer, seq);
+    for (const QByteArray& packet : answer)
+        viewer.feed(packet);
+    EXPECT_EQ(viewer.differences(frame), 0);
+}
+
 QByteArray screenInfo(unsigned char seq, int w, int h, int scale, int zoom) {
     return bytes({233, seq, w >> 8, w & 0xFF, h >> 8, h & 0xFF, scale, zoom});
 }
@@ -250,12 +260,7 @@ TEST(ProviderScreenChannel, AnUnchangedScreenHoldsTheUpdatePullUntilAChangeOrThe
     VideoFrame::bar(frame.pixels.items, frame.width, frame.height, 10, 10, 50, 40, 0x345678);
     rig.producer.setFrame(frame);
     rig.producer.markChanged();
-    QList<QByteArray> answer = rig.answer();
-    ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
-    expectSequence(answer, 2);
-    for (const QByteArray& packet : answer)
-        viewer.feed(packet);
-    EXPECT_EQ(viewer.differences(frame), 0);
+    expectUpdateShown(rig.answer(), 2, viewer, frame);
 
     // Nothing changes: one answer once the hold is over, the one a grab gives (no boxes).
     rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 3}), true);
@@ -263,7 +268,7 @@ TEST(ProviderScreenChannel, AnUnchangedScreenHoldsTheUpdatePullUntilAChangeOrThe
     now += 999;
     EXPECT_TRUE(rig.answer(300).isEmpty());
     now += 1;
-    answer = rig.answer();
+    const QList<QByteArray> answer = rig.answer();
     ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
     expectSequence(answer, 3);
     rig.comm.screenChannel().setHoldMillis(0);
@@ -303,11 +308,7 @@ TEST(ProviderScreenChannel, AnswersAreAtLeastTheShortestIntervalApartSoChangesSh
         rig.producer.markChanged();
     };
     const auto take = [&](const QList<QByteArray>& answer, unsigned char seq) {
-        ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
-        expectSequence(answer, seq);
-        for (const QByteArray& packet : answer)
-            viewer.feed(packet);
-        EXPECT_EQ(viewer.differences(frame), 0);
+        expectUpdateShown(answer, seq, viewer, frame);
     };
 
     // A change heard 5 ms after the last answer waits until 30 ms have passed since it.
