@@ -51,6 +51,15 @@ public:
                 lines.append(QString::fromLocal8Bit(process.readLine()).trimmed());
         }
     }
+    // As waitForLine, but a line before those already taken counts too: for reports from two
+    // threads of the tool, whose order varies.
+    QString waitForLineInAnyOrder(const QString& prefix, int ms = 20000) {
+        const int before = taken;
+        taken = 0;
+        const QString line = waitForLine(prefix, ms);
+        taken = std::max(before, taken);
+        return line;
+    }
     // Sends one command line to its standard input.
     void send(const QString& line) {
         process.write((line + QLatin1Char('\n')).toLocal8Bit());

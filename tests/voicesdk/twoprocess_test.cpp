@@ -46,7 +46,8 @@ TEST_F(VoiceProcesses, TheToneOfOnePeerIsInTheOthersTapAndTheServerReportsTheQui
                                          QStringLiteral("--playback"), QStringLiteral("null_output"),
                                          QStringLiteral("--tap"), tap});
     ASSERT_FALSE(bob.waitForLine(QStringLiteral("DEVICES")).isEmpty()) << bob.output().toStdString();
-    ASSERT_FALSE(bob.waitForLine(QStringLiteral("TALK 1 ") + aliceId).isEmpty()) << bob.output().toStdString();
+    // Alice's talk may be reported before or after the device list.
+    ASSERT_FALSE(bob.waitForLineInAnyOrder(QStringLiteral("TALK 1 ") + aliceId).isEmpty()) << bob.output().toStdString();
     // A second and a half of the call as Bob heard it (48 kHz, 16-bit stereo), however slowly the
     // machine runs.
     const qint64 callBytes = 48000 * 3 / 2 * 2 * 2;
