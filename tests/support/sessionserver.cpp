@@ -236,6 +236,13 @@ void SessionServer::acceptLoop() {
         }
         if (client <= 0)
             continue;
+        // An answer is relayed as several packets, each its own write: with Nagle's wait the last
+        // one waited for the viewer's delayed acknowledgement, about 40 ms. The participants'
+        // own channels send without that wait too.
+        try {
+            SocketSystem::setTCPNoDelay(client, true);
+        } catch (Exception&) {
+        }
         std::lock_guard<std::mutex> lock(mutex);
         workers.emplace_back([this, client] {
             serve(client);
