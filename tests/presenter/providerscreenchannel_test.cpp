@@ -29,6 +29,20 @@ QByteArray screenInfo(unsigned char seq, int w, int h, int scale, int zoom) {
     return bytes({233, seq, w >> 8, w & 0xFF, h >> 8, h & 0xFF, scale, zoom});
 }
 
+// The relay on the test's clock, watching for changes, sharing.
+void holdOnTheTestsClock(PresenterRig& rig, std::atomic<long long>& now) {
+    rig.comm.screenChannel().setHoldClock([&now] { return now.load(); });
+    rig.producer.watching = true;
+    rig.comm.attachSession(&rig.presenter.session);
+}
+
+// The viewer's first pull, which leaves it showing `frame`.
+void showFirstScreen(PresenterRig& rig, const VideoFrame& frame, DecodedPicture& viewer) {
+    rig.producer.setFrame(frame);
+    for (const QByteArray& packet : rig.pull(REQ_FULL_SCREEN, 1))
+        viewer.feed(packet);
+}
+
 } // namespace
 
 TEST(ProviderScreenChannel, TheFirstPullGetsTheScreenInfoAndTheWholePicture) {
@@ -80,10 +94,8 @@ TEST(ProviderScreenChannel, UpdatesCarryOnlyTheChangeAndASizeChangeBringsAFullSc
     PresenterRig rig;
     ASSERT_TRUE(rig.ok);
     VideoFrame frame = patternFrame(160, 96);
-    rig.producer.setFrame(frame);
     DecodedPicture viewer;
-    for (const QByteArray& packet : rig.pull(REQ_FULL_SCREEN, 1))
-        viewer.feed(packet);
+    showFirstScreen(rig, frame, viewer);
 
     // Nothing changed: a complete stream all the same.
     QList<QByteArray> answer = rig.pull(REQ_SCREEN_UPDATES, 2);
@@ -238,14 +250,10 @@ TEST(ProviderScreenChannel, AnUnchangedScreenHoldsTheUpdatePullUntilAChangeOrThe
     ASSERT_TRUE(rig.ok);
     std::atomic<long long> now{50000};
     ProviderScreenChannel& channel = rig.comm.screenChannel();
-    channel.setHoldClock([&] { return now.load(); });
-    rig.producer.watching = true;
-    rig.comm.attachSession(&rig.presenter.session);
+    holdOnTheTestsClock(rig, now);
     VideoFrame frame = patternFrame(160, 96);
-    rig.producer.setFrame(frame);
     DecodedPicture viewer;
-    for (const QByteArray& packet : rig.pull(REQ_FULL_SCREEN, 1))
-        viewer.feed(packet);
+    showFirstScreen(rig, frame, viewer);
 
     // Nothing heard of: the pull waits, without a grab.
     rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 2}), true);
@@ -293,15 +301,11 @@ TEST(ProviderScreenChannel, AnswersAreAtLeastTheShortestIntervalApartSoChangesSh
     ASSERT_TRUE(rig.ok);
     std::atomic<long long> now{20000};
     ProviderScreenChannel& channel = rig.comm.screenChannel();
-    channel.setHoldClock([&] { return now.load(); });
     channel.setShortestIntervalMillis(30);
-    rig.producer.watching = true;
-    rig.comm.attachSession(&rig.presenter.session);
+    holdOnTheTestsClock(rig, now);
     VideoFrame frame = patternFrame(160, 96);
-    rig.producer.setFrame(frame);
     DecodedPicture viewer;
-    for (const QByteArray& packet : rig.pull(REQ_FULL_SCREEN, 1))
-        viewer.feed(packet);
+    showFirstScreen(rig, frame, viewer);
     const auto change = [&](int x, unsigned int colour) {
         VideoFrame::bar(frame.pixels.items, frame.width, frame.height, x, 10, x + 8, 26, colour);
         rig.producer.setFrame(frame);
@@ -361,9 +365,7 @@ TEST(ProviderScreenChannel, AHeldPullEndsAtAPauseAFullScreenRequestOrAFlush) {
     ASSERT_TRUE(rig.ok);
     std::atomic<long long> now{0};
     ProviderScreenChannel& channel = rig.comm.screenChannel();
-    channel.setHoldClock([&] { return now.load(); });
-    rig.producer.watching = true;
-    rig.comm.attachSession(&rig.presenter.session);
+    holdOnTheTestsClock(rig, now);
     rig.producer.setFrame(patternFrame(64, 32));
     rig.pull(REQ_FULL_SCREEN, 1);
 
