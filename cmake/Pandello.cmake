@@ -19,6 +19,13 @@ if(PANDELLO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(PANDELLO_SANITIZE OR PANDELLO_TSAN OR PANDELLO_FUZZ)
+  # Every program of these builds holds its own copy of every library's debug sections and of the
+  # sanitizers' relocated check data, some thirty copies in all: compressed and packed they take
+  # about half the disk, which a build must find free before it can finish its last link.
+  add_compile_options(-gz)
+  add_link_options(-gz -Wl,-z,pack-relative-relocs)
+endif()
 
 # Every library of the program; the driver, the program and the benchmarks link them all.
 add_library(pandello_all INTERFACE)
