@@ -104,6 +104,10 @@ struct SessionServer::Channel {
     int64_t sentUnbound = 0;
     void send(const QByteArray& bytes) {
         std::lock_guard<std::mutex> lock(sendMutex);
+        sendLocked(bytes);
+    }
+    // Under `sendMutex`.
+    void sendLocked(const QByteArray& bytes) {
         sender.timeout = 5000;
         try {
             const int written = sender.send(
@@ -123,6 +127,10 @@ struct SessionServer::Channel {
     }
     void key(ByteArray& bytes) {
         std::lock_guard<std::mutex> lock(sendMutex);
+        keyLocked(bytes);
+    }
+    // Under `sendMutex`.
+    void keyLocked(ByteArray& bytes) {
         // Keyed, the channel frames as the participants' session channels do: zlib, not the
         // frame codec's LZO, which leaves a small screen answer half as large again.
         sender.zipAesFilter.setCompressionMethod(XPacketFilterZipAes::ZLIB_DEFAULT);
@@ -285,13 +293,14 @@ void SessionServer::serveChannel(int socket) {
     XPacketZipAes reader(socket);
     reader.timeout = 5000;
     channel->sender.zipAesFilter.enabled = false;
-    const auto answer = [&](XMLItem& tree) {
+    const auto answerBytes = [&](XMLItem& tree) {
         String text = tree.generate(-1, true);
         QByteArray bytes(text.c_str(), text.length);
         if (trailingZero)
             bytes.append('\0');
-        channel->send(bytes);
+        return bytes;
     };
+    const auto answer = [&](XMLItem& tree) { channel->send(answerBytes(tree)); };
     const auto refuse = [&](int code, const QByteArray& reason) {
         XMLItem tree;
         add(tree, "status", "0");
@@ -410,31 +419,45 @@ void SessionServer::serveChannel(int socket) {
     auto* params = new XMLItem("params");
     add(*params, "party_id", Convert::int2str(party, 10));
     reply.subItems.append(params);
-    answer(reply);
-    if (!keyText.isEmpty())
+    if (!keyText.isEmpty()) {
+        answer(reply);
         return;
+    }
     for (int i = 0; i < sessionKey.getCount() && i < channelKey.getCount(); ++i)
         channelKey.items[i] = sessionKey.items[i];
     reader.zipAesFilter.aes.makeKey(channelKey.items, channelKey.getCount(), 16, nullptr);
-    channel->key(channelKey);
-    ++handshakeCount;
 
+    // The channel is bound before the participant has its answer, and under the channel's send
+    // lock together with the answer and the new key: what another relay sends it once the answer
+    // is out (the session's end, a notification) finds it bound, and waits behind the answer and
+    // the key. Bound after the answer, a participant could act on its join before the others'
+    // relays could reach it.
     std::map<int, Participant> others;
     std::shared_ptr<std::atomic<int64_t>> sentCount;
+    bool bound = false;
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto& count = sentCounts[party];
-        if (!count)
-            count = std::make_shared<std::atomic<int64_t>>(0);
-        sentCount = count;
-        auto self = participants.find(party);
-        // Gone meanwhile (a new session replaced this one): nothing binds.
-        if (self == participants.end())
-            return;
-        channels[type][party] = channel;
-        self->second.connected[type] = true;
-        others = participants;
+        std::lock_guard<std::mutex> sending(channel->sendMutex);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            auto& count = sentCounts[party];
+            if (!count)
+                count = std::make_shared<std::atomic<int64_t>>(0);
+            sentCount = count;
+            auto self = participants.find(party);
+            // Gone meanwhile (a new session replaced this one): answered, but nothing binds.
+            if (self != participants.end()) {
+                channels[type][party] = channel;
+                self->second.connected[type] = true;
+                others = participants;
+                bound = true;
+            }
+        }
+        channel->sendLocked(answerBytes(reply));
+        channel->keyLocked(channelKey);
     }
+    ++handshakeCount;
+    if (!bound)
+        return;
     channel->countInto(sentCount);
     changed();
     if (joined) {
