@@ -15,12 +15,14 @@ void BufferedInputStream::attach(InputStream& from) {
     source = &from;
     position = 0;
     filled = 0;
+    taken = 0;
 }
 
 void BufferedInputStream::detach() {
     source = nullptr;
     position = 0;
     filled = 0;
+    taken = 0;
 }
 
 void BufferedInputStream::setReadPosition(int at) {
@@ -38,6 +40,7 @@ bool BufferedInputStream::fill(int ms) {
     if (count < 0)
         return false;
     filled = std::min(count, BufferSize);
+    taken += filled;
     return true;
 }
 

@@ -31,6 +31,8 @@ public:
     int getFilledEnd() const { return filled; }
     // Marks the bytes before `position` as read (kept within the filled part).
     void setReadPosition(int position);
+    // Bytes taken from the source since the last attach, whether read from the buffer or not.
+    int64_t takenSinceAttach() const { return taken; }
 
 private:
     // Refills when everything buffered was read; false at the end of the source.
@@ -40,4 +42,5 @@ private:
     Array<unsigned char, int> buffer;
     int position = 0;
     int filled = 0;
+    int64_t taken = 0;
 };

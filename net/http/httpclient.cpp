@@ -205,7 +205,7 @@ void HttpClient::collectCookies() {
 void HttpClient::processRequest() {
     for (;;) {
         sendRequest();
-        readResponse();
+        readResponseResendingOnce();
 
         bool keep = response.version == "HTTP/1.1";
         auto follow = [&](const char* name) {
@@ -252,6 +252,7 @@ void HttpClient::processRequest() {
 }
 
 void HttpClient::sendRequest() {
+    sentOnKeptConnection = false;
     if (socket.getSocket() != 0) {
         // A zero-byte receive that finds the socket readable means the peer closed it, or left
         // bytes nobody asked for: either way the connection cannot carry this request.
@@ -271,6 +272,8 @@ void HttpClient::sendRequest() {
         connectionTarget(host, port);
         if (!usable || host != connectedHost || port != connectedPort)
             connect();
+        else
+            sentOnKeptConnection = true;
     } else {
         connect();
     }
@@ -293,11 +296,13 @@ void HttpClient::sendRequest() {
     try {
         sendAll();
     } catch (NoConnectionException&) {
+        sentOnKeptConnection = false;
         connect();
         attachReadChain();
         sendAll();
     } catch (Exception& e) {
         logError1("HttpClient::sendRequest:Exception: %1 send", senderOf(e).constData());
+        sentOnKeptConnection = false;
         connect();
         attachReadChain();
         sendAll();
@@ -403,6 +408,29 @@ void HttpClient::readResponse() {
         closeSocket();
         throw BadResponseException();
     }
+}
+
+// The far end may close a kept connection (a proxy that serves one request per connection, an
+// idle limit) after the check in sendRequest found it open, and before the request reached it.
+// A request whose connection then ends before one byte of an answer came was not taken in: it
+// goes out once more on a new connection, as one whose send fails does. A timeout, an answer
+// begun, or a new connection's end stays a failure.
+void HttpClient::readResponseResendingOnce() {
+    try {
+        readResponse();
+        return;
+    } catch (TimeoutException&) {
+        throw;
+    } catch (Exception&) {
+        if (!sentOnKeptConnection || bufferedStream.takenSinceAttach() > 0)
+            throw;
+    }
+    logInfo("HttpClient: the kept connection ended before the answer; sending again on a new one");
+    sentOnKeptConnection = false;
+    connect();
+    attachReadChain();
+    sendAll();
+    readResponse();
 }
 
 void HttpClient::readBody(Array<unsigned char, int>& out) {

@@ -165,6 +165,8 @@ private:
     // Logs a failed connect with the exception's sender name and drops the new socket.
     void failConnect(const char* pattern, const Exception& e);
     void readResponse();
+    // readResponse, and the one resend that a kept connection ended before the answer calls for.
+    void readResponseResendingOnce();
     void readBody(Array<unsigned char, int>& out);
     void setCookie();
     void setCustomHeaders();
@@ -197,6 +199,8 @@ private:
 
     // Monotonic milliseconds by which the current request must end; unused without time limit.
     long long deadline = 0;
+    // The current request went out on a connection kept from an earlier one.
+    bool sentOnKeptConnection = false;
     TCPSocket socket;
     // Its configuration is the client's.
     ProxyClient proxyClient;

@@ -44,12 +44,14 @@ TEST_F(WebServiceProxyTest, TinyproxyBasicAsksTheUserOnTheGuiThreadAndTheAnswerG
         type(d, "m_editProxyPassword", QStringLiteral("s3cret"));
         press(d, "m_btnOk");
     });
+    LogCapture log;
     start(ProxyInfo::PT_HTTP_WEB, proxy.port());
     requestProfiles();
     ASSERT_TRUE(serveUntil([&] { return store().isProfileLoaded(); },
                            20000))
         << proxy.diagnostics().toStdString();
-    EXPECT_EQ(user.shown(), 1);
+    // Asked twice when a request after the answer failed and the working way was tried afresh.
+    EXPECT_EQ(user.shown(), 1) << log.messages().join('\n').toStdString();
     EXPECT_EQ(dialogThread, QThread::currentThreadId());
     EXPECT_FALSE(domainShown);
     // The web-service thread waited for the answer: nothing reached the service before it.

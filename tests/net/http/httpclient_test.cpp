@@ -170,6 +170,73 @@ TEST_F(HttpClientTest, IdleCloseByTheServerIsReplacedWithoutAnError) {
     EXPECT_EQ(server.connectionCount(), 2);
 }
 
+// A proxy that serves one request per connection closes it a moment after its answer, and the
+// client's next request can reach the connection just before the close: it ends without an
+// answer. Such a request (a POST too: the web service's are) goes out once more on a new
+// connection; an answer begun, or a new connection's end, stays a failure.
+TEST_F(HttpClientTest, AKeptConnectionThatEndsBeforeTheAnswerCarriesTheRequestOnceMoreOnANewOne) {
+    struct Case {
+        const char* name;
+        bool firstKept; // the first connection answers one request and is kept
+        std::string
+            onSecondRequest; // what that connection writes to the next request before it closes
+        bool resent;
+    };
+    const std::vector<Case> cases = {
+        {"kept, closed without an answer", true, "", true},
+        {"kept, answer begun", true, "HTTP/1.1 200 OK\r\nContent-Le", false},
+        {"new connection closed without an answer", false, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<int> requestsOnFirst{0};
+        std::string resentBody;
+        std::mutex lock;
+        ScriptedProxy server([&](Connection& con) {
+            if (con.index == 0) {
+                if (c.firstKept) {
+                    if (readRequest(con).head.empty())
+                        return;
+                    ++requestsOnFirst;
+                    con.write(ok("first"));
+                }
+                if (readRequest(con).head.empty())
+                    return;
+                ++requestsOnFirst;
+                if (!c.onSecondRequest.empty())
+                    con.write(c.onSecondRequest);
+                return; // closes
+            }
+            const Exchange again = readRequest(con);
+            if (again.head.empty())
+                return;
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                resentBody = again.body;
+            }
+            con.write(ok("second"));
+        });
+        HttpClient fresh;
+        fresh.setProxyConfiguration(directConfiguration());
+        const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+        if (c.firstKept) {
+            fresh.get(url.c_str(), result);
+            ASSERT_EQ(text(result), "first");
+        }
+        const auto post = [&] { fresh.post(url.c_str(), bytesOf(std::string("payload")), result); };
+        if (c.resent) {
+            ASSERT_NO_THROW(post());
+            EXPECT_EQ(text(result), "second");
+            std::lock_guard<std::mutex> guard(lock);
+            EXPECT_EQ(resentBody, "payload");
+        } else {
+            EXPECT_ANY_THROW(post());
+        }
+        EXPECT_EQ(requestsOnFirst.load(), c.firstKept ? 2 : 1);
+        EXPECT_EQ(server.connectionCount(), c.resent ? 2 : 1);
+    }
+}
+
 TEST_F(HttpClientTest, DisconnectAndAnotherHostOpenNewConnections) {
     Server first([](const Exchange&) { return ok("1"); });
     Server second([](const Exchange&) { return ok("2"); });

@@ -204,7 +204,14 @@ TEST_F(SecureWebClientTest, ScriptedFailuresReachTheCaller) {
     service.failNext(FakeWebService::Stage::Post, FakeWebService::Fault::Http500);
     EXPECT_THROW(client.post(requestWith("echo"), reply), HttpClient::BadResponseException);
 
+    // A post whose kept connection closes before the answer goes out once more on a new one,
+    // as when the close came first; a second close reaches the caller.
+    const int posts = service.postCount();
     service.failNext(FakeWebService::Stage::Post, FakeWebService::Fault::Close);
+    client.post(requestWith("echo", "text", "46"), reply);
+    EXPECT_EQ(value(reply, "said"), "46");
+    EXPECT_EQ(service.postCount(), posts + 2);
+    service.failNext(FakeWebService::Stage::Post, FakeWebService::Fault::Close, 2);
     EXPECT_THROW(client.post(requestWith("echo"), reply), HttpException);
 
     // The client recovers on the next post.
