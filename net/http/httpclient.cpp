@@ -204,8 +204,8 @@ void HttpClient::collectCookies() {
 
 void HttpClient::processRequest() {
     for (;;) {
-        sendRequest();
-        readResponseResendingOnce();
+        const bool sentOnKeptConnection = sendRequest();
+        readResponseResendingOnce(sentOnKeptConnection);
 
         bool keep = response.version == "HTTP/1.1";
         auto follow = [&](const char* name) {
@@ -251,8 +251,8 @@ void HttpClient::processRequest() {
     }
 }
 
-void HttpClient::sendRequest() {
-    sentOnKeptConnection = false;
+bool HttpClient::sendRequest() {
+    bool kept = false;
     if (socket.getSocket() != 0) {
         // A zero-byte receive that finds the socket readable means the peer closed it, or left
         // bytes nobody asked for: either way the connection cannot carry this request.
@@ -273,7 +273,7 @@ void HttpClient::sendRequest() {
         if (!usable || host != connectedHost || port != connectedPort)
             connect();
         else
-            sentOnKeptConnection = true;
+            kept = true;
     } else {
         connect();
     }
@@ -296,20 +296,23 @@ void HttpClient::sendRequest() {
     try {
         sendAll();
     } catch (NoConnectionException&) {
-        sentOnKeptConnection = false;
-        connect();
-        attachReadChain();
-        sendAll();
+        sendOnNewConnection();
+        return false;
     } catch (Exception& e) {
         logError1("HttpClient::sendRequest:Exception: %1 send", senderOf(e).constData());
-        sentOnKeptConnection = false;
-        connect();
-        attachReadChain();
-        sendAll();
+        sendOnNewConnection();
+        return false;
     } catch (...) {
         logError("HttpClient::sendRequest: Unhandled C Exception receive");
         throw BadResponseException();
     }
+    return kept;
+}
+
+void HttpClient::sendOnNewConnection() {
+    connect();
+    attachReadChain();
+    sendAll();
 }
 
 void HttpClient::sendAll() {
@@ -415,7 +418,7 @@ void HttpClient::readResponse() {
 // A request whose connection then ends before one byte of an answer came was not taken in: it
 // goes out once more on a new connection, as one whose send fails does. A timeout, an answer
 // begun, or a new connection's end stays a failure.
-void HttpClient::readResponseResendingOnce() {
+void HttpClient::readResponseResendingOnce(bool sentOnKeptConnection) {
     try {
         readResponse();
         return;
@@ -426,10 +429,7 @@ void HttpClient::readResponseResendingOnce() {
             throw;
     }
     logInfo("HttpClient: the kept connection ended before the answer; sending again on a new one");
-    sentOnKeptConnection = false;
-    connect();
-    attachReadChain();
-    sendAll();
+    sendOnNewConnection();
     readResponse();
 }
 

@@ -160,13 +160,16 @@ private:
                              Array<unsigned char, int>* result);
     void prepareRequest(const char* method, const char* url);
     void processRequest();
-    void sendRequest();
+    // True when the request went out on a connection kept from an earlier one.
+    bool sendRequest();
+    // The request, already composed, on a connection of its own.
+    void sendOnNewConnection();
     void connect();
     // Logs a failed connect with the exception's sender name and drops the new socket.
     void failConnect(const char* pattern, const Exception& e);
     void readResponse();
     // readResponse, and the one resend that a kept connection ended before the answer calls for.
-    void readResponseResendingOnce();
+    void readResponseResendingOnce(bool sentOnKeptConnection);
     void readBody(Array<unsigned char, int>& out);
     void setCookie();
     void setCustomHeaders();
@@ -199,8 +202,6 @@ private:
 
     // Monotonic milliseconds by which the current request must end; unused without time limit.
     long long deadline = 0;
-    // The current request went out on a connection kept from an earlier one.
-    bool sentOnKeptConnection = false;
     TCPSocket socket;
     // Its configuration is the client's.
     ProxyClient proxyClient;
