@@ -1744,6 +1744,19 @@ protected:
         ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                     {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}),
                   0);
+        // A dialog that has just shown still takes and gives the focus while Qt activates it, and
+        // keys typed meanwhile were lost one in eight under load ("alce" for "alice"): type once
+        // the focus has stayed on the dialog for half a second.
+        QElapsedTimer held;
+        held.start();
+        QElapsedTimer clock;
+        clock.start();
+        while (held.elapsed() < 500) {
+            ASSERT_LT(clock.elapsed(), 20000) << "the focus never stayed on the dialog";
+            if (xdotool({QStringLiteral("getwindowfocus")}).trimmed() != window)
+                held.restart();
+            QThread::msleep(50);
+        }
         for (const QStringList& step : steps)
             ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), step), 0)
                 << step.join(' ').toStdString();
