@@ -11,6 +11,21 @@ if(PANDELLO_SANITIZE)
   add_compile_options(${_san})
   add_link_options(${_san})
 endif()
+if(PANDELLO_FUZZ_TARGETS)
+  if(NOT PANDELLO_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "PANDELLO_FUZZ_TARGETS needs PANDELLO_SANITIZE and clang")
+  endif()
+  # The libraries carry the fuzzers' coverage hooks (pandello_fuzz_hooks), so that one build
+  # of them serves the tests and the fuzz targets; the tests' own sources stay without them.
+  # Optimised as ASan advises: the fuzz runs then keep their pace, and the tests gain from it.
+  set(_fuzz_hooks -fsanitize=fuzzer-no-link -O1)
+endif()
+# pandello_fuzz_hooks(<target>): a library of the program that fuzz targets may link.
+function(pandello_fuzz_hooks target)
+  if(PANDELLO_FUZZ_TARGETS)
+    target_compile_options(${target} PRIVATE ${_fuzz_hooks})
+  endif()
+endfunction()
 if(PANDELLO_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
@@ -26,6 +41,40 @@ if(PANDELLO_SANITIZE OR PANDELLO_TSAN OR PANDELLO_FUZZ)
   add_compile_options(-gz)
   add_link_options(-gz -Wl,-z,pack-relative-relocs)
 endif()
+
+# pandello_precompile(<target> <library|test>): with clang, the target's sources begin with the
+# common headers of cmake/pch/<kind>.h already parsed, once per target instead of in each source;
+# in the test programs they take about as long as the tests themselves. GCC gains nothing from it
+# in the optimised build, where its code generation outweighs the parsing, and its images are
+# several times larger: it compiles without them.
+function(pandello_precompile target kind)
+  if(NOT PANDELLO_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
+  # A time stamp inside the header's image would make each image new to the compiler cache.
+  target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+endfunction()
+
+# pandello_test_program(<target>): what every test program and the test support share. In the
+# optimised build the tests' own sources are optimised less than the code they test (the libraries,
+# the tools and the program keep the build's level): they check the same things, and at -O1 they
+# compile in about half the time.
+#
+# The sources of a test program compile in batches of eight, each batch one unit (the headers
+# parsed and the common code generated once per batch, not once per source); a name defined at
+# file scope must therefore be unique within the test program's folder. A source listed in
+# PANDELLO_UNITY_ALONE (set in the folder's CMakeLists.txt) compiles on its own.
+function(pandello_test_program target)
+  pandello_precompile(${target} test)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+  if(PANDELLO_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    foreach(source IN LISTS PANDELLO_UNITY_ALONE)
+      set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+  endif()
+endfunction()
 
 # Every library of the program; the driver, the program and the benchmarks link them all.
 add_library(pandello_all INTERFACE)
@@ -51,6 +100,8 @@ function(pandello_library name)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC pandello_options ${ARG_DEPS})
   target_link_libraries(pandello_all INTERFACE ${name})
+  pandello_fuzz_hooks(${name})
+  pandello_precompile(${name} library)
   pandello_moc_follows_headers(${name} ${sources})
 endfunction()
 
@@ -91,6 +142,7 @@ function(pandello_tests folder)
     target_link_libraries(test_${flat} PRIVATE pandello_testmain)
   endif()
   target_link_libraries(test_${flat} PRIVATE ${ARG_LIBS} pandello_options GTest::gtest GTest::gmock Threads::Threads)
+  pandello_test_program(test_${flat})
   if(TARGET pandello_testsupport)
     target_link_libraries(test_${flat} PRIVATE pandello_testsupport)
   endif()

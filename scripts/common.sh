@@ -3,6 +3,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Relative paths in the cache key, so a clean checkout elsewhere (CI) reuses what was compiled here.
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=1
+# Sources compiled with a precompiled header stay cacheable: the header's image is hashed itself.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 # Room for the sanitizer, release, fuzz and thread-checker builds together, so that building one
 # never evicts another (a clean checkout's run then finds all of them).
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}

@@ -69,8 +69,10 @@ TEST(PicturePaths, EveryPictureTheProgramNamesIsInItsResources) {
         SCOPED_TRACE(source.toStdString());
         QStringList resolved;
         if (path.contains(QLatin1String("%1"))) {
+            // A structured binding cannot be captured before C++20.
+            const QString& pattern = path;
             const auto builder = std::find_if(built.begin(), built.end(), [&](const BuiltPath& b) {
-                return path == QLatin1String(b.pattern);
+                return pattern == QLatin1String(b.pattern);
             });
             ASSERT_NE(builder, built.end())
                 << path.toStdString() << " is built from a name no list of names covers";
