@@ -93,7 +93,26 @@ TEST_F(ApplicationSelectionX11, ThePreviewShowsTheCapturedScreenAndTheBoxesSwitc
            QStringLiteral("-hd"), QStringLiteral("blue"), QStringLiteral("-title"),
            QStringLiteral("pandello-clock")},
           QStringLiteral("pandello-clock"));
-    serveEventsUntil([] { return false; }, 500);
+    // The server paints the terminal's red itself as the window maps; the clock draws its face
+    // when it gets to it, which under load can take a while: the screen is captured from then on.
+    QTemporaryDir folder;
+    const QString rootFile = folder.filePath(QStringLiteral("root.png"));
+    const auto grabRoot = [&] {
+        run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), rootFile});
+        return QImage(rootFile);
+    };
+    ASSERT_TRUE(serveEventsUntil(
+        [&] {
+            const QImage grab = grabRoot();
+            if (grab.size() != desktop.size())
+                return false;
+            for (int y = desktop.height() - 390; y < desktop.height() - 10; y += 2)
+                for (int x = desktop.width() - 390; x < desktop.width() - 10; x += 2)
+                    if (qRed(grab.pixel(x, y)) < 160)
+                        return true;
+            return false;
+        },
+        20000));
 
     // The panel's widget in the middle of the screen, away from both clients.
     panel = QSharedPointer<ApplicationSelectionPanel>::create();
@@ -107,14 +126,11 @@ TEST_F(ApplicationSelectionX11, ThePreviewShowsTheCapturedScreenAndTheBoxesSwitc
     // A fresh picture, and right after it an independent grab of the root window.
     QImage shown;
     QImage root;
-    QTemporaryDir folder;
-    const QString rootFile = folder.filePath(QStringLiteral("root.png"));
     for (int attempt = 0; attempt < 5 && root.isNull(); ++attempt) {
         const qint64 before = widget->preview().cacheKey();
         ASSERT_TRUE(serveEventsUntil([&] { return widget->preview().cacheKey() != before; }, 3000));
         shown = widget->preview().toImage().convertToFormat(QImage::Format_RGB32);
-        run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), rootFile});
-        root.load(rootFile);
+        root = grabRoot();
     }
     ASSERT_FALSE(root.isNull());
     root = root.convertToFormat(QImage::Format_RGB32);
@@ -183,8 +199,18 @@ TEST_F(ApplicationSelectionX11, ThePreviewShowsTheCapturedScreenAndTheBoxesSwitc
     EXPECT_EQ(second->text(), QStringLiteral("Monitor 2"));
     EXPECT_LE(second->geometry().bottom(), widget->height());
     ASSERT_FALSE(monitor->captureStruct().isEnabled(1));
-    serveEventsUntil([] { return false; }, 300);
     const QPoint at = second->mapToGlobal(QPoint(8, second->height() / 2));
+    // The new height reaches the X server some time after Qt set it: until the server places the
+    // panel's window under the point, a click there would go past the box.
+    const QString panelWindow = QString::number(widget->window()->winId());
+    ASSERT_TRUE(serveEventsUntil(
+        [&] {
+            return run(QStringLiteral("xdotool"),
+                       {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                        QStringLiteral("getmouselocation"), QStringLiteral("--shell")})
+                .contains(QStringLiteral("WINDOW=") + panelWindow + QLatin1Char('\n'));
+        },
+        10000));
     const auto click = [&] {
         run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
                                         QString::number(at.y()), QStringLiteral("click"),
