@@ -7,8 +7,9 @@
 #include <cstdint>
 
 // Severity of a log message; a lower value is more severe. A log lets a message through when
-// its level is at most the log's logging level.
-enum VeskLogLevel {
+// its level is at most the log's logging level. Levels come from settings and peers as plain
+// numbers, so every int is a value of the type (a level outside 0..6 reads as INFO).
+enum VeskLogLevel : int {
     LOG_LEVEL_FATAL = 0,
     LOG_LEVEL_CRITICAL = 1,
     LOG_LEVEL_ERROR = 2,

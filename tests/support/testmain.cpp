@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 #ifdef PANDELLO_TEST_GUI
 #include "platform/x11support.h"
@@ -17,6 +18,16 @@
 #include <QApplication>
 #include <QGuiApplication>
 using TestApplication = QApplication;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define PANDELLO_QT_START_UNCHECKED
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define PANDELLO_QT_START_UNCHECKED
+#endif
 
 // Qt's own xcb event reader and D-Bus threads hand data to the GUI thread through Qt's
 // uninstrumented code, which ThreadSanitizer cannot follow: the event reader's wait condition at
@@ -59,7 +70,17 @@ int main(int argc, char** argv) {
     platform::initX11Threads();
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+#ifdef PANDELLO_QT_START_UNCHECKED
+    // Qt's offscreen platform plugin never frees the screen it makes while the application starts
+    // (tests/support/offscreenleak.cpp): what Qt allocates then is left out of the leak check.
+    std::unique_ptr<TestApplication> app;
+    {
+        __lsan::ScopedDisabler qtStart;
+        app = std::make_unique<TestApplication>(argc, argv);
+    }
+#else
     TestApplication app(argc, argv);
+#endif
 #ifdef PANDELLO_TEST_GUI
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         platform::installX11ErrorHandler();
