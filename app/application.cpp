@@ -214,6 +214,7 @@ void Application::initializeAudio() {
     controller->resetCredentialsAudio();
     controller->initializeAudioMasterRole();
     controller->resetCredentialsTelco();
+    logInfo("Application::initializeAudio: voice panel wired");
 }
 
 bool Application::guarded(const char* where, const std::function<bool()>& deliver,

@@ -11,9 +11,11 @@
 // Texts are UTF-16 little-endian with a terminating zero unit; numbers are 32-bit big-endian.
 namespace ParticipantMessages {
 
-// The platform letter sent with the remote-control icon message: our presenter plays input as
-// that platform does.
-constexpr char PLATFORM[] = "m";
+// The platform letter sent with the remote-control icon message. The viewer's remote keyboard
+// captions its combinations by it; this presenter, a Linux desktop, plays none of them to any
+// effect (the Windows key they hold is the Super key here), so it says Linux and the viewer
+// gets the keyboard's "not supported" face instead of combinations that do nothing.
+constexpr char PLATFORM[] = "l";
 
 // Bytes of a colour message (id, red, green, blue) and of the key-combination number.
 constexpr int COLOR_PAYLOAD_LENGTH = 7;

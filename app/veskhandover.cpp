@@ -99,6 +99,8 @@ void Vesk::onBecomePresenterAccepted() {
     viewing = true;
     viewerCommunicator.attachSession(&sessionCommunicator, true);
     setGroupChatMenuStatus(groupChatEnabled.load(), false);
+    // The voice conference's lead goes with the presenter role.
+    initializeAudioMasterRole();
     sessionCommunicator.sendStopPresenterRequest();
 }
 
@@ -142,6 +144,7 @@ void Vesk::onStartPresenter() {
     showSessionInformation(SessionInformationPanel::PresenterState, getCurrentSessionKey(),
                            getCurrentSessionPassword());
     trayManager.setAppropriateIconAndTooltip(true);
+    initializeAudioMasterRole();
     const int controller = remoteControlAfterSwitch.exchange(0);
     if (controller > 0)
         startRemoteControl(controller);

@@ -204,7 +204,7 @@ void Vesk::onAudioStatusReceived(int senderId, const QString& text) {
         return;
     if (SessionInformationWidget* information = informationWidget())
         information->displayAudioStatus(status);
-    emit audioParticipantUpdate(sessionCreator.load());
+    emit audioParticipantUpdate(presenting.load());
 }
 
 void Vesk::onParticipantRenamedReceived(int senderId, const QString& text) {

@@ -282,6 +282,9 @@ void Vesk::onSessionCreated(const QString& key, int maxSessionTime, int maxSessi
     setPageOf(panelOf(Panel::PanelID::StartSession), 3, false);
     askConferenceCredentials();
     trayManager.setAppropriateIconAndTooltip(true);
+    // The panels were told "no master" when the session was prepared; the presenter leads the
+    // voice conference of every session, however late it was created.
+    initializeAudioMasterRole();
 }
 
 void Vesk::onSessionCreateFailed(quint64, quint64) {
@@ -314,6 +317,7 @@ void Vesk::onCancelCreateSession(quint64, quint64) {
 
 void Vesk::onViewerJoinSuccess(quint64, quint64) {
     joined = true;
+    initializeAudioMasterRole();
     askConferenceCredentials();
     hideLoungeWhenVisible(waitingLoungeDialog);
     if (waitingForPresenter.load())

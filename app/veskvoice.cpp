@@ -384,11 +384,13 @@ void Vesk::sendAudioRemoteResponseToSelectedParticipant(int recipient, int id, b
 }
 
 void Vesk::onAudioCommandReceived(int senderId, const unsigned char* data, int length) {
-    // Only the presenter or the organizer may mute, ban or send somebody out.
+    // Only the presenter or the organizer may mute, ban or send somebody out; anybody may mute
+    // or unmute himself through his own row of the participant list.
     const QSharedPointer<ParticipantInfo> sender =
         ParticipantsManager::participantsManager.getParticipantById(senderId);
     const bool allowed = sender && (sender->presenter || sender->organizer ||
-                                    senderId == sessionCommunicator.organizerId.load());
+                                    senderId == sessionCommunicator.organizerId.load() ||
+                                    senderId == sessionCommunicator.partyId.load());
     if (!allowed) {
         logError(QStringLiteral("Vesk::onAudioCommandReceived: command from participant %1 "
                                 "dropped")

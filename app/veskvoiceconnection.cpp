@@ -174,7 +174,7 @@ void Vesk::onAUDIOServerConnected() {
         voice->setWidgetState(AudioSessionPanel::AudioTools, true);
         trayManager.setAppropriateIconAndTooltip(true);
         logDebug("Vesk::onAudioParticipantUpdate");
-        emit audioParticipantUpdate(isSessionCreator());
+        emit audioParticipantUpdate(presenting.load());
     } catch (...) {
         logCritical("Crash in Vesk::onAudioServerConnected");
     }

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -987,6 +988,8 @@ void ViewerDlg::focusOutEvent(QFocusEvent* e) {
 }
 
 void ViewerDlg::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton)
+        m_rightPressed = true;
     if (e->button() == Qt::LeftButton && !isRemoteControlActive() && !m_screenPixmap.isNull() &&
         communicator) {
         int x = e->pos().x(), y = e->pos().y();
@@ -1003,7 +1006,10 @@ void ViewerDlg::mousePressEvent(QMouseEvent* e) {
 }
 
 void ViewerDlg::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::RightButton && !isRemoteControlActive())
+    // Only a right click of this window's own swaps: the whiteboard overlay takes the press that
+    // ends a drawing tool and goes, and the release then falls to this window.
+    if (e->button() == Qt::RightButton && std::exchange(m_rightPressed, false) &&
+        !isRemoteControlActive())
         zoom(!m_fitMode, e->pos().x(), e->pos().y());
     IFrame::mouseReleaseEvent(e);
 }

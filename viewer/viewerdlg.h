@@ -356,6 +356,8 @@ private:
     int m_drawOffsetX = 0;
     int m_drawOffsetY = 0;
     bool m_fitMode = true;
+    // A right press reached this window; its release swaps fit and one to one.
+    bool m_rightPressed = false;
     bool m_zoomInitialised = false;
     int m_stretchedWidth = 0;
     int m_stretchedHeight = 0;

@@ -19,6 +19,7 @@
 #include "viewer/viewerdlg.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <mutex>
@@ -94,9 +95,17 @@ protected:
     std::unique_ptr<HandoverPeer> other;
 };
 
+// The voice panel hears who leads the voice conference at every turn of the role.
+bool lastMaster(const QSignalSpy& master) {
+    return !master.isEmpty() && master.last().at(0).toBool();
+}
+
 TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
+    QSignalSpy master(controller.data(), &Vesk::audioSessionMaster);
     ASSERT_TRUE(withOther(0));
     ASSERT_EQ(server.presenter(), own);
+    // The created session made this presenter its voice master.
+    EXPECT_TRUE(lastMaster(master));
     const int bea = other->id();
     controller->switchPresenter(bea);
     EXPECT_TRUE(serveEventsUntil(
@@ -111,6 +120,7 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
     EXPECT_FALSE(controller->isPresenting());
     EXPECT_TRUE(controller->isViewing());
     EXPECT_EQ(list().presenterCandidate.id, 0);
+    EXPECT_FALSE(lastMaster(master));
     // Group chat was opened for everybody before the role went.
     EXPECT_TRUE(controller->isGroupChatEnabled());
 }
@@ -161,6 +171,7 @@ TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToT
     controller->setRoleFlagsForTests(false, true);
     controller->setSessionCreatorForTests(true);
     answer(true);
+    QSignalSpy master(controller.data(), &Vesk::audioSessionMaster);
     const int bea = other->id();
     other->session.sendBecomePresenterRequest(own, true);
     ASSERT_TRUE(
@@ -180,6 +191,7 @@ TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToT
     EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::Presenting);
     EXPECT_TRUE(list().getParticipantById(bea)->remoteControlStatus);
     EXPECT_EQ(controller->getRemoteControlAfterSwitch(), 0);
+    EXPECT_TRUE(lastMaster(master));
 }
 
 // Counts the shows the window that follows the viewer window hears.

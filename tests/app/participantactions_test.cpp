@@ -3,6 +3,7 @@
 // rename show in the controller's rows; a viewer given control gets the remote keyboard, whose
 // buttons reach the presenter; a pushed address opens a question of its own.
 #include "tests/app/sessionrig.h"
+#include "app/participantmessages.h"
 #include "ui/session/remotekeyboardpanel.h"
 #include "ui/session/sessioninformationpanel.h"
 #include "ui/session/urlpushdialogs.h"
@@ -114,6 +115,21 @@ TEST_F(ParticipantActionsSession, AViewerGivenControlGetsTheKeyboardWhoseButtons
     // Control taken back: shown, hidden and shown again leaves the panel hidden.
     controller->onRemoteControl(ann->id(), QStringLiteral("%1;stop;m").arg(own));
     EXPECT_FALSE(keyboard->isVisible());
+
+    // A grant from a presenter of this program, as it announces it: the keyboard offers nothing
+    // that presenter would not play, and says why in its balloon.
+    const QByteArray announced = ParticipantMessages::remoteStatusText(own, true);
+    controller->onRemoteControl(
+        ann->id(), ParticipantMessages::readUtf16Text(
+                       reinterpret_cast<const unsigned char*>(announced.constData()),
+                       announced.size()));
+    ASSERT_TRUE(keyboard->isVisible());
+    for (const char* name : {"m_btnCtrlShiftEsc", "m_btnAltEsc", "m_btnWinE"}) {
+        auto* button = keys->findChild<QPushButton*>(QLatin1String(name));
+        EXPECT_EQ(button->text(), QStringLiteral("n/a")) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+    }
+    EXPECT_TRUE(keys->getBalloon());
 }
 
 TEST_F(ParticipantActionsSession, EachPushedAddressOpensAQuestionOfItsOwn) {

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 namespace {
@@ -99,6 +100,38 @@ TEST_F(SessionInformationSession, ThePanelFollowsTheSessionsParticipants) {
     ASSERT_TRUE(forAnn);
     emit combo->itemClicked(forAnn);
     EXPECT_TRUE(ann->listener.waitFor(QStringLiteral("onAskBecomePresenter %1 Org 0").arg(own)));
+}
+
+// A plain viewer clicks the microphone icon of his own row while he talks: the mute goes to his
+// own id through the server, comes back to his controller, which takes it although he is neither
+// presenter nor organizer, and the information panel carries it out; the unmute likewise.
+TEST_F(SessionInformationSession, AViewersOwnMicrophoneIconMutesAndUnmutesHimThroughTheServer) {
+    sessionWindow({information});
+    ASSERT_TRUE(startSession(1));
+    Peer* ann = join(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann);
+    // Ann presents and organizes; this program only views.
+    controller->setSessionRoleForTests(false, true);
+    controller->getSessionCommunicator().organizerId = ann->id();
+    list().getParticipantById(ann->id())->presenter = true;
+    list().getParticipantById(ann->id())->organizer = true;
+    information->setWidgetState(SessionInformationPanel::ViewerState, true);
+    information->createWidget(MainWindow::Instance()->centralWidget());
+    ASSERT_TRUE(serveEventsUntil([&] {
+        MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
+        return widget() && widget()->itemToRenameFound(own);
+    }));
+    controller->initializeAudioClientUI();
+    QSignalSpy mute(information.data(), &SessionInformationPanel::audioMicrofoneMute);
+    QSignalSpy unmute(information.data(), &SessionInformationPanel::audioMicrofoneUnmute);
+
+    list().getParticipantById(own)->audioStatus = 3;
+    widget()->executeAudioIconClick(widget()->itemToRenameFound(own));
+    EXPECT_TRUE(serveEventsUntil([&] { return mute.count() == 1; }, 20000));
+    list().getParticipantById(own)->audioStatus = 2;
+    widget()->executeAudioIconClick(widget()->itemToRenameFound(own));
+    EXPECT_TRUE(serveEventsUntil([&] { return unmute.count() == 1; }, 20000));
+    EXPECT_EQ(mute.count(), 1);
 }
 
 } // namespace

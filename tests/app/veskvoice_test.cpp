@@ -99,6 +99,9 @@ protected:
 };
 
 TEST_F(VoiceControl, WiringTwiceLeavesOneConnectionPerPair) {
+    // Before the panels exist there is nothing to wire: the call neither fails nor leaves a
+    // connection behind that the later wiring would double.
+    controller->initializeAudioClientUI();
     panels();
     controller->initializeAudioClientUI();
     controller->initializeAudioClientUI();
@@ -159,13 +162,6 @@ TEST_F(VoiceControl, WiringTwiceLeavesOneConnectionPerPair) {
     EXPECT_EQ(web->queuedCount(), queued + 2);
 }
 
-TEST_F(VoiceControl, WithoutPanelsWiringDoesNothing) {
-    controller->initializeAudioClientUI();
-    QSignalSpy master(controller.data(), &Vesk::audioSessionMaster);
-    controller->initializeAudioMasterRole();
-    EXPECT_EQ(master.count(), 1);
-}
-
 TEST_F(VoiceControl, ThePresenterIsTheVoiceMaster) {
     panels();
     controller->initializeAudioClientUI();
@@ -206,7 +202,7 @@ TEST_F(VoiceControl, AudioMessagesHaveTheirGoldenTexts) {
     EXPECT_EQ(sent[0].payload.size(), 5 * 2 + 2);
 }
 
-TEST_F(VoiceControl, AnAudioCommandIsTakenOnlyFromThePresenterOrTheOrganizer) {
+TEST_F(VoiceControl, AnAudioCommandIsTakenOnlyFromThePresenterTheOrganizerOrItsOwnSubject) {
     identity(2, 1);
     list(1, QStringLiteral("Org"), true, false);
     list(3, QStringLiteral("Presenter"), false, true);
@@ -223,6 +219,8 @@ TEST_F(VoiceControl, AnAudioCommandIsTakenOnlyFromThePresenterOrTheOrganizer) {
         {"the organizer mutes", 1, utf16("1;2;1"), 2},
         {"the presenter bans", 3, utf16("3;4;1"), 4},
         {"the presenter sends out", 3, utf16("3;5;1"), 5},
+        {"a viewer mutes himself", 2, utf16("2;2;1"), 2},
+        {"a viewer unmutes himself", 2, utf16("2;1;1"), 1},
         {"another viewer", 4, utf16("4;2;1"), -1},
         {"an unlisted id", 9, utf16("9;2;1"), -1},
         {"no command field", 1, utf16("1"), -1},

@@ -241,7 +241,9 @@ TEST_F(VoiceConnection, ADigestThatIsNotTheConfiguredPasswordsConnectsWithoutPas
 
 TEST_F(VoiceConnection, ConnectedShowsTheToolsAndEstablishingStoresTheDefaultDevices) {
     QSignalSpy participant(controller.data(), &Vesk::audioParticipantUpdate);
-    controller->setSessionCreatorForTests(true);
+    // The presenter leads the voice conference, whoever created the session.
+    controller->setSessionCreatorForTests(false);
+    controller->setRoleFlagsForTests(true, false);
     controller->onAUDIOServerConnected();
     EXPECT_EQ(voice->getWidgetState(), AudioSessionPanel::AudioTools);
     ASSERT_EQ(participant.count(), 1);

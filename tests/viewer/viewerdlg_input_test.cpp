@@ -333,6 +333,12 @@ TEST_F(ViewerInput, ARightClickSwapsFitAndOneToOneAroundItsPoint) {
     EXPECT_TRUE(serveEventsUntil([&] { return viewer.isFitMode(); }));
     take();
     EXPECT_TRUE(records.isEmpty());
+    // A release whose press another window took (the whiteboard overlay ending its tool)
+    // swaps nothing.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(160, 100), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&viewer, &release);
+    EXPECT_TRUE(viewer.isFitMode());
 }
 
 TEST_F(ViewerInput, TheWheelScrollsFifteenPixelsPerNotchInOneToOne) {

@@ -71,7 +71,13 @@ BackMonitorDialog::BackMonitorDialog(QWidget* parent) : QFrame(parent) {
     move(available.right() - available.left() - width, available.bottom() - available.top() - height);
 }
 
-BackMonitorDialog::~BackMonitorDialog() = default;
+BackMonitorDialog::~BackMonitorDialog() {
+    // The curtain would otherwise keep handing pictures to a window that is gone; a capture
+    // thread inside onPreviewUpdated is waited for by the removal.
+    const auto services = CurtainServices::current();
+    if (CurtainManager* manager = services->curtainManager ? services->curtainManager() : nullptr)
+        manager->removeEventListener(this);
+}
 
 void BackMonitorDialog::setVisible(bool visible) {
     QFrame::setVisible(visible);

@@ -126,7 +126,10 @@ TelcoSessionToolsWidget* AudioSessionPanel::buildTelcoWidget(QWidget* parent) {
 void AudioSessionPanel::setWidgetState(int state, bool show) {
     IPanelWidget* current = getWidget();
     const int index = current && MainWindow::exists() ? MainWindow::Instance()->indexOf(current) : -1;
-    if (isVisible() && canShow())
+    // The page shown goes whether or not the panel may still be offered: once the conference
+    // or the session is over it may not, and a page left standing would stay for good, its close
+    // button hiding the new page instead, and the next show would stack a second page under it.
+    if (isVisible())
         hidePanel();
     widgetState = state;
     // Before the page is built: a join page built by the show below must not take the

@@ -153,6 +153,7 @@ HighlightToolbar::HighlightToolbar(QSharedPointer<Panel> panel, LayeredWindow* o
             &HighlightToolbar::onBtnParticipantsClicked);
     connect(toolsMapper, &QSignalMapper::mappedInt, this, &HighlightToolbar::onToolsMapperMapped);
     if (overlay) {
+        overlay->setPassThrough([this] { return ownScreenAreas(); });
         connect(this, &HighlightToolbar::colorChanged, overlay, &LayeredWindow::onColorChanged);
         connect(this, &HighlightToolbar::penWidthChanged, overlay,
                 &LayeredWindow::onPenWidthChanged);
@@ -174,6 +175,8 @@ HighlightToolbar::HighlightToolbar(QSharedPointer<Panel> panel, LayeredWindow* o
 }
 
 HighlightToolbar::~HighlightToolbar() {
+    if (overlay)
+        overlay->setPassThrough({});
     // The pop-ups go after this body; what they hear on the way out must not reach a toolbar
     // that is half gone.
     for (QWidget* popup : popups())
@@ -698,6 +701,8 @@ void HighlightToolbar::retranslate() {
         if (index == 0 || index == 1)
             action->setText(tr(ERASERS[index]));
     }
+    if (QAction* all = getAllUsersAction())
+        all->setText(tr("All users"));
     retranslateBalloon();
     ui.m_frTitle->setTitle(tr("Whiteboard"));
 }
@@ -724,12 +729,46 @@ PanelTitle* HighlightToolbar::getWidgetTitle() {
     return ui.m_frTitle;
 }
 
+QRegion HighlightToolbar::ownScreenAreas() const {
+    QRegion areas;
+    if (isVisible())
+        areas += QRect(mapToGlobal(QPoint(0, 0)), size());
+    for (QWidget* popup : popups())
+        if (popup && popup->isVisible())
+            areas += popup->frameGeometry();
+    return areas;
+}
+
 bool HighlightToolbar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Leave)
         for (QWidget* popup : popups())
             if (popup && watched == popup)
                 popup->hide();
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        // A pop-up or the window holding this toolbar changed where it sits on the screen.
+        if (overlay)
+            overlay->updatePassThrough();
+        break;
+    default:
+        break;
+    }
     return IPanelWidget::eventFilter(watched, event);
+}
+
+void HighlightToolbar::moveEvent(QMoveEvent* event) {
+    IPanelWidget::moveEvent(event);
+    if (overlay)
+        overlay->updatePassThrough();
+}
+
+void HighlightToolbar::resizeEvent(QResizeEvent* event) {
+    IPanelWidget::resizeEvent(event);
+    if (overlay)
+        overlay->updatePassThrough();
 }
 
 void HighlightToolbar::enterEvent(QEvent* event) {
@@ -742,11 +781,18 @@ void HighlightToolbar::leaveEvent(QEvent* event) {
 
 void HighlightToolbar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window this toolbar sits in may move it on the screen.
+    if (window() != this)
+        window()->installEventFilter(this);
+    if (overlay)
+        overlay->updatePassThrough();
 }
 
 void HighlightToolbar::hideEvent(QHideEvent* event) {
     IPanelWidget::hideEvent(event);
     hidePopups();
+    if (overlay)
+        overlay->updatePassThrough();
 }
 
 void HighlightToolbar::changeEvent(QEvent* event) {

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QSharedPointer>
 
 #include <array>
@@ -108,6 +109,9 @@ public:
     // Where a menu of that width opens when wanted at `at`: pulled left so that its right edge
     // stays on the screen.
     static QPoint menuPosition(QPoint at, int width, const QRect& screen);
+    // Where the overlay lets clicks through to this toolbar: the toolbar and its open pop-ups,
+    // in global coordinates.
+    QRegion ownScreenAreas() const;
     const QString& getDefaultSaveFolder() const { return defaultSaveFolder; }
     // The prepared (scaled) picture of that name; a null picture for an unknown one.
     QPixmap picture(const QString& name) const { return pictures.value(name); }
@@ -142,6 +146,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -25,9 +25,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 const QColor LayeredWindow::ERASER_GREY(161, 178, 193, 255);
 
@@ -76,6 +78,15 @@ LayeredWindow::LayeredWindow(bool presenterMode, WhiteboardWidget* owner, QColor
     : QWidget(nullptr), color(color), presenterMode(presenterMode), owner(owner) {
     viewerWindow = WhiteboardServices::getViewerWindow();
     panel = MainWindow::Instance()->getPanel(Panel::PanelID::Whiteboard);
+    compositorWait = new QTimer(this);
+    compositorWait->setInterval(1000);
+    connect(compositorWait, &QTimer::timeout, this, [this] {
+        if (!platform::translucentWindowsAvailable())
+            return;
+        compositorWait->stop();
+        if (!retired && this->owner && this->owner->isDrawingOn())
+            showLayeredWindow();
+    });
     initCursors();
     setFocusPolicy(Qt::WheelFocus);
     if (presenterMode)
@@ -176,8 +187,10 @@ void LayeredWindow::showLayeredWindow() {
     platform::set_mac_CollectionBehaviorActiveSpace(winId(), false);
     MainWindow::Instance()->updateMacActivationPolicy();
     if (!platform::translucentWindowsAvailable()) {
-        // Transparent pixels would show black and hide the desktop: the overlay stays away.
+        // Transparent pixels would show black and hide the desktop: the overlay stays away
+        // until a compositing manager starts.
         hide();
+        compositorWait->start();
         if (!compositingWarned) {
             compositingWarned = true;
             logWarning("LayeredWindow::showLayeredWindow: no compositing window manager");
@@ -195,8 +208,27 @@ void LayeredWindow::showLayeredWindow() {
     setFocus(Qt::OtherFocusReason);
 }
 
+void LayeredWindow::setPassThrough(std::function<QRegion()> areas) {
+    passThroughAreas = std::move(areas);
+    updatePassThrough();
+}
+
+void LayeredWindow::updatePassThrough() {
+    const QRegion whole(rect());
+    QRegion covered = whole;
+    if (passThroughAreas)
+        covered -= passThroughAreas().translated(-mapToGlobal(QPoint(0, 0)));
+    // The window's shape bounds its input as well: X sends the clicks on a cut-out area to the
+    // window below.
+    if (covered == whole)
+        clearMask();
+    else
+        setMask(covered);
+}
+
 void LayeredWindow::setWash(double opacity) {
     backgroundOpacity = opacity;
+    updatePassThrough();
     update();
     // X11 routes clicks by window, not by alpha: without a tool the presenter's overlay takes
     // no input, so clicks reach the windows below it.
@@ -576,11 +608,13 @@ void LayeredWindow::onSizeChanged(int width, int height) {
     if (textPicture)
         setTextPictureFactors();
     resize(width, height);
+    updatePassThrough();
 }
 
 void LayeredWindow::onPosChanged(int, int) {
     if (viewerWindow)
         move(viewerWindow->geometry().topLeft());
+    updatePassThrough();
 }
 
 void LayeredWindow::retire() {

@@ -7,13 +7,16 @@
 #include <QCursor>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QSharedPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class GObject;
+class QTimer;
 class GPointer;
 class GText;
 class GTextViewer;
@@ -64,6 +67,11 @@ public:
     void makeLayeredWndEventOpaque();
     void makeLayeredWndEventLucent();
     void updatePresenterId();
+    // Screen areas (global coordinates, asked afresh at each update) the overlay leaves to the
+    // windows below it, so the whiteboard toolbar and its pop-ups take their own clicks while a
+    // tool draws. Empty: the overlay covers its whole window again.
+    void setPassThrough(std::function<QRegion()> areas);
+    void updatePassThrough();
     // Maps the viewer window onto the presenter's screen: a window point (x, y) is
     // ((x - offX) * fx, (y - offY) * fy) there. Callers start with 1.0, 1.0, 0, 0.
     void calcStretchFactors(double& fx, double& fy, int& offX, int& offY);
@@ -208,6 +216,9 @@ private:
     QSharedPointer<Panel> panel;
     bool showWithViewer = true;
     bool retired = false;
+    // Runs while the pen is on without a compositing window manager: the overlay shows as soon
+    // as one starts.
+    QTimer* compositorWait = nullptr;
     bool textBoxClosed = true;
     bool presenterMode;
     int presenterId = 0;
@@ -229,4 +240,5 @@ private:
     GTextViewer* textPicture = nullptr;
     // Without a compositing window manager the missing translucency is reported once.
     bool compositingWarned = false;
+    std::function<QRegion()> passThroughAreas;
 };

@@ -41,6 +41,8 @@ public:
     void startInitialState();
 
     bool isResetPending() const { return resetPending; }
+    // The pen is switched on: the overlay is wanted on the screen.
+    bool isDrawingOn() const { return drawingOn; }
     void setResetPending(bool pending) { resetPending = pending; }
 
     // Whether the participant holds the drawing right given by this presenter: with a toolbar,

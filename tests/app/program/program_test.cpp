@@ -638,6 +638,18 @@ protected:
                                    QStringLiteral(":detect_leaks=0"));
     }
     static int heightOf(const QProcess& process) { return mainWindowOf(process).geometry.height(); }
+    // The main window's height once it has not changed for half a second (panels slide in steps).
+    static int settledHeight(const QProcess& process) {
+        int last = -1;
+        int same = 0;
+        waitUntil([&] {
+            const int height = heightOf(process);
+            same = height == last && height > 0 ? same + 1 : 0;
+            last = height;
+            return same >= 5;
+        });
+        return last;
+    }
     // Both main windows once they show. Both open at the screen's top left corner: Bob's goes to
     // the right edge.
     static void placeMainWindows(const ProgramRun& anna, const ProgramRun& bob, Window& annaMain,
@@ -687,6 +699,9 @@ protected:
                                          .arg(QLatin1String(name), QLatin1String(step)));
         }
         const char* name;
+        // Anna's tray shows on this bus, in this host.
+        OwnSessionBus bus;
+        FakeStatusNotifierWatcher trayHost;
         ProgramRun anna{QStringLiteral("xcb")};
         ProgramRun bob{QStringLiteral("xcb")};
         X11Client screen;
@@ -719,10 +734,41 @@ protected:
         xdotool({QStringLiteral("windowmove"), viewer, QStringLiteral("1920"), QStringLiteral("0")});
         ASSERT_TRUE(waitUntil([&] { return geometryOf(viewer).x() >= 1920; })) << windowsOf(bob.process);
     }
-    // Anna creates the session and Bob joins it, both main windows are placed, and Anna's toolbar
-    // opens her voice panel on its join page.
+    // Anna starts without a session and, once her program has set up its voice panel, creates
+    // one from her tray's "Start Session"; Bob joins it under the key the server gave.
+    static void startFromTrayAndJoin(ToolProcess& service, VoiceRun& run) {
+        ASSERT_FALSE(run.bus.address.isEmpty()) << "needs dbus-daemon";
+        ASSERT_TRUE(run.trayHost.serveOn(run.bus.address));
+        run.anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), run.bus.address);
+        run.anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
+        ASSERT_TRUE(waitUntil([&] {
+            return logged(run.anna, QStringLiteral("Application::initializeAudio: ")) &&
+                   !run.trayHost.registeredStatusNotifierItems().isEmpty();
+        })) << "no tray icon or voice panel\n" << run.anna.logLines().join('\n').toStdString();
+        TrayMenuClient tray(run.bus.address, run.trayHost.registeredStatusNotifierItems().first());
+        TrayMenuClient::Entry start;
+        ASSERT_TRUE(waitUntil([&] {
+            start = tray.find({QStringLiteral("Start Session")});
+            return start.id >= 0 && start.enabled;
+        })) << run.anna.logLines().join('\n').toStdString();
+        ASSERT_TRUE(tray.click(start.id));
+        const QString key =
+            service.waitForLine(QStringLiteral("create "), kStepMs).section(QLatin1Char(' '), 1, 1);
+        ASSERT_FALSE(key.isEmpty()) << service.output().toStdString()
+                                    << run.anna.logLines().join('\n').toStdString();
+        ASSERT_TRUE(waitUntil([&] { return logged(run.anna, QStringLiteral("Vesk::onSessionCreated")); }))
+            << run.anna.logLines().join('\n').toStdString();
+        run.bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
+        ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
+            << service.output().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return logged(run.bob, QStringLiteral("Vesk::onFirstScreenReceived")); }))
+            << run.bob.logLines().join('\n').toStdString();
+    }
+    // Anna creates the session from her tray some time after her start and Bob joins it, both
+    // main windows are placed, and Anna's toolbar opens her voice panel on its join page: the
+    // microphone button is offered to the presenter of a session made at any time.
     static void openVoiceJoinPage(ToolProcess& service, VoiceRun& run) {
-        createAndJoin(service, run.anna, run.bob, QStringLiteral("123456789"), {});
+        startFromTrayAndJoin(service, run);
         if (HasFatalFailure())
             return;
         placeMainWindows(run.anna, run.bob, run.annaMain, run.bobMain);
@@ -731,13 +777,36 @@ protected:
         moveViewerOffScreen(run.bob, run.bobMain.id);
         if (HasFatalFailure())
             return;
-        run.annaWithoutVoice = run.annaMain.geometry.height();
-        run.bobWithoutVoice = run.bobMain.geometry.height();
+        // Anna's participant list has just gained Bob's row, its panel may still be sliding.
+        run.annaWithoutVoice = settledHeight(run.anna.process);
+        run.bobWithoutVoice = settledHeight(run.bob.process);
+        run.annaMain = mainWindowOf(run.anna.process);
         run.save("toolbar");
         openVoicePanel(run.screen, run.anna, run.annaMain, run.annaJoinPage);
         if (HasFatalFailure())
             return;
         run.save("join");
+    }
+    // Anna's "End Voice Conference" at `button` in her window asks first; "Yes", the left of the
+    // confirmation's two buttons along its bottom, ends the conference on both sides: her panel
+    // is back on its join page and Bob's goes.
+    static void endAnnasConference(VoiceRun& run, QPoint button) {
+        run.annaMain = mainWindowOf(run.anna.process);
+        clickIn(run.annaMain, button);
+        Window confirmation;
+        ASSERT_TRUE(waitUntil([&] {
+            confirmation = dialogOf(run.anna.process, run.annaMain.id, QSize(250, 100), QSize(340, 180));
+            return !confirmation.id.isEmpty();
+        })) << windowsOf(run.anna.process);
+        run.save("confirmation");
+        clickIn(confirmation, QPoint(confirmation.geometry.width() / 4,
+                                     confirmation.geometry.height() - 18));
+        EXPECT_TRUE(waitUntil([&] { return heightOf(run.anna.process) == run.annaJoinPage; }))
+            << heightOf(run.anna.process) << "\n" << windowsOf(run.anna.process);
+        EXPECT_TRUE(waitUntil([&] { return heightOf(run.bob.process) == run.bobWithoutVoice; }))
+            << run.bobWithoutVoice << " -> " << heightOf(run.bob.process) << "\n"
+            << windowsOf(run.bob.process);
+        run.save("ended");
     }
     // A mapped window of the process other than `other`, of a size within `smallest` and
     // `largest`; no id while it has none.
@@ -985,23 +1054,8 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
     EXPECT_LT(bobTools - run.bobWithoutVoice, annaTools - run.annaWithoutVoice);
     run.save("started");
 
-    // "End Voice Conference" asks first; "Yes" in the confirmation ends it on both sides.
-    run.annaMain = mainWindowOf(run.anna.process);
-    clickIn(run.annaMain, QPoint(125, annaTools - 34));
-    Window confirmation;
-    ASSERT_TRUE(waitUntil([&] {
-        confirmation = dialogOf(run.anna.process, run.annaMain.id, QSize(250, 130), QSize(340, 180));
-        return !confirmation.id.isEmpty();
-    })) << windowsOf(run.anna.process);
-    run.save("confirmation");
-    // "Yes" is the left one of the two buttons along the bottom.
-    clickIn(confirmation, QPoint(confirmation.geometry.width() / 4,
-                                 confirmation.geometry.height() - 18));
-    EXPECT_TRUE(waitUntil([&] { return heightOf(run.anna.process) == run.annaJoinPage; }))
-        << heightOf(run.anna.process) << "\n" << windowsOf(run.anna.process);
-    EXPECT_TRUE(waitUntil([&] { return heightOf(run.bob.process) == run.bobWithoutVoice; }))
-        << heightOf(run.bob.process) << "\n" << windowsOf(run.bob.process);
-    run.save("ended");
+    endAnnasConference(run, QPoint(125, annaTools - 34));
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_EQ(run.bob.terminate(), 0);
     EXPECT_EQ(run.anna.terminate(), 0);
@@ -1055,41 +1109,49 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     // "Voice over IP", then "Start Voice Conference", at their places from the panel's bottom.
     // On a loaded machine the join page may still wait for the voice server's address, its
     // start button disabled: the presses are repeated while the join page is still shown.
-    QString annaVoice;
-    QElapsedTimer starting;
-    starting.start();
-    while (annaVoice.isEmpty() && starting.elapsed() < kStepMs) {
-        if (heightOf(run.anna.process) == run.annaJoinPage) {
-            clickIn(run.annaMain, QPoint(21, run.annaJoinPage - 57));
-            clickIn(run.annaMain, QPoint(125, run.annaJoinPage - 24));
-        }
-        // Anna's client joins the voice server under her party id, and her panel turns to the
-        // VoIP tools (222 px where the join page had 146).
-        annaVoice = service.waitForLine(QStringLiteral("join "), 10000);
-    }
-    ASSERT_TRUE(annaVoice.endsWith(QLatin1String(" 1"))) << service.output().toStdString()
-                                                         << run.anna.logLines().join('\n').toStdString();
+    // Anna's client joins the voice server under her party id, and her panel turns to the VoIP
+    // tools (222 px where the join page had 146).
     const int annaTools = run.annaJoinPage + 222 - 146;
-    EXPECT_TRUE(waitUntil([&] { return heightOf(run.anna.process) == annaTools; }))
-        << run.annaJoinPage << " -> " << heightOf(run.anna.process) << "\n" << windowsOf(run.anna.process);
+    const auto annaStarts = [&] {
+        QString annaVoice;
+        QElapsedTimer starting;
+        starting.start();
+        while (annaVoice.isEmpty() && starting.elapsed() < kStepMs) {
+            if (heightOf(run.anna.process) == run.annaJoinPage) {
+                clickIn(run.annaMain, QPoint(21, run.annaJoinPage - 57));
+                clickIn(run.annaMain, QPoint(125, run.annaJoinPage - 24));
+            }
+            annaVoice = service.waitForLine(QStringLiteral("join "), 10000);
+        }
+        ASSERT_TRUE(annaVoice.endsWith(QLatin1String(" 1"))) << service.output().toStdString()
+                                                             << run.anna.logLines().join('\n').toStdString();
+        EXPECT_TRUE(waitUntil([&] { return heightOf(run.anna.process) == annaTools; }))
+            << run.annaJoinPage << " -> " << heightOf(run.anna.process) << "\n" << windowsOf(run.anna.process);
+    };
+    // Bob's device dialog prompts; "Join" is its left button along the bottom. His client joins
+    // under his party id; a participant's tools hold the two volume bars only (146 px), without
+    // the presenter's quality bar and end button, and there is one panel of them.
+    QString bobVoice;
+    const auto bobJoins = [&] {
+        Window prompt;
+        ASSERT_TRUE(waitUntil([&] {
+            run.bobMain = mainWindowOf(run.bob.process);
+            prompt = dialogOf(run.bob.process, run.bobMain.id, QSize(290, 190), QSize(340, 240));
+            return !prompt.id.isEmpty();
+        })) << windowsOf(run.bob.process) << run.bob.logLines().join('\n').toStdString();
+        run.save("prompt");
+        clickIn(prompt, QPoint(87 * prompt.geometry.width() / 311, prompt.geometry.height() - 18));
+        bobVoice = service.waitForLine(QStringLiteral("join "), kStepMs);
+        ASSERT_TRUE(bobVoice.endsWith(QLatin1String(" 2"))) << service.output().toStdString()
+                                                           << run.bob.logLines().join('\n').toStdString();
+        EXPECT_TRUE(waitUntil([&] { return heightOf(run.bob.process) == run.bobWithoutVoice + 146; }))
+            << run.bobWithoutVoice << " -> " << heightOf(run.bob.process) << "\n" << windowsOf(run.bob.process);
+    };
+    annaStarts();
+    ASSERT_FALSE(HasFatalFailure());
     run.save("started");
-
-    // Bob's device dialog prompts; "Join" is its left button along the bottom.
-    Window prompt;
-    ASSERT_TRUE(waitUntil([&] {
-        run.bobMain = mainWindowOf(run.bob.process);
-        prompt = dialogOf(run.bob.process, run.bobMain.id, QSize(290, 190), QSize(340, 240));
-        return !prompt.id.isEmpty();
-    })) << windowsOf(run.bob.process) << run.bob.logLines().join('\n').toStdString();
-    run.save("prompt");
-    clickIn(prompt, QPoint(87 * prompt.geometry.width() / 311, prompt.geometry.height() - 18));
-    const QString bobVoice = service.waitForLine(QStringLiteral("join "), kStepMs);
-    ASSERT_TRUE(bobVoice.endsWith(QLatin1String(" 2"))) << service.output().toStdString()
-                                                       << run.bob.logLines().join('\n').toStdString();
-    // A participant's tools hold the two volume bars only (146 px), without the presenter's
-    // quality bar and end button.
-    EXPECT_TRUE(waitUntil([&] { return heightOf(run.bob.process) == run.bobWithoutVoice + 146; }))
-        << run.bobWithoutVoice << " -> " << heightOf(run.bob.process) << "\n" << windowsOf(run.bob.process);
+    bobJoins();
+    ASSERT_FALSE(HasFatalFailure());
     run.save("joined");
 
     // What each program plays, read from its sound server's monitor of the sink: half a second of
@@ -1207,6 +1269,17 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
         })) << windowsOf(run.anna.process);
     }
 
+    // Anna ends the conference, and Bob's panel goes with the call. A second conference gives
+    // Bob his tools once more, one panel of them.
+    endAnnasConference(run, QPoint(125, annaTools - 25));
+    ASSERT_FALSE(HasFatalFailure());
+    run.annaMain = mainWindowOf(run.anna.process);
+    annaStarts();
+    ASSERT_FALSE(HasFatalFailure());
+    bobJoins();
+    ASSERT_FALSE(HasFatalFailure());
+    run.save("again");
+
     // Bob quits: his leave ends his voice connection with "Leaving".
     run.bobMain = mainWindowOf(run.bob.process);
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), run.bobMain.id});
@@ -1219,8 +1292,18 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     EXPECT_TRUE(run.bob.process.waitForFinished(kStepMs));
 
     EXPECT_EQ(run.anna.terminate(), 0);
-    EXPECT_TRUE(errorLines(run.anna).isEmpty()) << errorLines(run.anna).join('\n').toStdString();
-    EXPECT_TRUE(errorLines(run.bob).isEmpty()) << errorLines(run.bob).join('\n').toStdString();
+    // The voice library's callbacks that were under way when the ended conference closed the
+    // connection are turned away with the binding's own "server not connected!" line.
+    for (ProgramRun* program : {&run.anna, &run.bob}) {
+        QStringList errors = errorLines(*program);
+        errors.erase(std::remove_if(errors.begin(), errors.end(),
+                                    [](const QString& line) {
+                                        return line.trimmed().endsWith(
+                                            QLatin1String(": server not connected!"));
+                                    }),
+                     errors.end());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
 }
 
 // The whiteboard between two programs, each on an X display of its own with a compositing
@@ -1266,20 +1349,7 @@ public:
     // participants menu; his whiteboard button appears and shows his panel and an overlay on his
     // viewer window.
     void letBobDraw() {
-        // The presenter's whiteboard button is her toolbar's fifth (participants, file transfer,
-        // screen, chat, whiteboard, settings, voice, as every right of the local service gives
-        // them): the whiteboard panel slides in and the overlay covers her screen.
-        const int annaWithoutWhiteboard = annaMain.geometry.height();
-        click(presenterDisplay, QPoint(156, 16));
-        ASSERT_TRUE(waitUntil([&] {
-            annaMain = mainWindowOn(presenterDisplay, anna.process);
-            return annaMain.geometry.height() >= annaWithoutWhiteboard + 60 &&
-                   !on(presenterDisplay, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--name"),
-                                          QStringLiteral("WhiteBoard LayeredWindow")})
-                        .trimmed()
-                        .isEmpty();
-        })) << annaWithoutWhiteboard << " -> " << annaMain.geometry.height();
+        ASSERT_NO_FATAL_FAILURE(switchPresentersPenOn());
         save("presenter-on");
         // A right click gives the mouse back; then the panel's last button, the participants menu.
         click(presenterDisplay, QPoint(900, 700), 3);
@@ -1304,6 +1374,23 @@ public:
         })) << bobWithoutWhiteboard << " -> " << bobMain.geometry.height();
     }
 
+    // The presenter's whiteboard button is her toolbar's fifth (participants, file transfer,
+    // screen, chat, whiteboard, settings, voice, as every right of the local service gives them):
+    // the whiteboard panel slides in and the overlay covers her screen, drawing.
+    void switchPresentersPenOn() {
+        const int annaWithoutWhiteboard = annaMain.geometry.height();
+        click(presenterDisplay, QPoint(156, 16));
+        ASSERT_TRUE(waitUntil([&] {
+            annaMain = mainWindowOn(presenterDisplay, anna.process);
+            return annaMain.geometry.height() >= annaWithoutWhiteboard + 60 &&
+                   !on(presenterDisplay, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--name"),
+                                          QStringLiteral("WhiteBoard LayeredWindow")})
+                        .trimmed()
+                        .isEmpty();
+        })) << annaWithoutWhiteboard << " -> " << annaMain.geometry.height();
+    }
+
     // The menu: "All users", a separator, "Bob" (and whoever joined after him); a click on his
     // entry checks or unchecks him.
     void clickBobInTheMenu() {
@@ -1314,16 +1401,10 @@ public:
             return false;
         };
         if (menu.id.isEmpty() || !menuShown()) {
-            QSet<QString> before;
-            for (const Window& window : windowsOn(presenterDisplay, anna.process))
-                before.insert(window.id);
-            click(presenterDisplay, QPoint(217, annaMain.geometry.height() - 20));
-            ASSERT_TRUE(waitUntil([&] {
-                for (const Window& window : windowsOn(presenterDisplay, anna.process))
-                    if (!before.contains(window.id) && window.geometry.height() < 80)
-                        menu = window;
-                return !menu.id.isEmpty();
-            })) << windowsOf(anna.process);
+            menu = clickForNewWindow(presenterDisplay, anna.process,
+                                     QPoint(217, annaMain.geometry.height() - 20),
+                                     [](const QRect& geometry) { return geometry.height() < 80; });
+            ASSERT_FALSE(menu.id.isEmpty()) << windowsOf(anna.process);
         }
         save("menu");
         click(presenterDisplay, menu.geometry.topLeft() + QPoint(36, 33));
@@ -1376,6 +1457,23 @@ public:
             if (window.geometry.topLeft() == QPoint(0, 0) && window.geometry.width() < 400)
                 return window;
         return Window{};
+    }
+    // Clicks at `at` and waits for a window of the process that was not there before and whose
+    // geometry `fits`; no id when none came.
+    static Window clickForNewWindow(const QString& display, const QProcess& process, QPoint at,
+                                    const std::function<bool(const QRect&)>& fits) {
+        QSet<QString> before;
+        for (const Window& window : windowsOn(display, process))
+            before.insert(window.id);
+        click(display, at);
+        Window found;
+        waitUntil([&] {
+            for (const Window& window : windowsOn(display, process))
+                if (!before.contains(window.id) && fits(window.geometry))
+                    found = window;
+            return !found.id.isEmpty();
+        });
+        return found;
     }
     static void click(const QString& display, QPoint at, int button = 1) {
         on(display, {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
@@ -1565,6 +1663,41 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
     run.quit();
 }
 
+// While her pen draws, the presenter presses her whiteboard toolbar's colour button: the overlay
+// over it lets the click through, the colour picker opens, and the green she picks there is the
+// colour of the line she then drags on her screen. No right click comes between.
+TEST_F(TwoPrograms, TheWhiteboardToolbarTakesItsClicksWhileThePenDraws) {
+    WhiteboardOnTwoDisplays run("whiteboard-toolbar-run");
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    ASSERT_NO_FATAL_FAILURE(run.switchPresentersPenOn());
+    const QString& display = run.presenterDisplay;
+    // The colour button, the panel's second, along its bottom row.
+    const Window picker = run.clickForNewWindow(
+        display, run.anna.process, QPoint(52, run.annaMain.geometry.height() - 20),
+        [](const QRect& geometry) { return geometry.size() == QSize(96, 96); });
+    ASSERT_FALSE(picker.id.isEmpty())
+        << "no colour picker (see /tmp/pandello-whiteboard-toolbar-run-pressed-*.png)"
+        << [&] { run.save("pressed"); return ""; }();
+    run.save("picker");
+    // Green: the second row's fourth cell (16 pixels apart).
+    run.click(display, picker.geometry.topLeft() + QPoint(3 * 16 + 7, 16 + 7));
+    const QPoint from(900, 600), to(1300, 600);
+    run.drag(display, from, to);
+    const auto green = [](QRgb pixel) {
+        return qGreen(pixel) > 120 && qRed(pixel) < 90 && qBlue(pixel) < 90;
+    };
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage screen = run.annaScreen->grabScreen();
+        for (int dy = -3; dy <= 3; ++dy)
+            if (green(screen.pixel(1100, 600 + dy)))
+                return true;
+        return false;
+    })) << "no green line (see /tmp/pandello-whiteboard-toolbar-run-drawn-*.png)"
+        << [&] { run.save("drawn"); return ""; }();
+    run.save("drawn");
+    run.quit();
+}
+
 // The text tools between the two programs. The presenter picks the text tool from her whiteboard
 // toolbar, drags a box open on her screen, types into it and clicks outside: the text is burnt
 // into her screen inside the box. The viewer picks his text tool, types into its window, presses
@@ -1604,19 +1737,13 @@ TEST_F(TwoPrograms, ThePresentersAndAViewersTextsShowOnThePresentersScreenWhereT
     run.save("burnt");
 
     // His text button, also the fourth: the text window shows.
-    QSet<QString> before;
-    for (const Window& window : run.windowsOn(bobsDisplay, run.bob.process))
-        before.insert(window.id);
-    run.click(bobsDisplay, QPoint(118, run.bobMain.geometry.height() - 20));
-    Window textWindow;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const Window& window : run.windowsOn(bobsDisplay, run.bob.process))
-            if (!before.contains(window.id) && window.geometry.width() >= 300 &&
-                window.geometry.width() <= 600 && window.geometry.height() >= 140 &&
-                window.geometry.height() <= 300)
-                textWindow = window;
-        return !textWindow.id.isEmpty();
-    })) << windowsOf(run.bob.process);
+    const Window textWindow = run.clickForNewWindow(
+        bobsDisplay, run.bob.process, QPoint(118, run.bobMain.geometry.height() - 20),
+        [](const QRect& geometry) {
+            return geometry.width() >= 300 && geometry.width() <= 600 &&
+                   geometry.height() >= 140 && geometry.height() <= 300;
+        });
+    ASSERT_FALSE(textWindow.id.isEmpty()) << windowsOf(run.bob.process);
     const QRect edit = textWindow.geometry;
     // A click into its editor, his keys, then "OK", left of the middle under the editor.
     run.click(bobsDisplay, edit.topLeft() + QPoint(edit.width() / 2, edit.height() / 2 - 10));

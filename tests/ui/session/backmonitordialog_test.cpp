@@ -5,6 +5,7 @@
 #include "filetransfer/ui/filetransferservices.h"
 #include "tests/support/serveevents.h"
 #include "ui/session/backmonitordialog.h"
+#include "ui/session/curtainmanager.h"
 #include "ui/session/curtainservices.h"
 #include "ui/shell/mainwindow.h"
 
@@ -141,6 +142,22 @@ TEST(BackMonitorTest, AFrameFromAnotherThreadArrivesReducedWithThePauseDecision)
     answer.join();
     serveEventsUntil([] { return false; }, 50);
     EXPECT_EQ(qRed(monitor.preview().toImage().pixel(0, 0)), 50);
+    CurtainServices::install({});
+}
+
+TEST(BackMonitorTest, AMonitorThatGoesLeavesTheCurtainsListeners) {
+    CurtainManager curtain;
+    CurtainServices services;
+    services.curtainManager = [&] { return &curtain; };
+    CurtainServices::install(services);
+    BackMonitorDialog* gone = nullptr;
+    {
+        BackMonitorDialog monitor(nullptr);
+        curtain.addEventListener(&monitor);
+        gone = &monitor;
+        ASSERT_TRUE(curtain.hasEventListener(gone));
+    }
+    EXPECT_FALSE(curtain.hasEventListener(gone));
     CurtainServices::install({});
 }
 

@@ -5,6 +5,7 @@
 #include "voice/ui/audiosessionpanel.h"
 
 #include <QMetaObject>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
@@ -80,6 +81,66 @@ TEST_F(VoicePanelStates, EachStateChangeGivesItsSignalsAndFlagsAlsoByNameAndAgai
             EXPECT_EQ(panel->isVisible(), row.visible);
         }
     }
+}
+
+// A participant's panel in a call, as the conference and the session go on: one page on the
+// window at a time, gone with the call or the session although the panel may no longer be
+// offered then, and each page's close button closes the panel.
+TEST_F(VoicePanelStates, OnePageShowsAtATimeAndGoesWithTheCallOrTheSession) {
+    using P = AudioSessionPanel;
+    MainWindow* window = MainWindow::Instance().data();
+    const auto pagesOnTheWindow = [&] {
+        QList<QWidget*> pages;
+        for (QWidget* page : {static_cast<QWidget*>(panel->getAudioSessionWidget()),
+                              static_cast<QWidget*>(panel->getAudioSessionToolsWidget()),
+                              static_cast<QWidget*>(panel->getTelcoSessionToolsWidget())})
+            if (page && window->indexOf(page) >= 0)
+                pages << page;
+        return pages;
+    };
+    const auto closeButtonOf = [](QWidget* page) {
+        return page->findChild<QPushButton*>(QStringLiteral("m_btnClosePanel"));
+    };
+    panel->onaudioSessionMaster(false);
+    const auto call = [&] {
+        panel->onAudioSessionRemoteStarted(true);
+        panel->setWidgetState(P::AudioTools, true);
+    };
+    call();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(pagesOnTheWindow(),
+              QList<QWidget*>{panel->getAudioSessionToolsWidget()});
+
+    // The call ends: the tools go although the panel is no longer offered.
+    panel->onAudioSessionRemoteStarted(false);
+    panel->setWidgetState(P::JoinState, false);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(pagesOnTheWindow().isEmpty());
+
+    // A later call and a telephone conference after it: one page each time.
+    call();
+    panel->onTelcoSessionRemoteStarted(true);
+    ASSERT_TRUE(panel->getTelcoSessionToolsWidget());
+    EXPECT_EQ(pagesOnTheWindow(),
+              QList<QWidget*>{panel->getTelcoSessionToolsWidget()});
+    QPushButton* close = closeButtonOf(panel->getTelcoSessionToolsWidget());
+    ASSERT_TRUE(close);
+    close->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(pagesOnTheWindow().isEmpty());
+
+    // The tools' own close button, then the session's end with the tools shown.
+    call();
+    close = closeButtonOf(panel->getAudioSessionToolsWidget());
+    ASSERT_TRUE(close);
+    close->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(pagesOnTheWindow().isEmpty());
+    call();
+    sessionRunning = false;
+    panel->setWidgetState(P::JoinState, false);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(pagesOnTheWindow().isEmpty());
 }
 
 TEST_F(VoicePanelStates, EachPageIsBuiltOnceAndStateThreeHasNone) {

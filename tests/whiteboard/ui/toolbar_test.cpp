@@ -568,6 +568,7 @@ private:
 
 TEST_F(ToolbarTest, ALanguageChangeRetranslatesTheToolbarsTexts) {
     makeToolbar(true);
+    toolbar->createParticipantList();
     ContextMarker marker("HighlightToolbar");
     QCoreApplication::installTranslator(&marker);
     QCoreApplication::processEvents();
@@ -577,6 +578,8 @@ TEST_F(ToolbarTest, ALanguageChangeRetranslatesTheToolbarsTexts) {
     EXPECT_EQ(toolbar->getErasersMenu()->actions()[0]->text(), QStringLiteral("<Erase all>"));
     EXPECT_EQ(toolbar->getErasersMenu()->actions()[1]->text(), QStringLiteral("<Eraser>"));
     EXPECT_EQ(toolbar->getWidgetTitle()->titleLabel()->text(), QStringLiteral("<Whiteboard>"));
+    ASSERT_TRUE(toolbar->getAllUsersAction());
+    EXPECT_EQ(toolbar->getAllUsersAction()->text(), QStringLiteral("<All users>"));
     EXPECT_TRUE(toolbar->getTranslatedText().startsWith(
         QStringLiteral("<The whiteboard allows you to draw on your screen.<br/><br/>")));
     QCoreApplication::removeTranslator(&marker);

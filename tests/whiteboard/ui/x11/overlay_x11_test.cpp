@@ -9,6 +9,7 @@
 #include "whiteboard/ui/texttoolbar.h"
 
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -76,6 +77,15 @@ TEST_F(OverlayX11, WithoutACompositingWindowManagerTheOverlayStaysHiddenAndSaysS
     receive(window, words({1, 10, 10, 100, 10, 3, 255, 0, 0, 255}));
     ASSERT_FALSE(handed.empty());
     EXPECT_EQ(handed.back().pixel(50, 10), qRgb(255, 0, 0));
+
+    // The pen switched on and left on: a compositing manager started later brings the overlay
+    // up by itself, without a word more.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&owner, "onActionButtonClicked", Qt::DirectConnection,
+                                          Q_ARG(bool, true)));
+    EXPECT_FALSE(window.isVisible());
+    startCompositor();
+    EXPECT_TRUE(serveEventsUntil([&] { return window.isVisible(); }));
+    EXPECT_EQ(prompts.size(), 1);
 }
 
 TEST_F(OverlayX11, ADragDrawsAndWithoutAToolClicksReachTheWindowBelow) {
@@ -110,6 +120,22 @@ TEST_F(OverlayX11, ADragDrawsAndWithoutAToolClicksReachTheWindowBelow) {
     xdotool({"click", "1"});
     EXPECT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
     EXPECT_EQ(below.presses, 1);
+
+    // An area the overlay leaves to the window below (where the whiteboard toolbar sits) takes
+    // its own clicks while the tool stays and draws elsewhere.
+    window.setPassThrough([&] { return QRegion(below.geometry()); });
+    QTest::qWait(200);
+    handed.clear();
+    xdotool({"click", "1"});
+    EXPECT_TRUE(serveEventsUntil([&] { return below.presses == 2; }));
+    EXPECT_EQ(window.getCurrentTool(), 2);
+    EXPECT_TRUE(handed.empty());
+    window.setPassThrough({});
+    QTest::qWait(200);
+    handed.clear();
+    xdotool({"click", "1"});
+    EXPECT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
+    EXPECT_EQ(below.presses, 2);
 }
 
 // A framing window manager puts a frame of its own around every window it manages, and the
