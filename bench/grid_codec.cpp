@@ -33,8 +33,13 @@
 #include "codec/videoframe.h"
 
 // Allocation count, to show that encoding allocates nothing per frame once warmed up. Sanitizer
-// builds keep their own allocator.
-#if defined(__SANITIZE_ADDRESS__)
+// builds keep their own allocator (GCC says so with __SANITIZE_ADDRESS__, clang with a feature).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GRID_UNDER_ASAN
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(GRID_UNDER_ASAN)
 #define GRID_COUNT_ALLOCATIONS 0
 // The offscreen platform plugin leaves its screen objects behind when the application ends.
 extern "C" const char* __lsan_default_suppressions() {
