@@ -356,6 +356,18 @@ protected:
             },
             30000);
     }
+    // The real validator, and the user's own proxy as chosen on the settings page: `type` on
+    // 127.0.0.1 at `port`.
+    void useRealValidatorWithProxy(ProxyInfo::ProxyType type, quint16 port) {
+        ProxyManager::Instance()->setValidatorForTests(nullptr);
+        controller->connectProxyHandling();
+        using AP = ConfigurationManager::ApplicationSettings;
+        const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
+        store().setAppSetting(AP::ITEM_WEB_PROXY_TYPE, int(type), group);
+        store().setAppSetting(AP::ITEM_WEB_PROXY_SOURCE, int(ProxyInfo::PS_MANUAL), group);
+        store().setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("127.0.0.1"), group);
+        store().setAppSetting(AP::ITEM_WEB_PROXY_PORT, int(port), group);
+    }
     LookupService::Request createRequest() const {
         for (const auto& r : lookup.requests())
             if (r.cmd == "CREATE_SESSION")
@@ -655,14 +667,7 @@ TEST_F(SessionCreateTest, ACredentialQuestionAnsweredInTheDialogCarriesTheSessio
         << proxy.diagnostics().toStdString();
     useDirection(0);
     loadProfiles();
-    ProxyManager::Instance()->setValidatorForTests(nullptr);
-    controller->connectProxyHandling();
-    using AP = ConfigurationManager::ApplicationSettings;
-    const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
-    store().setAppSetting(AP::ITEM_WEB_PROXY_TYPE, int(ProxyInfo::PT_HTTPS), group);
-    store().setAppSetting(AP::ITEM_WEB_PROXY_SOURCE, int(ProxyInfo::PS_MANUAL), group);
-    store().setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("127.0.0.1"), group);
-    store().setAppSetting(AP::ITEM_WEB_PROXY_PORT, int(proxy.port()), group);
+    useRealValidatorWithProxy(ProxyInfo::PT_HTTPS, proxy.port());
     // Where the validator asks, and where the dialog shows.
     std::atomic<int> askedOffTheGuiThread{0};
     QObject listening;
@@ -714,17 +719,10 @@ TEST_F(SessionCreateTest, AnHttpProxyThatWantsAPasswordCarriesTheSessionAndStays
     ProxyProcess proxy;
     ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("puser"), QStringLiteral("ppass")))
         << proxy.diagnostics().toStdString();
-    ProxyManager::Instance()->setValidatorForTests(nullptr);
-    controller->connectProxyHandling();
     // A new user: nothing remembered, only the proxy chosen on the settings page.
     ProxyManager::Instance()->m_configurationsPool.clear();
     controller->setLastConnectionValid(false);
-    using AP = ConfigurationManager::ApplicationSettings;
-    const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
-    store().setAppSetting(AP::ITEM_WEB_PROXY_TYPE, int(ProxyInfo::PT_HTTP_WEB), group);
-    store().setAppSetting(AP::ITEM_WEB_PROXY_SOURCE, int(ProxyInfo::PS_MANUAL), group);
-    store().setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("127.0.0.1"), group);
-    store().setAppSetting(AP::ITEM_WEB_PROXY_PORT, int(proxy.port()), group);
+    useRealValidatorWithProxy(ProxyInfo::PT_HTTP_WEB, proxy.port());
     watchNotices();
     std::atomic<int> asked{0};
     MessagePrompt::setDialogHook([&](QDialog& d) {
