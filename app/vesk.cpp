@@ -635,6 +635,8 @@ void Vesk::installConfigurationCallbacks() {
         setDisplayName(name);
     };
     controller.forgetWorkingConnection = [this] { setLastConnectionValid(false); };
+    // Settings that cannot be read or kept are told as a notice, shown on the GUI thread.
+    controller.tellUser = [this](const QString& notice) { trayManager.showNotificator(notice); };
     configurationManager.setControllerCallbacks(controller);
 
     PanelButtonBlink::install([this](int panelId) { startPanelBtnBlink(panelId); },

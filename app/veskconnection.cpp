@@ -330,9 +330,17 @@ void Vesk::onSaveConnectionConfiguration(QSharedPointer<ProxyInfo> proxyInfo) {
     if (!proxyInfo || proxyInfo->source != ProxyInfo::PS_MANUAL)
         return;
     const QSharedPointer<ProxyInfo> stored = configurationManager.getProxyInfo();
-    if (!stored || stored->name != proxyInfo->name || stored->password != proxyInfo->password ||
-        stored->domain != proxyInfo->domain)
-        configurationManager.setProxyInfo(proxyInfo);
+    if (stored && stored->name == proxyInfo->name && stored->password == proxyInfo->password &&
+        stored->domain == proxyInfo->domain)
+        return;
+    QSharedPointer<ProxyInfo> kept = QSharedPointer<ProxyInfo>::create(*proxyInfo);
+    // What worked may be the local tunnel through the chosen HTTPS or web proxy: the settings keep
+    // the proxy as the user chose it (the settings page knows no tunnel), with these credentials.
+    if (stored && kept->type == ProxyInfo::PT_HTTP_TUNNEL &&
+        stored->type != ProxyInfo::PT_HTTP_TUNNEL && kept->hasEqualHostPort(*stored) &&
+        kept->hasBasiclySameType(*stored))
+        kept->type = stored->type;
+    configurationManager.setProxyInfo(kept);
 }
 
 void Vesk::emitClearProxyBlacklists() {

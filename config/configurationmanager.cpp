@@ -4,8 +4,12 @@
 #include "runtime/log.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPair>
 #include <QSettings>
 #include <QStandardPaths>
 #include <mutex>
@@ -61,6 +65,48 @@ bool createPrivateFolder(const QString& folder) {
     return true;
 }
 
+// Whether QSettings has understood all of an INI text. It reports an error only for a section
+// header without its "]", and makes keys of anything else: random bytes or a damaged stretch
+// read "fine" and the next write keeps only what it made of them. What QSettings writes is
+// printable ASCII in lines that are blank, comments, "[section]" or "key=value"; a hand edit
+// may add UTF-8 text. Anything else was not written as settings.
+bool readsWhole(const QByteArray& bytes) {
+    if (QString::fromUtf8(bytes).toUtf8() != bytes)
+        return false; // not UTF-8 text
+    bool continued = false;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        for (const char c : raw)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r') || c == 0x7F)
+                return false;
+        const QByteArray line = raw.trimmed();
+        const bool wasContinued = continued;
+        continued = line.endsWith('\\');
+        if (wasContinued || line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[') ? !line.endsWith(']') : !line.contains('='))
+            return false;
+    }
+    return true;
+}
+
+// Writes `bytes` into a new file at `path`, for its owner alone; false when the file existed or
+// could not be written whole (a partial file is removed).
+bool writeNewPrivateFile(const QString& path, const QByteArray& bytes) {
+    const QByteArray native = nativePath(path);
+    int fd;
+    do {
+        fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kSettingsFileMode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    bool written = FileSystem::writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (::close(fd) != 0)
+        written = false;
+    if (!written)
+        ::unlink(native.constData());
+    return written;
+}
+
 } // namespace
 
 ConfigurationManager::ConfigurationManager() : QObject(nullptr) {
@@ -71,8 +117,124 @@ ConfigurationManager::ConfigurationManager() : QObject(nullptr) {
 ConfigurationManager::~ConfigurationManager() = default;
 
 void ConfigurationManager::setControllerCallbacks(const ControllerCallbacks& callbacks) {
-    std::lock_guard<std::mutex> hold(memberMutex);
-    controller = callbacks;
+    QStringList untold;
+    {
+        std::lock_guard<std::mutex> hold(memberMutex);
+        controller = callbacks;
+        if (controller.tellUser)
+            untold.swap(untoldNotices);
+    }
+    for (const QString& notice : qAsConst(untold))
+        callbacks.tellUser(notice);
+}
+
+void ConfigurationManager::tellUser(const QString& notice) {
+    if (notice.isEmpty())
+        return;
+    std::function<void(const QString&)> tell;
+    {
+        std::lock_guard<std::mutex> hold(memberMutex);
+        tell = controller.tellUser;
+        if (!tell)
+            untoldNotices.append(notice);
+    }
+    if (tell)
+        tell(notice);
+}
+
+QString ConfigurationManager::unwritableNotice() {
+    if (unwritableTold || unreadableTold)
+        return QString();
+    unwritableTold = true;
+    const QString notice =
+        tr("Your settings cannot be kept: the folder %1 cannot be written, so changes to them are "
+           "lost.")
+            .arg(QDir::toNativeSeparators(userConfigDir));
+    logError(notice);
+    return notice;
+}
+
+QString ConfigurationManager::setAsideUnreadableFile(const QByteArray& bytes) {
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString base = settingsFilePath + QStringLiteral(".unreadable-") + stamp;
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString path =
+            attempt == 1 ? base : base + QLatin1Char('-') + QString::number(attempt);
+        if (writeNewPrivateFile(path, bytes))
+            return path;
+        if (errno != EEXIST)
+            break;
+    }
+    return QString();
+}
+
+bool ConfigurationManager::checkOpened(const QSettings& settings, QString& notice) {
+    const QFileInfo info(settingsFilePath);
+    if (!info.exists())
+        return true; // nothing to lose: a write creates it, or fails and says so
+    // The bytes are looked at once for each content the file has had, as QSettings reads it.
+    const QPair<qint64, qint64> signature(info.size(),
+                                          info.lastModified().toMSecsSinceEpoch());
+    if (settings.status() == QSettings::NoError && signature == checkedSignature)
+        return checkedWritable;
+    checkedSignature = signature;
+    checkedWritable = inspectFile(settings.status() == QSettings::NoError, notice);
+    return checkedWritable;
+}
+
+bool ConfigurationManager::inspectFile(bool parsed, QString& notice) {
+    QFile file(settingsFilePath);
+    QByteArray bytes;
+    const bool readable = file.open(QIODevice::ReadOnly);
+    if (readable)
+        bytes = file.readAll();
+    if (!readable || file.error() != QFileDevice::NoError) {
+        // Qt neither reads nor rewrites a file it cannot open; nothing needs setting aside.
+        if (!unreadableTold) {
+            unreadableTold = true;
+            notice = tr("Your settings file %1 cannot be read. The program uses its default "
+                        "settings and cannot keep changes to them.")
+                         .arg(QDir::toNativeSeparators(settingsFilePath));
+            logError(notice);
+        }
+        return false;
+    }
+    if (parsed && readsWhole(bytes))
+        return true;
+    // Read, but not whole: whatever rewrites it would keep only what QSettings understood.
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    if (digest == setAsideDigest)
+        return true;
+    const QString copy = setAsideUnreadableFile(bytes);
+    if (copy.isEmpty()) {
+        logError(QStringLiteral("Unable to copy the unreadable user config file %1 aside: it is "
+                                "left as it is !")
+                     .arg(settingsFilePath));
+        if (!unreadableTold) {
+            unreadableTold = true;
+            notice = tr("Your settings file %1 could not be read whole, and no copy of it could "
+                        "be made. It is left as it is; changes to the settings are not kept.")
+                         .arg(QDir::toNativeSeparators(settingsFilePath));
+        }
+        return false;
+    }
+    setAsideDigest = digest;
+    logError(QStringLiteral("User config file %1 could not be read whole; copied aside unchanged "
+                            "as %2")
+                 .arg(settingsFilePath, copy));
+    if (!unreadableTold) {
+        unreadableTold = true;
+        notice = tr("Your settings file could not be read whole. An unchanged copy of it is kept "
+                    "as %1; the settings that could still be read are used.")
+                     .arg(QDir::toNativeSeparators(copy));
+    }
+    return true;
+}
+
+void ConfigurationManager::checkWritten(const QSettings& settings, QString& notice) {
+    if (settings.status() == QSettings::AccessError)
+        notice = unwritableNotice();
 }
 
 ConfigurationManager::ControllerCallbacks ConfigurationManager::callbacks() {
@@ -124,9 +286,16 @@ void ConfigurationManager::constructFiles() {
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         // An existing file is left as it is, even an empty one.
-        if (errno != EEXIST)
+        if (errno != EEXIST) {
             logError(
                 QStringLiteral("Unable to create user config file: %1 !").arg(settingsFilePath));
+            QString notice;
+            {
+                std::lock_guard<std::mutex> hold(settingsMutex);
+                notice = unwritableNotice();
+            }
+            tellUser(notice);
+        }
         return;
     }
     // QSettings keeps the mode of the file it rewrites, so the mode set here lasts.
@@ -169,36 +338,68 @@ QString ConfigurationManager::appSettingPath(const QString& key, const QString& 
 }
 
 QVariant ConfigurationManager::readSetting(const QString& path, const QVariant& defaultValue) {
-    std::lock_guard<std::mutex> hold(settingsMutex);
-    QSettings settings(settingsFilePath, QSettings::IniFormat);
-    return settings.value(path, defaultValue);
+    QString notice;
+    QVariant value;
+    {
+        std::lock_guard<std::mutex> hold(settingsMutex);
+        QSettings settings(settingsFilePath, QSettings::IniFormat);
+        checkOpened(settings, notice);
+        value = settings.value(path, defaultValue);
+    }
+    tellUser(notice);
+    return value;
 }
 
 bool ConfigurationManager::containsSetting(const QString& path) {
-    std::lock_guard<std::mutex> hold(settingsMutex);
-    QSettings settings(settingsFilePath, QSettings::IniFormat);
-    return settings.contains(path);
+    QString notice;
+    bool contained;
+    {
+        std::lock_guard<std::mutex> hold(settingsMutex);
+        QSettings settings(settingsFilePath, QSettings::IniFormat);
+        checkOpened(settings, notice);
+        contained = settings.contains(path);
+    }
+    tellUser(notice);
+    return contained;
 }
 
 void ConfigurationManager::writeSetting(const QString& path, const QVariant& value) {
-    std::lock_guard<std::mutex> hold(settingsMutex);
-    QSettings settings(settingsFilePath, QSettings::IniFormat);
-    settings.setValue(path, value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        logError(QStringLiteral("Unable to store setting %1 in user config file: %2 !")
-                     .arg(path, settingsFilePath));
+    QString notice;
+    {
+        std::lock_guard<std::mutex> hold(settingsMutex);
+        QSettings settings(settingsFilePath, QSettings::IniFormat);
+        bool stored = checkOpened(settings, notice);
+        if (stored) {
+            settings.setValue(path, value);
+            settings.sync();
+            stored = settings.status() != QSettings::AccessError;
+            checkWritten(settings, notice);
+        }
+        if (!stored)
+            logError(QStringLiteral("Unable to store setting %1 in user config file: %2 !")
+                         .arg(path, settingsFilePath));
+    }
+    tellUser(notice);
 }
 
 void ConfigurationManager::removeSettings(const QStringList& paths) {
-    std::lock_guard<std::mutex> hold(settingsMutex);
-    QSettings settings(settingsFilePath, QSettings::IniFormat);
-    for (const QString& path : paths)
-        settings.remove(path);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        logError(QStringLiteral("Unable to remove settings %1 from user config file: %2 !")
-                     .arg(paths.join(QStringLiteral(", ")), settingsFilePath));
+    QString notice;
+    {
+        std::lock_guard<std::mutex> hold(settingsMutex);
+        QSettings settings(settingsFilePath, QSettings::IniFormat);
+        bool removed = checkOpened(settings, notice);
+        if (removed) {
+            for (const QString& path : paths)
+                settings.remove(path);
+            settings.sync();
+            removed = settings.status() != QSettings::AccessError;
+            checkWritten(settings, notice);
+        }
+        if (!removed)
+            logError(QStringLiteral("Unable to remove settings %1 from user config file: %2 !")
+                         .arg(paths.join(QStringLiteral(", ")), settingsFilePath));
+    }
+    tellUser(notice);
 }
 
 QString ConfigurationManager::getAppSettingString(const QString& key, const QString& defaultValue,

@@ -5,8 +5,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <atomic>
 #include <functional>
@@ -14,6 +16,7 @@
 
 class Panel;
 class ProxyInfo;
+class QSettings;
 class XMLItem;
 
 // The program's settings store: the per-user folders, the settings file "config.ini" and typed
@@ -166,6 +169,10 @@ public:
         // Clears the controller's mark that the last working connection configuration still
         // works, so the next connection check runs in full.
         std::function<void()> forgetWorkingConnection;
+        // Tells the user, in plain words, of a settings file or folder that fails them: called
+        // at most once a run for each kind of trouble, on any thread. What was found before this
+        // was installed is told when it is.
+        std::function<void(const QString&)> tellUser;
     };
 
     // The icon of a message box of the profile list.
@@ -389,6 +396,8 @@ private:
     void handOverPasswordsKeyTexts();
 
     // One access each: lock, open the file, one read, test, write or removal, close, unlock.
+    // Each looks at the file as it found it first (checkOpened) and, for a change, at how the
+    // change went (checkWritten); what the user must hear goes out after unlocking.
     QVariant readSetting(const QString& path, const QVariant& defaultValue);
     bool containsSetting(const QString& path);
     void writeSetting(const QString& path, const QVariant& value);
@@ -406,6 +415,25 @@ private:
     // The in-memory account copy that stands for the file while saving is off.
     QString readAccountText(const QString& key, QString& copy);
     void writeAccountText(const QString& key, const QString& value, QString& copy);
+
+    // Under settingsMutex. A file QSettings could not read whole is copied aside unchanged the
+    // first time it is met, before anything can rewrite it; false when the file must not be
+    // written (it could not be read, or the copy could not be made). `notice` receives what the
+    // user is to be told, if anything.
+    bool checkOpened(const QSettings& settings, QString& notice);
+    // Reads the file's bytes and judges them (`parsed`: QSettings reported no error); sets an
+    // unreadable one aside. False when the file must not be written.
+    bool inspectFile(bool parsed, QString& notice);
+    // Under settingsMutex: a change that could not be stored means the folder or the file
+    // cannot be written.
+    void checkWritten(const QSettings& settings, QString& notice);
+    // The unwritable folder's notice, the first time only; empty afterwards.
+    QString unwritableNotice();
+    // Copies the file's bytes beside it, under a name that says why and when; the copy's path,
+    // or empty when no copy could be made.
+    QString setAsideUnreadableFile(const QByteArray& bytes);
+    // Outside settingsMutex: the controller's tellUser, or kept until it is installed.
+    void tellUser(const QString& notice);
 
     ControllerCallbacks callbacks();
     ProfileListCallbacks profileCallbacks();
@@ -430,6 +458,14 @@ private:
 
     // Plain std::mutex: the thread checkers see its ordering, which they cannot see in QMutex.
     std::mutex settingsMutex;
+    // Under settingsMutex: the digest of the unreadable content last copied aside (the same
+    // content is not copied twice), and what the user has been told this run.
+    QByteArray setAsideDigest;
+    // Size and modification time of the file content last looked at.
+    QPair<qint64, qint64> checkedSignature{-1, -1};
+    bool checkedWritable = true;
+    bool unreadableTold = false;
+    bool unwritableTold = false;
 
     // Guards the account copies and both sets of callbacks; never held with settingsMutex.
     std::mutex memberMutex;
@@ -437,6 +473,8 @@ private:
     QString accountPassword;
     ControllerCallbacks controller;
     ProfileListCallbacks profileListHooks;
+    // Notices found before the controller could hear them.
+    QStringList untoldNotices;
 
     // The profile list's state, used on the GUI thread only.
     QSharedPointer<Panel> callbackPanel;

@@ -17,7 +17,44 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// What the start options do, as the README tells them; printed for --help, which starts nothing.
+const char kUsage[] =
+    "Usage: pandello [options]\n"
+    "       pandello 'pandello://session?sid=123456789/sn=Anna_Smith/pw=secret'\n"
+    "\n"
+    "Options:\n"
+    "  -s SESSION_ID   join the session with this nine-digit id (also as 123-456-789)\n"
+    "  -c              create the session named by -s instead of joining it\n"
+    "  -n NAME         screen name; \"_\" becomes a blank (Anna_Smith is \"Anna Smith\")\n"
+    "  -p PASSWORD     session password\n"
+    "  -u              the program was started from an address\n"
+    "  -asp            start with the main window hidden\n"
+    "  --help          print these options and exit\n"
+    "\n"
+    "Values beginning with \"-\" are read as hexadecimal UTF-16 (\"-004142\" is \"AB\").\n"
+    "A pandello:// address as the first argument joins (cr=1 creates); its tags are sid, sn,\n"
+    "pw, cr and uri, separated by \"/\". A parameters.xml beside the program and the program's\n"
+    "own file name (pandello_123456789_Anna_secret_c) can carry the same values.\n";
+
+bool asksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (asksForHelp(argc, argv)) {
+        std::fputs(kUsage, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     // Xlib made thread-safe before anything can open a display.
     platform::initX11Threads();
     LogGroup::Instance()->setEnabled(true);

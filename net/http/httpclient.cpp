@@ -232,6 +232,11 @@ void HttpClient::processRequest() {
         }
         switch (code) {
         case 401:
+            // The web proxy has just asked for credentials and been given them: a 401 now is its
+            // refusal (tinyproxy answers so), not the server's, which the service never sends.
+            if (throughWebProxy() && authenticationStep != AS_NONE)
+                throw ProxyAuthScheme::refused(
+                    static_cast<ProxyAuthorization::Scheme>(authenticationStep));
             throw AuthenticationRequiredException();
         case 407:
             try {

@@ -59,6 +59,12 @@ bool isSuccess(int status) {
     return status >= 200 && status <= 299;
 }
 
+// The proxy's answer to credentials it refuses. Some proxies (tinyproxy) say 401 rather than
+// 407; a CONNECT never reaches the target, so either comes from the proxy itself.
+bool isRefusal(int status) {
+    return status == 407 || status == 401;
+}
+
 QString decimal(int value) {
     return QString::number(value);
 }
@@ -906,7 +912,7 @@ void ProxyClient::authenticateBasic(TCPSocket& socket) {
     HttpResponse answer;
     readHttpsProxyResponse(socket, answer);
     const int status = answer.responseCode;
-    if (status == 407)
+    if (isRefusal(status))
         throw ProxyAuthScheme::refused(ProxyAuthorization::BASIC);
     if (!isSuccess(status)) {
         lastError = "Basic HTTP Proxy Authentication response code: " + decimal(status);
@@ -949,7 +955,7 @@ void ProxyClient::authenticateDigest(TCPSocket& socket, HttpResponse& response) 
             proxyAuthorization.remember(proxyInfo, challenge);
             return;
         }
-        if (status == 407) {
+        if (isRefusal(status)) {
             DigestChallenge renewed;
             if (round == 0 && ProxyAuthScheme::findDigestChallenge(answer, renewed) &&
                 renewed.stale) {

@@ -19,6 +19,7 @@
 #include "tests/support/proxyprocess.h"
 #include "tests/support/recordingvalidator.h"
 #include "tests/support/serveevents.h"
+#include "tests/support/toolprocess.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/start/startsessionpanel.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 
@@ -354,6 +356,18 @@ protected:
             },
             30000);
     }
+    // The real validator, and the user's own proxy as chosen on the settings page: `type` on
+    // 127.0.0.1 at `port`.
+    void useRealValidatorWithProxy(ProxyInfo::ProxyType type, quint16 port) {
+        ProxyManager::Instance()->setValidatorForTests(nullptr);
+        controller->connectProxyHandling();
+        using AP = ConfigurationManager::ApplicationSettings;
+        const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
+        store().setAppSetting(AP::ITEM_WEB_PROXY_TYPE, int(type), group);
+        store().setAppSetting(AP::ITEM_WEB_PROXY_SOURCE, int(ProxyInfo::PS_MANUAL), group);
+        store().setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("127.0.0.1"), group);
+        store().setAppSetting(AP::ITEM_WEB_PROXY_PORT, int(port), group);
+    }
     LookupService::Request createRequest() const {
         for (const auto& r : lookup.requests())
             if (r.cmd == "CREATE_SESSION")
@@ -653,14 +667,7 @@ TEST_F(SessionCreateTest, ACredentialQuestionAnsweredInTheDialogCarriesTheSessio
         << proxy.diagnostics().toStdString();
     useDirection(0);
     loadProfiles();
-    ProxyManager::Instance()->setValidatorForTests(nullptr);
-    controller->connectProxyHandling();
-    using AP = ConfigurationManager::ApplicationSettings;
-    const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
-    store().setAppSetting(AP::ITEM_WEB_PROXY_TYPE, int(ProxyInfo::PT_HTTPS), group);
-    store().setAppSetting(AP::ITEM_WEB_PROXY_SOURCE, int(ProxyInfo::PS_MANUAL), group);
-    store().setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("127.0.0.1"), group);
-    store().setAppSetting(AP::ITEM_WEB_PROXY_PORT, int(proxy.port()), group);
+    useRealValidatorWithProxy(ProxyInfo::PT_HTTPS, proxy.port());
     // Where the validator asks, and where the dialog shows.
     std::atomic<int> askedOffTheGuiThread{0};
     QObject listening;
@@ -699,6 +706,90 @@ TEST_F(SessionCreateTest, ACredentialQuestionAnsweredInTheDialogCarriesTheSessio
     EXPECT_EQ(organizer.proxyType[SessionServer::CONTROL], ProxyInfo::PT_HTTPS);
     for (const QString& line : log.messages())
         EXPECT_FALSE(line.contains(QLatin1String("s3cret"))) << line.toStdString();
+}
+
+// The user's own proxy is an HTTP proxy (tinyproxy) that wants a password, and the first answer
+// has a typo: the refusal is told and the question comes again. With the right answer the web
+// service and the session server are both reached through it, the proxy stays an HTTP proxy in
+// the settings (as a restart reads them), and another participant joins through it with the
+// credentials that were kept.
+TEST_F(SessionCreateTest, AnHttpProxyThatWantsAPasswordCarriesTheSessionAndStaysAsChosen) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess proxy;
+    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("puser"), QStringLiteral("ppass")))
+        << proxy.diagnostics().toStdString();
+    // A new user: nothing remembered, only the proxy chosen on the settings page.
+    ProxyManager::Instance()->m_configurationsPool.clear();
+    controller->setLastConnectionValid(false);
+    useRealValidatorWithProxy(ProxyInfo::PT_HTTP_WEB, proxy.port());
+    watchNotices();
+    std::atomic<int> asked{0};
+    MessagePrompt::setDialogHook([&](QDialog& d) {
+        if (d.objectName() != QLatin1String("ProxyAuthenticationRequestDialog")) {
+            d.reject();
+            return;
+        }
+        const int question = ++asked;
+        d.findChild<QLineEdit*>(QStringLiteral("m_editProxyUsername"))
+            ->setText(QStringLiteral("puser"));
+        d.findChild<QLineEdit*>(QStringLiteral("m_editProxyPassword"))
+            ->setText(question == 1 ? QStringLiteral("ppas") : QStringLiteral("ppass"));
+        d.findChild<QPushButton*>(QStringLiteral("m_btnOk"))->click();
+    });
+    useDirection(0);
+    loadProfiles();
+    createThroughKeySlot(QStringLiteral("123456789"), true);
+    ASSERT_TRUE(relaying()) << proxy.diagnostics().toStdString()
+                            << log.messages().join('\n').toStdString();
+    EXPECT_EQ(asked.load(), 2) << log.messages().join('\n').toStdString();
+    ASSERT_TRUE(serveEventsUntil([&] { return !notices().isEmpty(); }, 10000));
+    EXPECT_EQ(notices().count(
+                  QStringLiteral("Proxy authentication failed: Username or password is incorrect.")),
+              1)
+        << notices().join('\n').toStdString();
+    // Both channels went through the proxy, which the session tries with CONNECT first.
+    const SessionServer::Participant organizer =
+        server.participant(controller->getSessionCommunicator().partyId);
+    EXPECT_EQ(organizer.proxyType[SessionServer::CONTROL], ProxyInfo::PT_HTTPS);
+    EXPECT_EQ(organizer.proxyType[SessionServer::SCREEN], ProxyInfo::PT_HTTPS);
+    EXPECT_TRUE(proxy.diagnostics().contains(
+        QStringLiteral("opening connection to 127.0.0.1:%1").arg(server.port())))
+        << proxy.diagnostics().toStdString();
+    // One session on the service, however often the way was looked for.
+    int creates = 0;
+    for (const auto& r : lookup.requests())
+        creates += r.cmd == "CREATE_SESSION";
+    EXPECT_EQ(creates, 1);
+    // What a restart reads: the proxy as chosen, with the answer that worked.
+    const QSharedPointer<ProxyInfo> chosen = store().getProxyInfo();
+    EXPECT_EQ(chosen->type, ProxyInfo::PT_HTTP_WEB);
+    EXPECT_EQ(chosen->source, ProxyInfo::PS_MANUAL);
+    EXPECT_EQ(chosen->port, proxy.port());
+    EXPECT_EQ(chosen->password, QStringLiteral("ppass"));
+    for (const QString& line : log.messages())
+        EXPECT_FALSE(line.contains(QLatin1String("ppas"))) << line.toStdString();
+
+    // Another participant whose remembered way is that proxy with its credentials joins.
+    QTemporaryDir peerPool;
+    {
+        ConfigurationsPool pool;
+        pool.setFileName(peerPool.filePath(QStringLiteral("connections.ini")));
+        pool.add(QSharedPointer<ProxyInfo>::create(
+            ProxyInfo::PT_HTTP_WEB, ProxyInfo::PS_MANUAL, QStringLiteral("127.0.0.1"),
+            proxy.port(), QStringLiteral("puser"), QStringLiteral("ppass"), QString(), QString()));
+        ASSERT_TRUE(pool.save());
+    }
+    const int connectsBefore =
+        proxy.diagnostics().count(QStringLiteral("opening connection to 127.0.0.1:%1").arg(server.port()));
+    ToolProcess peer(QStringLiteral("pandello-sessionpeer"),
+                     {QStringLiteral("join"), QStringLiteral("--url"), service.url(),
+                      QStringLiteral("--pool"), peerPool.path(), QStringLiteral("--key"),
+                      server.sessionKey(), QStringLiteral("--name"), QStringLiteral("Bob")});
+    EXPECT_FALSE(peer.waitForLine(QStringLiteral("JOINED"), 60000).isEmpty())
+        << peer.output().toStdString();
+    EXPECT_GT(proxy.diagnostics().count(QStringLiteral("opening connection to 127.0.0.1:%1").arg(server.port())),
+              connectsBefore);
 }
 
 TEST_F(SessionCreateTest, ModuleMessagesForANegativeRecipientNeverLeaveTheController) {

@@ -94,11 +94,13 @@ inline int modeOf(const QString& path) {
 struct ControllerProbe {
     QStringList screenNames;
     int forgotten = 0;
+    QStringList told;
 
     ConfigurationManager::ControllerCallbacks callbacks() {
         ConfigurationManager::ControllerCallbacks hooks;
         hooks.setScreenName = [this](const QString& name) { screenNames.append(name); };
         hooks.forgetWorkingConnection = [this] { ++forgotten; };
+        hooks.tellUser = [this](const QString& notice) { told.append(notice); };
         return hooks;
     }
 };

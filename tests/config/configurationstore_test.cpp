@@ -4,8 +4,11 @@
 #include <QDirIterator>
 #include <QMetaMethod>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
+#include <random>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -127,6 +130,147 @@ TEST(ConfigurationStore, FoldersAndFileThatCannotBeCreatedAreLoggedAndReadsGiveD
     store.setAppSetting(AP::PRESENTER_SCALE, 50, QString());
     EXPECT_EQ(store.getAppSettingInt(AP::PRESENTER_SCALE, 100, QString()), 100);
     EXPECT_EQ(log.count("Unable to store setting APPLICATION_SETTINGS/PRESENTER_SCALE"), 1);
+}
+
+// Bytes that look like nothing QSettings could read: the same ones every run.
+QByteArray noise(int size, unsigned seed) {
+    std::mt19937 generator(seed);
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
+
+// The copies of the settings file set aside beside it.
+QStringList setAside(const TempHome& home) {
+    QStringList copies;
+    for (const QString& name : QDir(home.configDir()).entryList(QDir::Files))
+        if (name.startsWith(QLatin1String("config.ini.unreadable-")))
+            copies << QDir(home.configDir()).filePath(name);
+    return copies;
+}
+
+// A settings file that cannot be read whole is copied aside unchanged before anything rewrites
+// it, the user hears of it once, and what could be read stays; an empty file reads whole.
+TEST(ConfigurationStore, AFileThatCannotBeReadWholeIsSetAsideAndToldOnce) {
+    const QByteArray corruptMiddle = "[General]\nAddressOfWebDb=http://127.0.0.1:8080/service\n"
+                                     "[ACCOUNT_INFORMATION]\nDISPLAY_NAME=Anna\n" +
+                                     noise(300, 7) +
+                                     "\n[APPLICATION_SETTINGS]\nLANGUAGE=it\nCREATE_CONN_LOG=true\n";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        // A value that reads from the file as given (section/key, value); none for pure noise.
+        const char* key;
+        const char* value;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"random bytes", noise(2048, 11), nullptr, nullptr, true},
+        {"a corrupt middle", corruptMiddle, "APPLICATION_SETTINGS/LANGUAGE", "it", true},
+        {"an empty file", QByteArray(), nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // QSettings itself reports no error for any of them, and reads the readable value.
+        {
+            QTemporaryDir elsewhere;
+            const QString probe = elsewhere.filePath(QStringLiteral("probe.ini"));
+            putFileText(probe, c.bytes);
+            QSettings reading(probe, QSettings::IniFormat);
+            if (c.key)
+                ASSERT_EQ(reading.value(QLatin1String(c.key)).toString(), QLatin1String(c.value));
+        }
+        TempHome home;
+        QDir().mkpath(home.configDir());
+        putFileText(home.settingsFile(), c.bytes);
+        ControllerProbe probe;
+        LogCapture log;
+        ConfigurationManager store;
+        store.setControllerCallbacks(probe.callbacks());
+        // Reads first, then writes, as the program does at start.
+        store.getAppSettingString(AP::ITEM_LANGUAGE, QString(), QString());
+        store.setAppSetting(AP::PRESENTER_SCALE, 50, QString());
+        store.setAppSetting(AP::PRESENTER_SCALE, 60, QString());
+        EXPECT_EQ(store.getAppSettingInt(AP::PRESENTER_SCALE, 100, QString()), 60);
+
+        const QStringList copies = setAside(home);
+        if (!c.setAside) {
+            EXPECT_TRUE(copies.isEmpty());
+            EXPECT_TRUE(probe.told.isEmpty()) << probe.told.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(fileText(copies.first()), c.bytes);
+        EXPECT_EQ(modeOf(copies.first()), 0600);
+        ASSERT_EQ(probe.told.size(), 1);
+        EXPECT_TRUE(probe.told.first().contains(copies.first())) << probe.told.first().toStdString();
+        if (c.key)
+            EXPECT_EQ(store.getAppSettingString(QString::fromLatin1(c.key).section('/', 1),
+                                                QString(), QString()),
+                      QLatin1String(c.value));
+        EXPECT_EQ(log.count(QStringLiteral("could not be read whole; copied aside unchanged")), 1);
+    }
+}
+
+// A settings file the program cannot open is neither copied nor rewritten; the user hears of it
+// once and the settings read as their defaults.
+TEST(ConfigurationStore, AFileThatCannotBeOpenedIsLeftAsItIsAndToldOnce) {
+    TempHome home;
+    QDir().mkpath(home.configDir());
+    // A folder where the file should be cannot be opened by anyone, its owner included.
+    ASSERT_TRUE(QDir().mkpath(home.settingsFile()));
+    putFileText(home.settingsFile() + QStringLiteral("/inside"), "kept");
+    ControllerProbe probe;
+    ConfigurationManager store;
+    store.setControllerCallbacks(probe.callbacks());
+    EXPECT_EQ(store.getAppSettingInt(AP::PRESENTER_SCALE, 100, QString()), 100);
+    store.setAppSetting(AP::PRESENTER_SCALE, 50, QString());
+    store.setAppSetting(AP::PRESENTER_SCALE, 60, QString());
+    EXPECT_EQ(store.getAppSettingInt(AP::PRESENTER_SCALE, 100, QString()), 100);
+    EXPECT_TRUE(QFileInfo(home.settingsFile()).isDir());
+    EXPECT_EQ(fileText(home.settingsFile() + QStringLiteral("/inside")), "kept");
+    EXPECT_TRUE(setAside(home).isEmpty());
+    ASSERT_EQ(probe.told.size(), 1) << probe.told.join('\n').toStdString();
+    EXPECT_TRUE(probe.told.first().contains(home.settingsFile()));
+}
+
+// Settings that cannot be kept, because the folder cannot be made or written: told once, with
+// the folder, however many writes are lost; the notice found before the controller listens is
+// told when it does.
+TEST(ConfigurationStore, AFolderThatCannotBeWrittenIsToldOnce) {
+    struct Case {
+        const char* name;
+        bool needsPlainUser;
+        std::function<void(const TempHome&)> prepare;
+    };
+    const Case cases[] = {
+        {"a file in the way of the folder", false,
+         [](const TempHome& home) { putFileText(home.path() + "/.local", "in the way"); }},
+        {"a folder without write permission", true,
+         [](const TempHome& home) {
+             QDir().mkpath(home.configDir());
+             putFileText(home.settingsFile(), "[APPLICATION_SETTINGS]\nLANGUAGE=it\n");
+             ::chmod(QFile::encodeName(home.configDir()).constData(), 0500);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsPlainUser && ::geteuid() == 0)
+            continue; // the superuser writes into any folder
+        TempHome home;
+        c.prepare(home);
+        ControllerProbe probe;
+        {
+            ConfigurationManager store;
+            store.setControllerCallbacks(probe.callbacks());
+            for (int value : {50, 60, 70})
+                store.setAppSetting(AP::PRESENTER_SCALE, value, QString());
+        }
+        ::chmod(QFile::encodeName(home.configDir()).constData(), 0700);
+        ASSERT_EQ(probe.told.size(), 1) << probe.told.join('\n').toStdString();
+        EXPECT_TRUE(probe.told.first().contains(home.configDir())) << probe.told.first().toStdString();
+    }
 }
 
 TEST(ConfigurationStore, LogFolderIsCreatedWholeForItsOwner) {

@@ -271,6 +271,34 @@ TEST(ProgramArguments, OnlyTheExactOptionHidesTheWindow) {
     }
 }
 
+// --help prints the start options and ends before anything starts: on the X platform without a
+// display, a program that made its application object could not even begin.
+TEST(ProgramArguments, HelpPrintsTheStartOptionsAndStartsNothing) {
+    ProgramRun run(QStringLiteral("xcb"));
+    run.environment.insert(QStringLiteral("DISPLAY"), QString());
+    run.environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
+    QFile settings(run.configDir + QStringLiteral("/config.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray before = settings.readAll();
+    settings.close();
+    QProcess help;
+    help.setProcessEnvironment(run.processEnvironment());
+    help.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    help.start(run.program, {QStringLiteral("-asp"), QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(60000));
+    EXPECT_EQ(help.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(help.exitCode(), 0);
+    const QString printed = QString::fromLocal8Bit(help.readAllStandardOutput());
+    for (const char* option : {"-s SESSION_ID", "-c ", "-n NAME", "-p PASSWORD", "-u ", "-asp",
+                               "pandello://session?sid=", "--help"})
+        EXPECT_TRUE(printed.contains(QLatin1String(option))) << option << "\n"
+                                                             << printed.toStdString();
+    // No log, no settings written: nothing of the program ran.
+    EXPECT_FALSE(QDir(run.configDir + QStringLiteral("/Logs")).exists());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), before);
+}
+
 TEST(ProgramLanguage, OnAGermanSystemAFreshHomeStoresAndAppliesGerman) {
     ProgramRun run(QStringLiteral("offscreen"));
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})

@@ -128,12 +128,13 @@ TEST_F(RealProxyTest, TinyproxyAsWebProxyWithBasicAuthentication) {
     anonymous.setProxyConfiguration(proxyConfiguration(ProxyInfo::PT_HTTP_WEB, process.port()));
     EXPECT_THROW(anonymous.get(target.url("/").c_str(), result),
                  ProxyClient::ProxyBasicAuthenticationRequiredException);
-    // tinyproxy refuses wrong web-proxy credentials with a 401 of its own.
+    // tinyproxy refuses wrong web-proxy credentials with a 401 of its own, which is its
+    // refusal and not the server's answer: the owner asks the user again.
     HttpClient wrong;
     wrong.setProxyConfiguration(
         proxyConfiguration(ProxyInfo::PT_HTTP_WEB, process.port(), "user", "nope"));
     EXPECT_THROW(wrong.get(target.url("/").c_str(), result),
-                 HttpClient::AuthenticationRequiredException);
+                 ProxyClient::ProxyAuthenticationFailedException);
     EXPECT_EQ(target.requestLines().size(), 2u);
 }
 

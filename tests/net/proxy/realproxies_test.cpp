@@ -46,10 +46,11 @@ TEST_F(RealProxies, TinyproxyBasic) {
     }
     {
         TCPSocket socket;
-        EXPECT_EQ(tryConnect(client, socket, "127.0.0.1", echo.port(),
-                             configuration(ProxyInfo::PT_HTTPS, proxy.port(), "alice", "wrong")),
-                  // tinyproxy refuses credentials with 401, not 407.
-                  "ProxyException: Basic HTTP Proxy Authentication response code: 401");
+        // tinyproxy refuses credentials with 401, not 407: a refusal all the same.
+        EXPECT_THROW(client.connect(socket, "127.0.0.1", echo.port(),
+                                    configuration(ProxyInfo::PT_HTTPS, proxy.port(), "alice",
+                                                  "wrong")),
+                     ProxyClient::ProxyAuthenticationFailedException);
     }
     const ProxyInfo good = configuration(ProxyInfo::PT_HTTPS, proxy.port(), "alice", "s3cret");
     for (int round = 0; round < 2; ++round) { // the second one offers the remembered value
