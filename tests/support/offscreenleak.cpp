@@ -12,7 +12,10 @@ extern "C" const char* __asan_default_options() {
 #endif
 // A window shown on xcb makes Qt try the session bus from a thread of its own, which is never
 // joined, so the read buffer libdbus keeps for it is still held at exit (tests have no bus).
+// Fontconfig keeps the caches Qt's font database fills until FcFini, which Qt never calls: a
+// program that ends by exit() before its application object goes holds them then.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libqoffscreen.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n";
 }

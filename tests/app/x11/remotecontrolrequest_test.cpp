@@ -76,11 +76,11 @@ TEST_F(RemoteControlRequestTest, YesGrantsControlAndNamesTheHolderThenTheViewers
     ASSERT_TRUE(serveEventsUntil([&] { return holder() == viewer->id(); }, 20000));
     user->expectAboveAndCentred();
     EXPECT_TRUE(list().getParticipantById(viewer->id())->remoteControlStatus);
-    const QString start = QStringLiteral("%1;start;m").arg(viewer->id());
+    const QString start = QStringLiteral("%1;start;l").arg(viewer->id());
     EXPECT_TRUE(serveEventsUntil([&] { return holderTexts().contains(start); }, 20000));
 
     viewer->queue(QByteArray(1, char(NOTIFY_REMOTE_CONTROL_STOPPED)));
-    const QString stop = QStringLiteral("%1;stop;m").arg(viewer->id());
+    const QString stop = QStringLiteral("%1;stop;l").arg(viewer->id());
     EXPECT_TRUE(serveEventsUntil(
         [&] {
             return holder() == 0 && !list().getParticipantById(viewer->id())->remoteControlStatus &&
