@@ -77,6 +77,9 @@ public:
         std::function<bool()> isWaitingForPresenter;
         // This participant created the session (the presenter-role flag).
         std::function<bool()> isPresenterRole;
+        // The organizer's flag and this participant's own id in the session.
+        std::function<bool()> isOrganizer;
+        std::function<int()> ownParticipantId;
         std::function<UserFeatures()> userFeatures;
         // The current role's feature switches (presenter's while presenting, viewer's while
         // viewing).
@@ -105,6 +108,8 @@ public:
         std::function<void()> showViewerWindow;
         // The viewer gives control back (window and presenter told).
         std::function<void()> stopViewerRemoteControl;
+        // The viewer asks the presenter for control of its screen.
+        std::function<void()> requestRemoteControl;
         std::function<void(int participantId)> switchPresenter;
         std::function<void()> cancelSwitchPresenter;
 
