@@ -199,6 +199,8 @@ void TrayManager::createTrayManager() {
     presenterMenu->setObjectName(QStringLiteral("m_trayPresenterMenu"));
     waitingMenu = std::make_unique<QMenu>();
     waitingMenu->setObjectName(QStringLiteral("m_trayWaitingMenu"));
+    trayMenu = std::make_unique<QMenu>();
+    trayMenu->setObjectName(QStringLiteral("m_trayIconMenu"));
     switchMenu = new QMenu(tr("Switch Presenter"), presenterMenu.get());
     switchMenu->setObjectName(QStringLiteral("m_menuSwitchPresenter"));
     remoteMenu = new QMenu(tr("Give Control"), presenterMenu.get());
@@ -456,8 +458,12 @@ void TrayManager::customizeMenu() {
     }
     addCommonEntries(menu);
     shownMenu = menu;
-    if (tray)
-        tray->setContextMenu(menu);
+    if (tray && trayMenu) {
+        trayMenu->clear();
+        trayMenu->addActions(menu->actions());
+        if (tray->contextMenu() != trayMenu.get())
+            tray->setContextMenu(trayMenu.get());
+    }
     emit menuRebuilt();
 }
 

@@ -268,6 +268,10 @@ private:
     std::unique_ptr<QMenu> viewerMenu;
     std::unique_ptr<QMenu> presenterMenu;
     std::unique_ptr<QMenu> waitingMenu;
+    // The one menu the tray icon is given, for good: it shows the entries of the state's menu.
+    // Qt's D-Bus tray crashes when handed again a menu it had shown before (the menu keeps the
+    // remains of its first D-Bus adaptor), so the icon never changes menus.
+    std::unique_ptr<QMenu> trayMenu;
     QPointer<QMenu> switchMenu;
     QPointer<QMenu> remoteMenu;
     QMenu* shownMenu = nullptr;
