@@ -199,6 +199,8 @@ void TrayManager::createTrayManager() {
     presenterMenu->setObjectName(QStringLiteral("m_trayPresenterMenu"));
     waitingMenu = std::make_unique<QMenu>();
     waitingMenu->setObjectName(QStringLiteral("m_trayWaitingMenu"));
+    trayMenu = std::make_unique<QMenu>();
+    trayMenu->setObjectName(QStringLiteral("m_trayIconMenu"));
     switchMenu = new QMenu(tr("Switch Presenter"), presenterMenu.get());
     switchMenu->setObjectName(QStringLiteral("m_menuSwitchPresenter"));
     remoteMenu = new QMenu(tr("Give Control"), presenterMenu.get());
@@ -395,6 +397,18 @@ void TrayManager::customizeMenu() {
         if (flag(hook.viewerHoldsControl))
             addAction(menu, "m_actionStopRemoteControl", tr("Stop Remote Control"),
                       hookCall(&Hooks::stopViewerRemoteControl));
+        else if (features.isRemoteControlEnabled() && !holder())
+            // The presenter is asked; its answer comes back as control given or refused.
+            addAction(menu, "m_actionRequestRemoteControl", tr("Request Remote Control"),
+                      hookCall(&Hooks::requestRemoteControl));
+        // An organizer who views may take the presenter role: its own program asks it, and the
+        // presenter is asked to stop once it said yes.
+        if (features.isSwitchPresenterEnabled() && flag(hook.isOrganizer) &&
+            hook.ownParticipantId && !switchPending)
+            addAction(menu, "m_actionBecomePresenter", tr("Become Presenter"), [this] {
+                if (hook.switchPresenter && hook.ownParticipantId)
+                    hook.switchPresenter(hook.ownParticipantId());
+            });
         addAction(menu, "m_actionShowViewerWindow", tr("Show Viewer Window"),
                   hookCall(&Hooks::showViewerWindow));
         if (features.isRecordingEnabled() && flag(hook.recordingAllowed)) {
@@ -435,7 +449,7 @@ void TrayManager::customizeMenu() {
             recording->setCheckable(true);
             recording->setChecked(flag(hook.isRecording));
         }
-        addAction(menu, "m_actionBackMonitor", tr("Back Monitor"),
+        addAction(menu, "m_actionBackMonitor", tr("Floating Back Monitor"),
                   hookCall(&Hooks::toggleBackMonitor));
         menu->addSeparator();
         addAction(menu, "m_actionEndSession", tr("End Session"), hookCall(&Hooks::endSession));
@@ -444,8 +458,12 @@ void TrayManager::customizeMenu() {
     }
     addCommonEntries(menu);
     shownMenu = menu;
-    if (tray)
-        tray->setContextMenu(menu);
+    if (tray && trayMenu) {
+        trayMenu->clear();
+        trayMenu->addActions(menu->actions());
+        if (tray->contextMenu() != trayMenu.get())
+            tray->setContextMenu(trayMenu.get());
+    }
     emit menuRebuilt();
 }
 

@@ -92,6 +92,8 @@ protected:
         hooks.isConnecting = [this] { return connecting; };
         hooks.isWaitingForPresenter = [this] { return waiting; };
         hooks.isPresenterRole = [this] { return presenterRole; };
+        hooks.isOrganizer = [this] { return organizer; };
+        hooks.ownParticipantId = [] { return 2; };
         hooks.userFeatures = [this] { return features; };
         hooks.notificationsAllowed = [this] { return notificationsAllowed; };
         hooks.recordingAllowed = [this] { return recordingAllowed; };
@@ -113,6 +115,7 @@ protected:
         hooks.toggleBackMonitor = record("back monitor");
         hooks.showViewerWindow = record("viewer window");
         hooks.stopViewerRemoteControl = record("viewer stops control");
+        hooks.requestRemoteControl = record("viewer asks control");
         hooks.cancelSwitchPresenter = record("cancel switch");
         hooks.switchPresenter = [this](int id) { calls << QStringLiteral("switch %1").arg(id); };
         hooks.grantRemoteControl = [this](int id) { calls << QStringLiteral("grant %1").arg(id); };
@@ -172,6 +175,7 @@ protected:
     bool paused = false;
     bool recording = false;
     bool viewerHolds = false;
+    bool organizer = false;
     Participants people;
     QList<QSharedPointer<Panel>> panels;
     time_t expiry = 0;
@@ -285,6 +289,33 @@ TEST_F(TrayTest, ViewerMenus) {
          {"Stop Remote Control", "Show Viewer Window", "Recording", "Leave Session"})
         trigger(entry);
     EXPECT_EQ(calls, QStringList({"viewer stops control", "viewer window", "recording", "leave"}));
+
+    // A viewer may ask for control while the right is on and nobody holds it.
+    viewerHolds = false;
+    recordingAllowed = false;
+    features = allRights(false);
+    features.setRemoteControlEnabled(true);
+    const QStringList asking = {
+        "Request Remote Control", "Show Viewer Window", "|", "Leave Session", "|", "Exit"};
+    EXPECT_EQ(menu(), asking);
+    trigger("Request Remote Control");
+    EXPECT_EQ(calls.last(), QStringLiteral("viewer asks control"));
+    people.first()->remoteControlStatus = true;
+    EXPECT_FALSE(menu().contains("Request Remote Control")) << "Ann holds it";
+    people.first()->remoteControlStatus = false;
+    features.setRemoteControlEnabled(false);
+    EXPECT_FALSE(menu().contains("Request Remote Control")) << "no right";
+
+    // An organizer who views may become presenter with the switch right: it asks itself.
+    features.setSwitchPresenterEnabled(true);
+    EXPECT_FALSE(menu().contains("Become Presenter")) << "not the organizer";
+    organizer = true;
+    EXPECT_EQ(menu(), QStringList({"Become Presenter", "Show Viewer Window", "|", "Leave Session",
+                                   "|", "Exit"}));
+    trigger("Become Presenter");
+    EXPECT_EQ(calls.last(), QStringLiteral("switch 2"));
+    features.setSwitchPresenterEnabled(false);
+    EXPECT_FALSE(menu().contains("Become Presenter")) << "no right";
 }
 
 TEST_F(TrayTest, PresenterMenusOverParticipantLists) {
@@ -299,7 +330,8 @@ TEST_F(TrayTest, PresenterMenusOverParticipantLists) {
         p->canRemoteControl = control;
         return p;
     };
-    const QStringList tail = {"Back Monitor", "|", "End Session", "Leave Session", "|", "Exit"};
+    const QStringList tail = {"Floating Back Monitor", "|", "End Session",
+                              "Leave Session",         "|", "Exit"};
     const struct {
         const char* name;
         Participants people;
@@ -355,8 +387,8 @@ TEST_F(TrayTest, PresenterMenusOverParticipantLists) {
     recordingAllowed = false;
     EXPECT_FALSE(menu().contains("Recording [x]"));
 
-    for (const char* entry :
-         {"Lock Session", "Pause Session", "Back Monitor", "End Session", "Leave Session", "Exit"})
+    for (const char* entry : {"Lock Session", "Pause Session", "Floating Back Monitor",
+                              "End Session", "Leave Session", "Exit"})
         trigger(entry);
     EXPECT_EQ(calls, QStringList({"lock", "pause", "back monitor", "end", "leave", "exit"}));
 }
