@@ -5,6 +5,7 @@
 #include "platform/windowhelpers.h"
 #include "presenter/snappingwidget.h"
 #include "ui/shell/companylogopanel.h"
+#include "ui/shell/dialogstacking.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/ipanelwidget.h"
 
@@ -87,6 +88,8 @@ MainWindow::MainWindow() {
     });
     // The panels hear of every participant who joins or leaves.
     ParticipantsManager::participantsManager.setNotices(&panelsManager);
+    // Dialogs open above the window while it stays on top.
+    new DialogStacking(this);
 }
 
 MainWindow::~MainWindow() {
