@@ -306,6 +306,7 @@ void MainWindow::showWidget(QWidget* widget, bool atTop) {
     stackHeight += height;
     applyHeight();
     widget->show();
+    emit panelsChanged();
 }
 
 void MainWindow::hideWidget(QWidget* widget, bool hide) {
@@ -316,6 +317,7 @@ void MainWindow::hideWidget(QWidget* widget, bool hide) {
     applyHeight();
     if (hide)
         widget->hide();
+    emit panelsChanged();
 }
 
 void MainWindow::showInstant(Panel* panel) {
@@ -327,6 +329,8 @@ void MainWindow::showInstant(Panel* panel) {
     showWidget(widget, false);
     panel->setRolledUp(false);
     panel->setLabelSized(false);
+    // Again, now that the panel no longer counts as rolled up.
+    emit panelsChanged();
     if (!wasRolledUp)
         widget->offerBalloon();
 }
@@ -353,6 +357,7 @@ void MainWindow::rollUp(Panel* panel) {
     panel->setRolledUp(true);
     panel->setLabelSized(true);
     panel->setFullSizeFlag(false);
+    emit panelsChanged();
 }
 
 void MainWindow::rollDown(Panel* panel) {
@@ -368,6 +373,7 @@ void MainWindow::rollDown(Panel* panel) {
     panel->setRolledUp(false);
     panel->setLabelSized(false);
     panel->setFullSizeFlag(true);
+    emit panelsChanged();
 }
 
 void MainWindow::updateMacActivationPolicy() {
