@@ -221,6 +221,12 @@ void TrayManager::createTrayManager() {
             tray->showMessage(title, text);
         emit balloonShown(text);
     });
+    // Panels shown or hidden from the window's toolbar, or by the program, tick their entries too.
+    for (QMenu* menu : {mainMenu.get(), viewerMenu.get(), presenterMenu.get(), waitingMenu.get()})
+        connect(menu, &QMenu::aboutToShow, this, &TrayManager::refreshPanelTicks);
+    if (MainWindow::exists())
+        connect(MainWindow::Instance().data(), &MainWindow::panelsChanged, this,
+                &TrayManager::refreshPanelTicks);
     customizeMenu();
 }
 
@@ -492,14 +498,49 @@ void TrayManager::addCommonEntries(QMenu* menu) {
     Q_UNUSED(exit)
 }
 
+namespace {
+
+QString panelEntryName(Panel::PanelID id) {
+    switch (id) {
+    case Panel::PanelID::JoinSession:
+        return QStringLiteral("m_actionJoinSession");
+    case Panel::PanelID::AccountInformation:
+        return QStringLiteral("m_actionAccountInformation");
+    case Panel::PanelID::ProfileManager:
+        return QStringLiteral("m_actionProfileManager");
+    default:
+        return QStringLiteral("m_actionPanel%1").arg(int(id));
+    }
+}
+
+} // namespace
+
 void TrayManager::togglePanel(const QSharedPointer<Panel>& panel) {
+    const QSharedPointer<MainWindow> window =
+        MainWindow::exists() ? MainWindow::Instance() : QSharedPointer<MainWindow>();
+    // A hidden or minimized window shows none of its panels: the entry brings the panel into
+    // view with the window, rather than take away a panel the user cannot see.
+    const bool windowShown = !window || (window->isVisible() && !window->isMinimized());
     if (!panel->isVisible())
         panel->showPanel();
     else if (panel->isRolledUp())
         panel->rollDownPanel();
-    else
+    else if (windowShown)
         panel->hidePanel();
+    if (!windowShown && panel->isVisible())
+        window->activateMainWindow();
     customizeMenu();
+}
+
+void TrayManager::refreshPanelTicks() {
+    if (!shownMenu)
+        return;
+    for (const auto& panel : panelList()) {
+        if (!panel)
+            continue;
+        if (auto* entry = shownMenu->findChild<QAction*>(panelEntryName(panel->getID())))
+            entry->setChecked(panel->isVisible() && !panel->isRolledUp());
+    }
 }
 
 void TrayManager::onMenuJoinSession() {

@@ -2295,3 +2295,55 @@ TEST(ProgramPresenting, AViewersControlRequestIsAskedOnTheScreenAndReturnGrantsI
     viewer.send(QStringLiteral("quit"));
     EXPECT_EQ(run.terminate(), 0) << run.logLines().join('\n').toStdString();
 }
+
+// The X server goes away under a running program (a closed display, a lost remote connection):
+// the program ends without a crash, and a session it created is left as on SIGTERM. Without a
+// session it ends just as quietly.
+TEST(ProgramDisplay, ADisplayThatGoesAwayEndsTheProgramWithoutACrashAndLeavesTheSession) {
+    // The free account the program speaks under until a user logs in (as scripts/run arranges).
+    const QByteArray partnerCode("DISPLAYGONE2026");
+    const QString freePassword = QString::fromLatin1(
+        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\nAddressOfUpdates=" +
+                               url.section(QLatin1Char('/'), 0, 2).toUtf8() + "\n";
+    for (const bool inSession : {true, false}) {
+        SCOPED_TRACE(inSession ? "in a session" : "without one");
+        auto display = std::make_unique<XvfbServer>();
+        ASSERT_TRUE(display->isRunning());
+        ProgramRun run(QStringLiteral("xcb"));
+        run.pointAt(url, general);
+        run.environment.insert(QStringLiteral("DISPLAY"), display->displayName());
+        run.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+        // A sanitizer's report ends the process with 1 by default, which is also what a lost
+        // display gives: a report of its own code tells a crash apart.
+        run.environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) +
+                                   QStringLiteral(":detect_leaks=0:exitcode=86"));
+        run.environment.insert(QStringLiteral("UBSAN_OPTIONS"),
+                               QString::fromLocal8Bit(qgetenv("UBSAN_OPTIONS")) +
+                                   QStringLiteral(":exitcode=86"));
+        const QString key = QStringLiteral("424242424");
+        run.start(inSession ? QStringList{QStringLiteral("-c"), QStringLiteral("-s"), key,
+                                          QStringLiteral("-n"), QStringLiteral("Anna")}
+                            : QStringList{QStringLiteral("-n"), QStringLiteral("Anna")});
+        if (inSession)
+            ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, 60000).isEmpty())
+                << service.output().toStdString();
+        ASSERT_TRUE(run.waitForLine(QStringLiteral("Application::initialize: done")))
+            << run.logLines().join('\n').toStdString();
+        display.reset();
+        ASSERT_TRUE(run.process.waitForFinished(60000));
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit)
+            << run.logLines().join('\n').toStdString();
+        EXPECT_EQ(run.process.exitCode(), 1);
+        // Left as on SIGTERM, not only dropped by the server when the connection closed.
+        if (inSession)
+            EXPECT_TRUE(run.logLines().contains(QStringLiteral("Vesk::leaveSessionForExit: left")))
+                << run.logLines().join('\n').toStdString();
+    }
+}

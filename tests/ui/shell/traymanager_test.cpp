@@ -8,6 +8,7 @@
 #include "model/participantinfo.h"
 #include "platform/desktopnotifier.h"
 #include "resources/resources.h"
+#include "ui/shell/mainwindow.h"
 #include "ui/shell/traymanager.h"
 
 #include <QAction>
@@ -203,6 +204,8 @@ TEST_F(TrayTest, OutsideASessionAndWhileWaiting) {
     EXPECT_EQ(menu(),
               QStringList({"Join Session [ ]", "Start Session", "|", "Chat [ ]", "|", "Exit"}));
 
+    // The window the panels show in is on the screen (a hidden one is shown by the entries).
+    MainWindow::Instance()->show();
     QSignalSpy start(&tray, &TrayManager::startSessionUseProfile);
     trigger("Start Session");
     ASSERT_EQ(start.count(), 1);
@@ -236,6 +239,8 @@ TEST_F(TrayTest, OutsideASessionAndWhileWaiting) {
     EXPECT_EQ(menu(), QStringList({"Leave Session", "|", "Chat [x]", "|", "Exit"}));
     trigger("Leave Session");
     EXPECT_EQ(calls.last(), QStringLiteral("leave"));
+    panels.clear();
+    MainWindow::Delete();
 }
 
 TEST_F(TrayTest, ViewerMenus) {
@@ -744,3 +749,80 @@ TEST_F(TrayTest, TheConnectionLostSequenceOnTheTestClock) {
 }
 
 } // namespace
+
+// The tray beside the program's main window: its entries lead to the window, and their ticks
+// follow the panels however they were shown.
+class TrayWithWindowTest : public TrayTest {
+protected:
+    void SetUp() override {
+        // Before the tray, which listens to the window.
+        window = MainWindow::Instance();
+        TrayTest::SetUp();
+        join = QSharedPointer<FakePanel>::create(Panel::PanelID::JoinSession, "Join", 100, 20);
+        chat = QSharedPointer<FakePanel>::create(Panel::PanelID::Chat, "Chat", 100, 20);
+        for (const auto& panel : {join, chat}) {
+            panel->showsInTrayMenu = true;
+            window->registerPanel(panel);
+            panels << panel;
+        }
+        tray.customizeMenu();
+    }
+    void TearDown() override {
+        panels.clear();
+        join.clear();
+        chat.clear();
+        window.clear();
+        MainWindow::Delete();
+        TrayTest::TearDown();
+    }
+    // The menu as the tray holds it now, without a rebuild.
+    QStringList shownMenu() { return describe(tray.currentMenu()); }
+
+    QSharedPointer<MainWindow> window;
+    QSharedPointer<FakePanel> join;
+    QSharedPointer<FakePanel> chat;
+};
+
+TEST_F(TrayWithWindowTest, TicksFollowPanelsShownByTheProgramOrTheToolbar) {
+    EXPECT_EQ(shownMenu(),
+              QStringList({"Join Session [ ]", "Start Session", "|", "Chat [ ]", "|", "Exit"}));
+    window->show();
+    // The join form as the program shows it at start.
+    window->showJoinSessionPanel();
+    EXPECT_EQ(shownMenu().first(), QStringLiteral("Join Session [x]"));
+    // A toolbar click.
+    window->updatePanelsDependencyAction(chat);
+    EXPECT_TRUE(shownMenu().contains("Chat [x]"));
+    chat->rollUpPanel();
+    EXPECT_TRUE(shownMenu().contains("Chat [ ]"));
+    chat->rollDownPanel();
+    EXPECT_TRUE(shownMenu().contains("Chat [x]"));
+    chat->hidePanel();
+    EXPECT_TRUE(shownMenu().contains("Chat [ ]"));
+    // A menu about to open is brought up to date too.
+    join->hidePanel();
+    emit tray.currentMenu()->aboutToShow();
+    EXPECT_EQ(shownMenu().first(), QStringLiteral("Join Session [ ]"));
+}
+
+TEST_F(TrayWithWindowTest, AnEntryOfAPanelShownInTheHiddenWindowShowsTheWindow) {
+    window->show();
+    window->showJoinSessionPanel();
+    // Closed by the user with the tray on: hidden, its panels still in it.
+    window->hideMainWindow();
+    ASSERT_FALSE(window->isVisible());
+    trigger("Join Session");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(join->isVisible());
+    EXPECT_EQ(shownMenu().first(), QStringLiteral("Join Session [x]"));
+    // With the window in view the entry hides the panel again.
+    trigger("Join Session");
+    EXPECT_FALSE(join->isVisible());
+    EXPECT_TRUE(window->isVisible());
+
+    // A panel not shown yet comes with the window as well.
+    window->hideMainWindow();
+    trigger("Chat");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(chat->isVisible());
+}
