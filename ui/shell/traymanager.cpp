@@ -221,9 +221,9 @@ void TrayManager::createTrayManager() {
             tray->showMessage(title, text);
         emit balloonShown(text);
     });
-    // Panels shown or hidden from the window's toolbar, or by the program, tick their entries too.
-    for (QMenu* menu : {mainMenu.get(), viewerMenu.get(), presenterMenu.get(), waitingMenu.get()})
-        connect(menu, &QMenu::aboutToShow, this, &TrayManager::refreshPanelTicks);
+    // Panels shown or hidden from the window's toolbar, or by the program, tick their entries too;
+    // the icon's menu holds the state menu's own entries, so ticking those ticks what opens.
+    connect(trayMenu.get(), &QMenu::aboutToShow, this, &TrayManager::refreshPanelTicks);
     if (MainWindow::exists())
         connect(MainWindow::Instance().data(), &MainWindow::panelsChanged, this,
                 &TrayManager::refreshPanelTicks);
@@ -361,6 +361,10 @@ void TrayManager::customizeMenu() {
         }
         return;
     }
+    // First out of the icon's menu: a state menu's clear() then deletes its old entries, which it
+    // keeps (and findChild() would find) while another widget still shows them.
+    if (trayMenu)
+        trayMenu->clear();
     const int current = state();
     const UserFeatures features = hook.userFeatures ? hook.userFeatures() : UserFeatures();
     const auto flag = [](const std::function<bool()>& read) { return read && read(); };
@@ -465,7 +469,6 @@ void TrayManager::customizeMenu() {
     addCommonEntries(menu);
     shownMenu = menu;
     if (tray && trayMenu) {
-        trayMenu->clear();
         trayMenu->addActions(menu->actions());
         if (tray->contextMenu() != trayMenu.get())
             tray->setContextMenu(trayMenu.get());

@@ -525,6 +525,15 @@ TEST_F(StartParameters, ASecondLaunchHandsItsAddressOverAndEnds) {
 // her tray's menu (shown by a tray host on the session bus) and Bob's click in his viewer window
 // reaches a probe window on the shared screen; Anna quits with Ctrl+Q, which the service reports
 // as her leave at once and Bob hears of. Neither log has an ERROR line.
+// The local service's arguments for the free account the program speaks under until a user logs
+// in: its password comes from the partner access code `partnerCode`, as scripts/run arranges.
+QStringList freeAccount(const QByteArray& partnerCode) {
+    return {QStringLiteral("--account"),
+            QStringLiteral("dovix:") +
+                QString::fromLatin1(
+                    QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper())};
+}
+
 class TwoPrograms : public ::testing::Test {
 protected:
     // Deadlines are generous: two sanitized programs share a loaded machine.
@@ -648,13 +657,6 @@ protected:
                 line.trimmed().startsWith("CRIT"))
                 errors << QString::fromUtf8(line);
         return errors;
-    }
-    // The local service's arguments for a free account under the partner code `partnerCode`.
-    static QStringList freeAccount(const QByteArray& partnerCode) {
-        return {QStringLiteral("--account"),
-                QStringLiteral("dovix:") +
-                    QString::fromLatin1(
-                        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper())};
     }
     // A program on the X display against the service at `url`, with `general` in its settings. No
     // tray host here: Qt's D-Bus parts stay out, as do the leaks they keep until the end.
@@ -872,10 +874,7 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
     // Until a user logs in the program speaks under the free account, whose password comes from
     // the partner access code; the service knows it, as scripts/run arranges.
     const QByteArray partnerCode("TWOPROGRAMS2026");
-    const QString freePassword = QString::fromLatin1(
-        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
     const QString url =
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
@@ -990,10 +989,7 @@ TEST_F(TwoPrograms, TheTraysStartSessionShowsTheParticipantListAndAJoinerGetsARo
     FakeStatusNotifierWatcher trayHost;
     ASSERT_TRUE(trayHost.serveOn(bus.address));
     const QByteArray partnerCode("TRAYSTART2026");
-    const QString freePassword = QString::fromLatin1(
-        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
     const QString url =
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
@@ -2302,10 +2298,7 @@ TEST(ProgramPresenting, AViewersControlRequestIsAskedOnTheScreenAndReturnGrantsI
 TEST(ProgramDisplay, ADisplayThatGoesAwayEndsTheProgramWithoutACrashAndLeavesTheSession) {
     // The free account the program speaks under until a user logs in (as scripts/run arranges).
     const QByteArray partnerCode("DISPLAYGONE2026");
-    const QString freePassword = QString::fromLatin1(
-        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
     const QString url =
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();

@@ -775,8 +775,8 @@ protected:
         MainWindow::Delete();
         TrayTest::TearDown();
     }
-    // The menu as the tray holds it now, without a rebuild.
-    QStringList shownMenu() { return describe(tray.currentMenu()); }
+    // The menu the tray icon opens now, without a rebuild: the one it keeps for good.
+    QStringList shownMenu() { return describe(tray.trayIcon()->contextMenu()); }
 
     QSharedPointer<MainWindow> window;
     QSharedPointer<FakePanel> join;
@@ -801,8 +801,15 @@ TEST_F(TrayWithWindowTest, TicksFollowPanelsShownByTheProgramOrTheToolbar) {
     EXPECT_TRUE(shownMenu().contains("Chat [ ]"));
     // A menu about to open is brought up to date too.
     join->hidePanel();
-    emit tray.currentMenu()->aboutToShow();
+    emit tray.trayIcon()->contextMenu()->aboutToShow();
     EXPECT_EQ(shownMenu().first(), QStringLiteral("Join Session [ ]"));
+    // Rebuilt menus keep no old entries for a tick to land on.
+    for (int i = 0; i < 3; ++i)
+        tray.customizeMenu();
+    EXPECT_EQ(tray.currentMenu()->findChildren<QAction*>(QStringLiteral("m_actionJoinSession")).size(),
+              1);
+    window->showJoinSessionPanel();
+    EXPECT_EQ(shownMenu().first(), QStringLiteral("Join Session [x]"));
 }
 
 TEST_F(TrayWithWindowTest, AnEntryOfAPanelShownInTheHiddenWindowShowsTheWindow) {
