@@ -315,6 +315,46 @@ TEST_F(Handover, AnOrganizerWhoViewsPicksItselfAndTakesTheRoleFromThePresenter) 
     (void)bea;
 }
 
+// The organizer's own pick is withdrawn from its tray while the presenter has not stopped yet:
+// the splash goes, it keeps viewing, and its tray offers the role again.
+TEST_F(Handover, AnOrganizerWithdrawsItsOwnPickFromTheTrayAndKeepsViewing) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    ASSERT_TRUE(otherPresents());
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    controller->getSessionSettings().getUserFeatures()->setSwitchPresenterEnabled(true);
+    controller->getSessionCommunicator().organizer = true;
+    const int bea = other->id();
+    other->listener.confirmStop = false;
+    answer(true);
+    controller->switchPresenter(own);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return other->listener.has("onReqStopPresenter") && controller->getConnectionSplash(); },
+        20000));
+    controller->getTrayManager().customizeMenu();
+    ASSERT_FALSE(trayEntries().contains(QStringLiteral("m_actionBecomePresenter")));
+    QAction* cancel = controller->getTrayManager().currentMenu()->findChild<QAction*>(
+        QStringLiteral("m_actionCancelSwitchPresenter"));
+    ASSERT_TRUE(cancel) << trayEntries().join(' ').toStdString();
+    cancel->trigger();
+    EXPECT_TRUE(serveEventsUntil([&] {
+        return !controller->getConnectionSplash() && !controller->isSwitchPresenterPending() &&
+               controller->getBecomingPresenterFor() == 0;
+    }));
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_TRUE(controller->isViewing());
+    EXPECT_EQ(list().presenterCandidate.id, 0);
+    EXPECT_EQ(server.presenter(), bea);
+    // A stop confirmation that comes late starts nobody.
+    other->session.sendStopPresenterOK();
+    serveEventsUntil([] { return false; }, 500);
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_FALSE(controller->getConnectionSplash());
+    controller->getTrayManager().customizeMenu();
+    EXPECT_TRUE(trayEntries().contains(QStringLiteral("m_actionBecomePresenter")))
+        << trayEntries().join(' ').toStdString();
+}
+
 // The presenter asked by the server to stop (another participant takes the role) stops, views
 // and confirms; its tray turns to the viewer's at once.
 TEST_F(Handover, APresenterAskedToStopViewsAndConfirms) {

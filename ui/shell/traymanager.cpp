@@ -412,9 +412,11 @@ void TrayManager::customizeMenu() {
             addAction(menu, "m_actionRequestRemoteControl", tr("Request Remote Control"),
                       hookCall(&Hooks::requestRemoteControl));
         // An organizer who views may take the presenter role: its own program asks it, and the
-        // presenter is asked to stop once it said yes.
-        if (features.isSwitchPresenterEnabled() && flag(hook.isOrganizer) &&
-            hook.ownParticipantId && !switchPending)
+        // presenter is asked to stop once it said yes. While that is under way it may withdraw.
+        if (switchPending)
+            addCancelSwitchPresenter(menu);
+        else if (features.isSwitchPresenterEnabled() && flag(hook.isOrganizer) &&
+                 hook.ownParticipantId)
             addAction(menu, "m_actionBecomePresenter", tr("Become Presenter"), [this] {
                 if (hook.switchPresenter && hook.ownParticipantId)
                     hook.switchPresenter(hook.ownParticipantId());
@@ -570,18 +572,21 @@ void TrayManager::onMenuProfileManager() {
         }
 }
 
+void TrayManager::addCancelSwitchPresenter(QMenu* menu) {
+    addAction(menu, "m_actionCancelSwitchPresenter", tr("Cancel Presenter Switch"), [this] {
+        if (hook.cancelSwitchPresenter)
+            hook.cancelSwitchPresenter();
+        // A cancelled switch waits for nothing any more.
+        onSwitchPresenterFinished();
+    });
+}
+
 void TrayManager::fillSwitchPresenterMenu() {
     if (!switchMenu)
         return;
     switchMenu->clear();
     if (switchPending) {
-        addAction(switchMenu, "m_actionCancelSwitchPresenter", tr("Cancel Presenter Switch"),
-                  [this] {
-                      if (hook.cancelSwitchPresenter)
-                          hook.cancelSwitchPresenter();
-                      // A cancelled switch waits for nothing any more.
-                      onSwitchPresenterFinished();
-                  });
+        addCancelSwitchPresenter(switchMenu);
         return;
     }
     const QList<QSharedPointer<ParticipantInfo>> people = participantList();

@@ -258,6 +258,8 @@ private:
     QAction* addAction(QMenu* menu, const char* name, const QString& text,
                        std::function<void()> run);
     void togglePanel(const QSharedPointer<Panel>& panel);
+    // The entry that withdraws the presenter switch this participant asked for.
+    void addCancelSwitchPresenter(QMenu* menu);
     // The ticks of the shown menu's panel entries follow the panels, however they were shown.
     void refreshPanelTicks();
     void setEntryChecked(const char* name, const std::function<bool()>& state);

@@ -319,6 +319,13 @@ TEST_F(TrayTest, ViewerMenus) {
                                    "|", "Exit"}));
     trigger("Become Presenter");
     EXPECT_EQ(calls.last(), QStringLiteral("switch 2"));
+    // While its pick is under way it may withdraw it instead.
+    tray.onSwitchPresenterAsked(QStringLiteral("Ann"));
+    EXPECT_EQ(menu(), QStringList({"Cancel Presenter Switch", "Show Viewer Window", "|",
+                                   "Leave Session", "|", "Exit"}));
+    trigger("Cancel Presenter Switch");
+    EXPECT_EQ(calls.last(), QStringLiteral("cancel switch"));
+    EXPECT_TRUE(menu().contains("Become Presenter"));
     features.setSwitchPresenterEnabled(false);
     EXPECT_FALSE(menu().contains("Become Presenter")) << "no right";
 }
