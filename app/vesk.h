@@ -605,6 +605,12 @@ public:
     void onStartPresenter();
     void onStartPresenterConfirmed();
     void onStartPresenterFailed();
+    // The server asks this client to stop presenting: another participant takes the role.
+    void onStopPresenterRequested();
+    // How long a hand-over may wait for its next step before each side gives it up.
+    void setHandOverLimitForTests(int ms) { handOverLimitMs = ms; }
+    // The participant whose request this client accepted, while it waits for the server's start.
+    int getBecomingPresenterFor() const { return becomingPresenterFor.load(); }
     // The participant who gets remote control once this client presents (0: none).
     int getRemoteControlAfterSwitch() const { return remoteControlAfterSwitch.load(); }
     bool isSwitchPresenterPending() const { return switchPresenterPending.load(); }
@@ -1154,6 +1160,16 @@ private:
     QSharedPointer<QDialog> remoteControlRequest;
     std::atomic<int> remoteControlAfterSwitch{0};
     std::atomic<bool> switchPresenterPending{false};
+    std::atomic<int> becomingPresenterFor{0};
+    int handOverLimitMs = 30000;
+    // Counts hand-overs, so that a time-out armed for one never ends a later one.
+    int handOverRound = 0;
+    void armHandOverLimit();
+    // This client stops presenting and views: the hand-over's asker and a presenter the server
+    // asks to stop.
+    void stopPresentingForViewing();
+    // This client accepted to present but its start will not come: it views again.
+    void giveUpBecomingPresenter(const char* why);
     // Dispatches an in-session event whose payload is a text.
     bool handleInSessionTextEvent(const CustomEvent& event);
 };

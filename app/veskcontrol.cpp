@@ -92,6 +92,15 @@ void Vesk::switchPresenter(int participantId) {
 
 void Vesk::cancelSwitchPresenter() {
     sessionCommunicator.cancelBecomePresenterRequest();
+    // An organizer's pick of itself ends here at once: its question closes, its splash goes and
+    // a stop confirmation still on its way starts nobody.
+    ParticipantInfo& candidate = ParticipantsManager::participantsManager.presenterCandidate;
+    if (candidate.id > 0 && candidate.id == sessionCommunicator.partyId.load()) {
+        logInfo("Vesk::cancelSwitchPresenter: its own pick withdrawn");
+        switchPresenterPending = false;
+        candidate = ParticipantInfo();
+        onCancelBecomePresenterRequest();
+    }
     trayManager.onSwitchPresenterFinished();
     trayManager.setAppropriateIconAndTooltip(true);
     if (auto* information =

@@ -1,8 +1,11 @@
 // The presenter hand-over. The presenting client A asks B (226); B's user says yes (228) or no
 // (229). On yes A stops presenting and asks the server to stop it (74), its viewer side confirms
 // (75), A asks the server to start B (76), B's presenter side confirms (77) and B starts; the
-// server then names B presenter to everybody (65). Each client runs its own half here; the
-// communicators answer 75 and 77 themselves.
+// server then names B presenter to everybody (65). An asker that does not present (an organizer
+// viewing, which may pick itself) asks the same way: its 74 reaches whoever presents, which stops,
+// views and confirms with 75 here. Each client runs its own half here; the communicators answer
+// a viewer's 75 and a presenter side's 77 themselves. Each side gives a hand-over up when its next
+// step does not come within the limit, so no splash and no pending switch is left for ever.
 #include "app/applicationstate.h"
 #include "app/sessioninformationpage.h"
 #include "app/vesk.h"
@@ -13,8 +16,11 @@
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/becomepresenterrequestdialog.h"
 #include "ui/session/sessioninformationpanel.h"
+#include "ui/session/sessioninformationwidget.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/shell/messageprompt.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -57,6 +63,8 @@ void Vesk::onRequestBecomePresenter(int askerId, const QString& askerName, bool 
     becomePresenterRequestDialog.reset();
     if (answer == QDialog::Accepted) {
         remoteControlAfterSwitch = remoteControl ? askerId : 0;
+        becomingPresenterFor = askerId;
+        armHandOverLimit();
         sessionCommunicator.sendBecomePresenterOK();
         // The presenter side answers the server's coming start request itself.
         viewerCommunicator.detachSession();
@@ -77,20 +85,14 @@ void Vesk::onCancelBecomePresenterRequest() {
     logInfo("Vesk::onCancelBecomePresenterRequest");
     if (const QSharedPointer<QDialog> open = std::exchange(becomePresenterRequestDialog, {}))
         open->done(0);
+    // Withdrawn after this client said yes: the start it waits for will not come.
+    if (becomingPresenterFor.load() && !presenting.load())
+        giveUpBecomingPresenter("the request was withdrawn");
 }
 
-void Vesk::onBecomePresenterAccepted() {
-    const int candidate = participants().presenterCandidate.id;
-    if (!presenting.load() || candidate <= 0) {
-        logError("Vesk::onBecomePresenterAccepted: no hand-over under way, ignored");
-        return;
-    }
-    logInfo(QStringLiteral("Vesk::onBecomePresenterAccepted: participant %1").arg(candidate));
-    hideConnectionSplash();
+void Vesk::stopPresentingForViewing() {
     clearWhiteboardShowFlag();
-    setGroupChatStatus(true);
-    switchPresenterPending = true;
-    // Stop presenting: no more frames, and the viewer side answers the server's stop itself.
+    // Stop presenting: no more frames; the viewer side pulls the next presenter's screen.
     providerCommunicator.stopRemoteControl();
     if (desktopMonitor)
         desktopMonitor->capturerBase().stopCapturing();
@@ -101,7 +103,64 @@ void Vesk::onBecomePresenterAccepted() {
     setGroupChatMenuStatus(groupChatEnabled.load(), false);
     // The voice conference's lead goes with the presenter role.
     initializeAudioMasterRole();
+    // The menus follow the role from here on, not from the first screen of the next presenter.
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    trayManager.setAppropriateIconAndTooltip(true);
+}
+
+void Vesk::armHandOverLimit() {
+    const int round = ++handOverRound;
+    QTimer::singleShot(handOverLimitMs, this, [this, round] {
+        if (round != handOverRound)
+            return;
+        if (becomingPresenterFor.load() && !presenting.load())
+            giveUpBecomingPresenter("no start came in time");
+        if (switchPresenterPending.exchange(false)) {
+            logInfo("Vesk::onHandOverTimeOut: the hand-over this client asked for did not end");
+            participants().presenterCandidate = ParticipantInfo();
+            trayManager.onSwitchPresenterFinished();
+            trayManager.setAppropriateIconAndTooltip(true);
+        }
+    });
+}
+
+void Vesk::giveUpBecomingPresenter(const char* why) {
+    logInfo(QStringLiteral("Vesk::giveUpBecomingPresenter: %1").arg(QLatin1String(why)));
+    becomingPresenterFor = 0;
+    remoteControlAfterSwitch = 0;
+    hideConnectionSplash();
+    providerCommunicator.detachSession();
+    viewerCommunicator.attachSession(&sessionCommunicator, true);
+    trayManager.setAppropriateIconAndTooltip(true);
+}
+
+void Vesk::onBecomePresenterAccepted() {
+    const int candidate = participants().presenterCandidate.id;
+    if (candidate <= 0) {
+        logError("Vesk::onBecomePresenterAccepted: no hand-over under way, ignored");
+        return;
+    }
+    logInfo(QStringLiteral("Vesk::onBecomePresenterAccepted: participant %1").arg(candidate));
+    // An organizer who picked itself keeps its splash until its own start.
+    if (candidate != sessionCommunicator.partyId.load())
+        hideConnectionSplash();
+    switchPresenterPending = true;
+    armHandOverLimit();
+    if (presenting.load()) {
+        setGroupChatStatus(true);
+        // Its own viewer side answers the server's stop.
+        stopPresentingForViewing();
+    }
+    // Whoever presents now is asked to stop, this client or another one.
     sessionCommunicator.sendStopPresenterRequest();
+}
+
+void Vesk::onStopPresenterRequested() {
+    if (!presenting.load())
+        return;
+    logInfo("Vesk::onStopPresenterRequested: another participant takes the presenter role");
+    stopPresentingForViewing();
+    sessionCommunicator.sendStopPresenterOK();
 }
 
 void Vesk::onBecomePresenterRefused(int code) {
@@ -109,6 +168,10 @@ void Vesk::onBecomePresenterRefused(int code) {
     participants().presenterCandidate = ParticipantInfo();
     switchPresenterPending = false;
     trayManager.onSwitchPresenterFinished();
+    trayManager.setAppropriateIconAndTooltip(true);
+    if (auto* information =
+            veskpanels::widgetOf<SessionInformationWidget>(Panel::PanelID::SessionInformation))
+        information->updateSwitchPresenterName();
 }
 
 void Vesk::onStopPresenterConfirmed() {
@@ -122,6 +185,7 @@ void Vesk::onStopPresenterConfirmed() {
 
 void Vesk::onStartPresenter() {
     logInfo("Vesk::onStartPresenter");
+    becomingPresenterFor = 0;
     hideConnectionSplash();
     presenting = true;
     viewing = false;

@@ -113,7 +113,8 @@ bool Vesk::handleInSessionEvent(const CustomEvent& event) {
         onBecomePresenterRefused(int(qint64(event.getValue1())));
         return true;
     case CustomEvent::REQ_STOP_PRESENTER:
-        // The viewer side has answered the server itself; nothing is left to do here.
+        // A viewer side has answered the server itself; a presenter stops and answers here.
+        onStopPresenterRequested();
         return true;
     case CustomEvent::REQ_START_PRESENTER:
         onStartPresenter();

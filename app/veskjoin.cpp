@@ -203,11 +203,14 @@ void Vesk::sendCancelJoinSession() {
 }
 
 void Vesk::onClearSessionPanels(bool beforeCreateOrJoin) {
+    // The clearing that emitted this has reset both role flags by now, unless a new create or
+    // join set one again. A session that ended, was left or failed leaves the program without
+    // one: the join form comes back, or the window would lead nowhere.
     if (presenting.load()) {
         if (!beforeCreateOrJoin)
             setPageOf(panelOf(Panel::PanelID::StartSession), 3, true);
         setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, true);
-    } else if (viewing.load()) {
+    } else if (viewing.load() || !beforeCreateOrJoin) {
         setPageOf(panelOf(Panel::PanelID::JoinSession), JoinSessionPanel::JoinSession, true);
     }
     if (auto voice = panelOf<AudioSessionPanel>(Panel::PanelID::VoiceSession))

@@ -230,6 +230,16 @@ QPoint Vesk::centeredPosition(const QRect& available, const QSize& size, const Q
 }
 
 void Vesk::centerWidget(QWidget* widget, bool horizontal, bool vertical) {
+    if (!widget)
+        return;
+    // The centred dialogs stay on top; a change of flags would hide a shown window, so only a
+    // missing flag is set.
+    if (!widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        const bool shown = widget->isVisible();
+        widget->setWindowFlag(Qt::WindowStaysOnTopHint);
+        if (shown)
+            widget->show();
+    }
     Tools::centerWidget(widget, horizontal, vertical);
 }
 

@@ -95,6 +95,12 @@ void Vesk::onPartyLeft(QSharedPointer<ParticipantInfo> record, bool) {
         list.removeParticipant(entry);
     }
     cancelAllFileTransfers(record->id);
+    // The one whose request this client accepted is gone before it started this client.
+    if (becomingPresenterFor.load() == record->id && !presenting.load())
+        giveUpBecomingPresenter("the asker left");
+    // The one this client asked left before it answered: nobody will.
+    if (participantList().presenterCandidate.id == record->id && !switchPresenterPending.load())
+        onBecomePresenterRefused(0);
     // The next viewer is welcomed again.
     if (sessionCommunicator.organizer.load() && list.getParticipantsCount() <= 1)
         welcomeInfo.initialize();

@@ -19,6 +19,8 @@ void Vesk::installTrayHooks() {
     };
     hooks.isWaitingForPresenter = [this] { return isWaitingForPresenter(); };
     hooks.isPresenterRole = [this] { return isSessionCreator(); };
+    hooks.isOrganizer = [this] { return sessionCommunicator.organizer.load(); };
+    hooks.ownParticipantId = [this] { return sessionCommunicator.partyId.load(); };
     hooks.userFeatures = [this] { return *sessionSettings.getUserFeatures(); };
     hooks.notificationsAllowed = [this] {
         if (isPresenting())
@@ -62,6 +64,10 @@ void Vesk::installTrayHooks() {
     hooks.stopViewerRemoteControl = [this] {
         viewerDlg.onRemoteControlStopped();
         viewerCommunicator.sendStopRemoteControl();
+    };
+    hooks.requestRemoteControl = [this] {
+        logInfo("Vesk: remote control requested from the tray");
+        viewerCommunicator.sendRequestRemoteControl();
     };
     hooks.switchPresenter = [this](int participantId) { switchPresenter(participantId); };
     hooks.cancelSwitchPresenter = [this] { cancelSwitchPresenter(); };

@@ -1161,6 +1161,18 @@ void ViewerDlg::forgetMaximisedRects() {
 }
 
 void ViewerDlg::followNormalRect() {
+    if (m_restoresWhenPlaced > 0 && now() > m_restoreWhenPlacedUntil)
+        m_restoresWhenPlaced = 0;
+    if (m_restoresWhenPlaced > 0 && isVisible() && !isFullScreen()) {
+        // A window manager that mapped the window again may place it first; the place it had
+        // before full screen is the user's.
+        if (pos() != m_normalRect.topLeft() || size() != m_normalRect.size()) {
+            --m_restoresWhenPlaced;
+            QMetaObject::invokeMethod(this, &ViewerDlg::restoreNormalScreenRect,
+                                      Qt::QueuedConnection);
+            return;
+        }
+    }
     if (m_holdNormalRect ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         return;
@@ -1293,6 +1305,9 @@ void ViewerDlg::goNormalScreen() {
     m_header.hide();
     if (!isFullScreen() && !isMinimized())
         return;
+    // Leaving full screen passes through places that are not the user's: the platform's own
+    // idea of the normal geometry, then the window manager's.
+    m_holdNormalRect = true;
     showNormal();
     restoreNormalScreenRect();
     Qt::WindowFlags flags = windowFlags();
@@ -1302,14 +1317,18 @@ void ViewerDlg::goNormalScreen() {
         flags |= Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
     // Changing the flags hides the window, and a platform may show it again elsewhere: that
-    // place is not the user's.
-    m_holdNormalRect = true;
+    // place is not the user's either.
     setWindowFlags(flags);
+    // The new flags forget that the program placed the window; placed again before it shows,
+    // the window manager keeps it there instead of choosing a place of its own.
+    restoreNormalScreenRect();
     raise();
     activateWindow();
     redraw();
     show();
     m_holdNormalRect = false;
+    m_restoresWhenPlaced = kRestoresWhenPlaced;
+    m_restoreWhenPlacedUntil = now() + kRestoreWhenPlacedMs;
     if (pos() != m_normalRect.topLeft() || size() != m_normalRect.size())
         restoreNormalScreenRect();
 }

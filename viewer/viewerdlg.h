@@ -382,6 +382,13 @@ private:
     bool m_placeWhenFramed = false;
     // While the window is shown again after its flags changed.
     bool m_holdNormalRect = false;
+    // Back from full screen: the window manager's first places of the mapped window are put
+    // back to the normal rectangle, this many times at most and only for a short while, so that
+    // the user's own moves afterwards stay.
+    int m_restoresWhenPlaced = 0;
+    qint64 m_restoreWhenPlacedUntil = 0;
+    static constexpr int kRestoresWhenPlaced = 3;
+    static constexpr qint64 kRestoreWhenPlacedMs = 2000;
     QString m_title;
     QScrollBar* m_verticalBar = nullptr;
     QScrollBar* m_horizontalBar = nullptr;

@@ -662,6 +662,7 @@ void CommThread::onGUIEvent(const QSharedPointer<SessionRequest>& request, int e
         return;
     }
     retryPause = retryPauseFirst;
+    failureDeclined = false;
 }
 
 void CommThread::routeSuccess(const SessionRequest& request, ICommThreadReceivers* to) {
@@ -816,14 +817,17 @@ void CommThread::connectionFailure(const QSharedPointer<SessionRequest>& request
         setQueueHeld(false);
         return;
     }
-    if (controller->isMainWindowVisible()) {
+    if (controller->isMainWindowVisible() && !failureDeclined) {
         // Modal: the thread stays held meanwhile, so no further outcome arrives.
-        if (controller->showConnectionFailureDialog() == 1)
+        if (controller->showConnectionFailureDialog() == 1) {
             requeueRequest(request);
-        else
-            emptyRequestQueue();
-        setQueueHeld(false);
-        return;
+            setQueueHeld(false);
+            return;
+        }
+        // Cancelled: dropping the queue would leave the program waiting for answers nobody
+        // asks for (the profiles that enable Join, the list a start waits for). The user is not
+        // asked again until the service answers; meanwhile the requests wait as below.
+        failureDeclined = true;
     }
     // Nobody to ask: the request is tried again once, after a pause that grows while the
     // connection stays away, so a program started hidden neither spins nor gives up.

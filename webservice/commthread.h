@@ -249,6 +249,9 @@ private:
     int retryPauseFirst = RETRY_PAUSE_MS;
     int retryPauseLimit = RETRY_PAUSE_LIMIT_MS;
     int retryPause = RETRY_PAUSE_MS;
+    // GUI thread: the user cancelled the connection-failure dialog, and the service has not
+    // answered since.
+    bool failureDeclined = false;
     // The pause handed to the web-service thread's timer.
     std::atomic<int> holdReleaseMs{0};
     std::mutex queueMutex;

@@ -17,7 +17,9 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -46,6 +48,27 @@ bool asksForHelp(int argc, char** argv) {
         if (std::strcmp(argv[i], "--help") == 0)
             return true;
     return false;
+}
+
+// Set once the event loop has returned: from then on the program ends the usual way.
+std::atomic<bool> eventLoopEnded{false};
+
+constexpr int kLeaveOnLostDisplayMs = 1000;
+
+// Qt's X11 plugin ends the process with exit() when its display goes away (a closed or crashed X
+// server, a lost remote connection). The exit handlers would then destroy the main window and the
+// controller held in statics while their threads still run and after some of Qt's own statics are
+// gone, which crashes. Registered once those objects exist, this runs before their destruction:
+// the session is left as on SIGTERM, where the connection still allows it, and the process ends
+// without destroying anything more; the system takes back what is left.
+void onExitOutsideTheEventLoop() {
+    if (eventLoopEnded.load())
+        return;
+    logWarning("The program ends outside its event loop (its display went away?)");
+    if (const QSharedPointer<Vesk> controller = Vesk::existingInstance())
+        controller->leaveSessionForExit(kLeaveOnLostDisplayMs);
+    logInfo("The program ends without its shut-down sequence");
+    std::_Exit(1);
 }
 
 } // namespace
@@ -88,10 +111,14 @@ int main(int argc, char** argv) {
             platform::installX11ErrorHandler();
         Application::applyStyle();
         ApplicationService::Instance()->checkServiceStart();
-        QTimer::singleShot(1, &application, &Application::initialize);
+        QTimer::singleShot(1, &application, [&application] {
+            application.initialize();
+            std::atexit(onExitOutsideTheEventLoop);
+        });
         QApplication::setQuitOnLastWindowClosed(false);
         QuitSignalNotifier quitSignals([] { Vesk::Instance()->onMenuExit(); });
         result = QApplication::exec();
+        eventLoopEnded = true;
     }
     return result;
 }

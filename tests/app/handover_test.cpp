@@ -18,10 +18,12 @@
 #include "ui/shell/paneltitle.h"
 #include "viewer/viewerdlg.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -89,6 +91,26 @@ protected:
     }
     int holder() {
         return controller->getProviderCommunicator().controlChannel().getRemoteControlParticipant();
+    }
+    // The other participant starts presenting by the start exchange; the controller hears of it.
+    bool otherPresents() {
+        const int bea = other->id();
+        other->session.sendStartPresenterRequest(bea);
+        return serveEventsUntil(
+            [&] {
+                const QSharedPointer<ParticipantInfo> entry = list().getParticipantById(bea);
+                return server.presenter() == bea && entry && entry->presenter;
+            },
+            20000);
+    }
+    // The names of the entries of the tray's menu for the controller's state now.
+    QStringList trayEntries() {
+        QStringList names;
+        if (QMenu* menu = controller->getTrayManager().currentMenu())
+            for (QAction* action : menu->actions())
+                if (!action->objectName().isEmpty())
+                    names << action->objectName();
+        return names;
     }
 
     HandoverSequence sequence;
@@ -192,6 +214,164 @@ TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToT
     EXPECT_TRUE(list().getParticipantById(bea)->remoteControlStatus);
     EXPECT_EQ(controller->getRemoteControlAfterSwitch(), 0);
     EXPECT_TRUE(lastMaster(master));
+}
+
+// The controller asked to present says yes; the splash shows until the hand-over ends, however it
+// ends: the asker's start, the asker withdrawing, the asker leaving, or no start in time. Each way
+// the server, the asker and the controller name the same presenter afterwards.
+struct AcceptedOutcome {
+    const char* what;
+    // What the asker does after the yes, and whether the controller then presents.
+    void (*then)(HandoverPeer& asker, int controllerId);
+    bool presents;
+};
+
+class HandoverAccepted : public Handover, public ::testing::WithParamInterface<AcceptedOutcome> {};
+
+TEST_P(HandoverAccepted, TheSplashEndsAndBothSidesNameTheSamePresenter) {
+    const AcceptedOutcome& c = GetParam();
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    ASSERT_TRUE(otherPresents());
+    const int bea = other->id();
+    controller->setHandOverLimitForTests(1500);
+    answer(true);
+    other->session.sendBecomePresenterRequest(own, false);
+    ASSERT_TRUE(
+        serveEventsUntil([&] { return other->listener.has("onBecomePresenterOK"); }, 20000));
+    ASSERT_TRUE(controller->getConnectionSplash());
+    EXPECT_EQ(controller->getBecomingPresenterFor(), bea);
+    c.then(*other, own);
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return !controller->getConnectionSplash() && controller->isPresenting() == c.presents &&
+                   controller->getBecomingPresenterFor() == 0;
+        },
+        20000));
+    EXPECT_EQ(controller->isViewing(), !c.presents);
+    if (c.presents) {
+        EXPECT_EQ(server.presenter(), own);
+        EXPECT_TRUE(serveEventsUntil([&] { return other->listener.newPresenter == own; }));
+    } else if (server.participantIds().size() == 2) {
+        EXPECT_EQ(server.presenter(), bea);
+    }
+    // Nothing comes later: the time-out armed for this hand-over finds it over.
+    serveEventsUntil([] { return false; }, 1700);
+    EXPECT_EQ(controller->isPresenting(), c.presents);
+    EXPECT_FALSE(controller->getConnectionSplash());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, HandoverAccepted,
+    ::testing::Values(
+        AcceptedOutcome{
+            "started",
+            [](HandoverPeer& asker, int id) { asker.session.sendStartPresenterRequest(id); }, true},
+        // The asker's withdrawal crossed the yes on the way.
+        AcceptedOutcome{"withdrawn",
+                        [](HandoverPeer& asker, int id) {
+                            asker.session.sendModuleMessage(REQ_CANCEL_BECOME_PRESENTER, id,
+                                                            nullptr, 0);
+                        },
+                        false},
+        AcceptedOutcome{"askerGone", [](HandoverPeer& asker, int) { asker.session.leaveSession(); },
+                        false},
+        AcceptedOutcome{"noStartInTime", [](HandoverPeer&, int) {}, false}),
+    [](const ::testing::TestParamInfo<AcceptedOutcome>& info) {
+        return std::string(info.param.what);
+    });
+
+// The organizer views while another participant presents and picks itself: its own program asks
+// it, and on its yes the presenter is asked to stop (74) and confirms (75), the organizer starts
+// itself (76, 77) and everybody hears it named (65). The tray of each side follows its role.
+TEST_F(Handover, AnOrganizerWhoViewsPicksItselfAndTakesTheRoleFromThePresenter) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    ASSERT_TRUE(otherPresents());
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    controller->getTrayManager().customizeMenu();
+    EXPECT_TRUE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
+        << trayEntries().join(' ').toStdString();
+    const int bea = other->id();
+    answer(true);
+    sequence.clear();
+    controller->switchPresenter(own);
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return controller->isPresenting() && !controller->isSwitchPresenterPending() &&
+                   server.presenter() == own && other->listener.newPresenter == own &&
+                   !controller->getConnectionSplash();
+        },
+        20000))
+        << sequence.text().toStdString();
+    EXPECT_TRUE(other->listener.has("onReqStopPresenter"));
+    EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 228, 74, 75, 76, 77, 65}))
+        << sequence.text().toStdString();
+    EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::Presenting);
+    controller->getTrayManager().customizeMenu();
+    EXPECT_FALSE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
+        << trayEntries().join(' ').toStdString();
+    EXPECT_EQ(list().presenterCandidate.id, 0);
+    (void)bea;
+}
+
+// The organizer's own pick is withdrawn from its tray while the presenter has not stopped yet:
+// the splash goes, it keeps viewing, and its tray offers the role again.
+TEST_F(Handover, AnOrganizerWithdrawsItsOwnPickFromTheTrayAndKeepsViewing) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    ASSERT_TRUE(otherPresents());
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    controller->getSessionSettings().getUserFeatures()->setSwitchPresenterEnabled(true);
+    controller->getSessionCommunicator().organizer = true;
+    const int bea = other->id();
+    other->listener.confirmStop = false;
+    answer(true);
+    controller->switchPresenter(own);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return other->listener.has("onReqStopPresenter") && controller->getConnectionSplash(); },
+        20000));
+    controller->getTrayManager().customizeMenu();
+    ASSERT_FALSE(trayEntries().contains(QStringLiteral("m_actionBecomePresenter")));
+    QAction* cancel = controller->getTrayManager().currentMenu()->findChild<QAction*>(
+        QStringLiteral("m_actionCancelSwitchPresenter"));
+    ASSERT_TRUE(cancel) << trayEntries().join(' ').toStdString();
+    cancel->trigger();
+    EXPECT_TRUE(serveEventsUntil([&] {
+        return !controller->getConnectionSplash() && !controller->isSwitchPresenterPending() &&
+               controller->getBecomingPresenterFor() == 0;
+    }));
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_TRUE(controller->isViewing());
+    EXPECT_EQ(list().presenterCandidate.id, 0);
+    EXPECT_EQ(server.presenter(), bea);
+    // A stop confirmation that comes late starts nobody.
+    other->session.sendStopPresenterOK();
+    serveEventsUntil([] { return false; }, 500);
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_FALSE(controller->getConnectionSplash());
+    controller->getTrayManager().customizeMenu();
+    EXPECT_TRUE(trayEntries().contains(QStringLiteral("m_actionBecomePresenter")))
+        << trayEntries().join(' ').toStdString();
+}
+
+// The presenter asked by the server to stop (another participant takes the role) stops, views
+// and confirms; its tray turns to the viewer's at once.
+TEST_F(Handover, APresenterAskedToStopViewsAndConfirms) {
+    ASSERT_TRUE(withOther(0));
+    ASSERT_EQ(server.presenter(), own);
+    other->session.sendStopPresenterRequest();
+    EXPECT_TRUE(serveEventsUntil(
+        [&] {
+            return !controller->isPresenting() && controller->isViewing() &&
+                   other->listener.has("onRespStopPresenterOK");
+        },
+        20000));
+    EXPECT_EQ(server.presenter(), 0);
+    EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::Viewing);
+    controller->getTrayManager().customizeMenu();
+    EXPECT_TRUE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
+        << trayEntries().join(' ').toStdString();
 }
 
 // Counts the shows the window that follows the viewer window hears.

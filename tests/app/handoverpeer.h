@@ -81,6 +81,8 @@ public:
     SessionCommunicator* session = nullptr;
     std::atomic<Answer> answer{Answer::Yes};
     std::atomic<int> newPresenter{0};
+    // Off: a presenter that never answers the server's stop request.
+    std::atomic<bool> confirmStop{true};
 
     void onAskBecomePresenter(int id, const QString& name, bool remoteControl) override {
         RecordingListener::onAskBecomePresenter(id, name, remoteControl);
@@ -94,7 +96,8 @@ public:
         RecordingListener::onReqStartPresenter();
     }
     void onReqStopPresenter() override {
-        session->sendStopPresenterOK();
+        if (confirmStop)
+            session->sendStopPresenterOK();
         RecordingListener::onReqStopPresenter();
     }
     void onPresenterInfo(int id, bool flag) override {

@@ -14,6 +14,7 @@
 #include "tests/presenter/providertesting.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
+#include "ui/session/applicationselectionpanel.h"
 #include "ui/session/curtainmanager.h"
 #include "ui/session/sessiontoolbarpanel.h"
 #include "ui/session/welcomeinfo.h"
@@ -550,8 +551,12 @@ TEST_F(LifeCycleTest, AFailedReconnectionClearsTheSessionWithTheServersReason) {
     EXPECT_EQ(list().getParticipantsCount(), 0);
 }
 
-TEST_F(LifeCycleTest, AnEndedSessionIsClearedWithItsNotice) {
+TEST_F(LifeCycleTest, AnEndedSessionIsClearedWithItsNoticeAndTheJoinFormBack) {
+    controller->connectPanelSlots();
+    const auto join = QSharedPointer<JoinSessionPanel>::create();
+    MainWindow::Instance()->registerPanel(join);
     ASSERT_TRUE(joinAPresentedSession()) << story();
+    ASSERT_FALSE(join->isVisible());
     controller->setStartParameters(true);
     presenter->session.endSession();
     ASSERT_TRUE(handledEvent(CustomEvent::SESSION_ENDED)) << story();
@@ -560,6 +565,36 @@ TEST_F(LifeCycleTest, AnEndedSessionIsClearedWithItsNotice) {
     EXPECT_TRUE(ApplicationState::Instance()->isEndedByTheOrganizer());
     EXPECT_FALSE(controller->hasStartParameters());
     EXPECT_FALSE(controller->getViewerDlg().isVisible());
+    EXPECT_TRUE(serveEventsUntil([&] {
+        return join->getWidgetState() == JoinSessionPanel::JoinSession && join->isVisible();
+    }));
+}
+
+// The creator ends its own session (the tray's End Session): the window offers the join form
+// again, and the Back Monitor panel, which only a running session may show, goes with it.
+TEST_F(LifeCycleTest, ACreatorWhoEndedHasTheJoinFormBackAndNoBackMonitor) {
+    controller->connectPanelSlots();
+    controller->installSessionPanelServices();
+    const auto join = QSharedPointer<JoinSessionPanel>::create();
+    const auto monitor = QSharedPointer<ApplicationSelectionPanel>::create();
+    MainWindow::Instance()->registerPanel(join);
+    MainWindow::Instance()->registerPanel(monitor);
+    // As the program's panel set-up connects them.
+    QObject::connect(ApplicationState::Instance().data(), &ApplicationState::updateActionButtons,
+                     MainWindow::Instance().data(), &MainWindow::onUpdateActionButtons);
+    MainWindow::Instance()->show();
+    ASSERT_TRUE(createTheSession()) << story();
+    controller->getSessionSettings().getUserFeatures()->setApplicationSelectionEnabled(true);
+    ASSERT_TRUE(serveEventsUntil([&] { return monitor->canShowInMainWindow(); }));
+    MainWindow::Instance()->updatePanelsDependencyAction(monitor);
+    ASSERT_TRUE(monitor->isVisible());
+    ASSERT_FALSE(join->isVisible());
+    controller->endSession(false);
+    ASSERT_TRUE(serveEventsUntil([&] { return state() == ApplicationState::NoSession; }));
+    EXPECT_TRUE(serveEventsUntil([&] {
+        return join->getWidgetState() == JoinSessionPanel::JoinSession && join->isVisible() &&
+               !monitor->isVisible();
+    })) << story() << (monitor->isVisible() ? " (Back Monitor still shown)" : "");
 }
 
 TEST_F(LifeCycleTest, AViewerTakenOutByThePresenterIsClearedWithTheEndNotice) {

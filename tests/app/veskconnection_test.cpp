@@ -460,12 +460,17 @@ TEST_F(VeskConnectionTest, ManualConfigurationsThatWorkedAreSavedToTheSettings) 
 }
 
 TEST_F(VeskConnectionTest, FreeAccountQuestion) {
+    // The start pages' services, as the program installs them: the dialog is centred through them.
+    controller->installSessionPanelServices();
     for (const bool yes : {true, false}) {
         QSignalSpy freeStart(controller.data(), &Vesk::startSessionFreeAccount);
         QSignalSpy loading(controller.data(), &Vesk::setPanelStartStateSessionLoading);
         QSignalSpy instant(controller.data(), &Vesk::setPanelStartStateInstantSessions);
-        DialogUser user(QStringLiteral("StartFreeAccountSessionDialog"),
-                        [&](QDialog& d) { press(d, yes ? "m_btnYes" : "m_btnNo"); });
+        DialogUser user(QStringLiteral("StartFreeAccountSessionDialog"), [&](QDialog& d) {
+            // Centred and kept on top, as the other centred questions.
+            EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            press(d, yes ? "m_btnYes" : "m_btnNo");
+        });
         controller->onProviderAuthentificationFailed();
         EXPECT_EQ(user.shown(), 1);
         EXPECT_EQ(freeStart.count(), yes ? 1 : 0);

@@ -446,7 +446,9 @@ TEST_F(VeskPanelsTest, ClearSessionPanelsOverTheRoleFlags) {
         {"presenting before a create", true, false, true, {}, true},
         {"viewing", false, true, false, {}, true},
         {"viewing before a join", false, true, true, {}, true},
-        {"neither", false, false, false, {}, false},
+        // The clearing after an end, a leave or a failure reset both flags before this runs.
+        {"neither, after a session", false, false, false, {}, true},
+        {"neither, before a create or join", false, false, true, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

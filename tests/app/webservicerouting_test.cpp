@@ -166,21 +166,33 @@ TEST_F(WebServiceRoutingTest, AcceptedTheFailedRequestRunsOnceAndBeforeThoseQueu
     EXPECT_TRUE(store().isProfileLoaded());
 }
 
-TEST_F(WebServiceRoutingTest, CancelledTheQueueIsDroppedWithoutOutcomes) {
+// Cancel with the service down: the user is not asked again, the failed request is tried again
+// after the pause and those behind it wait, so once the service answers the profiles enable
+// joining and the rest of the queue runs, as after OK.
+TEST_F(WebServiceRoutingTest, CancelledTheProgramRecoversOnceTheServiceAnswers) {
     window->show();
     DialogUser user(QStringLiteral("ConnectionFailureNotificationDialog"),
                     [&](QDialog& d) { press(d, "m_btnCancel"); });
+    web().setRetryPauseForTests(100, 400);
+    const uint16_t port = static_cast<uint16_t>(closedLoopbackPort().getPort());
+    const QString address = QStringLiteral("http://127.0.0.1:%1/service.aspx").arg(port);
     rememberDirect();
-    start(closedAddress(), closedAddress());
+    start(address, address);
     web().requestLoadProfiles();
     web().requestTelcoListOffline(0);
-    web().requestTelcoList(4711, 2, 0);
-    ASSERT_TRUE(serveUntil([&] { return user.shown() == 1; }, 60000));
-    serveUntil([] { return false; }, 500);
-    EXPECT_EQ(host->outcomes, (QList<QPair<int, int>>{{10, CommThread::NO_CONNECTION}}));
-    EXPECT_EQ(web().queuedCount(), 0);
-    EXPECT_FALSE(web().isQueueHeld());
-    EXPECT_TRUE(catalogue.requests().empty());
+    ASSERT_TRUE(serveUntil([&] { return host->count(10) >= 3; }, 60000)) << host->text();
+    EXPECT_EQ(user.shown(), 1);
+    EXPECT_FALSE(join->isJoinButtonEnabled());
+    EXPECT_EQ(host->count(61), 0);
+    FakeWebService later(port);
+    later.addAccount(QStringLiteral("dovix"), controller->getPartnerPassword());
+    CatalogueService laterCatalogue(later);
+    ASSERT_TRUE(serveUntil([&] { return host->count(61) == 1; }, 60000)) << host->text();
+    EXPECT_EQ(user.shown(), 1);
+    EXPECT_EQ(host->outcomes.at(host->outcomes.size() - 2), qMakePair(10, 0));
+    EXPECT_EQ(host->outcomes.last(), qMakePair(61, 0));
+    EXPECT_TRUE(store().isProfileLoaded());
+    EXPECT_TRUE(join->isJoinButtonEnabled());
 }
 
 TEST_F(WebServiceRoutingTest, HiddenNoDialogAndTheRequestSucceedsOnceTheServiceAnswers) {

@@ -282,8 +282,9 @@ TEST_F(ProfileList, SavingAKnownProfileConfirmsAndSelectsIt) {
     EXPECT_EQ(box.text, "Profile has been saved successfully.");
     EXPECT_EQ(box.title, "Pandello+");
     EXPECT_EQ(box.parent, window.data());
-    // A window with a title bar and no buttons of its own (the system menu is Qt's addition).
-    EXPECT_EQ(box.flags & Qt::WindowType_Mask, Qt::Window);
+    // A dialog with a title bar and no buttons of its own (the system menu is Qt's addition): as a
+    // dialog it stays above a main window kept on top.
+    EXPECT_EQ(box.flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_EQ(box.flags & ~(Qt::WindowType_Mask | Qt::WindowSystemMenuHint), Qt::WindowTitleHint);
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);

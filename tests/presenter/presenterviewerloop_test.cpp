@@ -132,6 +132,18 @@ TEST_F(PresenterViewerLoop, TheViewerAssemblesTheCapturedScreenAndItsUpdates) {
     EXPECT_TRUE(loop.view.waitFor("onMousePos 321 123 "));
 }
 
+// The presenter leaves: the viewer's window is covered by the pause of nobody presenting, with the
+// server's text, not left with a live-looking last picture.
+TEST_F(PresenterViewerLoop, APresenterWhoLeavesLeavesTheViewerPausedWithTheServersText) {
+    Loop loop(monitor.data());
+    ASSERT_TRUE(loop.ok);
+    ASSERT_TRUE(loop.viewShows(screen.current()));
+    loop.presenterComm.detachSession();
+    loop.presenter.session.leaveSession();
+    EXPECT_TRUE(loop.view.waitFor("setPauseText The presenter has left the session."));
+    EXPECT_TRUE(loop.view.waitFor("onPause 0"));
+}
+
 TEST_F(PresenterViewerLoop, InputQueuedOnTheViewerIsPlayedOnThePresenterInOrder) {
     Loop loop(monitor.data());
     ASSERT_TRUE(loop.ok);

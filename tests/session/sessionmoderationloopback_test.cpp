@@ -2,12 +2,14 @@
 // through the loopback session server.
 #include "tests/session/sessiontesting.h"
 
+#include "runtime/text.h"
 #include "session/sessioncommands.h"
 #include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -111,6 +113,123 @@ TEST_F(SessionModerationLoopbackTest, PresenterRoleMovesToAViewerThatAccepts) {
     EXPECT_EQ(server.presenter(), v1);
 }
 
+// The old presenter never answers the pull it had, the role moves, and every viewer then waits
+// for the new presenter: the pulls made meanwhile (the old presenter's own among them, made as
+// its viewer side starts) reach it as one full-screen pull, whose answer every waiting viewer gets,
+// and the pulls after it flow as before. Then the role goes back the same way.
+TEST_F(SessionModerationLoopbackTest, AfterARoleChangeEveryWaitingViewerPullsTheNewPresenter) {
+    // The exchange as the controllers drive it.
+    const auto moveRole = [&](Member& from, Member& to, int toId,
+                              const std::function<void()>& whileNobodyPresents) {
+        const int stops = from.listener.count("onReqStopPresenter");
+        from.session.sendStopPresenterRequest();
+        ASSERT_TRUE(from.listener.waitFor("onReqStopPresenter", 10000, stops + 1));
+        const int stopped = from.listener.count("onRespStopPresenterOK");
+        from.session.sendStopPresenterOK();
+        ASSERT_TRUE(from.listener.waitFor("onRespStopPresenterOK", 10000, stopped + 1));
+        ASSERT_TRUE(eventually([&] { return server.presenter() == 0; }));
+        whileNobodyPresents();
+        const int starts = to.listener.count("onReqStartPresenter");
+        from.session.sendStartPresenterRequest(toId);
+        ASSERT_TRUE(to.listener.waitFor("onReqStartPresenter", 10000, starts + 1));
+        const int started = from.listener.count("onRespStartPresenterOK");
+        to.session.sendStartPresenterOK();
+        ASSERT_TRUE(from.listener.waitFor("onRespStartPresenterOK", 10000, started + 1));
+        ASSERT_TRUE(eventually([&] { return server.presenter() == toId; }));
+    };
+    // V1 pulls from the organizer, who never answers: it is about to hand the role over.
+    viewer1.queue(QByteArray("\xe3\x05", 2), true);
+    EXPECT_EQ(presenter.next(REQ_SCREEN_UPDATES, true), QByteArray("\xe3\x05", 2));
+    // The organizer's own viewer side starts before its stop: its pull waits.
+    presenter.queue(QByteArray("\xe2\x01", 2), true);
+    ASSERT_TRUE(server.waitForPacket(p, SessionServer::SCREEN, REQ_FULL_SCREEN, 5000));
+    ASSERT_NO_FATAL_FAILURE(moveRole(presenter, viewer1, v1, [&] {
+        viewer2.queue(QByteArray("\xe3\x09", 2), true);
+        ASSERT_TRUE(server.waitForPacket(v2, SessionServer::SCREEN, REQ_SCREEN_UPDATES, 5000));
+    }));
+    // One full-screen pull for everybody reaches V1; its answer reaches the organizer and V2,
+    // not V1 itself.
+    const QByteArray first = viewer1.next(REQ_FULL_SCREEN, true);
+    ASSERT_EQ(first.size(), 2);
+    const QByteArray info = QByteArray(1, char(RESP_SCREEN_INFO)) + first[1] + QByteArray(6, '\1');
+    const QByteArray data = QByteArray(1, char(RESP_SCREEN_DATA_START_END)) + first[1] + "boxes";
+    viewer1.queue(info, true);
+    viewer1.queue(data, true);
+    for (Member* viewer : {&presenter, &viewer2}) {
+        EXPECT_EQ(viewer->next(RESP_SCREEN_INFO, true), info);
+        EXPECT_EQ(viewer->next(RESP_SCREEN_DATA_START_END, true), data);
+    }
+    EXPECT_TRUE(viewer1.next(RESP_SCREEN_INFO, true, 300).isEmpty());
+    // The next pull goes straight to the new presenter.
+    viewer2.queue(QByteArray("\xe3\x0a", 2), true);
+    EXPECT_EQ(viewer1.next(REQ_SCREEN_UPDATES, true), QByteArray("\xe3\x0a", 2));
+
+    // And back: the organizer presents again and V1's pull, left unanswered, reaches it.
+    viewer2.queue(QByteArray("\xe3\x0b", 2), true);
+    ASSERT_NO_FATAL_FAILURE(moveRole(viewer1, presenter, p, [&] {
+        viewer1.queue(QByteArray("\xe2\x02", 2), true);
+        ASSERT_TRUE(server.waitForPacket(v1, SessionServer::SCREEN, REQ_FULL_SCREEN, 5000));
+    }));
+    const QByteArray back = presenter.next(REQ_FULL_SCREEN, true);
+    ASSERT_EQ(back.size(), 2);
+    const QByteArray again = QByteArray(1, char(RESP_SCREEN_DATA_START_END)) + back[1] + "again";
+    presenter.queue(again, true);
+    for (Member* viewer : {&viewer1, &viewer2})
+        EXPECT_EQ(viewer->next(RESP_SCREEN_DATA_START_END, true), again);
+}
+
+// A presenter who leaves, or whose control channel drops, leaves its viewers a pause of kind "2"
+// (nobody presents) with the server's text; after a leave the viewers' pulls wait for whoever
+// presents next.
+TEST_F(SessionModerationLoopbackTest, ThePresentersViewersArePausedWithNoPresenterWhenItGoes) {
+    const QByteArray notice =
+        QByteArray("\xee\x04"
+                   "2",
+                   3) +
+        Text::encode(QStringLiteral("The presenter has left the session.")).toLatin1() +
+        QByteArray(1, '\0');
+    const struct {
+        const char* what;
+        bool leaves;
+    } cases[] = {{"control channel drops", false}, {"leaves", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        viewer1.queue(QByteArray("\xe3\x04", 2), true);
+        ASSERT_EQ(presenter.next(REQ_SCREEN_UPDATES, true), QByteArray("\xe3\x04", 2));
+        presenter.session.reconnectLimit = 9; // attempts every second
+        if (c.leaves)
+            presenter.session.leaveSession();
+        else
+            server.dropChannel(p, 0);
+        EXPECT_EQ(viewer1.next(RESP_SCREEN_PAUSE, true), notice);
+        // V2 never pulled: it is not of the screen exchange and hears nothing on its screen.
+        EXPECT_TRUE(viewer2.next(RESP_SCREEN_PAUSE, true, 300).isEmpty());
+        if (!c.leaves) {
+            // Back in time, it presents on; the outstanding pull is its to answer again.
+            ASSERT_TRUE(presenter.listener.waitFor("onSessionReconnected"));
+            ASSERT_TRUE(presenter.bound(server));
+            ASSERT_TRUE(eventually([&] { return server.presenter() == p; }));
+            presenter.queue(QByteArray("\xee\x04"
+                                       "0\0",
+                                       4),
+                            true);
+            EXPECT_FALSE(viewer1.next(RESP_SCREEN_PAUSE, true).isEmpty());
+        }
+    }
+    ASSERT_TRUE(eventually([&] { return server.presenter() == 0; }));
+    // With nobody to stop, the server confirms a stop request itself.
+    viewer1.session.sendStopPresenterRequest();
+    EXPECT_TRUE(viewer1.listener.waitFor("onRespStopPresenterOK"));
+    // V1 takes the role by the start exchange: V2's pull made meanwhile reaches it.
+    viewer2.queue(QByteArray("\xe3\x06", 2), true);
+    ASSERT_TRUE(server.waitForPacket(v2, SessionServer::SCREEN, REQ_SCREEN_UPDATES, 5000));
+    viewer2.session.sendStartPresenterRequest(v1);
+    ASSERT_TRUE(viewer1.listener.waitFor("onReqStartPresenter"));
+    viewer1.session.sendStartPresenterOK();
+    EXPECT_EQ(viewer1.next(REQ_FULL_SCREEN, true), QByteArray("\xe2\x06", 2));
+    EXPECT_EQ(server.presenter(), v1);
+}
+
 TEST_F(SessionModerationLoopbackTest, ViewerRefusesAndTheAskerWithdrawsAnother) {
     presenter.session.sendBecomePresenterRequest(v1, false);
     ASSERT_TRUE(viewer1.listener.waitFor(QStringLiteral("onAskBecomePresenter %1 Org 0").arg(p)));
@@ -141,6 +260,47 @@ TEST_F(SessionModerationLoopbackTest, OrganizerLocksAndUnlocksTheSession) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(server.isLocked());
     EXPECT_FALSE(viewer2.session.sessionLocked);
+}
+
+// The server's refusals a joiner reads as the join's failure with the server's reason, before it
+// is admitted: nobody hears of a participant that never was.
+TEST_F(SessionModerationLoopbackTest, ALockedSessionAndAWrongPasswordRefuseTheJoinBeforeAdmission) {
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        QString password;
+        QString failure;
+    } cases[] = {
+        {"locked", [&] { presenter.session.lockSession(); }, QString(),
+         QStringLiteral("onJoinFailed %1 The session is locked.").arg(SessionServer::kLocked)},
+        {"wrong password",
+         [&] {
+             presenter.session.unlockSession();
+             server.setSessionPassword(QStringLiteral("right"));
+         },
+         QStringLiteral("wrong"),
+         QStringLiteral("onJoinFailed %1 Wrong session password.")
+             .arg(SessionServer::kWrongPassword)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        ASSERT_TRUE(
+            eventually([&] { return server.isLocked() == (c.failure.contains("locked")); }));
+        Member late(server);
+        late.session.joinSession(QString(), server.sessionKey(), c.password, QStringLiteral("Late"),
+                                 false);
+        EXPECT_TRUE(late.listener.waitFor(c.failure))
+            << late.listener.calls().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(server.participantIds().size(), 3u);
+        EXPECT_FALSE(presenter.listener.has("onPartyJoined Late"));
+    }
+    // The right password still gets in.
+    Member right(server);
+    right.session.joinSession(QString(), server.sessionKey(), QStringLiteral("right"),
+                              QStringLiteral("Right"), false);
+    EXPECT_TRUE(right.listener.waitFor("onJoinSuccess"));
+    EXPECT_FALSE(presenter.listener.has("onPartyJoined Late"));
 }
 
 TEST_F(SessionModerationLoopbackTest, OrganizerDisconnectsAViewer) {

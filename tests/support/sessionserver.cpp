@@ -20,6 +20,11 @@
 
 namespace {
 
+// The sequence byte of a pull or an answer (0 without one).
+char sequenceOf(const QByteArray& bytes);
+// A role notice (64 organizer, 65 presenter) naming `party`.
+QByteArray roleInfo(unsigned char code, int party);
+
 ByteArray randomBytes(int count) {
     ByteArray bytes;
     for (int i = 0; i < count; ++i)
@@ -212,6 +217,7 @@ void SessionServer::setSession(const QString& sessionKey, int sessionId, const Q
         outstandingPull = Pull();
         pendingPull = Pull();
         streamViewers.clear();
+        heldPulls.clear();
     }
     changed();
     for (const auto& channel : ending[CONTROL])
@@ -360,13 +366,26 @@ void SessionServer::serveChannel(int socket) {
         randomKey, String(Text::encode(passwordNow).toLocal8Bit().constData()));
     reader.zipAesFilter.aes.makeKey(channelKey.items, channelKey.getCount(), 16, nullptr);
     channel->key(channelKey);
+    bool readable = true;
     try {
         reader.read(payload);
     } catch (Exception&) {
+        readable = false;
+    }
+    // Under another session password the request decrypts to noise, and noise may still parse as
+    // an empty tree: a request without its root or channel type is refused before anybody is
+    // admitted, in a plain frame, since the joiner cannot read one under this key.
+    if (!readable || !parseRequest(payload, 1, request) ||
+        std::string(request.name.c_str()) != "xml" ||
+        request.getSubItem("channel_type").value.length == 0) {
+        {
+            std::lock_guard<std::mutex> sending(channel->sendMutex);
+            channel->sender.zipAesFilter.enabled = false;
+        }
+        refuse(kWrongPassword, "Wrong session password.");
+        ++refusalCount;
         return;
     }
-    if (!parseRequest(payload, 1, request))
-        return;
     if (refuseAt(2))
         return;
     const int type = Convert::str2int(request.getSubItem("channel_type").value);
@@ -374,6 +393,16 @@ void SessionServer::serveChannel(int socket) {
     const bool reconnecting = Convert::str2bool(request.getSubItem("reconnecting").value);
     if (type != CONTROL && type != SCREEN)
         return;
+    bool newcomer = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        newcomer = type == CONTROL && !participants.count(askedParty);
+    }
+    if (newcomer && locked) {
+        refuse(kLocked, "The session is locked.");
+        ++refusalCount;
+        return;
+    }
 
     int party = 0;
     bool joined = false;
@@ -463,16 +492,17 @@ void SessionServer::serveChannel(int socket) {
     if (joined) {
         const Participant self = others[party];
         tell("join", self);
-        for (auto& entry : others) {
-            if (entry.second.organizer) {
-                QByteArray packet(1, char(64));
-                packet.append(char(0x01));
-                packet.append(QByteArray::number(entry.first)).append('\0');
-                channel->send(packet);
-                packet[0] = char(65);
-                channel->send(packet);
-            }
+        int presenting = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            presenting = presenterLocked();
         }
+        for (auto& entry : others)
+            if (entry.second.organizer)
+                channel->send(roleInfo(64, entry.first));
+        // The newcomer hears who presents now, which after a hand-over is not the organizer.
+        if (presenting)
+            channel->send(roleInfo(65, presenting));
         for (auto& entry : others)
             channel->send(notification(60, entry.second, true));
         notifyOthers(party, notification(60, self, true));
@@ -536,14 +566,48 @@ void SessionServer::relay(const std::shared_ptr<Channel>& channel, XPacketZipAes
 
 void SessionServer::onLeave(int party) {
     Participant left;
+    std::pair<QByteArray, std::vector<int>> gone;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        gone = presenterGoneLocked(party, true);
         if (!takeOutLocked(party, left))
             return;
     }
     changed();
     tell("leave", left);
     notifyOthers(party, notification(61, left, false));
+    sendPresenterGone(gone);
+}
+
+std::pair<QByteArray, std::vector<int>> SessionServer::presenterGoneLocked(int party, bool left) {
+    if (!participants.count(party) || party != presenterLocked())
+        return {};
+    std::pair<QByteArray, std::vector<int>> notice;
+    // A pause of kind "2", nobody presents, with the server's text in its wire form.
+    notice.first = QByteArray(1, char(238));
+    notice.first.append(sequenceOf(outstandingPull.bytes));
+    notice.first.append('2');
+    notice.first.append(
+        Text::encode(QStringLiteral("The presenter has left the session.")).toLatin1());
+    notice.first.append('\0');
+    for (int viewer : streamViewers)
+        if (viewer != party && participants.count(viewer))
+            notice.second.push_back(viewer);
+    if (left) {
+        presenterParty = 0;
+        // Whoever waited for the presenter's answer waits for the next presenter's.
+        for (const Pull* pull : {&outstandingPull, &pendingPull})
+            if (pull->party && pull->party != party)
+                heldPulls[pull->party] = pull->bytes;
+        outstandingPull = Pull();
+        pendingPull = Pull();
+    }
+    return notice;
+}
+
+void SessionServer::sendPresenterGone(const std::pair<QByteArray, std::vector<int>>& notice) {
+    for (int viewer : notice.second)
+        sendTo(viewer, SCREEN, notice.first);
 }
 
 bool SessionServer::takeOutLocked(int party, Participant& out) {
@@ -567,6 +631,7 @@ void SessionServer::departLocked(std::map<int, Participant>::iterator found) {
 
 void SessionServer::onChannelLost(const std::shared_ptr<Channel>& channel, int party, int type) {
     Participant dropped;
+    std::pair<QByteArray, std::vector<int>> gone;
     {
         std::lock_guard<std::mutex> lock(mutex);
         // A relay may see its end only after the participant has come back on a new channel:
@@ -583,9 +648,12 @@ void SessionServer::onChannelLost(const std::shared_ptr<Channel>& channel, int p
         if (type != CONTROL || stopping)
             return;
         dropped = p;
+        // Its viewers are told at once; it keeps the role should it come back in time.
+        gone = presenterGoneLocked(party, false);
     }
     changed();
     notifyOthers(party, notification(62, dropped, false));
+    sendPresenterGone(gone);
     const int window = reconnectWindow.load();
     std::lock_guard<std::mutex> lock(mutex);
     if (stopping)
@@ -600,7 +668,10 @@ void SessionServer::onChannelLost(const std::shared_ptr<Channel>& channel, int p
         };
         cond.wait_until(wait, until, [&] { return stopping.load() || settled(); });
         Participant p;
-        if (stopping || settled() || !takeOutLocked(party, p))
+        if (stopping || settled())
+            return;
+        presenterGoneLocked(party, true);
+        if (!takeOutLocked(party, p))
             return;
         wait.unlock();
         changed();
@@ -819,8 +890,14 @@ void SessionServer::serveRequest(int party, int type, const QByteArray& bytes) {
         std::lock_guard<std::mutex> lock(mutex);
         stopAsker = party;
         target = presenterLocked();
+        // Nobody presents (the presenter left): there is nobody to stop, and the asker may go on.
+        if (target == 0)
+            stopAsker = 0;
     }
-        sendTo(target, CONTROL, bytes);
+        if (target == 0)
+            sendTo(party, CONTROL, QByteArray(1, char(75)));
+        else
+            sendTo(target, CONTROL, bytes);
         break;
     case 75: {
         std::lock_guard<std::mutex> lock(mutex);
@@ -851,21 +928,28 @@ void SessionServer::serveRequest(int party, int type, const QByteArray& bytes) {
     }
     case 77:
     case 78: {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto asker = startAskers.find(party);
-        if (asker == startAskers.end())
-            break;
-        target = asker->second;
-        startAskers.erase(asker);
-        if (code == 77)
-            presenterParty = party;
-    }
+        Pull first;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            auto asker = startAskers.find(party);
+            if (asker == startAskers.end())
+                break;
+            target = asker->second;
+            startAskers.erase(asker);
+            if (code == 77) {
+                presenterParty = party;
+                first = pullForNewPresenterLocked(party);
+            }
+        }
         changed();
         sendTo(target, CONTROL, bytes);
         if (code == 77)
             for (int other : participantIds())
                 sendTo(other, CONTROL, roleInfo(65, party));
+        if (first.party)
+            sendTo(party, SCREEN, first.bytes);
         break;
+    }
     case 81: {
         std::lock_guard<std::mutex> lock(mutex);
         flushAsker = party;
@@ -958,13 +1042,48 @@ SessionServer::Pull SessionServer::nextPullLocked() {
     return next;
 }
 
+SessionServer::Pull SessionServer::pullForNewPresenterLocked(int party) {
+    // The old presenter will never answer what it was asked: whoever waited for it, or pulled
+    // since, waits for the new one, whose first answer is a whole screen for everybody.
+    std::vector<Pull> waiting{outstandingPull, pendingPull};
+    for (const auto& held : heldPulls)
+        waiting.push_back({held.first, held.second});
+    outstandingPull = Pull();
+    pendingPull = Pull();
+    heldPulls.clear();
+    streamViewers.erase(party);
+    // Nobody holds control of the new presenter's screen, nor waits for its answers to requests
+    // made of the old one.
+    mouseAskers.clear();
+    batchAskers.clear();
+    controlHolder = 0;
+    Pull first;
+    for (const Pull& pull : waiting) {
+        if (!pull.party || pull.party == party || !participants.count(pull.party))
+            continue;
+        streamViewers.insert(pull.party);
+        if (!first.party)
+            first = pull;
+    }
+    if (!first.party || first.bytes.isEmpty())
+        return Pull();
+    // The sequence byte stays: viewers never compare it.
+    first.bytes[0] = char(226);
+    outstandingPull = first;
+    return first;
+}
+
 void SessionServer::forwardScreen(int party, unsigned char code, const QByteArray& bytes) {
     std::vector<int> targets;
     Pull next;
     {
         std::lock_guard<std::mutex> lock(mutex);
         const int presenting = presenterLocked();
-        if ((code == 226 || code == 227) && party != presenting) {
+        if ((code == 226 || code == 227) && (presenting == 0 || party == presenting)) {
+            heldPulls[party] = bytes;
+            return;
+        }
+        if (code == 226 || code == 227) {
             streamViewers.insert(party);
             if (outstandingPull.party) {
                 // Every answer reaches every viewer, so one pull stands for all that wait; a

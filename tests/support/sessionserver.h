@@ -27,6 +27,9 @@ struct LoopbackListener;
 class SessionServer {
 public:
     static constexpr int CONTROL = 0;
+    // The reason codes of the refusals that follow from the session's state (our choice).
+    static constexpr int kWrongPassword = 102;
+    static constexpr int kLocked = 103;
     static constexpr int SCREEN = 1;
 
     struct Packet {
@@ -237,6 +240,15 @@ private:
         QByteArray bytes;
     };
     Pull nextPullLocked();
+    // Under `mutex`: `party` has just started presenting. The pulls its predecessor left
+    // unanswered and the ones that came while nobody could answer are served by it: one
+    // full-screen pull on behalf of them all, returned for the caller to send.
+    Pull pullForNewPresenterLocked(int party);
+    // Under `mutex`: the screen notice that `party`, the presenter, has gone, for every viewer
+    // of the screen exchange (the packet and its receivers; none when `party` does not present).
+    // With `left` nobody presents from now on and the waiting pulls wait for the next presenter.
+    std::pair<QByteArray, std::vector<int>> presenterGoneLocked(int party, bool left);
+    void sendPresenterGone(const std::pair<QByteArray, std::vector<int>>& notice);
     // Guarded by `mutex`: who waits for 11 and for 25 (oldest first), who holds remote control
     // (named by the presenter's last 22), the pull being answered and the pulls queued behind it.
     std::vector<int> mouseAskers;
@@ -247,6 +259,9 @@ private:
     // full-screen pull), and the viewers that take part in the screen exchange.
     Pull pendingPull;
     std::set<int> streamViewers;
+    // Pulls nobody can answer yet: made while nobody presents, or by the presenter itself, whose
+    // viewer side starts while it hands the role over. The next presenter's start serves them.
+    std::map<int, QByteArray> heldPulls;
     std::atomic<int> droppedForwards{0};
 
 public:

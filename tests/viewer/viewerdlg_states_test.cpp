@@ -4,11 +4,13 @@
 #include "resources/resources.h"
 #include "tests/support/serveevents.h"
 #include "tests/support/viewerfixture.h"
+#include "tests/support/windowmanager.h"
 #include "tests/support/x11client.h"
 #include "viewer/nulleventlistener.h"
 #include "viewer/viewercommunicator.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -227,6 +229,40 @@ TEST_F(WindowStates, LeavingFullScreenReturnsToTheRectangleBeforeItAfterAMoveOrA
     manager.setWindowStates(viewer.winId(), {});
     viewer.goNormalScreen();
     EXPECT_TRUE(serveEventsUntil([&] { return viewer.size() == QSize(640, 360); }));
+}
+
+// Under a window manager (openbox), which frames the window, carries out the full-screen state
+// and places windows it maps: back from full screen the window is where it was, framed.
+TEST_F(WindowStates, OnAWindowManagerLeavingFullScreenReturnsToTheSamePlace) {
+    QProcess openbox;
+    ASSERT_NO_FATAL_FAILURE(windowmanager::start(openbox));
+    {
+        StandaloneViewer viewer;
+        viewer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+        giveScreen(viewer, 1280, 720);
+        viewer.move(300, 200);
+        viewer.resize(640, 360);
+        ASSERT_TRUE(serveEventsUntil([&] {
+            return viewer.pos() == QPoint(300, 200) && viewer.size() == QSize(640, 360) &&
+                   viewer.frameGeometry() != viewer.geometry();
+        }));
+        const QRect frame = viewer.frameGeometry();
+        viewer.goFullScreen();
+        ASSERT_TRUE(serveUntilFullScreen(viewer, true));
+        ASSERT_TRUE(serveEventsUntil([&] { return viewer.width() == 1920; }));
+        viewer.goNormalScreen();
+        // Mapped again by the manager, with the frame where it was.
+        EXPECT_TRUE(serveEventsUntil([&] {
+            return viewer.isVisible() && !viewer.isFullScreen() &&
+                   windowmanager::stackingOrder().contains(viewer.winId()) &&
+                   viewer.frameGeometry() == frame;
+        })) << "frame at " << viewer.frameGeometry().x() << "," << viewer.frameGeometry().y()
+            << " " << viewer.frameGeometry().width() << "x" << viewer.frameGeometry().height()
+            << ", was " << frame.x() << "," << frame.y();
+        EXPECT_EQ(viewer.normalScreenRect(), QRect(300, 200, 640, 360));
+    }
+    windowmanager::stop(openbox);
 }
 
 // The restore button places the window afresh when its normal shape is not the screen's.

@@ -169,7 +169,7 @@ TEST_F(RoutingTest, AnAbsentReceiverIsSkippedAndTheOthersStillCalled) {
     EXPECT_FALSE(client->isQueueHeld());
 }
 
-TEST_F(RoutingTest, AcceptedTheFailedRequestRunsBeforeThoseQueuedAfterItCancelledAllAreDropped) {
+TEST_F(RoutingTest, AcceptedTheFailedRequestRunsBeforeThoseQueuedAfterItCancelledAllWaitQuietly) {
     client->sendRequest(60, XMLItem(), nullptr, false);
     client->sendRequest(61, XMLItem(), nullptr, false);
     client->setQueueHeld(true);
@@ -182,14 +182,32 @@ TEST_F(RoutingTest, AcceptedTheFailedRequestRunsBeforeThoseQueuedAfterItCancelle
     EXPECT_NE(copy.data(), failed.data());
     EXPECT_EQ(client->takeNextRequest()->kind, 60);
 
-    // A copy that execution already put back gets a second one in front; Cancel drops both.
+    // A copy that execution already put back gets a second one in front. Cancel keeps the
+    // queue: the failed request is tried again after the pause, as for a hidden window, so the
+    // program recovers by itself once the service answers.
+    client->setRetryPauseForTests(40, 200);
     client->requeueRequest(failed);
     client->setQueueHeld(true);
     host.dialogAnswers = {0};
     client->onGUIEvent(failed, CommThread::NO_CONNECTION);
     EXPECT_EQ(host.dialogs.load(), 2);
-    EXPECT_EQ(client->queuedCount(), 0);
-    EXPECT_FALSE(client->isQueueHeld());
+    QList<int> kinds;
+    while (const QSharedPointer<SessionRequest> next = client->takeNextRequest())
+        kinds << next->kind;
+    EXPECT_EQ(kinds, (QList<int>{10, 10, 61}));
+    EXPECT_EQ(client->nextRetryPause(), 80);
+    EXPECT_TRUE(serveUntil([&] { return !client->isQueueHeld(); }, 5000));
+
+    // Not asked again while the service stays away ...
+    client->setQueueHeld(true);
+    client->onGUIEvent(failed, CommThread::NO_CONNECTION);
+    EXPECT_EQ(host.dialogs.load(), 2);
+    // ... but once it answered, a new failure asks again.
+    client->onGUIEvent(answered(61), CommThread::SUCCESS);
+    client->setQueueHeld(true);
+    host.dialogAnswers = {1};
+    client->onGUIEvent(failed, CommThread::NO_CONNECTION);
+    EXPECT_EQ(host.dialogs.load(), 3);
 }
 
 TEST_F(RoutingTest, WhileQuittingNoDialogAndTheQueueStaysAsItIs) {

@@ -113,6 +113,10 @@ void trayMenus() {
     auto files = QSharedPointer<FakePanel>::create(Panel::PanelID::FileTransfer,
                                                    QStringLiteral("File transfer"), 100, 24);
     files->showsInTrayMenu = true;
+    // The back monitor's panel, a presenter's: its entry stands beside the tray's floating back
+    // monitor.
+    auto backMonitor = QSharedPointer<FakePanel>::create(Panel::PanelID::ApplicationSelection,
+                                                         QStringLiteral("Back Monitor"), 100, 24);
 
     TrayManager tray;
     TrayManager::Hooks hooks;
@@ -124,9 +128,12 @@ void trayMenus() {
     hooks.isRecording = [] { return true; };
     hooks.isLocked = [] { return true; };
     hooks.viewerHoldsControl = [&] { return holds; };
+    bool organizer = false;
+    hooks.isOrganizer = [&] { return organizer; };
+    hooks.ownParticipantId = [] { return 1; };
     hooks.sessionKey = [] { return QStringLiteral("123456789"); };
     hooks.participants = [&] { return people; };
-    hooks.panels = [&] { return QList<QSharedPointer<Panel>>{chat, files}; };
+    hooks.panels = [&] { return QList<QSharedPointer<Panel>>{chat, files, backMonitor}; };
     hooks.switchPresenter = [](int) {};
     tray.setHooks(hooks);
     tray.createTrayManager();
@@ -149,8 +156,16 @@ void trayMenus() {
     tray.customizeMenu();
     saveMenu(tray.currentMenu(), "/tmp/pandello-tray-viewer.png");
     keepIcon("viewing");
+    // Nobody holds control: the viewer may ask for it; as the organizer it may also present.
+    holds = false;
+    organizer = true;
+    tray.customizeMenu();
+    saveMenu(tray.currentMenu(), "/tmp/pandello-tray-viewer-asking.png");
+    holds = true;
+    organizer = false;
 
     state = 1;
+    backMonitor->showsInTrayMenu = true;
     people = {person(1, "Ann", true), person(2, "Bob"), person(3, "Cid"), person(4, "Dora")};
     people[2]->remoteControlStatus = true;
     people[3]->canPresenter = false;

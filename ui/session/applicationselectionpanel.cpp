@@ -587,6 +587,9 @@ IPanelWidget* ApplicationSelectionPanel::createWidget(QWidget* parent) {
         QSharedPointer<Panel> self =
             MainWindow::exists() ? MainWindow::Instance()->getPanel(getID()) : nullptr;
         widget = new ApplicationSelectionWidget(self, parent);
+        // The panel shows only a presenter's session: it goes with the session, rather than
+        // keep its last picture.
+        closeWithItsButton();
     }
     return widget.data();
 }

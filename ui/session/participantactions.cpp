@@ -245,7 +245,7 @@ void SessionInformationWidget::onRename() {
     dialog.setWindowOpacity(0.99);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextEchoMode(QLineEdit::Normal);
-    dialog.setWindowFlags(Qt::Window | Qt::WindowTitleHint);
+    dialog.setWindowFlags(MessagePrompt::TITLE_ONLY_DIALOG);
     dialog.setWindowTitle(QObject::tr("Pandello+"));
     dialog.setLabelText(tr("Enter new name"));
     dialog.setTextValue(oldName);
@@ -325,8 +325,13 @@ void SessionInformationWidget::onURLPush() {
 
 void SessionInformationWidget::onChangeColor() {
     m_statusMenu->hide();
-    if (m_colorDialog)
-        MessagePrompt::run(*m_colorDialog);
+    if (!m_colorDialog)
+        return;
+    // The chooser starts at the participant's own colour, so Cancel and OK without a change
+    // agree.
+    if (const QSharedPointer<ParticipantInfo> p = currentParticipant(); p && p->color.isValid())
+        m_colorDialog->setCurrentColor(p->color);
+    MessagePrompt::run(*m_colorDialog);
 }
 
 void SessionInformationWidget::onColorSelected(const QColor& colour) {

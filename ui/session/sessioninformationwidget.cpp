@@ -597,7 +597,9 @@ QPixmap SessionInformationWidget::colorDot(const QColor& color) {
     QPainter painter(&dot);
     painter.setPen(Tools::modifyColor(color, -60));
     painter.setBrush(QBrush(color, Qt::SolidPattern));
-    painter.drawEllipse(QRect(QPoint(2, 2), QPoint(8, 8)));
+    // The pen's outline reaches one pixel past the rectangle's right and bottom edges: a 6 x 6
+    // rectangle covers pixels 2 to 8.
+    painter.drawEllipse(QRect(2, 2, 6, 6));
     return dot;
 }
 

@@ -5,11 +5,13 @@
 #include "runtime/text.h"
 #include "ui/session/fixedformscale.h"
 #include "ui/session/sessionpanelshost.h"
+#include "ui/shell/messageprompt.h"
 #include "ui/shell/tools.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,34 @@ void prepareDialog(QDialog* dialog, const QSize& form, const QList<QWidget*>& co
     scaleFixedForm(dialog, controls);
     dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
     dialog->setWindowOpacity(0.99);
+}
+
+// The address shortened to `width` pixels: the scheme and host are what the user must judge, so
+// the path and query lose their middle first; only a host too long for the label loses its
+// start, keeping the domain it ends in.
+QString elideKeepingHost(const QString& address, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(address) <= width)
+        return address;
+    const int afterScheme = address.indexOf(QLatin1String("://"));
+    int hostEnd = -1;
+    if (afterScheme > 0) {
+        static const QRegularExpression endOfHost(QStringLiteral("[/?#]"));
+        hostEnd = address.indexOf(endOfHost, afterScheme + 3);
+    }
+    if (hostEnd < 0)
+        return metrics.elidedText(address, Qt::ElideMiddle, width);
+    const QString head = address.left(hostEnd);
+    const QString tail = address.mid(hostEnd);
+    const QString ellipsis(QChar(0x2026));
+    const int headWidth = metrics.horizontalAdvance(head);
+    if (headWidth + metrics.horizontalAdvance(ellipsis) <= width) {
+        const QString shortTail = metrics.elidedText(tail, Qt::ElideMiddle, width - headWidth);
+        // Too little room for any of the path: the ellipsis alone says there is more.
+        return head + (shortTail.isEmpty() ? ellipsis : shortTail);
+    }
+    return metrics.elidedText(head, Qt::ElideLeft,
+                              width - metrics.horizontalAdvance(ellipsis)) +
+           ellipsis;
 }
 
 } // namespace
@@ -149,9 +179,9 @@ void UrlPushOpenDialog::setUrl(const QString& url) {
 
 void UrlPushOpenDialog::updateUrlLabel() {
     // The sender's text is shown as it stands, never read as markup; a long one is cut short
-    // with an ellipsis in the label and whole in its tooltip.
+    // with an ellipsis in the label, never in its host, and whole in its tooltip.
     const QString shown =
-        m_lblLink->fontMetrics().elidedText(m_url, Qt::ElideMiddle, m_lblLink->width()).toHtmlEscaped();
+        elideKeepingHost(m_url, m_lblLink->fontMetrics(), m_lblLink->width()).toHtmlEscaped();
     const bool openable = isOpenable(guessUrlFromString(m_url));
     if (openable)
         m_lblLink->setText(
@@ -170,9 +200,15 @@ bool UrlPushOpenDialog::isOpenable(const QUrl& url) {
 
 void UrlPushOpenDialog::open(const QString& text) {
     const QUrl url = guessUrlFromString(text);
-    if (isOpenable(url))
-        Tools::openUrl(url);
+    const bool opened = isOpenable(url) && Tools::openUrl(url);
     close();
+    // Without a browser nothing would show that the answer was heard.
+    if (isOpenable(url) && !opened) {
+        logWarning(QStringLiteral("UrlPushOpenDialog: no program opened the pushed address"));
+        MessagePrompt::ask(parentWidget(), QObject::tr("Pandello+"),
+                           tr("The link could not be opened: no web browser answered."),
+                           QMessageBox::Warning, QMessageBox::Ok);
+    }
 }
 
 void UrlPushOpenDialog::onBtnYes() {

@@ -5,6 +5,7 @@
 #include "platform/windowhelpers.h"
 #include "presenter/snappingwidget.h"
 #include "ui/shell/companylogopanel.h"
+#include "ui/shell/dialogstacking.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/ipanelwidget.h"
 
@@ -87,6 +88,8 @@ MainWindow::MainWindow() {
     });
     // The panels hear of every participant who joins or leaves.
     ParticipantsManager::participantsManager.setNotices(&panelsManager);
+    // Dialogs open above the window while it stays on top.
+    new DialogStacking(this);
 }
 
 MainWindow::~MainWindow() {
@@ -303,6 +306,7 @@ void MainWindow::showWidget(QWidget* widget, bool atTop) {
     stackHeight += height;
     applyHeight();
     widget->show();
+    emit panelsChanged();
 }
 
 void MainWindow::hideWidget(QWidget* widget, bool hide) {
@@ -313,6 +317,7 @@ void MainWindow::hideWidget(QWidget* widget, bool hide) {
     applyHeight();
     if (hide)
         widget->hide();
+    emit panelsChanged();
 }
 
 void MainWindow::showInstant(Panel* panel) {
@@ -324,6 +329,8 @@ void MainWindow::showInstant(Panel* panel) {
     showWidget(widget, false);
     panel->setRolledUp(false);
     panel->setLabelSized(false);
+    // Again, now that the panel no longer counts as rolled up.
+    emit panelsChanged();
     if (!wasRolledUp)
         widget->offerBalloon();
 }
@@ -350,6 +357,7 @@ void MainWindow::rollUp(Panel* panel) {
     panel->setRolledUp(true);
     panel->setLabelSized(true);
     panel->setFullSizeFlag(false);
+    emit panelsChanged();
 }
 
 void MainWindow::rollDown(Panel* panel) {
@@ -365,6 +373,7 @@ void MainWindow::rollDown(Panel* panel) {
     panel->setRolledUp(false);
     panel->setLabelSized(false);
     panel->setFullSizeFlag(true);
+    emit panelsChanged();
 }
 
 void MainWindow::updateMacActivationPolicy() {

@@ -144,6 +144,8 @@ signals:
     void activationChanged(bool active);
     // After retranslate().
     void retranslated();
+    // A panel's widget came into the stack or left it, or was rolled up or down.
+    void panelsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

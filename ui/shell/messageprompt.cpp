@@ -39,7 +39,9 @@ QMessageBox::StandardButton MessagePrompt::ask(QWidget* parent, const QString& t
     QMessageBox box(parent);
     // Modality first: setting it turns the box back into a dialog with the usual buttons.
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlags(Qt::Window | Qt::WindowTitleHint);
+    // A dialog with a title bar only: as a dialog it is transient for its parent's window, so a
+    // window manager opens it above a main window that stays on top.
+    box.setWindowFlags(MessagePrompt::TITLE_ONLY_DIALOG);
     box.setWindowTitle(title);
     box.setText(text);
     box.setIcon(icon);
@@ -48,7 +50,7 @@ QMessageBox::StandardButton MessagePrompt::ask(QWidget* parent, const QString& t
         box.setDefaultButton(defaultButton);
     if (answerer())
         return answerer()(box);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return static_cast<QMessageBox::StandardButton>(run(box));
 }
 
 void MessagePrompt::setAnswerer(Answerer answer) {

@@ -9,6 +9,9 @@
 // only), a folder chooser or a dialog of its own. Tests answer them instead of a user.
 class MessagePrompt {
 public:
+    // The window flags of the program's own boxes and input dialogs: a title bar without buttons.
+    static constexpr Qt::WindowFlags TITLE_ONLY_DIALOG = Qt::Dialog | Qt::WindowTitleHint;
+
     // Receives the built box and returns the button "pressed".
     using Answerer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
 
@@ -19,6 +22,7 @@ public:
                                            QMessageBox::StandardButton defaultButton =
                                                QMessageBox::NoButton);
     // While set, every box goes to the answerer instead of the screen; empty restores that.
+    // Without an answerer a box is run like any dialog (`run`), under the dialog hook.
     static void setAnswerer(Answerer answerer);
 
     // Receives the chooser's title and starting folder and returns the folder "chosen" (empty:

@@ -199,6 +199,8 @@ void TrayManager::createTrayManager() {
     presenterMenu->setObjectName(QStringLiteral("m_trayPresenterMenu"));
     waitingMenu = std::make_unique<QMenu>();
     waitingMenu->setObjectName(QStringLiteral("m_trayWaitingMenu"));
+    trayMenu = std::make_unique<QMenu>();
+    trayMenu->setObjectName(QStringLiteral("m_trayIconMenu"));
     switchMenu = new QMenu(tr("Switch Presenter"), presenterMenu.get());
     switchMenu->setObjectName(QStringLiteral("m_menuSwitchPresenter"));
     remoteMenu = new QMenu(tr("Give Control"), presenterMenu.get());
@@ -219,6 +221,12 @@ void TrayManager::createTrayManager() {
             tray->showMessage(title, text);
         emit balloonShown(text);
     });
+    // Panels shown or hidden from the window's toolbar, or by the program, tick their entries too;
+    // the icon's menu holds the state menu's own entries, so ticking those ticks what opens.
+    connect(trayMenu.get(), &QMenu::aboutToShow, this, &TrayManager::refreshPanelTicks);
+    if (MainWindow::exists())
+        connect(MainWindow::Instance().data(), &MainWindow::panelsChanged, this,
+                &TrayManager::refreshPanelTicks);
     customizeMenu();
 }
 
@@ -353,6 +361,10 @@ void TrayManager::customizeMenu() {
         }
         return;
     }
+    // First out of the icon's menu: a state menu's clear() then deletes its old entries, which it
+    // keeps (and findChild() would find) while another widget still shows them.
+    if (trayMenu)
+        trayMenu->clear();
     const int current = state();
     const UserFeatures features = hook.userFeatures ? hook.userFeatures() : UserFeatures();
     const auto flag = [](const std::function<bool()>& read) { return read && read(); };
@@ -395,6 +407,20 @@ void TrayManager::customizeMenu() {
         if (flag(hook.viewerHoldsControl))
             addAction(menu, "m_actionStopRemoteControl", tr("Stop Remote Control"),
                       hookCall(&Hooks::stopViewerRemoteControl));
+        else if (features.isRemoteControlEnabled() && !holder())
+            // The presenter is asked; its answer comes back as control given or refused.
+            addAction(menu, "m_actionRequestRemoteControl", tr("Request Remote Control"),
+                      hookCall(&Hooks::requestRemoteControl));
+        // An organizer who views may take the presenter role: its own program asks it, and the
+        // presenter is asked to stop once it said yes. While that is under way it may withdraw.
+        if (switchPending)
+            addCancelSwitchPresenter(menu);
+        else if (features.isSwitchPresenterEnabled() && flag(hook.isOrganizer) &&
+                 hook.ownParticipantId)
+            addAction(menu, "m_actionBecomePresenter", tr("Become Presenter"), [this] {
+                if (hook.switchPresenter && hook.ownParticipantId)
+                    hook.switchPresenter(hook.ownParticipantId());
+            });
         addAction(menu, "m_actionShowViewerWindow", tr("Show Viewer Window"),
                   hookCall(&Hooks::showViewerWindow));
         if (features.isRecordingEnabled() && flag(hook.recordingAllowed)) {
@@ -435,7 +461,7 @@ void TrayManager::customizeMenu() {
             recording->setCheckable(true);
             recording->setChecked(flag(hook.isRecording));
         }
-        addAction(menu, "m_actionBackMonitor", tr("Back Monitor"),
+        addAction(menu, "m_actionBackMonitor", tr("Floating Back Monitor"),
                   hookCall(&Hooks::toggleBackMonitor));
         menu->addSeparator();
         addAction(menu, "m_actionEndSession", tr("End Session"), hookCall(&Hooks::endSession));
@@ -444,8 +470,11 @@ void TrayManager::customizeMenu() {
     }
     addCommonEntries(menu);
     shownMenu = menu;
-    if (tray)
-        tray->setContextMenu(menu);
+    if (tray && trayMenu) {
+        trayMenu->addActions(menu->actions());
+        if (tray->contextMenu() != trayMenu.get())
+            tray->setContextMenu(trayMenu.get());
+    }
     emit menuRebuilt();
 }
 
@@ -474,14 +503,49 @@ void TrayManager::addCommonEntries(QMenu* menu) {
     Q_UNUSED(exit)
 }
 
+namespace {
+
+QString panelEntryName(Panel::PanelID id) {
+    switch (id) {
+    case Panel::PanelID::JoinSession:
+        return QStringLiteral("m_actionJoinSession");
+    case Panel::PanelID::AccountInformation:
+        return QStringLiteral("m_actionAccountInformation");
+    case Panel::PanelID::ProfileManager:
+        return QStringLiteral("m_actionProfileManager");
+    default:
+        return QStringLiteral("m_actionPanel%1").arg(int(id));
+    }
+}
+
+} // namespace
+
 void TrayManager::togglePanel(const QSharedPointer<Panel>& panel) {
+    const QSharedPointer<MainWindow> window =
+        MainWindow::exists() ? MainWindow::Instance() : QSharedPointer<MainWindow>();
+    // A hidden or minimized window shows none of its panels: the entry brings the panel into
+    // view with the window, rather than take away a panel the user cannot see.
+    const bool windowShown = !window || (window->isVisible() && !window->isMinimized());
     if (!panel->isVisible())
         panel->showPanel();
     else if (panel->isRolledUp())
         panel->rollDownPanel();
-    else
+    else if (windowShown)
         panel->hidePanel();
+    if (!windowShown && panel->isVisible())
+        window->activateMainWindow();
     customizeMenu();
+}
+
+void TrayManager::refreshPanelTicks() {
+    if (!shownMenu)
+        return;
+    for (const auto& panel : panelList()) {
+        if (!panel)
+            continue;
+        if (auto* entry = shownMenu->findChild<QAction*>(panelEntryName(panel->getID())))
+            entry->setChecked(panel->isVisible() && !panel->isRolledUp());
+    }
 }
 
 void TrayManager::onMenuJoinSession() {
@@ -508,18 +572,21 @@ void TrayManager::onMenuProfileManager() {
         }
 }
 
+void TrayManager::addCancelSwitchPresenter(QMenu* menu) {
+    addAction(menu, "m_actionCancelSwitchPresenter", tr("Cancel Presenter Switch"), [this] {
+        if (hook.cancelSwitchPresenter)
+            hook.cancelSwitchPresenter();
+        // A cancelled switch waits for nothing any more.
+        onSwitchPresenterFinished();
+    });
+}
+
 void TrayManager::fillSwitchPresenterMenu() {
     if (!switchMenu)
         return;
     switchMenu->clear();
     if (switchPending) {
-        addAction(switchMenu, "m_actionCancelSwitchPresenter", tr("Cancel Presenter Switch"),
-                  [this] {
-                      if (hook.cancelSwitchPresenter)
-                          hook.cancelSwitchPresenter();
-                      // A cancelled switch waits for nothing any more.
-                      onSwitchPresenterFinished();
-                  });
+        addCancelSwitchPresenter(switchMenu);
         return;
     }
     const QList<QSharedPointer<ParticipantInfo>> people = participantList();

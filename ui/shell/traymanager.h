@@ -77,6 +77,9 @@ public:
         std::function<bool()> isWaitingForPresenter;
         // This participant created the session (the presenter-role flag).
         std::function<bool()> isPresenterRole;
+        // The organizer's flag and this participant's own id in the session.
+        std::function<bool()> isOrganizer;
+        std::function<int()> ownParticipantId;
         std::function<UserFeatures()> userFeatures;
         // The current role's feature switches (presenter's while presenting, viewer's while
         // viewing).
@@ -105,6 +108,8 @@ public:
         std::function<void()> showViewerWindow;
         // The viewer gives control back (window and presenter told).
         std::function<void()> stopViewerRemoteControl;
+        // The viewer asks the presenter for control of its screen.
+        std::function<void()> requestRemoteControl;
         std::function<void(int participantId)> switchPresenter;
         std::function<void()> cancelSwitchPresenter;
 
@@ -253,6 +258,10 @@ private:
     QAction* addAction(QMenu* menu, const char* name, const QString& text,
                        std::function<void()> run);
     void togglePanel(const QSharedPointer<Panel>& panel);
+    // The entry that withdraws the presenter switch this participant asked for.
+    void addCancelSwitchPresenter(QMenu* menu);
+    // The ticks of the shown menu's panel entries follow the panels, however they were shown.
+    void refreshPanelTicks();
     void setEntryChecked(const char* name, const std::function<bool()>& state);
     std::function<void()> hookCall(std::function<void()> Hooks::*member);
 
@@ -263,6 +272,10 @@ private:
     std::unique_ptr<QMenu> viewerMenu;
     std::unique_ptr<QMenu> presenterMenu;
     std::unique_ptr<QMenu> waitingMenu;
+    // The one menu the tray icon is given, for good: it shows the entries of the state's menu.
+    // Qt's D-Bus tray crashes when handed again a menu it had shown before (the menu keeps the
+    // remains of its first D-Bus adaptor), so the icon never changes menus.
+    std::unique_ptr<QMenu> trayMenu;
     QPointer<QMenu> switchMenu;
     QPointer<QMenu> remoteMenu;
     QMenu* shownMenu = nullptr;

@@ -525,6 +525,15 @@ TEST_F(StartParameters, ASecondLaunchHandsItsAddressOverAndEnds) {
 // her tray's menu (shown by a tray host on the session bus) and Bob's click in his viewer window
 // reaches a probe window on the shared screen; Anna quits with Ctrl+Q, which the service reports
 // as her leave at once and Bob hears of. Neither log has an ERROR line.
+// The local service's arguments for the free account the program speaks under until a user logs
+// in: its password comes from the partner access code `partnerCode`, as scripts/run arranges.
+QStringList freeAccount(const QByteArray& partnerCode) {
+    return {QStringLiteral("--account"),
+            QStringLiteral("dovix:") +
+                QString::fromLatin1(
+                    QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper())};
+}
+
 class TwoPrograms : public ::testing::Test {
 protected:
     // Deadlines are generous: two sanitized programs share a loaded machine.
@@ -648,13 +657,6 @@ protected:
                 line.trimmed().startsWith("CRIT"))
                 errors << QString::fromUtf8(line);
         return errors;
-    }
-    // The local service's arguments for a free account under the partner code `partnerCode`.
-    static QStringList freeAccount(const QByteArray& partnerCode) {
-        return {QStringLiteral("--account"),
-                QStringLiteral("dovix:") +
-                    QString::fromLatin1(
-                        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper())};
     }
     // A program on the X display against the service at `url`, with `general` in its settings. No
     // tray host here: Qt's D-Bus parts stay out, as do the leaks they keep until the end.
@@ -872,10 +874,7 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
     // Until a user logs in the program speaks under the free account, whose password comes from
     // the partner access code; the service knows it, as scripts/run arranges.
     const QByteArray partnerCode("TWOPROGRAMS2026");
-    const QString freePassword = QString::fromLatin1(
-        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
     const QString url =
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
@@ -990,10 +989,7 @@ TEST_F(TwoPrograms, TheTraysStartSessionShowsTheParticipantListAndAJoinerGetsARo
     FakeStatusNotifierWatcher trayHost;
     ASSERT_TRUE(trayHost.serveOn(bus.address));
     const QByteArray partnerCode("TRAYSTART2026");
-    const QString freePassword = QString::fromLatin1(
-        QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper());
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        {QStringLiteral("--account"), QStringLiteral("dovix:") + freePassword});
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
     const QString url =
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
@@ -1821,6 +1817,246 @@ TEST_F(TwoPrograms, ThePresentersAndAViewersTextsShowOnThePresentersScreenWhereT
 // A user types the presenter's key, a name and Return into the join form of the shown window
 // (the ninth digit moves the focus to the name, whose text the user selects and replaces); the
 // join reaches the session server under that name.
+// The presenter role between two programs, each on a display of its own with a tray: Anna starts
+// the session from her tray some seconds after her program came up and Bob joins. From her tray
+// she hands the role to Bob, who says yes: she gets a viewer window with Bob's screen (a probe
+// window drawn there shows in it), the trays follow the roles, and a third viewer joining then gets
+// Bob's screen. Anna takes the role back from her tray, says yes to her own program's question,
+// and both viewers see her screen. Bob then asks for control from his tray and Anna grants it on
+// her screen.
+TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNewPresenter) {
+    using Screens = WhiteboardOnTwoDisplays;
+    OwnSessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
+    FakeStatusNotifierWatcher trayHost;
+    ASSERT_TRUE(trayHost.serveOn(bus.address));
+    XvfbServer bobsScreen;
+    ASSERT_TRUE(bobsScreen.isRunning()) << "needs Xvfb";
+    const QString annasDisplay = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    const QString bobsDisplay = bobsScreen.displayName();
+    const QByteArray partnerCode("PRESENTERSWITCH2026");
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
+    const QString noLeakCheck =
+        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
+    const auto prepare = [&](ProgramRun& run, const QString& display) {
+        run.pointAt(url, general);
+        run.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+        run.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
+        run.environment.insert(QStringLiteral("DISPLAY"), display);
+    };
+    ProgramRun anna(QStringLiteral("xcb"));
+    ProgramRun bob(QStringLiteral("xcb"));
+    prepare(anna, annasDisplay);
+    prepare(bob, bobsDisplay);
+    const auto dump = [&] {
+        return (QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
+                QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n') +
+                QStringLiteral("\n--- service\n") + service.output())
+            .toStdString();
+    };
+
+    // Anna's program comes up; her tray's Start Session creates the session (under the profile's
+    // screen name: the viewers' windows are titled with that name, not hers).
+    anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
+    ASSERT_TRUE(waitUntil([&] { return !trayHost.registeredStatusNotifierItems().isEmpty(); }))
+        << "no tray icon on the bus";
+    const QString annasIcon = trayHost.registeredStatusNotifierItems().first();
+    TrayMenuClient annasTray(bus.address, annasIcon);
+    TrayMenuClient::Entry entry;
+    ASSERT_TRUE(waitUntil([&] {
+        entry = annasTray.find({QStringLiteral("Start Session")});
+        return entry.id >= 0 && entry.enabled;
+    })) << dump();
+    ASSERT_TRUE(annasTray.click(entry.id));
+    const QString created = service.waitForLine(QStringLiteral("create "), kStepMs);
+    ASSERT_FALSE(created.isEmpty()) << dump();
+    const QString key = created.section(QLatin1Char(' '), 1, 1);
+    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
+        << dump();
+
+    bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
+    ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
+        << dump();
+    ASSERT_TRUE(waitUntil([&] {
+        return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived"));
+    })) << dump();
+    QString bobsIcon;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const QString& icon : trayHost.registeredStatusNotifierItems())
+            if (icon != annasIcon)
+                bobsIcon = icon;
+        return !bobsIcon.isEmpty();
+    })) << "no tray icon of Bob's";
+    TrayMenuClient bobsTray(bus.address, bobsIcon);
+
+    // The question on `display` answered with its Yes button.
+    const auto sayYes = [&](const QString& display) {
+        QString question;
+        ASSERT_TRUE(waitUntil([&] {
+            question =
+                Screens::on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"),
+                                      QStringLiteral("^Switch Presenter Request$")})
+                    .section(QLatin1Char('\n'), 0, 0)
+                    .trimmed();
+            return !question.isEmpty();
+        })) << "no question on "
+            << display.toStdString() << dump();
+        QRect at;
+        ASSERT_TRUE(waitUntil([&] {
+            QMap<QString, int> values;
+            for (const QString& line : Screens::on(display, {QStringLiteral("getwindowgeometry"),
+                                                             QStringLiteral("--shell"), question})
+                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                values.insert(line.section(QLatin1Char('='), 0, 0),
+                              line.section(QLatin1Char('='), 1).toInt());
+            at = QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                       values.value(QStringLiteral("WIDTH")),
+                       values.value(QStringLiteral("HEIGHT")));
+            return at.width() > 0;
+        }));
+        // Yes is the form's first button: 10, 80, 80 by 24 of 295 by 200.
+        Screens::click(display,
+                       at.topLeft() + QPoint(at.width() * 50 / 295, at.height() * 92 / 200));
+    };
+    // Whether a window of `process` on `display` titled from `title` on shows `colour` over at
+    // least a thousand pixels.
+    const auto viewerShows = [&](const QString& display, const QProcess& process,
+                                 const QString& title, QRgb colour) {
+        for (const Window& window : Screens::windowsOn(display, process)) {
+            if (!Screens::on(display, {QStringLiteral("getwindowname"), window.id})
+                     .startsWith(title))
+                continue;
+            const QImage picture = X11Client(display).grabScreen().copy(window.geometry);
+            int count = 0;
+            for (int y = 0; y < picture.height(); y += 2)
+                for (int x = 0; x < picture.width(); x += 2)
+                    if (near(picture.pixel(x, y), colour))
+                        ++count;
+            if (count * 4 >= 1000)
+                return true;
+        }
+        return false;
+    };
+    const auto pictureShows = [&](ToolProcess& peer, QRgb colour, const QRect& area) {
+        const QString path = QStringLiteral("/tmp/pandello-presenter-switch-third-viewer.png");
+        peer.send(QStringLiteral("dump ") + path);
+        if (peer.waitForLine(QStringLiteral("DUMPED"), 5000).isEmpty())
+            return false;
+        const QImage picture(path);
+        return !picture.isNull() && near(picture.pixel(area.center()), colour);
+    };
+    const auto count = [](const ProgramRun& run, const QString& line) {
+        return int(run.logLines().count(line));
+    };
+
+    // Anna hands the role to Bob from her tray; he says yes.
+    ASSERT_TRUE(waitUntil([&] {
+        entry = annasTray.find({QStringLiteral("Switch Presenter"), QStringLiteral("Bob")});
+        return entry.id >= 0 && entry.enabled;
+    })) << dump();
+    ASSERT_TRUE(annasTray.click(entry.id));
+    ASSERT_NO_FATAL_FAILURE(sayYes(bobsDisplay));
+    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onStartPresenter")); }))
+        << dump();
+    // A probe on Bob's screen shows in Anna's viewer window.
+    const QRect probeArea(1200, 560, 320, 200);
+    const QRgb bobsColour = 0x3060C0;
+    X11ProbeWindow bobsProbe(bobsDisplay, probeArea, bobsColour);
+    ASSERT_TRUE(bobsProbe.isShown());
+    EXPECT_TRUE(waitUntil([&] {
+        return viewerShows(annasDisplay, anna.process, QStringLiteral("Pandello+ - Bob"),
+                           bobsColour);
+    })) << "Bob's screen never showed in Anna's viewer window"
+        << windowsOf(anna.process) << dump();
+    X11Client(annasDisplay)
+        .grabScreen()
+        .save(QStringLiteral("/tmp/pandello-presenter-switch-anna.png"));
+    EXPECT_EQ(count(anna, QStringLiteral("Vesk::onFirstScreenReceived")), 1) << dump();
+    // The trays follow the roles: Anna's is a viewer's that lets her, the organizer, take the
+    // role back; Bob's is a presenter's.
+    EXPECT_TRUE(waitUntil([&] {
+        return annasTray.find({QStringLiteral("Show Viewer Window")}).id >= 0 &&
+               annasTray.find({QStringLiteral("Become Presenter")}).enabled &&
+               annasTray.find({QStringLiteral("Switch Presenter")}).id < 0 &&
+               bobsTray.find({QStringLiteral("Floating Back Monitor")}).id >= 0 &&
+               bobsTray.find({QStringLiteral("Show Viewer Window")}).id < 0;
+    })) << dump();
+
+    // A third viewer joining now gets Bob's screen.
+    QProcessEnvironment onAnnas = QProcessEnvironment::systemEnvironment();
+    onAnnas.insert(QStringLiteral("DISPLAY"), annasDisplay);
+    ToolProcess carl(QStringLiteral("pandello-sharepeer"),
+                     {QStringLiteral("view"), QStringLiteral("--url"), url, QStringLiteral("--key"),
+                      key, QStringLiteral("--name"), QStringLiteral("Carl"),
+                      QStringLiteral("--geometry"), QStringLiteral("400x225+1500+840")},
+                     onAnnas);
+    ASSERT_FALSE(carl.waitForLine(QStringLiteral("FIRST_SCREEN"), kStepMs).isEmpty())
+        << carl.output().toStdString() << dump();
+    EXPECT_TRUE(waitUntil([&] { return pictureShows(carl, bobsColour, probeArea); }))
+        << carl.output().toStdString();
+
+    // Anna takes the role back from her tray: her own program asks her, she says yes, Bob is
+    // asked to stop and views; Bob and Carl see her screen.
+    ASSERT_TRUE(waitUntil([&] {
+        entry = annasTray.find({QStringLiteral("Become Presenter")});
+        return entry.id >= 0 && entry.enabled;
+    })) << dump();
+    const int annasStarts = count(anna, QStringLiteral("Vesk::onStartPresenter"));
+    ASSERT_TRUE(annasTray.click(entry.id));
+    ASSERT_NO_FATAL_FAILURE(sayYes(annasDisplay));
+    ASSERT_TRUE(waitUntil([&] {
+        return count(anna, QStringLiteral("Vesk::onStartPresenter")) > annasStarts;
+    })) << dump();
+    const QRgb annasColour = 0xC06030;
+    X11ProbeWindow annasProbe(annasDisplay, probeArea, annasColour);
+    ASSERT_TRUE(annasProbe.isShown());
+    EXPECT_TRUE(waitUntil([&] {
+        return viewerShows(bobsDisplay, bob.process, QStringLiteral("Pandello+ - "), annasColour);
+    })) << "Anna's screen never showed in Bob's viewer window"
+        << windowsOf(bob.process) << dump();
+    X11Client(bobsDisplay)
+        .grabScreen()
+        .save(QStringLiteral("/tmp/pandello-presenter-switch-bob.png"));
+    EXPECT_TRUE(waitUntil([&] { return pictureShows(carl, annasColour, probeArea); }))
+        << carl.output().toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return bobsTray.find({QStringLiteral("Show Viewer Window")}).id >= 0 &&
+               annasTray.find({QStringLiteral("Switch Presenter"), QStringLiteral("Bob")}).enabled;
+    })) << dump();
+
+    // Bob asks for control from his viewer's tray; Anna is asked on her screen and says yes (the
+    // question's default button), which grants it to him.
+    ASSERT_TRUE(waitUntil([&] {
+        entry = bobsTray.find({QStringLiteral("Request Remote Control")});
+        return entry.id >= 0 && entry.enabled;
+    })) << dump();
+    ASSERT_TRUE(bobsTray.click(entry.id));
+    QString question;
+    ASSERT_TRUE(waitUntil([&] {
+        question = Screens::on(annasDisplay, {QStringLiteral("search"), QStringLiteral("--name"),
+                                              QStringLiteral("^Remote Control Request$")})
+                       .section(QLatin1Char('\n'), 0, 0)
+                       .trimmed();
+        return !question.isEmpty();
+    })) << dump();
+    Screens::on(annasDisplay, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), question,
+                               QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil([&] {
+        return logged(anna, QStringLiteral("startRemoteControl, viewer_id: 2"));
+    })) << dump();
+
+    carl.send(QStringLiteral("quit"));
+    EXPECT_EQ(bob.terminate(), 0);
+    EXPECT_EQ(anna.terminate(), 0);
+    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+}
+
 TEST_F(StartParameters, TheJoinFormTypedIntoOnTheScreenJoinsUnderTheTypedName) {
     ProgramRun run(QStringLiteral("xcb"));
     run.pointAt(url);
@@ -2054,4 +2290,53 @@ TEST(ProgramPresenting, AViewersControlRequestIsAskedOnTheScreenAndReturnGrantsI
 
     viewer.send(QStringLiteral("quit"));
     EXPECT_EQ(run.terminate(), 0) << run.logLines().join('\n').toStdString();
+}
+
+// The X server goes away under a running program (a closed display, a lost remote connection):
+// the program ends without a crash, and a session it created is left as on SIGTERM. Without a
+// session it ends just as quietly.
+TEST(ProgramDisplay, ADisplayThatGoesAwayEndsTheProgramWithoutACrashAndLeavesTheSession) {
+    // The free account the program speaks under until a user logs in (as scripts/run arranges).
+    const QByteArray partnerCode("DISPLAYGONE2026");
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\nAddressOfUpdates=" +
+                               url.section(QLatin1Char('/'), 0, 2).toUtf8() + "\n";
+    for (const bool inSession : {true, false}) {
+        SCOPED_TRACE(inSession ? "in a session" : "without one");
+        auto display = std::make_unique<XvfbServer>();
+        ASSERT_TRUE(display->isRunning());
+        ProgramRun run(QStringLiteral("xcb"));
+        run.pointAt(url, general);
+        run.environment.insert(QStringLiteral("DISPLAY"), display->displayName());
+        run.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
+        // A sanitizer's report ends the process with 1 by default, which is also what a lost
+        // display gives: a report of its own code tells a crash apart.
+        run.environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) +
+                                   QStringLiteral(":detect_leaks=0:exitcode=86"));
+        run.environment.insert(QStringLiteral("UBSAN_OPTIONS"),
+                               QString::fromLocal8Bit(qgetenv("UBSAN_OPTIONS")) +
+                                   QStringLiteral(":exitcode=86"));
+        const QString key = QStringLiteral("424242424");
+        run.start(inSession ? QStringList{QStringLiteral("-c"), QStringLiteral("-s"), key,
+                                          QStringLiteral("-n"), QStringLiteral("Anna")}
+                            : QStringList{QStringLiteral("-n"), QStringLiteral("Anna")});
+        if (inSession)
+            ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, 60000).isEmpty())
+                << service.output().toStdString();
+        ASSERT_TRUE(run.waitForLine(QStringLiteral("Application::initialize: done")))
+            << run.logLines().join('\n').toStdString();
+        display.reset();
+        ASSERT_TRUE(run.process.waitForFinished(60000));
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit)
+            << run.logLines().join('\n').toStdString();
+        EXPECT_EQ(run.process.exitCode(), 1);
+        // Left as on SIGTERM, not only dropped by the server when the connection closed.
+        if (inSession)
+            EXPECT_TRUE(run.logLines().contains(QStringLiteral("Vesk::leaveSessionForExit: left")))
+                << run.logLines().join('\n').toStdString();
+    }
 }

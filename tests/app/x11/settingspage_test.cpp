@@ -8,13 +8,16 @@
 #include "tests/support/loopback.h"
 #include "tests/support/proxyprocess.h"
 #include "tests/support/serveevents.h"
+#include "tests/support/windowmanager.h"
 #include "ui/settings/settingspanel.h"
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProcess>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -74,11 +77,11 @@ protected:
         return serveEventsUntil([&] { return page && !page->manualTestSocket(); }, 15000);
     }
     QLabel* notice() { return window->findChild<QLabel*>(QStringLiteral("m_lblErrManual")); }
-    QString stored(const QString& key) {
+    QString stored(const QString& key,
+                   const QString& group = QStringLiteral("APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/")) {
         QSettings file(controller->getConfigurationManager().getSettingsFilePath(),
                        QSettings::IniFormat);
-        return file.value(QStringLiteral("APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/") + key)
-            .toString();
+        return file.value(group + key).toString();
     }
 
     TempHome home;
@@ -109,6 +112,46 @@ TEST_F(SettingsPageX11Test, TypedAddressAndPortAreTestedAndStored) {
     EXPECT_FALSE(notice()->isVisible());
     EXPECT_EQ(stored(QStringLiteral("WEB_PROXY_PORT")), open);
     EXPECT_EQ(stored(QStringLiteral("WEB_PROXY_SOURCE")), QStringLiteral("3"));
+}
+
+// Under a window manager that keeps the main window on top (openbox), the "Show panel always on
+// top" box re-applies the window's flags; the text fields typed into afterwards still save when
+// they are left, each time the box is toggled.
+class SettingsPageOnOpenboxTest : public SettingsPageX11Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(windowmanager::start(openbox));
+        SettingsPageX11Test::SetUp();
+    }
+    void TearDown() override {
+        SettingsPageX11Test::TearDown();
+        windowmanager::stop(openbox);
+    }
+    QProcess openbox;
+};
+
+TEST_F(SettingsPageOnOpenboxTest, TheTextFieldsSaveAfterTheAlwaysOnTopBoxWasToggled) {
+    auto* onTop = window->findChild<QCheckBox*>(QStringLiteral("m_chkPanelAlwaysOnTop"));
+    ASSERT_TRUE(onTop);
+    const QString group = QStringLiteral("APPLICATION_SETTINGS/");
+    for (const bool wanted : {false, true}) {
+        SCOPED_TRACE(wanted ? "back on top" : "no longer on top");
+        ASSERT_NE(onTop->isChecked(), wanted);
+        const QPoint at = onTop->mapToGlobal(onTop->rect().center());
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                 QStringLiteral("click"), QStringLiteral("1")});
+        ASSERT_TRUE(serveEventsUntil([&] {
+            return onTop->isChecked() == wanted && window->isVisible() &&
+                   window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == wanted;
+        }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+        const QString pause = wanted ? QStringLiteral("Back in five") : QStringLiteral("Coffee");
+        const QString folder = wanted ? QStringLiteral("/tmp/on-top") : QStringLiteral("/tmp/below");
+        typeInto("m_editPauseText", pause);
+        typeInto("m_editRecLocation", folder);
+        EXPECT_EQ(stored(QStringLiteral("PAUSE_TEXT"), group), pause);
+        EXPECT_EQ(stored(QStringLiteral("SAVED_REC_LOCATION"), group), folder);
+    }
 }
 
 } // namespace

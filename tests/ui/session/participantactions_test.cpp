@@ -96,6 +96,11 @@ TEST_F(ParticipantActionsTest, TheItemsEachRowOffersByRoleRowAudioStateAndRights
          {"Mute", "MuteAll", "moods", "Rename", "UrlPush", "ChangeColor"}, true},
         {"organizer's own row, speaking, alone", 1, true, true, true, 1, 3, 1, true, true,
          {"Mute", "moods", "Rename", "ChangeColor"}, true},
+        // The smallest session with a viewer: the presenter and one viewer.
+        {"organizer on the one viewer's row", 1, true, true, true, 2, 0, 2, true, true,
+         {"Rename", "Disconnect", "UrlPush", "ChangeColor"}, true},
+        {"organizer's own row, unmuted, one viewer", 1, true, true, true, 1, 1, 2, true, true,
+         {"Mute", "MuteAll", "moods", "Rename", "UrlPush", "ChangeColor"}, true},
         {"organizer on a muted viewer", 1, true, true, true, 3, 2, 4, true, true,
          {"Unmute", "ForceMute", "Rename", "Disconnect", "UrlPush", "ChangeColor"}, true},
         {"organizer on a force-muted viewer", 1, true, true, true, 3, 4, 4, true, true,

@@ -435,6 +435,13 @@ TEST_F(SessionInformationTest, TheColourDotIsFilledAndOutlinedDarker) {
     EXPECT_EQ(QColor(dot.pixel(5, 5)), QColor(200, 100, 50));
     EXPECT_EQ(QColor(dot.pixel(2, 5)), Tools::modifyColor(QColor(200, 100, 50), -60));
     EXPECT_EQ(qAlpha(dot.pixel(0, 0)), 0);
+    // The dot covers pixels 2 to 8 on both axes, nothing beyond.
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const bool inside = i >= 2 && i <= 8;
+        EXPECT_EQ(qAlpha(dot.pixel(i, 5)) != 0, inside);
+        EXPECT_EQ(qAlpha(dot.pixel(5, i)) != 0, inside);
+    }
 }
 
 TEST_F(SessionInformationTest, MoodsAndAudioStatesShowTheirIconAndCaptionOrNothing) {

@@ -152,6 +152,43 @@ TEST_F(UrlPushTest, TheQuestionShowsTheAddressAsTextAndOpensOnlyWebAddresses) {
     }
 }
 
+TEST_F(UrlPushTest, ALongAddressLosesItsPathNeverItsHost) {
+    const QString host = QStringLiteral("https://ex.org");
+    const QString address = host + QStringLiteral("/projects/2026/plans/quarterly-review?a=1&b=2");
+    QPointer<UrlPushOpenDialog> dialog = new UrlPushOpenDialog();
+    dialog->setUrl(address);
+    auto* link = dialog->findChild<QLabel*>(QStringLiteral("m_lblLink"));
+    QTextDocument shown;
+    shown.setHtml(link->text());
+    const QString text = shown.toPlainText();
+    EXPECT_TRUE(text.startsWith(host + QLatin1Char('/'))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+    EXPECT_LE(link->fontMetrics().horizontalAdvance(text), link->width());
+    EXPECT_EQ(link->toolTip(), address.toHtmlEscaped());
+    delete dialog;
+}
+
+TEST_F(UrlPushTest, AnAddressNoBrowserOpensIsToldToTheViewer) {
+    QStringList told;
+    MessagePrompt::setAnswerer([&](QMessageBox& box) {
+        told << box.text();
+        return QMessageBox::Ok;
+    });
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "with a browser" : "without one");
+        told.clear();
+        Tools::setUrlOpener([&](const QUrl&) { return browser; });
+        QPointer<UrlPushOpenDialog> dialog = new UrlPushOpenDialog();
+        dialog->setUrl(QStringLiteral("http://a.org"));
+        dialog->findChild<QPushButton*>(QStringLiteral("m_btnYes"))->click();
+        EXPECT_EQ(told, browser ? QStringList()
+                                : QStringList{"The link could not be opened: no web browser "
+                                              "answered."});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull());
+    }
+}
+
 TEST_F(UrlPushTest, TwoPushesGiveTwoQuestionsEachGoneWhenAnswered) {
     QPointer<UrlPushOpenDialog> first = new UrlPushOpenDialog();
     QPointer<UrlPushOpenDialog> second = new UrlPushOpenDialog();

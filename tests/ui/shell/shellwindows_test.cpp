@@ -243,7 +243,12 @@ TEST(TrayManagerNotices, NoticesFromAnyThreadAreLoggedAndShownOnTheGuiThread) {
 
     QMenu* menu = tray.trayIcon()->contextMenu();
     ASSERT_TRUE(menu);
-    menu->findChild<QAction*>(QStringLiteral("m_actionTrayExit"))->trigger();
+    QAction* exit = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QStringLiteral("m_actionTrayExit"))
+            exit = action;
+    ASSERT_TRUE(exit);
+    exit->trigger();
     EXPECT_EQ(exits, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "model/participantinfo.h"
 #include "platform/desktopnotifier.h"
 #include "resources/resources.h"
+#include "ui/shell/mainwindow.h"
 #include "ui/shell/traymanager.h"
 
 #include <QAction>
@@ -92,6 +93,8 @@ protected:
         hooks.isConnecting = [this] { return connecting; };
         hooks.isWaitingForPresenter = [this] { return waiting; };
         hooks.isPresenterRole = [this] { return presenterRole; };
+        hooks.isOrganizer = [this] { return organizer; };
+        hooks.ownParticipantId = [] { return 2; };
         hooks.userFeatures = [this] { return features; };
         hooks.notificationsAllowed = [this] { return notificationsAllowed; };
         hooks.recordingAllowed = [this] { return recordingAllowed; };
@@ -113,6 +116,7 @@ protected:
         hooks.toggleBackMonitor = record("back monitor");
         hooks.showViewerWindow = record("viewer window");
         hooks.stopViewerRemoteControl = record("viewer stops control");
+        hooks.requestRemoteControl = record("viewer asks control");
         hooks.cancelSwitchPresenter = record("cancel switch");
         hooks.switchPresenter = [this](int id) { calls << QStringLiteral("switch %1").arg(id); };
         hooks.grantRemoteControl = [this](int id) { calls << QStringLiteral("grant %1").arg(id); };
@@ -172,6 +176,7 @@ protected:
     bool paused = false;
     bool recording = false;
     bool viewerHolds = false;
+    bool organizer = false;
     Participants people;
     QList<QSharedPointer<Panel>> panels;
     time_t expiry = 0;
@@ -199,6 +204,8 @@ TEST_F(TrayTest, OutsideASessionAndWhileWaiting) {
     EXPECT_EQ(menu(),
               QStringList({"Join Session [ ]", "Start Session", "|", "Chat [ ]", "|", "Exit"}));
 
+    // The window the panels show in is on the screen (a hidden one is shown by the entries).
+    MainWindow::Instance()->show();
     QSignalSpy start(&tray, &TrayManager::startSessionUseProfile);
     trigger("Start Session");
     ASSERT_EQ(start.count(), 1);
@@ -232,6 +239,8 @@ TEST_F(TrayTest, OutsideASessionAndWhileWaiting) {
     EXPECT_EQ(menu(), QStringList({"Leave Session", "|", "Chat [x]", "|", "Exit"}));
     trigger("Leave Session");
     EXPECT_EQ(calls.last(), QStringLiteral("leave"));
+    panels.clear();
+    MainWindow::Delete();
 }
 
 TEST_F(TrayTest, ViewerMenus) {
@@ -285,6 +294,40 @@ TEST_F(TrayTest, ViewerMenus) {
          {"Stop Remote Control", "Show Viewer Window", "Recording", "Leave Session"})
         trigger(entry);
     EXPECT_EQ(calls, QStringList({"viewer stops control", "viewer window", "recording", "leave"}));
+
+    // A viewer may ask for control while the right is on and nobody holds it.
+    viewerHolds = false;
+    recordingAllowed = false;
+    features = allRights(false);
+    features.setRemoteControlEnabled(true);
+    const QStringList asking = {
+        "Request Remote Control", "Show Viewer Window", "|", "Leave Session", "|", "Exit"};
+    EXPECT_EQ(menu(), asking);
+    trigger("Request Remote Control");
+    EXPECT_EQ(calls.last(), QStringLiteral("viewer asks control"));
+    people.first()->remoteControlStatus = true;
+    EXPECT_FALSE(menu().contains("Request Remote Control")) << "Ann holds it";
+    people.first()->remoteControlStatus = false;
+    features.setRemoteControlEnabled(false);
+    EXPECT_FALSE(menu().contains("Request Remote Control")) << "no right";
+
+    // An organizer who views may become presenter with the switch right: it asks itself.
+    features.setSwitchPresenterEnabled(true);
+    EXPECT_FALSE(menu().contains("Become Presenter")) << "not the organizer";
+    organizer = true;
+    EXPECT_EQ(menu(), QStringList({"Become Presenter", "Show Viewer Window", "|", "Leave Session",
+                                   "|", "Exit"}));
+    trigger("Become Presenter");
+    EXPECT_EQ(calls.last(), QStringLiteral("switch 2"));
+    // While its pick is under way it may withdraw it instead.
+    tray.onSwitchPresenterAsked(QStringLiteral("Ann"));
+    EXPECT_EQ(menu(), QStringList({"Cancel Presenter Switch", "Show Viewer Window", "|",
+                                   "Leave Session", "|", "Exit"}));
+    trigger("Cancel Presenter Switch");
+    EXPECT_EQ(calls.last(), QStringLiteral("cancel switch"));
+    EXPECT_TRUE(menu().contains("Become Presenter"));
+    features.setSwitchPresenterEnabled(false);
+    EXPECT_FALSE(menu().contains("Become Presenter")) << "no right";
 }
 
 TEST_F(TrayTest, PresenterMenusOverParticipantLists) {
@@ -299,7 +342,8 @@ TEST_F(TrayTest, PresenterMenusOverParticipantLists) {
         p->canRemoteControl = control;
         return p;
     };
-    const QStringList tail = {"Back Monitor", "|", "End Session", "Leave Session", "|", "Exit"};
+    const QStringList tail = {"Floating Back Monitor", "|", "End Session",
+                              "Leave Session",         "|", "Exit"};
     const struct {
         const char* name;
         Participants people;
@@ -355,8 +399,8 @@ TEST_F(TrayTest, PresenterMenusOverParticipantLists) {
     recordingAllowed = false;
     EXPECT_FALSE(menu().contains("Recording [x]"));
 
-    for (const char* entry :
-         {"Lock Session", "Pause Session", "Back Monitor", "End Session", "Leave Session", "Exit"})
+    for (const char* entry : {"Lock Session", "Pause Session", "Floating Back Monitor",
+                              "End Session", "Leave Session", "Exit"})
         trigger(entry);
     EXPECT_EQ(calls, QStringList({"lock", "pause", "back monitor", "end", "leave", "exit"}));
 }
@@ -712,3 +756,87 @@ TEST_F(TrayTest, TheConnectionLostSequenceOnTheTestClock) {
 }
 
 } // namespace
+
+// The tray beside the program's main window: its entries lead to the window, and their ticks
+// follow the panels however they were shown.
+class TrayWithWindowTest : public TrayTest {
+protected:
+    void SetUp() override {
+        // Before the tray, which listens to the window.
+        window = MainWindow::Instance();
+        TrayTest::SetUp();
+        join = QSharedPointer<FakePanel>::create(Panel::PanelID::JoinSession, "Join", 100, 20);
+        chat = QSharedPointer<FakePanel>::create(Panel::PanelID::Chat, "Chat", 100, 20);
+        for (const auto& panel : {join, chat}) {
+            panel->showsInTrayMenu = true;
+            window->registerPanel(panel);
+            panels << panel;
+        }
+        tray.customizeMenu();
+    }
+    void TearDown() override {
+        panels.clear();
+        join.clear();
+        chat.clear();
+        window.clear();
+        MainWindow::Delete();
+        TrayTest::TearDown();
+    }
+    // The menu the tray icon opens now, without a rebuild: the one it keeps for good.
+    QStringList shownMenu() { return describe(tray.trayIcon()->contextMenu()); }
+
+    QSharedPointer<MainWindow> window;
+    QSharedPointer<FakePanel> join;
+    QSharedPointer<FakePanel> chat;
+};
+
+TEST_F(TrayWithWindowTest, TicksFollowPanelsShownByTheProgramOrTheToolbar) {
+    EXPECT_EQ(shownMenu(),
+              QStringList({"Join Session [ ]", "Start Session", "|", "Chat [ ]", "|", "Exit"}));
+    window->show();
+    // The join form as the program shows it at start.
+    window->showJoinSessionPanel();
+    EXPECT_EQ(shownMenu().first(), QStringLiteral("Join Session [x]"));
+    // A toolbar click.
+    window->updatePanelsDependencyAction(chat);
+    EXPECT_TRUE(shownMenu().contains("Chat [x]"));
+    chat->rollUpPanel();
+    EXPECT_TRUE(shownMenu().contains("Chat [ ]"));
+    chat->rollDownPanel();
+    EXPECT_TRUE(shownMenu().contains("Chat [x]"));
+    chat->hidePanel();
+    EXPECT_TRUE(shownMenu().contains("Chat [ ]"));
+    // A menu about to open is brought up to date too.
+    join->hidePanel();
+    emit tray.trayIcon()->contextMenu()->aboutToShow();
+    EXPECT_EQ(shownMenu().first(), QStringLiteral("Join Session [ ]"));
+    // Rebuilt menus keep no old entries for a tick to land on.
+    for (int i = 0; i < 3; ++i)
+        tray.customizeMenu();
+    EXPECT_EQ(tray.currentMenu()->findChildren<QAction*>(QStringLiteral("m_actionJoinSession")).size(),
+              1);
+    window->showJoinSessionPanel();
+    EXPECT_EQ(shownMenu().first(), QStringLiteral("Join Session [x]"));
+}
+
+TEST_F(TrayWithWindowTest, AnEntryOfAPanelShownInTheHiddenWindowShowsTheWindow) {
+    window->show();
+    window->showJoinSessionPanel();
+    // Closed by the user with the tray on: hidden, its panels still in it.
+    window->hideMainWindow();
+    ASSERT_FALSE(window->isVisible());
+    trigger("Join Session");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(join->isVisible());
+    EXPECT_EQ(shownMenu().first(), QStringLiteral("Join Session [x]"));
+    // With the window in view the entry hides the panel again.
+    trigger("Join Session");
+    EXPECT_FALSE(join->isVisible());
+    EXPECT_TRUE(window->isVisible());
+
+    // A panel not shown yet comes with the window as well.
+    window->hideMainWindow();
+    trigger("Chat");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(chat->isVisible());
+}

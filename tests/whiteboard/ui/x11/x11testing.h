@@ -5,6 +5,7 @@
 
 #include "platform/windowhelpers.h"
 #include "tests/support/serveevents.h"
+#include "tests/support/windowmanager.h"
 #include "tests/whiteboard/ui/overlaytesting.h"
 
 #include <QPalette>
@@ -83,29 +84,8 @@ protected:
         ASSERT_TRUE(compositor.waitForStarted(5000));
         ASSERT_TRUE(serveEventsUntil([] { return platform::translucentWindowsAvailable(); }));
     }
-    // A window manager that frames every window it manages (openbox), ready once a window of
-    // ours gets mapped through it. Openbox names its check window on the root before it handles
-    // map requests, and one that reaches it in between is lost: the window never appears, so
-    // the probe asks again until one is answered.
-    void startWindowManager() {
-        windowManager.start(QStringLiteral("openbox"), {"--sm-disable"});
-        ASSERT_TRUE(windowManager.waitForStarted(5000));
-        ASSERT_TRUE(serveEventsUntil([] {
-            QProcess xprop;
-            xprop.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
-            return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
-        }));
-        QWidget probe;
-        probe.setGeometry(0, 0, 20, 20);
-        bool mapped = false;
-        for (int attempt = 0; attempt < 30 && !mapped; ++attempt) {
-            probe.show();
-            mapped = QTest::qWaitForWindowExposed(&probe, 2000);
-            if (!mapped)
-                probe.hide();
-        }
-        ASSERT_TRUE(mapped) << "openbox maps no window";
-    }
+    // Openbox, ready once a window of ours gets mapped through it.
+    void startWindowManager() { windowmanager::start(windowManager); }
     QProcess compositor;
     QProcess windowManager;
     std::unique_ptr<Filled> below;
