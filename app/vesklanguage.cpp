@@ -3,6 +3,7 @@
 
 #include "model/texttemplates.h"
 #include "runtime/log.h"
+#include "ui/shell/righttoleftmirror.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -125,6 +126,8 @@ int Vesk::getCurrentLanguageIndex() {
 
 void Vesk::initializeLanguages() {
     initializeTranslationData();
+    // Arabic lays the windows out right to left, the fixed-placed controls of the forms included.
+    RightToLeftMirror::install();
     // Queued: the stored language is applied once the event loop runs, after the rest of the
     // initialisation, and after a session's end step has finished.
     connect(this, &Vesk::setDefaultLanguage, this, &Vesk::onSetDefaultLanguage,

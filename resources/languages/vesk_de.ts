@@ -870,6 +870,13 @@ Gesamtfortschritt: %3%</translation>
     </message>
 </context>
 <context>
+    <name>InfoDialog</name>
+    <message>
+        <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
+        <translation>Um Ihrer Sitzung beizutreten, öffnen die Teilnehmer die Anmeldeadresse im Browser, geben die Sitzungs-ID, das Sitzungspasswort (nur falls Sie eines festgelegt haben) und ihren Namen ein und klicken auf „Sitzung beitreten“. Wenige Sekunden später sehen die Teilnehmer Ihren Bildschirm.</translation>
+    </message>
+</context>
+<context>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
@@ -2905,7 +2912,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Bereich immer im Vordergrund zeigen</translation>
+        <translation>Bereich immer im Vordergrund</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
@@ -2969,7 +2976,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation>Einstellungen automatisch erkennen</translation>
+        <translation>Automatisch erkennen</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
@@ -3398,6 +3405,15 @@ Der entfernte Computer wartet möglicherweise auf eine Eingabe vor Ort.</transla
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Keine Verbindung zum Audio-Server möglich.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerDlg</name>
+    <message>
+        <source>Windows UAC is active.
+Please wait...</source>
+        <translation>Windows-UAC ist aktiv.
+Bitte warten...</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,13 @@ Total progress: %3%</source>
     </message>
 </context>
 <context>
+    <name>InfoDialog</name>
+    <message>
+        <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
@@ -3364,6 +3371,14 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewerDlg</name>
+    <message>
+        <source>Windows UAC is active.
+Please wait...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

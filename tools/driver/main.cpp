@@ -3,6 +3,7 @@
 #include "platform/x11support.h"
 #include "presenter/cursorcapturer.h"
 #include "resources/resources.h"
+#include "ui/shell/righttoleftmirror.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     QTranslator custom;
     if (const char* code = std::getenv("PANDELLO_DRIVER_LANGUAGE"); code && *code) {
         Resources::init();
+        RightToLeftMirror::install();
         const QString name = QString::fromLatin1(code);
         for (auto [translator, file] : {std::pair{&general, QStringLiteral(":/languages/vesk_")},
                                         std::pair{&custom, QStringLiteral(":/languages/custom_")}}) {
