@@ -980,7 +980,7 @@ Progreso total: %3%</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Predeterminar</translation>
+        <translation>Usar por defecto</translation>
     </message>
     <message>
         <source>Edit</source>

@@ -301,7 +301,7 @@ Veuillez consulter vos e-mails.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Enregistrer par défaut</translation>
+        <translation>Enregistrer comme valeurs par défaut</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -980,7 +980,7 @@ Progression totale&#xa0;: %3%</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Par défaut</translation>
+        <translation>Définir par défaut</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1120,7 +1120,7 @@ Progression totale&#xa0;: %3%</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation>Définir au démarrage</translation>
+        <translation>Définir au démarrage de la session</translation>
     </message>
 </context>
 <context>

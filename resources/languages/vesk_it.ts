@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Il suo nome</translation>
+        <translation>Il Suo nome</translation>
     </message>
     <message>
         <source>Account Information</source>
@@ -896,7 +896,7 @@ Avanzamento totale: %3%</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Il suo nome</translation>
+        <translation>Il Suo nome</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -980,7 +980,7 @@ Avanzamento totale: %3%</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation>Predefinito</translation>
+        <translation>Imposta predefinito</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -3031,7 +3031,7 @@ Inserire il nome e la password usati per connettersi a Internet o accedere a Win
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Il suo nome</translation>
+        <translation>Il Suo nome</translation>
     </message>
     <message>
         <source>OK</source>

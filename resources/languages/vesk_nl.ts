@@ -739,7 +739,7 @@ Totale voortgang: %3%</translation>
     </message>
     <message>
         <source>Free Hand</source>
-        <translation>Uit de vrije hand</translation>
+        <translation>Vrije hand</translation>
     </message>
     <message>
         <source>Line</source>
