@@ -1048,7 +1048,7 @@ Progreso total: %3%</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Visualización instantánea de la pantalla</translation>
+        <translation>Carga instantánea de pantalla</translation>
     </message>
     <message>
         <source>Set session password</source>
@@ -2749,7 +2749,7 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Visualización instantánea de la pantalla</translation>
+        <translation>Carga instantánea de pantalla</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -2905,7 +2905,7 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Mostrar el panel siempre en primer plano</translation>
+        <translation>Panel siempre en primer plano</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
@@ -3133,7 +3133,7 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>Dial-in Number</source>
-        <translation>Número de acceso telefónico</translation>
+        <translation>Número de acceso</translation>
     </message>
     <message>
         <source>Access Code</source>
@@ -3145,7 +3145,7 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Silenciar/activar sonido de todos los participantes</translation>
+        <translation>Silenciar/activar a todos</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>

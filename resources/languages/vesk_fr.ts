@@ -301,7 +301,7 @@ Veuillez consulter vos e-mails.</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation>Enregistrer comme valeurs par défaut</translation>
+        <translation>Définir par défaut</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2905,7 +2905,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Toujours afficher le panneau au premier plan</translation>
+        <translation>Panneau toujours au premier plan</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
@@ -3145,7 +3145,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Couper/réactiver le son de tous les participants</translation>
+        <translation>Couper/réactiver le son de tous</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
@@ -3153,7 +3153,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Verrouiller/déverrouiller la conférence audio</translation>
+        <translation>Verrouiller/déverrouiller la conférence</translation>
     </message>
     <message>
         <source>End Voice Conference</source>

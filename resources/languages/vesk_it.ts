@@ -1048,7 +1048,7 @@ Avanzamento totale: %3%</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Visualizzazione immediata dello schermo</translation>
+        <translation>Visualizzazione immediata</translation>
     </message>
     <message>
         <source>Set session password</source>
@@ -2749,7 +2749,7 @@ Inserire il nome e la password usati per connettersi a Internet o accedere a Win
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Visualizzazione immediata dello schermo</translation>
+        <translation>Visualizzazione immediata</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -2905,7 +2905,7 @@ Inserire il nome e la password usati per connettersi a Internet o accedere a Win
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Mostra il pannello sempre in primo piano</translation>
+        <translation>Pannello sempre in primo piano</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
@@ -3145,7 +3145,7 @@ Inserire il nome e la password usati per connettersi a Internet o accedere a Win
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Disattiva/riattiva audio di tutti i partecipanti</translation>
+        <translation>Disattiva/riattiva audio di tutti</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>

@@ -2277,7 +2277,7 @@ Digite o nome e a senha que você usa para se conectar à Internet ou entrar no 
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Clique aqui para conversar no chat</translation>
+        <translation>Clique aqui para conversar</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -3145,7 +3145,7 @@ Digite o nome e a senha que você usa para se conectar à Internet ou entrar no 
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Silenciar/ativar som de todos os participantes</translation>
+        <translation>Silenciar/ativar som de todos</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>

@@ -2277,7 +2277,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>Clique aqui para conversar no chat</translation>
+        <translation>Clique aqui para conversar</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
@@ -3145,7 +3145,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Silenciar/ativar som de todos os participantes</translation>
+        <translation>Silenciar/ativar som de todos</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>

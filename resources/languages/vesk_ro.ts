@@ -3145,7 +3145,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la Inte
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation>Dezactivați/activați sunetul tuturor participanților</translation>
+        <translation>Dezactivați/activați sunetul tuturor</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
