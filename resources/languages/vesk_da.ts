@@ -123,7 +123,7 @@ Tjek din e-mail.</translation>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation>Trelio-stemmekonference</translation>
+        <translation>Trelio-lydkonference</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -139,7 +139,7 @@ Tjek din e-mail.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation>Prøv at deltage i stemmekonferencen igen ved at klikke på &quot;Prøv igen&quot;.</translation>
+        <translation>Prøv at deltage i lydkonferencen igen ved at klikke på &quot;Prøv igen&quot;.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
@@ -151,14 +151,14 @@ Tjek din e-mail.</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation> for at få flere oplysninger om stemmekonferencen eller kontakte vores supportteam.</translation>
+        <translation> for at få flere oplysninger om lydkonferencen eller kontakte vores supportteam.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
     <message>
         <source>Voice conference</source>
-        <translation>Stemmekonference</translation>
+        <translation>Lydkonference</translation>
     </message>
 </context>
 <context>
@@ -185,11 +185,11 @@ Tjek din e-mail.</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Afslut stemmekonference</translation>
+        <translation>Afslut lydkonference</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation>Stemmekonference</translation>
+        <translation>Lydkonference</translation>
     </message>
 </context>
 <context>
@@ -208,23 +208,23 @@ Tjek din e-mail.</translation>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Deltag i stemmekonference</translation>
+        <translation>Deltag i lydkonference</translation>
     </message>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation>For at deltage i en stemmekonference skal din computer have højttalere til rådighed.</translation>
+        <translation>For at deltage i en lydkonference skal din computer have højttalere til rådighed.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation>For at starte en stemmekonference skal din computer have både højttalere og mikrofon til rådighed.</translation>
+        <translation>For at starte en lydkonference skal din computer have både højttalere og mikrofon til rådighed.</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation>Stemmekonference</translation>
+        <translation>Lydkonference</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Start stemmekonference</translation>
+        <translation>Start lydkonference</translation>
     </message>
     <message>
         <source>Audio problem:
@@ -334,11 +334,11 @@ Tjek din e-mail.</translation>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>Anmodning om skift af præsentator</translation>
+        <translation>Anmodning om skift af præsentationsvært</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter and allow remote control. Do you accept?</source>
-        <translation>Du er blevet bedt om at blive præsentator og tillade fjernstyring. Accepterer du?</translation>
+        <translation>Du er blevet bedt om at blive præsentationsvært og tillade fjernstyring. Accepterer du?</translation>
     </message>
     <message>
         <source>No</source>
@@ -359,13 +359,13 @@ Tjek din e-mail.</translation>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Du er blevet bedt om at blive præsentator 
+        <translation>Du er blevet bedt om at blive præsentationsvært 
 og tillade fjernstyring. Accepterer du?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Du er blevet bedt om at blive præsentator.
+        <translation>Du er blevet bedt om at blive præsentationsvært.
 Accepterer du?</translation>
     </message>
     <message>
@@ -581,11 +581,11 @@ Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i su
     <name>EndTelcoDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation>Trelio-stemmekonference</translation>
+        <translation>Trelio-lydkonference</translation>
     </message>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation>Dette lukker oplysningerne om stemmekonferencen for dig og alle deltagere. Du kan til enhver tid åbne oplysningerne igen senere. Er du sikker på, at du vil fortsætte?</translation>
+        <translation>Dette lukker oplysningerne om lydkonferencen for dig og alle deltagere. Du kan til enhver tid åbne oplysningerne igen senere. Er du sikker på, at du vil fortsætte?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -600,11 +600,11 @@ Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i su
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation>Trelio-stemmekonference</translation>
+        <translation>Trelio-lydkonference</translation>
     </message>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation>Er du sikker på, at du vil afslutte stemmekonferencen for alle deltagere?</translation>
+        <translation>Er du sikker på, at du vil afslutte lydkonferencen for alle deltagere?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -873,7 +873,7 @@ Samlet status: %3%</translation>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation>Venter på præsentator...</translation>
+        <translation>Venter på præsentationsvært...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
@@ -954,14 +954,14 @@ Samlet status: %3%</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation>&lt;presenter_name&gt; (præsentator)</translation>
+        <translation>&lt;presenter_name&gt; (præsentationsvært)</translation>
     </message>
 </context>
 <context>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Skifter præsentator...</translation>
+        <translation>Skifter præsentationsvært...</translation>
     </message>
 </context>
 <context>
@@ -1068,7 +1068,7 @@ Samlet status: %3%</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Præsentator</translation>
+        <translation>Præsentationsvært</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -2635,7 +2635,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Bed dine gæster om at gå til login-URL&apos;en og angive det 9-cifrede sessions-id, eller klik på følgende ikon for at invitere deltagere:[newline][icon1].[newline][newline]Hvis du vil skifte præsentator, skal du klikke på rullemenuen og vælge den nye præsentator. Hvis du vil tillade fjernstyring, skal du klikke på rullemenuen og vælge den deltager, der skal kunne styre dit tastatur og din mus.[newline][newline]Med sessionens kontrollinje kan du sætte sessionen på pause, optage den og låse den.[newline][newline]Med hovedmenulinjen kan du bruge flere funktioner som whiteboard, chat og filoverførsel.[newline]</translation>
+        <translation>Bed dine gæster om at gå til login-URL&apos;en og angive det 9-cifrede sessions-id, eller klik på følgende ikon for at invitere deltagere:[newline][icon1].[newline][newline]Hvis du vil skifte præsentationsvært, skal du klikke på rullemenuen og vælge den nye præsentationsvært. Hvis du vil tillade fjernstyring, skal du klikke på rullemenuen og vælge den deltager, der skal kunne styre dit tastatur og din mus.[newline][newline]Med sessionens kontrollinje kan du sætte sessionen på pause, optage den og låse den.[newline][newline]Med hovedmenulinjen kan du bruge flere funktioner som whiteboard, chat og filoverførsel.[newline]</translation>
     </message>
     <message>
         <source>Unmuted</source>
@@ -2655,7 +2655,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Præsentator</translation>
+        <translation>Præsentationsvært</translation>
     </message>
     <message>
         <source>Control</source>
@@ -2753,7 +2753,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation>Præsentatorskalering</translation>
+        <translation>Skalering af præsentationsvært</translation>
     </message>
     <message>
         <source>Set</source>
@@ -2765,7 +2765,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Presenter</source>
-        <translation>Præsentator</translation>
+        <translation>Præsentationsvært</translation>
     </message>
     <message>
         <source>Viewer</source>
@@ -2921,7 +2921,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation>Præsentatorskalering</translation>
+        <translation>Skalering af præsentationsvært</translation>
     </message>
     <message>
         <source>Pause Text</source>
@@ -3153,11 +3153,11 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation>Lås/lås stemmekonference op</translation>
+        <translation>Lås/lås lydkonference op</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Afslut stemmekonference</translation>
+        <translation>Afslut lydkonference</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
@@ -3169,7 +3169,7 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation>Stemmekonference</translation>
+        <translation>Lydkonference</translation>
     </message>
     <message>
         <source>Click here for conference instructions</source>
@@ -3217,7 +3217,7 @@ one minute.</source>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>Skift præsentator</translation>
+        <translation>Skift præsentationsvært</translation>
     </message>
     <message>
         <source>Give Control</source>
@@ -3233,7 +3233,7 @@ one minute.</source>
     </message>
     <message>
         <source>Switching the presenter to %1</source>
-        <translation>Skifter præsentator til %1</translation>
+        <translation>Skifter præsentationsvært til %1</translation>
     </message>
     <message>
         <source>Leave Session</source>
@@ -3289,7 +3289,7 @@ one minute.</source>
     </message>
     <message>
         <source>Cancel Presenter Switch</source>
-        <translation>Annuller skift af præsentator</translation>
+        <translation>Annuller skift af præsentationsvært</translation>
     </message>
     <message>
         <source>«no viewers»</source>
@@ -3357,7 +3357,7 @@ one minute.</source>
         <source>&lt;screen_name&gt;
  cannot become the presenter. This participant can only view the presenter&apos;s screen.</source>
         <translation>&lt;screen_name&gt;
- kan ikke blive præsentator. Denne deltager kan kun se præsentatorens skærm.</translation>
+ kan ikke blive præsentationsvært. Denne deltager kan kun se præsentationsværtens skærm.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
@@ -3415,11 +3415,11 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
     <name>VoiceConferenceDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation>Trelio-stemmekonference</translation>
+        <translation>Trelio-lydkonference</translation>
     </message>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Du er blevet bedt om at deltage i en stemmekonference. Konfigurer din mikrofon og dine højttalere i rullemenuerne nedenfor, før du deltager. </translation>
+        <translation>Du er blevet bedt om at deltage i en lydkonference. Konfigurer din mikrofon og dine højttalere i rullemenuerne nedenfor, før du deltager. </translation>
     </message>
     <message>
         <source>Join</source>
