@@ -5,447 +5,455 @@
     <name>AccountInformationWidget</name>
     <message>
         <source>If you want to schedule sessions in advance or use advanced features, you need to register for a free account on our website.[newline][newline][urltag1][url][urltag2]Why should I register?[closeurltag][newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Para planificar sesiones con antelación o usar funciones avanzadas, debe registrarse para obtener una cuenta gratuita en nuestro sitio web.[newline][newline][urltag1][url][urltag2]¿Por qué debería registrarme?[closeurltag][newline][newline]</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Don&apos;t have an account yet?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;¿Aún no tiene una cuenta?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;¿Ha olvidado su contraseña?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Save username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar nombre de usuario y contraseña</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario o contraseña incorrectos.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la cuenta</translation>
     </message>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo «[lbl_title]» está vacío.[n][app_name] usará su nombre de inicio de sesión del sistema.</translation>
     </message>
 </context>
 <context>
     <name>AccountRegistrationDialog</name>
     <message>
         <source>Please enter your first name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su nombre.</translation>
     </message>
     <message>
         <source>Please enter your last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca sus apellidos.</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su dirección de correo electrónico.</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique una dirección de correo electrónico válida.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una contraseña.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de correo electrónico indicada ya está en uso.</translation>
     </message>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemos creado una cuenta de [appname] para usted.
+Consulte su correo electrónico.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la cuenta nueva.</translation>
     </message>
 </context>
 <context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saliendo...</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSelectionWidget</name>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la selección de aplicaciones puede elegir qué ventanas de aplicaciones desea mostrar u ocultar.[newline][newline]Basta con desmarcar las ventanas de aplicaciones que desee ocultar. [newline][newline]La ventana de vista previa muestra exactamente cómo verán su pantalla los participantes.[newline][newline]</translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todo</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todo</translation>
     </message>
     <message>
         <source>Click to select a different color for the hidden areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para elegir otro color para las zonas ocultas</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de control</translation>
     </message>
     <message>
         <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para activar esta función, &lt;a href=&quot;[url_pricing]&quot;&gt;haga clic aquí&lt;/a&gt; y elija un plan para empresas.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferencia de voz Trelio</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Unable to connect to the Trelio Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor de audio de Trelio.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intente unirse de nuevo a la conferencia de voz haciendo clic en «Reintentar».</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation type="unfinished"></translation>
+        <translation>Si el problema persiste, visite nuestra </translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation type="unfinished"></translation>
+        <translation>página de preguntas frecuentes</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation type="unfinished"></translation>
+        <translation> para obtener más información sobre la conferencia de voz, o póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
     <message>
         <source>Voice conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferencia de voz</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionToolsWidget</name>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen del micrófono</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún micrófono activado</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de los altavoces</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún altavoz activado</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de audio</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar conferencia de voz</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferencia de voz</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>Select conference mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el modo de conferencia:</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono y altavoces</translation>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la conferencia de voz</translation>
     </message>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para unirse a una conferencia de voz, asegúrese de que su equipo dispone de altavoces.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para iniciar una conferencia de voz, asegúrese de que su equipo dispone de altavoces y micrófono.</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferencia de voz</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar conferencia de voz</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema de audio:
+ No se han detectado micrófono ni altavoces.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema de audio:
+ No se han detectado altavoces.</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo de audio seleccionado
+ no está disponible en este momento.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsDialog</name>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de audio avanzada</translation>
     </message>
     <message>
         <source>Microphone Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad del micrófono</translation>
     </message>
     <message>
         <source>-3</source>
-        <translation type="unfinished"></translation>
+        <translation>-3</translation>
     </message>
     <message>
         <source>-2</source>
-        <translation type="unfinished"></translation>
+        <translation>-2</translation>
     </message>
     <message>
         <source>-1</source>
-        <translation type="unfinished"></translation>
+        <translation>-1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>+1</source>
-        <translation type="unfinished"></translation>
+        <translation>+1</translation>
     </message>
     <message>
         <source>+2</source>
-        <translation type="unfinished"></translation>
+        <translation>+2</translation>
     </message>
     <message>
         <source>+3</source>
-        <translation type="unfinished"></translation>
+        <translation>+3</translation>
     </message>
     <message>
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
   
   Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores positivos le permiten hablar más bajo al micrófono, aunque es más probable que se oigan ruidos de fondo.
+  
+  Los valores negativos filtran los ruidos de fondo, pero pueden obligarle a hablar más alto.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelación de eco</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como predeterminado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdate</name>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay ninguna versión nueva disponible!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>BalloonTooltip</name>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de cambio de presentador</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter and allow remote control. Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se le ha pedido que sea el presentador y permita el control remoto. ¿Acepta?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de aceptar haciendo clic en «Sí», cierre todas las ventanas confidenciales.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de aplicaciones</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se le ha pedido que sea el presentador 
+y permita el control remoto. ¿Acepta?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se le ha pedido que sea el presentador.
+¿Acepta?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de control</translation>
     </message>
 </context>
 <context>
     <name>ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat de grupo</translation>
     </message>
 </context>
 <context>
     <name>ChatWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
     <name>ChatWndClass</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para:</translation>
     </message>
 </context>
 <context>
     <name>CommThread</name>
     <message>
         <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la conexión...</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>SESSION PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>SESIÓN EN PAUSA</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el perfil.</translation>
     </message>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil se ha guardado correctamente.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el perfil del servidor.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil se ha eliminado correctamente.</translation>
     </message>
     <message>
         <source>Your settings cannot be kept: the folder %1 cannot be written, so changes to them are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conservar su configuración: no se puede escribir en la carpeta %1, por lo que se perderán los cambios.</translation>
     </message>
     <message>
         <source>Your settings file %1 cannot be read. The program uses its default settings and cannot keep changes to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer su archivo de configuración %1. El programa usa su configuración predeterminada y no puede conservar los cambios.</translation>
     </message>
     <message>
         <source>Your settings file %1 could not be read whole, and no copy of it could be made. It is left as it is; changes to the settings are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su archivo de configuración %1 no se pudo leer por completo y no se pudo hacer ninguna copia. Se deja tal como está; los cambios en la configuración no se conservan.</translation>
     </message>
     <message>
         <source>Your settings file could not be read whole. An unchanged copy of it is kept as %1; the settings that could still be read are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su archivo de configuración no se pudo leer por completo. Se guarda una copia sin cambios como %1; se usa la configuración que aún se pudo leer.</translation>
     </message>
 </context>
 <context>
@@ -460,19 +468,27 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] no se pudo conectar. Compruebe que está conectado a Internet.
+&lt;br&gt;&lt;br&gt;
+Si usa un cortafuegos personal en su equipo, asegúrese de que [app_name] está habilitado y tiene permiso para conectarse a Internet.
+&lt;br&gt;&lt;br&gt;
+Si necesita instrucciones para habilitar [app_name] en su cortafuegos personal, visite el siguiente sitio web:
+&lt;br&gt;&lt;br&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;br&gt;&lt;br&gt;
+Si no tiene un cortafuegos personal, probablemente trabaja en una red corporativa y [app_name] no pudo detectar automáticamente la configuración del proxy. En ese caso, introduzca manualmente los datos del proxy.</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto del proxy</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -480,370 +496,377 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no conoce los datos del proxy de su red corporativa, póngase en contacto con su administrador de sistemas o con el servicio de asistencia informática.
+&lt;br/&gt;&lt;br/&gt;
+Si sigue sin poder conectarse, busque una solución en la sección de soporte de nuestro sitio web o póngase en contacto con el equipo de soporte de [app_name].
+&lt;br/&gt;&lt;br/&gt;
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de proxy</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar script de configuración automática</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar un servidor proxy</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar la configuración automáticamente</translation>
     </message>
     <message>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opción ha fallado. Pruebe otra.</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin proxy</translation>
     </message>
 </context>
 <context>
     <name>CurtainManager</name>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones nuevas</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio</translation>
     </message>
     <message>
         <source>Taskbar &amp; System Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de tareas &amp; ventanas del sistema</translation>
     </message>
     <message>
         <source>Taskbar and System windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de tareas y ventanas del sistema</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de pantalla</translation>
     </message>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su nombre.</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferencia de voz Trelio</translation>
     </message>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto cerrará la información de la conferencia de voz para usted y todos los participantes. Puede volver a abrirla en cualquier momento. ¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferencia de voz Trelio</translation>
     </message>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea finalizar la conferencia de voz para todos los participantes?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia de archivos</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar siempre a los archivos que envíe este usuario</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desea transferir %2 archivo(s) a su equipo.
+El tamaño total de los archivos es %3</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta seleccionada.</translation>
     </message>
     <message>
         <source>The folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation> Ya existen archivos con el mismo nombre en esta ubicación. ¿Desea reemplazarlos?</translation>
     </message>
 </context>
 <context>
     <name>FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Para transferir archivos a los participantes, haga clic en el botón «Agregar», seleccione los archivos que desea transferir, elija los destinatarios y haga clic en «Enviar».[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatarios</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia de archivos</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivos</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepción de archivos completada.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recepción de archivos cancelada.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío de archivos completado.</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío de archivos cancelado.</translation>
     </message>
     <message>
         <source>%1 declined the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha rechazado los archivos.</translation>
     </message>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando archivo: %1  %2%
+Progreso total: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibiendo archivo: %1 %2%
+Progreso total: %3%</translation>
     </message>
 </context>
 <context>
     <name>HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>La pizarra le permite dibujar en la pantalla.[newline][newline]Haga clic con el botón derecho en cualquier punto de la pantalla para volver al puntero normal del ratón.[newline][newline]También puede permitir que otros participantes usen la pizarra.[newline][newline]</translation>
     </message>
     <message>
         <source>Free Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>A mano alzada</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo relleno</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Filled ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse rellena</translation>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha a la derecha</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha a la izquierda</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha rellena a la derecha</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha rellena a la izquierda</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntero láser</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Goma de borrar</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los participantes</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>The picture could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen.</translation>
     </message>
     <message>
         <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para activar esta función, &lt;a href=&quot;[url_pricing]&quot;&gt;haga clic aquí&lt;/a&gt; y elija un plan para empresas.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Participantes</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
 </context>
 <context>
     <name>HighlightWndClass</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Goma de borrar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Participantes</translation>
     </message>
     <message>
         <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para activar esta función, &lt;a href=&quot;[url_pricing]&quot;&gt;haga clic aquí&lt;/a&gt; y elija un plan para empresas.</translation>
     </message>
 </context>
 <context>
@@ -857,332 +880,334 @@ Total progress: %3%</source>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando al presentador...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con la sesión...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la sesión</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para unirse a una sesión, pida al organizador el ID de sesión de 9 dígitos e introdúzcalo aquí.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de sesión</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la sesión</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión se ha bloqueado.</translation>
     </message>
 </context>
 <context>
     <name>LayeredWindow</name>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
     <message>
         <source>Drawing on the screen needs a compositing window manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para dibujar en la pantalla se necesita un gestor de ventanas con composición.</translation>
     </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation type="unfinished"></translation>
+        <translation>El organizador abandona la sesión</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usted es el organizador de la sesión. Al abandonarla, puede finalizar la sesión para todos los participantes o ceder la función de organizador a otra persona.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué desea hacer?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la sesión.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar la sesión para todos.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceder la función de organizador a</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt; (presentador)</translation>
     </message>
 </context>
 <context>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando de presentador...</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] sirve para muchos fines. El administrador de perfiles le permite personalizar [app_name] y predefinir perfiles para cada uno de sus casos de uso.[newline][newline]Para cada perfil puede definir qué funciones estarán disponibles durante la sesión y configurar preferencias como la calidad de imagen y la selección de aplicaciones.[newline][newline]Para crear un perfil, haga clic en [icon1], elija las preferencias y funciones de la sesión y haga clic en Guardar.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar por defecto</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para activar esta función, &lt;a href=&quot;[url_pricing]&quot;&gt;haga clic aquí&lt;/a&gt; y elija un plan para empresas.</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del perfil</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de imagen</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima velocidad</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima calidad</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de aplicaciones</translation>
     </message>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones nuevas</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de tareas &amp;&amp; sistema</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de pantalla</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga instantánea de pantalla</translation>
     </message>
     <message>
         <source>Set session password</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer contraseña de sesión</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la grabación automáticamente</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de perfiles</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar el perfil: &lt;profile&gt;?</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentador</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia de archivos</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectador</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntero</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de visualización inicial</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver &amp;&amp; controlar</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir al iniciar la sesión</translation>
     </message>
 </context>
 <context>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proxy requiere autenticación</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su proxy o su acceso a Internet está protegido con contraseña.
+
+Introduzca el nombre y la contraseña que usa para conectarse a Internet o iniciar sesión en Windows.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario del proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del proxy</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario o contraseña incorrectos.</translation>
     </message>
 </context>
 <context>
     <name>PushUrlDialog</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
 </context>
 <context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
     <name>QCustomTextEdit</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
@@ -1190,1989 +1215,1991 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Dovix AG</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovix AG</translation>
     </message>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Standard Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil estándar</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Emiratos Árabes Unidos</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afganistán</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua y Barbuda</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguila</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albania</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenia</translation>
     </message>
     <message>
         <source>Netherlands Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>Antillas Neerlandesas</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antártida</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentina</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa Americana</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbaiyán</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnia y Herzegovina</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladés</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Bélgica</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgaria</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Baréin</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benín</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermudas</translation>
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunéi Darussalam</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivia</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasil</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahamas</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bután</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Isla Bouvet</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botsuana</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bielorrusia</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belice</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canadá</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Cocos</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>República Centroafricana</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Congo</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Suiza</translation>
     </message>
     <message>
         <source>Cote D&apos;Ivoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa de Marfil</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Cook</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chile</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camerún</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Colombia</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabo Verde</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Isla de Navidad</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Chipre</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>República Checa</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemania</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Yibuti</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamarca</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominica</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>República Dominicana</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Argelia</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuador</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estonia</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Egipto</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáhara Occidental</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>España</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiopía</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandia</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiyi</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Malvinas</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Micronesia</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Feroe</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabón</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Reino Unido</translation>
     </message>
     <message>
         <source>GCC countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Países del CCG</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Granada</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgia</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guayana Francesa</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltar</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Groenlandia</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambia</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadalupe</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea Ecuatorial</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Grecia</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bisáu</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hong Kong</translation>
     </message>
     <message>
         <source>Heard and McDonald Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Heard y McDonald</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Croacia</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haití</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Hungría</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesia</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlanda</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>India</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Territorio Británico del Océano Índico</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Irak</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Irán</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Islandia</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italia</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaica</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordania</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japón</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenia</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirguistán</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Camboya</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Comoras</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>San Cristóbal y Nieves</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corea del Norte</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corea del Sur</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuwait</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Caimán</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazajistán</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Líbano</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Santa Lucía</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberia</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesoto</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituania</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburgo</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Letonia</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Libia</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Marruecos</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Mónaco</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldavia</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagascar</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Marshall</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedonia</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Malí</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Myanmar</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolia</translation>
     </message>
     <message>
         <source>Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>Macao</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Marianas del Norte</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Martinica</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritania</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauricio</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldivas</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaui</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>México</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malasia</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozambique</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibia</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva Caledonia</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Níger</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Isla Norfolk</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Países Bajos</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruega</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niue</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva Zelanda</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Omán</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panamá</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Perú</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Polinesia Francesa</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papúa Nueva Guinea</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Filipinas</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistán</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonia</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>San Pedro y Miquelón</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitcairn</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto Rico</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palaos</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Catar</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunión</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumanía</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Federación de Rusia</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruanda</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabia Saudí</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Salomón</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychelles</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudán</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Suecia</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapur</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>Santa Elena</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslovenia</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Svalbard y Jan Mayen</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslovaquia</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leona</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalia</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Surinam</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>Santo Tomé y Príncipe</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>El Salvador</translation>
     </message>
     <message>
         <source>Syrian Arab Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>República Árabe Siria</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>Suazilandia</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Turcas y Caicos</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Chad</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Territorios Australes Franceses</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailandia</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tayikistán</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>Timor Oriental</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmenistán</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Túnez</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquía</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinidad y Tobago</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwán</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzania</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucrania</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados Unidos</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekistán</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad del Vaticano</translation>
     </message>
     <message>
         <source>Saint Vincent and Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>San Vicente y las Granadinas</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Virgin Islands (British)</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Vírgenes Británicas</translation>
     </message>
     <message>
         <source>Virgin Islands (U.S.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas Vírgenes de los EE. UU.</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Wallis and Futuna Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis y Futuna</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yemen</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayotte</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudáfrica</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Zambia</translation>
     </message>
     <message>
         <source>Zaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaire</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabue</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneles</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la cuenta</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la sesión</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene el control remoto del teclado y el ratón.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha desactivado el control remoto del teclado y el ratón.</translation>
     </message>
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Para unirse a la conferencia telefónica, marque uno de los números de teléfono siguientes e introduzca este código de acceso cuando se le solicite:
+&lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrará más números de acceso e información sobre el servicio de audioconferencia en </translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el enlace siguiente para unirse a mi sesión de &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el enlace anterior no funciona, puede seguir estos pasos para unirse a la sesión:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Vaya a &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Introduzca el ID de sesión: &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Introduzca su nombre</translation>
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Haga clic en «Unirse a la sesión»</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pwd_line_beg&gt;5. Introduzca la contraseña de sesión: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Haga clic en «Unirse a la sesión»&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha sido invitado a una sesión de &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema: &lt;topic&gt;</translation>
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha &amp; hora: &lt;day&gt;/&lt;month&gt;/&lt;year&gt; a las &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración: &lt;duration&gt;</translation>
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el enlace siguiente para descargar una guía de referencia rápida para participantes:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenga más información sobre &lt;app_name&gt; en &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>Hi,</source>
-        <translation type="unfinished"></translation>
+        <translation>Hola:</translation>
     </message>
     <message>
         <source>Please join my &lt;app_name&gt; session by following the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Únase a mi sesión de &lt;app_name&gt; con el enlace siguiente.</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de control</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para chatear</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado remoto</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titular de la cuenta:</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas de la sesión</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de perfiles</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la sesión</translation>
     </message>
     <message>
         <source>Choose your country</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija su país</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia de archivos</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificador</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comunicar con el servidor.</translation>
     </message>
 </context>
 <context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de control remoto</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, ceder el control remoto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para recuperar el control del teclado y el ratón, pulse Ctrl+F12.</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea ceder el control del teclado y el ratón a</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation type="unfinished"></translation>
+        <translation>[participant_name]?</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Está controlando de forma remota un equipo Linux. Las combinaciones de teclas remotas todavía no son compatibles con Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaciones de teclas remotas</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
     <message>
         <source>Cmd+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+K</translation>
     </message>
     <message>
         <source>Cmd+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+Tab</translation>
     </message>
     <message>
         <source>Cmd+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+N</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWndClass</name>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la sesión</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la sesión</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titular de la cuenta:</translation>
     </message>
 </context>
 <context>
     <name>SSTodayWidget</name>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones planificadas para hoy</translation>
     </message>
 </context>
 <context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>El planificador no pudo establecer una conexión.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario o contraseña incorrectos.</translation>
     </message>
 </context>
 <context>
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificador</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando...</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsList</name>
     <message>
         <source>Email Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar por correo</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar invitación</translation>
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al calendario</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha sido invitado a una sesión de [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de sesión</translation>
     </message>
     <message>
         <source>The calendar entry could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la entrada del calendario.</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation type="unfinished"></translation>
+        <translation>El planificador le permite organizar una sesión próxima o periódica y enviar los detalles a los participantes con antelación.[newline][newline]Para planificar una sesión, haga clic en [icon1], rellene los datos necesarios y haga clic en Guardar. Para invitar a participantes, haga clic en [icon2].[newline][newline]Para iniciar una sesión planificada, haga doble clic en ella.</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsListClass</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar por correo/copiar invitación</translation>
     </message>
 </context>
 <context>
     <name>SessionIdLineEdit</name>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Please enter a session ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un ID de sesión.</translation>
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un ID de sesión de 9 dígitos.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
     <name>SessionInformationWidget</name>
     <message>
         <source>Email Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar información de la sesión por correo</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar información de la sesión</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ID de sesión</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation type="unfinished"></translation>
+        <translation>Únase a mi sesión de &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar sonido</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar silencio </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar a todos menos a mí</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin emoticono</translation>
     </message>
     <message>
         <source>I agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Estoy de acuerdo</translation>
     </message>
     <message>
         <source>I do not agree</source>
-        <translation type="unfinished"></translation>
+        <translation>No estoy de acuerdo</translation>
     </message>
     <message>
         <source>Faster please</source>
-        <translation type="unfinished"></translation>
+        <translation>Más rápido, por favor</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation type="unfinished"></translation>
+        <translation>Más despacio, por favor</translation>
     </message>
     <message>
         <source>I am satisfied</source>
-        <translation type="unfinished"></translation>
+        <translation>Estoy satisfecho</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation type="unfinished"></translation>
+        <translation>No estoy satisfecho</translation>
     </message>
     <message>
         <source>I have a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Tengo una pregunta</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation type="unfinished"></translation>
+        <translation>Me gustaría decir algo</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausente</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar URL</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nuevo nombre</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea desconectar a 
+ &lt;participant&gt;?</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique a sus invitados que vayan a la URL de acceso e introduzcan el ID de sesión de 9 dígitos, o haga clic en el icono siguiente para invitar a participantes:[newline][icon1].[newline][newline]Para cambiar de presentador, abra el menú desplegable y seleccione el nuevo presentador. Para permitir el control remoto, abra el menú desplegable y seleccione el participante que podrá controlar su teclado y ratón.[newline][newline]La barra de control de la sesión le permite pausar, grabar y bloquear la sesión.[newline][newline]La barra de menú principal le permite usar funciones adicionales como la pizarra, el chat y la transferencia de archivos.[newline]</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Con sonido</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciado</translation>
     </message>
     <message>
         <source>Speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Hablando</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio forzado</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentador</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso</translation>
     </message>
 </context>
 <context>
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión está protegida con contraseña.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña de sesión.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de sesión</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la sesión</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia de archivos</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntero</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de imagen</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima velocidad</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima calidad</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el efecto Windows Aero</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga instantánea de pantalla</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del presentador</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Enable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar servicio</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentador</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectador</translation>
     </message>
 </context>
 <context>
     <name>SessionToolbarPanel</name>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar uso compartido de pantalla</translation>
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar uso compartido de pantalla</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar grabación</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener grabación</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sesión</translation>
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear sesión</translation>
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar zoom</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar sesión</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonar sesión</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea finalizar la sesión?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea abandonar la sesión?</translation>
     </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para crear una sesión.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor de &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión anterior sigue conectada.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la sesión...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniéndose a la sesión...</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS</translation>
     </message>
     <message>
         <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS4</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el efecto Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel siempre en primer plano</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el programa al arrancar el equipo</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar globos de ayuda</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear registro de conexión</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del presentador</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de pausa</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de las grabaciones</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del proxy</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto del proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de proxy</translation>
     </message>
     <message>
         <source>No WPAD/PAC file found at this address</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún archivo WPAD/PAC en esta dirección</translation>
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún servidor proxy en esta dirección</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] versión [version]</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar la configuración automáticamente</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar un servidor proxy</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione dónde guardar las sesiones grabadas</translation>
     </message>
 </context>
 <context>
     <name>StartFreeAccountSessionDialog</name>
     <message>
         <source>&lt;app_name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt;</translation>
     </message>
     <message>
         <source>The username and/or password that you entered is incorrect. Please verify the information you entered under Account Information. Alternatively, would you like to start a session now with basic features using the built-in free account?</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de usuario o la contraseña que ha introducido son incorrectos. Compruebe los datos introducidos en Información de la cuenta. ¿O prefiere iniciar ahora una sesión con funciones básicas usando la cuenta gratuita integrada?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Use standard profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar perfil estándar</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta contraseña es incorrecta.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe su contraseña.</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí si ha olvidado su contraseña.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;¿Ha olvidado su contraseña?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Don&apos;t have an account?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;¿No tiene una cuenta?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la sesión</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la sesión.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre de usuario es incorrecto.</translation>
     </message>
 </context>
 <context>
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para iniciar una sesión, seleccione el tipo de sesión que prefiera en el menú desplegable y haga clic en el botón «Iniciar la sesión».</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la sesión</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Set Session Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer contraseña de sesión</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la sesión</translation>
     </message>
 </context>
 <context>
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la sesión...</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la sesión</translation>
     </message>
 </context>
 <context>
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: none;</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver &amp;&amp; controlar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la sesión</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de visualización</translation>
     </message>
 </context>
 <context>
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>Dial-in Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de acceso</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de acceso</translation>
     </message>
     <message>
         <source>Feature Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de función</translation>
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar/activar a todos</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciarme/activar mi sonido</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear/desbloquear conferencia de voz</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar conferencia de voz</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para unirse a la conferencia telefónica, marque el número del país en el que se encuentra e introduzca el código de acceso seguido de la tecla *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para unirse a la conferencia telefónica, marque el número del país en el que se encuentra e introduzca el código de acceso seguido de la tecla #.</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferencia de voz</translation>
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para ver las instrucciones de la conferencia</translation>
     </message>
 </context>
 <context>
     <name>TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Negrita</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cursiva</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subrayado</translation>
     </message>
 </context>
 <context>
@@ -3180,198 +3207,204 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión caducará en
+10 minutos.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión caducará en
+5 minutos.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión caducará en
+un minuto.</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de presentador</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceder el control</translation>
     </message>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Session ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de sesión: %1</translation>
     </message>
     <message>
         <source>Switching the presenter to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando el presentador a %1</translation>
     </message>
     <message>
         <source>Leave Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonar sesión</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a la sesión</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la sesión</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la cuenta</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de perfiles</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener control remoto</translation>
     </message>
     <message>
         <source>Show Viewer Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ventana del espectador</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sesión</translation>
     </message>
     <message>
         <source>Pause Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar sesión</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de control</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar sesión</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Cancel Presenter Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar cambio de presentador</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation type="unfinished"></translation>
+        <translation>«sin espectadores»</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar (Ctrl+F12)</translation>
     </message>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión con la sesión. Reconectando...</translation>
     </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
     <message>
         <source>[app_name] is offered to you by</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] le llega de la mano de</translation>
     </message>
 </context>
 <context>
     <name>Vesk</name>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar carpeta</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación (nombre de usuario o contraseña incorrectos).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta desactivada.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha alcanzado el número máximo de sesiones simultáneas.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de sesión no está disponible.</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando la conexión...</translation>
     </message>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación del proxy: el nombre de usuario o la contraseña son incorrectos.</translation>
     </message>
     <message>
         <source>The session address could not be read: it names no valid session id.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la dirección de la sesión: no contiene ningún ID de sesión válido.</translation>
     </message>
     <message>
         <source>An address asks to start the session %1. Starting it shares your screen with the participants who join. Do you want to start the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Una dirección solicita iniciar la sesión %1. Al iniciarla, su pantalla se compartirá con los participantes que se unan. ¿Desea iniciar la sesión?</translation>
     </message>
     <message>
         <source>&lt;screen_name&gt;
  cannot become the presenter. This participant can only view the presenter&apos;s screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt;
+ no puede ser el presentador. Este participante solo puede ver la pantalla del presentador.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la sesión.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la sesión...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniéndose a la sesión...</translation>
     </message>
     <message>
         <source>Please wait...
 You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere...
+No puede ver la pantalla del equipo remoto.
+Es posible que el equipo remoto necesite una entrada local para continuar.</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar archivos</translation>
     </message>
     <message>
         <source>&lt;participant name&gt; is recording the session</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;participant name&gt; está grabando la sesión</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión se está grabando</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Control remoto del teclado y el ratón desactivado.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor de audio.</translation>
     </message>
 </context>
 <context>
@@ -3386,98 +3419,99 @@ Please wait...</source>
     <name>ViewerTextEditClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>VoiceConferenceDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferencia de voz Trelio</translation>
     </message>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation type="unfinished"></translation>
+        <translation>Se le ha invitado a participar en una conferencia de voz. Antes de unirse, configure el micrófono y los altavoces en los menús desplegables siguientes. </translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen del micrófono</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de los altavoces</translation>
     </message>
 </context>
 <context>
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizador:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Participante:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de sesión:</translation>
     </message>
     <message>
         <source>Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere, por favor.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión aún no ha comenzado.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conectará automáticamente
+cuando el organizador inicie la sesión.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la conferencia telefónica</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>hora</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
 </context>
 </TS>
