@@ -3192,7 +3192,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>&amp;Подчертан</translation>
+        <translation>По&amp;дчертан</translation>
     </message>
 </context>
 <context>

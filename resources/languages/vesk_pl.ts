@@ -338,7 +338,7 @@ Sprawdź swoją pocztę e-mail.</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter and allow remote control. Do you accept?</source>
-        <translation>Poproszono Cię o zostanie prezenterem i zezwolenie na zdalne sterowanie. Czy się zgadzasz?</translation>
+        <translation>Poproszono Cię o przejęcie roli prezentera i zezwolenie na zdalne sterowanie. Czy się zgadzasz?</translation>
     </message>
     <message>
         <source>No</source>
@@ -359,13 +359,13 @@ Sprawdź swoją pocztę e-mail.</translation>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Poproszono Cię o zostanie prezenterem 
+        <translation>Poproszono Cię o przejęcie roli prezentera 
 i zezwolenie na zdalne sterowanie. Czy się zgadzasz?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Poproszono Cię o zostanie prezenterem.
+        <translation>Poproszono Cię o przejęcie roli prezentera.
 Czy się zgadzasz?</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@ The total size of all files is %3</source>
     </message>
     <message>
         <source>%1 declined the files.</source>
-        <translation>%1 odrzuca pliki.</translation>
+        <translation>Użytkownik %1 odrzucił pliki.</translation>
     </message>
     <message>
         <source>Sending file: %1  %2%
@@ -2601,7 +2601,7 @@ Wprowadź nazwę i hasło, których używasz do łączenia się z Internetem lub
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>Chciałbym coś powiedzieć</translation>
+        <translation>Chcę coś powiedzieć</translation>
     </message>
     <message>
         <source>Absent</source>
@@ -3184,7 +3184,7 @@ Wprowadź nazwę i hasło, których używasz do łączenia się z Internetem lub
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation>&amp;Pogrubienie</translation>
+        <translation>Pogru&amp;bienie</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
@@ -3192,7 +3192,7 @@ Wprowadź nazwę i hasło, których używasz do łączenia się z Internetem lub
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>Pod&amp;kreślenie</translation>
+        <translation>&amp;Podkreślenie</translation>
     </message>
 </context>
 <context>

@@ -338,7 +338,7 @@ Skontrolujte si e-mail.</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter and allow remote control. Do you accept?</source>
-        <translation>Boli ste požiadaný, aby ste sa stali prezentujúcim a povolili vzdialené ovládanie. Súhlasíte?</translation>
+        <translation>Dostali ste žiadosť, aby ste sa stali prezentujúcim a povolili vzdialené ovládanie. Súhlasíte?</translation>
     </message>
     <message>
         <source>No</source>
@@ -359,13 +359,13 @@ Skontrolujte si e-mail.</translation>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation>Boli ste požiadaný, aby ste sa stali prezentujúcim 
+        <translation>Dostali ste žiadosť, aby ste sa stali prezentujúcim 
 a povolili vzdialené ovládanie. Súhlasíte?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation>Boli ste požiadaný, aby ste sa stali prezentujúcim.
+        <translation>Dostali ste žiadosť, aby ste sa stali prezentujúcim.
 Súhlasíte?</translation>
     </message>
     <message>
@@ -2237,7 +2237,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation>Boli ste pozvaný na reláciu &lt;app_name&gt;.</translation>
+        <translation>Dostali ste pozvánku na reláciu &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
@@ -2472,7 +2472,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation>Boli ste pozvaný na reláciu [app_name]</translation>
+        <translation>Dostali ste pozvánku na reláciu [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -3419,7 +3419,7 @@ Vzdialený počítač možno na pokračovanie vyžaduje miestny vstup.</translat
     </message>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation>Boli ste požiadaný o účasť na hlasovej konferencii. Pred pripojením nastavte mikrofón a reproduktory pomocou rozbaľovacích ponúk nižšie. </translation>
+        <translation>Dostali ste žiadosť o účasť na hlasovej konferencii. Pred pripojením nastavte mikrofón a reproduktory pomocou rozbaľovacích ponúk nižšie. </translation>
     </message>
     <message>
         <source>Join</source>

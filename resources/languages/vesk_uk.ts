@@ -293,11 +293,11 @@ Please check your email.</source>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation>Шумопоглинання</translation>
+        <translation>Шумозаглушення</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation>Придушення луни</translation>
+        <translation>Придушення відлуння</translation>
     </message>
     <message>
         <source>Save as default</source>
@@ -716,7 +716,7 @@ The total size of all files is %3</source>
     </message>
     <message>
         <source>%1 declined the files.</source>
-        <translation>%1 відхиляє файли.</translation>
+        <translation>%1 відхилив(ла) файли.</translation>
     </message>
     <message>
         <source>Sending file: %1  %2%
