@@ -185,7 +185,7 @@ Please check your email.</source>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Край на гласовата конференция</translation>
+        <translation>Прекрати гласовата конференция</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
@@ -208,7 +208,7 @@ Please check your email.</source>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation>Присъединяване към гласова конференция</translation>
+        <translation>Присъедини се към гласова конференция</translation>
     </message>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
@@ -224,7 +224,7 @@ Please check your email.</source>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation>Започване на гласова конференция</translation>
+        <translation>Започни гласова конференция</translation>
     </message>
     <message>
         <source>Audio problem:
@@ -881,7 +881,7 @@ Total progress: %3%</source>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Присъединяване към сесия</translation>
+        <translation>Присъедини се към сесия</translation>
     </message>
 </context>
 <context>
@@ -900,7 +900,7 @@ Total progress: %3%</source>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Присъединяване към сесия</translation>
+        <translation>Присъедини се към сесия</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
@@ -2183,7 +2183,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Присъединяване към сесия</translation>
+        <translation>Присъедини се към сесия</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
@@ -2225,7 +2225,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation>4. Щракнете върху „Присъединяване към сесия“</translation>
+        <translation>4. Щракнете върху „Присъедини се към сесия“</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
@@ -2233,7 +2233,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation>6. Щракнете върху „Присъединяване към сесия“&lt;pwd_line_end&gt;</translation>
+        <translation>6. Щракнете върху „Присъедини се към сесия“&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
@@ -2305,7 +2305,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започни сесия</translation>
     </message>
     <message>
         <source>Choose your country</source>
@@ -2413,14 +2413,14 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започни сесия</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започни сесия</translation>
     </message>
     <message>
         <source>Account Holder:</source>
@@ -2694,7 +2694,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Присъединяване към сесия</translation>
+        <translation>Присъедини се към сесия</translation>
     </message>
 </context>
 <context>
@@ -2780,7 +2780,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation>Продължаване на споделянето на екрана</translation>
+        <translation>Продължи споделянето на екрана</translation>
     </message>
     <message>
         <source>Start Recording</source>
@@ -3047,7 +3047,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започни сесия</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
@@ -3062,21 +3062,21 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation>За да започнете сесия, изберете предпочитания тип сесия от падащото меню и щракнете върху бутона „Започване на сесия“.</translation>
+        <translation>За да започнете сесия, изберете предпочитания тип сесия от падащото меню и щракнете върху бутона „Започни сесия“.</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започни сесия</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Set Session Password</source>
-        <translation>Задаване на парола за сесията</translation>
+        <translation>Задай парола за сесията</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3084,7 +3084,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започни сесия</translation>
     </message>
 </context>
 <context>
@@ -3095,7 +3095,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започни сесия</translation>
     </message>
 </context>
 <context>
@@ -3122,7 +3122,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започни сесия</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
@@ -3157,7 +3157,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation>Край на гласовата конференция</translation>
+        <translation>Прекрати гласовата конференция</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
@@ -3241,11 +3241,11 @@ one minute.</source>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Присъединяване към сесия</translation>
+        <translation>Присъедини се към сесия</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Започване на сесия</translation>
+        <translation>Започни сесия</translation>
     </message>
     <message>
         <source>Account Information</source>
