@@ -5,447 +5,455 @@
     <name>AccountInformationWidget</name>
     <message>
         <source>If you want to schedule sessions in advance or use advanced features, you need to register for a free account on our website.[newline][newline][urltag1][url][urltag2]Why should I register?[closeurltag][newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>За да планирате сесии предварително или да използвате разширени функции, регистрирайте безплатен акаунт на нашия уебсайт.[newline][newline][urltag1][url][urltag2]Защо да се регистрирам?[closeurltag][newline][newline]</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Don&apos;t have an account yet?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Още нямате акаунт?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Забравена парола?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Save username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомняне на потребителското име и паролата</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешно потребителско име или парола.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребителско име</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Парола</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашето име</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за акаунта</translation>
     </message>
     <message>
         <source>The field &quot;[lbl_title]&quot; is empty.[n][app_name] will use your OS login name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полето „[lbl_title]“ е празно.[n][app_name] ще използва името ви за вход в операционната система.</translation>
     </message>
 </context>
 <context>
     <name>AccountRegistrationDialog</name>
     <message>
         <source>Please enter your first name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете собственото си име.</translation>
     </message>
     <message>
         <source>Please enter your last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете фамилията си.</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете имейл адреса си.</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете валиден имейл адрес.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете парола.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Посоченият имейл адрес вече се използва.</translation>
     </message>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Създадохме акаунт в [appname] за вас.
+Проверете имейла си.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно създаване на нов акаунт.</translation>
     </message>
 </context>
 <context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Излизане...</translation>
     </message>
 </context>
 <context>
     <name>ApplicationSelectionWidget</name>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Функцията за избор на приложения ви позволява да изберете кои прозорци на приложения да се показват и кои да се скрият.[newline][newline]Просто махнете отметката от прозорците на приложенията, които искате да скриете. [newline][newline]Прозорецът за преглед показва точно как участниците ще виждат екрана ви.[newline][newline]</translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрий всички</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажи всички</translation>
     </message>
     <message>
         <source>Click to select a different color for the hidden areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Щракнете, за да изберете друг цвят за скритите области</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратен монитор</translation>
     </message>
     <message>
         <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да включите тази функция, &lt;a href=&quot;[url_pricing]&quot;&gt;щракнете тук&lt;/a&gt; и изберете бизнес план.</translation>
     </message>
 </context>
 <context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Гласова конференция Trelio</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитай отново</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>Unable to connect to the Trelio Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се установи връзка с аудиосървъра на Trelio.</translation>
     </message>
     <message>
         <source>Please reattempt to join the Voice Conference by clicking on &quot;Try again&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитайте отново да се присъедините към гласовата конференция, като щракнете върху „Опитай отново“.</translation>
     </message>
     <message>
         <source>If this problem persists please visit our </source>
-        <translation type="unfinished"></translation>
+        <translation>Ако проблемът продължава, посетете нашата </translation>
     </message>
     <message>
         <source>FAQ page</source>
-        <translation type="unfinished"></translation>
+        <translation>страница с често задавани въпроси</translation>
     </message>
     <message>
         <source> for further information on using the Voice Conference feature, or contact our Support Team.</source>
-        <translation type="unfinished"></translation>
+        <translation> за повече информация относно гласовата конференция или се свържете с екипа ни за поддръжка.</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionPanel</name>
     <message>
         <source>Voice conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Гласова конференция</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionToolsWidget</name>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила на микрофона</translation>
     </message>
     <message>
         <source>No microphone enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма включен микрофон</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила на високоговорителите</translation>
     </message>
     <message>
         <source>No speakers enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма включени високоговорители</translation>
     </message>
     <message>
         <source>Audio Quality Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрол на качеството на звука</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекрати гласовата конференция</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Гласова конференция</translation>
     </message>
 </context>
 <context>
     <name>AudioSessionWidget</name>
     <message>
         <source>Select conference mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете режим на конференцията:</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>Microphone and Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон и високоговорители</translation>
     </message>
     <message>
         <source>Join Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъедини се към гласова конференция</translation>
     </message>
     <message>
         <source>To join a voice conference, please ensure your computer has speakers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да се присъедините към гласова конференция, уверете се, че компютърът ви има високоговорители.</translation>
     </message>
     <message>
         <source>To start a voice conference, please ensure your computer has both speakers and microphone available.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да започнете гласова конференция, уверете се, че компютърът ви има високоговорители и микрофон.</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Гласова конференция</translation>
     </message>
     <message>
         <source>Start Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни гласова конференция</translation>
     </message>
     <message>
         <source>Audio problem:
  No microphone or speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблем със звука:
+ Не са открити микрофон или високоговорители.</translation>
     </message>
     <message>
         <source>Audio problem:
  No speakers detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблем със звука:
+ Не са открити високоговорители.</translation>
     </message>
     <message>
         <source>The selected audio resource
  is currently not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избраното аудиоустройство
+ в момента не е достъпно.</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsDialog</name>
     <message>
         <source>Advanced Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Разширени настройки на звука</translation>
     </message>
     <message>
         <source>Microphone Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чувствителност на микрофона</translation>
     </message>
     <message>
         <source>-3</source>
-        <translation type="unfinished"></translation>
+        <translation>-3</translation>
     </message>
     <message>
         <source>-2</source>
-        <translation type="unfinished"></translation>
+        <translation>-2</translation>
     </message>
     <message>
         <source>-1</source>
-        <translation type="unfinished"></translation>
+        <translation>-1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>+1</source>
-        <translation type="unfinished"></translation>
+        <translation>+1</translation>
     </message>
     <message>
         <source>+2</source>
-        <translation type="unfinished"></translation>
+        <translation>+2</translation>
     </message>
     <message>
         <source>+3</source>
-        <translation type="unfinished"></translation>
+        <translation>+3</translation>
     </message>
     <message>
         <source>Positive sensitivity values allow you to speak softer into the microphone although background noises are more likely to be heard.
   
   Negative sensitivity values will filter out background noises but may also require you to speak louder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Положителните стойности на чувствителността ви позволяват да говорите по-тихо в микрофона, но фоновият шум ще се чува повече.
+  
+  Отрицателните стойности филтрират фоновия шум, но може да се наложи да говорите по-силно.</translation>
     </message>
     <message>
         <source>Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Потискане на шума</translation>
     </message>
     <message>
         <source>Echo Cancellation</source>
-        <translation type="unfinished"></translation>
+        <translation>Потискане на ехото</translation>
     </message>
     <message>
         <source>Save as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши като стандартни</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdate</name>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма налична нова версия.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>BalloonTooltip</name>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажи тази помощ</translation>
     </message>
 </context>
 <context>
     <name>BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Заявка за смяна на водещия</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter and allow remote control. Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Поканени сте да станете водещ и да разрешите дистанционно управление. Приемате ли?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Не</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди да приемете с „Да“, затворете всички поверителни прозорци.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор на приложения</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Поканени сте да станете водещ 
+и да разрешите дистанционно управление. Приемате ли?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Поканени сте да станете водещ.
+Приемате ли?</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратен монитор</translation>
     </message>
 </context>
 <context>
     <name>ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Групов чат</translation>
     </message>
 </context>
 <context>
     <name>ChatWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
 </context>
 <context>
     <name>ChatWndClass</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпрати</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>До:</translation>
     </message>
 </context>
 <context>
     <name>CommThread</name>
     <message>
         <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка на връзката...</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработване...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>SESSION PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>СЕСИЯТА Е НА ПАУЗА</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профилът не може да бъде записан.</translation>
     </message>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профилът е записан успешно.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профилът не можа да бъде изтрит от сървъра.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Профилът е изтрит успешно.</translation>
     </message>
     <message>
         <source>Your settings cannot be kept: the folder %1 cannot be written, so changes to them are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройките ви не могат да бъдат запазени: в папката %1 не може да се записва, затова промените ще бъдат загубени.</translation>
     </message>
     <message>
         <source>Your settings file %1 cannot be read. The program uses its default settings and cannot keep changes to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с настройки %1 не може да бъде прочетен. Програмата използва стандартните настройки и не може да запази промените в тях.</translation>
     </message>
     <message>
         <source>Your settings file %1 could not be read whole, and no copy of it could be made. It is left as it is; changes to the settings are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с настройки %1 не можа да бъде прочетен изцяло и не можа да се направи копие от него. Оставен е непроменен; промените в настройките не се запазват.</translation>
     </message>
     <message>
         <source>Your settings file could not be read whole. An unchanged copy of it is kept as %1; the settings that could still be read are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с настройки не можа да бъде прочетен изцяло. Непроменено копие от него е запазено като %1; използват се настройките, които все пак можаха да бъдат прочетени.</translation>
     </message>
 </context>
 <context>
@@ -460,19 +468,27 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] не можа да се свърже. Проверете дали сте свързани с интернет.
+&lt;br&gt;&lt;br&gt;
+Ако на компютъра си използвате персонална защитна стена, уверете се, че [app_name] е разрешен и има право да се свързва с интернет.
+&lt;br&gt;&lt;br&gt;
+Ако ви трябват инструкции как да разрешите [app_name] в персоналната си защитна стена, посетете следния уебсайт:
+&lt;br&gt;&lt;br&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;br&gt;&lt;br&gt;
+Ако нямате персонална защитна стена, вероятно работите в корпоративна мрежа и [app_name] не успя да открие автоматично настройките на прокси сървъра. В такъв случай въведете данните за прокси сървъра ръчно.</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес на прокси сървъра</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт на прокси сървъра</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -480,370 +496,377 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако не знаете данните за прокси сървъра на корпоративната си мрежа, обърнете се към системния администратор или ИТ поддръжката.
+&lt;br/&gt;&lt;br/&gt;
+Ако все още не можете да се свържете, потърсете решение в раздела за поддръжка на нашия уебсайт или се свържете с екипа за поддръжка на [app_name].
+&lt;br/&gt;&lt;br/&gt;
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип прокси сървър</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Използвай скрипт за автоматично конфигуриране</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Използвай прокси сървър</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично откриване на настройките</translation>
     </message>
     <message>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>This option has failed. Please try a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тази опция не успя. Опитайте друга.</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Без прокси сървър</translation>
     </message>
 </context>
 <context>
     <name>CurtainManager</name>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Нови приложения</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Работен плот</translation>
     </message>
     <message>
         <source>Taskbar &amp; System Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Лента на задачите и системни прозорци</translation>
     </message>
     <message>
         <source>Taskbar and System windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Лента на задачите и системни прозорци</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Тапет</translation>
     </message>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете името си.</translation>
     </message>
 </context>
 <context>
     <name>EndTelcoDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Гласова конференция Trelio</translation>
     </message>
     <message>
         <source>This will close the voice conference information for you and all participants. You can re-open this information at any time later. Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Така информацията за гласовата конференция ще бъде затворена за вас и за всички участници. Можете да я отворите отново по всяко време. Наистина ли искате да продължите?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Не</translation>
     </message>
 </context>
 <context>
     <name>EndVoiceConferenceDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Гласова конференция Trelio</translation>
     </message>
     <message>
         <source>Are you sure you want to end the voice conference for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да прекратите гласовата конференция за всички участници?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Не</translation>
     </message>
 </context>
 <context>
     <name>FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Прехвърляне на файлове</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Приеми</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Прилагай винаги за файловете, изпращани от този потребител</translation>
     </message>
     <message>
         <source>%1 wants to transfer %2 file(s) to your computer.
 The total size of all files is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 иска да прехвърли файлове (%2) на компютъра ви.
+Общият размер на всички файлове е %3</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете папка</translation>
     </message>
     <message>
         <source>Folder selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папката е избрана.</translation>
     </message>
     <message>
         <source>The folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папката не може да бъде създадена.</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. Do you wish to replace them?</source>
-        <translation type="unfinished"></translation>
+        <translation> На това място вече има файлове със същото име. Искате ли да ги замените?</translation>
     </message>
 </context>
 <context>
     <name>FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>За да прехвърлите файлове към участниците, щракнете върху „Добави“, изберете файловете, които искате да прехвърлите, изберете получателите и щракнете върху „Изпрати“.[newline][newline]</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлове</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добави</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Премахни</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Получатели</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпрати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Прехвърляне на файлове</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете файлове</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички файлове (*)</translation>
     </message>
     <message>
         <source>Receiving files completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Получаването на файловете завърши.</translation>
     </message>
     <message>
         <source>Receiving files canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Получаването на файловете е отменено.</translation>
     </message>
     <message>
         <source>Sending files completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпращането на файловете завърши.</translation>
     </message>
     <message>
         <source>Sending files canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпращането на файловете е отменено.</translation>
     </message>
     <message>
         <source>%1 declined the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отказа файловете.</translation>
     </message>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпращане на файл: %1  %2%
+Общ напредък: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Получаване на файл: %1 %2%
+Общ напредък: %3%</translation>
     </message>
 </context>
 <context>
     <name>HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Бялата дъска ви позволява да рисувате върху екрана.[newline][newline]Щракнете с десния бутон някъде по екрана, за да се върнете към обикновения показалец на мишката.[newline][newline]Можете също да разрешите на другите участници да използват бялата дъска.[newline][newline]</translation>
     </message>
     <message>
         <source>Free Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободна ръка</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Правоъгълник</translation>
     </message>
     <message>
         <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Запълнен правоъгълник</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Елипса</translation>
     </message>
     <message>
         <source>Filled ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Запълнена елипса</translation>
     </message>
     <message>
         <source>Right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка надясно</translation>
     </message>
     <message>
         <source>Left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка наляво</translation>
     </message>
     <message>
         <source>Filled right arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Запълнена стрелка надясно</translation>
     </message>
     <message>
         <source>Filled left arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Запълнена стрелка наляво</translation>
     </message>
     <message>
         <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазерна показалка</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий всичко</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Гума</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички потребители</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши файла</translation>
     </message>
     <message>
         <source>The picture could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картината не може да бъде записана.</translation>
     </message>
     <message>
         <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да включите тази функция, &lt;a href=&quot;[url_pricing]&quot;&gt;щракнете тук&lt;/a&gt; и изберете бизнес план.</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменти</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвят</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Дебелина</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Участници</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Бяла дъска</translation>
     </message>
 </context>
 <context>
     <name>HighlightWndClass</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменти</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвят</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Дебелина</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Гума</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Участници</translation>
     </message>
     <message>
         <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да включите тази функция, &lt;a href=&quot;[url_pricing]&quot;&gt;щракнете тук&lt;/a&gt; и изберете бизнес план.</translation>
     </message>
 </context>
 <context>
@@ -857,332 +880,334 @@ Total progress: %3%</source>
     <name>JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчакване на водещия...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързване към сесията...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъедини се към сесия</translation>
     </message>
 </context>
 <context>
     <name>JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да се присъедините към сесия, поискайте от организатора 9-цифреното ID на сесията и го въведете тук.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на сесията</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашето име</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъедини се към сесия</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сесията е заключена.</translation>
     </message>
 </context>
 <context>
     <name>LayeredWindow</name>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Бяла дъска</translation>
     </message>
     <message>
         <source>Drawing on the screen needs a compositing window manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисуването по екрана изисква композитен мениджър на прозорци.</translation>
     </message>
 </context>
 <context>
     <name>OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Организаторът напуска сесията</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вие сте организаторът на сесията. Когато напуснете сесията, можете да я прекратите за всички участници или да предадете ролята на организатор на някой друг.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Какво искате да направите?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Връщане в сесията.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекратяване на сесията за всички.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation type="unfinished"></translation>
+        <translation>Предаване на ролята на организатор на</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt; (водещ)</translation>
     </message>
 </context>
 <context>
     <name>PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Смяна на водещия...</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerWidget</name>
     <message>
         <source>[app_name] can be used for a variety of use cases. The profile manager allows you to customize [app_name] and pre-define profiles according to each of your use cases.[newline][newline]For each profile, you can define which features will be available during the session and configure preferences such as screen quality and application selection settings.[newline][newline]To create a profile, click [icon1], select your session preferences and features, and click Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] може да се използва за най-различни цели. Мениджърът на профили ви позволява да настроите [app_name] и предварително да определите профили за всяка от тях.[newline][newline]За всеки профил можете да зададете кои функции ще са налични по време на сесията и да настроите предпочитания като качество на картината и избор на приложения.[newline][newline]За да създадете профил, щракнете върху [icon1], изберете предпочитанията и функциите на сесията и щракнете върху „Запиши“.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Нов</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Направи стандартен</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактирай</translation>
     </message>
     <message>
         <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да включите тази функция, &lt;a href=&quot;[url_pricing]&quot;&gt;щракнете тук&lt;/a&gt; и изберете бизнес план.</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Име на профила</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпочитания</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Функции</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество на картината</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Най-висока скорост</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Най-високо качество</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор на приложения</translation>
     </message>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Нови приложения</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Работен плот</translation>
     </message>
     <message>
         <source>Taskbar &amp;&amp; System</source>
-        <translation type="unfinished"></translation>
+        <translation>Лента на задачите &amp;&amp; система</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Тапет</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Незабавно изграждане на екрана</translation>
     </message>
     <message>
         <source>Set session password</source>
-        <translation type="unfinished"></translation>
+        <translation>Задай парола за сесията</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично започване на запис</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Мениджър на профили</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the profile: &lt;profile&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да изтриете профила: &lt;profile&gt;</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Водещ</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Прехвърляне на файлове</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Бяла дъска</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Известия</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Зрител</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Списък с участници</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Показалец</translation>
     </message>
     <message>
         <source>Initial Viewing Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Начална посока на гледане</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показване</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Гледане</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Гледане &amp;&amp; управление</translation>
     </message>
     <message>
         <source>Set at Session Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаване при започване на сесията</translation>
     </message>
 </context>
 <context>
     <name>ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Този прокси сървър изисква удостоверяване</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашият прокси сървър или достъпът ви до интернет е защитен с парола.
+
+Въведете името и паролата, които използвате за свързване с интернет или за вход в Windows.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребителско име за прокси сървъра</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Парола за прокси сървъра</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Домейн</translation>
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешно потребителско име или парола.</translation>
     </message>
 </context>
 <context>
     <name>PushUrlDialog</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички</translation>
     </message>
 </context>
 <context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Изрежи</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Постави</translation>
     </message>
 </context>
 <context>
     <name>QCustomTextEdit</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Изрежи</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Постави</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Избери всичко</translation>
     </message>
 </context>
 <context>
@@ -1190,1989 +1215,1991 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Dovix AG</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovix AG</translation>
     </message>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Standard Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартен профил</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Андора</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Обединени арабски емирства</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Афганистан</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Антигуа и Барбуда</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Ангила</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Албания</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Армения</translation>
     </message>
     <message>
         <source>Netherlands Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>Нидерландски Антили</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Ангола</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Антарктика</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Аржентина</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Американска Самоа</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Австрия</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Австралия</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Аруба</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Азербайджан</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Босна и Херцеговина</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Барбадос</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Бангладеш</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Белгия</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Буркина Фасо</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>България</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Бахрейн</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Бурунди</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Бенин</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Бермудски острови</translation>
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Бруней</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Боливия</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Бразилия</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Бахами</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Бутан</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Остров Буве</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ботсвана</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Беларус</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Белиз</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Канада</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Кокосови острови</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Централноафриканска Република</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Конго</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Швейцария</translation>
     </message>
     <message>
         <source>Cote D&apos;Ivoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Кот д&apos;Ивоар</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Острови Кук</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Чили</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Камерун</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Китай</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Колумбия</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Коста Рика</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Куба</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Кабо Верде</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Остров Рождество</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Кипър</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Чешка република</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Германия</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Джибути</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Дания</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминика</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминиканска република</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Алжир</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Еквадор</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Естония</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Египет</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Западна Сахара</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Еритрея</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Испания</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Етиопия</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Финландия</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиджи</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Фолклендски острови</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Микронезия</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Фарьорски острови</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Франция</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Габон</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Великобритания</translation>
     </message>
     <message>
         <source>GCC countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Страни от ССЗ</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Гренада</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Грузия</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Френска Гвиана</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Гана</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Гибралтар</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Гренландия</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамбия</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Гвинея</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Гваделупа</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Екваториална Гвинея</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Гърция</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Гватемала</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Гуам</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Гвинея-Бисау</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Гвиана</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Хонконг</translation>
     </message>
     <message>
         <source>Heard and McDonald Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Острови Хърд и МакДоналд</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Хондурас</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Хърватия</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Хаити</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Унгария</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Индонезия</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Ирландия</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Израел</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Индия</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Британска индоокеанска територия</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Ирак</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Иран</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Исландия</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Италия</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Ямайка</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Йордания</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Япония</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Кения</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Киргизстан</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Камбоджа</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Кирибати</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Коморски острови</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейнт Китс и Невис</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Северна Корея</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Южна Корея</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Кувейт</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Кайманови острови</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Казахстан</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаос</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ливан</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейнт Лусия</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Лихтенщайн</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Шри Ланка</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Либерия</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Лесото</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Литва</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Люксембург</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Латвия</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Либия</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Мароко</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Монако</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Молдова</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Мадагаскар</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршалски острови</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Македония</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Мали</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Мианмар</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Монголия</translation>
     </message>
     <message>
         <source>Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>Макао</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Северни Мариански острови</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Мартиника</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Мавритания</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Монсерат</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Малта</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Мавриций</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Малдиви</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Малави</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Мексико</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Малайзия</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Мозамбик</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Намибия</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова Каледония</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Нигер</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Остров Норфолк</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Нигерия</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Никарагуа</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Нидерландия</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Норвегия</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Непал</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Науру</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниуе</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова Зеландия</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Оман</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Панама</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Перу</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Френска Полинезия</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Папуа Нова Гвинея</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Филипини</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакистан</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Полша</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Сен Пиер и Микелон</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Питкеърн</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуерто Рико</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Португалия</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Палау</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Парагвай</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Катар</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Реюнион</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Румъния</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Руска федерация</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Руанда</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Саудитска Арабия</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Соломонови острови</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейшели</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Судан</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Швеция</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Сингапур</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>Света Елена</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Словения</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Свалбард и Ян Майен</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Словакия</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Сиера Леоне</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>Сан Марино</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сенегал</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Сомалия</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Суринам</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>Сао Томе и Принсипи</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>Салвадор</translation>
     </message>
     <message>
         <source>Syrian Arab Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Сирийска арабска република</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>Свазиленд</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Търкс и Кайкос</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Чад</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Френски южни територии</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Того</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайланд</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Таджикистан</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Токелау</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>Източен Тимор</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Туркменистан</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Тунис</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонга</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Турция</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Тринидад и Тобаго</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Тувалу</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайван</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Танзания</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Украйна</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Уганда</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>САЩ</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Уругвай</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Узбекистан</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ватикан</translation>
     </message>
     <message>
         <source>Saint Vincent and Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейнт Винсент и Гренадини</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Венецуела</translation>
     </message>
     <message>
         <source>Virgin Islands (British)</source>
-        <translation type="unfinished"></translation>
+        <translation>Британски Вирджински острови</translation>
     </message>
     <message>
         <source>Virgin Islands (U.S.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Американски Вирджински острови</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Виетнам</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Вануату</translation>
     </message>
     <message>
         <source>Wallis and Futuna Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Уолис и Футуна</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Самоа</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Йемен</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Майот</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Южноафриканска република</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Замбия</translation>
     </message>
     <message>
         <source>Zaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Заир</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Зимбабве</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изход</translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Панели</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за акаунта</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъедини се към сесия</translation>
     </message>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Управлявате дистанционно клавиатурата и мишката.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дистанционното управление на клавиатурата и мишката е изключено.</translation>
     </message>
     <message>
         <source>To join the conference call, dial one of the phone numbers below and enter the following access code when prompted:
 &lt;session_key&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>За да се присъедините към телефонната конференция, наберете някой от номерата по-долу и при поискване въведете следния код за достъп:
+&lt;session_key&gt;</translation>
     </message>
     <message>
         <source>Additional dial-in numbers and more information about the audio conferencing service can be found at </source>
-        <translation type="unfinished"></translation>
+        <translation>Допълнителни номера за набиране и повече информация за услугата за аудиоконференции ще намерите на </translation>
     </message>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session</source>
-        <translation type="unfinished"></translation>
+        <translation>Щракнете върху връзката по-долу, за да се присъедините към моята сесия в &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>If the above link does not work, you can follow these steps instead to join a session:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако горната връзка не работи, можете да се присъедините към сесията така:</translation>
     </message>
     <message>
         <source>1. Go to &lt;url_session_login&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Отидете на &lt;url_session_login&gt;</translation>
     </message>
     <message>
         <source>2. Enter the Session ID: &lt;session_key&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Въведете ID на сесията: &lt;session_key&gt;</translation>
     </message>
     <message>
         <source>3. Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Въведете името си</translation>
     </message>
     <message>
         <source>4. Click &quot;Join Session&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Щракнете върху „Присъедини се към сесия“</translation>
     </message>
     <message>
         <source>&lt;pwd_line_beg&gt;5. Enter the Session Password: &lt;session_password&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pwd_line_beg&gt;5. Въведете паролата за сесията: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>6. Click &quot;Join Session&quot;&lt;pwd_line_end&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Щракнете върху „Присъедини се към сесия“&lt;pwd_line_end&gt;</translation>
     </message>
     <message>
         <source>You have been invited to a &lt;app_name&gt; session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поканени сте на сесия в &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Topic: &lt;topic&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема: &lt;topic&gt;</translation>
     </message>
     <message>
         <source>Date &amp; Time: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; at &lt;hour&gt;:&lt;minute&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата и час: &lt;year&gt;-&lt;month&gt;-&lt;day&gt; в &lt;hour&gt;:&lt;minute&gt;</translation>
     </message>
     <message>
         <source>Duration: &lt;duration&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Продължителност: &lt;duration&gt;</translation>
     </message>
     <message>
         <source>Click on the following link to download a quick reference guide for participants:</source>
-        <translation type="unfinished"></translation>
+        <translation>Щракнете върху следната връзка, за да изтеглите кратко ръководство за участниците:</translation>
     </message>
     <message>
         <source>Find out more about &lt;app_name&gt; at &lt;url_product&gt; .</source>
-        <translation type="unfinished"></translation>
+        <translation>Научете повече за &lt;app_name&gt; на &lt;url_product&gt; .</translation>
     </message>
     <message>
         <source>Hi,</source>
-        <translation type="unfinished"></translation>
+        <translation>Здравейте,</translation>
     </message>
     <message>
         <source>Please join my &lt;app_name&gt; session by following the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъединете се към моята сесия в &lt;app_name&gt; чрез връзката по-долу.</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратен монитор</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Щракнете тук, за да пишете в чата</translation>
     </message>
     <message>
         <source>Remote Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Дистанционна клавиатура</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Списък с участници</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Титуляр на акаунта:</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Лента с инструменти на сесията</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Мениджър на профили</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни сесия</translation>
     </message>
     <message>
         <source>Choose your country</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете държавата си</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Бяла дъска</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Прехвърляне на файлове</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировчик</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма връзка със сървъра.</translation>
     </message>
 </context>
 <context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Заявка за дистанционно управление</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, дай дистанционно управление</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да си върнете управлението на клавиатурата и мишката, натиснете Ctrl+F12.</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation type="unfinished"></translation>
+        <translation>Искате ли да дадете управлението на клавиатурата и мишката на</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation type="unfinished"></translation>
+        <translation>[participant_name]?</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Управлявате дистанционно компютър с Linux. Дистанционните клавишни комбинации все още не се поддържат за Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Дистанционни клавишни комбинации</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
     <message>
         <source>Cmd+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+K</translation>
     </message>
     <message>
         <source>Cmd+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+Tab</translation>
     </message>
     <message>
         <source>Cmd+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd+N</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>н/п</translation>
     </message>
 </context>
 <context>
     <name>RemoteKeyboardWndClass</name>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
 </context>
 <context>
     <name>SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни сесия</translation>
     </message>
 </context>
 <context>
     <name>SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни сесия</translation>
     </message>
     <message>
         <source>Account Holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Титуляр на акаунта:</translation>
     </message>
 </context>
 <context>
     <name>SSTodayWidget</name>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Планирани сесии за днес</translation>
     </message>
 </context>
 <context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировчикът не успя да установи връзка.</translation>
     </message>
     <message>
         <source>Incorrect Username or Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешно потребителско име или парола.</translation>
     </message>
 </context>
 <context>
     <name>SchedulerLoadingDialog</name>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировчик</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързване...</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsList</name>
     <message>
         <source>Email Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпрати покана по имейл</translation>
     </message>
     <message>
         <source>Copy Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай поканата</translation>
     </message>
     <message>
         <source>Add to Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Добави в календара</translation>
     </message>
     <message>
         <source>You have been invited to a [app_name] session</source>
-        <translation type="unfinished"></translation>
+        <translation>Поканени сте на сесия в [app_name]</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на сесията</translation>
     </message>
     <message>
         <source>The calendar entry could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записът в календара не можа да бъде създаден.</translation>
     </message>
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировчикът ви позволява да организирате предстояща или повтаряща се сесия и предварително да изпратите подробностите на участниците.[newline][newline]За да планирате сесия, щракнете върху [icon1], попълнете нужната информация и щракнете върху „Запиши“. За да поканите участници, щракнете върху [icon2].[newline][newline]За да започнете планирана сесия, щракнете двукратно върху нея.</translation>
     </message>
 </context>
 <context>
     <name>SchedulerSessionsListClass</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Нов</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактирай</translation>
     </message>
     <message>
         <source>Email/Copy Invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпрати/копирай поканата</translation>
     </message>
 </context>
 <context>
     <name>SessionIdLineEdit</name>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Please enter a session ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете ID на сесията.</translation>
     </message>
     <message>
         <source>Please enter a 9-digit session ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете 9-цифрено ID на сесията.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Постави</translation>
     </message>
 </context>
 <context>
     <name>SessionInformationWidget</name>
     <message>
         <source>Email Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпрати информацията за сесията по имейл</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай информацията за сесията</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай ID на сесията</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъединете се към моята сесия в &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Включи звука</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглуши</translation>
     </message>
     <message>
         <source>Force-mute </source>
-        <translation type="unfinished"></translation>
+        <translation>Принудително заглушаване </translation>
     </message>
     <message>
         <source>Mute all except me</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглуши всички освен мен</translation>
     </message>
     <message>
         <source>No emoticon</source>
-        <translation type="unfinished"></translation>
+        <translation>Без емотикон</translation>
     </message>
     <message>
         <source>I agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Съгласен съм</translation>
     </message>
     <message>
         <source>I do not agree</source>
-        <translation type="unfinished"></translation>
+        <translation>Не съм съгласен</translation>
     </message>
     <message>
         <source>Faster please</source>
-        <translation type="unfinished"></translation>
+        <translation>По-бързо, моля</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation type="unfinished"></translation>
+        <translation>По-бавно, моля</translation>
     </message>
     <message>
         <source>I am satisfied</source>
-        <translation type="unfinished"></translation>
+        <translation>Доволен съм</translation>
     </message>
     <message>
         <source>I am unsatisfied</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоволен съм</translation>
     </message>
     <message>
         <source>I have a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Имам въпрос</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation type="unfinished"></translation>
+        <translation>Искам да кажа нещо</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсъства</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Преименувай</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекъсни връзката</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпрати URL</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Смени цвета</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете ново име</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да прекъснете връзката с 
+ &lt;participant&gt;?</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Кажете на гостите си да отидат на адреса за вход и да въведат 9-цифреното ID на сесията или щракнете върху следната икона, за да поканите участници:[newline][icon1].[newline][newline]За да смените водещия, щракнете върху падащото меню и изберете новия водещ. За да разрешите дистанционно управление, щракнете върху падащото меню и изберете участника, който ще може да управлява клавиатурата и мишката ви.[newline][newline]Лентата за управление на сесията ви позволява да поставите сесията на пауза, да я записвате и да я заключите.[newline][newline]Лентата на главното меню ви дава достъп до допълнителни функции като бяла дъска, чат и прехвърляне на файлове.[newline]</translation>
     </message>
     <message>
         <source>Unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Звукът е включен</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглушен</translation>
     </message>
     <message>
         <source>Speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Говори</translation>
     </message>
     <message>
         <source>Force-mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудително заглушен</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Водещ</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Сесия</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Парола</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
 </context>
 <context>
     <name>SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тази сесия е защитена с парола.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете паролата за сесията.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на сесията</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Парола</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъедини се към сесия</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Прехвърляне на файлове</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Бяла дъска</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Известия</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Списък с участници</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Показалец</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Функции</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество на картината</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Най-висока скорост</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Най-високо качество</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключи ефекта Windows Aero</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Незабавно изграждане на екрана</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Мащаб на водещия</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задай</translation>
     </message>
     <message>
         <source>Enable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Включи услугата</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Водещ</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Зрител</translation>
     </message>
 </context>
 <context>
     <name>SessionToolbarPanel</name>
     <message>
         <source>Pause Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза на споделянето на екрана</translation>
     </message>
     <message>
         <source>Resume Screen Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Продължи споделянето на екрана</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни запис</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Спри записа</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Заключи сесията</translation>
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключи сесията</translation>
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Включи мащабирането</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключи мащабирането</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекрати сесията</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Напусни сесията</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да прекратите сесията?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да напуснете сесията?</translation>
     </message>
 </context>
 <context>
     <name>SessionWorkerThread</name>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нямате права да създавате сесия.</translation>
     </message>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се установи връзка със сървъра на &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Previous session still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предишната сесия все още е свързана.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Започване на сесията...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъединяване към сесията...</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>
     <name>SettingsWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Провери за актуализации</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Без прокси сървър</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS</translation>
     </message>
     <message>
         <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS4</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпочитания</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Език</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключи ефекта Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Показвай панела винаги отгоре</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Стартирай програмата при стартиране на компютъра</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Показвай подсказки в балончета</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Създавай дневник на връзката</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Мащаб на водещия</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст при пауза</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Място за записите</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за прокси сървъра</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес на прокси сървъра</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт на прокси сървъра</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип прокси сървър</translation>
     </message>
     <message>
         <source>No WPAD/PAC file found at this address</source>
-        <translation type="unfinished"></translation>
+        <translation>На този адрес не е открит файл WPAD/PAC</translation>
     </message>
     <message>
         <source>No proxy server found at this address</source>
-        <translation type="unfinished"></translation>
+        <translation>На този адрес не е открит прокси сървър</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] версия [version]</translation>
     </message>
     <message>
         <source>Automatically detect settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично откриване на настройките</translation>
     </message>
     <message>
         <source>Use a proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Използвай прокси сървър</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете къде да се записват записаните сесии</translation>
     </message>
 </context>
 <context>
     <name>StartFreeAccountSessionDialog</name>
     <message>
         <source>&lt;app_name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt;</translation>
     </message>
     <message>
         <source>The username and/or password that you entered is incorrect. Please verify the information you entered under Account Information. Alternatively, would you like to start a session now with basic features using the built-in free account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведеното потребителско име и/или парола са грешни. Проверете данните, въведени в „Информация за акаунта“. Или искате ли да започнете сесия сега с основните функции чрез вградения безплатен акаунт?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Use standard profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Използвай стандартния профил</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Не</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
     <name>StartSessionAuthenticationFailedWidget</name>
     <message>
         <source>This password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тази парола е грешна.</translation>
     </message>
     <message>
         <source>Please check your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверете паролата си.</translation>
     </message>
     <message>
         <source>Click here if you forgot your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щракнете тук, ако сте забравили паролата си.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребителско име</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Парола</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Вашето име</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Forgot your password?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Забравена парола?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;[url]&quot;&gt;Don&apos;t have an account?&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;[url]&quot;&gt;Нямате акаунт?&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни сесия</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сесията не можа да бъде започната.</translation>
     </message>
     <message>
         <source>This username is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Това потребителско име е грешно.</translation>
     </message>
 </context>
 <context>
     <name>StartSessionInstantSessionsWidget</name>
     <message>
         <source>To start a session, select your preferred type of session from the drop-down menu, and then click on the &quot;Start Session&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да започнете сесия, изберете предпочитания тип сесия от падащото меню и щракнете върху бутона „Започни сесия“.</translation>
     </message>
 </context>
 <context>
     <name>StartSessionLoadingWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни сесия</translation>
     </message>
 </context>
 <context>
     <name>StartSessionSetPasswordWidget</name>
     <message>
         <source>Set Session Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Задай парола за сесията</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни сесия</translation>
     </message>
 </context>
 <context>
     <name>StartSessionStartingWidget</name>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Започване на сесията...</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни сесия</translation>
     </message>
 </context>
 <context>
     <name>StartSessionViewingDirectionWidget</name>
     <message>
         <source>border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: none;</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показване</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Гледане</translation>
     </message>
     <message>
         <source>View &amp;&amp; Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Гледане &amp;&amp; управление</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни сесия</translation>
     </message>
     <message>
         <source>Viewing Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Посока на гледане</translation>
     </message>
 </context>
 <context>
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>Dial-in Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер за набиране</translation>
     </message>
     <message>
         <source>Access Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код за достъп</translation>
     </message>
     <message>
         <source>Feature Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Функционални клавиши</translation>
     </message>
     <message>
         <source>Mute/Unmute All Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглуши/включи звука на всички участници</translation>
     </message>
     <message>
         <source>Mute/Unmute Myself</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглуши/включи моя звук</translation>
     </message>
     <message>
         <source>Lock/Unlock Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Заключи/отключи гласовата конференция</translation>
     </message>
     <message>
         <source>End Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекрати гласовата конференция</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the * key.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да се присъедините към телефонната конференция, наберете номера за държавата, в която се намирате, и въведете кода за достъп, последван от клавиша *.</translation>
     </message>
     <message>
         <source>To join the conference call, dial the number of the country you are located in and enter the access code followed by the # key.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да се присъедините към телефонната конференция, наберете номера за държавата, в която се намирате, и въведете кода за достъп, последван от клавиша #.</translation>
     </message>
     <message>
         <source>Voice Conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Гласова конференция</translation>
     </message>
     <message>
         <source>Click here for conference instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Щракнете тук за инструкции за конференцията</translation>
     </message>
 </context>
 <context>
     <name>TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифтове</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Получер</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Курсив</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;дчертан</translation>
     </message>
 </context>
 <context>
@@ -3180,198 +3207,204 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сесията ще изтече
+след 10 минути.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сесията ще изтече
+след 5 минути.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сесията ще изтече
+след една минута.</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Смени водещия</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Дай управлението</translation>
     </message>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Session ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на сесията: %1</translation>
     </message>
     <message>
         <source>Switching the presenter to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Смяна на водещия с %1</translation>
     </message>
     <message>
         <source>Leave Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Напусни сесията</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъедини се към сесия</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни сесия</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за акаунта</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Мениджър на профили</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Спри дистанционното управление</translation>
     </message>
     <message>
         <source>Show Viewer Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажи прозореца на зрителя</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Заключи сесията</translation>
     </message>
     <message>
         <source>Pause Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза на сесията</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратен монитор</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекрати сесията</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изход</translation>
     </message>
     <message>
         <source>Cancel Presenter Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмени смяната на водещия</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation type="unfinished"></translation>
+        <translation>«няма зрители»</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключи (Ctrl+F12)</translation>
     </message>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Връзката със сесията е прекъсната. Повторно свързване...</translation>
     </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
     <message>
         <source>[app_name] is offered to you by</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] ви се предлага от</translation>
     </message>
 </context>
 <context>
     <name>Vesk</name>
     <message>
         <source>Pandello+</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandello+</translation>
     </message>
     <message>
         <source>Browse for folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор на папка</translation>
     </message>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно удостоверяване (грешно потребителско име или парола).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Акаунтът е деактивиран.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнат е максималният брой едновременни сесии.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на сесията не е достъпно.</translation>
     </message>
     <message>
         <source>Detecting connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Откриване на връзката...</translation>
     </message>
     <message>
         <source>Proxy authentication failed: Username or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно удостоверяване пред прокси сървъра: грешно потребителско име или парола.</translation>
     </message>
     <message>
         <source>The session address could not be read: it names no valid session id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адресът на сесията не може да бъде прочетен: в него няма валидно ID на сесия.</translation>
     </message>
     <message>
         <source>An address asks to start the session %1. Starting it shares your screen with the participants who join. Do you want to start the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес иска да започне сесията %1. Ако я започнете, екранът ви ще се споделя с участниците, които се присъединят. Искате ли да започнете сесията?</translation>
     </message>
     <message>
         <source>&lt;screen_name&gt;
  cannot become the presenter. This participant can only view the presenter&apos;s screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt;
+ не може да стане водещ. Този участник може само да гледа екрана на водещия.</translation>
     </message>
     <message>
         <source>The session could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сесията не можа да бъде започната.</translation>
     </message>
     <message>
         <source>Starting session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Започване на сесията...</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъединяване към сесията...</translation>
     </message>
     <message>
         <source>Please wait...
 You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, изчакайте...
+Не можете да видите екрана на отдалечения компютър.
+Възможно е отдалеченият компютър да очаква локално въвеждане, за да продължи.</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпрати файлове</translation>
     </message>
     <message>
         <source>&lt;participant name&gt; is recording the session</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;participant name&gt; записва сесията</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Тази сесия се записва</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дистанционното управление на клавиатурата и мишката е изключено.</translation>
     </message>
     <message>
         <source>Unable to connect to the Audio Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се установи връзка с аудиосървъра.</translation>
     </message>
 </context>
 <context>
@@ -3386,98 +3419,99 @@ Please wait...</source>
     <name>ViewerTextEditClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
     <name>VoiceConferenceDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Гласова конференция Trelio</translation>
     </message>
     <message>
         <source>You have been asked to participate in a voice conference. Please set up your microphone and speakers before joining by opening the drop-down menus below. </source>
-        <translation type="unfinished"></translation>
+        <translation>Поканени сте да участвате в гласова конференция. Преди да се присъедините, настройте микрофона и високоговорителите си от падащите менюта по-долу. </translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъедини се</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила на микрофона</translation>
     </message>
     <message>
         <source>Speakers Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила на високоговорителите</translation>
     </message>
 </context>
 <context>
     <name>WaitingLoungeDialog</name>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Организатор:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Участник:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Часова зона:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Продължителност:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на сесията:</translation>
     </message>
     <message>
         <source>Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, изчакайте.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сесията още не е започнала.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще бъдете свързани автоматично,
+когато организаторът започне сесията.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за телефонната конференция</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>час</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>часа</translation>
     </message>
 </context>
 </TS>
