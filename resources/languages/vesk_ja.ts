@@ -2348,7 +2348,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation>キーボードとマウスの操作を許可しますか:</translation>
+        <translation>次の相手にキーボードとマウスの操作を許可しますか?</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
