@@ -89,7 +89,7 @@ Silakan periksa email Anda.</translation>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation>Keluar...</translation>
+        <translation>Menutup...</translation>
     </message>
 </context>
 <context>
@@ -3488,7 +3488,7 @@ saat penyelenggara memulai sesi.</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>mnt</translation>
+        <translation>menit</translation>
     </message>
     <message>
         <source>hour</source>
