@@ -3488,7 +3488,7 @@ apabila penganjur memulakan sesi.</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation>minit</translation>
     </message>
     <message>
         <source>hour</source>
