@@ -2605,7 +2605,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Absent</source>
-        <translation>離開</translation>
+        <translation>暫時離開</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2925,7 +2925,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Pause Text</source>
-        <translation>暫停文字</translation>
+        <translation>暫停提示文字</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
