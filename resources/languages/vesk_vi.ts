@@ -1056,7 +1056,7 @@ Tiến độ tổng: %3%</translation>
     </message>
     <message>
         <source>Automatically start recording</source>
-        <translation>Tự động bắt đầu ghi</translation>
+        <translation>Tự động bắt đầu ghi hình</translation>
     </message>
     <message>
         <source>Profile Manager</source>
@@ -1080,7 +1080,7 @@ Tiến độ tổng: %3%</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Ghi</translation>
+        <translation>Ghi hình</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2635,7 +2635,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation>Hãy bảo khách của bạn truy cập URL đăng nhập và nhập ID phiên gồm 9 chữ số, hoặc bấm vào biểu tượng sau để mời người tham gia:[newline][icon1].[newline][newline]Để đổi người trình bày, hãy bấm vào menu thả xuống và chọn người trình bày mới. Để cho phép điều khiển từ xa, hãy bấm vào menu thả xuống và chọn người tham gia sẽ có thể điều khiển bàn phím và chuột của bạn.[newline][newline]Thanh điều khiển phiên cho phép bạn tạm dừng, ghi và khóa phiên.[newline][newline]Thanh menu chính cho phép bạn dùng các tính năng bổ sung như bảng trắng, trò chuyện và truyền tệp.[newline]</translation>
+        <translation>Hãy bảo khách của bạn truy cập URL đăng nhập và nhập ID phiên gồm 9 chữ số, hoặc bấm vào biểu tượng sau để mời người tham gia:[newline][icon1].[newline][newline]Để đổi người trình bày, hãy bấm vào menu thả xuống và chọn người trình bày mới. Để cho phép điều khiển từ xa, hãy bấm vào menu thả xuống và chọn người tham gia sẽ có thể điều khiển bàn phím và chuột của bạn.[newline][newline]Thanh điều khiển phiên cho phép bạn tạm dừng, ghi hình và khóa phiên.[newline][newline]Thanh menu chính cho phép bạn dùng các tính năng bổ sung như bảng trắng, trò chuyện và truyền tệp.[newline]</translation>
     </message>
     <message>
         <source>Unmuted</source>
@@ -2709,7 +2709,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Recording</source>
-        <translation>Ghi</translation>
+        <translation>Ghi hình</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -2784,11 +2784,11 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Bắt đầu ghi</translation>
+        <translation>Bắt đầu ghi hình</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Dừng ghi</translation>
+        <translation>Dừng ghi hình</translation>
     </message>
     <message>
         <source>Lock Session</source>
@@ -2929,7 +2929,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Vị trí lưu bản ghi</translation>
+        <translation>Vị trí lưu bản ghi hình</translation>
     </message>
     <message>
         <source>...</source>
@@ -2977,7 +2977,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Chọn nơi lưu các phiên đã ghi</translation>
+        <translation>Chọn nơi lưu các phiên đã ghi hình</translation>
     </message>
 </context>
 <context>
@@ -3265,7 +3265,7 @@ một phút.</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Ghi</translation>
+        <translation>Ghi hình</translation>
     </message>
     <message>
         <source>Lock Session</source>
@@ -3385,11 +3385,11 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     </message>
     <message>
         <source>&lt;participant name&gt; is recording the session</source>
-        <translation>&lt;participant name&gt; đang ghi phiên</translation>
+        <translation>&lt;participant name&gt; đang ghi hình phiên</translation>
     </message>
     <message>
         <source>This session is being recorded</source>
-        <translation>Phiên này đang được ghi</translation>
+        <translation>Phiên này đang được ghi hình</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
