@@ -2671,7 +2671,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Masuk</translation>
     </message>
 </context>
 <context>
