@@ -3308,7 +3308,7 @@ one minute.</source>
     <name>VESKInfoDialog</name>
     <message>
         <source>[app_name] is offered to you by</source>
-        <translation>[app_name] pakub teile</translation>
+        <translation>Rakendust [app_name] pakub teile</translation>
     </message>
 </context>
 <context>

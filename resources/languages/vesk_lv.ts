@@ -3308,7 +3308,7 @@ vienas minūtes.</translation>
     <name>VESKInfoDialog</name>
     <message>
         <source>[app_name] is offered to you by</source>
-        <translation>[app_name] jums piedāvā</translation>
+        <translation>Produktu [app_name] jums piedāvā</translation>
     </message>
 </context>
 <context>

@@ -2630,8 +2630,8 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;ta oturum açmak için kul
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation>
- &lt;participant&gt; ile bağlantıyı kesmek istediğinizden emin misiniz?</translation>
+        <translation>Şu katılımcının bağlantısı kesilsin mi? 
+ &lt;participant&gt;</translation>
     </message>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
