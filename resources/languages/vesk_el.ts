@@ -327,7 +327,7 @@ Please check your email.</source>
     <name>BalloonTooltip</name>
     <message>
         <source>Show this help</source>
-        <translation>Εμφάνιση αυτής της βοήθειας</translation>
+        <translation>Εμφάνιση βοήθειας</translation>
     </message>
 </context>
 <context>
@@ -2569,7 +2569,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Χωρίς εικονίδιο διάθεσης</translation>
+        <translation>Χωρίς φατσούλα</translation>
     </message>
     <message>
         <source>I agree</source>

@@ -2796,7 +2796,7 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     </message>
     <message>
         <source>Unlock Session</source>
-        <translation>Munkamenet zárolásának feloldása</translation>
+        <translation>Munkamenet feloldása</translation>
     </message>
     <message>
         <source>Zoom On</source>

@@ -2553,7 +2553,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Unmute</source>
-        <translation>Erġa&apos; ixgħel il-ħoss</translation>
+        <translation>Ixgħel il-ħoss</translation>
     </message>
     <message>
         <source>Mute</source>
