@@ -132,7 +132,7 @@ endfunction()
 # offscreen platform. Each test runs under a time limit that ends every program it started
 # (tests/support/run-bounded).
 function(pandello_tests folder)
-  cmake_parse_arguments(ARG "X11;GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "X11;GUI" "" "LIBS;SERIAL;ALONE" ${ARGN})
   string(REPLACE "/" "_" flat ${folder})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
@@ -162,11 +162,41 @@ function(pandello_tests folder)
     set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
     set(labels "unit")
   endif()
-  gtest_discover_tests(test_${flat}
-    TEST_PREFIX "${flat}."
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 300)
+  if(ARG_X11)
+    gtest_discover_tests(test_${flat}
+      TEST_PREFIX "${flat}."
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 300)
+  else()
+    pandello_suite_tests(test_${flat} "${flat}." ${env} SERIAL ${ARG_SERIAL} ALONE ${ARG_ALONE})
+  endif()
+endfunction()
+
+# pandello_suite_tests(<target> <prefix> <environment...> [SERIAL <suites>...] [ALONE <suites>...]):
+# the program's tests registered a suite
+# at a time (cmake/SuiteTests.cmake, run by ctest once the program is built), each suite one
+# process under run-bounded. Starting a sanitized test program costs more than most of its tests
+# (its libraries mapped, the sanitizers' shadow and allocator set up, Qt started, the leak check
+# at exit): a process per test spent most of a test pass on that. A process of its own per test
+# stays for the x11 tests, each of which has an X server of its own.
+# A suite may take as long as several tests: its limit is three times a single test's. The SERIAL
+# suites run while no other test runs: they hear sound played in real time, which a machine busy
+# with a whole test pass cannot promise. The tests of the ALONE suites keep a process each: they
+# share state of the program that one test's end does not wholly undo.
+set(PANDELLO_SUITE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/SuiteTests.cmake)
+function(pandello_suite_tests target prefix)
+  cmake_parse_arguments(ARG "" "" "SERIAL;ALONE" ${ARGN})
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.txt)
+  set(launcher ${CMAKE_SOURCE_DIR}/tests/support/run-bounded)
+  set(environment ${ARG_UNPARSED_ARGUMENTS} PANDELLO_TEST_LIMIT=840)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"include(\"${PANDELLO_SUITE_SCRIPT}\")
+pandello_add_suites(\"$<TARGET_FILE:${target}>\" \"${launcher}\" \"${prefix}\" \"${list_file}\" 900
+  \"${ARG_SERIAL}\" \"${ARG_ALONE}\" ${environment})
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # pandello_audio_resources(<outvar> <name> <library target> <backend target>): the voice library

@@ -33,6 +33,12 @@ private:
     int position = 0;
 };
 
+// A file's chunk or its acknowledgement: the file managers on the session thread take them whole.
+bool isFileChunkMessage(const PData& packet) {
+    return packet.data.getCount() >= 2 && packet.data.items[0] == CMD_MODULE_MESSAGE &&
+           (packet.data.items[1] == MM_FILE_SEND_DATA || packet.data.items[1] == MM_FILE_SEND_ACK);
+}
+
 QString payloadText(const PData& packet) {
     NotificationReader reader(packet);
     reader.seek(1);
@@ -95,7 +101,11 @@ void SessionCommunicator::doRelay() {
             // bound is left only for the deadline checks of a quiet connection.
             if (relayWake.descriptor() >= 0)
                 group.add(relayWake.descriptor());
-            group.timeout = relayWaitMillis.load();
+            // Packets this thread queued before the loop go out at once: its own queueing
+            // does not signal the wake.
+            group.timeout = controlChannel.hasDataToSend() || screenChannel.hasDataToSend()
+                                ? 0
+                                : relayWaitMillis.load();
             updateExpireTime();
             // The stop request ends the loop too, so that stopping a connected session returns.
             for (;;) {
@@ -110,13 +120,19 @@ void SessionCommunicator::doRelay() {
                         !group.isSetRead(screenChannel.getSocket()))
                         ready = 0;
                 }
-                if (ready > 0) {
+                // Only a readable socket is read: a look at a quiet one is a wasted call.
+                if (ready > 0 && group.isSetRead(controlChannel.getSocket())) {
                     onControl = true;
                     if (QSharedPointer<PData> packet = controlChannel.readIntoQueue()) {
                         onControlData(packet);
-                        controlChannel.putIntoReceiveQueue(packet);
+                        // File chunks and their acknowledgements are this thread's alone: the
+                        // relay threads are not woken for them.
+                        if (!isFileChunkMessage(*packet))
+                            controlChannel.putIntoReceiveQueue(packet);
                         updateExpireTime();
                     }
+                }
+                if (ready > 0 && group.isSetRead(screenChannel.getSocket())) {
                     onControl = false;
                     if (QSharedPointer<PData> packet = screenChannel.readIntoQueue()) {
                         onScreenData(packet);
@@ -124,13 +140,14 @@ void SessionCommunicator::doRelay() {
                         updateExpireTime();
                     }
                 }
+                // Before the writes: the pings it may queue leave in this turn.
+                checkExpireTime();
                 onControl = true;
                 bool pending = controlChannel.hasDataToSend() && controlChannel.sendQueue();
                 onControl = false;
                 if (screenChannel.hasDataToSend() && screenChannel.sendQueue())
                     pending = true;
                 group.timeout = pending ? 0 : relayWaitMillis.load();
-                checkExpireTime();
             }
         } catch (Exception& e) {
             logDebug(QStringLiteral("SessionCommunicator::doRelay: Exception %1")

@@ -1,4 +1,5 @@
 #include "platform/cursorsource.h"
+#include "tests/support/loopback.h"
 #include "tests/support/x11client.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +36,21 @@ TEST(CursorSource, TheDisplaysPointerIsReadWithASerialThatFollowsItsChanges) {
     EXPECT_NE(root.serial, 0ul);
     EXPECT_EQ(source->currentSerial(), root.serial) << "nothing changed";
 
-    // Once the other client's move is done, the server has sent its notice.
+    // The server moves a pointer that XTest moved once it handles its input queue, which on a
+    // busy machine can be after the other client's request is answered, and each shape it shows
+    // on the way sends a notice: the shape is read until the serial stays with what was read.
+    const auto readSettled = [&](CursorSource::Shape& shape, const auto& showing) {
+        return eventually([&] {
+            return source->read(shape) && source->currentSerial() == shape.serial && showing(shape);
+        });
+    };
     desktop.movePointer(120, 120);
-    EXPECT_NE(source->currentSerial(), root.serial);
     CursorSource::Shape watch;
-    ASSERT_TRUE(source->read(watch));
-    EXPECT_NE(watch.pixels, root.pixels);
-    EXPECT_EQ(source->currentSerial(), watch.serial);
+    ASSERT_TRUE(readSettled(watch, [&](const auto& shape) { return shape.pixels != root.pixels; }));
+    EXPECT_NE(watch.serial, root.serial);
 
     desktop.movePointer(10, 10);
-    EXPECT_NE(source->currentSerial(), watch.serial);
     CursorSource::Shape back;
-    ASSERT_TRUE(source->read(back));
-    EXPECT_EQ(back.pixels, root.pixels);
+    ASSERT_TRUE(readSettled(back, [&](const auto& shape) { return shape.pixels == root.pixels; }));
+    EXPECT_NE(back.serial, watch.serial);
 }

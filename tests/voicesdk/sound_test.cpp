@@ -211,8 +211,8 @@ TEST_F(VoiceSound, PlaybackTapsStereoBlocksAndTheGracefulShutdownReports) {
     ASSERT_EQ(ts3client_openPlaybackDevice(handler, "", "null_output"), kOk);
     ASSERT_TRUE(VoiceTaps::instance().waitForBlocks(handler, true, 3));
     EXPECT_EQ(VoiceTaps::instance().channels(handler, true), 2);
-    EXPECT_EQ(VoiceTaps::instance().samples(handler, true).size(),
-              VoiceTaps::instance().blocks(handler, true) * 2 * pvsdk::kBlockSamples);
+    const VoiceTaps::Count tapped = VoiceTaps::instance().count(handler, true);
+    EXPECT_EQ(tapped.samples, tapped.blocks * 2 * pvsdk::kBlockSamples);
 
     // The call returns at once (the held report below shows it does not wait for it); the report
     // follows within 100 ms.

@@ -162,6 +162,12 @@ size_t VoiceTaps::blocks(uint64 handler, bool playback) const {
     return it == stores_.end() ? 0 : it->second.blocks;
 }
 
+VoiceTaps::Count VoiceTaps::count(uint64 handler, bool playback) const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    const auto it = stores_.find({handler, playback});
+    return it == stores_.end() ? Count{} : Count{it->second.samples.size(), it->second.blocks};
+}
+
 int VoiceTaps::channels(uint64 handler, bool playback) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = stores_.find({handler, playback});

@@ -75,6 +75,12 @@ public:
     void add(uint64 handler, bool playback, const short* samples, int sampleCount, int channels);
     std::vector<short> samples(uint64 handler, bool playback) const;
     size_t blocks(uint64 handler, bool playback) const;
+    // Samples and blocks read together, for a tap its thread still adds to.
+    struct Count {
+        size_t samples = 0;
+        size_t blocks = 0;
+    };
+    Count count(uint64 handler, bool playback) const;
     int channels(uint64 handler, bool playback) const;  // of the last block, 0 before any
     // Waits until `count` blocks more than now have come; false after the time-out.
     bool waitForBlocks(uint64 handler, bool playback, size_t count, int ms = 5000);
