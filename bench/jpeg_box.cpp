@@ -5,8 +5,9 @@
 // bytes the entropy-coded part alone, which is what our raw scan holds.
 //
 // Beside the boxes, whole 1920x1080 frames: ours encoded box by box as the box-grid stream sends
-// them (each box copied out of the frame, then its bare scan; the last row of boxes is 8 pixels
-// high), libjpeg-turbo encoding the frame as one file. Figures: ms per frame, bytes per frame,
+// them (each box's bare scan read where the box lies in the frame and written where it goes, as
+// the box-grid encoder reads the copy of a changed box that its change detection keeps anyway;
+// the last row of boxes is 8 pixels high), libjpeg-turbo encoding the frame as one file. Figures: ms per frame, bytes per frame,
 // PSNR of the frame read back. The per-box lead and the cost of a whole frame are then both in
 // view.
 
@@ -238,7 +239,6 @@ struct OurFrameCodec {
     JPEGEncoder full;
     JPEGEncoder cut;
     const int cutHeight = kFrameHeight % kBox;
-    Pixels boxPixels = Pixels(kBox * kBox);
     ByteArray scan;
     long bytes = 0;
 
@@ -250,18 +250,15 @@ struct OurFrameCodec {
             cut.prepare(kBox, cutHeight, scan);
     }
 
-    // Every box of the frame, copied out of it as the box-grid encoder does, then its scan;
-    // `visit` sees each box's place, size and scan.
+    // Every box of the frame, its scan read from where it lies; `visit` sees each box's place,
+    // size and scan.
     template <class Visit> void eachBox(Visit visit) {
         for (int top = 0; top < kFrameHeight; top += kBox) {
             const int height = std::min(kBox, kFrameHeight - top);
             JPEGEncoder& encoder = height == kBox ? full : cut;
             for (int left = 0; left < kFrameWidth; left += kBox) {
-                for (int y = 0; y < height; ++y)
-                    std::memcpy(&boxPixels[size_t(y * kBox)],
-                                &pixels[size_t((top + y) * kFrameWidth + left)],
-                                kBox * sizeof(unsigned int));
-                encoder.encodeRaw(boxPixels.data(), scan);
+                scan.setCount(encoder.encodeRawTo(&pixels[size_t(top * kFrameWidth + left)],
+                                                  kFrameWidth, scan.items));
                 visit(left, top, height);
             }
         }

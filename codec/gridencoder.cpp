@@ -24,8 +24,9 @@ constexpr int kMaxPaletteOp = 1 + 3 * kPaletteSize + 128;
 
 GridEncoder::GridEncoder() {
     jpegEncoder.setScaleFactor(JPEGTables::scaleForQuality(quality));
-    // Boxes are always 16 by 16: size the scan buffers once.
-    jpegEncoder.prepare(kBoxSize, kBoxSize, jpegScratch);
+    // Boxes are always 16 by 16.
+    Array<unsigned char, int> sizing;
+    jpegEncoder.prepare(kBoxSize, kBoxSize, sizing);
 }
 
 void GridEncoder::setScreenDimension(int width, int height) {
@@ -364,14 +365,13 @@ void GridEncoder::encodeBoxPalette(Box& box, bool changed) {
 }
 
 void GridEncoder::encodeBoxXColorsJPG(Box& box) {
-    jpegEncoder.encodeRaw(box.data(), jpegScratch);
-    const int length = jpegScratch.getCount();
+    // The scan goes straight behind its op code and length.
+    unsigned char* at = reserve(3 + jpegEncoder.rawRoom());
+    const int length = jpegEncoder.encodeRawTo(box.data(), box.stride(), at + 3);
     if (length <= 0 || length > kMaxCount2)
         throw std::length_error("JPEG scan does not fit op 6");
-    unsigned char* at = reserve(3 + length);
     at[0] = OP_X_COLORS_JPEG;
     putUint16(at + 1, length);
-    std::memcpy(at + 3, jpegScratch.items, static_cast<size_t>(length));
     commit(at + 3 + length);
     lastOp = OP_X_COLORS_JPEG;
 }

@@ -55,6 +55,9 @@ public:
     // The JPEG scale byte that the next encode uses; the screen-info record carries it.
     int getScale() const { return JPEGTables::scaleForQuality(quality); }
 
+    // Boxes of a kind (1 to 6) that the last encode found changed.
+    int changedBoxes(int kind) const { return boxesOfKind[kind].getCount(); }
+
     void setStreaming(bool on) { streaming = on; }
     bool isStreaming() const { return streaming; }
     void setFlushThreshold(int bytes) { flushThreshold = bytes; }
@@ -97,7 +100,6 @@ private:
     Array<QRect, int>* updates = nullptr;
     bool updatesOnly = false;
     Array<unsigned char, int> output;
-    Array<unsigned char, int> jpegScratch;
     // Box numbers of the current encode by kind, in increasing order.
     Array<int, int> boxesOfKind[GridStream::kKindCount + 1];
     unsigned char lastOp = GridStream::kNoLastOp;

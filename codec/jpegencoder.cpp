@@ -1,10 +1,11 @@
 #include "codec/jpegencoder.h"
 
+#include "codec/jpegblockavx2.h"
+#include "codec/jpegkernels.h"
 #include "codec/jpegtransform.h"
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,10 +16,49 @@ namespace {
 // Enough room for one 8x8 block of three data units at the worst: 64 codes of at most 27 bits
 // each, every byte 0xFF and stuffed, plus the fill bits and EOI after the last block.
 constexpr int kBlockRoom = 3 * 2 * ((64 * 27 + 7) / 8) + 8;
+// Scans with at most this worst case are written straight into the caller's array.
+constexpr int kDirectRoom = 64 * 1024;
 
 // Multipliers of the colour conversion in 16.16 fixed point: Y from R, G, B, then Cb, then Cr.
 constexpr int kColourMultipliers[9] = {19595, 38470, 7471,   -11058, -21708,
                                        32768, 32768, -27438, -5328};
+
+// For each byte of a mask in natural order (by its place) and each of its values: the same bits
+// in zigzag order.
+struct ZigzagMasks {
+    uint64_t of[8][256];
+};
+
+const ZigzagMasks& zigzagMasks() {
+    static const ZigzagMasks masks = [] {
+        ZigzagMasks built{};
+        int zigzagOf[64];
+        for (int k = 0; k < 64; ++k)
+            zigzagOf[JPEGTables::zigzag[k]] = k;
+        for (int byte = 0; byte < 8; ++byte)
+            for (int value = 0; value < 256; ++value)
+                for (int bit = 0; bit < 8; ++bit)
+                    if (value & (1 << bit))
+                        built.of[byte][value] |= uint64_t(1) << zigzagOf[8 * byte + bit];
+        return built;
+    }();
+    return masks;
+}
+
+// The number of bits of |v|, its category.
+inline int valueCategory(int v) {
+    unsigned magnitude = unsigned(v < 0 ? -v : v);
+    return magnitude ? 32 - __builtin_clz(magnitude) : 0;
+}
+
+inline int nonZeroCategory(int v) {
+    return 32 - __builtin_clz(unsigned(v < 0 ? -v : v));
+}
+
+// The bit code of v in its category's bits: v itself when positive, v + 2^category - 1 below 0.
+inline uint32_t valueBits(int v, int category) {
+    return uint32_t(v + (v >> 31)) & ((1u << category) - 1);
+}
 
 } // namespace
 
@@ -71,21 +111,7 @@ struct JPEGEncoder::BitWriter {
     }
 };
 
-JPEGEncoder::JPEGEncoder() {
-    valueCodes = new (std::nothrow) uint32_t[65535];
-    if (!valueCodes) {
-        EncoderException failure;
-        failure.setErrorMessage(QStringLiteral("Not enough memory."));
-        throw failure;
-    }
-    for (int v = -32767; v <= 32767; ++v) {
-        int magnitude = v < 0 ? -v : v;
-        int category = 0;
-        while (magnitude >> category)
-            ++category;
-        uint32_t code = uint32_t(v >= 0 ? v : v + (1 << category) - 1);
-        valueCodes[v + 32767] = (code << 4) | uint32_t(category);
-    }
+JPEGEncoder::JPEGEncoder() : eightLanes(JPEGBlockAvx2::available()) {
     for (int m = 0; m < 9; ++m)
         for (int i = 0; i < 256; ++i)
             colour[m][i] = i * kColourMultipliers[m];
@@ -96,8 +122,8 @@ JPEGEncoder::JPEGEncoder() {
     setScaleFactor(26);
 }
 
-JPEGEncoder::~JPEGEncoder() {
-    delete[] valueCodes;
+void JPEGEncoder::setEightLanes(bool on) {
+    eightLanes = on && JPEGBlockAvx2::available();
 }
 
 void JPEGEncoder::buildHuffman(const JPEGTables::HuffmanDefinition& table, Code* codes) {
@@ -146,8 +172,10 @@ void JPEGEncoder::setSize(int newWidth, int newHeight) {
 
 void JPEGEncoder::prepare(int newWidth, int newHeight, ByteArray& output) {
     setSize(newWidth, newHeight);
-    if (output.capacity < buffer.capacity)
-        output.reallocate(buffer.capacity);
+    const int room = rawRoom() <= kDirectRoom ? std::max(rawRoom(), buffer.capacity)
+                                              : buffer.capacity;
+    if (output.capacity < room)
+        output.reallocate(room);
 }
 
 void JPEGEncoder::encode(const unsigned int* pixels, int newWidth, int newHeight, ByteArray& output,
@@ -166,8 +194,37 @@ void JPEGEncoder::encodeRaw(const unsigned int* pixels, int newWidth, int newHei
 }
 
 void JPEGEncoder::encodeRaw(const unsigned int* pixels, ByteArray& output) {
+    // A scan whose worst case is small goes straight into the output, with no copy.
+    const int room = rawRoom();
+    if (room <= kDirectRoom) {
+        if (output.capacity < room) {
+            output.clear();
+            output.reallocate(room);
+        }
+        output.setCount(encodeRawTo(pixels, width, output.items));
+        return;
+    }
     completeFile = false;
     run(pixels, output);
+}
+
+int JPEGEncoder::rawRoom() const {
+    return ((width + 7) / 8) * ((height + 7) / 8) * kBlockRoom + kBlockRoom;
+}
+
+int JPEGEncoder::encodeRawTo(const unsigned int* pixels, int stride, unsigned char* out) {
+    const int codedWidth = pixels ? width : 0;
+    const int codedHeight = pixels ? height : 0;
+    dcPredictions[0] = dcPredictions[1] = dcPredictions[2] = 0;
+    BitWriter writer;
+    writer.out = out;
+    for (int y = 0; y < codedHeight; y += 8)
+        for (int x = 0; x < codedWidth; x += 8)
+            encodeBlock(pixels, stride, x, y, writer);
+    writer.finish();
+    *writer.out++ = 0xFF;
+    *writer.out++ = 0xD9;
+    return int(writer.out - out);
 }
 
 void JPEGEncoder::ensureRoom(int bytes) {
@@ -192,7 +249,7 @@ void JPEGEncoder::run(const unsigned int* pixels, ByteArray& output) {
         for (int x = 0; x < codedWidth; x += 8) {
             ensureRoom(kBlockRoom);
             writer.out = buffer.items + position;
-            encodeBlock(pixels, x, y, writer);
+            encodeBlock(pixels, width, x, y, writer);
             position = int(writer.out - buffer.items);
         }
     }
@@ -268,110 +325,144 @@ void JPEGEncoder::writeHeaders(int codedWidth, int codedHeight) {
     position = int(p - buffer.items);
 }
 
-void JPEGEncoder::encodeBlock(const unsigned int* pixels, int blockX, int blockY,
+void JPEGEncoder::encodeBlock(const unsigned int* pixels, int stride, int blockX, int blockY,
                               BitWriter& writer) {
-    float y[64], cb[64], cr[64];
-    int lastX = width - 1;
-    int lastY = height - 1;
-    bool inside = blockX + 8 <= width;
-    unsigned int edge[8];
-    for (int r = 0; r < 8; ++r) {
-        const unsigned int* row = pixels + size_t(std::min(blockY + r, lastY)) * width;
-        if (inside) {
-            row += blockX;
-        } else {
+    const unsigned int* block = pixels + size_t(blockY) * stride + blockX;
+    unsigned int edge[64];
+    if (blockX + 8 > width || blockY + 8 > height) {
+        // The last column and row of the picture repeat into the block's part beyond it.
+        int lastX = width - 1;
+        int lastY = height - 1;
+        for (int r = 0; r < 8; ++r) {
+            const unsigned int* row = pixels + size_t(std::min(blockY + r, lastY)) * stride;
             for (int c = 0; c < 8; ++c)
-                edge[c] = row[std::min(blockX + c, lastX)];
-            row = edge;
+                edge[8 * r + c] = row[std::min(blockX + c, lastX)];
         }
-        convertRow(row, y + 8 * r, cb + 8 * r, cr + 8 * r);
+        block = edge;
+        stride = 8;
     }
-    codeUnit(y, 0, dcPredictions[0], writer);
-    codeUnit(cb, 1, dcPredictions[1], writer);
-    codeUnit(cr, 1, dcPredictions[2], writer);
+    int16_t coefficients[3][64];
+    if (eightLanes)
+        JPEGBlockAvx2::quantize(block, stride, kColourMultipliers, divisors, coefficients);
+    else
+        quantizeBlock(block, stride, coefficients);
+    codeUnit(coefficients[0], 0, dcPredictions[0], writer);
+    codeUnit(coefficients[1], 1, dcPredictions[1], writer);
+    codeUnit(coefficients[2], 1, dcPredictions[2], writer);
 }
 
 #if defined(__SSE2__)
 
-void JPEGEncoder::convertRow(const unsigned int* row, float* y, float* cb, float* cr) const {
+void JPEGEncoder::quantizeBlock(const unsigned int* pixels, int stride,
+                                int16_t (*coefficients)[64]) const {
+    using JPEGKernels::Quad;
+    // The block stays in registers (or at worst on the stack) from its pixels to its quotients:
+    // row r's columns 0-3 in v[r], columns 4-7 in v[8 + r], for each component.
+    Quad planes[3][16];
     // Every product and partial sum of the fixed-point conversion is an integer below 2^24, so
     // single precision holds it exactly: the same integers as the colour tables give.
     const __m128i mask = _mm_set1_epi32(0xFF);
-    for (int c = 0; c < 8; c += 4) {
-        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c));
-        __m128 red = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(p, 16), mask));
-        __m128 green = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(p, 8), mask));
-        __m128 blue = _mm_cvtepi32_ps(_mm_and_si128(p, mask));
-        auto shifted = [&](const int* m) {
-            __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(red, _mm_set1_ps(float(m[0]))),
-                                               _mm_mul_ps(green, _mm_set1_ps(float(m[1])))),
-                                    _mm_mul_ps(blue, _mm_set1_ps(float(m[2]))));
-            return _mm_srai_epi32(_mm_cvttps_epi32(sum), 16);
-        };
-        __m128i luma = _mm_sub_epi32(shifted(kColourMultipliers), _mm_set1_epi32(128));
-        _mm_storeu_ps(y + c, _mm_cvtepi32_ps(luma));
-        _mm_storeu_ps(cb + c, _mm_cvtepi32_ps(shifted(kColourMultipliers + 3)));
-        _mm_storeu_ps(cr + c, _mm_cvtepi32_ps(shifted(kColourMultipliers + 6)));
+    const __m128i centre = _mm_set1_epi32(128);
+    for (int r = 0; r < 8; ++r) {
+        for (int half = 0; half < 2; ++half) {
+            __m128i p = _mm_loadu_si128(
+                reinterpret_cast<const __m128i*>(pixels + size_t(r) * stride + 4 * half));
+            __m128 red = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(p, 16), mask));
+            __m128 green = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(p, 8), mask));
+            __m128 blue = _mm_cvtepi32_ps(_mm_and_si128(p, mask));
+            auto shifted = [&](const int* m) {
+                __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(red, _mm_set1_ps(float(m[0]))),
+                                                   _mm_mul_ps(green, _mm_set1_ps(float(m[1])))),
+                                        _mm_mul_ps(blue, _mm_set1_ps(float(m[2]))));
+                return _mm_srai_epi32(_mm_cvttps_epi32(sum), 16);
+            };
+            const int at = 8 * half + r;
+            planes[0][at].v = _mm_cvtepi32_ps(_mm_sub_epi32(shifted(kColourMultipliers), centre));
+            planes[1][at].v = _mm_cvtepi32_ps(shifted(kColourMultipliers + 3));
+            planes[2][at].v = _mm_cvtepi32_ps(shifted(kColourMultipliers + 6));
+        }
+    }
+    // Adding 16384.5 before the cut rounds halves upward for negative quotients too.
+    const __m128 half = _mm_set1_ps(16384.5f);
+    const __m128i bias = _mm_set1_epi32(16384);
+    for (int component = 0; component < 3; ++component) {
+        Quad* v = planes[component];
+        JPEGKernels::forward(v);
+        const float* divisor = divisors[component == 0 ? 0 : 1];
+        for (int r = 0; r < 8; ++r) {
+            __m128i q[2];
+            for (int h = 0; h < 2; ++h) {
+                __m128 x = _mm_mul_ps(v[8 * h + r].v, _mm_loadu_ps(divisor + 8 * r + 4 * h));
+                q[h] = _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(x, half)), bias);
+            }
+            // Quotients of 8-bit samples stay far inside 16 bits.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(coefficients[component] + 8 * r),
+                             _mm_packs_epi32(q[0], q[1]));
+        }
     }
 }
 
 #else
 
-void JPEGEncoder::convertRow(const unsigned int* row, float* y, float* cb, float* cr) const {
-    for (int c = 0; c < 8; ++c) {
-        unsigned int p = row[c];
-        int red = (p >> 16) & 0xFF;
-        int green = (p >> 8) & 0xFF;
-        int blue = p & 0xFF;
-        y[c] = float(((colour[0][red] + colour[1][green] + colour[2][blue]) >> 16) - 128);
-        cb[c] = float((colour[3][red] + colour[4][green] + colour[5][blue]) >> 16);
-        cr[c] = float((colour[6][red] + colour[7][green] + colour[8][blue]) >> 16);
+void JPEGEncoder::quantizeBlock(const unsigned int* pixels, int stride,
+                                int16_t (*coefficients)[64]) const {
+    float planes[3][64];
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            unsigned int p = pixels[size_t(r) * stride + c];
+            int red = (p >> 16) & 0xFF;
+            int green = (p >> 8) & 0xFF;
+            int blue = p & 0xFF;
+            int n = 8 * r + c;
+            planes[0][n] =
+                float(((colour[0][red] + colour[1][green] + colour[2][blue]) >> 16) - 128);
+            planes[1][n] = float((colour[3][red] + colour[4][green] + colour[5][blue]) >> 16);
+            planes[2][n] = float((colour[6][red] + colour[7][green] + colour[8][blue]) >> 16);
+        }
+    }
+    for (int component = 0; component < 3; ++component) {
+        JPEGTransform::forward(planes[component]);
+        const float* divisor = divisors[component == 0 ? 0 : 1];
+        // Adding 16384.5 before the cut rounds halves upward for negative quotients too.
+        for (int n = 0; n < 64; ++n)
+            coefficients[component][n] =
+                int16_t(int(planes[component][n] * divisor[n] + 16384.5f) - 16384);
     }
 }
 
 #endif
 
-void JPEGEncoder::codeUnit(float* samples, int table, int& prediction, BitWriter& writer) {
-    JPEGTransform::forward(samples);
-
-    // Adding 16384.5 before the cut rounds halves upward for negative quotients too.
-    const float* divisor = divisors[table];
-    int quotient[64];
-    int16_t zigzag[64];
-    uint64_t nonZero = 0;
+void JPEGEncoder::codeUnit(const int16_t* natural, int table, int& prediction,
+                           BitWriter& writer) {
+    // Which coefficients are not zero, found in natural order and carried over to zigzag order
+    // a byte of the mask at a time, so that only those coefficients are ever read again.
+    uint64_t naturalNonZero = 0;
 #if defined(__SSE2__)
-    const __m128 half = _mm_set1_ps(16384.5f);
-    const __m128i bias = _mm_set1_epi32(16384);
-    for (int n = 0; n < 64; n += 4) {
-        __m128 x = _mm_mul_ps(_mm_loadu_ps(samples + n), _mm_loadu_ps(divisor + n));
-        __m128i q = _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(x, half)), bias);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(quotient + n), q);
-    }
-#pragma GCC unroll 64
-    for (int k = 0; k < 64; ++k)
-        zigzag[k] = int16_t(quotient[JPEGTables::zigzag[k]]);
-    for (int k = 0; k < 64; k += 16) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zigzag + k));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zigzag + k + 8));
+    for (int n = 0; n < 64; n += 16) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(natural + n));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(natural + n + 8));
         __m128i zero = _mm_setzero_si128();
         __m128i isZero = _mm_packs_epi16(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
-        nonZero |= uint64_t(uint16_t(~_mm_movemask_epi8(isZero))) << k;
+        naturalNonZero |= uint64_t(uint16_t(~_mm_movemask_epi8(isZero))) << n;
     }
 #else
     for (int n = 0; n < 64; ++n)
-        quotient[n] = int(samples[n] * divisor[n] + 16384.5f) - 16384;
-    for (int k = 0; k < 64; ++k) {
-        zigzag[k] = int16_t(quotient[JPEGTables::zigzag[k]]);
-        nonZero |= uint64_t(zigzag[k] != 0) << k;
-    }
+        naturalNonZero |= uint64_t(natural[n] != 0) << n;
 #endif
+    const ZigzagMasks& masks = zigzagMasks();
+    uint64_t nonZero = 0;
+    for (int byte = 0; byte < 8; ++byte)
+        nonZero |= masks.of[byte][(naturalNonZero >> (8 * byte)) & 0xFF];
 
-    int difference = quotient[0] - prediction;
-    prediction = quotient[0];
-    uint32_t value = valueCodes[difference + 32767];
-    int category = int(value & 15);
+    // The writer's state in locals: its stores through a byte pointer could otherwise change
+    // its own fields as far as the compiler knows, which keeps them out of registers.
+    BitWriter bits = writer;
+    int difference = natural[0] - prediction;
+    prediction = natural[0];
+    int category = valueCategory(difference);
     const Code& dc = dcCodes[table][category];
-    writer.put((uint32_t(dc.bits) << category) | (value >> 4), dc.length + category);
+    bits.put((uint32_t(dc.bits) << category) | valueBits(difference, category),
+             dc.length + category);
 
     // The AC coefficients that are not zero, in zigzag order.
     nonZero &= ~uint64_t(1);
@@ -383,12 +474,14 @@ void JPEGEncoder::codeUnit(float* samples, int table, int& prediction, BitWriter
         int zeros = k - last - 1;
         last = k;
         for (; zeros > 15; zeros -= 16)
-            writer.put(ac[0xF0].bits, ac[0xF0].length);
-        value = valueCodes[zigzag[k] + 32767];
-        category = int(value & 15);
+            bits.put(ac[0xF0].bits, ac[0xF0].length);
+        int value = natural[JPEGTables::zigzag[k]];
+        category = nonZeroCategory(value);
         const Code& code = ac[(zeros << 4) + category];
-        writer.put((uint32_t(code.bits) << category) | (value >> 4), code.length + category);
+        bits.put((uint32_t(code.bits) << category) | valueBits(value, category),
+                 code.length + category);
     }
     if (last < 63)
-        writer.put(ac[0].bits, ac[0].length);
+        bits.put(ac[0].bits, ac[0].length);
+    writer = bits;
 }

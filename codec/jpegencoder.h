@@ -16,9 +16,8 @@ class JPEGEncoder {
 public:
     PANDELLO_EXCEPTION(EncoderException, Exception);
 
-    // Builds the tables at scale 26 (quality 90); throws EncoderException when they cannot be had.
+    // Builds the tables at scale 26 (quality 90).
     JPEGEncoder();
-    ~JPEGEncoder();
     JPEGEncoder(const JPEGEncoder&) = delete;
     JPEGEncoder& operator=(const JPEGEncoder&) = delete;
 
@@ -34,6 +33,15 @@ public:
     void encodeRaw(const unsigned int* pixels, int width, int height, ByteArray& output);
     // The bare scan at the size set by prepare() or the last encode.
     void encodeRaw(const unsigned int* pixels, ByteArray& output);
+    // The bare scan at the size set, of a picture whose rows lie `stride` pixels apart, written
+    // at `out`, which has room for rawRoom() bytes. Returns the scan's length.
+    int encodeRawTo(const unsigned int* pixels, int stride, unsigned char* out);
+    // The most bytes a scan at the size set can take.
+    int rawRoom() const;
+    // Whether blocks go through the eight-lane step where the processor has it (the default)
+    // or the four-lane or portable one; both give the same bytes, which tests compare.
+    void setEightLanes(bool on);
+    bool usesEightLanes() const { return eightLanes; }
     // Sets the size and sizes the buffers for it, so that the encodes that follow allocate nothing.
     void prepare(int width, int height, ByteArray& output);
 
@@ -48,10 +56,12 @@ private:
     void setSize(int width, int height);
     void run(const unsigned int* pixels, ByteArray& output);
     void writeHeaders(int codedWidth, int codedHeight);
-    void encodeBlock(const unsigned int* pixels, int blockX, int blockY, BitWriter& writer);
-    // Y (centred on 0), Cb and Cr of eight pixels.
-    void convertRow(const unsigned int* row, float* y, float* cb, float* cr) const;
-    void codeUnit(float* samples, int table, int& prediction, BitWriter& writer);
+    void encodeBlock(const unsigned int* pixels, int stride, int blockX, int blockY,
+                     BitWriter& writer);
+    // Y (centred on 0), Cb and Cr of the 8x8 block at `pixels`, rows `stride` apart, transformed
+    // and quantised into 64 coefficients each in natural order.
+    void quantizeBlock(const unsigned int* pixels, int stride, int16_t (*coefficients)[64]) const;
+    void codeUnit(const int16_t* natural, int table, int& prediction, BitWriter& writer);
     void ensureRoom(int bytes);
 
     int scale = -1;
@@ -64,11 +74,11 @@ private:
     float divisors[2][64];
     Code dcCodes[2][16] = {};
     Code acCodes[2][256] = {};
-    // For v in -32767..32767 at index v + 32767: the value's bit code << 4 | its category.
-    uint32_t* valueCodes = nullptr;
     // 16.16 fixed-point products i * m for the nine colour conversion multipliers.
     int colour[9][256];
 
+    // The processor runs the eight-lane block step.
+    bool eightLanes = false;
     ByteArray buffer;
     int position = 0;
     int growthStep = 100;

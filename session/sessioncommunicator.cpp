@@ -502,6 +502,10 @@ void SessionCommunicator::onReconnectSession() {
         if (isStopRequested())
             return;
         if (getConnectionState() != CS_RECONNECTING) {
+            // Left while away: there is no server to confirm it, so the leave ends here, idle as
+            // after a confirmed leave and ready for the next session.
+            closeChannels();
+            moveState(CS_LEAVING_SESSION, CS_IDLE);
             listener().onSessionLeft();
             return;
         }

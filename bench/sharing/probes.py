@@ -11,9 +11,10 @@
   probes.py fps --b :B --x X --y Y --width W --seconds S
       Polls a one-pixel-high strip of :B and prints "fps <pictures per second>" over S seconds
       (each change of the strip's content counts as one picture).
-  probes.py noise --a :A --x X --y Y
-      A 640x480 window of sliding noise at 30 fps: a 1280x480 noise image held by the X server,
-      panned 8 px per frame, the whole window redrawn each frame. Runs until ended.
+  probes.py noise --a :A --x X --y Y [--rate N]
+      A 640x480 window of sliding noise at N pictures a second (30 unless given): a 1280x480 noise
+      image held by the X server, panned 8 px per picture, the whole window redrawn each picture.
+      Runs until ended.
   probes.py pace --interval S --unit char|line
       Writes one character (or one line) every S seconds to standard output (run in an xterm).
 """
@@ -135,7 +136,7 @@ def noise(args):
         window.copy_area(gc, pixmap, offset, 0, NOISE_W, NOISE_H, 0, 0)
         a.sync()
         frame += 1
-        delay = start + frame / 30.0 - time.monotonic()
+        delay = start + frame / args.rate - time.monotonic()
         if delay > 0:
             time.sleep(delay)
 
@@ -169,6 +170,7 @@ def main():
     p.add_argument("--a", required=True)
     p.add_argument("--x", type=int, required=True)
     p.add_argument("--y", type=int, required=True)
+    p.add_argument("--rate", type=float, default=30.0)
     p = sub.add_parser("pace")
     p.add_argument("--interval", type=float, required=True)
     p.add_argument("--unit", choices=("char", "line"), required=True)

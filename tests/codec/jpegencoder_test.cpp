@@ -252,6 +252,47 @@ TEST(JPEGEncoderTest, PreparedSizeServesTheShortForm) {
     EXPECT_EQ(direct[direct.count - 1], 0xD9);
 }
 
+TEST(JPEGEncoderTest, EveryBlockStepCodesTheSameBytes) {
+    JPEGEncoder wide, narrow;
+    wide.setEightLanes(true);
+    narrow.setEightLanes(false);
+    if (!wide.usesEightLanes())
+        GTEST_SKIP() << "this processor or build has no eight-lane block step";
+    const int sizes[][2] = {{16, 16}, {40, 24}, {10, 13}};
+    for (const Picture& picture : kPictures) {
+        for (int scale : {0, 26, 77, 255}) {
+            for (const auto& size : sizes) {
+                SCOPED_TRACE(std::string(picture.name) + " " + std::to_string(size[0]) + "x" +
+                             std::to_string(size[1]) + " at scale " + std::to_string(scale));
+                Pixels pixels = picture.make(size[0], size[1]);
+                wide.setScaleFactor(scale);
+                narrow.setScaleFactor(scale);
+                ByteArray a, b;
+                wide.encode(pixels.data(), size[0], size[1], a);
+                narrow.encode(pixels.data(), size[0], size[1], b);
+                EXPECT_EQ(bytesOf(a), bytesOf(b));
+            }
+        }
+    }
+}
+
+TEST(JPEGEncoderTest, ScansWrittenInPlaceFromAWiderPictureMatchTheCopiedBox) {
+    // A box read where it lies in its picture, rows a picture's width apart, codes as the same
+    // box copied out first.
+    JPEGEncoder encoder;
+    Pixels picture = photoImage(48, 32);
+    Pixels box(256);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            box[size_t(y * 16 + x)] = picture[size_t((16 + y) * 48 + 16 + x)];
+    ByteArray copied;
+    encoder.encodeRaw(box.data(), 16, 16, copied);
+    std::vector<unsigned char> inPlace(size_t(encoder.rawRoom()));
+    const int length = encoder.encodeRawTo(picture.data() + 16 * 48 + 16, 48, inPlace.data());
+    inPlace.resize(size_t(length));
+    EXPECT_EQ(bytesOf(copied), inPlace);
+}
+
 TEST(JPEGEncoderTest, RawScansOfBoxesRoundTripWithinBounds) {
     struct Bound {
         int scale;

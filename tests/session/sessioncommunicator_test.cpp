@@ -217,6 +217,27 @@ TEST_F(SessionCommunicatorTest, ReconnectRefusedForGoodEndsAtOnce) {
     EXPECT_FALSE(viewer.listener.has("onSessionReconnected"));
 }
 
+// A participant who leaves while the connection is being won back is idle once told it left, so
+// the same communicator can join again.
+TEST_F(SessionCommunicatorTest, LeavingWhileReconnectingEndsIdle) {
+    Member viewer(server);
+    viewer.session.reconnectLimit = 25;
+    const int id = viewer.joinBound(server);
+    ASSERT_NE(id, 0);
+    server.refuseNext(1, 101, QStringLiteral("later"));
+    const int refusals = server.refusals();
+    server.dropChannel(id, SessionServer::SCREEN);
+    ASSERT_TRUE(viewer.listener.waitFor("onConnectionLost"));
+    // The refused return has begun its pause.
+    ASSERT_TRUE(eventually([&] { return server.refusals() > refusals; }));
+    viewer.session.leaveSession();
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionLeft", 10000));
+    EXPECT_EQ(viewer.session.getConnectionState(), 0);
+    EXPECT_EQ(viewer.session.controlChannel.getSocket(), 0);
+    EXPECT_EQ(viewer.session.screenChannel.getSocket(), 0);
+    EXPECT_FALSE(viewer.listener.has("onSessionReconnected"));
+}
+
 TEST_F(SessionCommunicatorTest, RefusedCreateAsksForAnotherServer) {
     server.refuseNext(1, 7, QStringLiteral("busy"));
     Member organizer(server);
