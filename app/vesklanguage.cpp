@@ -3,12 +3,22 @@
 
 #include "model/texttemplates.h"
 #include "runtime/log.h"
+#include "ui/shell/righttoleftmirror.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 
 namespace {
+
+// Qt lays the windows out right to left when the translation installed on a language change
+// translates this text of its own as "RTL" (Arabic); every other language translates it as "LTR".
+// Named here, with Qt's own context and comment, so the update script keeps it in every general
+// file.
+[[maybe_unused]] const char* const kLayoutDirection[2] = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+    "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
 bool parseList(const QString& path, QDomDocument& document) {
     QFile file(path);
@@ -116,6 +126,8 @@ int Vesk::getCurrentLanguageIndex() {
 
 void Vesk::initializeLanguages() {
     initializeTranslationData();
+    // Arabic lays the windows out right to left, the fixed-placed controls of the forms included.
+    RightToLeftMirror::install();
     // Queued: the stored language is applied once the event loop runs, after the rest of the
     // initialisation, and after a session's end step has finished.
     connect(this, &Vesk::setDefaultLanguage, this, &Vesk::onSetDefaultLanguage,

@@ -17,7 +17,7 @@ TextTemplates::TextTemplates() = default;
 TextTemplates::~TextTemplates() = default;
 
 QString TextTemplates::getCallInfo(bool includeNumbers, bool useReceivedNames) {
-    QString text = tr("To join the conference call, dial one of the phone numbers below and "
+    QString text = QObject::tr("To join the conference call, dial one of the phone numbers below and "
                       "enter the following access code when prompted:\n<session_key>");
     text += "\n";
     text += "\n";
@@ -30,7 +30,7 @@ QString TextTemplates::getCallInfo(bool includeNumbers, bool useReceivedNames) {
             text += names.value(i) + " " + numbers.at(i) + "\n";
         text += "\n";
     }
-    text += tr("Additional dial-in numbers and more information about the audio conferencing "
+    text += QObject::tr("Additional dial-in numbers and more information about the audio conferencing "
                "service can be found at ");
     text += "\n<url_telco>";
     return text;
@@ -38,26 +38,26 @@ QString TextTemplates::getCallInfo(bool includeNumbers, bool useReceivedNames) {
 
 QString TextTemplates::getInvitationEmailJoiningSteps(bool forSession, bool& untranslated) {
     Q_UNUSED(forSession);
-    const QString lead = tr("Please click on the link below to join my <app_name> session");
+    const QString lead = QObject::tr("Please click on the link below to join my <app_name> session");
     QString text = lead;
     text += "\n";
     text += "<url_join_session>";
     text += "\n";
     text += "\n";
-    text += tr("If the above link does not work, you can follow these steps instead to join a "
+    text += QObject::tr("If the above link does not work, you can follow these steps instead to join a "
                "session:");
     text += "\n";
-    text += tr("1. Go to <url_session_login>");
+    text += QObject::tr("1. Go to <url_session_login>");
     text += "\n";
-    text += tr("2. Enter the Session ID: <session_key>");
+    text += QObject::tr("2. Enter the Session ID: <session_key>");
     text += "\n";
-    text += tr("3. Enter your name");
+    text += QObject::tr("3. Enter your name");
     text += "\n";
-    text += tr("4. Click \"Join Session\"");
+    text += QObject::tr("4. Click \"Join Session\"");
     text += "\n";
-    text += tr("<pwd_line_beg>5. Enter the Session Password: <session_password>");
+    text += QObject::tr("<pwd_line_beg>5. Enter the Session Password: <session_password>");
     text += "\n";
-    text += tr("6. Click \"Join Session\"<pwd_line_end>");
+    text += QObject::tr("6. Click \"Join Session\"<pwd_line_end>");
     text += "\n";
     text += "<call_info>";
     text += "\n";
@@ -67,32 +67,32 @@ QString TextTemplates::getInvitationEmailJoiningSteps(bool forSession, bool& unt
 }
 
 QString TextTemplates::getInvitationTemplate(bool& untranslated) {
-    QString text = tr("You have been invited to a <app_name> session.");
+    QString text = QObject::tr("You have been invited to a <app_name> session.");
     text += "\n";
     text += "\n";
-    text += tr("Topic: <topic>");
+    text += QObject::tr("Topic: <topic>");
     text += "\n";
-    text += tr("Date & Time: <year>-<month>-<day> at <hour>:<minute>");
+    text += QObject::tr("Date & Time: <year>-<month>-<day> at <hour>:<minute>");
     text += "\n";
-    text += tr("Duration: <duration>");
+    text += QObject::tr("Duration: <duration>");
     text += "\n";
     text += "\n";
     text += getInvitationEmailJoiningSteps(false, untranslated);
-    text += tr("Click on the following link to download a quick reference guide for "
+    text += QObject::tr("Click on the following link to download a quick reference guide for "
                "participants:");
     text += "\n";
     text += "<url_dowload_guide>";
     text += "\n";
     text += "\n";
-    text += tr("Find out more about <app_name> at <url_product> .");
+    text += QObject::tr("Find out more about <app_name> at <url_product> .");
     return text;
 }
 
 QString TextTemplates::getHalvinaInvitationEmail(bool& untranslated) {
-    QString text = tr("Hi,");
+    QString text = QObject::tr("Hi,");
     text += "\n";
     text += "\n";
-    text += tr("Please join my <app_name> session by following the link below.");
+    text += QObject::tr("Please join my <app_name> session by following the link below.");
     text += "\n";
     text += "<url_join_session>";
     untranslated = text.contains("Please join my <app_name> session by following the link below.");

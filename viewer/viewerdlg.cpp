@@ -65,7 +65,7 @@ QImage copyToImage(const VideoFrame& frame, const QRect& part) {
 
 ViewerDlg::ViewerDlg() : IFrame(nullptr), m_header(this) {
     qRegisterMetaType<ViewerDlg::MouseTracker*>("ViewerDlg::MouseTracker*");
-    m_systemPauseText = QStringLiteral("Windows UAC is active.\nPlease wait...");
+    m_systemPauseText = tr("Windows UAC is active.\nPlease wait...");
     setFocusPolicy(Qt::StrongFocus);
     m_pauseFont = QFont(QStringLiteral("Verdana"));
     m_pauseFont.setPixelSize(70);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -242,6 +243,18 @@ TEST_F(LanguageTest, TheRealEnglishCustomFileRewordsWhereTheGeneralOneTranslates
     EXPECT_EQ(QCoreApplication::translate("SettingsWidget", "Check for updates"),
               QStringLiteral("Look for a newer version"));
     EXPECT_EQ(exitText(), QStringLiteral("Exit"));
+}
+
+TEST_F(LanguageTest, ArabicLaysTheWindowsOutRightToLeftAndAnyOtherLanguageLeftToRight) {
+    controller->initializeTranslationData();
+    ASSERT_EQ(controller->getTranslations()[0].code, QStringLiteral("ar"));
+    controller->setLanguage(0);
+    EXPECT_TRUE(serveUntil([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }));
+    controller->setLanguage(11);
+    EXPECT_TRUE(serveUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }));
+    controller->setLanguage(0);
+    controller->setLanguage(8);
+    EXPECT_TRUE(serveUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }));
 }
 
 // The lists written into a folder of the test's own.

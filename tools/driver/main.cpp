@@ -2,9 +2,12 @@
 
 #include "platform/x11support.h"
 #include "presenter/cursorcapturer.h"
+#include "resources/resources.h"
+#include "ui/shell/righttoleftmirror.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,23 @@ int main(int argc, char** argv) {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         platform::installX11ErrorHandler();
     CursorCapturer::install();
+
+    // PANDELLO_DRIVER_LANGUAGE=<code of the language list> draws every window in that language
+    // (general, then custom translation, as the program installs them; Arabic right to left).
+    QTranslator general;
+    QTranslator custom;
+    if (const char* code = std::getenv("PANDELLO_DRIVER_LANGUAGE"); code && *code) {
+        Resources::init();
+        RightToLeftMirror::install();
+        const QString name = QString::fromLatin1(code);
+        for (auto [translator, file] : {std::pair{&general, QStringLiteral(":/languages/vesk_")},
+                                        std::pair{&custom, QStringLiteral(":/languages/custom_")}}) {
+            if (translator->load(file + name + QStringLiteral(".qm")))
+                QCoreApplication::installTranslator(translator);
+            else
+                std::printf("no translation %s%s.qm\n", qPrintable(file), code);
+        }
+    }
 
     // "pandello-driver NAME..." runs only the steps whose names contain one of the given texts.
     for (const auto& [name, run] : DriverStep::steps()) {

@@ -6,23 +6,21 @@
 #include <QLabel>
 #include <QVariant>
 
+namespace {
+constexpr int kMaxHeight = 200;
+} // namespace
+
 InfoDialog::InfoDialog(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("InfoDialog"));
     resize(250, 125);
     setMinimumSize(250, 125);
-    setMaximumSize(600, 200);
+    setMaximumSize(600, kMaxHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setGeometry(3, 0, 244, 121);
     m_label->setWordWrap(true);
-    // The paragraph is fixed English text: the form never passes it through translation.
-    m_label->setText(QStringLiteral(
-        "To join your session, participants should open the Login URL in their browser, enter "
-        "the session ID, the session password (only if you enabled one), and their name, and then "
-        "click on the Join Session button. A few seconds later, the participants will see your "
-        "screen."));
     retranslateUi();
 
     const double w = DPITools::getWScaleFactorDPI();
@@ -32,6 +30,9 @@ InfoDialog::InfoDialog(QWidget* parent) : QFrame(parent) {
     const QRect text = m_label->geometry();
     m_label->setGeometry(int(text.x() * w), int(text.y() * h), int(text.width() * w),
                          int(text.height() * h));
+    m_baseHeight = height();
+    m_baseLabelHeight = m_label->height();
+    m_maxHeight = int(kMaxHeight * h);
     setWindowOpacity(0.99);
     setWindowFlags(Qt::Popup);
     setProperty("class", QStringLiteral("settings_viewer info"));
@@ -39,6 +40,22 @@ InfoDialog::InfoDialog(QWidget* parent) : QFrame(parent) {
 
 void InfoDialog::retranslateUi() {
     setWindowTitle(QString());
+    m_label->setText(
+        tr("To join your session, participants should open the Login URL in their browser, enter "
+           "the session ID, the session password (only if you enabled one), and their name, and "
+           "then click on the Join Session button. A few seconds later, the participants will see "
+           "your screen."));
+    if (isVisible())
+        fitText();
+}
+
+// A translation longer than the English paragraph makes the popup grow downwards until the text
+// fits in the font the style sheet gives it, up to the form's maximum height; its width stays.
+void InfoDialog::fitText() {
+    const int needed = m_label->heightForWidth(m_label->width());
+    const int grow = qBound(0, needed - m_baseLabelHeight, m_maxHeight - m_baseHeight);
+    m_label->resize(m_label->width(), m_baseLabelHeight + grow);
+    setFixedHeight(m_baseHeight + grow);
 }
 
 void InfoDialog::retranslate() {
@@ -49,4 +66,9 @@ void InfoDialog::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
+}
+
+void InfoDialog::showEvent(QShowEvent* event) {
+    fitText();
+    QFrame::showEvent(event);
 }

@@ -16,9 +16,16 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Fits the text again once the style sheet has given it its font.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void retranslateUi();
+    void fitText();
 
     QLabel* m_label;
+    // The scaled sizes of the form, which fit the English paragraph.
+    int m_baseHeight = 0;
+    int m_baseLabelHeight = 0;
+    int m_maxHeight = 0;
 };

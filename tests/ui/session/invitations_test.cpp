@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QSet>
+#include <QTranslator>
 #include <QUrl>
 
 #include <memory>
@@ -224,3 +226,44 @@ TEST_F(InvitationsTest, TheJoinInstructionsPopupIsBuiltHidden) {
 }
 
 } // namespace
+
+// A translation longer than the English paragraph: the popup grows downwards until the text fits,
+// never above its maximum, and keeps its width; back in English it is the form's size again.
+TEST_F(InvitationsTest, TheJoinInstructionsPopupGrowsForALongerTranslation) {
+    struct Wordy : QTranslator {
+        int words = 0;
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char*, const char*, int) const override {
+            if (qstrcmp(context, "InfoDialog") != 0)
+                return {};
+            return QStringLiteral("Sitzungsteilnehmer ").repeated(words).trimmed();
+        }
+    } translator;
+    InfoDialog* popup = widget->infoDialog();
+    ASSERT_NE(popup, nullptr);
+    // The program's style sheet gives the paragraph a small font, in which the English fits.
+    popup->setStyleSheet(QStringLiteral("QLabel { font-family: \"DejaVu Sans\"; font-size: 8pt; }"));
+    QSet<int> heights;
+    for (int words : {2, 10, 14, 20, 400, 0}) {
+        translator.words = words;
+        QCoreApplication::removeTranslator(&translator);
+        if (words > 0)
+            QCoreApplication::installTranslator(&translator);
+        // The language change reaches the windows as a posted event.
+        QCoreApplication::processEvents();
+        popup->show();
+        const QLabel* label = popup->label();
+        const int needed = label->heightForWidth(label->width());
+        EXPECT_EQ(popup->width(), 250) << words;
+        EXPECT_EQ(label->height(), qBound(121, needed, 196)) << words;
+        EXPECT_EQ(popup->height() - label->height(), 4) << words;
+        heights << popup->height();
+        popup->hide();
+    }
+    // The words make it stay, grow part of the way and reach the maximum.
+    EXPECT_TRUE(heights.contains(125));
+    EXPECT_TRUE(heights.contains(200));
+    EXPECT_GE(heights.size(), 3);
+    EXPECT_EQ(popup->size(), QSize(250, 125));
+    QCoreApplication::removeTranslator(&translator);
+}

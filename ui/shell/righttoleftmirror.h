@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Right-to-left languages (Arabic): Qt mirrors what its layouts place and draws its own controls
+// mirrored, but the forms that place their controls at fixed coordinates keep them where they are.
+// Installed once on the application, this filter mirrors the fixed-placed children of every such
+// form across the form's width whenever the form's direction differs from the way its children
+// stand: when the direction of a shown form changes, and when a form shows. In a left-to-right
+// language it moves nothing.
+class RightToLeftMirror : public QObject {
+    Q_OBJECT
+public:
+    // Installs the filter on the application, once.
+    static void install();
+    // Brings the fixed-placed children of `form` to its direction.
+    static void mirror(QWidget* form);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+    static void followWidth(QWidget* form);
+};
