@@ -3283,10 +3283,6 @@ za minutu.</translation>
         <translation>Pozastavit relaci</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Zpětný monitor</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Ukončit relaci</translation>
     </message>
@@ -3309,6 +3305,25 @@ za minutu.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Spojení s relací bylo ztraceno. Obnovování připojení...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ one minute.</source>
         <translation>Sæt session på pause</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Kontrolskærm</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Afslut session</translation>
     </message>
@@ -3309,6 +3305,25 @@ one minute.</source>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Forbindelsen til sessionen blev afbrudt. Genopretter forbindelse...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ einer Minute.</translation>
         <translation>Sitzung anhalten</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Rückmonitor</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Sitzung beenden</translation>
     </message>
@@ -3309,6 +3305,25 @@ einer Minute.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Die Verbindung zur Sitzung wurde unterbrochen. Neuer Verbindungsversuch...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ une minute.</translation>
         <translation>Mettre la session en pause</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Moniteur de contrôle</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Terminer la session</translation>
     </message>
@@ -3309,6 +3305,25 @@ une minute.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>La connexion à la session a été perdue. Reconnexion...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

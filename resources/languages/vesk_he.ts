@@ -3253,10 +3253,6 @@ one minute.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3278,6 +3274,25 @@ one minute.</source>
     </message>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3283,10 +3283,6 @@ egy perc múlva.</translation>
         <translation>Munkamenet szüneteltetése</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Ellenőrző monitor</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Munkamenet befejezése</translation>
     </message>
@@ -3309,6 +3305,25 @@ egy perc múlva.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Megszakadt a kapcsolat a munkamenettel. Újracsatlakozás...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

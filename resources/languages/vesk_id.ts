@@ -3283,10 +3283,6 @@ satu menit.</translation>
         <translation>Jeda Sesi</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Monitor Balik</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Akhiri Sesi</translation>
     </message>
@@ -3309,6 +3305,25 @@ satu menit.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Koneksi ke sesi terputus. Menghubungkan kembali...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

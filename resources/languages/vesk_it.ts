@@ -3283,10 +3283,6 @@ un minuto.</translation>
         <translation>Metti in pausa la sessione</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Monitor di controllo</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Termina sessione</translation>
     </message>
@@ -3309,6 +3305,25 @@ un minuto.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Connessione alla sessione persa. Riconnessione in corso...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

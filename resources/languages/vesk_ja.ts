@@ -3283,10 +3283,6 @@ one minute.</source>
         <translation>セッションを一時停止</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>バックモニター</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>セッションを終了</translation>
     </message>
@@ -3309,6 +3305,25 @@ one minute.</source>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>セッションへの接続が失われました。再接続しています...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ one minute.</source>
         <translation>세션 일시 중지</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>백 모니터</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>세션 종료</translation>
     </message>
@@ -3309,6 +3305,25 @@ one minute.</source>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>세션 연결이 끊어졌습니다. 다시 연결하는 중...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ vienas minūtes.</translation>
         <translation>Pauzēt sesiju</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Kontrolmonitors</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Beigt sesiju</translation>
     </message>
@@ -3309,6 +3305,25 @@ vienas minūtes.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Savienojums ar sesiju tika zaudēts. Notiek atkārtota savienojuma izveide...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ minuta.</translation>
         <translation>Agħmel pawża fis-sessjoni</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Monitor ta&apos; kontroll</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Temm is-sessjoni</translation>
     </message>
@@ -3309,6 +3305,25 @@ minuta.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Il-konnessjoni mas-sessjoni ntilfet. Qed jerġa&apos; jikkonnettja...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

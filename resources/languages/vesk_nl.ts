@@ -3283,10 +3283,6 @@ one minute.</source>
         <translation>Sessie pauzeren</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Controlemonitor</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Sessie beëindigen</translation>
     </message>
@@ -3309,6 +3305,25 @@ one minute.</source>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>De verbinding met de sessie is verbroken. Opnieuw verbinden...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

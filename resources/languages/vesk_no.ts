@@ -3283,10 +3283,6 @@ ett minutt.</translation>
         <translation>Sett økt på pause</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Kontrollskjerm</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Avslutt økt</translation>
     </message>
@@ -3309,6 +3305,25 @@ ett minutt.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Tilkoblingen til økten ble brutt. Kobler til på nytt...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ za minutę.</translation>
         <translation>Wstrzymaj sesję</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Monitor zwrotny</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Zakończ sesję</translation>
     </message>
@@ -3309,6 +3305,25 @@ za minutę.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Utracono połączenie z sesją. Ponowne łączenie...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ um minuto.</translation>
         <translation>Pausar sessão</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Monitor de controle</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Encerrar sessão</translation>
     </message>
@@ -3309,6 +3305,25 @@ um minuto.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>A conexão com a sessão foi perdida. Reconectando...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ptp">
+<TS version="2.1" language="pt_PT">
 <context>
     <name>AccountInformationWidget</name>
     <message>
@@ -3283,10 +3283,6 @@ um minuto.</translation>
         <translation>Colocar sessão em pausa</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Monitor de controlo</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Terminar sessão</translation>
     </message>
@@ -3309,6 +3305,25 @@ um minuto.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>A ligação à sessão perdeu-se. A restabelecer a ligação...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ minut.</translation>
         <translation>Întrerupeți sesiunea</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Monitor de control</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Încheiați sesiunea</translation>
     </message>
@@ -3309,6 +3305,25 @@ minut.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Conexiunea la sesiune s-a pierdut. Se reconectează...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

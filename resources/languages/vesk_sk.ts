@@ -3283,10 +3283,6 @@ o minútu.</translation>
         <translation>Pozastaviť reláciu</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Spätný monitor</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Ukončiť reláciu</translation>
     </message>
@@ -3309,6 +3305,25 @@ o minútu.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Spojenie s reláciou sa prerušilo. Obnovuje sa pripojenie...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ za jedan minut.</translation>
         <translation>Pauziraj sesiju</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Povratni monitor</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Završi sesiju</translation>
     </message>
@@ -3309,6 +3305,25 @@ za jedan minut.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Veza sa sesijom je izgubljena. Ponovno povezivanje...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

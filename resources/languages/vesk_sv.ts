@@ -3283,10 +3283,6 @@ en minut.</translation>
         <translation>Pausa session</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Kontrollskärm</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Avsluta session</translation>
     </message>
@@ -3309,6 +3305,25 @@ en minut.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Anslutningen till sessionen bröts. Återansluter...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ bir dakika içinde dolacak.</translation>
         <translation>Oturumu Duraklat</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Kontrol Monitörü</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Oturumu Sonlandır</translation>
     </message>
@@ -3309,6 +3305,25 @@ bir dakika içinde dolacak.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Oturum bağlantısı kesildi. Yeniden bağlanılıyor...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

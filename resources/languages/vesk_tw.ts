@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="tw">
+<TS version="2.1" language="zh_TW">
 <context>
     <name>AccountInformationWidget</name>
     <message>
@@ -3283,10 +3283,6 @@ one minute.</source>
         <translation>暫停工作階段</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>回顯監視器</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>結束工作階段</translation>
     </message>
@@ -3309,6 +3305,25 @@ one minute.</source>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>與工作階段的連線已中斷。正在重新連線...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ one minute.</source>
         <translation>Призупинити сеанс</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Зворотний монітор</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Завершити сеанс</translation>
     </message>
@@ -3309,6 +3305,25 @@ one minute.</source>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>З’єднання із сеансом втрачено. Повторне під’єднання...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

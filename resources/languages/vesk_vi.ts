@@ -3283,10 +3283,6 @@ một phút.</translation>
         <translation>Tạm dừng phiên</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>Màn hình phản hồi</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>Kết thúc phiên</translation>
     </message>
@@ -3309,6 +3305,25 @@ một phút.</translation>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>Mất kết nối tới phiên. Đang kết nối lại...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3283,10 +3283,6 @@ one minute.</source>
         <translation>暂停会话</translation>
     </message>
     <message>
-        <source>Back Monitor</source>
-        <translation>回显监视器</translation>
-    </message>
-    <message>
         <source>End Session</source>
         <translation>结束会话</translation>
     </message>
@@ -3309,6 +3305,25 @@ one minute.</source>
     <message>
         <source>Connection to the session was lost. Reconnecting...</source>
         <translation>与会话的连接已断开。正在重新连接...</translation>
+    </message>
+    <message>
+        <source>Request Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Become Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Back Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlPushOpenDialog</name>
+    <message>
+        <source>The link could not be opened: no web browser answered.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
