@@ -16,8 +16,10 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -90,6 +92,10 @@ MainWindow::MainWindow() {
     ParticipantsManager::participantsManager.setNotices(&panelsManager);
     // Dialogs open above the window while it stays on top.
     new DialogStacking(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused && focused == windowHandle())
+            QTimer::singleShot(0, this, &MainWindow::matchActivationToFocus);
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -214,11 +220,26 @@ void MainWindow::enableButtons() {
 void MainWindow::reapplyWindowFlags(Qt::WindowFlags flags) {
     // Changing the flags hides a window; put it back where it was.
     const bool wasVisible = isVisible();
+    const bool wasActive = isActiveWindow();
     const QRect place = geometry();
     setWindowFlags(flags);
     setGeometry(place);
-    if (wasVisible)
-        show();
+    if (!wasVisible)
+        return;
+    show();
+    if (wasActive)
+        activateWindow();
+    QTimer::singleShot(0, this, &MainWindow::matchActivationToFocus);
+}
+
+void MainWindow::matchActivationToFocus() {
+    // A new native window (new flags) may get the input focus from the window manager before Qt
+    // counts the widget as shown: Qt then keeps the window focused but no widget window active.
+    // Keys still reach the fields, but no field hears that it gained or lost the focus, so the
+    // settings fields, saved when they are left, were never saved.
+    QWindow* focused = QGuiApplication::focusWindow();
+    if (focused && focused == windowHandle() && isVisible() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }
 
 void MainWindow::setMainWndAlwaysOnTop(bool onTop) {

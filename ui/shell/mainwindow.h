@@ -155,6 +155,8 @@ protected:
 private:
     MainWindow();
     void reapplyWindowFlags(Qt::WindowFlags flags);
+    // Makes the window the active one when it holds the input focus but Qt left it inactive.
+    void matchActivationToFocus();
     void applyHeight();
     int heightOf(QWidget* widget) const;
 

@@ -658,6 +658,19 @@ protected:
                 errors << QString::fromUtf8(line);
         return errors;
     }
+    // The error lines of a voice run, but for the voice library's callbacks that were under way
+    // when an ended conference closed the connection: those are turned away with the binding's
+    // own "server not connected!" line.
+    static QStringList voiceErrorLines(const ProgramRun& run) {
+        QStringList errors = errorLines(run);
+        errors.erase(std::remove_if(errors.begin(), errors.end(),
+                                    [](const QString& line) {
+                                        return line.trimmed().endsWith(
+                                            QLatin1String(": server not connected!"));
+                                    }),
+                     errors.end());
+        return errors;
+    }
     // A program on the X display against the service at `url`, with `general` in its settings. No
     // tray host here: Qt's D-Bus parts stay out, as do the leaks they keep until the end.
     static void prepareOnScreen(ProgramRun& run, const QString& url, const QByteArray& general) {
@@ -837,6 +850,49 @@ protected:
             << run.bobWithoutVoice << " -> " << heightOf(run.bob.process) << "\n"
             << windowsOf(run.bob.process);
         run.save("ended");
+    }
+    // "Voice over IP", then "Start Voice Conference" on the voice panel's join page of the
+    // presenter's window `main`, at their places from the panel's bottom (the window is
+    // `joinPage` high). On a loaded machine the join page may still wait for the voice server's
+    // address, its start button disabled: the presses are repeated while it still shows. The
+    // presenter's client joins the voice server under its party id `party`, and its panel turns
+    // to the VoIP tools (222 px where the join page had 146).
+    static void startsConference(ToolProcess& service, const ProgramRun& presenter,
+                                 const Window& main, int joinPage, const QString& party) {
+        QString joined;
+        QElapsedTimer starting;
+        starting.start();
+        while (joined.isEmpty() && starting.elapsed() < kStepMs) {
+            if (heightOf(presenter.process) == joinPage) {
+                clickIn(main, QPoint(21, joinPage - 57));
+                clickIn(main, QPoint(125, joinPage - 24));
+            }
+            joined = service.waitForLine(QStringLiteral("join "), 10000);
+        }
+        ASSERT_TRUE(joined.endsWith(QLatin1Char(' ') + party))
+            << service.output().toStdString() << presenter.logLines().join('\n').toStdString();
+        EXPECT_TRUE(waitUntil([&] { return heightOf(presenter.process) == joinPage + 222 - 146; }))
+            << joinPage << " -> " << heightOf(presenter.process) << "\n"
+            << windowsOf(presenter.process);
+    }
+    // The viewer's device dialog prompts; "Join" is its left button along the bottom. Its client
+    // joins under its party id `party` (the service's line goes to `joined`); a participant's
+    // tools hold the two volume bars only (146 px over `withoutVoice`), and there is one panel.
+    static void joinsFromPrompt(ToolProcess& service, const ProgramRun& viewer, int withoutVoice,
+                                const QString& party, QString& joined) {
+        Window prompt;
+        ASSERT_TRUE(waitUntil([&] {
+            prompt = dialogOf(viewer.process, mainWindowOf(viewer.process).id, QSize(290, 190),
+                              QSize(340, 240));
+            return !prompt.id.isEmpty();
+        })) << windowsOf(viewer.process) << viewer.logLines().join('\n').toStdString();
+        clickIn(prompt, QPoint(87 * prompt.geometry.width() / 311, prompt.geometry.height() - 18));
+        joined = service.waitForLine(QStringLiteral("join "), kStepMs);
+        ASSERT_TRUE(joined.endsWith(QLatin1Char(' ') + party))
+            << service.output().toStdString() << viewer.logLines().join('\n').toStdString();
+        EXPECT_TRUE(waitUntil([&] { return heightOf(viewer.process) == withoutVoice + 146; }))
+            << withoutVoice << " -> " << heightOf(viewer.process) << "\n"
+            << windowsOf(viewer.process);
     }
     // A mapped window of the process other than `other`, of a size within `smallest` and
     // `largest`; no id while it has none.
@@ -1130,46 +1186,14 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     openVoiceJoinPage(service, run);
     ASSERT_FALSE(HasFatalFailure());
 
-    // "Voice over IP", then "Start Voice Conference", at their places from the panel's bottom.
-    // On a loaded machine the join page may still wait for the voice server's address, its
-    // start button disabled: the presses are repeated while the join page is still shown.
-    // Anna's client joins the voice server under her party id, and her panel turns to the VoIP
-    // tools (222 px where the join page had 146).
     const int annaTools = run.annaJoinPage + 222 - 146;
     const auto annaStarts = [&] {
-        QString annaVoice;
-        QElapsedTimer starting;
-        starting.start();
-        while (annaVoice.isEmpty() && starting.elapsed() < kStepMs) {
-            if (heightOf(run.anna.process) == run.annaJoinPage) {
-                clickIn(run.annaMain, QPoint(21, run.annaJoinPage - 57));
-                clickIn(run.annaMain, QPoint(125, run.annaJoinPage - 24));
-            }
-            annaVoice = service.waitForLine(QStringLiteral("join "), 10000);
-        }
-        ASSERT_TRUE(annaVoice.endsWith(QLatin1String(" 1"))) << service.output().toStdString()
-                                                             << run.anna.logLines().join('\n').toStdString();
-        EXPECT_TRUE(waitUntil([&] { return heightOf(run.anna.process) == annaTools; }))
-            << run.annaJoinPage << " -> " << heightOf(run.anna.process) << "\n" << windowsOf(run.anna.process);
+        startsConference(service, run.anna, run.annaMain, run.annaJoinPage, QStringLiteral("1"));
     };
-    // Bob's device dialog prompts; "Join" is its left button along the bottom. His client joins
-    // under his party id; a participant's tools hold the two volume bars only (146 px), without
-    // the presenter's quality bar and end button, and there is one panel of them.
     QString bobVoice;
     const auto bobJoins = [&] {
-        Window prompt;
-        ASSERT_TRUE(waitUntil([&] {
-            run.bobMain = mainWindowOf(run.bob.process);
-            prompt = dialogOf(run.bob.process, run.bobMain.id, QSize(290, 190), QSize(340, 240));
-            return !prompt.id.isEmpty();
-        })) << windowsOf(run.bob.process) << run.bob.logLines().join('\n').toStdString();
         run.save("prompt");
-        clickIn(prompt, QPoint(87 * prompt.geometry.width() / 311, prompt.geometry.height() - 18));
-        bobVoice = service.waitForLine(QStringLiteral("join "), kStepMs);
-        ASSERT_TRUE(bobVoice.endsWith(QLatin1String(" 2"))) << service.output().toStdString()
-                                                           << run.bob.logLines().join('\n').toStdString();
-        EXPECT_TRUE(waitUntil([&] { return heightOf(run.bob.process) == run.bobWithoutVoice + 146; }))
-            << run.bobWithoutVoice << " -> " << heightOf(run.bob.process) << "\n" << windowsOf(run.bob.process);
+        joinsFromPrompt(service, run.bob, run.bobWithoutVoice, QStringLiteral("2"), bobVoice);
     };
     annaStarts();
     ASSERT_FALSE(HasFatalFailure());
@@ -1316,14 +1340,109 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     EXPECT_TRUE(run.bob.process.waitForFinished(kStepMs));
 
     EXPECT_EQ(run.anna.terminate(), 0);
-    // The voice library's callbacks that were under way when the ended conference closed the
-    // connection are turned away with the binding's own "server not connected!" line.
+    for (ProgramRun* program : {&run.anna, &run.bob})
+        EXPECT_TRUE(voiceErrorLines(*program).isEmpty())
+            << voiceErrorLines(*program).join('\n').toStdString();
+}
+
+// The voice conference follows the presenter role: Anna creates the session from her tray and
+// hands the role to Bob from it; Bob, now presenting, gets the microphone button, starts a VoIP
+// conference from his voice panel, and Anna, now viewing, is prompted and joins it.
+TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresenterJoinsIt) {
+    const QByteArray partnerCode("VOICESWITCH2026");
+    const QByteArray voicePassword("VoicePasswordOfTheSwitch2026");
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        freeAccount(partnerCode) + QStringList{QStringLiteral("--voice-password"),
+                                                               QString::fromLatin1(voicePassword)});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ASSERT_FALSE(service.waitForLine(QStringLiteral("voice server: 127.0.0.1:")).isEmpty())
+        << service.output().toStdString();
+    PrivatePulse annaSound(440);
+    PrivatePulse bobSound(660);
+    for (const PrivatePulse* sound : {&annaSound, &bobSound})
+        if (!sound->failure().isEmpty())
+            GTEST_SKIP() << "no private PulseAudio server: " << sound->failure().toStdString();
+    VoiceRun run("switch", url,
+                 "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword +
+                     "\n");
+    run.anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
+    run.bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
+    for (ProgramRun* program : {&run.anna, &run.bob})
+        program->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
+    const auto dump = [&] {
+        return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
+                QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
+                QStringLiteral("\n--- service\n") + service.output())
+            .toStdString();
+    };
+    startFromTrayAndJoin(service, run);
+    ASSERT_FALSE(HasFatalFailure());
+    placeMainWindows(run.anna, run.bob, run.annaMain, run.bobMain);
+    ASSERT_FALSE(HasFatalFailure());
+    moveViewerOffScreen(run.bob, run.bobMain.id);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Anna hands the role to Bob from her tray; Bob says yes with the question's first button
+    // (10, 80, 80 by 24 of 295 by 200).
+    TrayMenuClient tray(run.bus.address, run.trayHost.registeredStatusNotifierItems().first());
+    TrayMenuClient::Entry entry;
+    ASSERT_TRUE(waitUntil([&] {
+        entry = tray.find({QStringLiteral("Switch Presenter"), QStringLiteral("Bob")});
+        return entry.id >= 0 && entry.enabled;
+    })) << dump();
+    ASSERT_TRUE(tray.click(entry.id));
+    Window question;
+    ASSERT_TRUE(waitUntil([&] {
+        question.id = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--name"), QStringLiteral("^Switch Presenter Request$")})
+                          .section(QLatin1Char('\n'), 0, 0)
+                          .trimmed();
+        if (question.id.isEmpty())
+            return false;
+        question.geometry = geometryOf(question.id);
+        return question.geometry.width() > 0;
+    })) << windowsOf(run.bob.process) << dump();
+    run.save("question");
+    clickIn(question, QPoint(question.geometry.width() * 50 / 295,
+                             question.geometry.height() * 92 / 200));
+    ASSERT_TRUE(waitUntil([&] { return logged(run.bob, QStringLiteral("Vesk::onStartPresenter")); }))
+        << dump();
+    // Anna's viewer window now shows Bob's screen, which holds it: off the screen it goes too.
+    ASSERT_TRUE(waitUntil([&] { return logged(run.anna, QStringLiteral("Vesk::onFirstScreenReceived")); }))
+        << dump();
+    run.annaMain = mainWindowOf(run.anna.process);
+    moveViewerOffScreen(run.anna, run.annaMain.id);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Bob's toolbar offers the microphone button; his voice panel starts the conference.
+    run.bobWithoutVoice = settledHeight(run.bob.process);
+    run.annaWithoutVoice = settledHeight(run.anna.process);
+    run.bobMain = mainWindowOf(run.bob.process);
+    run.save("switched");
+    int bobsJoinPage = 0;
+    openVoicePanel(run.screen, run.bob, run.bobMain, bobsJoinPage);
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    startsConference(service, run.bob, run.bobMain, bobsJoinPage, QStringLiteral("2"));
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    run.save("started");
+    QString annasVoice;
+    joinsFromPrompt(service, run.anna, run.annaWithoutVoice, QStringLiteral("1"), annasVoice);
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    run.save("joined");
+
+    EXPECT_EQ(run.bob.terminate(), 0);
+    EXPECT_EQ(run.anna.terminate(), 0);
+    // Anna's "group chat allowed" to everybody at the hand-over may reach Bob once he presents,
+    // who then drops it with an error line: a known race of the hand-over, not of the voice.
     for (ProgramRun* program : {&run.anna, &run.bob}) {
-        QStringList errors = errorLines(*program);
+        QStringList errors = voiceErrorLines(*program);
         errors.erase(std::remove_if(errors.begin(), errors.end(),
                                     [](const QString& line) {
-                                        return line.trimmed().endsWith(
-                                            QLatin1String(": server not connected!"));
+                                        return line.endsWith(QLatin1String(
+                                            "module 62 from participant 1 dropped: not taken "
+                                            "while presenting"));
                                     }),
                      errors.end());
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
