@@ -52,7 +52,7 @@ TEST(ProviderScreenChannel, TheFirstPullGetsTheScreenInfoAndTheWholePicture) {
     ASSERT_TRUE(rig.ok);
     const VideoFrame frame = patternFrame(100, 60);
     rig.producer.setFrame(frame);
-    rig.producer.pendingCalls = 3;  // the GUI thread has not grabbed yet
+    rig.producer.pendingCalls = 3; // the GUI thread has not grabbed yet
 
     const QList<QByteArray> answer = rig.pull(REQ_FULL_SCREEN, 1);
     ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("233 235"));
@@ -403,22 +403,28 @@ TEST(ProviderScreenChannel, AMovingPictureWaitsOnlyTheShorterIntervalForItsNextF
         EXPECT_TRUE(rig.answer(300).isEmpty()) << "answered before " << wait << " ms";
         now += 1;
         const QList<QByteArray> answer = rig.answer();
-        ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235"));
+        // One stream, whole or (a frame of noise) in chunks.
+        const QString codes = PresenterRig::codes(answer);
+        EXPECT_TRUE(codes == QStringLiteral("235") || codes.startsWith(QStringLiteral("234 ")))
+            << codes.toStdString();
         expectSequence(answer, seq);
         for (const QByteArray& packet : answer)
             viewer.feed(packet);
     };
 
     // A picture of text waits out the whole interval; the animation's first frame then too.
-    answeredAfter(2, [&] { type(10); }, 30);
+    answeredAfter(
+        2, [&] { type(10); }, 30);
     EXPECT_EQ(viewer.differences(frame), 0);
     answeredAfter(3, animate, 30);
     // After a moving picture, its next frame goes once the shorter interval has passed.
     answeredAfter(4, animate, 15);
     answeredAfter(5, animate, 15);
     // A picture of text after it brings the longer interval back.
-    answeredAfter(6, [&] { type(40); }, 15);
-    answeredAfter(7, [&] { type(60); }, 30);
+    answeredAfter(
+        6, [&] { type(40); }, 15);
+    answeredAfter(
+        7, [&] { type(60); }, 30);
 }
 
 TEST(ProviderScreenChannel, AHeldPullEndsAtAPauseAFullScreenRequestOrAFlush) {
