@@ -139,7 +139,7 @@ int ProviderScreenChannel::waitMillis() const {
     if (holding.load()) {
         long long left = holdMillis.load() - (nowMillis() - heldSince);
         if (changeHeard())
-            left = std::min(left, shortestIntervalMillis.load() - (nowMillis() - lastAnswerMillis));
+            left = std::min(left, intervalMillis() - (nowMillis() - lastAnswerMillis));
         return static_cast<int>(std::max(1LL, std::min<long long>(left, kQuietWaitMillis)));
     }
     return kQuietWaitMillis;
@@ -160,7 +160,23 @@ bool ProviderScreenChannel::changeHeard() const {
 }
 
 bool ProviderScreenChannel::answeredTooRecently() const {
-    return nowMillis() - lastAnswerMillis < shortestIntervalMillis.load();
+    return nowMillis() - lastAnswerMillis < intervalMillis();
+}
+
+int ProviderScreenChannel::intervalMillis() const {
+    const int shortest = shortestIntervalMillis.load();
+    return sentMoving ? std::min(shortest, movingIntervalMillis.load()) : shortest;
+}
+
+void ProviderScreenChannel::noteWhatWasSent() {
+    // Text and window changes coalesce while the interval runs (a scroll of two lines costs what
+    // one costs); a picture of many colours is a video's or an animation's next frame, whose
+    // rate the interval would only cap.
+    int changed = 0;
+    for (int kind = 1; kind <= GridStream::kKindCount; ++kind)
+        changed += encoder.changedBoxes(kind);
+    const int moving = encoder.changedBoxes(GridStream::kKindJpeg);
+    sentMoving = moving >= kMovingBoxesLeast && 2 * moving > changed;
 }
 
 void ProviderScreenChannel::serveHeldPull() {
@@ -527,10 +543,12 @@ void ProviderScreenChannel::encodeAndSendScreen(VideoFrame* frame, Array<QRect, 
             encoder.encode(frame, area.left(), area.top(), area.right() - area.left() + 1,
                            area.bottom() - area.top() + 1, scratchBuffer);
         }
+        sentMoving = false;
         return;
     }
     encoder.setUpdates(changes);
     encodeWholeFrame(frame);
+    noteWhatWasSent();
 }
 
 void ProviderScreenChannel::encodeWholeFrame(VideoFrame* frame) {

@@ -91,6 +91,9 @@ public:
     void setHoldMillis(int ms) { holdMillis.store(ms); }
     // The shortest time between two answers while pulls may be held; 0 answers a change at once.
     void setShortestIntervalMillis(int ms) { shortestIntervalMillis.store(ms); }
+    // The same after a picture that was mostly moving pictures (boxes of many colours), which
+    // gain nothing from waiting for more changes and lose smoothness.
+    void setMovingIntervalMillis(int ms) { movingIntervalMillis.store(ms); }
     // Any thread: the pull held now, if any, is dropped unanswered (a flush).
     void dropHeldPull() { flushes.fetch_add(1); }
     // Any thread: a pull is being held.
@@ -138,9 +141,15 @@ private:
     bool changeHeard() const;
     // Less than the shortest interval has passed since the last answer left.
     bool answeredTooRecently() const;
+    // The shortest time between two answers after the last one.
+    int intervalMillis() const;
+    void noteWhatWasSent();
     // How long the relay loop waits for the next packet.
     int waitMillis() const;
     static constexpr int kQuietWaitMillis = 100;
+    // Boxes of many colours that make a picture a moving one: a 128 by 128 area, more than a
+    // cursor's or an icon's.
+    static constexpr int kMovingBoxesLeast = 64;
     // The longest time between two compares of the whole frame while the screen changes.
     static constexpr int kWholeCompareMillis = 1000;
     // Whether this update may compare only the changed areas (see the class comment).
@@ -176,6 +185,9 @@ private:
     SecondsClock millisClock;
     std::atomic<int> holdMillis{1000};
     std::atomic<int> shortestIntervalMillis{30};
+    std::atomic<int> movingIntervalMillis{15};
+    // The last picture sent was mostly moving pictures.
+    bool sentMoving = false;
     // When the last answer was queued (the hold clock).
     long long lastAnswerMillis = 0;
     // The change count of the frame last encoded; only comparable once a grab gave one.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Every answer carries its pull's sequence byte.
@@ -50,7 +52,7 @@ TEST(ProviderScreenChannel, TheFirstPullGetsTheScreenInfoAndTheWholePicture) {
     ASSERT_TRUE(rig.ok);
     const VideoFrame frame = patternFrame(100, 60);
     rig.producer.setFrame(frame);
-    rig.producer.pendingCalls = 3;  // the GUI thread has not grabbed yet
+    rig.producer.pendingCalls = 3; // the GUI thread has not grabbed yet
 
     const QList<QByteArray> answer = rig.pull(REQ_FULL_SCREEN, 1);
     ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("233 235"));
@@ -358,6 +360,71 @@ TEST(ProviderScreenChannel, AnswersAreAtLeastTheShortestIntervalApartSoChangesSh
     ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
     rig.comm.forceScreenInit();
     EXPECT_EQ(PresenterRig::codes(rig.answer()), QStringLiteral("233 235"));
+}
+
+TEST(ProviderScreenChannel, AMovingPictureWaitsOnlyTheShorterIntervalForItsNextFrame) {
+    PresenterRig rig(false);
+    ASSERT_TRUE(rig.ok);
+    std::atomic<long long> now{20000};
+    ProviderScreenChannel& channel = rig.comm.screenChannel();
+    channel.setShortestIntervalMillis(30);
+    channel.setMovingIntervalMillis(15);
+    holdOnTheTestsClock(rig, now);
+    VideoFrame frame = patternFrame(192, 160);
+    DecodedPicture viewer;
+    showFirstScreen(rig, frame, viewer);
+    // A new frame of an animation: noise over 160 by 128 pixels, 80 boxes of many colours.
+    unsigned int seed = 1;
+    const auto animate = [&] {
+        for (int y = 16; y < 144; ++y) {
+            for (int x = 16; x < 176; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                frame.pixels[y * frame.width + x] = 0xFF000000u | (seed >> 8);
+            }
+        }
+        rig.producer.setFrame(frame);
+        rig.producer.markChanged();
+    };
+    const auto type = [&](int x) {
+        VideoFrame::bar(frame.pixels.items, frame.width, frame.height, x, 148, x + 8, 156,
+                        0x345678u + unsigned(x));
+        rig.producer.setFrame(frame);
+        rig.producer.markChanged();
+    };
+    // A pull held, `change` made 5 ms after the last answer, and the answer out `wait` ms after
+    // the last one, not a millisecond sooner (on the test's clock).
+    const auto answeredAfter = [&](unsigned char seq, const std::function<void()>& change,
+                                   int wait) {
+        rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, seq}), true);
+        ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+        now += 5;
+        change();
+        now += wait - 6;
+        EXPECT_TRUE(rig.answer(300).isEmpty()) << "answered before " << wait << " ms";
+        now += 1;
+        const QList<QByteArray> answer = rig.answer();
+        // One stream, whole or (a frame of noise) in chunks.
+        const QString codes = PresenterRig::codes(answer);
+        EXPECT_TRUE(codes == QStringLiteral("235") || codes.startsWith(QStringLiteral("234 ")))
+            << codes.toStdString();
+        expectSequence(answer, seq);
+        for (const QByteArray& packet : answer)
+            viewer.feed(packet);
+    };
+
+    // A picture of text waits out the whole interval; the animation's first frame then too.
+    answeredAfter(
+        2, [&] { type(10); }, 30);
+    EXPECT_EQ(viewer.differences(frame), 0);
+    answeredAfter(3, animate, 30);
+    // After a moving picture, its next frame goes once the shorter interval has passed.
+    answeredAfter(4, animate, 15);
+    answeredAfter(5, animate, 15);
+    // A picture of text after it brings the longer interval back.
+    answeredAfter(
+        6, [&] { type(40); }, 15);
+    answeredAfter(
+        7, [&] { type(60); }, 30);
 }
 
 TEST(ProviderScreenChannel, AHeldPullEndsAtAPauseAFullScreenRequestOrAFlush) {
