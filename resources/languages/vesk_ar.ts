@@ -873,7 +873,7 @@ Total progress: %3%</source>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>للانضمام إلى جلستك، يفتح المشاركون عنوان URL لتسجيل الدخول في المتصفح، ويُدخلون معرّف الجلسة وكلمة مرور الجلسة (فقط إذا قمت بتعيين واحدة) وأسماءهم، ثم ينقرون على زر &quot;الانضمام إلى الجلسة&quot;. وبعد بضع ثوانٍ، سيرى المشاركون شاشتك.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ one minute.</source>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب التحكم عن بُعد</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>أن تصبح مقدّم العرض</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشة المراقبة الخلفية العائمة</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الرابط: لم يستجب أي متصفح ويب.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم في حساب المستخدم (UAC) في Windows نشط.
+يُرجى الانتظار...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Ukupni napredak: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da bi se pridružili vašoj sesiji, učesnici otvaraju URL za prijavu u pregledniku, unose ID sesije, lozinku sesije (samo ako ste je postavili) i svoje ime, a zatim kliknu na dugme „Pridruži se sesiji“. Nekoliko sekundi kasnije učesnici će vidjeti vaš ekran.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ za jednu minutu.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatraži daljinsko upravljanje</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Postani prezenter</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Plutajući povratni monitor</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link nije moguće otvoriti: nijedan web preglednik nije odgovorio.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Udaljeni računar možda zahtijeva lokalni unos da bi nastavio.</translation>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC je aktivan.
+Sačekajte...</translation>
     </message>
 </context>
 <context>

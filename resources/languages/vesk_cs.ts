@@ -873,7 +873,7 @@ Celkový průběh: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby se účastníci připojili k vaší relaci, otevřou v prohlížeči přihlašovací adresu, zadají ID relace, heslo relace (jen pokud jste ho nastavili) a své jméno a poté kliknou na tlačítko „Připojit se k relaci“. Za několik sekund uvidí účastníci vaši obrazovku.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ za minutu.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Požádat o vzdálené ovládání</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stát se prezentujícím</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovoucí zpětný monitor</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz nelze otevřít: neodpověděl žádný webový prohlížeč.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Vzdálený počítač možná pro pokračování vyžaduje místní vstup.</tran
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení uživatelských účtů (UAC) systému Windows je aktivní.
+Čekejte prosím...</translation>
     </message>
 </context>
 <context>

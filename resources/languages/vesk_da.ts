@@ -873,7 +873,7 @@ Samlet status: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>For at deltage i din session skal deltagerne åbne login-URL&apos;en i deres browser, angive sessions-id&apos;et, sessionsadgangskoden (kun hvis du har angivet en) og deres navn og derefter klikke på knappen &quot;Deltag i session&quot;. Få sekunder senere ser deltagerne din skærm.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ one minute.</source>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmod om fjernstyring</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bliv præsentationsvært</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Flydende kontrolskærm</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linket kunne ikke åbnes: Ingen webbrowser svarede.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC er aktiv.
+Vent...</translation>
     </message>
 </context>
 <context>

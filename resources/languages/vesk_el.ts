@@ -873,7 +873,7 @@ Total progress: %3%</source>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Για να συμμετάσχουν στη σύνοδό σας, οι συμμετέχοντες ανοίγουν τη διεύθυνση URL σύνδεσης στο πρόγραμμα περιήγησης, εισάγουν το αναγνωριστικό συνόδου, τον κωδικό πρόσβασης συνόδου (μόνο αν έχετε ορίσει κωδικό) και το όνομά τους και, στη συνέχεια, κάνουν κλικ στο κουμπί «Συμμετοχή σε σύνοδο». Λίγα δευτερόλεπτα αργότερα, οι συμμετέχοντες θα βλέπουν την οθόνη σας.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ one minute.</source>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Αίτηση απομακρυσμένου ελέγχου</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάληψη ρόλου παρουσιαστή</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Αιωρούμενη οθόνη ελέγχου</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του συνδέσμου: κανένα πρόγραμμα περιήγησης δεν απάντησε.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο Έλεγχος λογαριασμού χρήστη (UAC) των Windows είναι ενεργός.
+Περιμένετε...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Progreso total: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para unirse a su sesión, los participantes abren la URL de acceso en su navegador, introducen el ID de sesión, la contraseña de sesión (solo si ha establecido una) y su nombre, y después hacen clic en el botón «Unirse a la sesión». Unos segundos después, los participantes verán su pantalla.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ un minuto.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar control remoto</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ser presentador</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de control flotante</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el enlace: ningún navegador web respondió.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Es posible que el equipo remoto necesite una entrada local para continuar.</tran
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>El UAC de Windows está activo.
+Espere...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Kogu edenemine: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teie seansiga liitumiseks avavad osalejad brauseris sisselogimise URL-i, sisestavad seansi ID, seansi parooli (ainult juhul, kui olete selle määranud) ja oma nime ning klõpsavad seejärel nuppu „Liitu seansiga”. Mõne sekundi pärast näevad osalejad teie ekraani.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ one minute.</source>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Taotle kaugjuhtimist</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakka esitlejaks</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hõljuv kontrollmonitor</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linki ei saanud avada: ükski veebibrauser ei vastanud.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Kaugarvuti võib jätkamiseks vajada kohalikku sisendit.</translation>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windowsi UAC on aktiivne.
+Palun oodake...</translation>
     </message>
 </context>
 <context>

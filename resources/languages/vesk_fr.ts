@@ -873,7 +873,7 @@ Progression totale&#xa0;: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour rejoindre votre session, les participants ouvrent l&apos;URL de connexion dans leur navigateur, saisissent l&apos;ID de session, le mot de passe de session (uniquement si vous en avez défini un) et leur nom, puis cliquent sur le bouton « Rejoindre la session ». Quelques secondes plus tard, les participants verront votre écran.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ une minute.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander le contrôle à distance</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Devenir présentateur</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Moniteur de contrôle flottant</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le lien : aucun navigateur web n&apos;a répondu.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ L&apos;ordinateur distant attend peut-être une saisie locale pour continuer.</t
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôle de compte d&apos;utilisateur (UAC) de Windows est actif.
+Veuillez patienter...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Teljes folyamat: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>A munkamenethez való csatlakozáshoz a résztvevők megnyitják a bejelentkezési URL-t a böngészőjükben, megadják a munkamenet-azonosítót, a munkamenet-jelszót (csak ha beállított egyet) és a nevüket, majd a „Csatlakozás munkamenethez” gombra kattintanak. Néhány másodperc múlva a résztvevők látják az Ön képernyőjét.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ egy perc múlva.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Távvezérlés kérése</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Előadóvá válás</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebegő ellenőrző monitor</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hivatkozást nem sikerült megnyitni: egyetlen webböngésző sem válaszolt.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Lehet, hogy a távoli számítógép helyi beavatkozást igényel a folytatásho
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>A Windows UAC aktív.
+Kérem, várjon...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Kemajuan total: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Untuk bergabung ke sesi Anda, peserta membuka URL login di browser mereka, memasukkan ID sesi, kata sandi sesi (hanya jika Anda mengaktifkannya), dan nama mereka, lalu mengklik tombol &quot;Bergabung ke Sesi&quot;. Beberapa detik kemudian, peserta akan melihat layar Anda.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ satu menit.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Minta Kendali Jarak Jauh</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Menjadi Penyaji</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor Balik Mengambang</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tautan tidak dapat dibuka: tidak ada browser web yang merespons.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Komputer jarak jauh mungkin memerlukan input lokal untuk melanjutkan.</translati
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>UAC Windows aktif.
+Harap tunggu...</translation>
     </message>
 </context>
 <context>

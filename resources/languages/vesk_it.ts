@@ -873,7 +873,7 @@ Avanzamento totale: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per partecipare alla sessione, i partecipanti aprono l&apos;URL di accesso nel browser, inseriscono l&apos;ID sessione, la password della sessione (solo se ne è stata impostata una) e il proprio nome, quindi fanno clic sul pulsante &quot;Partecipa alla sessione&quot;. Pochi secondi dopo, i partecipanti vedranno il suo schermo.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ un minuto.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi controllo remoto</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diventa presentatore</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor di controllo mobile</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il collegamento: nessun browser web ha risposto.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Il computer remoto potrebbe richiedere un intervento locale per continuare.</tra
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo account utente (UAC) di Windows attivo.
+Attendere...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Total progress: %3%</source>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션에 참가하려면 참가자가 브라우저에서 로그인 URL을 열고 세션 ID, 세션 암호(설정한 경우에만), 이름을 입력한 다음 &quot;세션 참가&quot; 버튼을 클릭합니다. 몇 초 후 참가자에게 화면이 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ one minute.</source>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 제어 요청</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>발표자 되기</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>플로팅 백 모니터</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>링크를 열 수 없습니다: 응답한 웹 브라우저가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC가 활성화되어 있습니다.
+잠시 기다려 주십시오...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Kopējais progress: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lai pievienotos jūsu sesijai, dalībnieki pārlūkprogrammā atver pieteikšanās URL, ievada sesijas ID, sesijas paroli (tikai tad, ja esat to iestatījis) un savu vārdu un pēc tam noklikšķina uz pogas “Pievienoties sesijai”. Pēc dažām sekundēm dalībnieki redzēs jūsu ekrānu.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ vienas minūtes.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieprasīt tālvadību</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kļūt par prezentētāju</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Peldošs kontrolmonitors</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiti nevarēja atvērt: neatbildēja neviena tīmekļa pārlūkprogramma.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Lai turpinātu, attālajam datoram var būt nepieciešama lokāla ievade.</trans
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC ir aktīvs.
+Lūdzu, uzgaidiet...</translation>
     </message>
 </context>
 <context>

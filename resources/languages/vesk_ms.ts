@@ -873,7 +873,7 @@ Jumlah kemajuan: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Untuk menyertai sesi anda, peserta perlu membuka URL log masuk dalam pelayar mereka, memasukkan ID sesi, kata laluan sesi (hanya jika anda menetapkannya) dan nama mereka, kemudian klik butang &quot;Sertai Sesi&quot;. Beberapa saat kemudian, peserta akan melihat skrin anda.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ satu minit.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Minta Kawalan Jauh</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jadi Pembentang</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor Balik Terapung</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pautan tidak dapat dibuka: tiada pelayar web yang menjawab.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>UAC Windows aktif.
+Sila tunggu...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Progress totali: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biex jingħaqdu mas-sessjoni tiegħek, il-parteċipanti jiftħu l-URL tal-login fil-browser tagħhom, idaħħlu l-ID tas-sessjoni, il-password tas-sessjoni (biss jekk issettjajt waħda) u isimhom, u mbagħad jikklikkjaw il-buttuna &quot;Ingħaqad mas-sessjoni&quot;. Ftit sekondi wara, il-parteċipanti jaraw l-iskrin tiegħek.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ minuta.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Itlob il-kontroll mill-bogħod</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Issir il-preżentatur</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor ta&apos; kontroll ħieles</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-link ma setgħetx tinfetaħ: l-ebda web browser ma wieġeb.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Il-kompjuter remot jista&apos; jkun jeħtieġ input lokali biex ikompli.</transl
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-UAC tal-Windows huwa attiv.
+Jekk jogħġbok stenna...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Totale voortgang: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om deel te nemen aan uw sessie openen deelnemers de aanmeld-URL in hun browser, voeren ze de sessie-ID, het sessiewachtwoord (alleen als u er een hebt ingesteld) en hun naam in en klikken ze op de knop &apos;Deelnemen aan sessie&apos;. Enkele seconden later zien de deelnemers uw scherm.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ one minute.</source>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe besturing aanvragen</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentator worden</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwevende controlemonitor</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>De link kan niet worden geopend: geen enkele webbrowser reageerde.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Mogelijk heeft de externe computer lokale invoer nodig om verder te gaan.</trans
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC is actief.
+Even geduld...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Total fremdrift: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>For å bli med i økten din åpner deltakerne påloggingsadressen i nettleseren, skriver inn økt-ID-en, øktpassordet (bare hvis du har angitt et) og navnet sitt, og klikker deretter på knappen «Bli med i økt». Noen sekunder senere ser deltakerne skjermen din.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ ett minutt.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Be om fjernstyring</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bli presentatør</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytende kontrollskjerm</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koblingen kunne ikke åpnes: Ingen nettleser svarte.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Den eksterne datamaskinen kan kreve lokal inndata for å fortsette.</translation
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC er aktiv.
+Vent...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Postęp całkowity: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby dołączyć do Twojej sesji, uczestnicy otwierają w przeglądarce adres logowania, wprowadzają identyfikator sesji, hasło sesji (tylko jeśli je ustawiono) oraz swoje imię, a następnie klikają przycisk „Dołącz do sesji”. Po kilku sekundach uczestnicy zobaczą Twój ekran.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ za minutę.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Poproś o zdalne sterowanie</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostań prezenterem</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pływający monitor zwrotny</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć łącza: żadna przeglądarka internetowa nie odpowiedziała.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Komputer zdalny może wymagać lokalnego wprowadzenia danych, aby kontynuować.<
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola konta użytkownika (UAC) systemu Windows jest aktywna.
+Proszę czekać...</translation>
     </message>
 </context>
 <context>

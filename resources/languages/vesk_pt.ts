@@ -873,7 +873,7 @@ Progresso total: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para entrar na sua sessão, os participantes abrem a URL de login no navegador, digitam o ID da sessão, a senha da sessão (somente se você tiver definido uma) e o nome, e então clicam no botão &quot;Entrar na sessão&quot;. Alguns segundos depois, os participantes verão sua tela.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ um minuto.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar controle remoto</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar-se apresentador</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de controle flutuante</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o link: nenhum navegador da web respondeu.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ O computador remoto pode precisar de uma ação local para continuar.</translati
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>O UAC do Windows está ativo.
+Aguarde...</translation>
     </message>
 </context>
 <context>

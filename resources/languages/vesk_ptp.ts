@@ -873,7 +873,7 @@ Progresso total: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para participar na sua sessão, os participantes abrem o URL de acesso no browser, introduzem o ID da sessão, a palavra-passe da sessão (apenas se tiver definido uma) e o nome, e depois clicam no botão &quot;Participar na sessão&quot;. Alguns segundos depois, os participantes verão o seu ecrã.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ um minuto.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir controlo remoto</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar-se apresentador</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de controlo flutuante</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a ligação: nenhum browser respondeu.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ O computador remoto pode precisar de uma ação local para continuar.</translati
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>O UAC do Windows está ativo.
+Aguarde...</translation>
     </message>
 </context>
 <context>

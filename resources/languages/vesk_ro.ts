@@ -873,7 +873,7 @@ Progres total: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru a se alătura sesiunii dvs., participanții deschid URL-ul de conectare în browser, introduc ID-ul sesiunii, parola sesiunii (numai dacă ați setat una) și numele lor, apoi fac clic pe butonul „Alăturați-vă sesiunii”. Câteva secunde mai târziu, participanții vă vor vedea ecranul.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ minut.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitați controlul de la distanță</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Deveniți prezentator</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de control flotant</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkul nu a putut fi deschis: niciun browser web nu a răspuns.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Este posibil ca acest computer să aștepte o acțiune locală pentru a continua
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC este activ.
+Așteptați...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Celkový priebeh: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak sa chcú účastníci pripojiť k vašej relácii, otvoria v prehliadači prihlasovaciu adresu, zadajú ID relácie, heslo relácie (len ak ste ho nastavili) a svoje meno a potom kliknú na tlačidlo „Pripojiť sa k relácii“. O niekoľko sekúnd uvidia účastníci vašu obrazovku.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ o minútu.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Požiadať o vzdialené ovládanie</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stať sa prezentujúcim</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Plávajúci spätný monitor</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkaz sa nepodarilo otvoriť: neodpovedal žiadny webový prehliadač.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Vzdialený počítač možno na pokračovanie vyžaduje miestny vstup.</translat
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola používateľských kont (UAC) systému Windows je aktívna.
+Čakajte, prosím...</translation>
     </message>
 </context>
 <context>

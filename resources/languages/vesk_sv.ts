@@ -873,7 +873,7 @@ Totalt förlopp: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>För att ansluta till din session öppnar deltagarna inloggningsadressen i sin webbläsare, anger sessions-ID, sessionslösenordet (bara om du har angett ett) och sitt namn och klickar sedan på knappen &quot;Anslut till session&quot;. Några sekunder senare ser deltagarna din skärm.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ en minut.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Begär fjärrstyrning</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bli presentatör</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytande kontrollskärm</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Länken kunde inte öppnas: Ingen webbläsare svarade.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Fjärrdatorn kan kräva lokal inmatning för att fortsätta.</translation>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC är aktivt.
+Vänta...</translation>
     </message>
 </context>
 <context>

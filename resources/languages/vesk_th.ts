@@ -873,7 +873,7 @@ Total progress: %3%</source>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>ในการเข้าร่วมเซสชันของคุณ ผู้เข้าร่วมต้องเปิด URL เข้าสู่ระบบในเบราว์เซอร์ ป้อนรหัสเซสชัน รหัสผ่านเซสชัน (เฉพาะเมื่อคุณตั้งไว้) และชื่อของตน แล้วคลิกปุ่ม &quot;เข้าร่วมเซสชัน&quot; ไม่กี่วินาทีต่อมา ผู้เข้าร่วมจะเห็นหน้าจอของคุณ</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ one minute.</source>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ขอการควบคุมระยะไกล</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>เป็นผู้นำเสนอ</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>จอภาพย้อนกลับแบบลอย</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเปิดลิงก์ได้: ไม่มีเว็บเบราว์เซอร์ตอบสนอง</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC เปิดใช้งานอยู่
+โปรดรอสักครู่...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Toplam ilerleme: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumunuza katılmak için katılımcılar tarayıcılarında oturum açma URL&apos;sini açar, oturum kimliğini, oturum parolasını (yalnızca bir parola belirlediyseniz) ve adlarını girer, ardından &quot;Oturuma Katıl&quot; düğmesine tıklar. Birkaç saniye sonra katılımcılar ekranınızı görür.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ bir dakika içinde dolacak.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaktan Kontrol İste</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunum Yapan Ol</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan Kontrol Monitörü</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı açılamadı: Hiçbir web tarayıcısı yanıt vermedi.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC etkin.
+Lütfen bekleyin...</translation>
     </message>
 </context>
 <context>

@@ -873,7 +873,7 @@ Total progress: %3%</source>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要加入您的工作階段，參與者需在瀏覽器中開啟登入網址，輸入工作階段 ID、工作階段密碼（僅限您已設定密碼時）及自己的名稱，然後按一下「加入工作階段」按鈕。幾秒鐘後，參與者即可看到您的螢幕。</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ one minute.</source>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>要求遠端控制</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>成為簡報者</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>浮動回顯監視器</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟連結：沒有任何網頁瀏覽器回應。</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC 已啟用。
+請稍候...</translation>
     </message>
 </context>
 <context>

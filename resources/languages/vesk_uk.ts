@@ -873,7 +873,7 @@ Total progress: %3%</source>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб приєднатися до вашого сеансу, учасники відкривають адресу входу в браузері, вводять ID сеансу, пароль сеансу (лише якщо ви його встановили) та своє ім&apos;я, а потім натискають кнопку «Приєднатися до сеансу». За кілька секунд учасники побачать ваш екран.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ one minute.</source>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитати віддалене керування</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Стати ведучим</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Плаваючий зворотний монітор</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити посилання: жоден веббраузер не відповів.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль облікових записів (UAC) Windows активний.
+Зачекайте...</translation>
     </message>
 </context>
 <context>

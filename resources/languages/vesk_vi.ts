@@ -873,7 +873,7 @@ Tiến độ tổng: %3%</translation>
     <name>InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để tham gia phiên của bạn, người tham gia mở URL đăng nhập trong trình duyệt, nhập ID phiên, mật khẩu phiên (chỉ khi bạn đã đặt) và tên của họ, sau đó bấm nút &quot;Tham gia phiên&quot;. Vài giây sau, người tham gia sẽ thấy màn hình của bạn.</translation>
     </message>
 </context>
 <context>
@@ -3308,22 +3308,22 @@ một phút.</translation>
     </message>
     <message>
         <source>Request Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu điều khiển từ xa</translation>
     </message>
     <message>
         <source>Become Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trở thành người trình bày</translation>
     </message>
     <message>
         <source>Floating Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình phản hồi nổi</translation>
     </message>
 </context>
 <context>
     <name>UrlPushOpenDialog</name>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở liên kết: không có trình duyệt web nào phản hồi.</translation>
     </message>
 </context>
 <context>
@@ -3427,7 +3427,8 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows UAC đang hoạt động.
+Vui lòng chờ...</translation>
     </message>
 </context>
 <context>
