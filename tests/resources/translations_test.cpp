@@ -248,8 +248,7 @@ TEST(Translations, EveryTranslationMadeKeepsItsMarks) {
 }
 
 // Every language the menu offers, but English, translates every text of its general file.
-// Disabled until every language is translated; drop the prefix then.
-TEST(Translations, DISABLED_EveryOfferedLanguageTranslatesEveryText) {
+TEST(Translations, EveryOfferedLanguageTranslatesEveryText) {
     const QStringList languages = offeredLanguages();
     ASSERT_EQ(languages.size(), 35);
     for (const QString& code : languages) {
