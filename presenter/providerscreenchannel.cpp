@@ -378,11 +378,9 @@ VideoFrame* ProviderScreenChannel::filterScreen(VideoFrame* frame) {
 }
 
 void ProviderScreenChannel::onGetScreen() {
-    // The next pull is marked for a full screen before the answer leaves, so that whoever acts
-    // on the answer finds the mark already set.
     if (communicator->isPaused()) {
-        fullScreenRequest.store(true);
         sendPauseResponse();
+        fullScreenRequest.store(true);
         return;
     }
     VideoFrame* frame = capture(nullptr, 0, false, true);
@@ -390,8 +388,8 @@ void ProviderScreenChannel::onGetScreen() {
         return;
     IScreenProducer* source = producer.load();
     if (source->isExternalCapturerFailed()) {
-        fullScreenRequest.store(true);
         sendExternalCapturerFailed();
+        fullScreenRequest.store(true);
         return;
     }
     try {

@@ -100,20 +100,17 @@ int sendResult(ssize_t sent) {
     throwTransferError(error);
 }
 
-// Sends what the socket takes in one call, never waiting; 0 when it takes nothing now.
+// Sends what the socket takes in one call; 0 when it takes nothing now.
 int sendSome(int socket, const unsigned char* data, int length) {
-    return sendResult(
-        ::send(socket, data, static_cast<size_t>(length), MSG_NOSIGNAL | MSG_DONTWAIT));
+    return sendResult(::send(socket, data, static_cast<size_t>(length), MSG_NOSIGNAL));
 }
 
 // One receive call once the socket is readable within `ms`; 0 when it did not become readable.
-// A readable socket that gives nothing after all is waited for again within the time left. The
-// calls never block (MSG_DONTWAIT), so a look without a wait (`ms` 0) is the receive call alone,
-// with no poll before it: a busy relay loop reads each frame with half the system calls.
+// A readable socket that gives nothing after all is waited for again within the time left.
 template <class ReceiveCall> int receiveWhenReadable(int socket, int ms, ReceiveCall receiveCall) {
     Deadline deadline(ms);
     for (;;) {
-        if (ms != 0 && !SocketSystem::canRead(socket, deadline.waitArgument()))
+        if (!SocketSystem::canRead(socket, deadline.waitArgument()))
             return 0;
         ssize_t received = receiveCall();
         if (received > 0)
@@ -123,7 +120,7 @@ template <class ReceiveCall> int receiveWhenReadable(int socket, int ms, Receive
         int error = errno;
         if (!retryable(error))
             throwTransferError(error);
-        if (ms == 0 || (!deadline.unlimited() && deadline.left() < 0))
+        if (!deadline.unlimited() && deadline.left() < 0)
             return 0;
     }
 }
@@ -370,23 +367,28 @@ int SocketSystem::send(int socket, const unsigned char* data, int length, int ms
     Deadline deadline(ms);
     if (length <= 0 || ms < 0)
         return 0;
-    // A socket with room takes the bytes at once, without a poll before the call.
-    int total = sendSome(socket, data, length);
-    while (total < length && deadline.left() >= 0 && canWrite(socket, deadline.waitArgument()))
+    int total = 0;
+    for (;;) {
+        if (!canWrite(socket, deadline.waitArgument()))
+            break;
         total += sendSome(socket, data + total, length - total);
+        if (total >= length || deadline.left() < 0)
+            break;
+    }
     return total;
 }
 
 int SocketSystem::send(int socket, const unsigned char* data, int length) {
     int total = 0;
     while (total < length) {
-        // A socket that can take bytes is always served first; the waits come in slices so that
-        // a relay thread asked to stop does not hang on a dead peer.
+        // Waits in slices so that a relay thread asked to stop does not hang on a dead peer; a
+        // socket that can take bytes is always served first.
+        if (!canWrite(socket, kPollSlice)) {
+            if (Thread::currentStopRequested())
+                throw ThreadStopException();
+            continue;
+        }
         total += sendSome(socket, data + total, length - total);
-        if (total >= length)
-            break;
-        if (!canWrite(socket, kPollSlice) && Thread::currentStopRequested())
-            throw ThreadStopException();
     }
     return length;
 }
@@ -405,7 +407,7 @@ int SocketSystem::sendTo(int socket, const SockAddress& to, const unsigned char*
 
 int SocketSystem::receive(int socket, unsigned char* buffer, int size, int ms) {
     return receiveWhenReadable(socket, ms, [&] {
-        return ::recv(socket, buffer, static_cast<size_t>(std::max(size, 0)), MSG_DONTWAIT);
+        return ::recv(socket, buffer, static_cast<size_t>(std::max(size, 0)), 0);
     });
 }
 
@@ -417,7 +419,7 @@ int SocketSystem::receiveFrom(int socket, SockAddress& from, unsigned char* buff
                               int ms) {
     return receiveWhenReadable(socket, ms, [&] {
         socklen_t length = SockAddress::size();
-        return ::recvfrom(socket, buffer, static_cast<size_t>(std::max(size, 0)), MSG_DONTWAIT,
+        return ::recvfrom(socket, buffer, static_cast<size_t>(std::max(size, 0)), 0,
                           from.sockAddr(), &length);
     });
 }
