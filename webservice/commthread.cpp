@@ -648,6 +648,11 @@ void CommThread::onGUIEvent(const QSharedPointer<SessionRequest>& request, int e
     ICommThreadReceivers* to = receivers.load();
     if (errorCode == SUCCESS) {
         routeSuccess(*held, to);
+    } else if (errorCode == NO_CONNECTION && failureDeclined && held->kind != DOWNLOAD) {
+        // The user cancelled the connection-failure dialog, so the request is only tried again
+        // quietly: its failure is no outcome yet, and the failures of earlier attempts were
+        // already routed. Routing each would close the panels every pause, the settings page
+        // the user opened to mend the connection among them.
     } else {
         routeFailure(*held, errorCode, to);
         if (held->kind == DOWNLOAD) {

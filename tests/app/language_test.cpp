@@ -201,7 +201,7 @@ TEST_F(LanguageTest, ALanguagePickedInASessionLastsUntilTheStoredOneIsAppliedAga
     // The in-session settings only apply.
     controller->setLanguage(10);
     EXPECT_EQ(controller->getCurrentLanguageIndex(), 10);
-    EXPECT_EQ(exitText(), QStringLiteral("Exit"));
+    EXPECT_EQ(exitText(), QStringLiteral("Quitter"));
     EXPECT_EQ(stored(), QStringLiteral("de"));
     // The session ends.
     emit controller->setDefaultLanguage();

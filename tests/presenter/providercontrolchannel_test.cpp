@@ -221,7 +221,8 @@ TEST(ProviderControlChannel, AnUnmovedPointerHoldsThePollWhileBatchesArePlayed) 
     EXPECT_TRUE(rig.viewer.next(RESP_MOUSE_INFO, false, 300).isEmpty());
     now += 10;
     EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO).mid(0, 5), bytes({11, 0, 120, 0, 50}));
-    EXPECT_EQ(channel.heldPollCount(), 0);
+    // The count falls once the answer has left, which its receiver may see first.
+    EXPECT_TRUE(eventually([&] { return channel.heldPollCount() == 0; }));
 
     // A pause answers a held poll at once.
     rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));

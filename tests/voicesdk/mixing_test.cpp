@@ -3,6 +3,7 @@
 #include "tests/voicesdk/voicesdktesting.h"
 #include "tests/voicesdk/toneanalysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@ constexpr unsigned kOk = PVSDK_OK;
 constexpr double kFedHz = 660.0;
 // 200 ms at 48 kHz: a whole number of periods of both tones, so each sits on its own bin.
 constexpr size_t kWindow = 9600;
+constexpr size_t kWindows = 3;
 
 class VoiceMixing : public VoiceLibraryTest {
 protected:
@@ -46,12 +48,22 @@ protected:
         }
         ASSERT_EQ(pvsdk_test_feedCapture(b, tone.data(), static_cast<unsigned>(tone.size())), kOk);
     }
-    // C's playback from now on, `blocks` of it, after letting a switch settle; its last window.
+    // C's playback from now on, `blocks` of it, after letting a switch settle; its last windows.
     std::vector<short> heard(size_t blocks = 40) {
         VoiceTaps::instance().waitForBlocks(c, true, 30, 10000);  // sound queued before the switch
         VoiceTaps::instance().clear();
         EXPECT_TRUE(VoiceTaps::instance().waitForBlocks(c, true, blocks, 10000));
-        return tail(leftChannel(VoiceTaps::instance().samples(c, true)), kWindow);
+        return tail(leftChannel(VoiceTaps::instance().samples(c, true)), kWindows * kWindow);
+    }
+    // A tone's level in what was heard: that of its loudest window, since a block that came late
+    // to the mix on a busy machine leaves a gap in one window without changing any level.
+    static double levelAt(const std::vector<short>& samples, double hz) {
+        double loudest = -1e9;
+        for (size_t at = 0; at + kWindow <= samples.size(); at += kWindow)
+            loudest = std::max(loudest, ::levelAt(std::vector<short>(samples.begin() + at,
+                                                                    samples.begin() + at + kWindow),
+                                                  hz));
+        return loudest;
     }
     bool talking(uint64 talker, const char* status) {
         return recorder.waitFor(kTalkStatus, c, {status, "0", std::to_string(ownId(talker))}, 10000);

@@ -198,10 +198,13 @@ TEST_F(RoutingTest, AcceptedTheFailedRequestRunsBeforeThoseQueuedAfterItCancelle
     EXPECT_EQ(client->nextRetryPause(), 80);
     EXPECT_TRUE(serveUntil([&] { return !client->isQueueHeld(); }, 5000));
 
-    // Not asked again while the service stays away ...
+    // Not asked again while the service stays away, nor is the quiet attempt's failure routed
+    // (its receivers would close the panels each time) ...
+    const QStringList routedBefore = receivers.calls;
     client->setQueueHeld(true);
     client->onGUIEvent(failed, CommThread::NO_CONNECTION);
     EXPECT_EQ(host.dialogs.load(), 2);
+    EXPECT_EQ(receivers.calls, routedBefore);
     // ... but once it answered, a new failure asks again.
     client->onGUIEvent(answered(61), CommThread::SUCCESS);
     client->setQueueHeld(true);

@@ -13,6 +13,9 @@ public:
     void retranslate();
 
     QLabel* label() const { return m_label; }
+    // Grows the popup until its text fits: before it is placed, so that it is placed at the height
+    // it shows with.
+    void fitText();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -21,7 +24,6 @@ protected:
 
 private:
     void retranslateUi();
-    void fitText();
 
     QLabel* m_label;
     // The scaled sizes of the form, which fit the English paragraph.

@@ -168,6 +168,8 @@ void SessionInformationWidget::onBtnCopySessionID() {
 void SessionInformationWidget::onBtnInfo() {
     if (!m_infoDialog)
         return;
+    m_infoDialog->ensurePolished();
+    m_infoDialog->fitText();
     const QPoint corner = m_btnInfo->mapToGlobal(QPoint(0, 0));
     int x = corner.x() - m_infoDialog->width() - 4;
     int y = corner.y() - m_infoDialog->height();
