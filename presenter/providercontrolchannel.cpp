@@ -222,10 +222,13 @@ void ProviderControlChannel::onMouseInfo() {
         // A pointer that stands as last reported: the poll waits for a move, a new shape or the
         // end of the hold, sampled while the relay goes on serving everything else.
         if (heldPolls > 0 || samePointer(mouseAnswer(), lastMouseAnswer)) {
-            if (heldPolls++ == 0) {
+            // The hold's start is set before the poll counts as held: whoever sees the count
+            // sees the hold's clock started.
+            if (heldPolls == 0) {
                 heldSince = nowMillis();
                 nextSample = heldSince + kSampleMillis;
             }
+            ++heldPolls;
             return;
         }
     }

@@ -2920,7 +2920,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>バルーン ヘルプのヒントを表示する</translation>
+        <translation>バルーン ヘルプを表示する</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -2956,7 +2956,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>プロキシ ポート</translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>Proxy Type</source>
