@@ -183,15 +183,19 @@ TEST_F(SessionCommunicatorTest, RefusedReconnectWaitsOnePauseAndTriesAgain) {
         const int id = viewer.joinBound(local);
         ASSERT_NE(id, 0);
         local.refuseNext(1, 101, QStringLiteral("later"));
-        const int before = local.handshakes();
+        const int refusals = local.refusals();
         const auto lost = std::chrono::steady_clock::now();
         local.dropChannel(id, SessionServer::SCREEN);
+        // Counted from the refusal on: the refused attempt's other channel may reach the server
+        // first and complete its handshake before the refusal ends the attempt.
+        ASSERT_TRUE(eventually([&] { return local.refusals() > refusals; }));
+        const int before = local.handshakes();
         ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected", 15000));
         const auto waited = std::chrono::steady_clock::now() - lost;
         EXPECT_GE(waited, std::chrono::milliseconds(c.pauseMs));
         EXPECT_LT(waited, std::chrono::milliseconds(c.pauseMs + 3000));
-        // Only the retry completes handshakes, one per channel (the server counts the second
-        // just after its answer, so it may trail the client's report).
+        // The retry after the pause completes one handshake per channel (the server counts the
+        // second just after its answer, so it may trail the client's report).
         EXPECT_TRUE(eventually([&] { return local.handshakes() - before >= 2; }, 2000));
         EXPECT_EQ(local.handshakes() - before, 2);
         EXPECT_FALSE(viewer.listener.has("onReconnectFailed"));
