@@ -248,9 +248,9 @@ TEST(ProviderScreenChannel, DetachNeverWaitsForAFrameThatDoesNotCome) {
 }
 
 TEST(ProviderScreenChannel, AnUnchangedScreenHoldsTheUpdatePullUntilAChangeOrTheHoldsEnd) {
+    std::atomic<long long> now{50000};
     PresenterRig rig(false);
     ASSERT_TRUE(rig.ok);
-    std::atomic<long long> now{50000};
     ProviderScreenChannel& channel = rig.comm.screenChannel();
     holdOnTheTestsClock(rig, now);
     VideoFrame frame = patternFrame(160, 96);
@@ -299,9 +299,9 @@ TEST(ProviderScreenChannel, AnUnchangedScreenHoldsTheUpdatePullUntilAChangeOrThe
 }
 
 TEST(ProviderScreenChannel, AnswersAreAtLeastTheShortestIntervalApartSoChangesShareOne) {
+    std::atomic<long long> now{20000};
     PresenterRig rig(false);
     ASSERT_TRUE(rig.ok);
-    std::atomic<long long> now{20000};
     ProviderScreenChannel& channel = rig.comm.screenChannel();
     channel.setShortestIntervalMillis(30);
     holdOnTheTestsClock(rig, now);
@@ -363,9 +363,10 @@ TEST(ProviderScreenChannel, AnswersAreAtLeastTheShortestIntervalApartSoChangesSh
 }
 
 TEST(ProviderScreenChannel, AMovingPictureWaitsOnlyTheShorterIntervalForItsNextFrame) {
+    // The clock outlives the rig, whose relay reads it until it stops.
+    std::atomic<long long> now{20000};
     PresenterRig rig(false);
     ASSERT_TRUE(rig.ok);
-    std::atomic<long long> now{20000};
     ProviderScreenChannel& channel = rig.comm.screenChannel();
     channel.setShortestIntervalMillis(30);
     channel.setMovingIntervalMillis(15);
@@ -428,9 +429,9 @@ TEST(ProviderScreenChannel, AMovingPictureWaitsOnlyTheShorterIntervalForItsNextF
 }
 
 TEST(ProviderScreenChannel, AHeldPullEndsAtAPauseAFullScreenRequestOrAFlush) {
+    std::atomic<long long> now{0};
     PresenterRig rig(false);
     ASSERT_TRUE(rig.ok);
-    std::atomic<long long> now{0};
     ProviderScreenChannel& channel = rig.comm.screenChannel();
     holdOnTheTestsClock(rig, now);
     rig.producer.setFrame(patternFrame(64, 32));
