@@ -1,11 +1,15 @@
 // A file between two participants through the loopback session server, beside a plain loopback
 // socket copy of the same file (read, send, receive, write): MB/s of each and their ratio. The
 // transfer is stop-and-wait with 20,000-byte chunks, so the gap to the plain copy is the price of
-// one round trip through the server per chunk. Also the allocations each side makes per chunk.
+// one round trip through the server per chunk: the microseconds of one chunk's round trip are
+// printed beside those of a bare packet's round trip through the server (a participant's control
+// ping, which the server answers itself), the least a chunk could take. Also the allocations each
+// side makes per chunk.
 // PANDELLO_BENCH_FILE_MB sets the file size (64 MiB unless given).
 #include "filetransfer/filereceivemanager.h"
 #include "filetransfer/filesendmanager.h"
 #include "bench/countingnew.h"
+#include "session/sessioncommands.h"
 #include "tests/session/sessiontesting.h"
 
 #include <benchmark/benchmark.h>
@@ -15,16 +19,20 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <netinet/in.h>
 #include <new>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -80,7 +88,12 @@ struct Side {
               QSharedPointer<PData> packet;
               // The screen channel carries only pings here.
               while (!stopping)
-                  member.session.receiveControl(packet);
+                  if (member.session.receiveControl(packet, 100) > 0 &&
+                      packet->data.items[0] == RESP_CONTROL_PONG) {
+                      std::lock_guard<std::mutex> lock(pongMutex);
+                      ++pongs;
+                      pongArrived.notify_all();
+                  }
           }) {}
     ~Side() {
         stopping = true;
@@ -92,8 +105,32 @@ struct Side {
     Events events;
     Member member;
     std::atomic<bool> stopping{false};
+    std::mutex pongMutex;
+    std::condition_variable pongArrived;
+    int pongs = 0;
     std::thread drain;
 };
+
+// The median round trip in microseconds of `count` control pings, one at a time, from `side`
+// through the server, which answers them itself; 0 when an answer did not come. The median, as a
+// few pings caught behind another process's turn on the processor would swing a mean.
+double pingRoundTripMicros(Side& side, int count) {
+    std::vector<double> trips;
+    for (int i = 0; i < count; ++i) {
+        std::unique_lock<std::mutex> lock(side.pongMutex);
+        const int before = side.pongs;
+        const auto started = std::chrono::steady_clock::now();
+        side.member.session.sendControlPing();
+        if (!side.pongArrived.wait_for(lock, std::chrono::seconds(5),
+                                       [&] { return side.pongs > before; }))
+            return 0;
+        trips.push_back(std::chrono::duration<double, std::micro>(
+                            std::chrono::steady_clock::now() - started)
+                            .count());
+    }
+    std::nth_element(trips.begin(), trips.begin() + count / 2, trips.end());
+    return trips[count / 2];
+}
 
 void writeAll(int fd, const char* data, ssize_t size) {
     while (size > 0) {
@@ -186,6 +223,12 @@ void BM_SessionTransfer(benchmark::State& state) {
                        .count();
     }
     state.SetBytesProcessed(state.iterations() * size);
+    const double chunks = double(state.iterations()) *
+                          double((size + FileSendManager::CHUNK - 1) / FileSendManager::CHUNK);
+    state.counters["chunk_round_trip_us"] = seconds * 1e6 / chunks;
+    const double bare = pingRoundTripMicros(a, 500);
+    state.counters["bare_round_trip_us"] = bare;
+    state.counters["chunk_to_bare"] = bare > 0 ? seconds * 1e6 / chunks / bare : 0;
     const double plainSeconds = plainCopy(source, QFile::encodeName(folder + "/copy.bin"));
     const double mb = double(size) / (1024 * 1024);
     const double sessionRate = mb * state.iterations() / seconds;

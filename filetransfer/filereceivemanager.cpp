@@ -49,7 +49,11 @@ void FileReceiveManager::initialize(SessionCommunicator* owner) {
 }
 
 void FileReceiveManager::setListener(IFileReceive* value) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     listener.store(value);
+    // A new listener hears the progress from the next report on, whatever the last one told.
+    for (const auto& peer : peers)
+        peer->reported = ProgressReport();
 }
 
 void FileReceiveManager::setOfferPolicy(FileOfferPolicy value) {
@@ -440,6 +444,7 @@ void FileReceiveManager::updateGUI() {
         int filesCount, active, total, current;
         QString name;
         getGeneralProgressInfo(peer->user, filesCount, name, active, total, current);
-        target->onTotalProgressUpdate(peer->user, filesCount, name, active, total, current);
+        if (peer->reported.changes(filesCount, name, active, total, current))
+            target->onTotalProgressUpdate(peer->user, filesCount, name, active, total, current);
     }
 }

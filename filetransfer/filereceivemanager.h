@@ -1,5 +1,6 @@
 #pragma once
 #include "filetransfer/fileaccess.h"
+#include "filetransfer/progressreport.h"
 #include "session/ifiletransfer.h"
 #include <QList>
 #include <atomic>
@@ -67,6 +68,7 @@ private:
         // Bytes of the files finished from this peer; the current file's count adds to it.
         int64_t doneBytes = 0;
         int filesCount = 0;
+        ProgressReport reported;
         QList<std::shared_ptr<FileInfo>> queue;
     };
     UserInfo* find(int user);

@@ -42,7 +42,11 @@ void FileSendManager::initialize(SessionCommunicator* owner) {
 }
 
 void FileSendManager::setListener(IFileSend* value) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
     listener.store(value);
+    // A new listener hears the progress from the next report on, whatever the last one told.
+    for (const auto& peer : peers)
+        peer->reported = ProgressReport();
 }
 
 void FileSendManager::startThread() {
@@ -502,7 +506,8 @@ void FileSendManager::updateGUI() {
         int filesCount, active, total, current;
         QString name;
         getGeneralProgressInfo(peer->user, filesCount, name, active, total, current);
-        target->onTotalProgressUpdate(peer->user, filesCount, name, active, total, current);
+        if (peer->reported.changes(filesCount, name, active, total, current))
+            target->onTotalProgressUpdate(peer->user, filesCount, name, active, total, current);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "filetransfer/fileaccess.h"
+#include "filetransfer/progressreport.h"
 #include "runtime/thread.h"
 #include "session/ifiletransfer.h"
 #include <QHash>
@@ -87,6 +88,7 @@ private:
         // Bytes of the files finished for this peer; the current file's sent count adds to it.
         int64_t doneBytes = 0;
         int filesCount = 0;
+        ProgressReport reported;
     };
     UserInfo* find(int user);
     QByteArray composeOffer(const Array<QString, int>& files, const int* users, int count);

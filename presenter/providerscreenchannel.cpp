@@ -378,9 +378,11 @@ VideoFrame* ProviderScreenChannel::filterScreen(VideoFrame* frame) {
 }
 
 void ProviderScreenChannel::onGetScreen() {
+    // The next pull is marked for a full screen before the answer leaves, so that whoever acts
+    // on the answer finds the mark already set.
     if (communicator->isPaused()) {
-        sendPauseResponse();
         fullScreenRequest.store(true);
+        sendPauseResponse();
         return;
     }
     VideoFrame* frame = capture(nullptr, 0, false, true);
@@ -388,8 +390,8 @@ void ProviderScreenChannel::onGetScreen() {
         return;
     IScreenProducer* source = producer.load();
     if (source->isExternalCapturerFailed()) {
-        sendExternalCapturerFailed();
         fullScreenRequest.store(true);
+        sendExternalCapturerFailed();
         return;
     }
     try {

@@ -100,17 +100,20 @@ int sendResult(ssize_t sent) {
     throwTransferError(error);
 }
 
-// Sends what the socket takes in one call; 0 when it takes nothing now.
+// Sends what the socket takes in one call, never waiting; 0 when it takes nothing now.
 int sendSome(int socket, const unsigned char* data, int length) {
-    return sendResult(::send(socket, data, static_cast<size_t>(length), MSG_NOSIGNAL));
+    return sendResult(
+        ::send(socket, data, static_cast<size_t>(length), MSG_NOSIGNAL | MSG_DONTWAIT));
 }
 
 // One receive call once the socket is readable within `ms`; 0 when it did not become readable.
-// A readable socket that gives nothing after all is waited for again within the time left.
+// A readable socket that gives nothing after all is waited for again within the time left. The
+// calls never block (MSG_DONTWAIT), so a look without a wait (`ms` 0) is the receive call alone,
+// with no poll before it: a busy relay loop reads each frame with half the system calls.
 template <class ReceiveCall> int receiveWhenReadable(int socket, int ms, ReceiveCall receiveCall) {
     Deadline deadline(ms);
     for (;;) {
-        if (!SocketSystem::canRead(socket, deadline.waitArgument()))
+        if (ms != 0 && !SocketSystem::canRead(socket, deadline.waitArgument()))
             return 0;
         ssize_t received = receiveCall();
         if (received > 0)
@@ -120,7 +123,7 @@ template <class ReceiveCall> int receiveWhenReadable(int socket, int ms, Receive
         int error = errno;
         if (!retryable(error))
             throwTransferError(error);
-        if (!deadline.unlimited() && deadline.left() < 0)
+        if (ms == 0 || (!deadline.unlimited() && deadline.left() < 0))
             return 0;
     }
 }
@@ -367,28 +370,23 @@ int SocketSystem::send(int socket, const unsigned char* data, int length, int ms
     Deadline deadline(ms);
     if (length <= 0 || ms < 0)
         return 0;
-    int total = 0;
-    for (;;) {
-        if (!canWrite(socket, deadline.waitArgument()))
-            break;
+    // A socket with room takes the bytes at once, without a poll before the call.
+    int total = sendSome(socket, data, length);
+    while (total < length && deadline.left() >= 0 && canWrite(socket, deadline.waitArgument()))
         total += sendSome(socket, data + total, length - total);
-        if (total >= length || deadline.left() < 0)
-            break;
-    }
     return total;
 }
 
 int SocketSystem::send(int socket, const unsigned char* data, int length) {
     int total = 0;
     while (total < length) {
-        // Waits in slices so that a relay thread asked to stop does not hang on a dead peer; a
-        // socket that can take bytes is always served first.
-        if (!canWrite(socket, kPollSlice)) {
-            if (Thread::currentStopRequested())
-                throw ThreadStopException();
-            continue;
-        }
+        // A socket that can take bytes is always served first; the waits come in slices so that
+        // a relay thread asked to stop does not hang on a dead peer.
         total += sendSome(socket, data + total, length - total);
+        if (total >= length)
+            break;
+        if (!canWrite(socket, kPollSlice) && Thread::currentStopRequested())
+            throw ThreadStopException();
     }
     return length;
 }
@@ -407,7 +405,7 @@ int SocketSystem::sendTo(int socket, const SockAddress& to, const unsigned char*
 
 int SocketSystem::receive(int socket, unsigned char* buffer, int size, int ms) {
     return receiveWhenReadable(socket, ms, [&] {
-        return ::recv(socket, buffer, static_cast<size_t>(std::max(size, 0)), 0);
+        return ::recv(socket, buffer, static_cast<size_t>(std::max(size, 0)), MSG_DONTWAIT);
     });
 }
 
@@ -419,7 +417,7 @@ int SocketSystem::receiveFrom(int socket, SockAddress& from, unsigned char* buff
                               int ms) {
     return receiveWhenReadable(socket, ms, [&] {
         socklen_t length = SockAddress::size();
-        return ::recvfrom(socket, buffer, static_cast<size_t>(std::max(size, 0)), 0,
+        return ::recvfrom(socket, buffer, static_cast<size_t>(std::max(size, 0)), MSG_DONTWAIT,
                           from.sockAddr(), &length);
     });
 }

@@ -13,7 +13,7 @@ WakeEvent::~WakeEvent() {
 }
 
 void WakeEvent::signal() {
-    if (fd < 0)
+    if (fd < 0 || std::this_thread::get_id() == waiter.load(std::memory_order_relaxed))
         return;
     const uint64_t one = 1;
     // A full counter (never reached) or an interrupted write only means a wake is pending.

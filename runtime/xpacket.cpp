@@ -171,9 +171,15 @@ int XPacket::transfer(unsigned char* buffer, int wanted) {
             const int64_t left = deadline - DateTime::monotonicMillis();
             wait = left <= 0 ? 0 : left > INT_MAX ? INT_MAX : static_cast<int>(left);
         }
-        int got;
+        int got = 0;
         if (socket != 0) {
-            got = SocketSystem::receive(socket, buffer, wanted, wait);
+            // The rest of a frame whose first bytes came has most likely come too: one receive
+            // call takes it, without the wait's poll before it.
+            const bool midFrame = receiveBuffer.getCount() > 0;
+            if (midFrame && wait != 0)
+                got = SocketSystem::receive(socket, buffer, wanted, 0);
+            if (got == 0)
+                got = SocketSystem::receive(socket, buffer, wanted, wait);
         } else {
             got = inputStream->read(buffer, wanted, wait);
             if (got < 0 || got > wanted)

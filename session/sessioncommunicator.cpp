@@ -219,6 +219,8 @@ void SessionCommunicator::onIdle() {
 
 void SessionCommunicator::run() {
     SocketSystem::initialize();
+    // What this thread queues itself goes out at the end of its turn, without a wake.
+    relayWake.setWaiter(std::this_thread::get_id());
     logDebug("SessionCommunicator::run: fileSendManager start thread");
     fileSendManager->startThread();
     while (!isStopRequested()) {
@@ -271,6 +273,8 @@ void SessionCommunicator::run() {
     logInfo("SessionCommunicator::run: End thread");
     closeChannels();
     setState(CS_IDLE);
+    // A later thread may get this one's id.
+    relayWake.setWaiter(std::thread::id());
     SocketSystem::cleanup();
 }
 

@@ -99,7 +99,9 @@ public:
     int getConnectionState() const { return connectionState.load(std::memory_order_acquire); }
     // Test seam: puts the communicator into a connection state without a connection.
     void setConnectionStateForTests(int state) { setState(state); }
-    // Test seam: the relay loop's longest wait on quiet sockets (30 ms), read at every turn.
+    // Test seam: the relay loop's longest wait on quiet sockets (one second, for the thread's
+    // stop request; the keep-alive and idle deadlines end it when they come first), read at
+    // every turn.
     void setRelayWaitForTests(int ms) { relayWaitMillis.store(ms); }
     // The session password asked for during a join: the password first, then the flag.
     void supplyPassword(const QString& password);
@@ -110,6 +112,9 @@ public:
     void doRelay();
     void updateExpireTime();
     void checkExpireTime();
+    // The relay loop's wait on quiet sockets: until the next keep-alive or idle deadline, at most
+    // the longest wait.
+    int relayWait() const;
     void sendControlPing();
     void sendScreenPing();
 
@@ -294,7 +299,7 @@ private:
     std::atomic<bool> endRequested{false};
     // Ends the relay loop's wait as soon as a packet is queued or the state changes.
     WakeEvent relayWake;
-    std::atomic<int> relayWaitMillis{30};
+    std::atomic<int> relayWaitMillis{1000};
     std::atomic<int> connectionState{CS_IDLE};
     std::atomic<bool> passwordSupplied{false};
     std::atomic<ISessionEventListener*> eventListener{nullptr};

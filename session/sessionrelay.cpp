@@ -1,10 +1,13 @@
 // The relay loop, its keep-alive and idle checks, and the dispatch of received packets.
 #include "runtime/convert.h"
+#include "runtime/datetime.h"
 #include "runtime/log.h"
 #include "runtime/socketgroup.h"
 #include "runtime/text.h"
 #include "session/sessioncommands.h"
 #include "session/sessioncommunicator.h"
+#include <algorithm>
+#include <cstdint>
 #include <ctime>
 
 namespace {
@@ -32,6 +35,12 @@ private:
     int count;
     int position = 0;
 };
+
+// A file's chunk or its acknowledgement: the file managers on the session thread take them whole.
+bool isFileChunkMessage(const PData& packet) {
+    return packet.data.getCount() >= 2 && packet.data.items[0] == CMD_MODULE_MESSAGE &&
+           (packet.data.items[1] == MM_FILE_SEND_DATA || packet.data.items[1] == MM_FILE_SEND_ACK);
+}
 
 QString payloadText(const PData& packet) {
     NotificationReader reader(packet);
@@ -81,6 +90,17 @@ void SessionCommunicator::checkExpireTime() {
     }
 }
 
+int SessionCommunicator::relayWait() const {
+    // The deadlines are whole seconds, each passed once the clock's second is past it.
+    int64_t due = INT64_MAX;
+    for (const int64_t deadline : {pingExpireTime, idleExpireTime})
+        if (deadline > 0)
+            due = std::min(due, (deadline + 1) * 1000);
+    const int64_t bound = relayWaitMillis.load();
+    const int64_t left = due == INT64_MAX ? bound : due - DateTime::monotonicMillis();
+    return static_cast<int>(std::clamp<int64_t>(left, 0, bound));
+}
+
 void SessionCommunicator::doRelay() {
     bool onControl = true;
     const auto channelName = [&] {
@@ -91,11 +111,16 @@ void SessionCommunicator::doRelay() {
             SocketGroup group;
             group.add(controlChannel.getSocket());
             group.add(screenChannel.getSocket());
-            // A packet queued by a relay thread, or a new state, ends the wait at once: the 30 ms
-            // bound is left only for the deadline checks of a quiet connection.
+            // A packet queued by a relay thread, or a new state, ends the wait at once; a quiet
+            // connection wakes the thread only at its keep-alive and idle deadlines and once a
+            // second for a stop request.
             if (relayWake.descriptor() >= 0)
                 group.add(relayWake.descriptor());
-            group.timeout = relayWaitMillis.load();
+            // Packets this thread queued before the loop go out at once: its own queueing
+            // does not signal the wake.
+            group.timeout = controlChannel.hasDataToSend() || screenChannel.hasDataToSend()
+                                ? 0
+                                : relayWait();
             updateExpireTime();
             // The stop request ends the loop too, so that stopping a connected session returns.
             for (;;) {
@@ -110,13 +135,19 @@ void SessionCommunicator::doRelay() {
                         !group.isSetRead(screenChannel.getSocket()))
                         ready = 0;
                 }
-                if (ready > 0) {
+                // Only a readable socket is read: a look at a quiet one is a wasted call.
+                if (ready > 0 && group.isSetRead(controlChannel.getSocket())) {
                     onControl = true;
                     if (QSharedPointer<PData> packet = controlChannel.readIntoQueue()) {
                         onControlData(packet);
-                        controlChannel.putIntoReceiveQueue(packet);
+                        // File chunks and their acknowledgements are this thread's alone: the
+                        // relay threads are not woken for them.
+                        if (!isFileChunkMessage(*packet))
+                            controlChannel.putIntoReceiveQueue(packet);
                         updateExpireTime();
                     }
+                }
+                if (ready > 0 && group.isSetRead(screenChannel.getSocket())) {
                     onControl = false;
                     if (QSharedPointer<PData> packet = screenChannel.readIntoQueue()) {
                         onScreenData(packet);
@@ -124,13 +155,14 @@ void SessionCommunicator::doRelay() {
                         updateExpireTime();
                     }
                 }
+                // Before the writes: the pings it may queue leave in this turn.
+                checkExpireTime();
                 onControl = true;
                 bool pending = controlChannel.hasDataToSend() && controlChannel.sendQueue();
                 onControl = false;
                 if (screenChannel.hasDataToSend() && screenChannel.sendQueue())
                     pending = true;
-                group.timeout = pending ? 0 : relayWaitMillis.load();
-                checkExpireTime();
+                group.timeout = pending ? 0 : relayWait();
             }
         } catch (Exception& e) {
             logDebug(QStringLiteral("SessionCommunicator::doRelay: Exception %1")

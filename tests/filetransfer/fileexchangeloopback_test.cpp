@@ -114,6 +114,21 @@ TEST_F(FileExchangeLoopbackTest, FilesOfEverySizeCrossBothWaysAtOnce) {
         EXPECT_EQ(hashOf(b.folder + "/in/" + name), hashOf(fromA[i])) << name.toStdString();
         EXPECT_EQ(hashOf(a.folder + "/in/" + name), hashOf(fromB[i])) << name.toStdString();
     }
+    // Chunks and their acknowledgements are the session thread's alone: no relay thread was
+    // handed one (nothing took from the lists here), while the offers did reach the lists.
+    for (Side* side : {&a, &b}) {
+        int offers = 0;
+        QSharedPointer<PData> packet;
+        while (side->member.session.receiveControl(packet, 0) > 0) {
+            if (packet->data.getCount() < 2 || packet->data.items[0] != CMD_MODULE_MESSAGE)
+                continue;
+            const unsigned char code = packet->data.items[1];
+            EXPECT_NE(code, MM_FILE_SEND_DATA);
+            EXPECT_NE(code, MM_FILE_SEND_ACK);
+            offers += code == MM_REQ_FILE_SEND;
+        }
+        EXPECT_EQ(offers, 1);
+    }
 }
 
 // The CONTROL channel of one side drops right after the 100th chunk; the session reconnects and

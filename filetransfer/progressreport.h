@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The last progress told to the listener about one participant's transfers. A report that would
+// tell the same again is left out: the percentages move a hundred times per file, while a file
+// of thousands of chunks would otherwise send the GUI thread a report for every chunk.
+class ProgressReport {
+public:
+    // True, and remembered, when these figures differ from the last ones told.
+    bool changes(int filesCount, const QString& name, int active, int total, int current) {
+        if (told && filesCount == lastFiles && active == lastActive && total == lastTotal &&
+            current == lastCurrent && name == lastName)
+            return false;
+        told = true;
+        lastFiles = filesCount;
+        lastActive = active;
+        lastTotal = total;
+        lastCurrent = current;
+        lastName = name;
+        return true;
+    }
+
+private:
+    bool told = false;
+    int lastFiles = 0;
+    int lastActive = 0;
+    int lastTotal = 0;
+    int lastCurrent = 0;
+    QString lastName;
+};
