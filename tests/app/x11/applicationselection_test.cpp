@@ -17,8 +17,10 @@
 #include "ui/shell/mainwindow.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -123,15 +125,29 @@ TEST_F(ApplicationSelectionX11, ThePreviewShowsTheCapturedScreenAndTheBoxesSwitc
     const int width = 230, height = int(230 / (double(desktop.width()) / desktop.height()));
     ASSERT_TRUE(serveEventsUntil([&] { return widget->preview().height() == height; }, 10000));
 
-    // A fresh picture, and right after it an independent grab of the root window.
+    // A fresh picture between two independent grabs of the root window that agree outside the
+    // panel (which shows the preview itself): the screen held still while the picture was taken.
+    // A client still drawing under load would otherwise make the picture and the grab differ by
+    // when each was taken, not by what the preview does.
+    const auto outsideThePanel = [&](const QImage& grab) {
+        QImage masked = grab.convertToFormat(QImage::Format_RGB32);
+        QPainter(&masked).fillRect(widget->frameGeometry().adjusted(-8, -8, 8, 8), Qt::black);
+        return masked;
+    };
     QImage shown;
     QImage root;
-    for (int attempt = 0; attempt < 5 && root.isNull(); ++attempt) {
-        const qint64 before = widget->preview().cacheKey();
-        ASSERT_TRUE(serveEventsUntil([&] { return widget->preview().cacheKey() != before; }, 3000));
+    bool still = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!still && waited.elapsed() < 60000) {
+        const QImage before = grabRoot();
+        const qint64 key = widget->preview().cacheKey();
+        ASSERT_TRUE(serveEventsUntil([&] { return widget->preview().cacheKey() != key; }, 10000));
         shown = widget->preview().toImage().convertToFormat(QImage::Format_RGB32);
         root = grabRoot();
+        still = !before.isNull() && outsideThePanel(before) == outsideThePanel(root);
     }
+    ASSERT_TRUE(still) << "the screen never held still across a picture";
     ASSERT_FALSE(root.isNull());
     root = root.convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(root.size(), desktop.size());
