@@ -152,7 +152,10 @@ TEST(ProviderScreenChannel, WhilePausedEveryPullGetsThePauseWithItsText) {
     ASSERT_EQ(answer.size(), 1);
     EXPECT_EQ(answer[0].mid(2), expected.mid(2));
     EXPECT_TRUE(rig.comm.screenChannel().isFullScreenRequested());
-    EXPECT_EQ(rig.listener.count("onPauseResponseSent"), 2);
+    // The listener hears of a pause answer once it has left, so a look right after the answer
+    // arrived may come first.
+    EXPECT_TRUE(eventually([&] { return rig.listener.count("onPauseResponseSent") == 2; }))
+        << rig.listener.count("onPauseResponseSent");
 
     rig.comm.setPauseText(QString());
     answer = rig.pull(REQ_SCREEN_UPDATES, 11);
