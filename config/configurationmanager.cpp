@@ -176,10 +176,14 @@ bool ConfigurationManager::checkOpened(const QSettings& settings, QString& notic
     // The bytes are looked at once for each content the file has had, as QSettings reads it.
     const QPair<qint64, qint64> signature(info.size(),
                                           info.lastModified().toMSecsSinceEpoch());
-    if (settings.status() == QSettings::NoError && signature == checkedSignature)
+    // Only a format error says QSettings did not understand the text. An access error can be
+    // Qt's own: a change that could not be written stays pending in its cache of the file, and
+    // each later access tries it again and fails, with the file as readable as before.
+    const bool parsed = settings.status() != QSettings::FormatError;
+    if (parsed && signature == checkedSignature)
         return checkedWritable;
     checkedSignature = signature;
-    checkedWritable = inspectFile(settings.status() == QSettings::NoError, notice);
+    checkedWritable = inspectFile(parsed, notice);
     return checkedWritable;
 }
 

@@ -421,8 +421,8 @@ private:
     // written (it could not be read, or the copy could not be made). `notice` receives what the
     // user is to be told, if anything.
     bool checkOpened(const QSettings& settings, QString& notice);
-    // Reads the file's bytes and judges them (`parsed`: QSettings reported no error); sets an
-    // unreadable one aside. False when the file must not be written.
+    // Reads the file's bytes and judges them (`parsed`: QSettings reported no format error);
+    // sets an unreadable one aside. False when the file must not be written.
     bool inspectFile(bool parsed, QString& notice);
     // Under settingsMutex: a change that could not be stored means the folder or the file
     // cannot be written.

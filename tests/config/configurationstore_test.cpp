@@ -1,5 +1,7 @@
 #include "configtestsupport.h"
 
+#include "runtime/filesystem.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QMetaMethod>
@@ -10,6 +12,8 @@
 #include <functional>
 #include <random>
 #include <thread>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -235,41 +239,83 @@ TEST(ConfigurationStore, AFileThatCannotBeOpenedIsLeftAsItIsAndToldOnce) {
     EXPECT_TRUE(probe.told.first().contains(home.settingsFile()));
 }
 
+// What `body` returns, run by a user without the superuser's rights, who cannot write into
+// folders that are not open to them: as the superuser, the body runs in a child process as
+// "nobody", and the paths it uses must be open to that user. One line for each text returned.
+QStringList asPlainUser(const std::function<QStringList()>& body) {
+    if (::geteuid() != 0)
+        return body();
+    int lines[2];
+    if (::pipe(lines) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(lines[0]);
+        const gid_t nogroup = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const QByteArray out = body().join('\n').toUtf8();
+        ::_exit(FileSystem::writeAll(lines[1], out.constData(), size_t(out.size())) ? 0 : 3);
+    }
+    ::close(lines[1]);
+    QByteArray out;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(lines[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            out.append(buffer, int(got));
+    ::close(lines[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    return out.isEmpty() ? QStringList() : QString::fromUtf8(out).split('\n');
+}
+
 // Settings that cannot be kept, because the folder cannot be made or written: told once, with
-// the folder, however many writes are lost; the notice found before the controller listens is
-// told when it does.
+// the folder, however many writes are lost, and never as a file that could not be read; what the
+// file holds still reads. The notice found before the controller listens is told when it does.
 TEST(ConfigurationStore, AFolderThatCannotBeWrittenIsToldOnce) {
     struct Case {
         const char* name;
-        bool needsPlainUser;
         std::function<void(const TempHome&)> prepare;
+        // The language the file gives, read after the lost writes.
+        const char* language;
     };
     const Case cases[] = {
-        {"a file in the way of the folder", false,
-         [](const TempHome& home) { putFileText(home.path() + "/.local", "in the way"); }},
-        {"a folder without write permission", true,
+        {"a file in the way of the folder",
+         [](const TempHome& home) { putFileText(home.path() + "/.local", "in the way"); }, ""},
+        {"a folder without write permission",
          [](const TempHome& home) {
              QDir().mkpath(home.configDir());
              putFileText(home.settingsFile(), "[APPLICATION_SETTINGS]\nLANGUAGE=it\n");
-             ::chmod(QFile::encodeName(home.configDir()).constData(), 0500);
-         }},
+             ::chmod(QFile::encodeName(home.configDir()).constData(), 0555);
+         },
+         "it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.needsPlainUser && ::geteuid() == 0)
-            continue; // the superuser writes into any folder
         TempHome home;
         c.prepare(home);
-        ControllerProbe probe;
-        {
+        ::chmod(QFile::encodeName(home.path()).constData(), 0755); // open to the plain user
+        const QStringList seen = asPlainUser([] {
+            ControllerProbe probe;
             ConfigurationManager store;
             store.setControllerCallbacks(probe.callbacks());
             for (int value : {50, 60, 70})
                 store.setAppSetting(AP::PRESENTER_SCALE, value, QString());
-        }
+            return QStringList{store.getAppSettingString(AP::ITEM_LANGUAGE, QString(), QString())} +
+                   probe.told;
+        });
         ::chmod(QFile::encodeName(home.configDir()).constData(), 0700);
-        ASSERT_EQ(probe.told.size(), 1) << probe.told.join('\n').toStdString();
-        EXPECT_TRUE(probe.told.first().contains(home.configDir())) << probe.told.first().toStdString();
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.first(), QLatin1String(c.language));
+        const QStringList told = seen.mid(1);
+        ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+        EXPECT_TRUE(told.first().contains(home.configDir())) << told.first().toStdString();
+        EXPECT_TRUE(setAside(home).isEmpty());
     }
 }
 
