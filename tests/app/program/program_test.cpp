@@ -769,6 +769,8 @@ protected:
         int bobWithoutVoice = 0;
         // Anna's main window's height with the voice panel's join page.
         int annaJoinPage = 0;
+        // Anna's main window's height with the join form alone, before her session.
+        int joinForm = 0;
     };
     // Bob's viewer window shows Anna's whole screen, which holds that window again: a picture in
     // a picture without end, which changes all over whenever anything on the screen does. It keeps
@@ -802,6 +804,7 @@ protected:
             return logged(run.anna, QStringLiteral("Application::initializeAudio: ")) &&
                    !run.trayHost.registeredStatusNotifierItems().isEmpty();
         })) << "no tray icon or voice panel\n" << run.anna.logLines().join('\n').toStdString();
+        run.joinForm = settledHeight(run.anna.process);
         TrayMenuClient tray(run.bus.address, run.trayHost.registeredStatusNotifierItems().first());
         TrayMenuClient::Entry start;
         ASSERT_TRUE(waitUntil([&] {
@@ -1310,6 +1313,48 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
             << listener->who << " hears the own tone as well";
     }
 
+    // Bob, a plain viewer, mutes himself with the microphone icon of his own row, the last of
+    // his participant list: his own program takes the command it sent to his id, and Anna's
+    // speakers fall silent for a second. The icon again unmutes him, and she hears him again.
+    const auto annaHearsBob = [&](bool heard) {
+        QProcess parec;
+        annaSound.start(parec, QStringLiteral("parec"),
+                        {QStringLiteral("-d"), QString::fromLatin1(PrivatePulse::kSink) +
+                                                   QStringLiteral(".monitor"),
+                         QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                         QStringLiteral("--rate=48000"), QStringLiteral("--channels=1")});
+        QByteArray bytes;
+        size_t scanned = 0;
+        int run = 0;
+        const bool found = waitUntil([&] {
+            bytes += parec.readAllStandardOutput();
+            const size_t samples = static_cast<size_t>(bytes.size()) / sizeof(short);
+            for (; scanned + Listener::kBlock <= samples; scanned += Listener::kBlock) {
+                std::vector<short> block(Listener::kBlock);
+                std::memcpy(block.data(), bytes.constData() + scanned * sizeof(short),
+                            Listener::kBlock * sizeof(short));
+                run = (peakOf(block) >= 1000) == heard ? run + 1 : 0;
+                if (run >= 100)
+                    return true;
+            }
+            return false;
+        });
+        parec.kill();
+        parec.waitForFinished(5000);
+        return found;
+    };
+    run.bobMain = mainWindowOf(run.bob.process);
+    const QPoint ownIcon(200, run.bobWithoutVoice - 20);
+    clickIn(run.bobMain, ownIcon);
+    EXPECT_TRUE(waitUntil([&] { return logged(run.bob, QStringLiteral("Vesk::onAudioMicrofoneMute")); }))
+        << run.bob.logLines().join('\n').toStdString();
+    EXPECT_TRUE(annaHearsBob(false)) << "Anna still hears Bob after his mute";
+    run.save("muted");
+    clickIn(run.bobMain, ownIcon);
+    EXPECT_TRUE(waitUntil([&] { return logged(run.bob, QStringLiteral("Vesk::onAudioMicrofoneUnmute")); }))
+        << run.bob.logLines().join('\n').toStdString();
+    EXPECT_TRUE(annaHearsBob(true)) << "Anna does not hear Bob after his unmute";
+
     // The wheel button in the title of Anna's tools (the first of its three buttons at the
     // right) opens the audio settings; Escape closes them.
     run.annaMain = mainWindowOf(run.anna.process);
@@ -1385,6 +1430,8 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     run.bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
     for (ProgramRun* program : {&run.anna, &run.bob})
         program->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
+    // Bob's tray, where he ends the session at last, shows in the same host.
+    run.bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), run.bus.address);
     const auto dump = [&] {
         return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
                 QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
@@ -1445,6 +1492,26 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     joinsFromPrompt(service, run.anna, run.annaWithoutVoice, QStringLiteral("1"), annasVoice);
     ASSERT_FALSE(HasFatalFailure()) << dump();
     run.save("joined");
+
+    // Bob ends the session from his tray while both talk: each window is left with its join
+    // form alone, no voice page on either side, neither his tools with "End Voice Conference"
+    // nor hers.
+    QString bobsIcon;
+    for (const QString& icon : run.trayHost.registeredStatusNotifierItems())
+        if (icon.contains(QStringLiteral("-%1-").arg(run.bob.process.processId())))
+            bobsIcon = icon;
+    ASSERT_FALSE(bobsIcon.isEmpty()) << run.trayHost.registeredStatusNotifierItems().join(' ').toStdString();
+    TrayMenuClient bobsTray(run.bus.address, bobsIcon);
+    ASSERT_TRUE(waitUntil([&] {
+        entry = bobsTray.find({QStringLiteral("End Session")});
+        return entry.id >= 0 && entry.enabled;
+    })) << dump();
+    ASSERT_TRUE(bobsTray.click(entry.id));
+    EXPECT_TRUE(waitUntil([&] {
+        return heightOf(run.anna.process) == run.joinForm && heightOf(run.bob.process) == run.joinForm;
+    })) << run.joinForm << ": Anna " << heightOf(run.anna.process) << ", Bob "
+        << heightOf(run.bob.process) << "\n" << windowsOf(run.anna.process) << windowsOf(run.bob.process);
+    run.save("ended");
 
     EXPECT_EQ(run.bob.terminate(), 0);
     EXPECT_EQ(run.anna.terminate(), 0);
