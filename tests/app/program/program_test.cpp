@@ -1284,14 +1284,15 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
                 state += line.left(300).toUtf8() + "\n";
         return state.toStdString();
     };
+    // parec's arguments for what a sound server's sink plays, 48 kHz mono.
+    const QStringList sinkMonitor{
+        QStringLiteral("-d"), QString::fromLatin1(PrivatePulse::kSink) + QStringLiteral(".monitor"),
+        QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
+        QStringLiteral("--channels=1")};
     Listener annaHears("Anna", annaSound, kBobHz, kAnnaHz);
     Listener bobHears("Bob", bobSound, kAnnaHz, kBobHz);
     for (Listener* listener : {&annaHears, &bobHears})
-        listener->sound.start(listener->parec, QStringLiteral("parec"),
-                              {QStringLiteral("-d"), QString::fromLatin1(PrivatePulse::kSink) +
-                                                         QStringLiteral(".monitor"),
-                               QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                               QStringLiteral("--rate=48000"), QStringLiteral("--channels=1")});
+        listener->sound.start(listener->parec, QStringLiteral("parec"), sinkMonitor);
     EXPECT_TRUE(waitUntil([&] {
         annaHears.scan();
         bobHears.scan();
@@ -1318,11 +1319,7 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     // speakers fall silent for a second. The icon again unmutes him, and she hears him again.
     const auto annaHearsBob = [&](bool heard) {
         QProcess parec;
-        annaSound.start(parec, QStringLiteral("parec"),
-                        {QStringLiteral("-d"), QString::fromLatin1(PrivatePulse::kSink) +
-                                                   QStringLiteral(".monitor"),
-                         QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                         QStringLiteral("--rate=48000"), QStringLiteral("--channels=1")});
+        annaSound.start(parec, QStringLiteral("parec"), sinkMonitor);
         QByteArray bytes;
         size_t scanned = 0;
         int run = 0;
