@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -768,6 +769,8 @@ protected:
         int bobWithoutVoice = 0;
         // Anna's main window's height with the voice panel's join page.
         int annaJoinPage = 0;
+        // Anna's main window's height with the join form alone, before her session.
+        int joinForm = 0;
     };
     // Bob's viewer window shows Anna's whole screen, which holds that window again: a picture in
     // a picture without end, which changes all over whenever anything on the screen does. It keeps
@@ -801,6 +804,7 @@ protected:
             return logged(run.anna, QStringLiteral("Application::initializeAudio: ")) &&
                    !run.trayHost.registeredStatusNotifierItems().isEmpty();
         })) << "no tray icon or voice panel\n" << run.anna.logLines().join('\n').toStdString();
+        run.joinForm = settledHeight(run.anna.process);
         TrayMenuClient tray(run.bus.address, run.trayHost.registeredStatusNotifierItems().first());
         TrayMenuClient::Entry start;
         ASSERT_TRUE(waitUntil([&] {
@@ -1280,14 +1284,15 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
                 state += line.left(300).toUtf8() + "\n";
         return state.toStdString();
     };
+    // parec's arguments for what a sound server's sink plays, 48 kHz mono.
+    const QStringList sinkMonitor{
+        QStringLiteral("-d"), QString::fromLatin1(PrivatePulse::kSink) + QStringLiteral(".monitor"),
+        QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
+        QStringLiteral("--channels=1")};
     Listener annaHears("Anna", annaSound, kBobHz, kAnnaHz);
     Listener bobHears("Bob", bobSound, kAnnaHz, kBobHz);
     for (Listener* listener : {&annaHears, &bobHears})
-        listener->sound.start(listener->parec, QStringLiteral("parec"),
-                              {QStringLiteral("-d"), QString::fromLatin1(PrivatePulse::kSink) +
-                                                         QStringLiteral(".monitor"),
-                               QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                               QStringLiteral("--rate=48000"), QStringLiteral("--channels=1")});
+        listener->sound.start(listener->parec, QStringLiteral("parec"), sinkMonitor);
     EXPECT_TRUE(waitUntil([&] {
         annaHears.scan();
         bobHears.scan();
@@ -1308,6 +1313,44 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
         EXPECT_GT(levelAt(listener->heard, listener->hears), levelAt(listener->heard, listener->own) + 20)
             << listener->who << " hears the own tone as well";
     }
+
+    // Bob, a plain viewer, mutes himself with the microphone icon of his own row, the last of
+    // his participant list: his own program takes the command it sent to his id, and Anna's
+    // speakers fall silent for a second. The icon again unmutes him, and she hears him again.
+    const auto annaHearsBob = [&](bool heard) {
+        QProcess parec;
+        annaSound.start(parec, QStringLiteral("parec"), sinkMonitor);
+        QByteArray bytes;
+        size_t scanned = 0;
+        int run = 0;
+        const bool found = waitUntil([&] {
+            bytes += parec.readAllStandardOutput();
+            const size_t samples = static_cast<size_t>(bytes.size()) / sizeof(short);
+            for (; scanned + Listener::kBlock <= samples; scanned += Listener::kBlock) {
+                std::vector<short> block(Listener::kBlock);
+                std::memcpy(block.data(), bytes.constData() + scanned * sizeof(short),
+                            Listener::kBlock * sizeof(short));
+                run = (peakOf(block) >= 1000) == heard ? run + 1 : 0;
+                if (run >= 100)
+                    return true;
+            }
+            return false;
+        });
+        parec.kill();
+        parec.waitForFinished(5000);
+        return found;
+    };
+    run.bobMain = mainWindowOf(run.bob.process);
+    const QPoint ownIcon(200, run.bobWithoutVoice - 20);
+    clickIn(run.bobMain, ownIcon);
+    EXPECT_TRUE(waitUntil([&] { return logged(run.bob, QStringLiteral("Vesk::onAudioMicrofoneMute")); }))
+        << run.bob.logLines().join('\n').toStdString();
+    EXPECT_TRUE(annaHearsBob(false)) << "Anna still hears Bob after his mute";
+    run.save("muted");
+    clickIn(run.bobMain, ownIcon);
+    EXPECT_TRUE(waitUntil([&] { return logged(run.bob, QStringLiteral("Vesk::onAudioMicrofoneUnmute")); }))
+        << run.bob.logLines().join('\n').toStdString();
+    EXPECT_TRUE(annaHearsBob(true)) << "Anna does not hear Bob after his unmute";
 
     // The wheel button in the title of Anna's tools (the first of its three buttons at the
     // right) opens the audio settings; Escape closes them.
@@ -1384,6 +1427,8 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     run.bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
     for (ProgramRun* program : {&run.anna, &run.bob})
         program->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
+    // Bob's tray, where he ends the session at last, shows in the same host.
+    run.bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), run.bus.address);
     const auto dump = [&] {
         return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
                 QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
@@ -1444,6 +1489,26 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     joinsFromPrompt(service, run.anna, run.annaWithoutVoice, QStringLiteral("1"), annasVoice);
     ASSERT_FALSE(HasFatalFailure()) << dump();
     run.save("joined");
+
+    // Bob ends the session from his tray while both talk: each window is left with its join
+    // form alone, no voice page on either side, neither his tools with "End Voice Conference"
+    // nor hers.
+    QString bobsIcon;
+    for (const QString& icon : run.trayHost.registeredStatusNotifierItems())
+        if (icon.contains(QStringLiteral("-%1-").arg(run.bob.process.processId())))
+            bobsIcon = icon;
+    ASSERT_FALSE(bobsIcon.isEmpty()) << run.trayHost.registeredStatusNotifierItems().join(' ').toStdString();
+    TrayMenuClient bobsTray(run.bus.address, bobsIcon);
+    ASSERT_TRUE(waitUntil([&] {
+        entry = bobsTray.find({QStringLiteral("End Session")});
+        return entry.id >= 0 && entry.enabled;
+    })) << dump();
+    ASSERT_TRUE(bobsTray.click(entry.id));
+    EXPECT_TRUE(waitUntil([&] {
+        return heightOf(run.anna.process) == run.joinForm && heightOf(run.bob.process) == run.joinForm;
+    })) << run.joinForm << ": Anna " << heightOf(run.anna.process) << ", Bob "
+        << heightOf(run.bob.process) << "\n" << windowsOf(run.anna.process) << windowsOf(run.bob.process);
+    run.save("ended");
 
     EXPECT_EQ(run.bob.terminate(), 0);
     EXPECT_EQ(run.anna.terminate(), 0);
@@ -1933,6 +1998,112 @@ TEST_F(TwoPrograms, ThePresentersAndAViewersTextsShowOnThePresentersScreenWhereT
     })) << "the texts are not in the second viewer's picture "
            "(see /tmp/pandello-whiteboard-text-run-second-viewer.png)";
     run.quit();
+}
+
+
+// The program alone on its X display under openbox, the window manager that keeps the main
+// window on top; the screen helpers are the two-program tests'.
+class ProgramUnderOpenbox : public TwoPrograms {
+protected:
+    void SetUp() override {
+        openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(openbox.waitForStarted(10000)) << "needs openbox";
+        ASSERT_TRUE(waitUntil([] { return rootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"); }));
+    }
+    void TearDown() override {
+        openbox.terminate();
+        openbox.waitForFinished(10000);
+    }
+    static QByteArray rootProperty(const char* name) { return windowProperty(QString(), name); }
+    // xprop's line for the property of the window (the root without an id).
+    static QByteArray windowProperty(const QString& id, const char* name) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    id.isEmpty() ? QStringList{QStringLiteral("-root"), QLatin1String(name)}
+                                 : QStringList{QStringLiteral("-id"), id, QLatin1String(name)});
+        xprop.waitForFinished(20000);
+        return xprop.readAllStandardOutput();
+    }
+    // Where the window's top left corner is on the screen. xdotool counts openbox's frame
+    // extents in even for a window without frame; xwininfo gives the window's own.
+    static QPoint originOf(const QString& id) {
+        QProcess xwininfo;
+        xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        xwininfo.waitForFinished(20000);
+        const QString text = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+        const auto field = [&](const char* name) {
+            const QRegularExpression pattern(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)"));
+            return pattern.match(text).captured(1).toInt();
+        };
+        return QPoint(field("Absolute upper-left X"), field("Absolute upper-left Y"));
+    }
+    static void clickAt(const QPoint& at) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                 QString::number(at.y())});
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    }
+    QProcess openbox;
+};
+
+// "Show panel always on top" gives the main window new flags, so a new native window, each time
+// it is toggled. Pause Text and Saved Recording Location, typed afterwards on the settings page
+// and left with a click into the other field, are in config.ini, in both directions of the box.
+TEST_F(ProgramUnderOpenbox, TheSettingsFieldsSaveAfterTheAlwaysOnTopBoxWasToggled) {
+    const QByteArray partnerCode("SETTINGSONTOP2026");
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ProgramRun run(QStringLiteral("xcb"));
+    prepareOnScreen(run, url, "PartnerAccessCode=" + partnerCode + "\n");
+    run.start({});
+    ASSERT_TRUE(run.waitForLine(QStringLiteral("Application::initialize: done")))
+        << run.logLines().join('\n').toStdString();
+    Window main;
+    ASSERT_TRUE(waitUntil([&] {
+        main = mainWindowOf(run.process);
+        return !main.id.isEmpty();
+    })) << windowsOf(run.process);
+    // The settings button, the toolbar's second before a session, opens the settings page.
+    const int withoutSettings = settledHeight(run.process);
+    clickAt(originOf(main.id) + QPoint(39, 16));
+    ASSERT_TRUE(waitUntil([&] { return settledHeight(run.process) > withoutSettings + 200; }))
+        << withoutSettings << " -> " << heightOf(run.process);
+    const QString settingsFile = run.configDir + QStringLiteral("/config.ini");
+    const auto stored = [&](const char* key) {
+        return QSettings(settingsFile, QSettings::IniFormat)
+            .value(QStringLiteral("APPLICATION_SETTINGS/") + QLatin1String(key))
+            .toString();
+    };
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop ? "back on top" : "no longer on top");
+        // The box, then the main window mapped again with the state it asked for.
+        clickAt(originOf(main.id) + QPoint(38, 182));
+        ASSERT_TRUE(waitUntil([&] {
+            main = mainWindowOf(run.process);
+            return !main.id.isEmpty() &&
+                   windowProperty(main.id, "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE") == onTop;
+        })) << windowsOf(run.process);
+        const QPoint origin = originOf(main.id);
+        const QString pause = onTop ? QStringLiteral("Back in five") : QStringLiteral("Coffee");
+        const QString folder = onTop ? QStringLiteral("/tmp/on-top") : QStringLiteral("/tmp/below");
+        for (const auto& [field, text] : {std::make_pair(QPoint(125, 286), pause),
+                                          std::make_pair(QPoint(116, 342), folder)}) {
+            clickAt(origin + field);
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
+        }
+        // Back into Pause Text: Saved Recording Location is left too.
+        clickAt(origin + QPoint(125, 286));
+        EXPECT_TRUE(waitUntil([&] {
+            return stored("PAUSE_TEXT") == pause && stored("SAVED_REC_LOCATION") == folder;
+        }, 30000)) << "config.ini holds \"" << stored("PAUSE_TEXT").toStdString() << "\" and \""
+                   << stored("SAVED_REC_LOCATION").toStdString() << "\"";
+        X11Client(QString()).grabScreen().save(
+            QStringLiteral("/tmp/pandello-settings-on-top-%1.png").arg(onTop ? "on" : "off"));
+    }
+    EXPECT_EQ(run.terminate(), 0);
+    EXPECT_TRUE(errorLines(run).isEmpty()) << errorLines(run).join('\n').toStdString();
 }
 
 } // namespace

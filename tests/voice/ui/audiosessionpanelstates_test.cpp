@@ -33,6 +33,16 @@ protected:
         VoiceServices::install(services);
     }
     QWidget* parent() { return MainWindow::Instance()->centralWidget(); }
+    // The panel's pages that stand in the main window's panel stack.
+    QList<QWidget*> pagesOnTheWindow() {
+        QList<QWidget*> pages;
+        for (QWidget* page : {static_cast<QWidget*>(panel->getAudioSessionWidget()),
+                              static_cast<QWidget*>(panel->getAudioSessionToolsWidget()),
+                              static_cast<QWidget*>(panel->getTelcoSessionToolsWidget())})
+            if (page && MainWindow::Instance()->indexOf(page) >= 0)
+                pages << page;
+        return pages;
+    }
     bool sessionRunning = true;
     QSharedPointer<AudioSessionPanel> panel;
 };
@@ -88,16 +98,6 @@ TEST_F(VoicePanelStates, EachStateChangeGivesItsSignalsAndFlagsAlsoByNameAndAgai
 // offered then, and each page's close button closes the panel.
 TEST_F(VoicePanelStates, OnePageShowsAtATimeAndGoesWithTheCallOrTheSession) {
     using P = AudioSessionPanel;
-    MainWindow* window = MainWindow::Instance().data();
-    const auto pagesOnTheWindow = [&] {
-        QList<QWidget*> pages;
-        for (QWidget* page : {static_cast<QWidget*>(panel->getAudioSessionWidget()),
-                              static_cast<QWidget*>(panel->getAudioSessionToolsWidget()),
-                              static_cast<QWidget*>(panel->getTelcoSessionToolsWidget())})
-            if (page && window->indexOf(page) >= 0)
-                pages << page;
-        return pages;
-    };
     const auto closeButtonOf = [](QWidget* page) {
         return page->findChild<QPushButton*>(QStringLiteral("m_btnClosePanel"));
     };
@@ -141,6 +141,53 @@ TEST_F(VoicePanelStates, OnePageShowsAtATimeAndGoesWithTheCallOrTheSession) {
     panel->setWidgetState(P::JoinState, false);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(pagesOnTheWindow().isEmpty());
+}
+
+// A viewer who was in a call, ended by its presenter, cancels the device dialog of the next
+// call: nothing on his window says he is in it (the ended call's tools went), and the toolbar's
+// microphone opens the join page, its "Join Voice Conference" ready.
+TEST_F(VoicePanelStates, ACancelledPromptOfALaterCallLeavesTheJoinPageBehindTheMicrophone) {
+    using P = AudioSessionPanel;
+    panel->createWidget(parent());
+    AudioSessionWidget* join = panel->getAudioSessionWidget();
+    ASSERT_NE(join, nullptr);
+    XMLItem credentials;
+    ASSERT_TRUE(credentials.parse("<xml><reason>Success</reason><address>voice.example</address>"
+                                  "<password>pw</password><port>9987</port></xml>"));
+    join->onCommThreadResponse(credentials, 50);
+    panel->onaudioSessionMaster(false);
+    QStringList answers{QStringLiteral("m_btnJoinAudio"), QStringLiteral("m_btnCancel")};
+    int prompts = 0;
+    MessagePrompt::setDialogHook([&](QDialog& dialog) {
+        ++prompts;
+        auto* button = dialog.findChild<QAbstractButton*>(answers.takeFirst());
+        ASSERT_NE(button, nullptr);
+        button->click();
+    });
+    // The first call, joined from its prompt; the controller's voice client connects.
+    panel->onAudioSessionRemoteStarted(true);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts, 1);
+    panel->setWidgetState(P::AudioTools, true);
+    ASSERT_EQ(pagesOnTheWindow(), QList<QWidget*>{panel->getAudioSessionToolsWidget()});
+    // The presenter ends it: the controller's leave, then the client's disconnection.
+    panel->onAudioSessionRemoteStarted(false);
+    panel->setWidgetState(P::JoinState, true);
+
+    panel->onAudioSessionRemoteStarted(true);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts, 2);
+    EXPECT_TRUE(pagesOnTheWindow().isEmpty());
+    EXPECT_FALSE(panel->getToolbarButton()->isChecked());
+    EXPECT_TRUE(panel->canShowInMainWindow());
+
+    // The toolbar's microphone.
+    panel->showPanel();
+    EXPECT_EQ(pagesOnTheWindow(), QList<QWidget*>{join});
+    auto* button = join->findChild<QPushButton*>(QStringLiteral("m_btnJoinSession"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->text(), QStringLiteral("Join Voice Conference"));
 }
 
 TEST_F(VoicePanelStates, EachPageIsBuiltOnceAndStateThreeHasNone) {
