@@ -2046,24 +2046,31 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
         Screens::click(display,
                        at.topLeft() + QPoint(at.width() * 50 / 295, at.height() * 92 / 200));
     };
-    // Whether a window of `process` on `display` titled from `title` on shows `colour` over at
-    // least a thousand pixels.
-    const auto viewerShows = [&](const QString& display, const QProcess& process,
-                                 const QString& title, QRgb colour) {
+    // Where a window of `process` on `display` titled from `title` on shows `colour` over at
+    // least a thousand pixels: the centre of those pixels on the screen, or a null point.
+    const auto pictureOf = [&](const QString& display, const QProcess& process,
+                               const QString& title, QRgb colour) {
         for (const Window& window : Screens::windowsOn(display, process)) {
             if (!Screens::on(display, {QStringLiteral("getwindowname"), window.id})
                      .startsWith(title))
                 continue;
             const QImage picture = X11Client(display).grabScreen().copy(window.geometry);
+            QRect found;
             int count = 0;
             for (int y = 0; y < picture.height(); y += 2)
                 for (int x = 0; x < picture.width(); x += 2)
-                    if (near(picture.pixel(x, y), colour))
+                    if (near(picture.pixel(x, y), colour)) {
+                        found |= QRect(x, y, 1, 1);
                         ++count;
+                    }
             if (count * 4 >= 1000)
-                return true;
+                return window.geometry.topLeft() + found.center();
         }
-        return false;
+        return QPoint();
+    };
+    const auto viewerShows = [&](const QString& display, const QProcess& process,
+                                 const QString& title, QRgb colour) {
+        return !pictureOf(display, process, title, colour).isNull();
     };
     const auto pictureShows = [&](ToolProcess& peer, QRgb colour, const QRect& area) {
         const QString path = QStringLiteral("/tmp/pandello-presenter-switch-third-viewer.png");
@@ -2169,9 +2176,21 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     })) << dump();
     Screens::on(annasDisplay, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), question,
                                QStringLiteral("key"), QStringLiteral("Return")});
-    EXPECT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitUntil([&] {
         return logged(anna, QStringLiteral("startRemoteControl, viewer_id: 2"));
     })) << dump();
+    // Bob's click on the picture of Anna's probe in his viewer window lands on the probe on her
+    // screen. Until the grant has reached his viewer his clicks stay his own, so he clicks again.
+    QPoint target;
+    ASSERT_TRUE(waitUntil([&] {
+        target = pictureOf(bobsDisplay, bob.process, QStringLiteral("Pandello+ - "), annasColour);
+        return !target.isNull();
+    })) << windowsOf(bob.process);
+    X11Client bobsHand(bobsDisplay);
+    EXPECT_TRUE(waitUntil([&] {
+        bobsHand.click(target.x(), target.y());
+        return waitUntil([&] { return !annasProbe.clicks().isEmpty(); }, 3000);
+    })) << "Bob's click never reached Anna's screen" << dump();
 
     carl.send(QStringLiteral("quit"));
     EXPECT_EQ(bob.terminate(), 0);
