@@ -2047,7 +2047,9 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
                        at.topLeft() + QPoint(at.width() * 50 / 295, at.height() * 92 / 200));
     };
     // Where a window of `process` on `display` titled from `title` on shows `colour` over at
-    // least a thousand pixels: the centre of those pixels on the screen, or a null point.
+    // least a thousand pixels: the median place of those pixels on the screen, or a null point.
+    // The median, not the middle of their bounds: a few stray pixels of the colour elsewhere in
+    // the picture (the presenter's orange toolbar icon) move it by nothing.
     const auto pictureOf = [&](const QString& display, const QProcess& process,
                                const QString& title, QRgb colour) {
         for (const Window& window : Screens::windowsOn(display, process)) {
@@ -2055,16 +2057,18 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
                      .startsWith(title))
                 continue;
             const QImage picture = X11Client(display).grabScreen().copy(window.geometry);
-            QRect found;
-            int count = 0;
+            std::vector<int> xs, ys;
             for (int y = 0; y < picture.height(); y += 2)
                 for (int x = 0; x < picture.width(); x += 2)
                     if (near(picture.pixel(x, y), colour)) {
-                        found |= QRect(x, y, 1, 1);
-                        ++count;
+                        xs.push_back(x);
+                        ys.push_back(y);
                     }
-            if (count * 4 >= 1000)
-                return window.geometry.topLeft() + found.center();
+            if (xs.size() * 4 < 1000)
+                continue;
+            std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
+            std::nth_element(ys.begin(), ys.begin() + ys.size() / 2, ys.end());
+            return window.geometry.topLeft() + QPoint(xs[xs.size() / 2], ys[ys.size() / 2]);
         }
         return QPoint();
     };
@@ -2096,8 +2100,8 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     // A probe on Bob's screen shows in Anna's viewer window.
     const QRect probeArea(1200, 560, 320, 200);
     const QRgb bobsColour = 0x3060C0;
-    X11ProbeWindow bobsProbe(bobsDisplay, probeArea, bobsColour);
-    ASSERT_TRUE(bobsProbe.isShown());
+    auto bobsProbe = std::make_unique<X11ProbeWindow>(bobsDisplay, probeArea, bobsColour);
+    ASSERT_TRUE(bobsProbe->isShown());
     EXPECT_TRUE(waitUntil([&] {
         return viewerShows(annasDisplay, anna.process, QStringLiteral("Pandello+ - Bob"),
                            bobsColour);
@@ -2181,6 +2185,9 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     })) << dump();
     // Bob's click on the picture of Anna's probe in his viewer window lands on the probe on her
     // screen. Until the grant has reached his viewer his clicks stay his own, so he clicks again.
+    // His own probe, which stands where that picture is drawn, goes first: his click is for his
+    // viewer window.
+    bobsProbe.reset();
     QPoint target;
     ASSERT_TRUE(waitUntil([&] {
         target = pictureOf(bobsDisplay, bob.process, QStringLiteral("Pandello+ - "), annasColour);
