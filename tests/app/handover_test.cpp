@@ -147,6 +147,44 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
     EXPECT_TRUE(controller->isGroupChatEnabled());
 }
 
+// The hand-over opens group chat for the viewers (62), not for the one taking the role over,
+// whose program presents by the time the notice could reach it.
+TEST_F(Handover, TheGroupChatNoticeOfAHandOverReachesTheViewersButNotTheNewPresenter) {
+    ASSERT_TRUE(withOther(0));
+    const int bea = other->id();
+    HandoverPeer cleo(server, QStringLiteral("Cleo"));
+    ASSERT_TRUE(cleo.listener.waitFor("onJoinSuccess"));
+    auto chat = QSharedPointer<ChatPanel>::create();
+    sessionWindow({chat});
+    chat->createWidget(MainWindow::Instance()->centralWidget());
+    controller->getSessionSettings().getUserFeatures()->setChatEnabled(true);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] {
+            if (!list().getParticipantById(cleo.id()))
+                return false;
+            for (int i = 0; i < list().getParticipantsCount(); ++i)
+                list().getParticipant(i)->canChat = true;
+            chat->onUpdateParticipantList();
+            return chat->chatWidget()->listedParticipants().size() == 2;
+        },
+        10000));
+
+    controller->switchPresenter(bea);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return sequence.last() == 65 && other->listener.newPresenter == bea; }, 20000))
+        << sequence.text().toStdString();
+    const QString allowed =
+        QStringLiteral("onModuleMessage %1 %2").arg(own).arg(int(MM_GROUP_CHAT_ALLOWED));
+    EXPECT_TRUE(cleo.listener.waitFor(allowed));
+    // A message sent to Bea now reaches her behind anything sent to her before.
+    controller->getSessionCommunicator().sendModuleMessage(HandoverSequence::kSettled, bea,
+                                                           nullptr, 0);
+    ASSERT_TRUE(other->listener.waitFor(
+        QStringLiteral("onModuleMessage %1 %2").arg(own).arg(int(HandoverSequence::kSettled))));
+    EXPECT_FALSE(other->listener.has(allowed));
+    EXPECT_TRUE(controller->isGroupChatEnabled());
+}
+
 TEST_F(Handover, ARefusalLeavesThePresenterPresenting) {
     ASSERT_TRUE(withOther(0));
     other->listener.answer = HandoverListener::Answer::No;

@@ -671,19 +671,6 @@ protected:
                      errors.end());
         return errors;
     }
-    // The old presenter's "group chat allowed" to everybody at a hand-over may reach the new
-    // presenter once it presents, which drops it with an error line: a known race of the
-    // hand-over, left out of the error lines of the tests that hand the role over.
-    static QStringList withoutStaleHandOverDrop(QStringList errors) {
-        errors.erase(std::remove_if(errors.begin(), errors.end(),
-                                    [](const QString& line) {
-                                        return line.endsWith(QLatin1String(
-                                            "module 62 from participant 1 dropped: not taken "
-                                            "while presenting"));
-                                    }),
-                     errors.end());
-        return errors;
-    }
     // A program on the X display against the service at `url`, with `general` in its settings. No
     // tray host here: Qt's D-Bus parts stay out, as do the leaks they keep until the end.
     static void prepareOnScreen(ProgramRun& run, const QString& url, const QByteArray& general) {
@@ -1448,7 +1435,7 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     EXPECT_EQ(run.bob.terminate(), 0);
     EXPECT_EQ(run.anna.terminate(), 0);
     for (ProgramRun* program : {&run.anna, &run.bob}) {
-        const QStringList errors = withoutStaleHandOverDrop(voiceErrorLines(*program));
+        const QStringList errors = voiceErrorLines(*program);
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     }
 }
@@ -2203,7 +2190,7 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     EXPECT_EQ(bob.terminate(), 0);
     EXPECT_EQ(anna.terminate(), 0);
     for (ProgramRun* program : {&anna, &bob}) {
-        const QStringList errors = withoutStaleHandOverDrop(errorLines(*program));
+        const QStringList errors = errorLines(*program);
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     }
 }
