@@ -15,6 +15,8 @@
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
 #include "ui/session/presenterswitchprogressdialog.h"
+#include "ui/session/sessioninformationpanel.h"
+#include "ui/shell/qcustomcombobox.h"
 #include "ui/shell/paneltitle.h"
 #include "viewer/viewerdlg.h"
 
@@ -103,6 +105,15 @@ protected:
             },
             20000);
     }
+    // The session information panel in the main window, whose presenter combo names the presenter.
+    void withInformationPanel() {
+        sessionWindow({information});
+        information->createWidget(MainWindow::Instance()->centralWidget());
+    }
+    QString presenterInCombo() {
+        MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
+        return information->informationWidget()->presenterCombo()->currentText();
+    }
     // The names of the entries of the tray's menu for the controller's state now.
     QStringList trayEntries() {
         QStringList names;
@@ -115,6 +126,8 @@ protected:
 
     HandoverSequence sequence;
     std::unique_ptr<HandoverPeer> other;
+    QSharedPointer<SessionInformationPanel> information =
+        QSharedPointer<SessionInformationPanel>::create();
 };
 
 // The voice panel hears who leads the voice conference at every turn of the role.
@@ -129,6 +142,7 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
     // The created session made this presenter its voice master.
     EXPECT_TRUE(lastMaster(master));
     const int bea = other->id();
+    withInformationPanel();
     controller->switchPresenter(bea);
     EXPECT_TRUE(serveEventsUntil(
         [&] {
@@ -137,6 +151,8 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
         },
         20000))
         << sequence.text().toStdString();
+    EXPECT_TRUE(serveEventsUntil([&] { return presenterInCombo() == QStringLiteral("Bea"); }))
+        << presenterInCombo().toStdString();
     EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 228, 74, 75, 76, 77, 65}))
         << sequence.text().toStdString();
     EXPECT_FALSE(controller->isPresenting());
@@ -331,6 +347,9 @@ TEST_F(Handover, AnOrganizerWhoViewsPicksItselfAndTakesTheRoleFromThePresenter) 
     EXPECT_TRUE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
         << trayEntries().join(' ').toStdString();
     const int bea = other->id();
+    withInformationPanel();
+    EXPECT_TRUE(serveEventsUntil([&] { return presenterInCombo() == QStringLiteral("Bea"); }))
+        << presenterInCombo().toStdString();
     answer(true);
     sequence.clear();
     controller->switchPresenter(own);
@@ -350,6 +369,9 @@ TEST_F(Handover, AnOrganizerWhoViewsPicksItselfAndTakesTheRoleFromThePresenter) 
     EXPECT_FALSE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
         << trayEntries().join(' ').toStdString();
     EXPECT_EQ(list().presenterCandidate.id, 0);
+    EXPECT_TRUE(serveEventsUntil([&] {
+        return presenterInCombo() == list().getParticipantById(own)->name;
+    })) << presenterInCombo().toStdString();
     (void)bea;
 }
 
