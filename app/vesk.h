@@ -275,7 +275,8 @@ public:
     static bool splitChatText(const QString& text, QString& colour, QString& header,
                               QString& message);
     void onChatText(QString text, int);
-    void setGroupChatStatus(bool allowed);
+    // Tells the participants but `except`.
+    void setGroupChatStatus(bool allowed, int except = 0);
     void setGroupChatMenuStatus(bool allowed, bool userCanChange);
     void onGroupChat(bool allowed);
     void clearChatHistory();

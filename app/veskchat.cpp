@@ -56,11 +56,11 @@ void Vesk::onChatText(QString text, int) {
     widget->displayChatData(colour, header, message);
 }
 
-void Vesk::setGroupChatStatus(bool allowed) {
+void Vesk::setGroupChatStatus(bool allowed, int except) {
     groupChatEnabled = allowed;
     if (const QSharedPointer<ChatPanel> panel = showableChatPanel())
         if (ChatWidget* widget = panel->chatWidget())
-            widget->sendGroupChatAllowed(allowed);
+            widget->sendGroupChatAllowed(allowed, except);
 }
 
 void Vesk::setGroupChatMenuStatus(bool allowed, bool userCanChange) {

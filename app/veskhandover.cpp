@@ -147,7 +147,10 @@ void Vesk::onBecomePresenterAccepted() {
     switchPresenterPending = true;
     armHandOverLimit();
     if (presenting.load()) {
-        setGroupChatStatus(true);
+        // Group chat opens for the viewers. The candidate is left out: it took the presenter
+        // side when it said yes, which hears no such notice (a presenter decides group chat
+        // itself), so the notice could only reach it there and be dropped.
+        setGroupChatStatus(true, candidate);
         // Its own viewer side answers the server's stop.
         stopPresentingForViewing();
     }

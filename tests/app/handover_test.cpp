@@ -15,6 +15,8 @@
 #include "ui/session/applicationselectionpanel.h"
 #include "ui/session/chatpanel.h"
 #include "ui/session/presenterswitchprogressdialog.h"
+#include "ui/session/sessioninformationpanel.h"
+#include "ui/shell/qcustomcombobox.h"
 #include "ui/shell/paneltitle.h"
 #include "viewer/viewerdlg.h"
 
@@ -103,6 +105,15 @@ protected:
             },
             20000);
     }
+    // The session information panel in the main window, whose presenter combo names the presenter.
+    void withInformationPanel() {
+        sessionWindow({information});
+        information->createWidget(MainWindow::Instance()->centralWidget());
+    }
+    QString presenterInCombo() {
+        MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
+        return information->informationWidget()->presenterCombo()->currentText();
+    }
     // The names of the entries of the tray's menu for the controller's state now.
     QStringList trayEntries() {
         QStringList names;
@@ -115,6 +126,8 @@ protected:
 
     HandoverSequence sequence;
     std::unique_ptr<HandoverPeer> other;
+    QSharedPointer<SessionInformationPanel> information =
+        QSharedPointer<SessionInformationPanel>::create();
 };
 
 // The voice panel hears who leads the voice conference at every turn of the role.
@@ -129,6 +142,7 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
     // The created session made this presenter its voice master.
     EXPECT_TRUE(lastMaster(master));
     const int bea = other->id();
+    withInformationPanel();
     controller->switchPresenter(bea);
     EXPECT_TRUE(serveEventsUntil(
         [&] {
@@ -137,6 +151,8 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
         },
         20000))
         << sequence.text().toStdString();
+    EXPECT_TRUE(serveEventsUntil([&] { return presenterInCombo() == QStringLiteral("Bea"); }))
+        << presenterInCombo().toStdString();
     EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 228, 74, 75, 76, 77, 65}))
         << sequence.text().toStdString();
     EXPECT_FALSE(controller->isPresenting());
@@ -144,6 +160,44 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
     EXPECT_EQ(list().presenterCandidate.id, 0);
     EXPECT_FALSE(lastMaster(master));
     // Group chat was opened for everybody before the role went.
+    EXPECT_TRUE(controller->isGroupChatEnabled());
+}
+
+// The hand-over opens group chat for the viewers (62), not for the one taking the role over,
+// whose program presents by the time the notice could reach it.
+TEST_F(Handover, TheGroupChatNoticeOfAHandOverReachesTheViewersButNotTheNewPresenter) {
+    ASSERT_TRUE(withOther(0));
+    const int bea = other->id();
+    HandoverPeer cleo(server, QStringLiteral("Cleo"));
+    ASSERT_TRUE(cleo.listener.waitFor("onJoinSuccess"));
+    auto chat = QSharedPointer<ChatPanel>::create();
+    sessionWindow({chat});
+    chat->createWidget(MainWindow::Instance()->centralWidget());
+    controller->getSessionSettings().getUserFeatures()->setChatEnabled(true);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] {
+            if (!list().getParticipantById(cleo.id()))
+                return false;
+            for (int i = 0; i < list().getParticipantsCount(); ++i)
+                list().getParticipant(i)->canChat = true;
+            chat->onUpdateParticipantList();
+            return chat->chatWidget()->listedParticipants().size() == 2;
+        },
+        10000));
+
+    controller->switchPresenter(bea);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return sequence.last() == 65 && other->listener.newPresenter == bea; }, 20000))
+        << sequence.text().toStdString();
+    const QString allowed =
+        QStringLiteral("onModuleMessage %1 %2").arg(own).arg(int(MM_GROUP_CHAT_ALLOWED));
+    EXPECT_TRUE(cleo.listener.waitFor(allowed));
+    // A message sent to Bea now reaches her behind anything sent to her before.
+    controller->getSessionCommunicator().sendModuleMessage(HandoverSequence::kSettled, bea,
+                                                           nullptr, 0);
+    ASSERT_TRUE(other->listener.waitFor(
+        QStringLiteral("onModuleMessage %1 %2").arg(own).arg(int(HandoverSequence::kSettled))));
+    EXPECT_FALSE(other->listener.has(allowed));
     EXPECT_TRUE(controller->isGroupChatEnabled());
 }
 
@@ -293,6 +347,9 @@ TEST_F(Handover, AnOrganizerWhoViewsPicksItselfAndTakesTheRoleFromThePresenter) 
     EXPECT_TRUE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
         << trayEntries().join(' ').toStdString();
     const int bea = other->id();
+    withInformationPanel();
+    EXPECT_TRUE(serveEventsUntil([&] { return presenterInCombo() == QStringLiteral("Bea"); }))
+        << presenterInCombo().toStdString();
     answer(true);
     sequence.clear();
     controller->switchPresenter(own);
@@ -312,6 +369,9 @@ TEST_F(Handover, AnOrganizerWhoViewsPicksItselfAndTakesTheRoleFromThePresenter) 
     EXPECT_FALSE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
         << trayEntries().join(' ').toStdString();
     EXPECT_EQ(list().presenterCandidate.id, 0);
+    EXPECT_TRUE(serveEventsUntil([&] {
+        return presenterInCombo() == list().getParticipantById(own)->name;
+    })) << presenterInCombo().toStdString();
     (void)bea;
 }
 

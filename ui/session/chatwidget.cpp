@@ -544,12 +544,13 @@ bool ChatWidget::userCanChangeGroupChat() const {
     return m_btnChatSettings->groupChatAction()->isEnabled();
 }
 
-void ChatWidget::sendGroupChatAllowed(bool allowed) {
+void ChatWidget::sendGroupChatAllowed(bool allowed, int except) {
     if (const auto& store = SessionPanelsHost::current().storeGroupChatEnabled)
         store(allowed);
     const unsigned char code = allowed ? MM_GROUP_CHAT_ALLOWED : MM_GROUP_CHAT_DISALLOWED;
     for (int id : listedParticipants())
-        SessionPanelsHost::send(code, id);
+        if (id != except)
+            SessionPanelsHost::send(code, id);
 }
 
 void ChatWidget::checkForGroupChatStatus() {

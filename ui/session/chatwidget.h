@@ -128,8 +128,8 @@ public:
     ChatSettingsButton* settingsButton() const { return m_btnChatSettings; }
 
 public slots:
-    // Stores the group-chat flag and tells every listed participant (62 or 63).
-    void sendGroupChatAllowed(bool allowed);
+    // Stores the group-chat flag and tells every listed participant but `except` (62 or 63).
+    void sendGroupChatAllowed(bool allowed, int except = 0);
     // Opens the group-chat menu at the mouse.
     void onBtnChatSettings();
 

@@ -672,19 +672,6 @@ protected:
                      errors.end());
         return errors;
     }
-    // The old presenter's "group chat allowed" to everybody at a hand-over may reach the new
-    // presenter once it presents, which drops it with an error line: a known race of the
-    // hand-over, left out of the error lines of the tests that hand the role over.
-    static QStringList withoutStaleHandOverDrop(QStringList errors) {
-        errors.erase(std::remove_if(errors.begin(), errors.end(),
-                                    [](const QString& line) {
-                                        return line.endsWith(QLatin1String(
-                                            "module 62 from participant 1 dropped: not taken "
-                                            "while presenting"));
-                                    }),
-                     errors.end());
-        return errors;
-    }
     // A program on the X display against the service at `url`, with `general` in its settings. No
     // tray host here: Qt's D-Bus parts stay out, as do the leaks they keep until the end.
     static void prepareOnScreen(ProgramRun& run, const QString& url, const QByteArray& general) {
@@ -1513,7 +1500,7 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     EXPECT_EQ(run.bob.terminate(), 0);
     EXPECT_EQ(run.anna.terminate(), 0);
     for (ProgramRun* program : {&run.anna, &run.bob}) {
-        const QStringList errors = withoutStaleHandOverDrop(voiceErrorLines(*program));
+        const QStringList errors = voiceErrorLines(*program);
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     }
 }
@@ -2217,24 +2204,35 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
         Screens::click(display,
                        at.topLeft() + QPoint(at.width() * 50 / 295, at.height() * 92 / 200));
     };
-    // Whether a window of `process` on `display` titled from `title` on shows `colour` over at
-    // least a thousand pixels.
-    const auto viewerShows = [&](const QString& display, const QProcess& process,
-                                 const QString& title, QRgb colour) {
+    // Where a window of `process` on `display` titled from `title` on shows `colour` over at
+    // least a thousand pixels: the median place of those pixels on the screen, or a null point.
+    // The median, not the middle of their bounds: a few stray pixels of the colour elsewhere in
+    // the picture (the presenter's orange toolbar icon) move it by nothing.
+    const auto pictureOf = [&](const QString& display, const QProcess& process,
+                               const QString& title, QRgb colour) {
         for (const Window& window : Screens::windowsOn(display, process)) {
             if (!Screens::on(display, {QStringLiteral("getwindowname"), window.id})
                      .startsWith(title))
                 continue;
             const QImage picture = X11Client(display).grabScreen().copy(window.geometry);
-            int count = 0;
+            std::vector<int> xs, ys;
             for (int y = 0; y < picture.height(); y += 2)
                 for (int x = 0; x < picture.width(); x += 2)
-                    if (near(picture.pixel(x, y), colour))
-                        ++count;
-            if (count * 4 >= 1000)
-                return true;
+                    if (near(picture.pixel(x, y), colour)) {
+                        xs.push_back(x);
+                        ys.push_back(y);
+                    }
+            if (xs.size() * 4 < 1000)
+                continue;
+            std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
+            std::nth_element(ys.begin(), ys.begin() + ys.size() / 2, ys.end());
+            return window.geometry.topLeft() + QPoint(xs[xs.size() / 2], ys[ys.size() / 2]);
         }
-        return false;
+        return QPoint();
+    };
+    const auto viewerShows = [&](const QString& display, const QProcess& process,
+                                 const QString& title, QRgb colour) {
+        return !pictureOf(display, process, title, colour).isNull();
     };
     const auto pictureShows = [&](ToolProcess& peer, QRgb colour, const QRect& area) {
         const QString path = QStringLiteral("/tmp/pandello-presenter-switch-third-viewer.png");
@@ -2260,8 +2258,8 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     // A probe on Bob's screen shows in Anna's viewer window.
     const QRect probeArea(1200, 560, 320, 200);
     const QRgb bobsColour = 0x3060C0;
-    X11ProbeWindow bobsProbe(bobsDisplay, probeArea, bobsColour);
-    ASSERT_TRUE(bobsProbe.isShown());
+    auto bobsProbe = std::make_unique<X11ProbeWindow>(bobsDisplay, probeArea, bobsColour);
+    ASSERT_TRUE(bobsProbe->isShown());
     EXPECT_TRUE(waitUntil([&] {
         return viewerShows(annasDisplay, anna.process, QStringLiteral("Pandello+ - Bob"),
                            bobsColour);
@@ -2340,15 +2338,30 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     })) << dump();
     Screens::on(annasDisplay, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), question,
                                QStringLiteral("key"), QStringLiteral("Return")});
-    EXPECT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitUntil([&] {
         return logged(anna, QStringLiteral("startRemoteControl, viewer_id: 2"));
     })) << dump();
+    // Bob's click on the picture of Anna's probe in his viewer window lands on the probe on her
+    // screen. Until the grant has reached his viewer his clicks stay his own, so he clicks again.
+    // His own probe, which stands where that picture is drawn, goes first: his click is for his
+    // viewer window.
+    bobsProbe.reset();
+    QPoint target;
+    ASSERT_TRUE(waitUntil([&] {
+        target = pictureOf(bobsDisplay, bob.process, QStringLiteral("Pandello+ - "), annasColour);
+        return !target.isNull();
+    })) << windowsOf(bob.process);
+    X11Client bobsHand(bobsDisplay);
+    EXPECT_TRUE(waitUntil([&] {
+        bobsHand.click(target.x(), target.y());
+        return waitUntil([&] { return !annasProbe.clicks().isEmpty(); }, 3000);
+    })) << "Bob's click never reached Anna's screen" << dump();
 
     carl.send(QStringLiteral("quit"));
     EXPECT_EQ(bob.terminate(), 0);
     EXPECT_EQ(anna.terminate(), 0);
     for (ProgramRun* program : {&anna, &bob}) {
-        const QStringList errors = withoutStaleHandOverDrop(errorLines(*program));
+        const QStringList errors = errorLines(*program);
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     }
 }
