@@ -124,6 +124,9 @@ Vesk::Vesk()
     getCommThread()->setReceivers(&webServiceReceivers);
     providerCommunicator.controlChannel().pointerWorker()->setColorManager(&colorManager);
     providerCommunicator.setScreenProducer(desktopMonitor.data());
+    // A pointer that stands still costs an answer only as often as the session's idle limits
+    // need one.
+    providerCommunicator.controlChannel().setHoldMillis(ProviderControlChannel::kIdleHold);
     providerCommunicator.controlChannel().pointerWorker()->setColors(
         QColor(0x2E, 0x5B, 0x94), QColor(0x50, 0x69, 0x8A), QColor(0xFA, 0xFC, 0xFD),
         QColor(0xEF, 0xF3, 0xF9));

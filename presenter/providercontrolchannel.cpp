@@ -204,9 +204,21 @@ int ProviderControlChannel::waitMillis() const {
     // Packets end the wait at once; a held poll looks at the pointer again at its time.
     if (heldPolls == 0)
         return kQuietWaitMillis;
-    const long long due = std::min<long long>(nextSample, heldSince + holdMillis.load());
+    const long long due = std::min<long long>(nextSample, heldSince + holdLimitMillis());
     const long long left = due - nowMillis();
     return static_cast<int>(std::max(1LL, std::min<long long>(left, kQuietWaitMillis)));
+}
+
+int ProviderControlChannel::holdLimitMillis() const {
+    const int hold = holdMillis.load();
+    if (hold != kIdleHold)
+        return hold;
+    // An unchanged pointer needs no answer: a held poll is answered when the pointer moves or
+    // changes its shape, and otherwise just before either end would ping for want of packets,
+    // should the screen channel have been quiet for that long.
+    const SessionCommunicator* session = communicator->getSession();
+    const int pingMillis = session ? session->getPingTimeout() * 1000 : 0;
+    return std::max(kLeastIdleHoldMillis, pingMillis - kIdleMarginMillis);
 }
 
 long long ProviderControlChannel::nowMillis() const {
@@ -218,7 +230,7 @@ void ProviderControlChannel::onMouseInfo() {
     const bool atOnce = answerNextPoll.exchange(false);
     if (paused) {
         Thread::sleep(300);
-    } else if (holdMillis.load() > 0 && !atOnce) {
+    } else if (holdLimitMillis() > 0 && !atOnce) {
         // A pointer that stands as last reported: the poll waits for a move, a new shape or the
         // end of the hold, sampled while the relay goes on serving everything else.
         if (heldPolls > 0 || samePointer(mouseAnswer(), lastMouseAnswer)) {
@@ -245,7 +257,7 @@ void ProviderControlChannel::serveHeldPolls() {
     const long long now = nowMillis();
     const bool paused = communicator->isPaused();
     // The hold's end is due whether or not a sample is.
-    const bool holdOver = now - heldSince >= holdMillis.load();
+    const bool holdOver = now - heldSince >= holdLimitMillis();
     if (!paused && !holdOver && now < nextSample)
         return;
     nextSample = now + kSampleMillis;

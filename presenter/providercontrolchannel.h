@@ -97,7 +97,9 @@ public:
     void setPausePosition(int x, int y);
 
     // The longest hold of a mouse-information request whose answer would repeat the last one;
-    // 0 answers every request at once. Tests drive the hold's clock (milliseconds).
+    // 0 answers every request at once, kIdleHold holds it as long as the session's idle limits
+    // allow (the program's choice; 1 s unless set). Tests drive the hold's clock (milliseconds).
+    static constexpr int kIdleHold = -1;
     void setHoldMillis(int ms) { holdMillis.store(ms); }
     void setHoldClock(std::function<long long()> clock) { millisClock = std::move(clock); }
     // Any thread: the next request is answered at once (a viewer joined and has no pointer yet).
@@ -123,6 +125,8 @@ private:
     QByteArray mouseAnswer();
     void sendMouseAnswer(const QByteArray& answer);
     void serveHeldPolls();
+    // The hold in milliseconds that kIdleHold stands for, or the one set.
+    int holdLimitMillis() const;
     long long nowMillis() const;
     int waitMillis() const;
     static constexpr int kQuietWaitMillis = 100;
@@ -151,6 +155,9 @@ private:
     // How often a held request looks at the pointer again: the rate at which a viewer polled an
     // unchanged pointer before (its 30 ms pause).
     static constexpr int kSampleMillis = 30;
+    // The shortest idle hold, and how long before a ping would fall due an idle hold ends.
+    static constexpr int kLeastIdleHoldMillis = 1000;
+    static constexpr int kIdleMarginMillis = 1000;
     std::atomic<int> holdMillis{1000};
     std::function<long long()> millisClock;
     std::atomic<bool> answerNextPoll{true};

@@ -165,7 +165,11 @@ bool ProviderScreenChannel::answeredTooRecently() const {
 
 int ProviderScreenChannel::intervalMillis() const {
     const int shortest = shortestIntervalMillis.load();
-    return sentMoving ? std::min(shortest, movingIntervalMillis.load()) : shortest;
+    if (sentMoving)
+        return std::min(shortest, movingIntervalMillis.load());
+    if (sentLargeStill && shortest > 0)
+        return std::max(shortest, largeIntervalMillis.load());
+    return shortest;
 }
 
 void ProviderScreenChannel::noteWhatWasSent() {
@@ -430,6 +434,8 @@ void ProviderScreenChannel::onGetScreen() {
         changedAreasKnown = true;
         lastWholeCompare = nowMillis();
         encodeAndSendScreen(frame, nullptr);
+        // A whole screen tells nothing of how the screen goes on changing.
+        sentLargeStill = false;
     } catch (Exception& e) {
         logError(QStringLiteral("ProviderScreenChannel::onGetScreen: calling encodeAndSendScreen() "
                                 ": Exception %1")
@@ -572,17 +578,21 @@ void ProviderScreenChannel::sendScreenResponse(unsigned char code, const unsigne
 
 void ProviderScreenChannel::onEncodingStart() {
     continuing = false;
+    encodedBytes = 0;
 }
 
 void ProviderScreenChannel::onDataEncoded(unsigned char* data, int length) {
     sendScreenResponse(continuing ? RESP_SCREEN_DATA : RESP_SCREEN_DATA_START, data, length);
     continuing = true;
+    encodedBytes += length;
 }
 
 void ProviderScreenChannel::onEncodingEnd(unsigned char* data, int length) {
     sendScreenResponse(continuing ? RESP_SCREEN_DATA_END : RESP_SCREEN_DATA_START_END, data,
                        length);
     continuing = true;
+    sentLargeStill = encodedBytes + length >= kLargeAnswerBytes &&
+                     encoder.changedBoxes(GridStream::kKindJpeg) < kMovingBoxesLeast;
 }
 
 bool ProviderScreenChannel::checkQuadrantForDifferences(VideoFrame* a, VideoFrame* b, int x, int y,

@@ -34,7 +34,9 @@ class IScreenProducer;
 // Two answers are at least the shortest interval (30 ms) apart while pulls may be held: a pull
 // that comes, or a change heard of, sooner after the last answer waits out the rest of it, so
 // that what changes together (a typed character and its cursor, a few scroll steps) leaves in
-// one answer instead of one each. A pause and a full-screen request still answer at once.
+// one answer instead of one each. A pause and a full-screen request still answer at once. After
+// a large picture of text or windows the interval is longer (40 ms), after one of mostly moving
+// pictures shorter (15 ms).
 //
 // A producer that tells where the screen changed spares the compare of the rest: an update pull
 // then compares only the boxes those areas touch, which gives the same boxes as long as the
@@ -94,6 +96,12 @@ public:
     // The same after a picture that was mostly moving pictures (boxes of many colours), which
     // gain nothing from waiting for more changes and lose smoothness.
     void setMovingIntervalMillis(int ms) { movingIntervalMillis.store(ms); }
+    // The same after a large picture of text or windows (a flood of text, a window dragged):
+    // every answer of such a change carries the whole changed area again, so frames that wait a
+    // little longer cost fewer bytes for the same last picture.
+    void setLargeIntervalMillis(int ms) { largeIntervalMillis.store(ms); }
+    // Stream bytes that make a picture a large one.
+    static constexpr int kLargeAnswerBytes = 8192;
     // Any thread: the pull held now, if any, is dropped unanswered (a flush).
     void dropHeldPull() { flushes.fetch_add(1); }
     // Any thread: a pull is being held.
@@ -186,8 +194,13 @@ private:
     std::atomic<int> holdMillis{1000};
     std::atomic<int> shortestIntervalMillis{30};
     std::atomic<int> movingIntervalMillis{15};
+    std::atomic<int> largeIntervalMillis{40};
     // The last picture sent was mostly moving pictures.
     bool sentMoving = false;
+    // Stream bytes of the encode under way; whether the last one was a large picture of text or
+    // windows (few boxes of many colours).
+    long long encodedBytes = 0;
+    bool sentLargeStill = false;
     // When the last answer was queued (the hold clock).
     long long lastAnswerMillis = 0;
     // The change count of the frame last encoded; only comparable once a grab gave one.

@@ -35,6 +35,7 @@ XPacketFilterZipAes::XPacketFilterZipAes() = default;
 
 XPacketFilterZipAes::~XPacketFilterZipAes() {
     libdeflate_free_compressor(deflater);
+    libdeflate_free_compressor(smallDeflater);
 }
 
 bool XPacketFilterZipAes::looksIncompressible(const unsigned char* data, int length) {
@@ -61,17 +62,25 @@ bool XPacketFilterZipAes::looksIncompressible(const unsigned char* data, int len
 
 int XPacketFilterZipAes::deflate(int level, const unsigned char* data, int length,
                                  ByteArray& out) {
-    if (!deflater || deflaterLevel != level) {
-        libdeflate_free_compressor(deflater);
-        deflater = libdeflate_alloc_compressor(level);
-        deflaterLevel = deflater ? level : 0;
-        if (!deflater)
-            return 0;
+    libdeflate_compressor* compressor;
+    if (level == MAX_LEVEL && length <= SMALL_LENGTH) {
+        if (!smallDeflater)
+            smallDeflater = libdeflate_alloc_compressor(MAX_LEVEL);
+        compressor = smallDeflater;
+    } else {
+        if (!deflater || deflaterLevel != level) {
+            libdeflate_free_compressor(deflater);
+            deflater = libdeflate_alloc_compressor(level);
+            deflaterLevel = deflater ? level : 0;
+        }
+        compressor = deflater;
     }
+    if (!compressor)
+        return 0;
     // Room for one byte less than the data: a form that is not smaller does not fit, and
     // libdeflate then gives up (0) instead of finishing it.
     out.setCount(length - 1);
-    const size_t size = libdeflate_zlib_compress(deflater, data, static_cast<size_t>(length),
+    const size_t size = libdeflate_zlib_compress(compressor, data, static_cast<size_t>(length),
                                                  out.items, static_cast<size_t>(length - 1));
     out.setCount(static_cast<int>(size));
     return size > 0 ? ZLIB_FLAG : 0;
@@ -88,7 +97,7 @@ int XPacketFilterZipAes::compress(const unsigned char* data, int length, ByteArr
     case ZLIB_MAX:
         return deflate(MAX_LEVEL, data, length, out);
     case ZLIB_DEFAULT:
-        return deflate(DEFAULT_LEVEL, data, length, out);
+        return deflate(length <= SMALL_LENGTH ? MAX_LEVEL : DEFAULT_LEVEL, data, length, out);
     default:
         if (!lzoWorkArea)
             lzoWorkArea.reset(new (std::nothrow) unsigned char[LZO::WORK_AREA_SIZE]);

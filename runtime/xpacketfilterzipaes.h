@@ -18,7 +18,10 @@ struct libdeflate_compressor;
 // channels use, is its level 4: on screen answers it is three to four times as fast as zlib's
 // default level for 1-3 % more bytes, where its level 1 is faster still but sends up to half as
 // many bytes again on a flat desktop; module messages come out the same at every level, and text
-// file chunks shrink better than with zlib's default.
+// file chunks shrink better than with zlib's default. Payloads of at most SMALL_LENGTH bytes (a
+// changed area's screen answer, a control packet) go at its best level instead: there it costs
+// microseconds and saves some 3-5 % of the bytes, which on an answer of a few cipher blocks
+// often spares the last one.
 // A payload whose sampled bytes look like noise (JPEG scans, already compressed file data) is not
 // compressed at all: deflating it would cost far more than the bytes it could save.
 //
@@ -39,6 +42,8 @@ public:
     static constexpr int FAST_LEVEL = 1;
     static constexpr int MAX_LEVEL = 12;
     static constexpr int DEFAULT_LEVEL = 4;
+    // ZLIB_DEFAULT takes MAX_LEVEL for payloads of at most this many bytes.
+    static constexpr int SMALL_LENGTH = 4096;
     // Payloads at least this long are sampled before compressing.
     static constexpr int SAMPLED_LENGTH = 2048;
 
@@ -72,7 +77,9 @@ private:
     int deflate(int level, const unsigned char* data, int length, ByteArray& out);
 
     ByteArray scratch;
+    // One compressor per level in use: the default method switches between two by length.
     libdeflate_compressor* deflater = nullptr;
     int deflaterLevel = 0;
+    libdeflate_compressor* smallDeflater = nullptr;
     std::unique_ptr<unsigned char[]> lzoWorkArea;
 };

@@ -213,11 +213,14 @@ TEST(ProviderControlChannel, AnUnmovedPointerHoldsThePollWhileBatchesArePlayed) 
     now += 30;
     EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO).left(9), bytes({11, 0, 120, 0, 50, 0, 0, 0, 0}));
 
-    // Nothing moves: one answer when the hold is over, the same position.
+    // Nothing moves: one answer when the hold is over, a second before the session would ping
+    // for want of packets, the same position.
     rig.comm.stopRemoteControl();
+    channel.setHoldMillis(ProviderControlChannel::kIdleHold);
+    rig.presenter.session.setPingTimeout(4);
     rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
     ASSERT_TRUE(eventually([&] { return channel.heldPollCount() == 1; }));
-    now += 990;
+    now += 2990;
     EXPECT_TRUE(rig.viewer.next(RESP_MOUSE_INFO, false, 300).isEmpty());
     now += 10;
     EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO).mid(0, 5), bytes({11, 0, 120, 0, 50}));

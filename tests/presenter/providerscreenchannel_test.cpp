@@ -365,7 +365,7 @@ TEST(ProviderScreenChannel, AnswersAreAtLeastTheShortestIntervalApartSoChangesSh
     EXPECT_EQ(PresenterRig::codes(rig.answer()), QStringLiteral("233 235"));
 }
 
-TEST(ProviderScreenChannel, AMovingPictureWaitsOnlyTheShorterIntervalForItsNextFrame) {
+TEST(ProviderScreenChannel, AMovingPictureWaitsTheShorterIntervalAndALargeStillOneTheLonger) {
     // The clock outlives the rig, whose relay reads it until it stops.
     std::atomic<long long> now{20000};
     PresenterRig rig(false);
@@ -373,8 +373,9 @@ TEST(ProviderScreenChannel, AMovingPictureWaitsOnlyTheShorterIntervalForItsNextF
     ProviderScreenChannel& channel = rig.comm.screenChannel();
     channel.setShortestIntervalMillis(30);
     channel.setMovingIntervalMillis(15);
+    channel.setLargeIntervalMillis(40);
     holdOnTheTestsClock(rig, now);
-    VideoFrame frame = patternFrame(192, 160);
+    VideoFrame frame = patternFrame(640, 320);
     DecodedPicture viewer;
     showFirstScreen(rig, frame, viewer);
     // A new frame of an animation: noise over 160 by 128 pixels, 80 boxes of many colours.
@@ -429,6 +430,32 @@ TEST(ProviderScreenChannel, AMovingPictureWaitsOnlyTheShorterIntervalForItsNextF
         6, [&] { type(40); }, 15);
     answeredAfter(
         7, [&] { type(60); }, 30);
+
+    // A flood of text over 608 by 144 pixels, each box of two colours: the next picture waits
+    // the longer interval, and after a small one the shortest applies again.
+    int flood = 0;
+    const auto floodText = [&] {
+        ++flood;
+        for (int y = 160; y < 304; ++y)
+            for (int x = 16; x < 624; ++x)
+                frame.pixels[y * frame.width + x] =
+                    ((x * 7 + y * 3 + flood) % 5) < 2 ? 0xFF000000u : 0xFFFFFFFFu;
+        rig.producer.setFrame(frame);
+        rig.producer.markChanged();
+    };
+    answeredAfter(8, floodText, 30);
+    answeredAfter(9, floodText, 40);
+    answeredAfter(
+        10, [&] { type(80); }, 40);
+    answeredAfter(
+        11, [&] { type(100); }, 30);
+    // Boxes of two colours travel exactly: only the animation's boxes of many colours differ.
+    VideoFrame expected = frame;
+    VideoFrame::bar(expected.pixels.items, expected.width, expected.height, 16, 16, 176, 144,
+                    0);
+    VideoFrame shown = viewer.picture;
+    VideoFrame::bar(shown.pixels.items, shown.width, shown.height, 16, 16, 176, 144, 0);
+    EXPECT_EQ(rgbDifferences(shown, expected), 0);
 }
 
 TEST(ProviderScreenChannel, AHeldPullEndsAtAPauseAFullScreenRequestOrAFlush) {

@@ -73,6 +73,26 @@ TEST(XPacketFilterZipAes, FilterBytesAndRoundTrip) {
                 }
 }
 
+TEST(XPacketFilterZipAes, TheDefaultMethodPacksSmallAndLargePayloadsInTurnThatAnyPeerReads) {
+    // Small payloads go at another level than large ones; one sender switching between them in
+    // any order stays readable by a receiver of its own.
+    XPacketFilterZipAes sender, receiver;
+    sender.setCompressionMethod(XPacketFilterZipAes::ZLIB_DEFAULT);
+    setKey(sender);
+    setKey(receiver);
+    const int small = XPacketFilterZipAes::SMALL_LENGTH;
+    for (int length : {100, small, small + 1, 60000, 200, small, 70000}) {
+        SCOPED_TRACE(length);
+        const ByteArray data = compressibleBytes(length);
+        ByteArray encoded, decoded;
+        const int b = sender.encode(data.items, data.getCount(), encoded);
+        EXPECT_EQ(b & 0xE0, 0xC0);
+        EXPECT_LT(encoded.getCount(), length / 2);
+        ASSERT_TRUE(receiver.decode(encoded.items, encoded.getCount(), decoded, b));
+        EXPECT_TRUE(sameBytes(decoded, data));
+    }
+}
+
 TEST(XPacketFilterZipAes, PadCountIsWhatTheCipherAppended) {
     XPacketFilterZipAes filter;
     setKey(filter);

@@ -191,6 +191,7 @@ int present(const Options& options) {
     listener.setCommunicator(&comm);
     comm.setListener(&listener);
     comm.setScreenProducer(monitor.data());
+    comm.controlChannel().setHoldMillis(ProviderControlChannel::kIdleHold);
     comm.controlChannel().initialize();
     comm.screenChannel().initialize();
     comm.controlChannel().start();
