@@ -135,11 +135,13 @@ void GridEncoder::generateBoxMap(VideoFrame* frame, int x, int y, int width, int
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const int index = row * columns + column;
+            // Only the boxes on the kind lists are read after this pass: a box left out is not
+            // touched, which spares a large screen's few changes a walk over every box.
+            if (useUpdates && !dirtyMap[index])
+                continue;
             Box& box = boxes[index];
             box.m_boxType = kKindNone;
             box.useSource(nullptr);
-            if (useUpdates && !dirtyMap[index])
-                continue;
             const int left = x + column * kBoxSize;
             const int top = y + row * kBoxSize;
             const bool cut =

@@ -51,12 +51,13 @@ bool FakeScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destina
     return grab(rect, destination, false, whole);
 }
 
-bool FakeScreenGrabber::grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole) {
-    return grab(rect, destination, true, whole);
+bool FakeScreenGrabber::grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole,
+                                         const QRect& alsoRead) {
+    return grab(rect, destination, true, whole, alsoRead);
 }
 
 bool FakeScreenGrabber::grab(const QRect& rect, unsigned int* destination, bool changedPartsOnly,
-                             bool& whole) {
+                             bool& whole, const QRect& alsoRead) {
     QVector<QRect> parts;
     whole = true;
     {
@@ -71,6 +72,8 @@ bool FakeScreenGrabber::grab(const QRect& rect, unsigned int* destination, bool 
             for (const QRect& area : m_grabbedAreas)
                 if (!(area & rect).isEmpty())
                     parts.append(area & rect);
+            if (!(alsoRead & rect).isEmpty())
+                parts.append(alsoRead & rect);
         }
     }
     ++m_grabCount;

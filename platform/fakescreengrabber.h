@@ -35,7 +35,8 @@ public:
     bool changedAreasOfLastGrab(QVector<QRect>& areas) const override;
     // Reads only the areas reported since the last grab when it can tell them (no threshold:
     // a test sees exactly which parts were read).
-    bool grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole) override;
+    bool grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole,
+                          const QRect& alsoRead = QRect()) override;
 
     void setPattern(Pattern pattern) { m_pattern = std::move(pattern); }
     // Every set-up fails (and so every grab) while on; the next set-up answers again.
@@ -52,7 +53,8 @@ public:
     static unsigned int defaultPattern(int x, int y);
 
 private:
-    bool grab(const QRect& rect, unsigned int* destination, bool changedPartsOnly, bool& whole);
+    bool grab(const QRect& rect, unsigned int* destination, bool changedPartsOnly, bool& whole,
+              const QRect& alsoRead = QRect());
 
     Pattern m_pattern;
     bool m_failing = false;

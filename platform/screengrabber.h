@@ -39,9 +39,13 @@ public:
     // have changed). A grabber that hears of changes can tell from its second grab on.
     virtual bool changedAreasOfLastGrab(QVector<QRect>&) const { return false; }
     // A grab like grabDisplayRect into a destination that still holds this grabber's last grab
-    // of the same rectangle: only the areas the notices name since that grab are read anew.
-    // Where the notices cannot tell, the whole rectangle is read; `whole` says which it was.
-    virtual bool grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole) {
+    // of the same rectangle: only the areas the notices name since that grab are read anew, and
+    // `alsoRead` (screen points, clipped to the rectangle) beside them, so that a caller can look
+    // at parts the notices did not name. Where the notices cannot tell, the whole rectangle is
+    // read; `whole` says which it was.
+    virtual bool grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole,
+                                  const QRect& alsoRead = QRect()) {
+        (void)alsoRead;
         whole = true;
         return grabDisplayRect(rect, destination);
     }

@@ -290,12 +290,13 @@ bool X11ScreenGrabber::grabDisplayRect(const QRect& rect, unsigned int* destinat
     return grab(rect, destination, false, whole);
 }
 
-bool X11ScreenGrabber::grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole) {
-    return grab(rect, destination, true, whole);
+bool X11ScreenGrabber::grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole,
+                                        const QRect& alsoRead) {
+    return grab(rect, destination, true, whole, alsoRead);
 }
 
 bool X11ScreenGrabber::grab(const QRect& rect, unsigned int* destination, bool changedPartsOnly,
-                            bool& whole) {
+                            bool& whole, const QRect& alsoRead) {
     State& s = *m_state;
     whole = true;
     if (!m_ready || !destination || rect.width() <= 0 || rect.height() <= 0)
@@ -330,7 +331,9 @@ bool X11ScreenGrabber::grab(const QRect& rect, unsigned int* destination, bool c
     if (changedPartsOnly && watchesChanges() && s.grabbedAreasKnown) {
         long long partPixels = 0;
         QRect bounds;
-        for (const QRect& area : s.grabbedAreas) {
+        QVector<QRect> areas = s.grabbedAreas;
+        areas.append(alsoRead);
+        for (const QRect& area : areas) {
             const QRect part = area & rect;
             if (part.isEmpty())
                 continue;

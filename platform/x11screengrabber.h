@@ -30,7 +30,8 @@ public:
     bool initialize() override;
     bool grabDisplayRect(const QRect& rect, unsigned int* destination) override;
     // Reads the parts the damage names, each through the shared segment of the whole rectangle.
-    bool grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole) override;
+    bool grabChangedParts(const QRect& rect, unsigned int* destination, bool& whole,
+                          const QRect& alsoRead = QRect()) override;
     bool isUsingRetina() const override { return false; }
     bool isReady() const override { return m_ready; }
     bool watchesChanges() const override;
@@ -49,7 +50,8 @@ public:
 private:
     struct State;
     void watchDamage();
-    bool grab(const QRect& rect, unsigned int* destination, bool changedPartsOnly, bool& whole);
+    bool grab(const QRect& rect, unsigned int* destination, bool changedPartsOnly, bool& whole,
+              const QRect& alsoRead = QRect());
     // Reads the screen rectangle into destination, whose rows are `stride` pixels apart.
     bool readImage(const QRect& rect, unsigned int* destination, int stride);
     // More parts than this are read as their bounding rectangle.

@@ -45,8 +45,8 @@ public:
     bool takeChangedAreas(Array<QRect, int>& areas) override { return m_capturerBase.takeChangedAreas(areas); }
     // Only while the monitor filter blanks nothing: its blank would stay where a part is not
     // read anew.
-    void allowPartialGrab(bool allowed) override {
-        m_capturerBase.allowPartialGrab(allowed && !m_blanked.load());
+    void allowPartialGrab(bool allowed, const QRect& alsoRead = QRect()) override {
+        m_capturerBase.allowPartialGrab(allowed && !m_blanked.load(), alsoRead);
     }
     bool lastScreenGrabbedWhole() override { return m_capturerBase.frameGrabbedWhole(); }
     void setChangeListener(std::function<void()> listener) override {

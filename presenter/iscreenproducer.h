@@ -42,8 +42,9 @@ public:
     // Whether the next grab may read only the changed areas into the last frame, which the
     // caller vouches it left as grabbed (nothing painted into it); used up by that grab. Where
     // the producer cannot tell, or after a new size, place or monitor selection, the grab is
-    // whole all the same. Producers that always grab whole keep the defaults.
-    virtual void allowPartialGrab(bool) {}
+    // whole all the same. Producers that always grab whole keep the defaults. `alsoRead` (frame
+    // pixels) is read anew by that grab and is told among its changed areas.
+    virtual void allowPartialGrab(bool, const QRect& alsoRead = QRect()) { (void)alsoRead; }
     // Whether the last frame taken was read whole.
     virtual bool lastScreenGrabbedWhole() { return true; }
     // Called on any thread after a change notice; an empty function removes it. The call has

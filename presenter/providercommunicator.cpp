@@ -56,6 +56,12 @@ void ProviderCommunicator::setListener(IProviderEventListener* newListener) {
     listener.store(newListener ? newListener : &g_nullProviderEventListener);
 }
 
+void ProviderCommunicator::setPaused(bool paused) {
+    pausedFlag.store(paused, std::memory_order_relaxed);
+    screenChannel().wakeRelay();
+    controlChannel().wakeRelay();
+}
+
 void ProviderCommunicator::setPauseText(const QString& text) {
     std::lock_guard<std::mutex> guard(pauseTextLock);
     pauseText = text;

@@ -62,7 +62,8 @@ public:
 
     void setZoomPercent(int percent);
     int getZoomPercent() const { return zoomPercent.load(std::memory_order_relaxed); }
-    void setPaused(bool paused) { pausedFlag.store(paused, std::memory_order_relaxed); }
+    // Both relays see the change at once.
+    void setPaused(bool paused);
     bool isPaused() const { return pausedFlag.load(std::memory_order_relaxed); }
     void setViewerPointers(bool show) { viewerPointers.store(show, std::memory_order_relaxed); }
     bool isViewerPointers() const { return viewerPointers.load(std::memory_order_relaxed); }

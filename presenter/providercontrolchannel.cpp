@@ -5,6 +5,7 @@
 #include "presenter/iprovidereventlistener.h"
 #include "presenter/providercommunicator.h"
 #include "presenter/providerscreenchannel.h"
+#include "platform/pointerwatch.h"
 #include "runtime/convert.h"
 #include "runtime/log.h"
 #include "runtime/string.h"
@@ -87,12 +88,25 @@ ProviderControlChannel::ProviderControlChannel(ProviderCommunicator* owner, Desk
         };
     }
     // Asked on this relay: Qt's own answer would read its list of screens off the GUI thread.
-    if (!pointer)
+    watch = std::move(desktop.watch);
+    if (!pointer) {
         pointer = [this] { return player.input().injector().pointerPosition(); };
+        if (!watch)
+            watch = platform::PointerWatch::x11();
+    }
+    // A move ends the wait of a held request at once; with nothing held it waits for the next.
+    if (watch)
+        watch->setListener([this] {
+            if (heldPolls.load() > 0)
+                wakeRelay();
+        });
 }
 
 ProviderControlChannel::~ProviderControlChannel() {
-    stop(true);
+    if (watch)
+        watch->setListener(nullptr);
+    // The session may be gone by now: the thread is not woken through it.
+    Thread::stop(true);
     workerController.stop(true);
     CursorCapturer::cleanCursorCache();
     if (monitor) {
@@ -200,11 +214,23 @@ void ProviderControlChannel::doRelay() {
     logInfo(QStringLiteral("ProviderControlChannel::doRelay: Exit, state: %1").arg(relayState.load()));
 }
 
+void ProviderControlChannel::wakeRelay() {
+    if (SessionCommunicator* session = communicator->getSession())
+        session->controlChannel.wakeReceiver();
+}
+
+bool ProviderControlChannel::moveHeard() const {
+    return !watch || watch->changeCount() != lookedAtChanges;
+}
+
 int ProviderControlChannel::waitMillis() const {
-    // Packets end the wait at once; a held poll looks at the pointer again at its time.
+    // Packets and heard moves end the wait at once; a held poll looks at the pointer again at
+    // its time, which without a move heard of is the hold's end.
     if (heldPolls == 0)
         return kQuietWaitMillis;
-    const long long due = std::min<long long>(nextSample, heldSince + holdLimitMillis());
+    long long due = heldSince + holdLimitMillis();
+    if (moveHeard())
+        due = std::min(due, nextSample);
     const long long left = due - nowMillis();
     return static_cast<int>(std::max(1LL, std::min<long long>(left, kQuietWaitMillis)));
 }
@@ -226,6 +252,8 @@ long long ProviderControlChannel::nowMillis() const {
 }
 
 void ProviderControlChannel::onMouseInfo() {
+    // Read before the look at the pointer: a move after it raises the count past this.
+    const unsigned long long changes = watch ? watch->changeCount() : 0;
     const bool paused = communicator->isPaused();
     const bool atOnce = answerNextPoll.exchange(false);
     if (paused) {
@@ -239,6 +267,7 @@ void ProviderControlChannel::onMouseInfo() {
             if (heldPolls == 0) {
                 heldSince = nowMillis();
                 nextSample = heldSince + kSampleMillis;
+                lookedAtChanges = changes;
             }
             ++heldPolls;
             return;
@@ -258,9 +287,11 @@ void ProviderControlChannel::serveHeldPolls() {
     const bool paused = communicator->isPaused();
     // The hold's end is due whether or not a sample is.
     const bool holdOver = now - heldSince >= holdLimitMillis();
-    if (!paused && !holdOver && now < nextSample)
+    if (!paused && !holdOver && (now < nextSample || !moveHeard()))
         return;
     nextSample = now + kSampleMillis;
+    if (watch)
+        lookedAtChanges = watch->changeCount();
     const QByteArray answer = mouseAnswer();
     if (!paused && !holdOver && samePointer(answer, lastMouseAnswer))
         return;

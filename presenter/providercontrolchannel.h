@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/pointerwatch.h"
 #include "presenter/providerrelay.h"
 #include "presenter/remotecontrolplayer.h"
 #include "presenter/viewerclicksthread.h"
@@ -53,6 +54,9 @@ public:
         std::function<QPoint()> pointer;
         // A screen point to picture pixels.
         std::function<QPoint(QPoint)> unmap;
+        // Tells of the pointer's moves; without one a held request looks at the pointer on a
+        // clock. This desktop's X11 watch when the pointer is this desktop's too.
+        std::unique_ptr<platform::PointerWatch> watch;
     };
 
     ProviderControlChannel(ProviderCommunicator* owner, Desktop desktop);
@@ -86,7 +90,11 @@ public:
     void setUsableDesktop(unsigned long long) {}
 
     // 0 none, 1 enable the hot keys, 2 disable them; served by the relay thread.
-    void setHotkeyRequest(int request) { hotkeyRequest.store(request, std::memory_order_relaxed); }
+    void setHotkeyRequest(int request) {
+        hotkeyRequest.store(request, std::memory_order_relaxed);
+        wakeRelay();
+    }
+    void wakeRelay() override;
     int getHotkeyRequest() const { return hotkeyRequest.load(std::memory_order_relaxed); }
     // The participant who holds remote control; 0 nobody. Any thread.
     int getRemoteControlParticipant() const {
@@ -129,7 +137,9 @@ private:
     int holdLimitMillis() const;
     long long nowMillis() const;
     int waitMillis() const;
-    static constexpr int kQuietWaitMillis = 100;
+    // Whatever the relay serves ends its wait (a packet, a move heard of, a request, a pause, a
+    // stop): a quiet relay wakes only for this bound.
+    static constexpr int kQuietWaitMillis = 1000;
     void onBatch(const QSharedPointer<PData>& packet);
     void onAskRemoteControl(const PData& packet);
     void onRemoteControlStoppedByViewer();
@@ -153,11 +163,17 @@ private:
     std::function<QPoint(QPoint)> unmap;
 
     // How often a held request looks at the pointer again: the rate at which a viewer polled an
-    // unchanged pointer before (its 30 ms pause).
+    // unchanged pointer before (its 30 ms pause). With a watch, only after a notice of a move,
+    // and no sooner than this after the last look.
     static constexpr int kSampleMillis = 30;
     // The shortest idle hold, and how long before a ping would fall due an idle hold ends.
     static constexpr int kLeastIdleHoldMillis = 1000;
     static constexpr int kIdleMarginMillis = 1000;
+    std::unique_ptr<platform::PointerWatch> watch;
+    // The watch's count read before the last look at the pointer.
+    unsigned long long lookedAtChanges = 0;
+    // A look is due: a move was heard of since the last look, or no watch tells of them.
+    bool moveHeard() const;
     std::atomic<int> holdMillis{1000};
     std::function<long long()> millisClock;
     std::atomic<bool> answerNextPoll{true};

@@ -43,6 +43,7 @@ bool ProviderRelay::enterStopping(int pollMillis) {
     if (relayState.load() == IDLE)
         return false;
     relayState.store(STOPPING);
+    wakeRelay();
     if (pollMillis > 0)
         waitWhileState(STOPPING, pollMillis);
     return true;
@@ -54,6 +55,13 @@ void ProviderRelay::waitWhileState(int state, int pollMillis) const {
         Thread::sleep(static_cast<unsigned long long>(pollMillis));
     } while (relayState.load() == state && getState() != StateNew &&
              getState() != StateInitialized && getState() != StateFinished);
+}
+
+void ProviderRelay::stop(bool wait) {
+    Thread::stop(false);
+    wakeRelay();
+    if (wait)
+        Thread::stop(true);
 }
 
 void ProviderRelay::throwIfStopRequested() const {

@@ -20,6 +20,12 @@ public:
     bool autoDelete() override { return false; }
 
     int getRelayState() const { return relayState.load(); }
+    // Asks the thread to end and ends its wait for the next packet, so that it ends at once;
+    // with `wait`, returns once it has.
+    void stop(bool wait);
+    // Any thread: ends the relay loop's wait for its next packet now, so that it sees what was
+    // set for it (a new state, a pause, a request).
+    virtual void wakeRelay() {}
 
 protected:
     // `name` prefixes the log lines; `exceptionText` and `unhandledText` are what the run loop

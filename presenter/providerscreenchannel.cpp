@@ -40,7 +40,8 @@ ProviderScreenChannel::ProviderScreenChannel(ProviderCommunicator* owner)
 }
 
 ProviderScreenChannel::~ProviderScreenChannel() {
-    stop(true);
+    // The session may be gone by now: the thread is not woken through it.
+    Thread::stop(true);
     setProducer(nullptr);
 }
 
@@ -49,17 +50,17 @@ void ProviderScreenChannel::setProducer(IScreenProducer* source) {
     if (before && before != source)
         before->setChangeListener(nullptr);
     if (source)
-        source->setChangeListener([this] { wake(); });
+        source->setChangeListener([this] { wakeRelay(); });
 }
 
-void ProviderScreenChannel::wake() {
+void ProviderScreenChannel::wakeRelay() {
     if (SessionCommunicator* session = communicator->getSession())
         session->screenChannel.wakeReceiver();
 }
 
 void ProviderScreenChannel::onPictureChanged() {
     pictureChanged.store(true);
-    wake();
+    wakeRelay();
 }
 
 void ProviderScreenChannel::startRelay() {
@@ -132,8 +133,8 @@ long long ProviderScreenChannel::nowMillis() const {
 }
 
 int ProviderScreenChannel::waitMillis() const {
-    // Packets, change notices and a drawing over the picture end the wait at once; what is only
-    // polled (a pause, a full-screen request, the stop) is seen within the quiet wait.
+    // Packets, change notices, a drawing over the picture, a pause, a full-screen request, a
+    // flush and a stop end the wait at once.
     if (fullScreenPending)
         return 10;
     if (holding.load()) {
@@ -267,7 +268,7 @@ void ProviderScreenChannel::prefetch() {
     if (prefetched || !source || !source->watchesChanges() || !isRelaying() ||
         communicator->isPaused())
         return;
-    prefetched = requestFrame(source, wantsWholeFrame(false, pictureChanged.load()), &changeList,
+    prefetched = requestFrame(source, wantsWholeFrame(pictureChanged.load()), &changeList,
                               communicator->getZoomPercent());
     prefetchRequested = prefetched == nullptr;
 }
@@ -275,8 +276,11 @@ void ProviderScreenChannel::prefetch() {
 VideoFrame* ProviderScreenChannel::requestFrame(IScreenProducer* source, bool whole,
                                                 Array<QRect, int>* changes, int value) {
     // The frame the next grab goes into is the one last taken here: only a frame the filter
-    // left as grabbed may have no more than its changed parts read anew.
-    source->allowPartialGrab(!whole && !paintedBefore);
+    // left as grabbed may have no more than its changed parts read anew, and the band of the
+    // sweep that is due beside them.
+    const bool partial = !whole && !paintedBefore;
+    const QRect band = partial ? sweepBandDue(grabbedSize.width(), grabbedSize.height()) : QRect();
+    source->allowPartialGrab(partial, band);
     return source->captureScreen(changes, value);
 }
 
@@ -316,15 +320,15 @@ VideoFrame* ProviderScreenChannel::capture(Array<QRect, int>* changes, int value
     const char* where = updates ? "ProviderScreenChannel::onGetUpdates: calling captureScreen() : "
                                 : "ProviderScreenChannel::onGetScreen: calling captureScreen() : ";
     try {
-        // A frame grabbed ahead misses the changes heard of since (and, at the end of a hold,
-        // whatever the notices missed): it is replaced by one fresh grab, read whole at the end
-        // of a hold. So is a frame read in parts when a whole one is wanted.
+        // A frame grabbed ahead misses the changes heard of since, and the band of the sweep
+        // that has come due since: it is replaced by one fresh grab, as at the end of a hold.
+        // So is a frame read in parts when a whole one is wanted.
         bool ahead = prefetched || prefetchRequested;
         prefetchRequested = false;
         for (;;) {
             throwIfStopRequested();
             VideoFrame* frame = prefetched ? prefetched
-                                           : requestFrame(source, whole || wantFresh, changes, value);
+                                           : requestFrame(source, whole, changes, value);
             prefetched = nullptr;
             if (frame) {
                 if ((ahead && (wantFresh ||
@@ -333,15 +337,21 @@ VideoFrame* ProviderScreenChannel::capture(Array<QRect, int>* changes, int value
                     ahead = false;
                     continue;
                 }
-                ahead = false;
-                wantFresh = false;
-                // The areas of every grab since the last take: a frame grabbed ahead and replaced
-                // leaves its areas to the one that replaces it.
+                // The areas of every grab since the last encode: a frame grabbed ahead and
+                // replaced leaves its areas to the one that replaces it.
                 if (!source->takeChangedAreas(changedAreas) ||
                     changedAreas.getCount() > kMostChangedAreas)
                     changedAreasKnown = false;
+                // A frame grabbed before the sweep's band came due lacks the band.
+                if (ahead && !whole && !bandDueWasRead()) {
+                    ahead = false;
+                    continue;
+                }
+                ahead = false;
+                wantFresh = false;
                 encodedChangeCount = source->changeCountOfLastScreen();
                 haveEncodedCount = true;
+                grabbedSize = QSize(frame->width, frame->height);
                 pictureChanged.store(false);
                 return frame;
             }
@@ -432,7 +442,7 @@ void ProviderScreenChannel::onGetScreen() {
         // From this picture on, the areas of the grabs that follow tell what changes.
         changedAreas.clear();
         changedAreasKnown = true;
-        lastWholeCompare = nowMillis();
+        lastSweep = nowMillis();
         encodeAndSendScreen(frame, nullptr);
         // A whole screen tells nothing of how the screen goes on changing.
         sentLargeStill = false;
@@ -463,12 +473,11 @@ void ProviderScreenChannel::onGetUpdates() {
         sendPauseResponse();
         return;
     }
-    // Read before the capture, which takes both marks.
-    const bool endOfHold = wantFresh;
+    // Read before the capture, which takes the mark.
     const bool overlayChanged = pictureChanged.load();
-    // Whatever the compare of the whole frame is for (a miss of the notices, the filter's or a
+    // Whatever the compare of the whole frame is for (unknown areas, the filter's or a
     // drawing's changes) needs a grab of the whole frame, decided before it.
-    const bool whole = wantsWholeFrame(endOfHold, overlayChanged);
+    const bool whole = wantsWholeFrame(overlayChanged);
     VideoFrame* frame = capture(&changeList, communicator->getZoomPercent(), true, whole);
     if (!frame)
         return;
@@ -493,7 +502,7 @@ void ProviderScreenChannel::onGetUpdates() {
         logError("ProviderScreenChannel::onGetUpdates calling onFilterScreen() : C Exception caught");
     }
     const bool filtered = filterList.getCount() > 0;
-    bool onlyChangedAreas = !whole && mayCompareChangedAreasOnly(endOfHold, overlayChanged, filtered);
+    bool onlyChangedAreas = !whole && mayCompareChangedAreasOnly(overlayChanged, filtered);
     if (!encoder.checkDimension(frame->width, frame->height)) {
         onlyChangedAreas = false;
         logInfo(QStringLiteral("ProviderScreenChannel::onGetUpdates: Encoder screen dimension set: "
@@ -514,13 +523,20 @@ void ProviderScreenChannel::onGetUpdates() {
     }
     filteredBefore = filtered;
     if (onlyChangedAreas && changeList.getCount() == 0) {
+        // The band of the sweep, read with the areas, is compared with them: the next is due
+        // a sweep interval on.
+        if (!sweepBandDue(grabbedSize.width(), grabbedSize.height()).isEmpty() &&
+            bandDueWasRead()) {
+            sweepIndex = (sweepIndex + 1) % kSweepBands;
+            lastSweep = nowMillis();
+        }
         encoder.setOnlyUpdates(&changedAreas);
         encodeWholeFrame(frame);
         encoder.setUpdates(nullptr);
     } else {
         // Only a frame read whole shows what the notices may have missed.
         if (source->lastScreenGrabbedWhole())
-            lastWholeCompare = nowMillis();
+            lastSweep = nowMillis();
         encodeAndSendScreen(frame, &changeList);
     }
     changedAreas.clear();
@@ -528,16 +544,33 @@ void ProviderScreenChannel::onGetUpdates() {
     StageTrace::mark("queued", sequence);
 }
 
-bool ProviderScreenChannel::mayCompareChangedAreasOnly(bool endOfHold, bool overlayChanged,
-                                                       bool filtered) {
+bool ProviderScreenChannel::mayCompareChangedAreasOnly(bool overlayChanged, bool filtered) {
     IScreenProducer* source = producer.load();
-    return changedAreasKnown && source && source->watchesChanges() && !endOfHold &&
-           !overlayChanged && !filtered && !filteredBefore && !encoder.isFirstPass() &&
-           nowMillis() - lastWholeCompare < kWholeCompareMillis;
+    return changedAreasKnown && source && source->watchesChanges() && !overlayChanged &&
+           !filtered && !filteredBefore && !encoder.isFirstPass();
 }
 
-bool ProviderScreenChannel::wantsWholeFrame(bool endOfHold, bool overlayChanged) {
-    return !mayCompareChangedAreasOnly(endOfHold, overlayChanged, false) ||
+QRect ProviderScreenChannel::sweepBandDue(int width, int height) const {
+    if (width <= 0 || height <= 0 || nowMillis() - lastSweep < kSweepMillis)
+        return QRect();
+    // Whole rows of boxes, so that no box is compared for two bands.
+    const int boxRows = (height + GridStream::kBoxSize - 1) / GridStream::kBoxSize;
+    const int bandHeight = (boxRows + kSweepBands - 1) / kSweepBands * GridStream::kBoxSize;
+    return QRect(0, sweepIndex * bandHeight, width, bandHeight) & QRect(0, 0, width, height);
+}
+
+bool ProviderScreenChannel::bandDueWasRead() const {
+    const QRect band = sweepBandDue(grabbedSize.width(), grabbedSize.height());
+    if (band.isEmpty() || !changedAreasKnown)
+        return true;
+    for (const QRect& area : changedAreas)
+        if (area == band)
+            return true;
+    return false;
+}
+
+bool ProviderScreenChannel::wantsWholeFrame(bool overlayChanged) {
+    return !mayCompareChangedAreasOnly(overlayChanged, false) ||
            communicator->getZoomPercent() != 100;
 }
 

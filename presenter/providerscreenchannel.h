@@ -7,6 +7,7 @@
 #include "runtime/array.h"
 
 #include <QRect>
+#include <QSize>
 
 #include <atomic>
 #include <chrono>
@@ -40,12 +41,15 @@ class IScreenProducer;
 //
 // A producer that tells where the screen changed spares the compare of the rest: an update pull
 // then compares only the boxes those areas touch, which gives the same boxes as long as the
-// notices missed nothing. So that a miss never lasts, the whole frame is still compared at the
-// end of a hold, at least once a second (the hold clock), and whenever the areas are not known
-// or the picture may have changed apart from the screen (a drawing, a filter's own changes, a
-// zoom, a new size). The grab follows the same rules: where only the areas are compared, only
-// they are read anew into the last frame, as long as the filter painted nothing into it; every
-// compare of the whole frame for a miss of the notices has a grab of the whole frame under it.
+// notices missed nothing. So that a miss never lasts, one band of the frame (an eighth of its
+// height) is read and compared beside the areas at most once a second (the hold clock), the
+// next band each time, so the sweep passes over the whole frame in eight seconds at an eighth
+// of a whole compare's cost; a held pull's answer at the end of its hold carries the band that
+// is due. The whole frame is compared whenever the areas are not known or the picture may have
+// changed apart from the screen (a drawing, a filter's own changes, a zoom, a new size). The
+// grab follows the same rules: where only the areas are compared, only they (and the band) are
+// read anew into the last frame, as long as the filter painted nothing into it; every compare
+// of the whole frame for a miss of the notices has a grab of the whole frame under it.
 class ProviderScreenChannel : public ProviderRelay, public IEncoder::IEventListener {
 public:
     explicit ProviderScreenChannel(ProviderCommunicator* owner);
@@ -61,7 +65,11 @@ public:
     IScreenProducer* getProducer() const { return producer.load(); }
     void setUseBuildupScreen(bool use) { buildupScreen.store(use); }
     // Answer the next pull of either kind with a full screen. Any thread.
-    void setFullScreenRequest(bool request) { fullScreenRequest.store(request); }
+    void setFullScreenRequest(bool request) {
+        fullScreenRequest.store(request);
+        if (request)
+            wakeRelay();
+    }
     bool isFullScreenRequested() const { return fullScreenRequest.load(); }
 
     // The encoder's JPEG quality from the next encode on.
@@ -103,12 +111,16 @@ public:
     // Stream bytes that make a picture a large one.
     static constexpr int kLargeAnswerBytes = 8192;
     // Any thread: the pull held now, if any, is dropped unanswered (a flush).
-    void dropHeldPull() { flushes.fetch_add(1); }
+    void dropHeldPull() {
+        flushes.fetch_add(1);
+        wakeRelay();
+    }
     // Any thread: a pull is being held.
     bool isHoldingPull() const { return holding.load(); }
     // Any thread: the picture changed other than on the screen (a drawing laid over it); a held
     // pull is answered now.
     void onPictureChanged();
+    void wakeRelay() override;
 
     GridEncoder& getEncoder() { return encoder; }
 
@@ -154,23 +166,27 @@ private:
     void noteWhatWasSent();
     // How long the relay loop waits for the next packet.
     int waitMillis() const;
-    static constexpr int kQuietWaitMillis = 100;
+    // Whatever the relay serves ends its wait (a packet, a change heard of, a request, a pause,
+    // a flush, a stop): a quiet relay wakes only for this bound.
+    static constexpr int kQuietWaitMillis = 1000;
     // Boxes of many colours that make a picture a moving one: a 128 by 128 area, more than a
     // cursor's or an icon's.
     static constexpr int kMovingBoxesLeast = 64;
-    // The longest time between two compares of the whole frame while the screen changes.
-    static constexpr int kWholeCompareMillis = 1000;
+    // The shortest time between the looks at two bands of the frame, and the number of bands.
+    static constexpr int kSweepMillis = 1000;
+    static constexpr int kSweepBands = 8;
+    // The band the next look reads and compares, when one is due (empty otherwise).
+    QRect sweepBandDue(int width, int height) const;
     // Whether this update may compare only the changed areas (see the class comment).
-    bool mayCompareChangedAreasOnly(bool endOfHold, bool overlayChanged, bool filtered);
+    bool mayCompareChangedAreasOnly(bool overlayChanged, bool filtered);
     // Whether the next update compares, and so grabs, the whole frame, as far as it is known
     // before the grab (the filter's own changes are known only after it).
-    bool wantsWholeFrame(bool endOfHold, bool overlayChanged);
+    bool wantsWholeFrame(bool overlayChanged);
     void forgetChangedAreas();
     // Asks for the next grab ahead of the next pull.
     void prefetch();
     // Answers the held pull when its time has come.
     void serveHeldPull();
-    void wake();
 
     std::atomic<IScreenProducer*> producer{nullptr};
     Array<QRect, int> changeList;
@@ -222,7 +238,14 @@ private:
     // whole frame was last compared; whether the last update's filter marked changes of its own.
     Array<QRect, int> changedAreas;
     bool changedAreasKnown = false;
-    long long lastWholeCompare = 0;
+    // When a band or the whole frame was last compared; the band that is next.
+    long long lastSweep = 0;
+    int sweepIndex = 0;
+    // The band that is due is among the changed areas taken since the last encode (the grabs
+    // that read it tell it among theirs).
+    bool bandDueWasRead() const;
+    // The size of the producer's frame last taken, which the bands cut.
+    QSize grabbedSize;
     bool filteredBefore = true;
     // The filter may have painted into the frame last taken (so the next grab reads it whole).
     bool paintedBefore = true;

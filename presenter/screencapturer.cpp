@@ -130,11 +130,12 @@ VideoFrame* ScreenCapturer::captureScreen(int x, int y, int width, int height, A
     return capture(x, y, width, height, false);
 }
 
-VideoFrame* ScreenCapturer::captureChangedParts(const QRect& rect) {
-    return capture(rect.x(), rect.y(), rect.width(), rect.height(), true);
+VideoFrame* ScreenCapturer::captureChangedParts(const QRect& rect, const QRect& alsoRead) {
+    return capture(rect.x(), rect.y(), rect.width(), rect.height(), true, alsoRead);
 }
 
-VideoFrame* ScreenCapturer::capture(int x, int y, int width, int height, bool changedPartsOnly) {
+VideoFrame* ScreenCapturer::capture(int x, int y, int width, int height, bool changedPartsOnly,
+                                    const QRect& alsoRead) {
     // Areas are told relative to the rectangle grabbed before; another rectangle, or a grabber
     // set up anew, has nothing to compare them with. The frame holds the last grab only after a
     // grab that succeeded, of the same rectangle, with nothing set up anew in between.
@@ -164,7 +165,8 @@ VideoFrame* ScreenCapturer::capture(int x, int y, int width, int height, bool ch
     const bool comparable = rect == before && !isUsingRetina();
     bool whole = true;
     const bool grabbed = changedPartsOnly && comparable
-                             ? m_grabber->grabChangedParts(rect, m_frame.pixels.items, whole)
+                             ? m_grabber->grabChangedParts(rect, m_frame.pixels.items, whole,
+                                                           alsoRead.translated(rect.topLeft()))
                              : m_grabber->grabDisplayRect(rect, m_frame.pixels.items);
     if (!grabbed) {
         drawWarning();

@@ -48,7 +48,8 @@ public:
     // the same rectangle, untouched since: only the areas the grabber's notices name are read
     // anew (all of it when they cannot tell, or after anything that makes captureScreen's
     // changed areas unknown). The caller vouches that no one painted into the frame.
-    VideoFrame* captureChangedParts(const QRect& rect);
+    // `alsoRead` (frame pixels) is read anew beside those areas.
+    VideoFrame* captureChangedParts(const QRect& rect, const QRect& alsoRead = QRect());
     // Whether the last grab read the whole rectangle.
     bool lastGrabWasWhole() const { return m_lastGrabWhole; }
     bool isExternalCapturerFailed() const override { return false; }
@@ -75,7 +76,8 @@ public:
 private:
     ScreenCapturer();
     QRect scaled(QRect rect) const;
-    VideoFrame* capture(int x, int y, int width, int height, bool changedPartsOnly);
+    VideoFrame* capture(int x, int y, int width, int height, bool changedPartsOnly,
+                        const QRect& alsoRead = QRect());
     void drawWarning();
 
     // Whether the last grab can tell its changed areas, and the rectangle it grabbed.

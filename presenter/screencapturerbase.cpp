@@ -51,8 +51,14 @@ VideoFrame* ScreenCapturerBase::grab() {
     // more than the changed parts into it, and every grab uses that word up.
     const bool changedPartsOnly = m_partialGrabAllowed.exchange(false) && !m_wholeGrabDue;
     m_wholeGrabDue = false;
+    QRect alsoRead;
+    {
+        std::lock_guard<std::mutex> guard(m_areasLock);
+        alsoRead = m_alsoRead;
+        m_alsoRead = QRect();
+    }
     VideoFrame* frame = changedPartsOnly
-                            ? m_screenCapturer->captureChangedParts(m_captureRect)
+                            ? m_screenCapturer->captureChangedParts(m_captureRect, alsoRead)
                             : m_screenCapturer->captureScreen(m_captureRect.x(), m_captureRect.y(),
                                                               m_captureRect.width(),
                                                               m_captureRect.height(), nullptr, 0);
@@ -63,6 +69,9 @@ VideoFrame* ScreenCapturerBase::grab() {
             m_changedAreas.size() > kMostAreas) {
             m_changedAreas.clear();
             m_changedAreasKnown = false;
+        } else if (!alsoRead.isEmpty()) {
+            // Read anew like the changed areas, so compared like them.
+            m_changedAreas.append(alsoRead);
         }
     }
     m_frame.store(frame);
@@ -140,6 +149,10 @@ void ScreenCapturerBase::timerCaptureEvent() {
         }
         m_readyCondition.notify_all();
     }
+    // The timer backs up only the requests placed around the start, which may miss their
+    // event: with none left it stops, so that a presenter whose screen is still sleeps.
+    if (!m_captureRequested.load(std::memory_order_acquire))
+        m_captureTimer->stop();
 }
 
 void ScreenCapturerBase::onResolutionChanged(int) {
@@ -184,8 +197,8 @@ bool ScreenCapturerBase::isExternalCapturerFailed() {
 }
 
 void ScreenCapturerBase::startCapturing() {
-    // Requests are served as the GUI thread's next event; the timer only backs them up, so an
-    // idle presenter's GUI thread sleeps.
+    // Requests are served as the GUI thread's next event; the timer only backs up a request
+    // placed while capturing starts, and stops at its first tick with none left.
     m_capturing.store(true);
     m_captureTimer->start(kBackupMillis);
     if (m_captureRequested.load(std::memory_order_acquire))

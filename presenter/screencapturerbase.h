@@ -73,7 +73,15 @@ public:
     // Any thread: whether the next grab may read only the changed parts into the frame, which
     // the caller vouches it left as grabbed. Used up by the next grab, whoever asks for it; a
     // new capture rectangle or monitor selection makes that grab whole all the same.
-    void allowPartialGrab(bool allowed) { m_partialGrabAllowed.store(allowed); }
+    // `alsoRead` (frame pixels) is read beside the changed areas by that grab, and counts among
+    // the areas it tells.
+    void allowPartialGrab(bool allowed, const QRect& alsoRead = QRect()) {
+        {
+            std::lock_guard<std::mutex> guard(m_areasLock);
+            m_alsoRead = alsoRead;
+        }
+        m_partialGrabAllowed.store(allowed);
+    }
     // Whether the frame last grabbed was read whole.
     bool frameGrabbedWhole() const { return m_frameGrabbedWhole.load(std::memory_order_acquire); }
 
@@ -101,6 +109,8 @@ private:
     std::atomic<bool> m_capturing{false};
     std::atomic<unsigned long long> m_frameChangeCount{0};
     std::atomic<bool> m_partialGrabAllowed{false};
+    // Under m_areasLock: read beside the changed areas by the next partial grab.
+    QRect m_alsoRead;
     std::atomic<bool> m_frameGrabbedWhole{true};
     // GUI thread: the rectangle was refreshed since the last grab.
     bool m_wholeGrabDue = true;

@@ -90,7 +90,7 @@ struct Step {
 
 }  // namespace
 
-TEST_F(ChangedAreasTest, AChangeInsideANamedAreaGivesItsBoxesAndOneOutsideWaitsForTheWholeCompare) {
+TEST_F(ChangedAreasTest, AChangeInsideANamedAreaGivesItsBoxesAndOneOutsideWaitsForTheSweep) {
     Presenter presenter(*this);
     ASSERT_TRUE(presenter.rig.ok);
     presenter.show(REQ_FULL_SCREEN, 1);
@@ -114,38 +114,52 @@ TEST_F(ChangedAreasTest, AChangeInsideANamedAreaGivesItsBoxesAndOneOutsideWaitsF
     EXPECT_EQ(answer.value(0).mid(2), empty.value(0).mid(2));
     EXPECT_GT(presenter.viewer.differences(screen), 0);
 
-    // Short of a second since the whole compare, the next pull still compares the named areas
-    // only; once the second is over, the whole frame, which finds the missed change.
+    // Short of a second since the full screen, the next pull still compares the named areas
+    // only; from then on each pull a second after the last look compares one band of the frame
+    // more, never the whole, and the band that holds the missed change finds it.
     presenter.now += 999;
     answer = presenter.show(REQ_SCREEN_UPDATES, 5);
     EXPECT_EQ(answer.value(0).mid(2), empty.value(0).mid(2));
-    presenter.now += 1;
-    answer = presenter.show(REQ_SCREEN_UPDATES, 6);
-    EXPECT_GT(answer.value(0).size(), empty.value(0).size());
+    unsigned char seq = 6;
+    int looks = 0;
+    for (; looks < 16 && presenter.viewer.differences(screen) > 0; ++looks) {
+        presenter.now += looks == 0 ? 1 : 1000;
+        presenter.show(REQ_SCREEN_UPDATES, seq++);
+        EXPECT_FALSE(grabber->lastGrabWhole());
+    }
     EXPECT_EQ(presenter.viewer.differences(screen), 0);
+    // The change lies in the fifth and sixth of the eight bands, 32 rows each.
+    EXPECT_EQ(looks, 6);
 
-    // A grab that cannot tell its areas (a notice without one) compares the whole frame too.
+    // A grab that cannot tell its areas (a notice without one) compares the whole frame.
     fill(QRect(100, 100, 20, 20), 0x808000);
     grabber->markChanged();
-    presenter.show(REQ_SCREEN_UPDATES, 7);
+    presenter.show(REQ_SCREEN_UPDATES, seq++);
     EXPECT_EQ(presenter.viewer.differences(screen), 0);
 }
 
-TEST_F(ChangedAreasTest, AHeldPullAnsweredAtTheEndOfItsHoldComparesTheWholeFrame) {
+TEST_F(ChangedAreasTest, HeldPullsAnsweredAtTheEndOfTheirHoldsSweepTheFrameBandByBand) {
     Presenter presenter(*this);
     ASSERT_TRUE(presenter.rig.ok);
     presenter.show(REQ_FULL_SCREEN, 1);
-    presenter.channel().setHoldMillis(500);
+    presenter.show(REQ_SCREEN_UPDATES, 2);
+    presenter.channel().setHoldMillis(1000);
 
-    // Painted without a notice: the pull is held, and its answer at the hold's end finds it,
-    // though the last whole compare is less than a second old.
-    fill(QRect(60, 60, 33, 17), 0x4040FF);
-    presenter.rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 2}), true);
-    ASSERT_TRUE(processEventsUntil([&] { return presenter.channel().isHoldingPull(); }));
-    presenter.now += 500;
-    for (const QByteArray& packet : presenter.rig.answer(10000, true))
-        presenter.viewer.feed(packet);
-    EXPECT_EQ(presenter.viewer.differences(screen), 0);
+    // Painted without a notice, over rows 40 to 79, across the second and third bands of 32
+    // rows: each pull is held, and its answer at the hold's end reads and compares the band
+    // that has come due, never the whole frame. The first finds nothing (rows 0 to 31), the
+    // second the rows down to 63, the third the rest.
+    fill(QRect(60, 40, 33, 40), 0x4040FF);
+    const int left[] = {33 * 40, 33 * 16, 0};
+    for (unsigned char seq = 3; seq < 6; ++seq) {
+        presenter.rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, seq}), true);
+        ASSERT_TRUE(processEventsUntil([&] { return presenter.channel().isHoldingPull(); }));
+        presenter.now += 1000;
+        for (const QByteArray& packet : presenter.rig.answer(10000, true))
+            presenter.viewer.feed(packet);
+        EXPECT_FALSE(grabber->lastGrabWhole());
+        EXPECT_EQ(presenter.viewer.differences(screen), left[seq - 3]) << "answer " << int(seq);
+    }
 }
 
 TEST_F(ChangedAreasTest, AScriptedSessionPutsTheSameBytesOnTheWireAsTheWholeCompare) {
@@ -203,7 +217,7 @@ TEST_F(ChangedAreasTest, AScriptedSessionPutsTheSameBytesOnTheWireAsTheWholeComp
         EXPECT_EQ(named[i].toHex(), whole[i].toHex()) << "answer packet " << i;
 }
 
-TEST_F(ChangedAreasTest, AnUpdateReadsOnlyTheNamedAreasIntoTheFrameAndTheWholeGrabReadsTheRest) {
+TEST_F(ChangedAreasTest, AnUpdateReadsOnlyTheNamedAreasIntoTheFrameAndTheSweepReadsTheRest) {
     Presenter presenter(*this);
     ASSERT_TRUE(presenter.rig.ok);
     presenter.show(REQ_FULL_SCREEN, 1);
@@ -228,9 +242,13 @@ TEST_F(ChangedAreasTest, AnUpdateReadsOnlyTheNamedAreasIntoTheFrameAndTheWholeGr
     EXPECT_FALSE(grabber->lastGrabWhole());
     EXPECT_GT(presenter.viewer.differences(screen), 0);
 
-    // A second on, the update reads the whole screen, missed change and all.
-    presenter.now += 1000;
-    presenter.show(REQ_SCREEN_UPDATES, 4);
+    // A second on, and every second after, the update reads one band more into the frame, the
+    // missed change with the bands that hold it.
+    for (unsigned char seq = 4; seq < 4 + 8; ++seq) {
+        presenter.now += 1000;
+        presenter.show(REQ_SCREEN_UPDATES, seq);
+        EXPECT_FALSE(grabber->lastGrabWhole());
+    }
     EXPECT_EQ(frameAt(missed.left(), missed.top()), 0x00C000u);
     EXPECT_EQ(presenter.viewer.differences(screen), 0);
 }

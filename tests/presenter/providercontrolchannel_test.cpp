@@ -234,6 +234,45 @@ TEST(ProviderControlChannel, AnUnmovedPointerHoldsThePollWhileBatchesArePlayed) 
     EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO), bytes({11, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST(ProviderControlChannel, WithAWatchAHeldPollLooksAtThePointerOnlyAfterAMoveIsHeardOf) {
+    PresenterRig rig(false, false, nullptr, true);
+    ASSERT_TRUE(rig.ok);
+    std::atomic<long long> now{0};
+    ProviderControlChannel& channel = rig.comm.controlChannel();
+    channel.setHoldClock([&] { return now.load(); });
+    rig.comm.attachSession(&rig.presenter.session);
+    rig.pointerX = 100;
+    rig.pointerY = 50;
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO).left(5), bytes({11, 0, 100, 0, 50}));
+
+    // Held, and many sample times pass with no move heard of: nobody looks at the pointer.
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    ASSERT_TRUE(eventually([&] { return channel.heldPollCount() == 1; }));
+    const int looks = rig.pointerLooks.load();
+    now += 300;
+    EXPECT_TRUE(rig.viewer.next(RESP_MOUSE_INFO, false, 300).isEmpty());
+    EXPECT_EQ(rig.pointerLooks.load(), looks);
+
+    // A notice without a move (a shape notice, say): one look, and the poll stays held.
+    rig.pointerWatch->move();
+    ASSERT_TRUE(eventually([&] { return rig.pointerLooks.load() > looks; }));
+    EXPECT_TRUE(rig.viewer.next(RESP_MOUSE_INFO, false, 100).isEmpty());
+    EXPECT_EQ(channel.heldPollCount(), 1);
+
+    // A move heard of: answered at once, the sample interval since the last look being over.
+    rig.pointerX = 120;
+    now += 30;
+    rig.pointerWatch->move();
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO).left(5), bytes({11, 0, 120, 0, 50}));
+
+    // Nothing heard of: one answer at the hold's end.
+    rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));
+    ASSERT_TRUE(eventually([&] { return channel.heldPollCount() == 1; }));
+    now += 1000;
+    EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO).left(5), bytes({11, 0, 120, 0, 50}));
+}
+
 TEST(ProviderControlChannel, AViewersStopLetsGoOfTheModifiersItHeld) {
     PresenterRig rig;
     ASSERT_TRUE(rig.ok);

@@ -8,6 +8,7 @@
 #include "codec/videoframe.h"
 #include "platform/fakehotkeybackend.h"
 #include "platform/fakeinputinjector.h"
+#include "platform/pointerwatch.h"
 #include "presenter/iprovidereventlistener.h"
 #include "presenter/iscreenproducer.h"
 #include "presenter/providercommunicator.h"
@@ -266,12 +267,13 @@ inline QByteArray remoteControlBatch(const std::vector<ControlEvent>& events) {
 struct PresenterRig {
     // With `desktopHotkeys` the hot keys are grabbed on the test's X display. With a `desktop`
     // monitor, the pictures come from it and the control relay maps through it (playback still
-    // goes to the fake injector).
+    // goes to the fake injector). With `watchPointer` the control relay hears of the pointer's
+    // moves from `pointerWatch`, which the test tells of each.
     explicit PresenterRig(bool attach = true, bool desktopHotkeys = false,
-                          IScreenProducer* desktop = nullptr)
+                          IScreenProducer* desktop = nullptr, bool watchPointer = false)
         : comm(desktopHotkeys ? platform::HotkeyBackend::createX11()
                               : std::unique_ptr<platform::HotkeyBackend>(hotkeyBackend),
-               makeDesktop(desktop != nullptr)) {
+               makeDesktop(desktop != nullptr, watchPointer)) {
         if (desktopHotkeys) {
             delete hotkeyBackend;
             hotkeyBackend = nullptr;
@@ -297,11 +299,18 @@ struct PresenterRig {
     }
     // Playback goes to the fake injector; picture pixels are screen points shifted by `shift`
     // and the pointer stands at (pointerX, pointerY).
-    ProviderControlChannel::Desktop makeDesktop(bool monitorMaps) {
+    ProviderControlChannel::Desktop makeDesktop(bool monitorMaps, bool watchPointer) {
         ProviderControlChannel::Desktop desktop;
         injector = new platform::FakeInputInjector;
         desktop.injector.reset(injector);
-        desktop.pointer = [this] { return QPoint(pointerX.load(), pointerY.load()); };
+        desktop.pointer = [this] {
+            ++pointerLooks;
+            return QPoint(pointerX.load(), pointerY.load());
+        };
+        if (watchPointer) {
+            pointerWatch = new platform::FakePointerWatch;
+            desktop.watch.reset(pointerWatch);
+        }
         if (monitorMaps)
             return desktop;
         desktop.mapping = [](int x, int y) { return QPoint(x, y); };
@@ -352,6 +361,9 @@ struct PresenterRig {
     platform::FakeInputInjector* injector = nullptr;
     std::atomic<int> pointerX{0};
     std::atomic<int> pointerY{0};
+    // Looks at the pointer so far; the watch, when the rig has one (owned by the relay).
+    std::atomic<int> pointerLooks{0};
+    platform::FakePointerWatch* pointerWatch = nullptr;
     int shift = 0;
     PresenterCallRecorder listener;
     platform::FakeHotkeyBackend* hotkeyBackend = new platform::FakeHotkeyBackend;
