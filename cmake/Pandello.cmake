@@ -38,6 +38,13 @@ if(PANDELLO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if((PANDELLO_SANITIZE OR PANDELLO_FUZZ) AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # A sanitizer's report names each frame's function, file and line, which the line tables give
+  # with what was inlined: the full debug information, for a debugger's variables and types, would
+  # cost these builds an eighth of their compile time and a larger link.
+  set(CMAKE_C_FLAGS_DEBUG "-gline-tables-only")
+  set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
+endif()
 if(PANDELLO_SANITIZE OR PANDELLO_TSAN OR PANDELLO_FUZZ)
   # Every program of these builds holds its own copy of every library's debug sections and of the
   # sanitizers' relocated check data, some thirty copies in all: compressed and packed they take

@@ -38,7 +38,7 @@ QByteArray listReplyText(const QByteArray& errCode, const QByteArray& features,
     return reply + "</xml>";
 }
 
-QStringList namesOf(const QList<QSharedPointer<Profile>>& profiles) {
+QStringList entriesOf(const QList<QSharedPointer<Profile>>& profiles) {
     QStringList names;
     for (const auto& profile : profiles)
         names.append(QStringLiteral("%1:%2%3")
@@ -48,7 +48,7 @@ QStringList namesOf(const QList<QSharedPointer<Profile>>& profiles) {
     return names;
 }
 
-QStringList grantedOf(const Permissions& permissions) {
+QStringList grantedIn(const Permissions& permissions) {
     QStringList granted;
     for (int i = 0; i < Permissions::FEATURE_COUNT; ++i)
         if (permissions.granted[i])
@@ -105,8 +105,8 @@ TEST_F(ProfileList, EmptyListCreatesSavesAndSelectsTheStandardProfile) {
     store().setErrorCallbackPanel(join);
     listReply(listReplyText("-1", QByteArray(), QByteArray("")));
 
-    EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"0:Standard Profile*"}));
-    EXPECT_TRUE(grantedOf(store().getPermissions()).isEmpty());
+    EXPECT_EQ(entriesOf(store().getProfileList()), QStringList({"0:Standard Profile*"}));
+    EXPECT_TRUE(grantedIn(store().getPermissions()).isEmpty());
     EXPECT_EQ(storedSelection(), 0);
     EXPECT_TRUE(store().isProfileLoaded());
     EXPECT_FALSE(join->isVisible());
@@ -128,7 +128,7 @@ TEST_F(ProfileList, EmptyListCreatesSavesAndSelectsTheStandardProfile) {
 
     // The service answers with the id it gave the profile: no box, and it is the selection.
     answer(requests[0], "<xml><err_code>-1</err_code><profile><id>57</id></profile></xml>");
-    EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"57:Standard Profile*"}));
+    EXPECT_EQ(entriesOf(store().getProfileList()), QStringList({"57:Standard Profile*"}));
     EXPECT_TRUE(prompts.boxes.isEmpty());
     EXPECT_EQ(storedSelection(), 57);
     EXPECT_EQ(store().getSelectedProfileID(), 57);
@@ -138,13 +138,13 @@ TEST_F(ProfileList, EmptyListCreatesSavesAndSelectsTheStandardProfile) {
 TEST_F(ProfileList, ListedStandardProfileGoesFirstUnderTheStandardName) {
     listReply(listReplyText("-1", kChatFeature,
                             listed(20, "Beta", false) + listed(17, "Mein Profil", true)));
-    EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"17:Standard Profile*", "20:Beta"}));
+    EXPECT_EQ(entriesOf(store().getProfileList()), QStringList({"17:Standard Profile*", "20:Beta"}));
     EXPECT_EQ(storedSelection(), 17);
     EXPECT_EQ(store().getSelectedProfileID(), 17);
     EXPECT_EQ(store().getSelectedProfile()->getID(), 17);
     EXPECT_EQ(store().findStandardProfileID(), 17);
     EXPECT_EQ(store().getProfileList()[1]->getPictureQuality(), 2);
-    EXPECT_EQ(grantedOf(store().getPermissions()), QStringList({"chat=c"}));
+    EXPECT_EQ(grantedIn(store().getPermissions()), QStringList({"chat=c"}));
     EXPECT_TRUE(takeRequests().isEmpty());
 }
 
@@ -166,7 +166,7 @@ TEST_F(ProfileList, TwoStandardProfilesBothGoFirstTheLastReadInFront) {
     listReply(listReplyText("-1", QByteArray(),
                             listed(1, "One", true) + listed(2, "Plain", false) +
                                 listed(3, "Three", true)));
-    EXPECT_EQ(namesOf(store().getProfileList()),
+    EXPECT_EQ(entriesOf(store().getProfileList()),
               QStringList({"3:Standard Profile*", "1:Standard Profile*", "2:Plain"}));
     EXPECT_EQ(store().findStandardProfile()->getID(), 3);
     EXPECT_EQ(storedSelection(), 3);
@@ -174,7 +174,7 @@ TEST_F(ProfileList, TwoStandardProfilesBothGoFirstTheLastReadInFront) {
 
 TEST_F(ProfileList, ProfilesWithoutAStandardOneGetALocalStandardProfile) {
     listReply(listReplyText("-1", QByteArray(), listed(5, "Five", false)));
-    EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"0:Standard Profile*", "5:Five"}));
+    EXPECT_EQ(entriesOf(store().getProfileList()), QStringList({"0:Standard Profile*", "5:Five"}));
     EXPECT_EQ(store().getSelectedProfileID(), 0);
     // Only an account without any profile sends its new standard profile.
     EXPECT_TRUE(takeRequests().isEmpty());
@@ -184,14 +184,14 @@ TEST_F(ProfileList, ReplyWithoutResultCodeIsAFailureThatStillRebuildsTheList) {
     loadThreeProfiles();
     listReply(listReplyText(QByteArray(), QByteArray(), listed(7, "Seven", false)));
     EXPECT_FALSE(store().isProfileLoaded());
-    EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"0:Standard Profile*", "7:Seven"}));
-    EXPECT_TRUE(grantedOf(store().getPermissions()).isEmpty());
+    EXPECT_EQ(entriesOf(store().getProfileList()), QStringList({"0:Standard Profile*", "7:Seven"}));
+    EXPECT_TRUE(grantedIn(store().getPermissions()).isEmpty());
     EXPECT_TRUE(takeRequests().isEmpty());
 
     // The same with nothing listed at all: the standard profile is made but not sent.
     listReply(listReplyText("3", QByteArray(), QByteArray()));
     EXPECT_FALSE(store().isProfileLoaded());
-    EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"0:Standard Profile*"}));
+    EXPECT_EQ(entriesOf(store().getProfileList()), QStringList({"0:Standard Profile*"}));
     EXPECT_EQ(storedSelection(), 0);
     EXPECT_TRUE(takeRequests().isEmpty());
 }
@@ -200,10 +200,10 @@ TEST_F(ProfileList, FeaturesSpeltInOtherCaseLeaveThePreviousPermissions) {
     loadThreeProfiles();
     listReply(listReplyText("-1", "<Features><i><name>lock</name></i></Features>",
                             listed(10, "Std", true)));
-    EXPECT_EQ(grantedOf(store().getPermissions()), QStringList({"chat=c"}));
+    EXPECT_EQ(grantedIn(store().getPermissions()), QStringList({"chat=c"}));
     listReply(listReplyText("-1", "<features><i><name>lock</name></i></features>",
                             listed(10, "Std", true)));
-    EXPECT_EQ(grantedOf(store().getPermissions()), QStringList({"lock="}));
+    EXPECT_EQ(grantedIn(store().getPermissions()), QStringList({"lock="}));
 }
 
 TEST_F(ProfileList, FailedReplyBringsTheAccountPanelBackInItsFailedSignInState) {
@@ -227,7 +227,7 @@ TEST_F(ProfileList, FailedReplyBringsTheAccountPanelBackInItsFailedSignInState) 
     EXPECT_FALSE(store().isProfileLoaded());
     // Told twice: at the failure, and with the rebuilt list.
     EXPECT_EQ(chat->profileListChanges, 2);
-    EXPECT_EQ(grantedOf(store().getPermissions()), QStringList({"chat=c"}));
+    EXPECT_EQ(grantedIn(store().getPermissions()), QStringList({"chat=c"}));
 
     // Both hooks are gone: the next failure shows nothing.
     account->hidePanel();
@@ -401,7 +401,7 @@ TEST_F(ProfileList, DeletingRemovesTheProfileAndRebuildsTheEditor) {
     EXPECT_EQ(std::string(bodyItem(requests[0]).generate(-1, true).c_str()),
               "<xml cmd=\"PROFILES\" pcmd=\"delete\" uid=\"\" id=\"30\"/>");
     answer(requests[0], "<xml><err_code>-1</err_code></xml>");
-    EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"10:Standard Profile*", "20:Beta"}));
+    EXPECT_EQ(entriesOf(store().getProfileList()), QStringList({"10:Standard Profile*", "20:Beta"}));
     ASSERT_EQ(prompts.boxes.size(), 1);
     EXPECT_EQ(prompts.boxes[0].text, "Profile deleted successfully.");
     EXPECT_EQ(prompts.boxes[0].icon, QMessageBox::Information);
@@ -459,7 +459,7 @@ TEST_F(ProfileList, TransportFailureHidesThePanelsAndKeepsEverything) {
     }
     EXPECT_EQ(store().getProfileList().size(), 3);
     EXPECT_TRUE(store().isProfileLoaded());
-    EXPECT_EQ(grantedOf(store().getPermissions()), QStringList({"chat=c"}));
+    EXPECT_EQ(grantedIn(store().getPermissions()), QStringList({"chat=c"}));
     EXPECT_TRUE(prompts.boxes.isEmpty());
     // The callback panel still waits for the next reply.
     chat->hidePanel();
@@ -479,7 +479,7 @@ TEST_F(ProfileList, TheControllerHearsOfEveryListReply) {
 TEST_F(ProfileList, ListOperationsInMemory) {
     QSharedPointer<Profile> a = store().createNewProfile(QStringLiteral("A"), false);
     QSharedPointer<Profile> b = store().createNewProfile(QStringLiteral("B"), true);
-    EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"0:B*", "0:A"}));
+    EXPECT_EQ(entriesOf(store().getProfileList()), QStringList({"0:B*", "0:A"}));
     a->setID(5);
     Profile five;
     five.setID(5);
@@ -490,13 +490,13 @@ TEST_F(ProfileList, ListOperationsInMemory) {
     EXPECT_TRUE(store().findProfileByNameAndId(QStringLiteral("B"), 5).isNull());
     EXPECT_EQ(store().findProfile(5), a);
     store().deleteProfileSettings(5);
-    EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"0:B*"}));
+    EXPECT_EQ(entriesOf(store().getProfileList()), QStringList({"0:B*"}));
     EXPECT_EQ(store().findStandardProfile(), b);
 
     // A copy of an unknown profile is a default profile.
     QSharedPointer<Profile> fresh = store().createNewProfileFromCurrent(QStringLiteral("N"), 77);
     EXPECT_EQ(fresh->getPictureQuality(), 3);
-    EXPECT_EQ(namesOf(store().getProfileList()), QStringList({"0:B*", "0:N"}));
+    EXPECT_EQ(entriesOf(store().getProfileList()), QStringList({"0:B*", "0:N"}));
     EXPECT_TRUE(takeRequests().isEmpty());
 }
 
@@ -525,6 +525,6 @@ TEST_F(ProfileList, ProfilesAreReadOnAnotherThreadWhileRepliesRebuildTheList) {
     reader.join();
     EXPECT_GT(reads.load(), 0);
     EXPECT_EQ(strange.load(), 0);
-    EXPECT_EQ(namesOf(store().getProfileList()),
+    EXPECT_EQ(entriesOf(store().getProfileList()),
               QStringList({"10:Standard Profile*", "20:Beta", "30:Alpha"}));
 }

@@ -35,7 +35,7 @@ QByteArray chunk(int64_t offset, int size, char fill = 'x') {
     return bytes + QByteArray(size, fill);
 }
 
-QByteArray readFile(const QString& path) {
+QByteArray readWholeFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
@@ -220,7 +220,7 @@ TEST_F(HostilePeerTest, OfferedNamesLandInsideTheChosenFolderUnderTheirLastCompo
         start(lastSaveName());
         say(receiver(), MM_FILE_SEND_DATA, chunk(0, 3));
         say(receiver(), MM_FILE_SEND_END, QByteArray());
-        EXPECT_EQ(readFile(inside + "/" + c.saved), QByteArray("xxx"));
+        EXPECT_EQ(readWholeFile(inside + "/" + c.saved), QByteArray("xxx"));
     }
     EXPECT_EQ(insideEntries().size(), 5);
     expectNothingOutside();
@@ -241,9 +241,9 @@ TEST_F(HostilePeerTest, ALinkAtTheFinalNameIsReplacedNotWrittenThrough) {
     start(lastSaveName());
     say(receiver(), MM_FILE_SEND_DATA, chunk(0, 3));
     say(receiver(), MM_FILE_SEND_END, QByteArray());
-    EXPECT_EQ(readFile(target), QByteArray("keep"));
+    EXPECT_EQ(readWholeFile(target), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo(inside + "/x").isSymLink());
-    EXPECT_EQ(readFile(inside + "/x"), QByteArray("xxx"));
+    EXPECT_EQ(readWholeFile(inside + "/x"), QByteArray("xxx"));
 }
 
 // Each malformed message fails the exchange: a 237 "SENDING" goes back, the listener hears of

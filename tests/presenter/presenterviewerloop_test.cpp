@@ -14,23 +14,23 @@
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
 
 // The pixels the grabber hands out: one of the test's frames, switched between grabs.
 class LoopScreen {
 public:
-    LoopScreen() : first(patternFrame(kWidth, kHeight)), second(first) {
+    LoopScreen() : first(patternFrame(kScreenWidth, kScreenHeight)), second(first) {
         // A changed region away from the origin, so only an update carries it; on whole 16 by
         // 16 boxes, since a box that mixed both patterns would have too many colours and go as
         // lossy JPEG.
-        const VideoFrame other = patternFrame(kWidth, kHeight, 5);
+        const VideoFrame other = patternFrame(kScreenWidth, kScreenHeight, 5);
         for (int y = 288; y < 432; ++y)
             for (int x = 496; x < 704; ++x)
-                second.pixels.items[y * kWidth + x] = other.pixels.items[y * kWidth + x];
+                second.pixels.items[y * kScreenWidth + x] = other.pixels.items[y * kScreenWidth + x];
     }
     platform::FakeScreenGrabber::Pattern pattern() {
-        return [this](int x, int y) { return shown.load()->pixels.items[y * kWidth + x]; };
+        return [this](int x, int y) { return shown.load()->pixels.items[y * kScreenWidth + x]; };
     }
     void change() { shown.store(&second); }
     void toggle() { shown.store(shown.load() == &first ? &second : &first); }
@@ -45,7 +45,7 @@ private:
 class PresenterViewerLoop : public CaptureFixture {
 protected:
     void SetUp() override {
-        start({QRect(0, 0, kWidth, kHeight)}, 0);
+        start({QRect(0, 0, kScreenWidth, kScreenHeight)}, 0);
         grabber->setPattern(screen.pattern());
         monitor->startCapturing();
     }

@@ -3,6 +3,7 @@
 #include "presenter/desktopmonitor.h"
 #include "presenter/remotecontrolplayer.h"
 #include "session/pdata.h"
+#include "tests/presenter/controlrecords.h"
 #include "viewer/controlevent.h"
 
 #include <QCoreApplication>
@@ -67,28 +68,6 @@ private:
                             .arg(event->modifiers() & Qt::ControlModifier ? " ctrl" : ""));
     }
 };
-
-QSharedPointer<PData> batchOf(const std::vector<ControlEvent>& records) {
-    auto batch = QSharedPointer<PData>::create(static_cast<unsigned char>(24));
-    batch->append(static_cast<unsigned char>(records.size() >> 8));
-    batch->append(static_cast<unsigned char>(records.size() & 0xFF));
-    for (const ControlEvent& record : records) {
-        unsigned char bytes[ControlEvent::WireSize];
-        record.toWire(bytes);
-        batch->append(bytes, ControlEvent::WireSize);
-    }
-    return batch;
-}
-
-ControlEvent at(quint32 message, int x, int y) {
-    return ControlEvent(message, 0, (quint32(y) << 16) | quint32(x), 0);
-}
-ControlEvent keyRecord(quint32 message, int virtualKey) {
-    return ControlEvent(message, 0, 0, quint32(virtualKey));
-}
-ControlEvent wheelRecord(qint16 delta) {
-    return ControlEvent(522, 0, 0, quint32(quint16(delta)) << 16);
-}
 
 class PlaybackX11Test : public ::testing::Test {
 protected:
@@ -171,7 +150,8 @@ TEST_F(PlaybackX11Test, PointerRecordsLandAtTheirMappedPoints) {
 
 TEST_F(PlaybackX11Test, TheWheelTurnsWithoutMovingThePointer) {
     play({at(512, 250, 260)});
-    EXPECT_EQ(play({wheelRecord(120), wheelRecord(-240), wheelRecord(60), wheelRecord(60)}),
+    EXPECT_EQ(play({wheelRecord(120, 0, 0), wheelRecord(-240, 0, 0), wheelRecord(60, 0, 0),
+                    wheelRecord(60, 0, 0)}),
               (std::vector<QString>{"wheel 120", "wheel -120", "wheel -120", "wheel 120"}));
     EXPECT_EQ(QCursor::pos(), QPoint(250, 260));
     EXPECT_EQ(play({at(522, 10, 10)}), std::vector<QString>{}) << "another button posts nothing";

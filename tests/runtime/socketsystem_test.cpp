@@ -36,7 +36,7 @@ std::string receiveText(int socket, int size, int ms) {
     return std::string(buffer.begin(), buffer.begin() + count);
 }
 
-bool isOpen(int fd) {
+bool isOpenDescriptor(int fd) {
     return fcntl(fd, F_GETFD) != -1;
 }
 
@@ -348,13 +348,13 @@ void serveWithDescriptorZeroClosed() {
         ok = ok && client.getSocket() > 2;
         SocketSystem::connect(client.getSocket(), listener.address, 2000);
         // Nothing holds descriptor 0 now, so the accepted socket would get it.
-        if (isOpen(0))
+        if (isOpenDescriptor(0))
             ::close(0);
         TCPSocket served;
         SockAddress peer;
         listener.socket.setAcceptTimeout(2000);
         ok = ok && listener.socket.accept(served, peer) && served.getSocket() > 2;
-        ok = ok && !isOpen(0);
+        ok = ok && !isOpenDescriptor(0);
         ok = ok && SocketSystem::send(client.getSocket(), kPing, 4) == 4;
         ok = ok && receiveText(served.getSocket(), 16, 2000) == "ping";
     }
@@ -368,7 +368,7 @@ void initializeWithStandardDescriptorsClosed() {
     SocketSystem::initialize();
     TCPSocket socket;
     socket.create();
-    std::exit(isOpen(0) && isOpen(2) && socket.getSocket() > 2 ? 0 : 1);
+    std::exit(isOpenDescriptor(0) && isOpenDescriptor(2) && socket.getSocket() > 2 ? 0 : 1);
 }
 
 TEST(SocketSystemDeathTest, AcceptedConnectionIsServedWithDescriptorZeroClosed) {
@@ -385,10 +385,10 @@ TEST_F(SocketSystemTest, BindToAddressInUseRaisesBindException) {
 }
 
 TEST_F(SocketSystemTest, CloseIgnoresNoSocket) {
-    bool stdinOpen = isOpen(0);
+    bool stdinOpen = isOpenDescriptor(0);
     EXPECT_EQ(SocketSystem::close(0), 0);
     EXPECT_EQ(SocketSystem::close(-1), 0);
-    EXPECT_EQ(isOpen(0), stdinOpen);
+    EXPECT_EQ(isOpenDescriptor(0), stdinOpen);
 }
 
 TEST_F(SocketSystemTest, WaitsOnBadDescriptorRaise) {
@@ -474,14 +474,14 @@ TEST_F(SocketSystemTest, TcpSocketHolderClosesWhatItReplaces) {
     int first = holder.getSocket();
     holder.create();
     EXPECT_NE(holder.getSocket(), first);
-    EXPECT_FALSE(isOpen(first));
+    EXPECT_FALSE(isOpenDescriptor(first));
     int second = holder.getSocket();
     {
         TCPSocket scoped;
         scoped.setSocket(second);
         holder.setSocket(0);
     }
-    EXPECT_FALSE(isOpen(second));
+    EXPECT_FALSE(isOpenDescriptor(second));
 }
 
 TEST_F(SocketSystemTest, TcpSocketAccept) {
@@ -500,7 +500,7 @@ TEST_F(SocketSystemTest, TcpSocketAccept) {
     SocketSystem::connect(client.getSocket(), listener.address, 2000);
     listener.socket.setAcceptTimeout(2000);
     ASSERT_TRUE(listener.socket.accept(served, peer));
-    EXPECT_FALSE(isOpen(held));
+    EXPECT_FALSE(isOpenDescriptor(held));
     EXPECT_EQ(peer.getPort(), SocketSystem::getLocalPort(client.getSocket()));
     EXPECT_EQ(SocketSystem::getPeerPort(served.getSocket()), peer.getPort());
 

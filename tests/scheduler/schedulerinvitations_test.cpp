@@ -51,7 +51,7 @@ const QString kClosing = QStringLiteral(
 const QString kGolden = kIntro + kDateLine + kSteps + kPasswordSteps + "\n\n" + kClosing;
 
 // Day names of a translation that gives only two.
-class ShortDayNames : public QTranslator {
+class InvitationDayNames : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
         if (QLatin1String(context) == QLatin1String("SchedulerSessionsList") &&
@@ -196,7 +196,7 @@ TEST_F(SchedulerInvitationsTest, DatesAndClockTimesByRecurrenceClockAndZone) {
 }
 
 TEST_F(SchedulerInvitationsTest, AWeeklySessionKeepsItsDateWhenATranslationLacksDayNames) {
-    ShortDayNames translator;
+    InvitationDayNames translator;
     QCoreApplication::installTranslator(&translator);
     const QString text = invitation([](ReservationData& r) { r.recurrence = 2; });
     QCoreApplication::removeTranslator(&translator);

@@ -14,11 +14,6 @@ using namespace std::string_literals;
 
 namespace {
 
-QSharedPointer<ProxyInfo> direct() {
-    return QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0,
-                                             QString(), QString(), QString(), QString());
-}
-
 class ServerConnectorTest : public ::testing::Test {
 protected:
     ServerConnectorTest() {
@@ -28,7 +23,7 @@ protected:
         connector.connectTimeoutSeconds = 5;
     }
     bool connect(bool reconnecting = false, bool control = true, bool screen = true,
-                 QSharedPointer<ProxyInfo> proxy = direct()) {
+                 QSharedPointer<ProxyInfo> proxy = directConfiguration()) {
         return connector.connect(QStringLiteral("127.0.0.1"), server.port(), server.sessionId(),
                                  reconnecting, control, screen, proxy);
     }
@@ -119,7 +114,7 @@ TEST_F(ServerConnectorTest, ShortSessionKeyOverwritesTheStartOfTheChannelKey) {
 TEST_F(ServerConnectorTest, DirectTimeOutBecomesAnEmptyWebProxyThatFailsAtOnce) {
     server.setSilent(true);
     connector.connectTimeoutSeconds = 1;
-    QSharedPointer<ProxyInfo> proxy = direct();
+    QSharedPointer<ProxyInfo> proxy = directConfiguration();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_ANY_THROW(connect(false, true, true, proxy));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));

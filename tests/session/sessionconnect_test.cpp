@@ -13,12 +13,6 @@ ProxyInfo stored(ProxyInfo::ProxyType type, quint16 port) {
                      QString(), QString(), QString());
 }
 
-// The configuration a create or a join starts from.
-QSharedPointer<ProxyInfo> direct() {
-    return QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0,
-                                             QString(), QString(), QString(), QString());
-}
-
 quint16 closedPort() {
     ScriptedProxy gone(ScriptedProxy::silent());
     return gone.port();
@@ -67,7 +61,7 @@ protected:
 };
 
 TEST_F(SessionConnectTest, DirectConnectionAttachesBothChannels) {
-    QSharedPointer<ProxyInfo> proxy = direct();
+    QSharedPointer<ProxyInfo> proxy = directConfiguration();
     EXPECT_NO_THROW(connect(proxy)) << lastFailure.toStdString();
     EXPECT_EQ(session.getConnectionState(), SessionCommunicator::CS_RELAY);
     EXPECT_NE(session.controlChannel.getSocket(), 0);
@@ -81,7 +75,7 @@ TEST_F(SessionConnectTest, DirectConnectionAttachesBothChannels) {
 
 TEST_F(SessionConnectTest, NoWorkingConfigurationIsAHostExceptionBeforeAnyQuestion) {
     session.sessionServerPort = closedPort();
-    EXPECT_THROW(connect(direct()), ProxyClient::HostException);
+    EXPECT_THROW(connect(directConfiguration()), ProxyClient::HostException);
     EXPECT_TRUE(listener.calls().isEmpty());
     EXPECT_EQ(session.controlChannel.getSocket(), 0);
 }
@@ -92,7 +86,7 @@ TEST_F(SessionConnectTest, SilentServerWalksOnToTheStoredConfigurationsAndEndsWi
     pool.store(stored(ProxyInfo::PT_SOCKS4, closedPort()));
     pool.store(stored(ProxyInfo::PT_SOCKS5, closedPort()));
     server.setSilent(true);
-    QSharedPointer<ProxyInfo> proxy = direct();
+    QSharedPointer<ProxyInfo> proxy = directConfiguration();
     LogCapture log;
     EXPECT_ANY_THROW(connect(proxy));
     EXPECT_EQ(log.count("Original proxy type was NONE"), 1);
@@ -112,7 +106,7 @@ TEST_F(SessionConnectTest, DeclinedCredentialsQuestionCancelsTheConnection) {
     pool.store(stored(ProxyInfo::PT_HTTPS, asking.port()));
     pool.store(stored(ProxyInfo::PT_SOCKS5, closedPort()));
     server.setSilent(true);
-    EXPECT_THROW(connect(direct()), SessionCommunicator::CancelConnectProcessException);
+    EXPECT_THROW(connect(directConfiguration()), SessionCommunicator::CancelConnectProcessException);
     EXPECT_TRUE(listener.has(
         QStringLiteral("onProxyAuthenticationRequired 127.0.0.1 %1 1 512 512").arg(asking.port())));
 }
@@ -130,7 +124,7 @@ TEST_F(SessionConnectTest, RefusedCredentialsAreReportedAndAskedForAgain) {
     listener.password = "secret";
     listener.answersLeft = 1;
     LogCapture log;
-    EXPECT_THROW(connect(direct()), SessionCommunicator::CancelConnectProcessException);
+    EXPECT_THROW(connect(directConfiguration()), SessionCommunicator::CancelConnectProcessException);
     const QStringList asked = listener.calls().filter("onProxyAuthentication");
     ASSERT_EQ(asked.size(), 3);
     EXPECT_TRUE(asked[0].startsWith("onProxyAuthenticationRequired"));
@@ -155,7 +149,7 @@ TEST_F(SessionConnectTest, RefusedNtlmCredentialsAreAskedForAgainWithTheDomain) 
     listener.domain = "CORP";
     listener.answersLeft = 1;
     LogCapture log;
-    EXPECT_THROW(connect(direct()), SessionCommunicator::CancelConnectProcessException)
+    EXPECT_THROW(connect(directConfiguration()), SessionCommunicator::CancelConnectProcessException)
         << squid.diagnostics().toStdString();
     const QString ntlmQuestion =
         QStringLiteral("onProxyNTLMAuthenticationRequired 127.0.0.1 %1 1").arg(squid.port());
@@ -171,7 +165,7 @@ TEST_F(SessionConnectTest, RefusedNtlmCredentialsAreAskedForAgainWithTheDomain) 
 TEST_F(SessionConnectTest, CancelBeforeRelayingIsNeverLost) {
     session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("AB"), true);
     session.leaveSession();
-    EXPECT_THROW(connect(direct(), false), SessionCommunicator::CancelConnectProcessException);
+    EXPECT_THROW(connect(directConfiguration(), false), SessionCommunicator::CancelConnectProcessException);
     EXPECT_EQ(session.getConnectionState(), SessionCommunicator::CS_CANCELLING);
 }
 

@@ -88,11 +88,6 @@ ProxyInfo stored(ProxyInfo::ProxyType type, const QString& host, quint16 port,
                      user.isEmpty() ? QString() : QStringLiteral("secret"), domain, QString());
 }
 
-QSharedPointer<ProxyInfo> direct() {
-    return QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0,
-                                             QString(), QString(), QString(), QString());
-}
-
 class SessionLookupTest : public ::testing::Test {
 protected:
     SessionLookupTest() {
@@ -118,7 +113,7 @@ protected:
     }
     // Runs the lookup on a thread of its own (the test's thread is the application's main
     // thread, which the proxy manager serves differently); the sender of what left it, or "".
-    QString lookup(int retry = 0, QSharedPointer<ProxyInfo> proxy = direct()) {
+    QString lookup(int retry = 0, QSharedPointer<ProxyInfo> proxy = directConfiguration()) {
         QString outcome;
         std::thread worker([&] {
             try {
@@ -644,7 +639,7 @@ TEST_F(SessionLookupTest, CredentialsOfTheAskAreTakenIntoTheConfiguration) {
     create();
     session.script.push_back(failing<ProxyClient::ProxyNTLMAuthenticationRequiredException>());
     session.script.push_back(success());
-    auto proxy = direct();
+    auto proxy = directConfiguration();
     ASSERT_EQ(lookup(0, proxy), "");
     EXPECT_EQ(proxy->name, QStringLiteral("jürgen"));
     EXPECT_EQ(proxy->password, QStringLiteral("pässwort"));
@@ -739,7 +734,7 @@ TEST_F(SessionLookupTest, ClearSessionWithdrawsTheCreatedSession) {
     session.sessionID = 4242;
     session.currentServerUrl = QStringLiteral("http://primary.test/service.aspx");
     session.script.push_back([](XMLItem&) {});
-    session.clearCreatedSession(direct());
+    session.clearCreatedSession(directConfiguration());
     ASSERT_EQ(session.posts.size(), 1u);
     const auto& post = session.posts[0];
     EXPECT_EQ(post.names, names({"cmd", "protocol_version", "application_id", "session_id"}));
@@ -751,11 +746,11 @@ TEST_F(SessionLookupTest, ClearSessionWithdrawsTheCreatedSession) {
     EXPECT_TRUE(log.contains(QStringLiteral("clearCreatedSession: SUCCESS")));
 
     // A failing post is only logged; an empty URL or no configuration sends nothing.
-    session.clearCreatedSession(direct());
+    session.clearCreatedSession(directConfiguration());
     EXPECT_TRUE(log.contains(QStringLiteral("clearCreatedSession: FAILED: Exception IOException")));
     session.clearCreatedSession(QSharedPointer<ProxyInfo>());
     session.currentServerUrl.clear();
-    session.clearCreatedSession(direct());
+    session.clearCreatedSession(directConfiguration());
     EXPECT_EQ(session.posts.size(), 2u);
 }
 

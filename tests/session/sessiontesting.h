@@ -19,6 +19,12 @@
 #include <thread>
 #include <vector>
 
+// The configuration a create or a join starts from: straight to the server, no proxy.
+inline QSharedPointer<ProxyInfo> directConfiguration() {
+    return QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_DIRECT, ProxyInfo::PS_AUTO, QString(), 0,
+                                             QString(), QString(), QString(), QString());
+}
+
 // Records each call as one line, "name arg1 arg2 ...".
 class RecordingListener : public ISessionEventListener, public CallLog {
 public:

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct RecordingListener : FullScreenHeader::EventListener {
+struct HeaderListener : FullScreenHeader::EventListener {
     std::vector<int> ids;
     void onButtonClick(int id) override { ids.push_back(id); }
 };
@@ -61,7 +61,7 @@ protected:
 
     QWidget parent;
     FullScreenHeader header;
-    RecordingListener listener;
+    HeaderListener listener;
 };
 
 TEST_F(HeaderTest, StartsHiddenAndLockedWithItsFourButtonsAndDefaultColours) {

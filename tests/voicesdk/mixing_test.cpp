@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr unsigned kOk = PVSDK_OK;
 constexpr double kFedHz = 660.0;
 // 200 ms at 48 kHz: a whole number of periods of both tones, so each sits on its own bin.
 constexpr size_t kWindow = 9600;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr unsigned kOk = PVSDK_OK;
 
 class VoicePulse : public VoiceLibraryTest {
 protected:

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr unsigned kOk = PVSDK_OK;
 constexpr unsigned kNoMode = PVSDK_ERR_NO_SOUND_MODE;
 constexpr unsigned kNoDevice = PVSDK_ERR_NO_SUCH_DEVICE;
 constexpr unsigned kNotOpen = PVSDK_ERR_NO_DEVICE_OPEN;

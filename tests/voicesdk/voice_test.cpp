@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr unsigned kOk = PVSDK_OK;
 
 // What the packet hooks do, switched by each test.
 enum class HookMode { PassThrough, Garble, GrowIntoKeptBuffers };

@@ -17,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+// What every call of the voice library answers when it succeeds.
+constexpr unsigned kOk = PVSDK_OK;
+
 // One callback as it arrived: its slot in the table, the handler, the other arguments as texts
 // (a null text as "(null)"), and the thread it came on.
 struct VoiceEvent {

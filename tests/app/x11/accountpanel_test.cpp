@@ -7,6 +7,7 @@
 #include "net/http/sessionrequest.h"
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
+#include "tests/app/x11/runprogram.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/serveevents.h"
@@ -24,11 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void xdotool(const QStringList& arguments) {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
-        << qPrintable(arguments.join(' '));
-}
 
 class AccountPanelX11Test : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "ui/settings/insessionsettingspanels.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/inputwidgets.h"
+#include "tests/app/x11/runprogram.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,11 +16,6 @@
 #include <QTabWidget>
 
 namespace {
-
-void xdotool(const QStringList& arguments) {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
-        << qPrintable(arguments.join(' '));
-}
 
 QStringList at(const QPoint& point) {
     return {QString::number(point.x()), QString::number(point.y())};

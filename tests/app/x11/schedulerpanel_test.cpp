@@ -13,6 +13,7 @@
 #include "scheduler/schedulerpanel.h"
 #include "scheduler/schedulerservices.h"
 #include "scheduler/schedulersessionslist.h"
+#include "tests/app/x11/runprogram.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/serveevents.h"
 #include "ui/shell/mainwindow.h"
@@ -30,11 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void xdotool(const QStringList& arguments) {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
-        << qPrintable(arguments.join(' '));
-}
 
 // The session worker's stand-in on its own thread.
 class RecordingWorker : public QObject {

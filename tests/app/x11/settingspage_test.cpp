@@ -12,6 +12,7 @@
 #include "ui/settings/settingspanel.h"
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
+#include "tests/app/x11/runprogram.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,10 +25,6 @@
 namespace {
 
 using AP = ConfigurationManager::ApplicationSettings;
-
-void xdotool(const QStringList& arguments) {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << qPrintable(arguments.join(' '));
-}
 
 class SettingsPageX11Test : public ::testing::Test {
 protected:

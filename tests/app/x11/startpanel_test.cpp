@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/vesk.h"
 #include "config/profile.h"
+#include "tests/app/x11/runprogram.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/serveevents.h"
 #include "ui/shell/mainwindow.h"
@@ -23,11 +24,6 @@
 #include <mutex>
 
 namespace {
-
-void xdotool(const QStringList& arguments) {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
-        << qPrintable(arguments.join(' '));
-}
 
 void clickAt(QWidget* widget, const QPoint& local) {
     const QPoint at = widget->mapToGlobal(local);

@@ -111,13 +111,13 @@ TEST(HttpCookiesTest, CookiesForAnAddress) {
     }
 }
 
-struct Exchange {
+struct CookieExchange {
     const char* url;
     std::string response;
 };
 
 // Runs one request and its answer through the cookie steps of the client.
-void collect(CookieStorage& storage, const Exchange& exchange, Feed how) {
+void collect(CookieStorage& storage, const CookieExchange& exchange, Feed how) {
     HttpRequest request;
     request.setAbsURL(exchange.url);
     HttpResponse response;
@@ -139,7 +139,7 @@ std::string sent(const CookieStorage& storage, const char* url) {
 TEST(HttpCookiesTest, RoundTripsFedWholeAndByteByByte) {
     struct Case {
         const char* name;
-        Exchange exchange;
+        CookieExchange exchange;
         std::vector<std::pair<const char*, const char*>> expected; // url, Cookie header or "-"
     };
     const Case cases[] = {

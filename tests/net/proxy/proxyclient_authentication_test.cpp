@@ -15,7 +15,6 @@ namespace {
 
 using Authentication = ProxyClientTest;
 
-const char kGranted[] = "HTTP/1.0 200 Connection established\r\n\r\n";
 
 std::string refusal(const std::vector<std::string>& challenges,
                     const std::string& framing = "Content-Length: 0\r\nConnection: close\r\n",

@@ -12,13 +12,13 @@ namespace {
 
 using ConnectRequest = ProxyClientTest;
 
-const char kGranted[] = "HTTP/1.0 200 Connection established\r\nProxy-Agent: test\r\n\r\n";
+const char kGrantedWithAgent[] = "HTTP/1.0 200 Connection established\r\nProxy-Agent: test\r\n\r\n";
 
 // A proxy that grants the CONNECT and lets the target's greeting follow in the same write.
 ScriptedProxy::Script grantWithGreeting(const std::string& greeting) {
     return [greeting](ScriptedProxy::Connection& c) {
         c.readHead();
-        c.write(kGranted + greeting);
+        c.write(kGrantedWithAgent + greeting);
         c.waitForClose(5000);
     };
 }

@@ -10,7 +10,6 @@ namespace {
 
 using Kinds = ProxyClientTest;
 
-const char kGranted[] = "HTTP/1.0 200 Connection established\r\n\r\n";
 
 // A proxy that speaks only SOCKS4: anything else is dropped at its first bytes.
 ScriptedProxy::Script socks4Only() {
@@ -21,7 +20,7 @@ ScriptedProxy::Script socks4Only() {
         c.read(7);
         while (!c.read(1).empty() && c.receivedBytes().back() != '\0') {
         }
-        c.write(bytes({0, 90, 0, 0, 0, 0, 0, 0}) + "T");
+        c.write(proxytesting::bytes({0, 90, 0, 0, 0, 0, 0, 0}) + "T");
         c.waitForClose(5000);
     };
 }
@@ -68,9 +67,9 @@ TEST_F(Kinds, AutomaticGoesOnPastAProxyThatWantsCredentials) {
         }
         if (first == std::string(1, '\x05')) {
             c.read(2);
-            c.write(bytes({5, 0}));
+            c.write(proxytesting::bytes({5, 0}));
             c.read(5 + 11 + 2);
-            c.write(bytes({5, 0, 0, 1, 127, 0, 0, 1, 0, 80}) + "T");
+            c.write(proxytesting::bytes({5, 0, 0, 1, 127, 0, 0, 1, 0, 80}) + "T");
             c.waitForClose(5000);
         }
     });

@@ -79,6 +79,9 @@ inline void send(TCPSocket& socket, const std::string& bytes) {
                        static_cast<int>(bytes.size()));
 }
 
+// A web proxy's answer that grants a CONNECT.
+constexpr char kGranted[] = "HTTP/1.0 200 Connection established\r\n\r\n";
+
 inline std::string bytes(std::initializer_list<int> values) {
     std::string text;
     for (int v : values)

@@ -14,7 +14,7 @@ using RealProxies = ProxyClientTest;
     if (!(available))                                                                              \
     GTEST_SKIP() << name << " is not installed (scripts/setup installs it)"
 
-void roundTrip(TCPSocket& socket, const std::string& text) {
+void echoRoundTrip(TCPSocket& socket, const std::string& text) {
     send(socket, text);
     EXPECT_EQ(receive(socket, text.size()), text);
 }
@@ -28,8 +28,8 @@ TEST_F(RealProxies, TinyproxyConnect) {
     TCPSocket socket;
     client.connect(socket, "127.0.0.1", echo.port(),
                    configuration(ProxyInfo::PT_HTTPS, proxy.port()));
-    roundTrip(socket, "through tinyproxy\n");
-    roundTrip(socket, std::string(100000, 'x'));
+    echoRoundTrip(socket, "through tinyproxy\n");
+    echoRoundTrip(socket, std::string(100000, 'x'));
 }
 
 TEST_F(RealProxies, TinyproxyBasic) {
@@ -56,7 +56,7 @@ TEST_F(RealProxies, TinyproxyBasic) {
     for (int round = 0; round < 2; ++round) { // the second one offers the remembered value
         TCPSocket socket;
         client.connect(socket, "127.0.0.1", echo.port(), good);
-        roundTrip(socket, "basic round " + std::to_string(round));
+        echoRoundTrip(socket, "basic round " + std::to_string(round));
     }
     EXPECT_EQ(client.proxyAuthorization.getScheme(), ProxyAuthorization::BASIC);
 }
@@ -71,7 +71,7 @@ TEST_F(RealProxies, SquidDigest) {
     for (int round = 0; round < 2; ++round) {
         TCPSocket socket;
         ASSERT_EQ(tryConnect(client, socket, "127.0.0.1", echo.port(), good), "");
-        roundTrip(socket, "digest round " + std::to_string(round));
+        echoRoundTrip(socket, "digest round " + std::to_string(round));
     }
     EXPECT_EQ(client.proxyAuthorization.getScheme(), ProxyAuthorization::DIGEST);
 
@@ -91,7 +91,7 @@ TEST_F(RealProxies, SquidNtlm) {
     ASSERT_EQ(tryConnect(client, socket, "127.0.0.1", echo.port(),
                          configuration(ProxyInfo::PT_HTTPS, proxy.port(), "alice", "any", "CORP")),
               "");
-    roundTrip(socket, "ntlm exchange");
+    echoRoundTrip(socket, "ntlm exchange");
     EXPECT_EQ(client.proxyAuthorization.getScheme(), ProxyAuthorization::NTLM);
 }
 
@@ -104,7 +104,7 @@ TEST_F(RealProxies, MicrosocksWithUserAndPassword) {
     TCPSocket socket;
     client.connect(socket, "127.0.0.1", echo.port(),
                    configuration(ProxyInfo::PT_SOCKS5, proxy.port(), "alice", "s3cret"));
-    roundTrip(socket, "through microsocks");
+    echoRoundTrip(socket, "through microsocks");
 
     TCPSocket refused;
     EXPECT_THROW(client.connect(refused, "127.0.0.1", echo.port(),

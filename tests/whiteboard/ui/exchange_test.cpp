@@ -10,7 +10,7 @@ using namespace overlaytest;
 
 namespace {
 
-const QRgb RED = qRgb(255, 0, 0);
+const QRgb kRed = qRgb(255, 0, 0);
 
 class Exchange : public OverlayTest {
 protected:
@@ -99,7 +99,7 @@ TEST_F(Exchange, AViewersLineReachesThePresentersPictureInItsScreenPixels) {
         presenterOverlay(QSize(1920, 1080));
         deliver();
         const QPoint middle = (c.start + c.end) / 2;
-        EXPECT_EQ(presenterImage().pixel(middle), RED);
+        EXPECT_EQ(presenterImage().pixel(middle), kRed);
         ASSERT_EQ(handed.size(), 1u);
         EXPECT_EQ(handed[0], presenterImage());
     }
@@ -188,7 +188,7 @@ TEST_F(Exchange, ThePresenterUndoesHalvingAndZoomAndPlacesByTheCapturedScreen) {
     receive(*presenterSide, lineRecord(QPoint(200, 90), QPoint(400, 90), 6));
     const QImage picture = presenterImage();
     // Halved to (100, 45), times 100 / 50, moved by (1280, 0); the pen halved to 3.
-    EXPECT_EQ(picture.pixel(1481, 90), RED);
+    EXPECT_EQ(picture.pixel(1481, 90), kRed);
     // The round cap reaches 1.5 pixels left of the start.
     EXPECT_EQ(picture.pixel(1477, 90), 0u);
     EXPECT_EQ(picture.pixel(1600, 88), 0u);
