@@ -11,8 +11,8 @@
 #include "bench/screenpixels.h"
 #include "bench/widgetbench.h"
 #include "codec/videoframe.h"
-#include "ui/session/applicationselectionpanel.h"
-#include "ui/session/curtainservices.h"
+#include "ui/session/sharedscreen/applicationselectionpanel.h"
+#include "ui/session/sharedscreen/curtainservices.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -2,7 +2,7 @@
 // the history grows by per line) and one 2000-character line built and handed over for 100
 // recipients.
 #include "model/participantsmanager.h"
-#include "ui/session/chatwidget.h"
+#include "ui/session/panels/chatwidget.h"
 #include "ui/session/sessionpanelshost.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // A clipboard text crosses the session in its Text wire form: four hexadecimal digits per UTF-16
 // unit. The time to encode, decode and round-trip a 1 MB text (mixed Latin and Cyrillic).
-#include "app/applicationclipboard.h"
+#include "app/controller/applicationclipboard.h"
 
 #include <QString>
 

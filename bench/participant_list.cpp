@@ -4,7 +4,7 @@
 // fresh tray menu each time, which must not stay behind).
 #include "model/participantsmanager.h"
 #include "resources/resources.h"
-#include "ui/session/sessioninformationwidget.h"
+#include "ui/session/panels/sessioninformationwidget.h"
 #include "ui/session/sessionpanelshost.h"
 
 #include <QAction>

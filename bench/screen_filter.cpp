@@ -12,11 +12,11 @@
 //   preview, and the whole filter with both (welcome page, drawing, colour depth, preview);
 //   new_calls_per_frame counts operator new per frame and halving_buffer_growths how often the
 //   reduction's buffers grew over the run (they are kept, so 0 after the first frame).
-#include "app/screenfilter.h"
-#include "app/whiteboardimageslot.h"
+#include "app/sessionevents/screenfilter.h"
+#include "app/sessionevents/whiteboardimageslot.h"
 #include "codec/videoframe.h"
-#include "ui/session/backmonitordialog.h"
-#include "ui/session/welcomeinfo.h"
+#include "ui/session/sharedscreen/backmonitordialog.h"
+#include "ui/session/sharedscreen/welcomeinfo.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // 1, 10 and 100 participants in the list while another thread keeps adding and removing some.
 // Prints the median and the 99th percentile per block in microseconds (p50_us, p99_us); this
 // participant is muted, so every block is also silenced on its way.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "model/participantsmanager.h"
 #include "session/isessionrecorder.h"
 

@@ -3,7 +3,7 @@
 // setting new drawings, and per set while another thread keeps reading, at 1920 x 1080 and
 // 3840 x 2160; bytes_copied is the pixel bytes the hand-over itself copied per call (0 when the
 // image is shared, its whole size when it was copied).
-#include "app/whiteboardimageslot.h"
+#include "app/sessionevents/whiteboardimageslot.h"
 
 #include <benchmark/benchmark.h>
 

@@ -90,15 +90,27 @@ endfunction()
 # Every library of the program; the driver, the program and the benchmarks link them all.
 add_library(pandello_all INTERFACE)
 
-# pandello_library(<name> [DEPS <libs>...]): a static library from the *.cpp/*.h/*.ui of the current
-# folder.
+# pandello_folder_sources(<var> <subfolders...>): the *.cpp/*.h/*.ui of the current folder and of the
+# listed subfolders of it.
+function(pandello_folder_sources var)
+  set(globs)
+  foreach(dir IN ITEMS "." ${ARGN})
+    foreach(ext cpp h ui)
+      list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.${ext})
+    endforeach()
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# pandello_library(<name> [SUBFOLDERS <folders>...] [DEPS <libs>...]): a static library from the
+# *.cpp/*.h/*.ui of the current folder and of the listed subfolders, each holding one concern of it.
 function(pandello_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;SUBFOLDERS" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-         ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+    pandello_folder_sources(sources ${ARG_SUBFOLDERS})
   endif()
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "\\.cpp$")
@@ -133,15 +145,16 @@ function(pandello_moc_follows_headers target)
   file(WRITE ${mark} ${digest})
 endfunction()
 
-# pandello_tests(<folder> [LIBS <libs>...] [GUI] [X11]): the tests of one folder, tests/<folder>/*.cpp,
-# built into test_<folder> and registered with the prefix "<folder>.".
+# pandello_tests(<folder> [LIBS <libs>...] [GUI] [X11] [SUBFOLDERS <folders>...]): the tests of one
+# folder, tests/<folder>/*.cpp and those of the listed subfolders, built into test_<folder> and
+# registered with the prefix "<folder>.".
 # X11 tests run each on an Xvfb of their own (tests/support/run-on-own-xvfb); the others on the
 # offscreen platform. Each test runs under a time limit that ends every program it started
 # (tests/support/run-bounded).
 function(pandello_tests folder)
-  cmake_parse_arguments(ARG "X11;GUI" "" "LIBS;SERIAL;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "X11;GUI" "" "LIBS;SERIAL;ALONE;SUBFOLDERS" ${ARGN})
   string(REPLACE "/" "_" flat ${folder})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  pandello_folder_sources(sources ${ARG_SUBFOLDERS})
   if(NOT sources)
     return()
   endif()

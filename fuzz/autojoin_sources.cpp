@@ -1,10 +1,10 @@
 // Feeds bytes to the four sources of start parameters: the first byte picks the source, the rest
 // is a parameters file, an address, an argument list (split at line feeds) or a program path;
 // the source is checked and extracted, and the log masks run over the same input.
-#include "app/autojoininfofromcmdline.h"
-#include "app/autojoininfofromfilename.h"
-#include "app/autojoininfofromuri.h"
-#include "app/autojoininfofromxmlfile.h"
+#include "app/startparameters/autojoininfofromcmdline.h"
+#include "app/startparameters/autojoininfofromfilename.h"
+#include "app/startparameters/autojoininfofromuri.h"
+#include "app/startparameters/autojoininfofromxmlfile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // Texts that arrive from peers for the chat and the shared clipboard: a chat text split into its
 // colour, header and message, and a clipboard payload decoded from its Text wire form.
-#include "app/applicationclipboard.h"
-#include "app/vesk.h"
+#include "app/controller/applicationclipboard.h"
+#include "app/controller/vesk.h"
 
 #include <QString>
 

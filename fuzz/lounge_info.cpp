@@ -1,7 +1,7 @@
 // The waiting lounge's session information from the session server: its texts, the picture
 // address rules and the cache file's name, without widgets.
 #include "runtime/xmlitem.h"
-#include "ui/start/waitingloungedialog.h"
+#include "ui/start/join/waitingloungedialog.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,13 +4,13 @@
 // Input: a flags byte (bit 0: this client presents; bit 1: the panels are there; bits 2-4: the
 // sender, one of own, organizer, presenter, a viewer, an unknown id, 0 or a negative id), a
 // code byte, then the payload.
-#include "app/applicationstate.h"
-#include "app/moduledispatch.h"
-#include "app/vesk.h"
+#include "app/controller/applicationstate.h"
+#include "app/sessionevents/moduledispatch.h"
+#include "app/controller/vesk.h"
 #include "model/participantsmanager.h"
 #include "platform/fakeinputinjector.h"
-#include "ui/session/chatpanel.h"
-#include "ui/session/sessioninformationwidget.h"
+#include "ui/session/panels/chatpanel.h"
+#include "ui/session/panels/sessioninformationwidget.h"
 #include "ui/shell/companylogopanel.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"

@@ -2,7 +2,7 @@
 // any participant could send them, given to the readers the controller uses on them.
 //
 // Input: a code byte (its value modulo the table below picks the message), then the payload.
-#include "app/participantmessages.h"
+#include "app/sessionevents/participantmessages.h"
 #include "config/sessionsettings.h"
 #include "runtime/xmlitem.h"
 

@@ -4,15 +4,15 @@
 // Also a controller fixture with an empty participants list, and panels that hold the least
 // session-information and chat widgets.
 
-#include "app/applicationstate.h"
-#include "app/vesk.h"
+#include "app/controller/applicationstate.h"
+#include "app/controller/vesk.h"
 #include "model/participantsmanager.h"
 #include "session/isessionrecorder.h"
 #include "tests/config/configtestsupport.h"
-#include "ui/session/chatwidget.h"
+#include "ui/session/panels/chatwidget.h"
 
 #include <type_traits>
-#include "ui/session/sessioninformationwidget.h"
+#include "ui/session/panels/sessioninformationwidget.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 

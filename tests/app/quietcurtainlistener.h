@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/session/curtainmanager.h"
+#include "ui/session/sharedscreen/curtainmanager.h"
 
 // A curtain listener that is not shown and ignores every call; tests override what they watch.
 class QuietCurtainListener : public CurtainManager::EventListener {

@@ -4,10 +4,10 @@
 // fake web service's lookup and the loopback session server, with peers that join as sessions of
 // their own in the test and keep every module message they receive.
 
-#include "app/appexitthread.h"
-#include "app/applicationstate.h"
-#include "app/eventlisteners.h"
-#include "app/vesk.h"
+#include "app/application/appexitthread.h"
+#include "app/controller/applicationstate.h"
+#include "app/sessionevents/eventlisteners.h"
+#include "app/controller/vesk.h"
 #include "filetransfer/filetransferlisteners.h"
 #include "filetransfer/ui/filetransferservices.h"
 #include "model/participantsmanager.h"

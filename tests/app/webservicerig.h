@@ -4,8 +4,8 @@
 // of the test's own: the two addresses in the settings, the pool in the connections folder, the
 // proxy connections made and the thread started.
 
-#include "app/application.h"
-#include "app/vesk.h"
+#include "app/application/application.h"
+#include "app/controller/vesk.h"
 #include "net/proxy/proxymanager.h"
 #include "resources/resources.h"
 #include "tests/config/configtestsupport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "configtestsupport.h"
 #include "tests/support/fakepanel.h"
 #include "net/http/sessionrequest.h"
@@ -8,7 +8,7 @@
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
-#include "ui/start/profilemanagerwidget.h"
+#include "ui/start/account/profilemanagerwidget.h"
 #include "webservice/commthread.h"
 
 #include <QList>

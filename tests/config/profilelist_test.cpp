@@ -1,7 +1,7 @@
 #include "controllerfixture.h"
 #include "runtime/text.h"
-#include "ui/start/accountinformationpanel.h"
-#include "ui/start/accountinformationwidget.h"
+#include "ui/start/account/accountinformationpanel.h"
+#include "ui/start/account/accountinformationwidget.h"
 
 #include <QListWidget>
 #include <QSettings>

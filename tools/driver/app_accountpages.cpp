@@ -2,7 +2,7 @@
 // manager (4) registered in the program's main window as the tests have them: the account panel
 // with its failure line, the sign-up dialog with a message, and the profile manager's list, its
 // preferences tab and its features tab.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "config/permissions.h"
 #include "config/profile.h"
 #include "tools/driver/drivershell.h"
@@ -10,11 +10,11 @@
 #include "tools/driver/programshell.h"
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
-#include "ui/start/accountinformationpanel.h"
-#include "ui/start/accountinformationwidget.h"
-#include "ui/start/accountregistrationdialog.h"
-#include "ui/start/profilemanagerpanel.h"
-#include "ui/start/profilemanagerwidget.h"
+#include "ui/start/account/accountinformationpanel.h"
+#include "ui/start/account/accountinformationwidget.h"
+#include "ui/start/account/accountregistrationdialog.h"
+#include "ui/start/account/profilemanagerpanel.h"
+#include "ui/start/account/profilemanagerwidget.h"
 
 #include <QListWidget>
 #include <QPushButton>

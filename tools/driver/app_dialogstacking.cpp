@@ -1,15 +1,15 @@
 // On an X display with a window manager: the main window kept on top with its join form, Join
 // pressed with an eight-digit session ID, and the screen around both windows saved while the
 // error box is open, so the picture shows which window the window manager put on top.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
-#include "ui/start/joinsessionpanel.h"
-#include "ui/start/joinsessionwidget.h"
+#include "ui/start/join/joinsessionpanel.h"
+#include "ui/start/join/joinsessionwidget.h"
 
 #include <QDialog>
 #include <QGuiApplication>

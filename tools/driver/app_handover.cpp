@@ -3,9 +3,9 @@
 // hands it the presenter role. Prints the messages as the controller's session carries them and
 // saves the controller's main window and tray menu, presenting and then viewing, and the second
 // participant's side as the server saw it, under /tmp.
-#include "app/applicationstate.h"
-#include "app/eventlisteners.h"
-#include "app/vesk.h"
+#include "app/controller/applicationstate.h"
+#include "app/sessionevents/eventlisteners.h"
+#include "app/controller/vesk.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
 #include "tests/app/handoverpeer.h"

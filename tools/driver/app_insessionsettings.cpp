@@ -1,8 +1,8 @@
 // The in-session settings in the program's main window, in a home of its own: the creator's
 // panel with both tabs (a plan with every feature), the joined participant's panel and its about
 // box. Rendered to PNG files under /tmp.
-#include "app/applicationstate.h"
-#include "app/vesk.h"
+#include "app/controller/applicationstate.h"
+#include "app/controller/vesk.h"
 #include "model/participantsmanager.h"
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"

@@ -1,7 +1,7 @@
 // Renders the join pages to PNG files under /tmp: the join form as the program shows it, the
 // form with its error line, and the waiting lounge of a scheduled session with its conference-call
 // information.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "model/telcolist.h"
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
@@ -10,9 +10,9 @@
 #include "tools/driver/programshell.h"
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
-#include "ui/start/joinsessionpanel.h"
+#include "ui/start/join/joinsessionpanel.h"
 #include "ui/start/startpanelshost.h"
-#include "ui/start/waitingloungedialog.h"
+#include "ui/start/join/waitingloungedialog.h"
 
 #include <QTemporaryDir>
 

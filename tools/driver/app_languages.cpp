@@ -2,8 +2,8 @@
 // language becomes German and the main window with the settings page speaks it; the settings
 // page's check for a newer version, answered by a local web service with this very version,
 // shows the "no new version" box. Both rendered to PNG files under /tmp.
-#include "app/application.h"
-#include "app/vesk.h"
+#include "app/application/application.h"
+#include "app/controller/vesk.h"
 #include "resources/resources.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"

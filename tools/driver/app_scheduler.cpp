@@ -1,7 +1,7 @@
 // Renders the scheduler panel (10) to PNG files under /tmp, registered in the program's main
 // window as the tests have it: the list with a running session, one of today, a weekly one and a
 // later one; the list empty; the loading notice; and the sign-in error notice.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "config/permissions.h"
 #include "model/reservationdata.h"
 #include "runtime/text.h"

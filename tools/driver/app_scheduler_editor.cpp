@@ -1,7 +1,7 @@
 // Renders the scheduled-session editor of the scheduler panel (10) to a PNG file under /tmp: a
 // new session on a 12-hour clock, with a topic typed and the reminder switched on, for an account
 // that may use the telephone conference.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "config/permissions.h"
 #include "scheduler/scheduledsessionedit.h"
 #include "scheduler/schedulerpanel.h"

@@ -1,7 +1,7 @@
 // A scheduled session's invitation, as the scheduler panel's list (10) makes it in the program's
 // main window: its menu as a PNG, the invitation text, the e-mail address handed to the mail
 // program and the calendar file, all under /tmp. Nothing is handed to a mail or calendar program.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "config/permissions.h"
 #include "model/reservationdata.h"
 #include "model/texttemplates.h"

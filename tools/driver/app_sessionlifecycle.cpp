@@ -3,9 +3,9 @@
 // presents and the controller joins. Every session event the controller handles is printed, and
 // the controller's main window and tray menu are saved as PNG files under /tmp in both roles,
 // with the viewer window the controller shows.
-#include "app/applicationstate.h"
-#include "app/customevent.h"
-#include "app/vesk.h"
+#include "app/controller/applicationstate.h"
+#include "app/sessionevents/customevent.h"
+#include "app/controller/vesk.h"
 #include "codec/videoframe.h"
 #include "model/participantsmanager.h"
 #include "platform/fakehotkeybackend.h"

@@ -2,16 +2,16 @@
 // /tmp: the join panel's connecting page waiting for the presenter, the presenter-switch splash,
 // the organizer's leave question with its participants to choose from, the remote-control and
 // become-presenter questions and the session password question.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "model/participantsmanager.h"
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"
-#include "ui/session/becomepresenterrequestdialog.h"
-#include "ui/session/organizerswitchrequestdialog.h"
-#include "ui/session/presenterswitchprogressdialog.h"
-#include "ui/session/remotecontrolrequestdialog.h"
-#include "ui/session/sessionpasswordrequestdialog.h"
-#include "ui/start/joinsessionpanel.h"
+#include "ui/session/dialogs/becomepresenterrequestdialog.h"
+#include "ui/session/dialogs/organizerswitchrequestdialog.h"
+#include "ui/session/dialogs/presenterswitchprogressdialog.h"
+#include "ui/session/dialogs/remotecontrolrequestdialog.h"
+#include "ui/session/dialogs/sessionpasswordrequestdialog.h"
+#include "ui/start/join/joinsessionpanel.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The application settings page in the program's main window, in a home of its own: first with
 // a manually given proxy on a port where nothing listens (the notice shows), then with the
 // automatic choice picked from the source list. Both rendered to PNG files under /tmp.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"
 #include "tests/support/loopback.h"

@@ -2,8 +2,8 @@
 // the program's main window as the tests have it: the instant-sessions page with two profiles
 // and three of today's sessions, and the loading, starting, set-password, viewing-direction and
 // both sign-in-failed pages.
-#include "app/application.h"
-#include "app/vesk.h"
+#include "app/application/application.h"
+#include "app/controller/vesk.h"
 #include "config/profile.h"
 #include "model/reservationdata.h"
 #include "runtime/text.h"
@@ -13,8 +13,8 @@
 #include "tools/driver/programshell.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/tools.h"
-#include "ui/start/sstodaywidget.h"
-#include "ui/start/startsessionpanel.h"
+#include "ui/start/startsession/sstodaywidget.h"
+#include "ui/start/startsession/startsessionpanel.h"
 
 #include <QTemporaryDir>
 

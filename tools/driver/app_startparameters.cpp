@@ -1,13 +1,13 @@
 // Renders what start parameters show to PNG files under /tmp: the question before a session
 // that an address asks to create is started (answered No), and the waiting lounge with its
 // cached picture.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
-#include "ui/start/waitingloungedialog.h"
+#include "ui/start/join/waitingloungedialog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Initialises the program's controller and main window in a home of their own, renders the main
 // window and the busy overlay shown while the program exits to PNG files under /tmp, then stops
 // the controller's threads as the exit does.
-#include "app/appexitthread.h"
-#include "app/application.h"
-#include "app/vesk.h"
+#include "app/application/appexitthread.h"
+#include "app/application/application.h"
+#include "app/controller/vesk.h"
 #include "resources/resources.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"

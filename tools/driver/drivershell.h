@@ -3,7 +3,7 @@
 // What the driver's window steps share: a home of their own, so the user's settings stay
 // untouched, event processing for a while, and pictures of widgets under /tmp.
 
-#include "app/application.h"
+#include "app/application/application.h"
 
 #include <QApplication>
 #include <QCoreApplication>

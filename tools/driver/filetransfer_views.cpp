@@ -2,7 +2,7 @@
 // /tmp/pandello-file-transfer-dialog.png, and the file-transfer panel's widget with files to send,
 // recipients and two transfer rows (one participant receiving from us and sending to us, one
 // only receiving) to /tmp/pandello-file-transfer-panel.png.
-#include "app/application.h"
+#include "app/application/application.h"
 #include "filetransfer/ui/filetransferrqdialog.h"
 #include "filetransfer/ui/filetransferwidget.h"
 #include "model/participantsmanager.h"

@@ -4,7 +4,7 @@
 // application object and in a home of the step's own: resources, style, the shell's hooks, the
 // main window and its style sheet.
 
-#include "app/application.h"
+#include "app/application/application.h"
 #include "resources/resources.h"
 #include "tools/driver/drivershell.h"
 #include "ui/shell/mainwindow.h"

@@ -4,7 +4,7 @@
 // received and private lines and the back monitor panel with its live preview and two monitor
 // boxes; that panel alone, bare and with its preview paused; the chat with its group-chat menu
 // open; the toolbar's presenter and viewer sets.
-#include "app/application.h"
+#include "app/application/application.h"
 #include "codec/videoframe.h"
 #include "config/sessionsettings.h"
 #include "config/userfeatures.h"
@@ -16,15 +16,15 @@
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"
 #include "tools/driver/driverstep.h"
-#include "ui/session/applicationselectionpanel.h"
-#include "ui/session/backmonitordialog.h"
-#include "ui/session/becomepresenterrequestdialog.h"
-#include "ui/session/chatpanel.h"
-#include "ui/session/curtainmanager.h"
-#include "ui/session/curtainservices.h"
-#include "ui/session/pausecover.h"
+#include "ui/session/sharedscreen/applicationselectionpanel.h"
+#include "ui/session/sharedscreen/backmonitordialog.h"
+#include "ui/session/dialogs/becomepresenterrequestdialog.h"
+#include "ui/session/panels/chatpanel.h"
+#include "ui/session/sharedscreen/curtainmanager.h"
+#include "ui/session/sharedscreen/curtainservices.h"
+#include "ui/session/sharedscreen/pausecover.h"
 #include "ui/session/sessionpanelshost.h"
-#include "ui/session/sessiontoolbarpanel.h"
+#include "ui/session/panels/sessiontoolbarpanel.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/mainwindow.h"
 

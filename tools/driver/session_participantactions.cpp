@@ -2,7 +2,7 @@
 // organizer's own row, the presenter's URL push dialog, a viewer's question for a pushed web
 // address and for a pushed local path (shown as text, not offered), and the remote keyboard for
 // a Windows, a Mac and a Linux presenter; the invitation menu and the join-instructions popup.
-#include "app/application.h"
+#include "app/application/application.h"
 #include "config/sessionsettings.h"
 #include "config/userfeatures.h"
 #include "model/participantsmanager.h"
@@ -10,11 +10,11 @@
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"
 #include "tools/driver/driverstep.h"
-#include "ui/session/infodialog.h"
-#include "ui/session/remotekeyboardpanel.h"
-#include "ui/session/sessioninformationwidget.h"
+#include "ui/session/panels/infodialog.h"
+#include "ui/session/panels/remotekeyboardpanel.h"
+#include "ui/session/panels/sessioninformationwidget.h"
 #include "ui/session/sessionpanelshost.h"
-#include "ui/session/urlpushdialogs.h"
+#include "ui/session/dialogs/urlpushdialogs.h"
 
 #include <QApplication>
 #include <QFile>

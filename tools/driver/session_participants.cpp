@@ -3,7 +3,7 @@
 // remote-control mark, the presenter combo's pop-up list open in a second picture) and a
 // viewer's (only the session id row). The chat's recipients after a rename complete the first
 // picture, as the controller keeps the names in step.
-#include "app/application.h"
+#include "app/application/application.h"
 #include "config/sessionsettings.h"
 #include "config/userfeatures.h"
 #include "config/viewerfeatures.h"
@@ -12,8 +12,8 @@
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"
 #include "tools/driver/driverstep.h"
-#include "ui/session/chatwidget.h"
-#include "ui/session/sessioninformationwidget.h"
+#include "ui/session/panels/chatwidget.h"
+#include "ui/session/panels/sessioninformationwidget.h"
 #include "ui/session/sessionpanelshost.h"
 #include "ui/shell/qcustomcombobox.h"
 

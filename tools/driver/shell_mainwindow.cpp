@@ -1,7 +1,7 @@
 // Renders the main window's panel framework with two fake panels, one of them rolled up, the
 // help balloon of the other and then the busy overlay over both, to PNG files under /tmp.
 #include "tests/support/eventloop.h"
-#include "app/application.h"
+#include "app/application/application.h"
 #include "resources/resources.h"
 #include "tests/support/fakepanel.h"
 #include "tools/driver/driverstep.h"

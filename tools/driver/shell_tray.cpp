@@ -1,6 +1,6 @@
 // Renders the tray menu of every session state (with its sub-menus beside it), the tray icon in
 // several states and a form of the small input widgets to PNG files under /tmp.
-#include "app/application.h"
+#include "app/application/application.h"
 #include "model/participantinfo.h"
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"

@@ -4,8 +4,8 @@
 // /tmp/pandello-voice-panel-help.png; and the program's main window in a session whose telephone
 // conference was announced by another participant, the voice panel shown 11 s later, to
 // /tmp/pandello-voice-panel-main-window.png.
-#include "app/applicationstate.h"
-#include "app/vesk.h"
+#include "app/controller/applicationstate.h"
+#include "app/controller/vesk.h"
 #include "tests/support/eventloop.h"
 #include "tests/support/fakeaudioclient.h"
 #include "tools/driver/drivershell.h"

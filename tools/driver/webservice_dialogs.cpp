@@ -2,14 +2,14 @@
 // dialog with automatic detection and then a proxy of the user's marked as failed, the proxy
 // credential question for an NTLM proxy (the domain row shown), and the free-account question
 // after a refused account.
-#include "app/application.h"
+#include "app/application/application.h"
 #include "config/configurationmanager.h"
 #include "resources/resources.h"
 #include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
-#include "ui/session/connectionfailurenotificationdialog.h"
-#include "ui/session/proxyauthenticationrequestdialog.h"
-#include "ui/start/startfreeaccountsessiondialog.h"
+#include "ui/session/dialogs/connectionfailurenotificationdialog.h"
+#include "ui/session/dialogs/proxyauthenticationrequestdialog.h"
+#include "ui/start/startsession/startfreeaccountsessiondialog.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The program's main window presenting, with the whiteboard panel shown from its toolbar button,
 // to /tmp/pandello-whiteboard-panel.png; and the panel's participants menu open with one viewer
 // let draw and one without the right, to /tmp/pandello-whiteboard-participants.png.
-#include "app/applicationstate.h"
-#include "app/vesk.h"
+#include "app/controller/applicationstate.h"
+#include "app/controller/vesk.h"
 #include "model/participantinfo.h"
 #include "model/participantsmanager.h"
 #include "tools/driver/driverstep.h"

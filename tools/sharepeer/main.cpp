@@ -11,8 +11,8 @@
 // (the viewer's bitmap as PNG), screenshot <file> (the viewer window), activate (the viewer
 // window takes the keyboard), end (the presenter ends the session for everybody), quit (leave,
 // then end). The end of the input counts as quit. README.md beside this file has the details.
-#include "app/eventlisteners.h"
-#include "app/participantmessages.h"
+#include "app/sessionevents/eventlisteners.h"
+#include "app/sessionevents/participantmessages.h"
 #include "net/proxy/proxymanager.h"
 #include "platform/x11support.h"
 #include "presenter/colormanager.h"

@@ -1,6 +1,6 @@
 #include "whiteboard/ui/whiteboardwidget.h"
 
-#include "ui/session/curtainmanager.h"
+#include "ui/session/sharedscreen/curtainmanager.h"
 #include "ui/shell/mainwindow.h"
 #include "model/participantinfo.h"
 #include "ui/shell/panel.h"

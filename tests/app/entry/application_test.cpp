@@ -1,10 +1,10 @@
 // The application object: start-up, addresses handed over by the desktop, guarded event
 // delivery, the style sheet, the quit sequence and what is left of the installation.
-#include "app/application.h"
-#include "app/applicationclipboard.h"
-#include "app/applicationstate.h"
-#include "app/sessionworkerthread.h"
-#include "app/vesk.h"
+#include "app/application/application.h"
+#include "app/controller/applicationclipboard.h"
+#include "app/controller/applicationstate.h"
+#include "app/controller/sessionworkerthread.h"
+#include "app/controller/vesk.h"
 #include "runtime/exception.h"
 #include "tests/app/entry/entryapplication.h"
 #include "tests/support/catalogueservice.h"
@@ -15,7 +15,7 @@
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
-#include "ui/start/waitingloungedialog.h"
+#include "ui/start/join/waitingloungedialog.h"
 #include "voice/ui/audiosessionpanel.h"
 
 #include <QAction>

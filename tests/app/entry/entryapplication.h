@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/application.h"
+#include "app/application/application.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // xdotool as a user would: a user name, Tab, a password and Return; the profile list is asked
 // for 300 ms later under that account, and a refusing reply brings the panel back with its
 // failure line.
-#include "app/application.h"
-#include "app/vesk.h"
+#include "app/application/application.h"
+#include "app/controller/vesk.h"
 #include "net/http/sessionrequest.h"
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
@@ -14,8 +14,8 @@
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
-#include "ui/start/accountinformationpanel.h"
-#include "ui/start/accountinformationwidget.h"
+#include "ui/start/account/accountinformationpanel.h"
+#include "ui/start/account/accountinformationwidget.h"
 #include "ui/start/startpanelshost.h"
 
 #include <QElapsedTimer>

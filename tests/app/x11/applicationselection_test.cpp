@@ -4,16 +4,16 @@
 // window brought to the viewers' colour depth and reduced the same way. A pause answer covers the
 // shown picture, and with two monitors a click on the shown "Monitor 2" box switches the capture
 // of the second monitor on, and a second click off again.
-#include "app/eventlisteners.h"
-#include "app/screenfilter.h"
-#include "app/vesk.h"
+#include "app/sessionevents/eventlisteners.h"
+#include "app/sessionevents/screenfilter.h"
+#include "app/controller/vesk.h"
 #include "codec/videoframe.h"
 #include "platform/fakescreenlayout.h"
 #include "presenter/desktopmonitor.h"
 #include "tests/app/x11/runprogram.h"
 #include "tests/support/serveevents.h"
-#include "ui/session/applicationselectionpanel.h"
-#include "ui/session/backmonitordialog.h"
+#include "ui/session/sharedscreen/applicationselectionpanel.h"
+#include "ui/session/sharedscreen/backmonitordialog.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QCheckBox>

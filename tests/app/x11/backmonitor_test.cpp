@@ -3,11 +3,11 @@
 // the X11 grabber, and the window's pixels, read back from the server, show a test window's four
 // coloured quadrants in their places. The window carries no decorations and stays above; a
 // button press makes it half transparent until the release, and a drag snaps it to the edge.
-#include "app/vesk.h"
+#include "app/controller/vesk.h"
 #include "presenter/snappingwidget.h"
 #include "tests/app/x11/runprogram.h"
 #include "tests/support/serveevents.h"
-#include "ui/session/backmonitordialog.h"
+#include "ui/session/sharedscreen/backmonitordialog.h"
 #include "ui/shell/mainwindow.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // Clipboard sharing on a real X server: this program presents (or views) through the loopback
 // session server while peers of the test hold remote control or not. The X clipboard is set and
 // read with xclip, as another program of the desktop would.
-#include "app/applicationclipboard.h"
+#include "app/controller/applicationclipboard.h"
 #include "runtime/text.h"
 #include "tests/app/sessionrig.h"
 

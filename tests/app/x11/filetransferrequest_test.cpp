@@ -2,7 +2,7 @@
 // (pandello-sessionpeer) offers a file, the offer reaches the file-transfer widget of the shown
 // main window, the request dialog runs its own modal loop, xdotool presses Return as the user
 // would (Accept is the default button) and the file arrives byte for byte.
-#include "app/application.h"
+#include "app/application/application.h"
 #include "filetransfer/ui/filetransferpanel.h"
 #include "filetransfer/ui/filetransferrqdialog.h"
 #include "filetransfer/ui/filetransferwidget.h"

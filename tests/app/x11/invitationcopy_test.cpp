@@ -3,8 +3,8 @@
 // join-instructions popup opens above and left of its button, never off the screen's top left.
 #include "tests/app/sessionrig.h"
 #include "resources/resources.h"
-#include "ui/session/infodialog.h"
-#include "ui/session/sessioninformationpanel.h"
+#include "ui/session/panels/infodialog.h"
+#include "ui/session/panels/sessioninformationpanel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 // candidates, and a click on one asks that participant to present; the control combo gives
 // control the same way.
 #include "tests/app/sessionrig.h"
-#include "ui/session/sessioninformationpanel.h"
+#include "ui/session/panels/sessioninformationpanel.h"
 #include "ui/shell/qcustomcombobox.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // relays on a real X server: the question is a dialog kept above the others in the middle of the
 // screen, and the presenter's user answers it with Return (control granted, the holder named to
 // the viewer) or Escape (the viewer refused); the viewer's own stop runs the tray's stop path.
-#include "app/eventlisteners.h"
-#include "app/participantmessages.h"
+#include "app/sessionevents/eventlisteners.h"
+#include "app/sessionevents/participantmessages.h"
 #include "presenter/providercontrolchannel.h"
 #include "session/sessioncommands.h"
 #include "tests/app/sessionrig.h"

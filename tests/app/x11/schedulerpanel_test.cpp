@@ -4,8 +4,8 @@
 // closing signal closes the panel. In the editor of a new session xdotool types a topic and a
 // reminder address and clicks Save: a wrong address is refused, a right one goes out with the
 // new session.
-#include "app/application.h"
-#include "app/vesk.h"
+#include "app/application/application.h"
+#include "app/controller/vesk.h"
 #include "config/permissions.h"
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"

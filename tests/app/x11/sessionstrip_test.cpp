@@ -2,8 +2,8 @@
 // user would: the strip sits at the top of the panel stack, a click on its pause action pauses the
 // sharing, and a line typed into the chat's input goes to each peer at Return.
 #include "tests/app/sessionrig.h"
-#include "ui/session/chatpanel.h"
-#include "ui/session/sessiontoolbarpanel.h"
+#include "ui/session/panels/chatpanel.h"
+#include "ui/session/panels/sessiontoolbarpanel.h"
 #include "ui/shell/inputwidgets.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // would: the manual proxy's address and port, each field left with Tab, the notice following the
 // reachability test against a closed port and a running tinyproxy, and config.ini holding what
 // was typed.
-#include "app/application.h"
-#include "app/vesk.h"
+#include "app/application/application.h"
+#include "app/controller/vesk.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/loopback.h"
 #include "tests/support/proxyprocess.h"

@@ -2,16 +2,16 @@
 // xdotool as a user would: the second profile picked in the combo and Start Session clicked, and
 // a session password typed and confirmed with Return; each start reaches a recording worker on a
 // thread of its own.
-#include "app/application.h"
-#include "app/vesk.h"
+#include "app/application/application.h"
+#include "app/controller/vesk.h"
 #include "config/profile.h"
 #include "tests/app/x11/runprogram.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/serveevents.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/qcustomcombobox.h"
-#include "ui/start/ssprofilewidget.h"
-#include "ui/start/startsessionpanel.h"
+#include "ui/start/startsession/ssprofilewidget.h"
+#include "ui/start/startsession/startsessionpanel.h"
 
 #include <QLineEdit>
 #include <QListWidget>

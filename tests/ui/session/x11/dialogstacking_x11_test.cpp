@@ -3,8 +3,8 @@
 #include "tests/support/windowmanager.h"
 #include "tests/ui/session/sessionpanelsfixture.h"
 
-#include "ui/session/remotecontrolrequestdialog.h"
-#include "ui/session/sessioninformationwidget.h"
+#include "ui/session/dialogs/remotecontrolrequestdialog.h"
+#include "ui/session/panels/sessioninformationwidget.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -1,0 +1,58 @@
+// Remote control as the presenter's user decides it: a viewer's request is asked about (yes or
+// no), a stop from the viewer's side or the hot key runs the tray's stop path, and a viewer told
+// no sees the list as it stands.
+#include "app/controller/vesk.h"
+#include "app/controller/veskpanelaccess.h"
+#include "model/participantsmanager.h"
+#include "runtime/log.h"
+#include "ui/session/dialogs/remotecontrolrequestdialog.h"
+#include "ui/session/panels/sessioninformationwidget.h"
+#include "ui/shell/messageprompt.h"
+
+void Vesk::onAskGiveRemoteControl(quint64 participantId, quint64) {
+    const int id = int(qint64(participantId));
+    const QSharedPointer<ParticipantInfo> asker =
+        ParticipantsManager::participantsManager.getParticipantById(id);
+    if (!asker) {
+        logInfo(QStringLiteral("Vesk::onAskGiveRemoteControl: participant %1 is not listed, "
+                               "ignored")
+                    .arg(id));
+        return;
+    }
+    // One question at a time: an earlier one ends unanswered.
+    if (const QSharedPointer<QDialog> earlier = std::exchange(remoteControlRequest, {}))
+        earlier->done(0);
+    auto dialog = QSharedPointer<RemoteControlRequestDialog>::create(asker->name, nullptr);
+    remoteControlRequest = dialog;
+    const int answer = MessagePrompt::run(*dialog);
+    if (remoteControlRequest == dialog)
+        remoteControlRequest.reset();
+    if (answer != QDialog::Accepted) {
+        denyRemoteControl(id);
+        return;
+    }
+    // The asker may have left while the question was open.
+    const QSharedPointer<ParticipantInfo> still =
+        ParticipantsManager::participantsManager.getParticipantById(id);
+    if (still && sessionCreator.load()) {
+        startRemoteControl(still);
+        return;
+    }
+    denyRemoteControl(id);
+    trayManager.showNotificator(tr("Remote keyboard and mouse control disabled."));
+}
+
+void Vesk::onRemoteControlEnded() {
+    if (const QSharedPointer<QDialog> open = std::exchange(remoteControlRequest, {}))
+        open->done(0);
+    trayManager.stopRemoteControl();
+}
+
+void Vesk::onRemoteControlRefused() {
+    logInfo("Vesk::onRemoteControlRefused");
+    if (auto* information =
+            veskpanels::widgetOf<SessionInformationWidget>(Panel::PanelID::SessionInformation))
+        information->updateParticipantList();
+    if (MainWindow::exists())
+        MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
+}

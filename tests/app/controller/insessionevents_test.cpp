@@ -1,0 +1,316 @@
+// What the routed module messages do once their events reach the GUI thread: statuses, renames
+// and the remote-control holder in the list, chat and group chat in the chat widget, colours,
+// the company logo and the refresh after changed settings; and remote control as the presenter's
+// user answers a request.
+#include "tests/app/moduletap.h"
+
+#include "app/sessionevents/customevent.h"
+#include "app/sessionevents/moduledispatch.h"
+#include "app/sessionevents/participantmessages.h"
+#include "presenter/providercontrolchannel.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/serveevents.h"
+#include "ui/session/sharedscreen/applicationselectionpanel.h"
+#include "ui/session/panels/chatpanel.h"
+#include "ui/session/sharedscreen/curtainservices.h"
+#include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/companylogopanel.h"
+
+#include <QPushButton>
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <thread>
+
+namespace {
+
+using ModuleDispatch::Side;
+using namespace ParticipantMessages;
+
+class InSessionEvents : public ControllerModules {
+protected:
+    void SetUp() override {
+        ControllerModules::SetUp();
+        listTheCast();
+        MainWindow::Hooks hooks;
+        hooks.isSessionRunning = [] { return true; };
+        MainWindow::setHooks(hooks);
+        viewing();
+    }
+    void TearDown() override {
+        MessagePrompt::setDialogHook({});
+        MainWindow::setHooks({});
+        ControllerModules::TearDown();
+    }
+    void viewing() {
+        identity(kOwn, kOrganizer);
+        controller->setSessionRoleForTests(false, true);
+        session().presenterId = kPresenter;
+    }
+    void presenting() {
+        identity(kPresenter, kOrganizer);
+        controller->setSessionRoleForTests(true, false);
+        session().presenterId = kPresenter;
+    }
+    // Routed on a thread of its own, then handled on this (the GUI) thread.
+    void receive(Side side, int sender, int code, const QByteArray& bytes) {
+        std::thread thread([&] {
+            ModuleDispatch::route(*controller, side, sender, static_cast<unsigned char>(code),
+                                  reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                  bytes.size());
+        });
+        thread.join();
+        QCoreApplication::sendPostedEvents(controller.data());
+        QCoreApplication::sendPostedEvents(nullptr, 0);
+    }
+    QSharedPointer<ParticipantInfo> entry(int id) {
+        return ParticipantsManager::participantsManager.getParticipantById(id);
+    }
+    QSharedPointer<ChatPanel> withChatPanel() {
+        // The chat's services reach this test's controller.
+        controller->installSessionPanelServices();
+        auto panel = QSharedPointer<ChatPanel>::create();
+        MainWindow::Instance()->registerPanel(panel);
+        panel->createWidget(MainWindow::Instance()->centralWidget());
+        controller->getSessionSettings().getUserFeatures()->setChatEnabled(true);
+        return panel;
+    }
+};
+
+TEST_F(InSessionEvents, StatusesApplyToTheirSenderOnly) {
+    receive(Side::Viewer, kViewer, 65, utf16("6;3;1"));
+    EXPECT_EQ(entry(kViewer)->emotionStatus, 3);
+    receive(Side::Viewer, kViewer, 80, utf16("6;2;0"));
+    EXPECT_EQ(entry(kViewer)->audioStatus, 2);
+    // Somebody else's status in a viewer's message changes nothing.
+    LogCapture log;
+    receive(Side::Viewer, kViewer, 65, utf16("4;5;1"));
+    receive(Side::Viewer, kViewer, 80, utf16("4;5;1"));
+    EXPECT_EQ(entry(kPresenter)->emotionStatus, 0);
+    EXPECT_EQ(entry(kPresenter)->audioStatus, 0);
+    EXPECT_EQ(log.count(QStringLiteral("dropped")), 2);
+}
+
+TEST_F(InSessionEvents, RenamesReachTheListAndTheChatFromTheirOwnerOrTheOrganizer) {
+    auto chat = withChatPanel();
+    chat->chatWidget()->updateParticipantList();
+    receive(Side::Viewer, kViewer, 66, utf16("6,1,Bea, the second"));
+    EXPECT_EQ(entry(kViewer)->name, QStringLiteral("Bea, the second"));
+    QCustomComboBox* recipients = chat->chatWidget()->recipients();
+    EXPECT_EQ(recipients->itemText(recipients->findData(kViewer)), QStringLiteral("Bea, the second"));
+    receive(Side::Viewer, kOrganizer, 66, utf16("6,0,Cid"));
+    EXPECT_EQ(entry(kViewer)->name, QStringLiteral("Cid"));
+    receive(Side::Viewer, kPresenter, 66, utf16("6,0,Dan"));
+    EXPECT_EQ(entry(kViewer)->name, QStringLiteral("Cid"));
+}
+
+TEST_F(InSessionEvents, TheRemoteControlHolderIsMarkedInTheList) {
+    QSignalSpy buttons(controller.data(), &Vesk::updateActionButtons);
+    receive(Side::Viewer, kPresenter, 68, utf16("6;start;m"));
+    EXPECT_TRUE(entry(kViewer)->remoteControlStatus);
+    EXPECT_EQ(buttons.count(), 1);
+    receive(Side::Viewer, kOrganizer, 68, utf16("6;stop;m"));
+    EXPECT_FALSE(entry(kViewer)->remoteControlStatus);
+    // A viewer cannot name the holder.
+    receive(Side::Viewer, kViewer, 68, utf16("6;start;m"));
+    EXPECT_FALSE(entry(kViewer)->remoteControlStatus);
+}
+
+TEST_F(InSessionEvents, ChatAndGroupChatReachTheChatWidget) {
+    auto chat = withChatPanel();
+    receive(Side::Viewer, kViewer, 61, numberPayload(kOwn) + utf16("#ff00006[Ann] Hello"));
+    ASSERT_EQ(chat->chatWidget()->lines().size(), 1);
+    EXPECT_EQ(chat->chatWidget()->lines()[0].header, QStringLiteral("[Ann] "));
+    EXPECT_EQ(chat->chatWidget()->lines()[0].message, QStringLiteral("Hello"));
+    receive(Side::Viewer, kPresenter, 63, QByteArray());
+    EXPECT_FALSE(chat->chatWidget()->isGroupChatAllowed());
+    receive(Side::Viewer, kPresenter, 62, QByteArray());
+    EXPECT_TRUE(chat->chatWidget()->isGroupChatAllowed());
+    // Only the presenter decides.
+    receive(Side::Viewer, kViewer, 63, QByteArray());
+    EXPECT_TRUE(chat->chatWidget()->isGroupChatAllowed());
+    // Malformed chat shows nothing.
+    receive(Side::Viewer, kViewer, 61, QByteArray("\0\0", 2));
+    EXPECT_EQ(chat->chatWidget()->lines().size(), 1);
+}
+
+TEST_F(InSessionEvents, ColoursFromTheOrganizerAndTheCallInformation) {
+    receive(Side::Viewer, kOrganizer, 75, colorPayload(kViewer, QColor(10, 20, 30)));
+    EXPECT_EQ(entry(kViewer)->color, QColor(10, 20, 30));
+    EXPECT_EQ(controller->getColorManager().getParticipantColor(kViewer), QColor(10, 20, 30));
+    receive(Side::Viewer, kViewer, 75, colorPayload(kViewer, QColor(1, 1, 1)));
+    EXPECT_EQ(entry(kViewer)->color, QColor(10, 20, 30));
+    receive(Side::Viewer, kPresenter, 69, utf16("Dial 0800"));
+    EXPECT_EQ(controller->getConferenceCallInfo(), QStringLiteral("Dial 0800"));
+}
+
+TEST_F(InSessionEvents, TheOrganizersLogoIsShownInItsPanel) {
+    auto panel = QSharedPointer<CompanyLogoPanel>::create();
+    MainWindow::Instance()->registerPanel(panel);
+    QImage logo(20, 10, QImage::Format_ARGB32);
+    logo.fill(QColor(200, 10, 10));
+    receive(Side::Viewer, kOrganizer, 76, logoPayload(logo));
+    auto* widget = qobject_cast<CompanyLogoWidget*>(panel->getWidget());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->hasLogo());
+}
+
+TEST_F(InSessionEvents, TelephoneNoticesAreAnsweredAndConfirmationsMarkTheirSender) {
+    QSignalSpy started(controller.data(), &Vesk::telcoSessionRemoteStarted);
+    tap.taken();
+    receive(Side::Viewer, kOrganizer, 90, QByteArray());
+    EXPECT_EQ(routes(tap.taken()), QStringList{QStringLiteral("91>2")});
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_TRUE(started[0][0].toBool());
+    receive(Side::Viewer, kOrganizer, 92, QByteArray());
+    EXPECT_EQ(routes(tap.taken()), QStringList{QStringLiteral("93>2")});
+    // The confirmations, on the thread that delivers them.
+    receive(Side::Presenter, kViewer, 91, QByteArray());
+    EXPECT_TRUE(entry(kViewer)->telcoConfirmed.load());
+    receive(Side::Presenter, kViewer, 93, QByteArray());
+    EXPECT_FALSE(entry(kViewer)->telcoConfirmed.load());
+}
+
+TEST_F(InSessionEvents, ChangedSettingsRefreshWhatDependsOnThem) {
+    QSignalSpy buttons(controller.data(), &Vesk::updateActionButtons);
+    controller->getSessionSettings().getViewerFeatures()->setPointerIsAllowed(true);
+    controller->getProviderCommunicator().setViewerPointers(false);
+    controller->postEvent(CustomEvent::CHANGE_SESSION_SETTINGS, 0, 0);
+    QCoreApplication::sendPostedEvents(controller.data());
+    EXPECT_TRUE(controller->getProviderCommunicator().isViewerPointers());
+    EXPECT_GE(buttons.count(), 1);
+}
+
+TEST_F(InSessionEvents, APreviewPictureReachesTheApplicationSelectionAndIsFreedWithoutIt) {
+    // Through the hand-over the panel's capture thread uses.
+    const auto handOver = [](const QColor& colour) {
+        auto* picture = new QImage(8, 6, QImage::Format_ARGB32);
+        picture->fill(colour);
+        std::thread([picture] { CurtainServices::current()->postPreview(picture); }).join();
+    };
+    const auto post = [&](const QColor& colour) {
+        handOver(colour);
+        QCoreApplication::sendPostedEvents(controller.data());
+    };
+    // No panel: the picture is only freed; a hand-over never delivered frees it too (the leak
+    // check would see either otherwise).
+    post(Qt::red);
+    const int live = CustomEvent::liveCount();
+    handOver(Qt::blue);
+    EXPECT_EQ(CustomEvent::liveCount(), live + 1);
+    QCoreApplication::removePostedEvents(controller.data(), CustomEvent::registeredType());
+    EXPECT_EQ(CustomEvent::liveCount(), live);
+    auto panel = QSharedPointer<ApplicationSelectionPanel>::create();
+    MainWindow::Instance()->registerPanel(panel);
+    auto* widget = qobject_cast<ApplicationSelectionWidget*>(
+        panel->createWidget(MainWindow::Instance()->centralWidget()));
+    ASSERT_NE(widget, nullptr);
+    post(Qt::green);
+    EXPECT_EQ(widget->preview().size(), QSize(8, 6));
+    EXPECT_EQ(widget->preview().toImage().pixelColor(2, 2), QColor(Qt::green));
+}
+
+TEST_F(InSessionEvents, APresenterAskedToBecomePresenterIsNotAsked) {
+    presenting();
+    int asked = 0;
+    MessagePrompt::setDialogHook([&](QDialog& dialog) {
+        ++asked;
+        dialog.reject();
+    });
+    controller->onRequestBecomePresenter(kViewer, QStringLiteral("Ann"), false);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(tap.taken().empty());
+}
+
+// Remote control as the presenter's user answers.
+class RemoteControlRequests : public InSessionEvents {
+protected:
+    void SetUp() override {
+        InSessionEvents::SetUp();
+        presenting();
+        controller->installTrayHooks();
+    }
+    // The question answered with its Yes or its Cancel button.
+    void answer(bool yes) {
+        MessagePrompt::setDialogHook([this, yes](QDialog& dialog) {
+            ++asked;
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("RemoteControlRequestDialog"));
+            dialog.findChild<QPushButton*>(yes ? QStringLiteral("m_buttonYes")
+                                               : QStringLiteral("m_buttonCancel"))
+                ->click();
+        });
+    }
+    void ask(int id) {
+        controller->postEvent(CustomEvent::ASK_FOR_REMOTE_CONTROL, quint64(qint64(id)), 0);
+        QCoreApplication::sendPostedEvents(controller.data());
+    }
+    int holder() {
+        return controller->getProviderCommunicator().controlChannel().getRemoteControlParticipant();
+    }
+    int asked = 0;
+};
+
+TEST_F(RemoteControlRequests, YesGrantsControlAndTellsEveryone) {
+    controller->setSessionCreatorForTests(true);
+    answer(true);
+    ask(kViewer);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(holder(), kViewer);
+    EXPECT_TRUE(entry(kViewer)->remoteControlStatus);
+    const QStringList sent = routes(tap.taken());
+    EXPECT_TRUE(sent.contains(QStringLiteral("68>6")));
+    EXPECT_TRUE(sent.contains(QStringLiteral("68>1")));
+    EXPECT_FALSE(controller->getRemoteControlRequestDialog());
+}
+
+TEST_F(RemoteControlRequests, NoOrAnUnknownAskerGrantsNothing) {
+    controller->setSessionCreatorForTests(true);
+    answer(false);
+    ask(kViewer);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(holder(), 0);
+    EXPECT_FALSE(entry(kViewer)->remoteControlStatus);
+    ask(99);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(tap.taken().empty());
+}
+
+TEST_F(RemoteControlRequests, YesOnAClientThatDidNotCreateTheSessionIsRefusedWithANotice) {
+    controller->setSessionCreatorForTests(false);
+    LogCapture log;
+    answer(true);
+    ask(kViewer);
+    EXPECT_EQ(holder(), 0);
+    EXPECT_EQ(log.count(QStringLiteral("showNotificator: Remote keyboard and mouse control "
+                                       "disabled.")),
+              1);
+}
+
+TEST_F(RemoteControlRequests, TheEndOfControlClosesAnOpenQuestion) {
+    controller->setSessionCreatorForTests(true);
+    MessagePrompt::setDialogHook([this](QDialog&) {
+        ++asked;
+        controller->postEvent(CustomEvent::REMOTE_CONTROL_STOPPED, 0, 0);
+    });
+    ask(kViewer);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(holder(), 0);
+    EXPECT_FALSE(controller->getRemoteControlRequestDialog());
+}
+
+TEST_F(RemoteControlRequests, AStopFromTheViewerRunsTheTraysStopPath) {
+    controller->setSessionCreatorForTests(true);
+    controller->startRemoteControl(kViewer);
+    ASSERT_EQ(holder(), kViewer);
+    tap.taken();
+    controller->postEvent(CustomEvent::REMOTE_CONTROL_STOPPED, 0, 0);
+    QCoreApplication::sendPostedEvents(controller.data());
+    EXPECT_EQ(holder(), 0);
+    EXPECT_FALSE(entry(kViewer)->remoteControlStatus);
+    EXPECT_TRUE(routes(tap.taken()).contains(QStringLiteral("68>6")));
+}
+
+} // namespace

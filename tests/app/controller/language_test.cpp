@@ -1,0 +1,361 @@
+// The interface languages: the tables from the lists among the resources, the language chosen
+// from the settings or the system, and the two translators, in a home of the test's own.
+#include "app/controller/vesk.h"
+#include "tests/app/quietcurtainlistener.h"
+#include "model/texttemplates.h"
+#include "resources/resources.h"
+#include "tests/app/dialoguser.h"
+#include "tests/config/configtestsupport.h"
+#include "ui/settings/settingspanel.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/qcustomcombobox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dialoguser::serveUntil;
+
+const QString& languageKey() {
+    return ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE;
+}
+
+QString exitText() {
+    return QCoreApplication::translate("QObject", "Exit");
+}
+
+// Counts the curtain's item texts as they are set again.
+class ItemTextCounter : public QuietCurtainListener {
+public:
+    void onItemChanged(int, const QString&, const QString&, const QIcon&) override { ++changed; }
+    int changed = 0;
+};
+
+class LanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Resources::init();
+        TextTemplates::Instance()->setCurrentLanguage(QString());
+        controller = Vesk::Instance();
+        useSystem(QLocale::German);
+        // The list the controller's start-up builds, so a new language shows in its texts.
+        controller->getCurtainManager().initialize();
+        controller->getCurtainManager().addEventListener(&itemTexts);
+    }
+    void TearDown() override {
+        controller->getCurtainManager().removeEventListener(&itemTexts);
+        controller.clear();
+        Vesk::Delete();
+        MainWindow::Delete();
+        TextTemplates::Instance()->setCurrentLanguage(QString());
+    }
+    void useSystem(QLocale::Language language) {
+        controller->setSystemLocaleForTests([language] { return QLocale(language); });
+    }
+    ConfigurationManager& store() { return controller->getConfigurationManager(); }
+    QString stored() { return store().getAppSettingString(languageKey(), QString(), QString()); }
+    void storeCode(const QString& code) { store().setAppSetting(languageKey(), code, QString()); }
+    QString templatesLanguage() { return TextTemplates::Instance()->currentLanguage; }
+
+    TempHome home;
+    QSharedPointer<Vesk> controller;
+    ItemTextCounter itemTexts;
+};
+
+TEST_F(LanguageTest, TheTableOffersTheListedLanguagesInOrder) {
+    const char* const offered[][2] = {
+        {"ar", "العربية (Arabic)"}, {"bs", "Bosanski (Bosnian)"}, {"bg", "Български (Bulgarian)"},
+        {"zh", "简体中文 (Chinese Simplified)"}, {"tw", "繁體中文 (Chinese Traditional)"},
+        {"cs", "Česky (Czech)"}, {"da", "Dansk (Danish)"}, {"nl", "Nederlands (Dutch)"},
+        {"en", "English (English)"}, {"et", "Eesti keel (Estonian)"}, {"fr", "Français (French)"},
+        {"de", "Deutsch (German)"}, {"el", "Ελληνικά (Greek)"}, {"hu", "Magyar (Hungarian)"},
+        {"id", "Bahasa Indonesia (Indonesian)"}, {"it", "Italiano (Italian)"},
+        {"ja", "日本語 (Japanese)"}, {"ko", "한국의 (Korean)"}, {"lv", "Latviešu (Latvian)"},
+        {"ms", "Bahasa Melayu (Malay)"}, {"mt", "Malti (Maltese)"}, {"no", "Norsk (Norwegian)"},
+        {"pl", "Polski (Polish)"}, {"pt", "Português-Brasil (Portuguese)"},
+        {"ptp", "Português-Portugal (Portuguese)"}, {"ro", "Română (Romanian)"},
+        {"ru", "Русский (Russian)"}, {"sr", "Srpski (Serbian)"}, {"sk", "Slovenčina (Slovak)"},
+        {"es", "Español (Spanish)"}, {"sv", "Svenska (Swedish)"}, {"th", "ไทย (Thai)"},
+        {"tr", "Türkçe (Turkish)"}, {"uk", "Українська (Ukrainian)"},
+        {"vi", "Tiếng Việt (Vietnamese)"},
+    };
+    controller->initializeTranslationData();
+    const auto& table = controller->getTranslations();
+    const auto& custom = controller->getCustomTranslations();
+    ASSERT_EQ(table.getCount(), 35);
+    ASSERT_EQ(custom.getCount(), 35);
+    for (int i = 0; i < 35; ++i) {
+        const QString code = QString::fromUtf8(offered[i][0]);
+        EXPECT_EQ(table[i].code, code) << i;
+        EXPECT_EQ(table[i].displayName, QString::fromUtf8(offered[i][1])) << i;
+        EXPECT_EQ(table[i].qmFile, ":/languages/vesk_" + code + ".qm");
+        EXPECT_EQ(custom[i].code, code);
+        EXPECT_EQ(custom[i].displayName, table[i].displayName);
+        EXPECT_EQ(custom[i].qmFile, ":/languages/custom_" + code + ".qm");
+    }
+}
+
+TEST(LanguageResources, TheBuildHoldsBothListsAndTwoFilesForEachOfTheFortySixCodes) {
+    Resources::init();
+    const QDir folder(QStringLiteral(":/languages"));
+    EXPECT_EQ(folder.entryList({QStringLiteral("vesk_*.qm")}).size(), 46);
+    EXPECT_EQ(folder.entryList({QStringLiteral("custom_*.qm")}).size(), 46);
+    for (const char* code : {"af", "ca", "fa", "fi", "gu", "he", "hi", "hr", "nn", "sw", "ur", "ptp"}) {
+        EXPECT_TRUE(folder.exists(QStringLiteral("vesk_%1.qm").arg(code))) << code;
+        EXPECT_TRUE(folder.exists(QStringLiteral("custom_%1.qm").arg(code))) << code;
+    }
+    for (const char* list : {"Languages.xml", "CustomLanguages.xml"}) {
+        QFile file(folder.filePath(QString::fromLatin1(list)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << list;
+        const QByteArray text = file.readAll();
+        EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << list;
+        EXPECT_EQ(text.count("<!--"), 11) << list;
+    }
+}
+
+TEST_F(LanguageTest, FirstRunOnGermanStoresAppliesAndTellsTheTemplates) {
+    controller->initializeLanguages();
+    // Applied when the event loop runs, not before.
+    EXPECT_EQ(exitText(), QStringLiteral("Exit"));
+    ASSERT_TRUE(serveUntil([&] { return exitText() == QStringLiteral("Beenden"); }));
+    EXPECT_EQ(stored(), QStringLiteral("de"));
+    EXPECT_EQ(controller->getCurrentLanguageIndex(), 11);
+    EXPECT_EQ(templatesLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(controller->getCurrentLanguageIndex(), 11);
+}
+
+TEST_F(LanguageTest, TheSystemLanguageOrEnglish) {
+    struct Case {
+        QLocale::Language system;
+        int index;
+        const char* code;
+    };
+    const Case cases[] = {
+        {QLocale::Swahili, 8, "en"},    {QLocale::Portuguese, 23, "pt"},
+        {QLocale::Chinese, 3, "zh"},    {QLocale::French, 10, "fr"},
+        {QLocale::C, 8, "en"},          {QLocale::Vietnamese, 34, "vi"},
+    };
+    controller->initializeTranslationData();
+    for (const Case& c : cases) {
+        useSystem(c.system);
+        storeCode(QString());
+        EXPECT_EQ(controller->getLanguageIndex(), c.index) << c.code;
+        EXPECT_EQ(controller->getLanguageIndexFromConfig(), c.index) << c.code;
+        EXPECT_EQ(stored(), QString::fromLatin1(c.code));
+        EXPECT_EQ(templatesLanguage(), QString::fromLatin1(c.code));
+    }
+}
+
+TEST_F(LanguageTest, AStoredCodeMatchesExactlyOrIsReplacedByTheSystemLanguage) {
+    controller->initializeTranslationData();
+    useSystem(QLocale::French);
+    storeCode(QStringLiteral("DE"));
+    EXPECT_EQ(controller->getLanguageIndexFromConfig(), 10);
+    EXPECT_EQ(stored(), QStringLiteral("fr"));
+    // A code the lists comment out is replaced the same way.
+    storeCode(QStringLiteral("sw"));
+    EXPECT_EQ(controller->getLanguageIndexFromConfig(), 10);
+    EXPECT_EQ(stored(), QStringLiteral("fr"));
+
+    storeCode(QStringLiteral("ptp"));
+    TextTemplates::Instance()->setCurrentLanguage(QString());
+    EXPECT_EQ(controller->getLanguageIndexFromConfig(), 24);
+    EXPECT_EQ(stored(), QStringLiteral("ptp"));
+    // An exact match changes nothing else.
+    EXPECT_EQ(templatesLanguage(), QString());
+    const auto& table = controller->getTranslations();
+    EXPECT_EQ(table[24].displayName, QStringLiteral("Português-Portugal (Portuguese)"));
+    EXPECT_EQ(table[24].qmFile, QStringLiteral(":/languages/vesk_ptp.qm"));
+    EXPECT_EQ(controller->getCustomTranslations()[24].qmFile,
+              QStringLiteral(":/languages/custom_ptp.qm"));
+    EXPECT_TRUE(QFile::exists(table[24].qmFile));
+}
+
+TEST_F(LanguageTest, AnIndexOutsideTheTableChangesNothing) {
+    controller->initializeTranslationData();
+    controller->setLanguage(11);
+    ASSERT_EQ(exitText(), QStringLiteral("Beenden"));
+    // The curtain named its five items again.
+    const int retranslations = itemTexts.changed;
+    EXPECT_EQ(retranslations, 5);
+    for (int index : {35, -1, 1000}) {
+        controller->setLanguage(index);
+        EXPECT_EQ(controller->getCurrentLanguageIndex(), 11) << index;
+        EXPECT_EQ(exitText(), QStringLiteral("Beenden")) << index;
+    }
+    EXPECT_EQ(itemTexts.changed, retranslations);
+}
+
+TEST_F(LanguageTest, ALanguagePickedInASessionLastsUntilTheStoredOneIsAppliedAgain) {
+    storeCode(QStringLiteral("de"));
+    controller->initializeLanguages();
+    ASSERT_TRUE(serveUntil([&] { return controller->getCurrentLanguageIndex() == 11 &&
+                                        exitText() == QStringLiteral("Beenden"); }));
+    // The in-session settings only apply.
+    controller->setLanguage(10);
+    EXPECT_EQ(controller->getCurrentLanguageIndex(), 10);
+    EXPECT_EQ(exitText(), QStringLiteral("Quitter"));
+    EXPECT_EQ(stored(), QStringLiteral("de"));
+    // The session ends.
+    emit controller->setDefaultLanguage();
+    EXPECT_EQ(controller->getCurrentLanguageIndex(), 10);
+    ASSERT_TRUE(serveUntil([&] { return controller->getCurrentLanguageIndex() == 11; }));
+    EXPECT_EQ(exitText(), QStringLiteral("Beenden"));
+    EXPECT_EQ(stored(), QStringLiteral("de"));
+    EXPECT_EQ(templatesLanguage(), QStringLiteral("de"));
+}
+
+TEST_F(LanguageTest, TheCurrentIndexBeforeAnyLanguageIsLookedUpButNothingInstalled) {
+    storeCode(QStringLiteral("ptp"));
+    controller->initializeTranslationData();
+    const int retranslations = itemTexts.changed;
+    EXPECT_EQ(controller->getCurrentLanguageIndex(), 24);
+    EXPECT_EQ(itemTexts.changed, retranslations);
+    EXPECT_EQ(exitText(), QStringLiteral("Exit"));
+    // A first run stores the system language on the way.
+    storeCode(QString());
+    controller->initializeTranslationData();
+    EXPECT_EQ(controller->getCurrentLanguageIndex(), 11);
+    EXPECT_EQ(stored(), QStringLiteral("de"));
+    EXPECT_EQ(exitText(), QStringLiteral("Exit"));
+}
+
+TEST_F(LanguageTest, TheCustomTranslationWinsWhereBothTranslate) {
+    controller->setLanguageRootForTests(QStringLiteral(PANDELLO_TEST_LANGUAGES));
+    controller->initializeTranslationData();
+    ASSERT_EQ(controller->getTranslations().getCount(), 1);
+    controller->setLanguage(0);
+    EXPECT_EQ(QCoreApplication::translate("LanguageTest", "Both"), QStringLiteral("Eigene Worte"));
+    EXPECT_EQ(QCoreApplication::translate("LanguageTest", "General only"),
+              QStringLiteral("Nur allgemein"));
+}
+
+TEST_F(LanguageTest, TheRealEnglishCustomFileRewordsWhereTheGeneralOneTranslatesNothing) {
+    controller->initializeTranslationData();
+    controller->setLanguage(8);
+    EXPECT_EQ(QCoreApplication::translate("SettingsWidget", "Check for updates"),
+              QStringLiteral("Look for a newer version"));
+    EXPECT_EQ(exitText(), QStringLiteral("Exit"));
+}
+
+TEST_F(LanguageTest, ArabicLaysTheWindowsOutRightToLeftAndAnyOtherLanguageLeftToRight) {
+    controller->initializeTranslationData();
+    ASSERT_EQ(controller->getTranslations()[0].code, QStringLiteral("ar"));
+    controller->setLanguage(0);
+    EXPECT_TRUE(serveUntil([] { return QGuiApplication::layoutDirection() == Qt::RightToLeft; }));
+    controller->setLanguage(11);
+    EXPECT_TRUE(serveUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }));
+    controller->setLanguage(0);
+    controller->setLanguage(8);
+    EXPECT_TRUE(serveUntil([] { return QGuiApplication::layoutDirection() == Qt::LeftToRight; }));
+}
+
+// The lists written into a folder of the test's own.
+class LanguageListTest : public LanguageTest {
+protected:
+    void write(const char* name, const QByteArray& text) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    void useFolder() {
+        controller->setLanguageRootForTests(folder.path() + QLatin1Char('/'));
+        controller->initializeTranslationData();
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(LanguageListTest, ACustomListWithAnotherRootFallsBackToTheGeneralList) {
+    write("CustomLanguages.xml",
+          "<sprachen><xx><localName>X</localName><englishName>Ex</englishName></xx></sprachen>");
+    write("Languages.xml",
+          "<languages><!-- <af><localName>A</localName></af> -->"
+          "<de><localName>Deutsch</localName><englishName>German</englishName>"
+          "<localName>Deutsch!</localName></de><en><englishName>English</englishName></en>"
+          "text<fr/></languages>");
+    useFolder();
+    const auto& table = controller->getTranslations();
+    ASSERT_EQ(table.getCount(), 3);
+    EXPECT_EQ(table[0].code, QStringLiteral("de"));
+    EXPECT_EQ(table[0].displayName, QStringLiteral("Deutsch! (German)"));
+    EXPECT_EQ(table[1].displayName, QStringLiteral(" (English)"));
+    EXPECT_EQ(table[2].displayName, QStringLiteral(" ()"));
+    // A custom list that does not parse falls back too.
+    write("CustomLanguages.xml", "<languages><de>");
+    useFolder();
+    EXPECT_EQ(controller->getTranslations().getCount(), 3);
+}
+
+TEST_F(LanguageListTest, WithoutListsTheTableIsEmptyAndNothingIsApplied) {
+    write("CustomLanguages.xml",
+          "<languages><de><localName>Deutsch</localName><englishName>German</englishName></de>"
+          "</languages>");
+    useFolder();
+    EXPECT_TRUE(controller->getTranslations().isEmpty());
+    EXPECT_TRUE(controller->getCustomTranslations().isEmpty());
+    EXPECT_EQ(controller->getLanguageIndex(), -1);
+    EXPECT_EQ(controller->getLanguageIndexFromConfig(), -1);
+    EXPECT_EQ(controller->getCurrentLanguageIndex(), -1);
+    controller->setLanguage(-1);
+    controller->setLanguage(0);
+    controller->initializeLanguages();
+    serveUntil([] { return false; }, 200);
+    EXPECT_EQ(stored(), QString());
+    EXPECT_EQ(templatesLanguage(), QString());
+    EXPECT_EQ(exitText(), QStringLiteral("Exit"));
+    EXPECT_EQ(itemTexts.changed, 0);
+}
+
+TEST_F(LanguageTest, WidgetsAreToldAndTheSettingsPageSpeaksGerman) {
+    controller->initializeTranslationData();
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    auto panel = QSharedPointer<SettingsPanel>::create();
+    window->registerPanel(panel);
+    panel->createWidget(window->centralWidget());
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("m_btnCheckForUpdates"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(), QStringLiteral("Check for updates"));
+
+    struct Listener : QWidget {
+        int changes = 0;
+        void changeEvent(QEvent* event) override {
+            changes += event->type() == QEvent::LanguageChange;
+            QWidget::changeEvent(event);
+        }
+    } listener;
+    controller->setLanguage(11);
+    ASSERT_TRUE(serveUntil([&] { return listener.changes > 0; }));
+    ASSERT_TRUE(serveUntil([&] { return button->text() == QStringLiteral("Nach Updates suchen"); }));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pandello+"));
+
+    // The page's list holds the controller's table with the current language marked.
+    auto* page = qobject_cast<SettingsWidget*>(panel->getWidget());
+    ASSERT_TRUE(page);
+    auto* list = page->findChild<QCustomComboBox*>(QStringLiteral("m_comboLanguage"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->count(), 35);
+    for (int i = 0; i < 35; ++i)
+        EXPECT_EQ(list->itemText(i), controller->getTranslations()[i].displayName) << i;
+    page->updateLanguageIndex(controller->getCurrentLanguageIndex());
+    EXPECT_EQ(list->currentIndex(), 11);
+    EXPECT_EQ(list->currentText(), QStringLiteral("Deutsch (German)"));
+    EXPECT_EQ(page->findLanguageName(24), QStringLiteral("ptp"));
+    EXPECT_EQ(page->findLanguageIndex(QStringLiteral("ptp")), 24);
+
+    // A row clicked: applied, stored and handed to the templates.
+    emit list->listWidget()->itemClicked(list->listWidget()->item(10));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Français (French)"));
+    EXPECT_EQ(controller->getCurrentLanguageIndex(), 10);
+    EXPECT_EQ(stored(), QStringLiteral("fr"));
+    EXPECT_EQ(templatesLanguage(), QStringLiteral("fr"));
+    panel.clear();
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The participant actions in a real session over the loopback session server: the presenting
+// controller pushes an address and shows a mood, and the peers receive both; a peer's mood and
+// rename show in the controller's rows; a viewer given control gets the remote keyboard, whose
+// buttons reach the presenter; a pushed address opens a question of its own.
+#include "tests/app/sessionrig.h"
+#include "app/sessionevents/participantmessages.h"
+#include "ui/session/panels/remotekeyboardpanel.h"
+#include "ui/session/panels/sessioninformationpanel.h"
+#include "ui/session/dialogs/urlpushdialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// A text as the participant messages carry it: UTF-16, little-endian, one zero unit after it.
+QByteArray wireText(const QString& text) {
+    QByteArray bytes;
+    for (const QChar unit : text) {
+        bytes.append(char(unit.unicode() & 0xFF));
+        bytes.append(char(unit.unicode() >> 8));
+    }
+    return bytes + QByteArray(2, '\0');
+}
+
+class ParticipantActionsSession : public ControllerSessionRig {
+protected:
+    SessionInformationWidget* widget() const { return information->informationWidget(); }
+    QTreeWidgetItem* rowOf(int id) const { return widget()->itemToRenameFound(id); }
+    // The first message of `code` the peer got within a few seconds.
+    static bool receivedFrom(Peer* peer, int code, int sender, const QByteArray& payload) {
+        return serveEventsUntil(
+            [&] {
+                for (const auto& m : peer->listener.received(code))
+                    if (m.sender == sender && m.payload == payload)
+                        return true;
+                return false;
+            },
+            10000);
+    }
+    QSharedPointer<SessionInformationPanel> information =
+        QSharedPointer<SessionInformationPanel>::create();
+    QSharedPointer<RemoteKeyboardPanel> keyboard = QSharedPointer<RemoteKeyboardPanel>::create();
+};
+
+TEST_F(ParticipantActionsSession, APushedAddressAndAMoodReachThePeersAndTheirsShowHere) {
+    sessionWindow({information, keyboard});
+    ASSERT_TRUE(startSession(0));
+    controller->onSessionCreated(controller->getCurrentSessionKey(), 3600, 600);
+    ASSERT_TRUE(serveEventsUntil([&] { return information->isVisible(); }));
+    Peer* ann = join(QStringLiteral("Ann"));
+    Peer* bo = join(QStringLiteral("Bo"));
+    ASSERT_TRUE(ann && bo);
+    list().getParticipantById(own)->presenter = true;
+    for (Peer* peer : {ann, bo})
+        list().getParticipantById(peer->id())->canUrlPush = true;
+    controller->getSessionSettings().getUserFeatures()->setURLPushEnabled(true);
+    controller->getSessionSettings().getUserFeatures()->setStatusSignalsEnabled(true);
+    MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
+    ASSERT_TRUE(serveEventsUntil([&] { return rowOf(bo->id()) != nullptr; }));
+
+    // From the own row: "URL Push" to all, then "I agree".
+    MessagePrompt::setDialogHook([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("m_leditUrl"))->setText(QStringLiteral("abc"));
+        dialog.findChild<QPushButton*>(QStringLiteral("m_btnSend"))->click();
+    });
+    widget()->participantsView()->setCurrentItem(rowOf(own));
+    widget()->updateMenuItem(rowOf(own));
+    ASSERT_TRUE(widget()->menuAction(SessionInformationWidget::ItemUrlPush)->isVisible());
+    widget()->menuAction(SessionInformationWidget::ItemUrlPush)->trigger();
+    widget()->menuAction(SessionInformationWidget::MenuItem(SessionInformationWidget::ItemMood0 + 1))
+        ->trigger();
+    for (Peer* peer : {ann, bo}) {
+        SCOPED_TRACE(peer->name.toStdString());
+        EXPECT_TRUE(receivedFrom(peer, 60, own, QByteArray("006100620063")));
+        EXPECT_TRUE(receivedFrom(peer, 65, own, wireText(QStringLiteral("%1;1;1").arg(own))));
+    }
+
+    // Bo's mood and new name, as the controller's receivers take them.
+    controller->onEmotionStatusReceived(bo->id(), QStringLiteral("%1;7;1").arg(bo->id()));
+    controller->onParticipantRenamedReceived(bo->id(), QStringLiteral("%1,1,Bob").arg(bo->id()));
+    ASSERT_TRUE(serveEventsUntil([&] {
+        QTreeWidgetItem* row = rowOf(bo->id());
+        return row && row->text(SessionInformationWidget::ColName) == QLatin1String("Bob") &&
+               row->data(SessionInformationWidget::ColMood, SessionInformationWidget::MoodRole) == 7;
+    }));
+}
+
+TEST_F(ParticipantActionsSession, AViewerGivenControlGetsTheKeyboardWhoseButtonsReachThePresenter) {
+    sessionWindow({information, keyboard});
+    ASSERT_TRUE(startSession(0));
+    Peer* ann = join(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann);
+    // Ann presents now and this program views.
+    controller->setSessionRoleForTests(false, true);
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    list().getParticipantById(ann->id())->presenter = true;
+    EXPECT_FALSE(keyboard->canShowInMainWindow());
+
+    controller->onRemoteControl(ann->id(), QStringLiteral("%1;start;m").arg(own));
+    ASSERT_TRUE(keyboard->isVisible());
+    RemoteKeyboardWidget* keys = keyboard->keyboardWidget();
+    ASSERT_TRUE(keys);
+    auto* first = keys->findChild<QPushButton*>(QStringLiteral("m_btnCtrlShiftEsc"));
+    EXPECT_EQ(first->text(), QStringLiteral("Cmd+K"));
+    first->click();
+    EXPECT_TRUE(receivedFrom(ann, 70, own, QByteArray("\x00\x00\x00\x03", 4)));
+    // The viewer window's Alt+F4 goes through the same keyboard.
+    controller->onSendAltF4();
+    EXPECT_TRUE(receivedFrom(ann, 70, own, QByteArray("\x00\x00\x00\x04", 4)));
+
+    // Control taken back: shown, hidden and shown again leaves the panel hidden.
+    controller->onRemoteControl(ann->id(), QStringLiteral("%1;stop;m").arg(own));
+    EXPECT_FALSE(keyboard->isVisible());
+
+    // A grant from a presenter of this program, as it announces it: the keyboard offers nothing
+    // that presenter would not play, and says why in its balloon.
+    const QByteArray announced = ParticipantMessages::remoteStatusText(own, true);
+    controller->onRemoteControl(
+        ann->id(), ParticipantMessages::readUtf16Text(
+                       reinterpret_cast<const unsigned char*>(announced.constData()),
+                       announced.size()));
+    ASSERT_TRUE(keyboard->isVisible());
+    for (const char* name : {"m_btnCtrlShiftEsc", "m_btnAltEsc", "m_btnWinE"}) {
+        auto* button = keys->findChild<QPushButton*>(QLatin1String(name));
+        EXPECT_EQ(button->text(), QStringLiteral("n/a")) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+    }
+    EXPECT_TRUE(keys->getBalloon());
+}
+
+TEST_F(ParticipantActionsSession, EachPushedAddressOpensAQuestionOfItsOwn) {
+    const auto questions = [] {
+        int found = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<UrlPushOpenDialog*>(top) && top->isVisible())
+                ++found;
+        return found;
+    };
+    controller->onUrlPush(5, QStringLiteral("http://a.org"));
+    controller->onUrlPush(5, QStringLiteral("<b>x</b>"));
+    EXPECT_EQ(questions(), 2);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* question = qobject_cast<UrlPushOpenDialog*>(top))
+            question->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(questions(), 0);
+}
+
+} // namespace

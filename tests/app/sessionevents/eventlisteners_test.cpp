@@ -1,0 +1,117 @@
+#include "app/sessionevents/eventlisteners.h"
+#include "platform/fakehotkeybackend.h"
+#include "platform/fakeinputinjector.h"
+#include "presenter/providercommunicator.h"
+#include "runtime/polimorfevent.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/serveevents.h"
+#include "tests/support/viewerfixture.h"
+#include "viewer/viewercommunicator.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <thread>
+
+namespace {
+
+// Runs every posted hand-over, as the controller's event switch does.
+class Receiver : public QObject {
+protected:
+    void customEvent(QEvent* event) override { PolimorfEvent::dispatch(event); }
+};
+
+ProviderControlChannel::Desktop fakeDesktop() {
+    ProviderControlChannel::Desktop desktop;
+    desktop.injector = std::make_unique<platform::FakeInputInjector>();
+    desktop.mapping = [](int x, int y) { return QPoint(x, y); };
+    desktop.unmap = [](QPoint point) { return point; };
+    desktop.pointer = [] { return QPoint(); };
+    return desktop;
+}
+
+}  // namespace
+
+TEST(ProviderEventListener, AViewersClickFromARelayThreadIsShownOnTheGuiThread) {
+    Receiver receiver;
+    PolimorfEvent::setReceiver(&receiver);
+    ProviderCommunicator communicator(std::make_unique<platform::FakeHotkeyBackend>(),
+                                      fakeDesktop());
+    ProviderEventListener listener(&communicator);
+    communicator.setListener(&listener);
+
+    std::thread relay([&] {
+        listener.onPassGUIEvent(
+            1, QSharedPointer<QObject>(new ViewerClickInfo(30, 40, 9, QStringLiteral("Ann"))));
+    });
+    relay.join();
+    EXPECT_EQ(communicator.controlChannel().pointerWorker()->pointerCount(), 0)
+        << "nothing happens off the GUI thread";
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(&receiver);
+    EXPECT_EQ(communicator.controlChannel().pointerWorker()->pointerCount(), 1);
+    communicator.controlChannel().pointerWorker()->killAllPointers();
+    QCoreApplication::processEvents();
+    PolimorfEvent::setReceiver(nullptr);
+}
+
+// ---- The viewer's listener ----
+
+TEST(ViewerEventListener, RemoteControlNoticesAreLoggedAndReachTheViewerWindow) {
+    LogCapture log;
+    ViewerCommunicator communicator;
+    viewertest::StandaloneViewer window;
+    ViewerEventListener listener;
+    communicator.setView(&window);
+    communicator.setEventListener(&listener);
+
+    std::thread relay([&] { listener.onRemoteControlStarted(); });
+    relay.join();
+    EXPECT_FALSE(window.isRemoteMouseDisplayEnabled()) << "the viewer's own pointer is drawn";
+    EXPECT_TRUE(log.contains(QStringLiteral("You have remote keyboard and mouse control.")));
+    listener.onRemoteControlStopped();
+    EXPECT_TRUE(window.isRemoteMouseDisplayEnabled());
+    EXPECT_TRUE(log.contains(QStringLiteral("Remote keyboard and mouse control has been disabled.")));
+    window.communicator = nullptr;
+}
+
+TEST(ViewerEventListener, ClosingTheViewerWindowAsksOnTheGuiThreadAfterTheCloseEvent) {
+    ViewerCommunicator communicator;
+    viewertest::StandaloneViewer window;
+    ViewerEventListener listener;
+    communicator.setView(&window);
+    communicator.setEventListener(&listener);
+    int asked = 0;
+    bool onGuiThread = false;
+    listener.setConfirmCloseHandler([&] {
+        ++asked;
+        onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+    });
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(asked, 0) << "asked once the close event has returned";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(serveEventsUntil([&] { return asked == 1; }));
+    EXPECT_TRUE(onGuiThread);
+    listener.setConfirmCloseHandler(nullptr);
+    window.communicator = nullptr;
+}
+
+TEST(ViewerEventListener, DroppedFilesAreKeptInOrderUntilTaken) {
+    ViewerEventListener listener;
+    QSignalSpy heard(&listener, &ViewerEventListener::filesDropped);
+    Array<QString, int> first, second;
+    first.append(QStringLiteral("/tmp/a.txt"));
+    first.append(QStringLiteral("/tmp/b.txt"));
+    second.append(QStringLiteral("/tmp/c.txt"));
+    listener.onFilesDropped(first);
+    listener.onFilesDropped(second);
+    EXPECT_EQ(heard.count(), 2);
+    EXPECT_EQ(heard.at(1).at(0).toStringList(), QStringList{"/tmp/c.txt"});
+    EXPECT_EQ(listener.takeDroppedFiles(),
+              QStringList({"/tmp/a.txt", "/tmp/b.txt", "/tmp/c.txt"}));
+    EXPECT_TRUE(listener.takeDroppedFiles().isEmpty());
+}
