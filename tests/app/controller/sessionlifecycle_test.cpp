@@ -11,6 +11,7 @@
 #include "presenter/providercommunicator.h"
 #include "session/sessioncommands.h"
 #include "tests/app/dialoguser.h"
+#include "tests/app/fakedesktop.h"
 #include "tests/presenter/providertesting.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
@@ -41,15 +42,6 @@
 using namespace dialoguser;
 
 namespace {
-
-ProviderControlChannel::Desktop fakeDesktop() {
-    ProviderControlChannel::Desktop desktop;
-    desktop.injector = std::make_unique<platform::FakeInputInjector>();
-    desktop.mapping = [](int x, int y) { return QPoint(x, y); };
-    desktop.unmap = [](QPoint point) { return point; };
-    desktop.pointer = [] { return QPoint(); };
-    return desktop;
-}
 
 // A presenter in this process: its own session and presenter communicator, sharing a fake
 // screen of 64x48 pixels. It creates the loopback server's session and so is its organizer.

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral("/opt/x/pandello");
+const QString kInstalledProgram = QStringLiteral("/opt/x/pandello");
 
 // The prompt's answers, and what it was asked.
 struct PromptLog {
@@ -49,8 +49,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    void check(const QStringList& arguments, const QString& program = kProgram) {
-        controller->checkForAutoJoinFrom(folder.path(), QStringList{kProgram} + arguments, program);
+    void check(const QStringList& arguments, const QString& program = kInstalledProgram) {
+        controller->checkForAutoJoinFrom(folder.path(), QStringList{kInstalledProgram} + arguments, program);
     }
     // A fresh controller, as at the next start.
     void restart() {
@@ -96,10 +96,10 @@ TEST_F(AutoJoinControllerTest, TheFirstSourceWithAValidIdWinsAndNothingOfALoserR
         bool fromAddress;
     } rows[] = {
         {"file over command line", parameters("0", "111111111", "File_Name", "filepw"),
-         {"-s", "222222222", "-n", "Cmd_Name", "-c"}, kProgram,
+         {"-s", "222222222", "-n", "Cmd_Name", "-c"}, kInstalledProgram,
          "111111111", "filepw", "File_Name", false, true, false},
         {"address over an invalid file", parameters("1", "12345678", "File_Name", "filepw"),
-         {"pandello://session?sid=333-333-333/sn=Anna_Smith"}, kProgram,
+         {"pandello://session?sid=333-333-333/sn=Anna_Smith"}, kInstalledProgram,
          "333-333-333", QString(), "Anna Smith", false, true, false},
         {"command line over file name", QByteArray(),
          {"-s", "222222222", "-n", "Anna_Smith", "-c", "-p", "pw2"}, "/opt/x/pandello_444444444",
@@ -107,7 +107,7 @@ TEST_F(AutoJoinControllerTest, TheFirstSourceWithAValidIdWinsAndNothingOfALoserR
         {"file name last, its underscore kept", QByteArray(), {},
          "/opt/x/pandello_444444444_-00416E6E615F536D697468_pw4_c_uri",
          "444444444", "pw4", "Anna_Smith", true, false, true},
-        {"an address flag on the command line", QByteArray(), {"-u", "-s", "555555555"}, kProgram,
+        {"an address flag on the command line", QByteArray(), {"-u", "-s", "555555555"}, kInstalledProgram,
          "555555555", QString(), QStringLiteral("Before"), false, true, true},
         {"nothing valid anywhere", parameters("1", "1", "File_Name", "filepw"),
          {"-s", "12345", "-n", "Anna"}, "/opt/x/pandello_1234",

@@ -78,7 +78,7 @@ protected:
     }
 };
 
-using Receiver = void (Vesk::*)(int, const unsigned char*, int);
+using ReceiverSlot = void (Vesk::*)(int, const unsigned char*, int);
 
 QByteArray logoBytes() {
     QImage logo(2, 3, QImage::Format_ARGB32);
@@ -94,7 +94,7 @@ TEST_F(Receivers, EachPostsItsEventWithTheRightCodeAndForm) {
     enum Form { Copy, Number, Sender, None };
     struct Case {
         const char* what;
-        Receiver receiver;
+        ReceiverSlot receiver;
         int sender;
         QByteArray bytes;
         int code;
@@ -190,7 +190,7 @@ TEST_F(Receivers, WhatMustNotBeActedOnIsDropped) {
     wrongSize.chop(1);
     struct Case {
         const char* what;
-        Receiver receiver;
+        ReceiverSlot receiver;
         int sender;
         QByteArray bytes;
     };

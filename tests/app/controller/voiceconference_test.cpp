@@ -34,7 +34,7 @@ namespace {
 using tools::ts3sdk::AUDIOClient;
 using tools::ts3sdk::AUDIOPlugin;
 
-const char* const kPassword = "loopback-voice-secret";
+const char* const kVoicePassword = "loopback-voice-secret";
 
 class VoiceConference : public ControllerSessionRig {
 protected:
@@ -45,12 +45,12 @@ protected:
         {
             // Written before the web-service thread starts, as the rig writes its own entries.
             QSettings file(home.settingsFile(), QSettings::IniFormat);
-            file.setValue(QStringLiteral("AudioServerPassword"), QString::fromLatin1(kPassword));
+            file.setValue(QStringLiteral("AudioServerPassword"), QString::fromLatin1(kVoicePassword));
             file.sync();
         }
         catalogue.setVoiceCredentials(
             QStringLiteral("127.0.0.1"),
-            QString::fromLatin1(QCryptographicHash::hash(kPassword, QCryptographicHash::Md5).toHex()),
+            QString::fromLatin1(QCryptographicHash::hash(kVoicePassword, QCryptographicHash::Md5).toHex()),
             voiceServer.port(), 32);
         // The session's creation reaches the controller as in the program: it hands the session
         // the controller's recorder.
@@ -130,7 +130,7 @@ protected:
     mutable std::mutex reportLock;
     std::vector<std::string> reported;
     LoopbackVoiceServer voiceServer{LoopbackVoiceServer::Options{
-        kPassword, "welcome", "Pandello loopback voice server", 0, [this](const std::string& line) {
+        kVoicePassword, "welcome", "Pandello loopback voice server", 0, [this](const std::string& line) {
             std::lock_guard<std::mutex> hold(reportLock);
             reported.push_back(line);
         }}};
@@ -210,7 +210,7 @@ TEST_F(VoiceConference, ARecordingMadeWhileMutedHoldsSilenceForTheMicrophoneAndT
     ToolProcess talker(QStringLiteral("pandello-driver"),
                        {QStringLiteral("voice"), QStringLiteral("--port"),
                         QString::number(voiceServer.port()), QStringLiteral("--password"),
-                        QString::fromLatin1(kPassword), QStringLiteral("--channel"),
+                        QString::fromLatin1(kVoicePassword), QStringLiteral("--channel"),
                         QString::fromStdString(channel()), QStringLiteral("--id"),
                         QStringLiteral("4711"), QStringLiteral("--capture"),
                         QStringLiteral("test_tone")});

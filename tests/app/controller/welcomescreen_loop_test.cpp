@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-constexpr unsigned int kScreen = 0x00808080u;
+constexpr int kWelcomeWidth = 640;
+constexpr int kWelcomeHeight = 480;
+constexpr unsigned int kWelcomeScreen = 0x00808080u;
 constexpr int kWelcomeSeconds = 25;
 constexpr long long kStart = 1000;
 
@@ -83,11 +83,11 @@ protected:
     void SetUp() override {
         // The controller's desktop monitor, made with it, grabs a grey screen of the test's own.
         layout.reset(new platform::FakeScreenLayout());
-        layout->setScreens({QRect(0, 0, kWidth, kHeight)}, 0);
+        layout->setScreens({QRect(0, 0, kWelcomeWidth, kWelcomeHeight)}, 0);
         platform::ScreenLayout::setInstance(layout);
         platform::ScreenGrabber::setFactory([] {
             auto fake = std::make_unique<platform::FakeScreenGrabber>();
-            fake->setPattern([](int, int) { return kScreen; });
+            fake->setPattern([](int, int) { return kWelcomeScreen; });
             return std::unique_ptr<platform::ScreenGrabber>(std::move(fake));
         });
         ControllerSessionRig::SetUp();
@@ -195,7 +195,7 @@ protected:
         page.setTimeToShow(kWelcomeSeconds);
         page.initialize();
         VideoFrame frame;
-        frame.ensureSize(kWidth, kHeight, kScreen);
+        frame.ensureSize(kWelcomeWidth, kWelcomeHeight, kWelcomeScreen);
         page.coverScreen(&frame, countingDown);
         return frame;
     }
@@ -251,7 +251,7 @@ TEST_F(WelcomeScreenLoop, TheViewerIsWelcomedThenSeesTheScreenAndTheBackMonitorS
     // The time is up: the viewer gets the screen, and so does the miniature.
     now = kStart + kWelcomeSeconds + 1;
     VideoFrame screen;
-    screen.ensureSize(kWidth, kHeight, kScreen);
+    screen.ensureSize(kWelcomeWidth, kWelcomeHeight, kWelcomeScreen);
     ASSERT_TRUE(viewShows(screen)) << "grid distance "
                                    << gridDistance(viewertest::toImage(view.picture()),
                                                    viewertest::toImage(screen), 32, 24);

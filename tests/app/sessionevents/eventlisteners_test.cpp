@@ -3,6 +3,7 @@
 #include "platform/fakeinputinjector.h"
 #include "presenter/providercommunicator.h"
 #include "runtime/polimorfevent.h"
+#include "tests/app/fakedesktop.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/serveevents.h"
 #include "tests/support/viewerfixture.h"
@@ -23,15 +24,6 @@ class Receiver : public QObject {
 protected:
     void customEvent(QEvent* event) override { PolimorfEvent::dispatch(event); }
 };
-
-ProviderControlChannel::Desktop fakeDesktop() {
-    ProviderControlChannel::Desktop desktop;
-    desktop.injector = std::make_unique<platform::FakeInputInjector>();
-    desktop.mapping = [](int x, int y) { return QPoint(x, y); };
-    desktop.unmap = [](QPoint point) { return point; };
-    desktop.pointer = [] { return QPoint(); };
-    return desktop;
-}
 
 }  // namespace
 

@@ -28,7 +28,7 @@ using namespace dialoguser;
 namespace {
 
 // What arrived on the GUI thread, in order.
-struct Heard {
+struct PostedEvent {
     int code;
     quint64 value1;
     quint64 value2;
@@ -38,9 +38,9 @@ struct Heard {
     bool onGuiThread;
 };
 
-class Receiver : public QObject {
+class PostedEventReceiver : public QObject {
 public:
-    std::vector<Heard> heard;
+    std::vector<PostedEvent> heard;
     std::function<void(const CustomEvent&)> onEvent;
 
 protected:
@@ -51,7 +51,7 @@ protected:
         QByteArray payload;
         if (custom.payload())
             payload = QByteArray(custom.payload(), int(custom.getValue2()));
-        heard.push_back(Heard{custom.getCode(), custom.getValue1(), custom.getValue2(),
+        heard.push_back(PostedEvent{custom.getCode(), custom.getValue1(), custom.getValue2(),
                               custom.getText(), payload,
                               custom.getObject().objectCast<ParticipantInfo>(),
                               QThread::currentThread() == QCoreApplication::instance()->thread()});
@@ -76,12 +76,12 @@ protected:
     }
     std::vector<int> codes() const {
         std::vector<int> all;
-        for (const Heard& h : receiver.heard)
+        for (const PostedEvent& h : receiver.heard)
             all.push_back(h.code);
         return all;
     }
 
-    Receiver receiver;
+    PostedEventReceiver receiver;
 };
 
 // Every session operation of an event listener, in the interface's order, with values that show
@@ -151,24 +151,24 @@ const std::vector<int> kSessionCodes = {
     CustomEvent::RESP_START_PRESENTER_OK, CustomEvent::RESP_START_PRESENTER_FAIL,
 };
 
-void expectCarriedValues(const std::vector<Heard>& heard) {
-    const auto find = [&](int code) -> const Heard* {
-        for (const Heard& h : heard)
+void expectCarriedValues(const std::vector<PostedEvent>& heard) {
+    const auto find = [&](int code) -> const PostedEvent* {
+        for (const PostedEvent& h : heard)
             if (h.code == code)
                 return &h;
         return nullptr;
     };
-    for (const Heard& h : heard)
+    for (const PostedEvent& h : heard)
         EXPECT_TRUE(h.onGuiThread) << h.code;
-    const Heard* created = find(CustomEvent::SESSION_CREATED);
+    const PostedEvent* created = find(CustomEvent::SESSION_CREATED);
     ASSERT_TRUE(created);
     EXPECT_EQ(created->text, QStringLiteral("123456789"));
     EXPECT_EQ(created->value1, 3600u);
     EXPECT_EQ(created->value2, 600u);
-    const Heard* waiting = find(CustomEvent::WAITING_ORGANIZER);
+    const PostedEvent* waiting = find(CustomEvent::WAITING_ORGANIZER);
     ASSERT_TRUE(waiting);
     EXPECT_EQ(waiting->payload, QByteArray("<session><key>123456789</key></session>"));
-    const Heard* joined = find(CustomEvent::PARTY_JOINED);
+    const PostedEvent* joined = find(CustomEvent::PARTY_JOINED);
     ASSERT_TRUE(joined && joined->participant);
     EXPECT_EQ(joined->participant->id, 7);
     EXPECT_EQ(joined->participant->name, QStringLiteral("Ann"));
@@ -176,20 +176,20 @@ void expectCarriedValues(const std::vector<Heard>& heard) {
     EXPECT_FALSE(joined->participant->canPresenter);
     EXPECT_TRUE(joined->participant->connected);
     EXPECT_EQ(joined->participant->parent(), nullptr);
-    const Heard* dropped = find(CustomEvent::PARTY_DISCONNECTED);
+    const PostedEvent* dropped = find(CustomEvent::PARTY_DISCONNECTED);
     ASSERT_TRUE(dropped && dropped->participant);
     EXPECT_EQ(dropped->participant->id, 9);
     EXPECT_EQ(dropped->value2, 1u) << "the organizer flag of the notice";
     EXPECT_FALSE(dropped->participant->connected);
-    const Heard* presenter = find(CustomEvent::PRESENTER_INFO);
+    const PostedEvent* presenter = find(CustomEvent::PRESENTER_INFO);
     ASSERT_TRUE(presenter);
     EXPECT_EQ(presenter->value1, 7u);
     EXPECT_EQ(presenter->value2, 1u);
-    const Heard* expiry = find(CustomEvent::SESSION_EXPIRE_INFO);
+    const PostedEvent* expiry = find(CustomEvent::SESSION_EXPIRE_INFO);
     ASSERT_TRUE(expiry);
     EXPECT_EQ(expiry->value1, 2u);
     EXPECT_EQ(expiry->value2, 300u);
-    const Heard* asked = find(CustomEvent::ASK_BECOME_PRESENTER);
+    const PostedEvent* asked = find(CustomEvent::ASK_BECOME_PRESENTER);
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->text, QStringLiteral("Cy"));
     EXPECT_EQ(asked->value1, 9u);
