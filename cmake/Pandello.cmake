@@ -72,10 +72,11 @@ endfunction()
 # the tools and the program keep the build's level): they check the same things, and at -O1 they
 # compile in about half the time.
 #
-# The sources of a test program compile in batches of eight, each batch one unit (the headers
-# parsed and the common code generated once per batch, not once per source); a name defined at
-# file scope must therefore be unique within the test program's folder. A source listed in
-# PANDELLO_UNITY_ALONE (set in the folder's CMakeLists.txt) compiles on its own.
+# With PANDELLO_UNITY_TESTS (scripts/test sets it) the sources of a test program compile in
+# batches of eight, each batch one unit (the headers parsed and the common code generated once per
+# batch, not once per source); a name defined at file scope must therefore be unique within the
+# test program, its subfolders included, since any two of its sources may share a batch. A source
+# listed in PANDELLO_UNITY_ALONE (set in the folder's CMakeLists.txt) compiles on its own.
 function(pandello_test_program target)
   pandello_precompile(${target} test)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
