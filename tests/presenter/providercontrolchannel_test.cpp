@@ -212,6 +212,10 @@ TEST(ProviderControlChannel, AnUnmovedPointerHoldsThePollWhileBatchesArePlayed) 
     rig.pointerX = 120;
     now += 30;
     EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO).left(9), bytes({11, 0, 120, 0, 50, 0, 0, 0, 0}));
+    // The count falls once the answer has left, which its receiver may see first: a count of one
+    // read before that would be this poll's, not the next one's, whose hold would then start at a
+    // later time than the test's.
+    ASSERT_TRUE(eventually([&] { return channel.heldPollCount() == 0; }));
 
     // Nothing moves: one answer when the hold is over, a second before the session would ping
     // for want of packets, the same position.
