@@ -5,6 +5,14 @@ target_include_directories(pandello_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_options(pandello_options INTERFACE -Wall -Wextra)
 target_compile_definitions(pandello_options INTERFACE QT_NO_CAST_FROM_BYTEARRAY)
 
+# The linker: lld links a test program in about a third of the time GNU ld takes (test_app: 4 CPU
+# seconds against 10.5 with the sanitizers, 1 against 3.5 in Release), and every build, one with
+# every object in the compiler cache too, links all its programs again.
+find_program(PANDELLO_LLD ld.lld)
+if(PANDELLO_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(PANDELLO_SANITIZE)
   # vptr checks trip over Qt's own casts; everything else stays on and is fatal.
   set(_san -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
@@ -47,10 +55,14 @@ if((PANDELLO_SANITIZE OR PANDELLO_FUZZ) AND CMAKE_CXX_COMPILER_ID STREQUAL "Clan
 endif()
 if(PANDELLO_SANITIZE OR PANDELLO_TSAN OR PANDELLO_FUZZ)
   # Every program of these builds holds its own copy of every library's debug sections and of the
-  # sanitizers' relocated check data, some thirty copies in all: compressed and packed they take
-  # about half the disk, which a build must find free before it can finish its last link.
+  # sanitizers' relocated check data, some thirty copies in all: compressed (and packed, where GNU
+  # ld links) they take about half the disk, which a build must find free before it can finish its
+  # last link. lld 14 cannot pack; the test programs, linked at a fixed address, have little to pack.
   add_compile_options(-gz)
-  add_link_options(-gz -Wl,-z,pack-relative-relocs)
+  add_link_options(-gz)
+  if(NOT PANDELLO_LLD)
+    add_link_options(-Wl,-z,pack-relative-relocs)
+  endif()
 endif()
 
 # pandello_precompile(<target> <library|test>): with clang, the target's sources begin with the
@@ -82,6 +94,11 @@ function(pandello_test_program target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
   if(PANDELLO_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # GCC warns of a test fixture in an unnamed namespace whenever its file is not the one the
+    # compiler was given, which in a batch none of them is.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     foreach(source IN LISTS PANDELLO_UNITY_ALONE)
       set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
