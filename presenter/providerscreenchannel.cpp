@@ -141,8 +141,11 @@ int ProviderScreenChannel::waitMillis() const {
         long long left = holdMillis.load() - (nowMillis() - heldSince);
         if (changeHeard())
             left = std::min(left, intervalMillis() - (nowMillis() - lastAnswerMillis));
-        if (busyChangesGrabbed)
+        if (busyChangesGrabbed) {
             left = std::min(left, busyIntervalMillis.load() - (nowMillis() - lastAnswerMillis));
+            if (changeHeard())
+                left = std::min(left, kBusyLookMillis - (nowMillis() - lastBusyLookMillis));
+        }
         return static_cast<int>(std::max(1LL, std::min<long long>(left, kQuietWaitMillis)));
     }
     return kQuietWaitMillis;
@@ -213,12 +216,16 @@ bool ProviderScreenChannel::waitsForBusyAreas(bool changed) {
         return false;
     if (changed) {
         // Only a grab of the changed areas tells where the changes are; the answer takes its
-        // frame and areas on.
+        // frame and areas on. A flood of notices is looked at no more often than the look
+        // interval: each look is a grab.
+        if (busyChangesGrabbed && nowMillis() - lastBusyLookMillis < kBusyLookMillis)
+            return true;
         if (pictureChanged.load() || wantsWholeFrame(false))
             return false;
         if (!capture(&changeList, communicator->getZoomPercent(), true, false))
             return false;
         busyChangesGrabbed = true;
+        lastBusyLookMillis = nowMillis();
     }
     return changedAreasKnown && onlyBusyAreasChanged();
 }

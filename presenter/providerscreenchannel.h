@@ -41,7 +41,7 @@ class IScreenProducer;
 // was no small one (a terminal that scrolls, text that floods in), the next answer waits longer
 // (66 ms), so that two steps of it share one answer; a change anywhere else still goes after the
 // shortest interval. Whether the changes stay there is known from a grab: the held pull's changes
-// are grabbed when they are heard of, and the answer takes that frame on.
+// are grabbed when they are heard of (at most every 10 ms), and the answer takes that frame on.
 //
 // A producer that tells where the screen changed spares the compare of the rest: an update pull
 // then compares only the boxes those areas touch, which gives the same boxes as long as the
@@ -239,6 +239,9 @@ private:
     // The held pull's changes were grabbed (they are among the changed areas) and wait for the
     // busy interval.
     bool busyChangesGrabbed = false;
+    // When those changes were last grabbed; changes heard of since wait for the next look.
+    long long lastBusyLookMillis = 0;
+    static constexpr int kBusyLookMillis = 10;
     // When the last answer was queued (the hold clock).
     long long lastAnswerMillis = 0;
     // The change count of the frame last encoded; only comparable once a grab gave one.

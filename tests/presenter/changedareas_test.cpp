@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <vector>
@@ -312,11 +313,13 @@ TEST_F(ChangedAreasTest, ChangesWhereTheLastLargeAnswerWasWaitTheBusyIntervalAnd
             grabber->markChanged(area);
         };
     };
-    // A pull held, `first` made 5 ms after the last answer (and `second`, if any, at 35 ms),
-    // and the answer out `wait` ms after the last one, not a millisecond sooner (on the test's
-    // clock); the viewer then shows the screen exactly.
+    // A pull held, `first` made 5 ms after the last answer (and `second`, if any, at 35 ms,
+    // once the changes were looked at when the shortest interval ended), and the answer out
+    // `wait` ms after the last one, not a millisecond sooner, and by `latest` (on the test's
+    // clock; the look may come a few milliseconds late); the viewer then shows the screen
+    // exactly.
     const auto answeredAfter = [&](unsigned char seq, const std::function<void()>& first,
-                                   const std::function<void()>& second, int wait) {
+                                   const std::function<void()>& second, int wait, int latest) {
         presenter.rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, seq}), true);
         ASSERT_TRUE(processEventsUntil([&] { return channel.isHoldingPull(); }));
         presenter.now += 5;
@@ -329,14 +332,14 @@ TEST_F(ChangedAreasTest, ChangesWhereTheLastLargeAnswerWasWaitTheBusyIntervalAnd
                 << "answer " << int(seq) << " before " << wait << " ms";
         };
         if (second) {
-            nothingYet(34);
-            presenter.now += 1;
+            nothingYet(30);
+            presenter.now += 5;
             at = 35;
             second();
         }
         if (wait - 1 > at)
             nothingYet(wait - 1);
-        presenter.now += wait - at;
+        presenter.now += std::max(latest, at) - at;
         const QList<QByteArray> answer = presenter.rig.answer(10000, true);
         ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235")) << "answer " << int(seq);
         for (const QByteArray& packet : answer)
@@ -346,13 +349,14 @@ TEST_F(ChangedAreasTest, ChangesWhereTheLastLargeAnswerWasWaitTheBusyIntervalAnd
 
     // The text's first step follows a small answer: the shortest interval. Its next steps wait
     // the busy interval, however many of them come meanwhile.
-    answeredAfter(3, scroll, nullptr, 30);
-    answeredAfter(4, scroll, nullptr, 66);
-    answeredAfter(5, scroll, scroll, 66);
-    // A change elsewhere goes as soon as it is heard past the shortest interval, with the text.
-    answeredAfter(6, scroll, paint(square, 0x3366CC), 35);
+    answeredAfter(3, scroll, nullptr, 30, 30);
+    answeredAfter(4, scroll, nullptr, 66, 66);
+    answeredAfter(5, scroll, scroll, 66, 66);
+    // A change elsewhere goes with the text at the next look at the changes, 10 ms after the
+    // one that found only the text's.
+    answeredAfter(6, scroll, paint(square, 0x3366CC), 40, 45);
     // A character typed into the text still waits as it is among the busy areas; after that
     // small answer, the next character waits the shortest interval only.
-    answeredAfter(7, paint(cell, 0x000000), nullptr, 66);
-    answeredAfter(8, paint(cell, 0xFFFFFF), nullptr, 30);
+    answeredAfter(7, paint(cell, 0x000000), nullptr, 66, 66);
+    answeredAfter(8, paint(cell, 0xFFFFFF), nullptr, 30, 30);
 }
