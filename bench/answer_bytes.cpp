@@ -9,6 +9,7 @@
 //   static     a 100x100 square that changes colour, off the box grid at three sides
 //   typing     a character typed into a terminal-like area, the cursor block moving on
 //   scrolling  a terminal-like area of near-identical lines scrolled by one text line
+//   scrolling2 the same scrolled by two lines per answer, as when two steps share one answer
 //   flood      the same area filled with new text at every answer
 
 #include <benchmark/benchmark.h>
@@ -103,6 +104,10 @@ void scrollingStep(VideoFrame& f, int n) {
                               " of the scrolling scene, with some text to fill it");
 }
 
+void scrollingTwoSteps(VideoFrame& f, int n) {
+    scrollingStep(f, 2 * n);
+}
+
 void floodStep(VideoFrame& f, int n) {
     for (int line = 0; line < kLines; ++line) {
         std::string text;
@@ -153,4 +158,7 @@ void answers(benchmark::State& state, Step step) {
 BENCHMARK_CAPTURE(answers, static, staticStep)->Iterations(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(answers, typing, typingStep)->Iterations(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(answers, scrolling, scrollingStep)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(answers, scrolling2, scrollingTwoSteps)
+    ->Iterations(50)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(answers, flood, floodStep)->Iterations(50)->Unit(benchmark::kMicrosecond);

@@ -141,6 +141,11 @@ int ProviderScreenChannel::waitMillis() const {
         long long left = holdMillis.load() - (nowMillis() - heldSince);
         if (changeHeard())
             left = std::min(left, intervalMillis() - (nowMillis() - lastAnswerMillis));
+        if (busyChangesGrabbed) {
+            left = std::min(left, busyIntervalMillis.load() - (nowMillis() - lastAnswerMillis));
+            if (changeHeard())
+                left = std::min(left, kBusyLookMillis - (nowMillis() - lastBusyLookMillis));
+        }
         return static_cast<int>(std::max(1LL, std::min<long long>(left, kQuietWaitMillis)));
     }
     return kQuietWaitMillis;
@@ -192,16 +197,48 @@ void ProviderScreenChannel::serveHeldPull() {
         return;
     }
     const bool changed = changeHeard();
-    if ((!changed || answeredTooRecently()) && !communicator->isPaused() &&
-        !fullScreenRequest.load() && nowMillis() - heldSince < holdMillis.load())
+    if (!communicator->isPaused() && !fullScreenRequest.load() &&
+        nowMillis() - heldSince < holdMillis.load() &&
+        ((!changed && !busyChangesGrabbed) || answeredTooRecently() ||
+         waitsForBusyAreas(changed)))
         return;
     holding.store(false);
-    wantFresh = !changed;
+    wantFresh = !changed && !busyChangesGrabbed;
     sequence = heldSequence;
     encoder.setQuality(requestedQuality.load());
     onGetUpdates();
     lastAnswerMillis = nowMillis();
     prefetch();
+}
+
+bool ProviderScreenChannel::waitsForBusyAreas(bool changed) {
+    if (busyAreas.getCount() == 0 || nowMillis() - lastAnswerMillis >= busyIntervalMillis.load())
+        return false;
+    if (changed) {
+        // Only a grab of the changed areas tells where the changes are; the answer takes its
+        // frame and areas on. A flood of notices is looked at no more often than the look
+        // interval: each look is a grab.
+        if (busyChangesGrabbed && nowMillis() - lastBusyLookMillis < kBusyLookMillis)
+            return true;
+        if (pictureChanged.load() || wantsWholeFrame(false))
+            return false;
+        if (!capture(&changeList, communicator->getZoomPercent(), true, false))
+            return false;
+        busyChangesGrabbed = true;
+        lastBusyLookMillis = nowMillis();
+    }
+    return changedAreasKnown && onlyBusyAreasChanged();
+}
+
+bool ProviderScreenChannel::onlyBusyAreasChanged() const {
+    for (const QRect& area : changedAreas) {
+        bool busy = false;
+        for (int i = 0; i < busyAreas.getCount() && !busy; ++i)
+            busy = busyAreas[i].intersects(area);
+        if (!busy)
+            return false;
+    }
+    return true;
 }
 
 void ProviderScreenChannel::doRelay() {
@@ -392,6 +429,8 @@ VideoFrame* ProviderScreenChannel::filterScreen(VideoFrame* frame) {
 }
 
 void ProviderScreenChannel::onGetScreen() {
+    busyChangesGrabbed = false;
+    busyAreas.clear();
     // The next pull is marked for a full screen before the answer leaves, so that whoever acts
     // on the answer finds the mark already set.
     if (communicator->isPaused()) {
@@ -458,6 +497,8 @@ void ProviderScreenChannel::onGetScreen() {
 
 void ProviderScreenChannel::onGetUpdates() {
     StageTrace::mark("pull", sequence);
+    busyChangesGrabbed = false;
+    busyAreas.clear();
     IScreenProducer* source = producer.load();
     if (source && source->checkScreenResolution()) {
         fullScreenRequest.store(true);
@@ -525,14 +566,19 @@ void ProviderScreenChannel::onGetUpdates() {
     if (onlyChangedAreas && changeList.getCount() == 0) {
         // The band of the sweep, read with the areas, is compared with them: the next is due
         // a sweep interval on.
-        if (!sweepBandDue(grabbedSize.width(), grabbedSize.height()).isEmpty() &&
-            bandDueWasRead()) {
+        const QRect band = sweepBandDue(grabbedSize.width(), grabbedSize.height());
+        if (!band.isEmpty() && bandDueWasRead()) {
             sweepIndex = (sweepIndex + 1) % kSweepBands;
             lastSweep = nowMillis();
         }
         encoder.setOnlyUpdates(&changedAreas);
         encodeWholeFrame(frame);
         encoder.setUpdates(nullptr);
+        if (lastStreamBytes >= kBusyAnswerBytes &&
+            encoder.changedBoxes(GridStream::kKindJpeg) < kMovingBoxesLeast)
+            for (const QRect& area : changedAreas)
+                if (area != band) // the sweep's look, not a change
+                    busyAreas.append(area);
     } else {
         // Only a frame read whole shows what the notices may have missed.
         if (source->lastScreenGrabbedWhole())
@@ -624,6 +670,7 @@ void ProviderScreenChannel::onEncodingEnd(unsigned char* data, int length) {
     sendScreenResponse(continuing ? RESP_SCREEN_DATA_END : RESP_SCREEN_DATA_START_END, data,
                        length);
     continuing = true;
+    lastStreamBytes = encodedBytes + length;
     sentLargeStill = encodedBytes + length >= kLargeAnswerBytes &&
                      encoder.changedBoxes(GridStream::kKindJpeg) < kMovingBoxesLeast;
 }

@@ -37,7 +37,11 @@ class IScreenProducer;
 // that what changes together (a typed character and its cursor, a few scroll steps) leaves in
 // one answer instead of one each. A pause and a full-screen request still answer at once. After
 // a large picture of text or windows the interval is longer (40 ms), after one of mostly moving
-// pictures shorter (15 ms).
+// pictures shorter (15 ms). While the changes stay where the last answer's were and that answer
+// was no small one (a terminal that scrolls, text that floods in), the next answer waits longer
+// (66 ms), so that two steps of it share one answer; a change anywhere else still goes after the
+// shortest interval. Whether the changes stay there is known from a grab: the held pull's changes
+// are grabbed when they are heard of (at most every 10 ms), and the answer takes that frame on.
 //
 // A producer that tells where the screen changed spares the compare of the rest: an update pull
 // then compares only the boxes those areas touch, which gives the same boxes as long as the
@@ -108,8 +112,14 @@ public:
     // every answer of such a change carries the whole changed area again, so frames that wait a
     // little longer cost fewer bytes for the same last picture.
     void setLargeIntervalMillis(int ms) { largeIntervalMillis.store(ms); }
+    // The same while the changes stay where the last answer's were and that answer was no small
+    // one: the areas that keep changing at a high rate show every other step of theirs.
+    void setBusyIntervalMillis(int ms) { busyIntervalMillis.store(ms); }
     // Stream bytes that make a picture a large one.
     static constexpr int kLargeAnswerBytes = 8192;
+    // Stream bytes from which an answer's areas, when they change again, wait the busy interval:
+    // more than a typed character and its cursor (about 100), whose echo the wait would slow.
+    static constexpr int kBusyAnswerBytes = 512;
     // Any thread: the pull held now, if any, is dropped unanswered (a flush).
     void dropHeldPull() {
         flushes.fetch_add(1);
@@ -187,6 +197,10 @@ private:
     void prefetch();
     // Answers the held pull when its time has come.
     void serveHeldPull();
+    // Whether the held pull waits on for the busy interval: its changes, grabbed now if they are
+    // new, all touch the busy areas, and the interval has not passed.
+    bool waitsForBusyAreas(bool changed);
+    bool onlyBusyAreasChanged() const;
 
     std::atomic<IScreenProducer*> producer{nullptr};
     Array<QRect, int> changeList;
@@ -211,12 +225,23 @@ private:
     std::atomic<int> shortestIntervalMillis{30};
     std::atomic<int> movingIntervalMillis{15};
     std::atomic<int> largeIntervalMillis{40};
+    std::atomic<int> busyIntervalMillis{66};
     // The last picture sent was mostly moving pictures.
     bool sentMoving = false;
     // Stream bytes of the encode under way; whether the last one was a large picture of text or
     // windows (few boxes of many colours).
     long long encodedBytes = 0;
     bool sentLargeStill = false;
+    long long lastStreamBytes = 0;
+    // The areas the last answer carried, when it compared only changed areas and was no small
+    // picture of text or windows; empty otherwise.
+    Array<QRect, int> busyAreas;
+    // The held pull's changes were grabbed (they are among the changed areas) and wait for the
+    // busy interval.
+    bool busyChangesGrabbed = false;
+    // When those changes were last grabbed; changes heard of since wait for the next look.
+    long long lastBusyLookMillis = 0;
+    static constexpr int kBusyLookMillis = 10;
     // When the last answer was queued (the hold clock).
     long long lastAnswerMillis = 0;
     // The change count of the frame last encoded; only comparable once a grab gave one.

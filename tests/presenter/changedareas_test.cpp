@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -280,4 +282,81 @@ TEST_F(ChangedAreasTest, AFrameTheFilterPaintedIntoIsReadWholeSoThatNoPaintOutli
         EXPECT_TRUE(grabber->lastGrabWhole());
     }
     EXPECT_EQ(presenter.pull(REQ_SCREEN_UPDATES, 7).value(0).mid(2), empty.value(0).mid(2));
+}
+
+TEST_F(ChangedAreasTest, ChangesWhereTheLastLargeAnswerWasWaitTheBusyIntervalAndOthersDoNot) {
+    Presenter presenter(*this);
+    ASSERT_TRUE(presenter.rig.ok);
+    ProviderScreenChannel& channel = presenter.channel();
+    presenter.show(REQ_FULL_SCREEN, 1);
+    presenter.show(REQ_SCREEN_UPDATES, 2);
+    channel.setHoldMillis(1000);
+    channel.setShortestIntervalMillis(30);
+    channel.setLargeIntervalMillis(40);
+    channel.setBusyIntervalMillis(66);
+
+    // Text in two colours over 160 by 64 pixels (40 boxes, some 1300 stream bytes), new at each
+    // step, as a terminal's lines move on; a square elsewhere; a character's cell in the text.
+    const QRect text(16, 16, 160, 64), square(240, 160, 32, 32), cell(40, 40, 6, 13);
+    int step = 0;
+    const auto scroll = [&] {
+        ++step;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x)
+                screen.pixels.items[y * kWidth + x] =
+                    ((x * 7 + y * 3 + step) % 5) < 2 ? 0xFF000000u : 0xFFFFFFFFu;
+        grabber->markChanged(text);
+    };
+    const auto paint = [&](const QRect& area, unsigned int colour) {
+        return [this, area, colour] {
+            fill(area, colour);
+            grabber->markChanged(area);
+        };
+    };
+    // A pull held, `first` made 5 ms after the last answer (and `second`, if any, at 35 ms,
+    // once the changes were looked at when the shortest interval ended), and the answer out
+    // `wait` ms after the last one, not a millisecond sooner, and by `latest` (on the test's
+    // clock; the look may come a few milliseconds late); the viewer then shows the screen
+    // exactly.
+    const auto answeredAfter = [&](unsigned char seq, const std::function<void()>& first,
+                                   const std::function<void()>& second, int wait, int latest) {
+        presenter.rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, seq}), true);
+        ASSERT_TRUE(processEventsUntil([&] { return channel.isHoldingPull(); }));
+        presenter.now += 5;
+        first();
+        int at = 5;
+        const auto nothingYet = [&](int then) {
+            presenter.now += then - at;
+            at = then;
+            EXPECT_TRUE(presenter.rig.answer(300, true).isEmpty())
+                << "answer " << int(seq) << " before " << wait << " ms";
+        };
+        if (second) {
+            nothingYet(30);
+            presenter.now += 5;
+            at = 35;
+            second();
+        }
+        if (wait - 1 > at)
+            nothingYet(wait - 1);
+        presenter.now += std::max(latest, at) - at;
+        const QList<QByteArray> answer = presenter.rig.answer(10000, true);
+        ASSERT_EQ(PresenterRig::codes(answer), QStringLiteral("235")) << "answer " << int(seq);
+        for (const QByteArray& packet : answer)
+            presenter.viewer.feed(packet);
+        EXPECT_EQ(presenter.viewer.differences(screen), 0) << "answer " << int(seq);
+    };
+
+    // The text's first step follows a small answer: the shortest interval. Its next steps wait
+    // the busy interval, however many of them come meanwhile.
+    answeredAfter(3, scroll, nullptr, 30, 30);
+    answeredAfter(4, scroll, nullptr, 66, 66);
+    answeredAfter(5, scroll, scroll, 66, 66);
+    // A change elsewhere goes with the text at the next look at the changes, 10 ms after the
+    // one that found only the text's.
+    answeredAfter(6, scroll, paint(square, 0x3366CC), 40, 45);
+    // A character typed into the text still waits as it is among the busy areas; after that
+    // small answer, the next character waits the shortest interval only.
+    answeredAfter(7, paint(cell, 0x000000), nullptr, 66, 66);
+    answeredAfter(8, paint(cell, 0xFFFFFF), nullptr, 30, 30);
 }
