@@ -19,7 +19,9 @@ constexpr int kMouseInfoLength = 10;
 // A pointer shape's module payload starts with its 4-byte id.
 constexpr int kCursorIdLength = 4;
 constexpr int kBatchTake = 1500;
-constexpr int kQuietWaitMillis = 1000;
+// A packet, a stop or a detach ends the relay's wait at once (each wakes it), so a quiet channel
+// leaves the thread asleep; the bound only guards against a wake that never came.
+constexpr int kQuietWaitMillis = 60000;
 
 // Reads the zero-ended texts of a packet after its code without passing its end; `ended` tells
 // whether the last text read had its zero byte inside the packet.
@@ -294,8 +296,6 @@ void ViewerControlChannel::doRelay() {
             Thread::sleep(10);
             continue;
         }
-        // A packet or a stop ends the wait at once; a quiet channel wakes the thread once a
-        // second, for nothing but the thread's own stop request.
         if (session->receiveControl(packet, kQuietWaitMillis) > 0)
             onPacket(packet);
     }

@@ -273,6 +273,25 @@ void ViewerDlg::setPauseText(const QString& text) {
 
 void ViewerDlg::onPause(bool system) {
     m_systemPause = system;
+    // The timer draws the pause while it lasts; it sleeps while the picture is live.
+    ++m_pauseNotices;
+    armPauseTimer();
+}
+
+void ViewerDlg::armPauseTimer() {
+    if (!onGuiThread()) {
+        QMetaObject::invokeMethod(this, [this] { armPauseTimer(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (m_pauseTimer == -1 && !m_destroying)
+        m_pauseTimer = startTimer(kPauseTimerMs);
+}
+
+bool ViewerDlg::pauseTimerNeeded() {
+    const unsigned notices = m_pauseNotices.load();
+    const bool noticed = notices != m_pauseNoticesSeen;
+    m_pauseNoticesSeen = notices;
+    return noticed || m_placeWhenFramed || isSessionPaused() || isRemoteControlActive();
 }
 
 // ---- Decoder listener ----
@@ -415,25 +434,30 @@ QRect ViewerDlg::takeChangedBitmap() {
     if (isSessionPaused())
         return QRect();
     QRect changed;
+    bool resized = false;
     {
         std::lock_guard<std::mutex> lock(m_screenLock);
         const QRect whole(0, 0, m_screenBitmap.width, m_screenBitmap.height);
+        resized = m_screenPixmap.size() != whole.size() || m_screenPixmap.isNull();
         if (!isSessionConnected()) {
             m_screenBitmap.clear(toPixel(m_backgroundColor));
             changed = whole;
-        } else if (m_screenPixmap.size() != whole.size()) {
+        } else if (resized) {
             changed = whole;
         } else {
             changed = m_changedRect & whole;
         }
-        if (changed == whole) {
+        if (resized) {
             copyVideoFrameToBitmap(m_screenBitmap, m_screenPixmap);
         } else if (!changed.isEmpty()) {
-            // The rest of the pixmap already shows the bitmap: only the changed part is copied.
-            const QImage part = copyToImage(m_screenBitmap, changed);
+            // The rest of the pixmap already shows the bitmap: only the changed part is copied,
+            // straight from the bitmap, which the lock keeps still while it is read.
+            const QImage bitmap(reinterpret_cast<const uchar*>(m_screenBitmap.pixels.begin()),
+                                m_screenBitmap.width, m_screenBitmap.height,
+                                m_screenBitmap.width * 4, QImage::Format_RGB32);
             QPainter painter(&m_screenPixmap);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(changed.topLeft(), part);
+            painter.drawImage(changed.topLeft(), bitmap, changed);
         }
         m_changedRect = QRect();
         m_screenChanged = false;
@@ -1060,12 +1084,18 @@ void ViewerDlg::timerEvent(QTimerEvent* e) {
     }
     // A window manager may tell the frame without moving or resizing the window.
     placeOnceFramed();
-    if (!communicator)
-        return;
-    if (isSessionPaused())
-        redraw();
-    // Moves without a button reach the window only while they go to the presenter.
-    setAttribute(Qt::WA_MouseTracking, isRemoteControlActive());
+    if (communicator) {
+        if (isSessionPaused())
+            redraw();
+        // Moves without a button reach the window only while they go to the presenter.
+        setAttribute(Qt::WA_MouseTracking, isRemoteControlActive());
+    }
+    // An idle window is not woken: a pause notice, remote control or a placement arms the timer
+    // again.
+    if (!pauseTimerNeeded()) {
+        killTimer(m_pauseTimer);
+        m_pauseTimer = -1;
+    }
 }
 
 void ViewerDlg::moveEvent(QMoveEvent* e) {
@@ -1094,8 +1124,7 @@ void ViewerDlg::changeEvent(QEvent* e) {
 void ViewerDlg::showEvent(QShowEvent* e) {
     IFrame::showEvent(e);
     if (m_repositionOnShow) {
-        if (m_pauseTimer == -1)
-            m_pauseTimer = startTimer(kPauseTimerMs);
+        armPauseTimer();
         // Placed again, now that the window has its real frame.
         onRepositionViewerWindow();
         m_repositionOnShow = false;
@@ -1263,6 +1292,8 @@ void ViewerDlg::onRepositionViewerWindow() {
     // known, or it would reach past the available area by the frame.
     m_placeWhenFramed = isVisible() && extras.isNull() &&
                         QGuiApplication::platformName() == QLatin1String("xcb");
+    if (m_placeWhenFramed)
+        armPauseTimer();
     QRect referenceFrame;
     if (m_referenceWindow)
         referenceFrame = m_referenceWindow->frameGeometry();
@@ -1406,8 +1437,7 @@ bool ViewerDlg::calculteNewSizeLinux(const QSize& newSize, const QSize& oldSize,
 }
 
 void ViewerDlg::onInitDialog() {
-    if (m_pauseTimer == -1)
-        m_pauseTimer = startTimer(kPauseTimerMs);
+    armPauseTimer();
 }
 
 void ViewerDlg::OnTimerPause() {
@@ -1508,6 +1538,8 @@ void ViewerDlg::onMouseCursor(unsigned long cursorId, unsigned char* shape, int 
 void ViewerDlg::onRemoteControlStarted() {
     m_showRemotePointer = false;
     reactivateLastShape();
+    // The timer turns the window's pointer tracking on and, once control ends, off again.
+    armPauseTimer();
 }
 
 void ViewerDlg::onRemoteControlStopped() {

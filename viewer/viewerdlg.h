@@ -81,7 +81,7 @@ public:
     // Screen sizes beyond this many pixels are refused (a bitmap of 256 MiB).
     static constexpr long long kMaxScreenPixels = 64LL * 1024 * 1024;
     static constexpr int kScrollBarThickness = 16;
-    // The window's pause and pointer-tracking timer.
+    // The window's pause and pointer-tracking timer, armed only while it has something to do.
     static constexpr int kPauseTimerMs = 300;
     // How long leaving the session on destruction waits for the server to confirm.
     static constexpr int kLeaveWaitMs = 5000;
@@ -139,6 +139,7 @@ public:
     void setPresenterSwitch(bool on) { m_presenterSwitch = on; }
     bool isPresenterSwitch() const { return m_presenterSwitch; }
     QWidget* referenceWindow() const { return m_referenceWindow; }
+    // -1 while the window's timer is not armed.
     int pauseTimerId() const { return m_pauseTimer; }
     // Where a screen of `screen` pixels goes inside the available area, with the frame's extra
     // width and height, beside an optional reference window's frame.
@@ -331,9 +332,18 @@ private:
     bool fitScale(QRect& r, double& kx, double& ky);
     // Emits a repaint of the whole window with the bitmap copied first.
     void requestScreenUpdate();
+    // Arms the window's timer unless it runs (GUI thread; from a relay, queued there).
+    void armPauseTimer();
+    // What the timer still watches: a pause, remote control, or a placement that waits for the
+    // window's frame.
+    bool pauseTimerNeeded();
 
     bool m_presenterSwitch = false;
     int m_pauseTimer = -1;
+    // Pause notices the relay gave, and how many of them the timer has seen: a notice that comes
+    // just before the relay marks the communicator paused keeps the timer armed.
+    std::atomic<unsigned> m_pauseNotices{0};
+    unsigned m_pauseNoticesSeen = 0;
     // Guards the bitmap's pixels and size (the size is written only on the GUI thread, under it).
     mutable std::mutex m_screenLock;
     int m_blinkPhase = 0;

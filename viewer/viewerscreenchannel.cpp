@@ -17,9 +17,10 @@ namespace {
 
 // 233: the code, the sequence byte and the six screen-info bytes.
 constexpr int kScreenInfoLength = 8;
-// A packet, a stop or the no-data deadline ends the relay's wait at once, so a quiet channel
-// wakes the thread once a second, for nothing but the thread's own stop request.
-constexpr long long kQuietWaitMillis = 1000;
+// A packet, a stop or a detach ends the relay's wait at once (each wakes it), so a quiet channel
+// wakes the thread only at its no-data deadline; the bound only guards against a wake that never
+// came.
+constexpr long long kQuietWaitMillis = 60000;
 // Answers carry the code and the sequence byte before their payload.
 constexpr int kAnswerHeader = 2;
 constexpr int kRequestingScreenStatus = 7;
@@ -141,7 +142,7 @@ void ViewerScreenChannel::doRelay() {
             continue;
         }
         // The receive waits on the channel, so an answer is taken up as soon as it arrives and a
-        // quiet channel costs few turns.
+        // quiet channel costs one turn per deadline.
         const long long untilDeadline = noDataDeadline - DateTime::monotonicMillis() + 1;
         const int waitMillis =
             static_cast<int>(std::max(1LL, std::min(kQuietWaitMillis, untilDeadline)));

@@ -11,10 +11,15 @@
 #include "viewer/viewerdlg.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
+#include <QList>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QWidget>
 
 #include <atomic>
 #include <cstring>
@@ -45,6 +50,20 @@ protected:
     bool isDebugBoxColouring() const override { return debugColouring; }
     bool isScreenRelayStopping() const override {
         return relayStopping || ViewerDlg::isScreenRelayStopping();
+    }
+};
+
+// Records the region of every paint a widget gets.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QRegion> paints;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            paints.append(static_cast<QPaintEvent*>(e)->region());
+        return false;
     }
 };
 

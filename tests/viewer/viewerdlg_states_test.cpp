@@ -19,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
+using viewertest::PaintRecorder;
 using viewertest::StandaloneViewer;
 
 namespace {
@@ -129,7 +131,6 @@ TEST_F(WindowStates, TheFirstScreenPlacesTheWindowBesideTheMainWindowAndShowsIt)
 
     viewer.showFirstScreenReceived();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-    EXPECT_NE(viewer.pauseTimerId(), -1);
     EXPECT_EQ(viewer.geometry(), QRect(0, 90, 1620, 900));
     EXPECT_TRUE(viewer.header().isHidden());
 
@@ -284,6 +285,45 @@ TEST_F(WindowStates, TheRestoreButtonRepositionsOnlyAWindowOfAnotherShape) {
         EXPECT_FALSE(viewer.isFullScreen());
         EXPECT_EQ(repositions.count(), c.repositioned ? 1 : 0) << c.normal.width() << "x" << c.normal.height();
     }
+}
+
+TEST_F(WindowStates, TheWindowTimerRunsOnlyWhileAPauseOrRemoteControlNeedsIt) {
+    ViewerCommunicator communicator;
+    StandaloneViewer viewer;
+    communicator.setView(&viewer);
+    // Shown without a screen: the show arms the timer once, and with nothing to watch it stops.
+    viewer.resize(400, 300);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(serveEventsUntil([&] { return viewer.pauseTimerId() == -1; }));
+    PaintRecorder recorder(&viewer);
+
+    // A pause notice from the screen relay arms it, and while the pause lasts it repaints the
+    // window, which draws the pause text, with nothing else asking for a paint.
+    viewer.setPauseText(QStringLiteral("PAUSE"));
+    std::thread relay([&] {
+        viewer.onPause(false);
+        viewer.paused = true;
+    });
+    relay.join();
+    ASSERT_TRUE(serveEventsUntil([&] { return recorder.paints.size() >= 2; }));
+    EXPECT_NE(viewer.pauseTimerId(), -1);
+    // The pause over, it stops again.
+    viewer.paused = false;
+    ASSERT_TRUE(serveEventsUntil([&] { return viewer.pauseTimerId() == -1; }));
+
+    // Remote control granted on the control relay: moves without a button reach the window, and
+    // once control ends they no longer do and the timer stops.
+    communicator.setRemoteControlActive(true);
+    std::thread control([&] { viewer.onRemoteControlStarted(); });
+    control.join();
+    ASSERT_TRUE(serveEventsUntil([&] { return viewer.testAttribute(Qt::WA_MouseTracking); }));
+    EXPECT_NE(viewer.pauseTimerId(), -1);
+    communicator.setRemoteControlActive(false);
+    ASSERT_TRUE(serveEventsUntil([&] {
+        return !viewer.testAttribute(Qt::WA_MouseTracking) && viewer.pauseTimerId() == -1;
+    }));
+    viewer.communicator = nullptr;
 }
 
 TEST_F(WindowStates, HeaderButtonsReachTheirActions) {

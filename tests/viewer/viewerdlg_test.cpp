@@ -17,6 +17,7 @@
 #include <atomic>
 #include <thread>
 
+using viewertest::PaintRecorder;
 using viewertest::StandaloneViewer;
 
 namespace {
@@ -424,20 +425,6 @@ TEST_F(ViewerTest, ThePixmapIsACopyNotAViewOfTheBitmap) {
     viewer.onBoxDecoded(&box, 0, 0, 16, 16);
     EXPECT_EQ(viewer.screenPixmap().toImage().pixel(5, 5), shown);
 }
-
-// Records the region of every paint the window gets.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
-    QList<QRegion> paints;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            paints.append(static_cast<QPaintEvent*>(e)->region());
-        return false;
-    }
-};
 
 TEST_F(ViewerTest, AnUpdateRepaintsAndCopiesOnlyThePartThatShowsTheChangedBoxes) {
     for (const bool fit : {false, true}) {
