@@ -84,25 +84,33 @@ endfunction()
 # the tools and the program keep the build's level): they check the same things, and at -O1 they
 # compile in about half the time.
 #
-# With PANDELLO_UNITY_TESTS (scripts/test sets it) the sources of a test program compile in
-# batches of eight, each batch one unit (the headers parsed and the common code generated once per
-# batch, not once per source); a name defined at file scope must therefore be unique within the
-# test program, its subfolders included, since any two of its sources may share a batch. A source
-# listed in PANDELLO_UNITY_ALONE (set in the folder's CMakeLists.txt) compiles on its own.
 function(pandello_test_program target)
   pandello_precompile(${target} test)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
-  if(PANDELLO_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  pandello_unity(${target})
+  if(PANDELLO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC warns of a test fixture in an unnamed namespace whenever its file is not the one the
     # compiler was given, which in a batch none of them is.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
-    foreach(source IN LISTS PANDELLO_UNITY_ALONE)
-      set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endforeach()
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
+endfunction()
+
+# pandello_unity(<target>): with PANDELLO_UNITY (scripts/test sets it) the target's sources compile
+# in batches of eight, each batch one unit: the headers are parsed and the common code generated
+# once per batch, not once per source, which halves what a library or a test program costs to
+# build (pandello_net with GCC: 50 CPU seconds one by one). A name defined at file scope must
+# therefore be unique within the target, its subfolders included, since any two of its sources
+# may share a batch. A source listed in PANDELLO_UNITY_ALONE (set in the folder's CMakeLists.txt
+# before the target) compiles on its own: one that includes Xlib, whose macros (Bool, None,
+# Status) would reach the sources after it, or a test file whose fakes share names with another's.
+function(pandello_unity target)
+  if(NOT PANDELLO_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  foreach(source IN LISTS PANDELLO_UNITY_ALONE)
+    set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
 endfunction()
 
 # Every library of the program; the driver, the program and the benchmarks link them all.
@@ -143,6 +151,7 @@ function(pandello_library name)
   target_link_libraries(pandello_all INTERFACE ${name})
   pandello_fuzz_hooks(${name})
   pandello_precompile(${name} library)
+  pandello_unity(${name})
   pandello_moc_follows_headers(${name} ${sources})
 endfunction()
 

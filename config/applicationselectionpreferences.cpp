@@ -1,7 +1,7 @@
 #include "config/applicationselectionpreferences.h"
 
 namespace {
-const char kElement[] = "ApplicationSelectionPreferences";
+const char kApplicationSelectionPreferencesElement[] = "ApplicationSelectionPreferences";
 }
 
 const XMLRecord::Switch<ApplicationSelectionPreferences>
@@ -15,9 +15,9 @@ const XMLRecord::Switch<ApplicationSelectionPreferences>
 };
 
 XMLItem ApplicationSelectionPreferences::asXmlItem() const {
-    return XMLRecord::write(kElement, *this, xmlSwitches);
+    return XMLRecord::write(kApplicationSelectionPreferencesElement, *this, xmlSwitches);
 }
 
 void ApplicationSelectionPreferences::load(const XMLItem& item) {
-    XMLRecord::read(item, kElement, *this, xmlSwitches);
+    XMLRecord::read(item, kApplicationSelectionPreferencesElement, *this, xmlSwitches);
 }

@@ -1,7 +1,7 @@
 #include "config/freeversionpreferences.h"
 
 namespace {
-const char kElement[] = "FreeVersionPreferences";
+const char kFreeVersionPreferencesElement[] = "FreeVersionPreferences";
 }
 
 const XMLRecord::Switch<FreeVersionPreferences> FreeVersionPreferences::xmlSwitches[2] = {
@@ -10,9 +10,9 @@ const XMLRecord::Switch<FreeVersionPreferences> FreeVersionPreferences::xmlSwitc
 };
 
 XMLItem FreeVersionPreferences::asXmlItem() const {
-    return XMLRecord::write(kElement, *this, xmlSwitches);
+    return XMLRecord::write(kFreeVersionPreferencesElement, *this, xmlSwitches);
 }
 
 void FreeVersionPreferences::load(const XMLItem& item) {
-    XMLRecord::read(item, kElement, *this, xmlSwitches);
+    XMLRecord::read(item, kFreeVersionPreferencesElement, *this, xmlSwitches);
 }

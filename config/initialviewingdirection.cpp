@@ -4,15 +4,15 @@
 #include "runtime/convert.h"
 
 namespace {
-const char kElement[] = "initial_viewing_direction";
+const char kInitialViewingDirectionElement[] = "initial_viewing_direction";
 }
 
 XMLItem InitialViewingDirection::asXmlItem(int direction) {
-    return XMLRecord::numberElement(kElement, direction);
+    return XMLRecord::numberElement(kInitialViewingDirectionElement, direction);
 }
 
 bool InitialViewingDirection::load(const XMLItem& item, int& direction) {
-    if (!XMLRecord::isNamed(item, kElement))
+    if (!XMLRecord::isNamed(item, kInitialViewingDirectionElement))
         return false;
     direction = Convert::str2int(item.value);
     return true;

@@ -4,15 +4,15 @@
 #include "runtime/convert.h"
 
 namespace {
-const char kElement[] = "picture_quality";
+const char kPictureQualityElement[] = "picture_quality";
 }
 
 XMLItem PictureQuality::asXmlItem(int quality) {
-    return XMLRecord::numberElement(kElement, quality);
+    return XMLRecord::numberElement(kPictureQualityElement, quality);
 }
 
 bool PictureQuality::load(const XMLItem& item, int& quality) {
-    if (!XMLRecord::isNamed(item, kElement))
+    if (!XMLRecord::isNamed(item, kPictureQualityElement))
         return false;
     const int read = Convert::str2int(item.value);
     // Compared unsigned, so negative values are refused with the too large ones.

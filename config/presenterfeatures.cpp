@@ -3,7 +3,7 @@
 #include "config/panelbuttonblink.h"
 
 namespace {
-const char kElement[] = "PresenterFeatures";
+const char kPresenterFeaturesElement[] = "PresenterFeatures";
 }
 
 const XMLRecord::Switch<PresenterFeatures> PresenterFeatures::xmlSwitches[5] = {
@@ -15,11 +15,11 @@ const XMLRecord::Switch<PresenterFeatures> PresenterFeatures::xmlSwitches[5] = {
 };
 
 XMLItem PresenterFeatures::asXmlItem() const {
-    return XMLRecord::write(kElement, *this, xmlSwitches);
+    return XMLRecord::write(kPresenterFeaturesElement, *this, xmlSwitches);
 }
 
 void PresenterFeatures::load(const XMLItem& item) {
     const bool chatWas = chat;
-    if (XMLRecord::read(item, kElement, *this, xmlSwitches))
+    if (XMLRecord::read(item, kPresenterFeaturesElement, *this, xmlSwitches))
         PanelButtonBlink::follow(PanelButtonBlink::CHAT_PANEL, chatWas, chat);
 }

@@ -1,7 +1,7 @@
 #include "config/profileconfigurationpreferences.h"
 
 namespace {
-const char kElement[] = "ProfileConfigurationPreferences";
+const char kProfileConfigurationPreferencesElement[] = "ProfileConfigurationPreferences";
 }
 
 const XMLRecord::Switch<ProfileConfigurationPreferences>
@@ -13,9 +13,9 @@ const XMLRecord::Switch<ProfileConfigurationPreferences>
 };
 
 XMLItem ProfileConfigurationPreferences::asXmlItem() const {
-    return XMLRecord::write(kElement, *this, xmlSwitches);
+    return XMLRecord::write(kProfileConfigurationPreferencesElement, *this, xmlSwitches);
 }
 
 void ProfileConfigurationPreferences::load(const XMLItem& item) {
-    XMLRecord::read(item, kElement, *this, xmlSwitches);
+    XMLRecord::read(item, kProfileConfigurationPreferencesElement, *this, xmlSwitches);
 }

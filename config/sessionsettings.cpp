@@ -3,7 +3,7 @@
 #include "config/profile.h"
 
 namespace {
-const char kElement[] = "SessionSettings";
+const char kSessionSettingsElement[] = "SessionSettings";
 }
 
 void SessionSettings::setProfile(const Profile& profile) {
@@ -15,7 +15,7 @@ void SessionSettings::setProfile(const Profile& profile) {
 }
 
 XMLItem SessionSettings::asXmlItem() const {
-    XMLItem item(kElement);
+    XMLItem item(kSessionSettingsElement);
     XMLRecord::addElement(item, presenterFeatures.asXmlItem());
     XMLRecord::addElement(item, viewerFeatures.asXmlItem());
     XMLRecord::addElement(item, profileConfigurationPreferences.asXmlItem());
@@ -27,7 +27,7 @@ XMLItem SessionSettings::asXmlItem() const {
 }
 
 void SessionSettings::load(const XMLItem& item) {
-    if (!XMLRecord::isNamed(item, kElement))
+    if (!XMLRecord::isNamed(item, kSessionSettingsElement))
         return;
     for (const XMLItem* child : item.subItems) {
         presenterFeatures.load(*child);

@@ -1,7 +1,7 @@
 #include "config/userfeatures.h"
 
 namespace {
-const char kElement[] = "UserFeatures";
+const char kUserFeaturesElement[] = "UserFeatures";
 }
 
 const XMLRecord::Switch<UserFeatures> UserFeatures::xmlSwitches[15] = {
@@ -23,9 +23,9 @@ const XMLRecord::Switch<UserFeatures> UserFeatures::xmlSwitches[15] = {
 };
 
 XMLItem UserFeatures::asXmlItem() const {
-    return XMLRecord::write(kElement, *this, xmlSwitches);
+    return XMLRecord::write(kUserFeaturesElement, *this, xmlSwitches);
 }
 
 void UserFeatures::load(const XMLItem& item) {
-    XMLRecord::read(item, kElement, *this, xmlSwitches);
+    XMLRecord::read(item, kUserFeaturesElement, *this, xmlSwitches);
 }

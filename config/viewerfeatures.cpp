@@ -3,7 +3,7 @@
 #include "config/panelbuttonblink.h"
 
 namespace {
-const char kElement[] = "ViewerFeatures";
+const char kViewerFeaturesElement[] = "ViewerFeatures";
 }
 
 const XMLRecord::Switch<ViewerFeatures> ViewerFeatures::xmlSwitches[6] = {
@@ -16,13 +16,13 @@ const XMLRecord::Switch<ViewerFeatures> ViewerFeatures::xmlSwitches[6] = {
 };
 
 XMLItem ViewerFeatures::asXmlItem() const {
-    return XMLRecord::write(kElement, *this, xmlSwitches);
+    return XMLRecord::write(kViewerFeaturesElement, *this, xmlSwitches);
 }
 
 void ViewerFeatures::load(const XMLItem& item) {
     const bool fileTransferWas = fileTransfer;
     const bool participantListWas = participantList;
-    if (!XMLRecord::read(item, kElement, *this, xmlSwitches))
+    if (!XMLRecord::read(item, kViewerFeaturesElement, *this, xmlSwitches))
         return;
     PanelButtonBlink::follow(PanelButtonBlink::FILE_TRANSFER_PANEL, fileTransferWas, fileTransfer);
     PanelButtonBlink::follow(PanelButtonBlink::SESSION_INFORMATION_PANEL, participantListWas,

@@ -15,13 +15,6 @@
 
 namespace {
 
-int percent(int64_t done, int64_t total) {
-    if (total <= 0)
-        return 0;
-    return static_cast<int>(static_cast<uint64_t>(std::clamp<int64_t>(done, 0, total)) * 100 /
-                            static_cast<uint64_t>(total));
-}
-
 void parse(const unsigned char* data, int length, XMLItem& tree) {
     if (!data || length <= 0)
         return;
@@ -416,7 +409,7 @@ void FileReceiveManager::getGeneralProgressInfo(int user, int& filesCount,
                 continue;
             ++activeTransfersCount;
             currentFileName = file->name;
-            currentProgressPercent = percent(file->received, file->size);
+            currentProgressPercent = percentOf(file->received, file->size);
             received += file->received;
         }
     }
@@ -424,7 +417,7 @@ void FileReceiveManager::getGeneralProgressInfo(int user, int& filesCount,
         filesCount = 0;
         return;
     }
-    totalProgressPercent = percent(received, total);
+    totalProgressPercent = percentOf(received, total);
 }
 
 int FileReceiveManager::getTransferPercent(int index) {
@@ -432,7 +425,7 @@ int FileReceiveManager::getTransferPercent(int index) {
     if (index < 0 || index >= static_cast<int>(peers.size()) || peers[index]->queue.isEmpty())
         return 0;
     const FileInfo& file = *peers[index]->queue.first();
-    return file.opened ? percent(file.received, file.size) : 0;
+    return file.opened ? percentOf(file.received, file.size) : 0;
 }
 
 void FileReceiveManager::updateGUI() {

@@ -21,13 +21,6 @@ QString localPath(const QString& path) {
     return local;
 }
 
-int percent(int64_t done, int64_t total) {
-    if (total <= 0)
-        return 0;
-    return static_cast<int>(static_cast<uint64_t>(std::min(done, total)) * 100 /
-                            static_cast<uint64_t>(total));
-}
-
 } // namespace
 
 FileSendManager::FileSendManager() : chunk(HEADER + CHUNK) {}
@@ -478,7 +471,7 @@ void FileSendManager::getGeneralProgressInfo(int user, int& filesCount, QString&
                 continue;
             ++activeTransfersCount;
             currentFileName = file.sourcePath;
-            currentProgressPercent = percent(file.sent, file.size);
+            currentProgressPercent = percentOf(file.sent, file.size);
             sent += file.sent;
         }
     }
@@ -486,7 +479,7 @@ void FileSendManager::getGeneralProgressInfo(int user, int& filesCount, QString&
         filesCount = 0;
         return;
     }
-    totalProgressPercent = percent(sent, total);
+    totalProgressPercent = percentOf(sent, total);
 }
 
 int FileSendManager::getTransferPercent(int index) {
@@ -494,7 +487,7 @@ int FileSendManager::getTransferPercent(int index) {
     if (index < 0 || index >= static_cast<int>(peers.size()) || peers[index]->queue.isEmpty())
         return 0;
     const FileInfo& file = peers[index]->queue.first();
-    return file.opened ? percent(file.sent, file.size) : 0;
+    return file.opened ? percentOf(file.sent, file.size) : 0;
 }
 
 void FileSendManager::updateGUI() {

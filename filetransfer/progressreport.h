@@ -2,6 +2,17 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
+
+// How much of `total` is done, in whole percent; 0 for nothing to do.
+inline int percentOf(int64_t done, int64_t total) {
+    if (total <= 0)
+        return 0;
+    return static_cast<int>(static_cast<uint64_t>(std::clamp<int64_t>(done, 0, total)) * 100 /
+                            static_cast<uint64_t>(total));
+}
+
 // The last progress told to the listener about one participant's transfers. A report that would
 // tell the same again is left out: the percentages move a hundred times per file, while a file
 // of thousands of chunks would otherwise send the GUI thread a report for every chunk.

@@ -13,6 +13,7 @@
 #include "ui/shell/panel.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/tools.h"
+#include "ui/shell/namedwidget.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -49,13 +50,8 @@ const struct {
     {"1 ", 1},   {"1.5 ", 2}, {"2 ", 2}, {"3 ", 2}, {"4 ", 2},  {"5 ", 2},
     {"6 ", 2},   {"7 ", 2},  {"8 ", 2}, {"9 ", 2}, {"10 ", 2}};
 
-QString text(const char* source) {
+QString editText(const char* source) {
     return QCoreApplication::translate("ScheduledSessionEdit", source);
-}
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 const QString kDateTimeDigits = QStringLiteral("yyyyMMddHHmmss");
@@ -173,22 +169,22 @@ void Ui_ScheduledSessionEdit::setupUi(QWidget* form) {
 }
 
 void Ui_ScheduledSessionEdit::retranslateUi(QWidget*) {
-    m_lblTopic->setText(text("Topic"));
-    m_lblLocalTimeZone->setText(text("Time Zone"));
-    m_lblDuration->setText(text("Duration"));
-    m_lblRecurrence->setText(text("Recurrence"));
-    m_lblYourName->setText(text("Your Name"));
-    m_lblSessionPassword->setText(text("Session Password"));
-    m_IncludePhoneConferenceInformation->setText(text("Include Phone Conference Information"));
-    m_UseVeskConferenceCallService->setText(text("Use default Conference Call Service"));
-    m_UseOwnConferenceCallService->setText(text("Use custom Conference Call Service"));
-    m_SetAsDefault->setToolTip(text("Set as default"));
-    m_LoadDefault->setToolTip(text("Load default"));
-    m_Reset->setToolTip(text("Reset"));
-    m_RemindMe->setText(text("Remind Me"));
-    m_lblEmailAddress->setText(text("Email Address"));
-    m_Save->setText(text("Save"));
-    m_Cancel->setText(text("Cancel"));
+    m_lblTopic->setText(editText("Topic"));
+    m_lblLocalTimeZone->setText(editText("Time Zone"));
+    m_lblDuration->setText(editText("Duration"));
+    m_lblRecurrence->setText(editText("Recurrence"));
+    m_lblYourName->setText(editText("Your Name"));
+    m_lblSessionPassword->setText(editText("Session Password"));
+    m_IncludePhoneConferenceInformation->setText(editText("Include Phone Conference Information"));
+    m_UseVeskConferenceCallService->setText(editText("Use default Conference Call Service"));
+    m_UseOwnConferenceCallService->setText(editText("Use custom Conference Call Service"));
+    m_SetAsDefault->setToolTip(editText("Set as default"));
+    m_LoadDefault->setToolTip(editText("Load default"));
+    m_Reset->setToolTip(editText("Reset"));
+    m_RemindMe->setText(editText("Remind Me"));
+    m_lblEmailAddress->setText(editText("Email Address"));
+    m_Save->setText(editText("Save"));
+    m_Cancel->setText(editText("Cancel"));
 }
 
 // The editor.
@@ -308,15 +304,15 @@ void ScheduledSessionEdit::retranslate() {
     const int pattern = ui.m_RecurrencePattern->currentIndex();
     const int amPm = ui.m_AMPM->currentIndex();
     ui.retranslateUi(this);
-    ui.m_frTitle->setTitle(text("Scheduler"));
-    const QString units[] = {text("min"), text("hour"), text("hours")};
+    ui.m_frTitle->setTitle(editText("Scheduler"));
+    const QString units[] = {editText("min"), editText("hour"), editText("hours")};
     ui.m_ExpectedDuration->clear();
     for (const auto& entry : kDurationEntries)
         ui.m_ExpectedDuration->addItem(QLatin1String(entry.number) + units[entry.unit]);
     ui.m_RecurrencePattern->clear();
-    ui.m_RecurrencePattern->addItems({text("one-time"), text("daily"), text("weekly")});
+    ui.m_RecurrencePattern->addItems({editText("one-time"), editText("daily"), editText("weekly")});
     ui.m_AMPM->clear();
-    ui.m_AMPM->addItems({text("  AM"), text("  PM")});
+    ui.m_AMPM->addItems({editText("  AM"), editText("  PM")});
     ui.m_IncludeConferenceCallInformation->setText(QString());
     ui.m_ExpectedDuration->setCurrentIndex(duration);
     ui.m_RecurrencePattern->setCurrentIndex(pattern);
@@ -467,7 +463,7 @@ void ScheduledSessionEdit::getData() {
 void ScheduledSessionEdit::saveChangesAndClose() {
     getData();
     if (remindMe && !validateEmailAddress(remindEmail)) {
-        MessagePrompt::ask(nullptr, QObject::tr("Pandello+"), text("Invalid email address."),
+        MessagePrompt::ask(nullptr, QObject::tr("Pandello+"), editText("Invalid email address."),
                            QMessageBox::Question, QMessageBox::Ok, QMessageBox::Ok);
         ui.m_EmailAddress->setFocus(Qt::OtherFocusReason);
         return;

@@ -19,6 +19,7 @@
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/tools.h"
+#include "ui/shell/namedwidget.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -53,11 +54,6 @@ const char* const kButtonIcons[] = {":/images/scheduler/new.png", ":/images/sche
                                     ":/images/scheduler/edit.png",
                                     ":/images/scheduler/invitation.png"};
 
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QWidget* mainWindowWidget() {
     return MainWindow::exists() ? MainWindow::Instance().data() : nullptr;
 }
@@ -66,7 +62,7 @@ QString applicationName() {
     return QObject::tr("Pandello+");
 }
 
-QString text(const char* source) {
+QString listText(const char* source) {
     return QCoreApplication::translate("SchedulerSessionsList", source);
 }
 
@@ -406,9 +402,9 @@ void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& reply,
             if (existing >= 0)
                 selectRow(existing);
         } else if (err == 1 || err == 9) {
-            SchedulerServices::trayNotice(text("Unable to schedule the session. Server error."));
+            SchedulerServices::trayNotice(listText("Unable to schedule the session. Server error."));
         } else if (err == 5) {
-            showMessageBox(text("You have reached the scheduled sessions limit."),
+            showMessageBox(listText("You have reached the scheduled sessions limit."),
                            QMessageBox::Question);
         }
         enableButtons();
@@ -425,14 +421,14 @@ void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& reply,
             }
         } else if (err == 3) {
             reloadAtOnce();
-            showMessageBox(text("Update failed because the session has been deleted."),
+            showMessageBox(listText("Update failed because the session has been deleted."),
                            QMessageBox::Warning);
         } else if (err == 4) {
             SchedulerServices::trayNotice(
-                text("Unable to schedule the session. This session has already been scheduled."));
+                listText("Unable to schedule the session. This session has already been scheduled."));
         } else if (err == 14) {
             reloadAtOnce();
-            showMessageBox(text("Update failed because the session is running at the moment."),
+            showMessageBox(listText("Update failed because the session is running at the moment."),
                            QMessageBox::Warning);
         }
         if (err != 3 && err != 14)
@@ -447,7 +443,7 @@ void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& reply,
             reloadAtOnce();
         } else if (err == 14) {
             reloadAtOnce();
-            showMessageBox(text("Delete failed because the session is running at the moment."),
+            showMessageBox(listText("Delete failed because the session is running at the moment."),
                            QMessageBox::Warning);
         }
         if (err != 14)
@@ -575,7 +571,7 @@ void SchedulerSessionsList::deleteSelectedReservation() {
     if (!record)
         return;
     const QMessageBox::StandardButton answer = MessagePrompt::ask(
-        this, applicationName(), text("Are you sure you want to delete this scheduled session?"),
+        this, applicationName(), listText("Are you sure you want to delete this scheduled session?"),
         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -785,14 +781,14 @@ void SchedulerSessionsList::initControls() {
 // Texts.
 
 void SchedulerSessionsList::OnInitDialog() {
-    m_dayNames = text("Monday Tuesday Wednesday Thursday Friday Saturday Sunday")
+    m_dayNames = listText("Monday Tuesday Wednesday Thursday Friday Saturday Sunday")
                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    m_strMin = text("min");
-    m_strHour = text("hour");
-    m_strHours = text("hours");
-    m_strOneTime = text("one-time");
-    m_strDaily = text("daily");
-    m_strWeekly = text("weekly");
+    m_strMin = listText("min");
+    m_strHour = listText("hour");
+    m_strHours = listText("hours");
+    m_strOneTime = listText("one-time");
+    m_strDaily = listText("daily");
+    m_strWeekly = listText("weekly");
 }
 
 void SchedulerSessionsList::retranslate() {
@@ -805,7 +801,7 @@ void SchedulerSessionsList::retranslate() {
         QCoreApplication::translate("SchedulerSessionsListClass", "Email/Copy Invitation"));
     retranslateBalloon();
     retranslateInvitationMenu();
-    m_frTitle->setTitle(text("Scheduler"));
+    m_frTitle->setTitle(listText("Scheduler"));
     TelcoList::Instance()->rebuildCountryListDueToTranslations();
     OnInitDialog();
     sortList();
@@ -827,7 +823,7 @@ void SchedulerSessionsList::formatBalloonText(QString& balloon) {
 }
 
 QString SchedulerSessionsList::getTranslatedText() {
-    QString balloon = text(kBalloonText);
+    QString balloon = listText(kBalloonText);
     formatBalloonText(balloon);
     return balloon;
 }
@@ -846,7 +842,7 @@ void SchedulerSessionsList::disableAllExceptMFMessageBox(bool disable) {
             child->setEnabled(!disable);
     const QString pricing = TextTemplates::Instance()->appendUilangToURL(
         SchedulerServices::partnerAddress() + QStringLiteral("/jump/pricing"));
-    m_MFMessageBox->setText(text("To enable this feature please <a href=\"[url_pricing]\">click "
+    m_MFMessageBox->setText(listText("To enable this feature please <a href=\"[url_pricing]\">click "
                                  "here</a> to choose a business plan.")
                                 .replace(QStringLiteral("[url_pricing]"), pricing));
     m_MFMessageBox->adjustSize();

@@ -1,4 +1,5 @@
 #include "voice/audioclient.h"
+#include "voice/audioclientcommon.h"
 
 #include "runtime/log.h"
 
@@ -24,26 +25,7 @@ AUDIOClient* AUDIOClient::singleton = nullptr;
 
 namespace {
 
-// Library variables by number.
-enum : unsigned long {
-    SERVER_WELCOMEMESSAGE = 2,
-    CHANNEL_NAME = 0,
-    CHANNEL_TOPIC = 1,
-    CHANNEL_DESCRIPTION = 2,
-    CHANNEL_PASSWORD = 3,
-    CHANNEL_CODEC = 4,
-    CHANNEL_CODEC_QUALITY = 5,
-    CHANNEL_MAXCLIENTS = 6,
-    CHANNEL_MAXFAMILYCLIENTS = 7,
-    CHANNEL_FLAG_PERMANENT = 9,
-    CHANNEL_FLAG_SEMI_PERMANENT = 10,
-    CHANNEL_FLAG_DEFAULT = 11,
-    CHANNEL_FLAG_PASSWORD = 12,
-};
-
-AUDIOPlugin* plugin() {
-    return AUDIOPlugin::Instance();
-}
+using namespace audioclient;
 
 // A text the library handed out, copied and released.
 QString takeText(char* text) {
@@ -52,10 +34,6 @@ QString takeText(char* text) {
     const QString copy = QString::fromUtf8(text);
     plugin()->ts3client_freeMemory(text);
     return copy;
-}
-
-QString decimal(quint64 value) {
-    return QString::number(value);
 }
 
 int barColumn(int value) {

@@ -1,6 +1,7 @@
 // The voice client's clients of a channel: their lists, kicking them, muting them, and muting the
 // own microphone or loudspeaker.
 #include "voice/audioclient.h"
+#include "voice/audioclientcommon.h"
 
 #include "runtime/log.h"
 
@@ -11,9 +12,7 @@ namespace ts3sdk {
 
 namespace {
 
-AUDIOPlugin* plugin() {
-    return AUDIOPlugin::Instance();
-}
+using namespace audioclient;
 
 // Own-client and client variables by number.
 enum : unsigned long {

@@ -2,6 +2,7 @@
 // look-ups, and opening and closing the devices on the voice-server connection. Playback and
 // capture are twins; a Direction holds what differs between them.
 #include "voice/audioclient.h"
+#include "voice/audioclientcommon.h"
 
 #include "runtime/log.h"
 
@@ -13,9 +14,7 @@ namespace ts3sdk {
 
 namespace {
 
-AUDIOPlugin* plugin() {
-    return AUDIOPlugin::Instance();
-}
+using namespace audioclient;
 
 // Own-client variables of the playback open.
 enum : unsigned long { CLIENT_OUTPUT_HARDWARE = 9, CLIENT_OUTPUT_MUTED = 6 };
@@ -23,10 +22,6 @@ enum : unsigned long { CLIENT_OUTPUT_HARDWARE = 9, CLIENT_OUTPUT_MUTED = 6 };
 constexpr int kNameColumn = 0;
 constexpr int kIdColumn = 1;
 constexpr auto kShutdownLimit = std::chrono::milliseconds(3000);
-
-QString code(unsigned int error) {
-    return QString::number(error);
-}
 
 // A device pair or list from the library, copied and released.
 QStringList takePair(char** pair) {

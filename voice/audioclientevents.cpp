@@ -3,6 +3,7 @@
 // They emit on the client that received the event and never create one: a client built on a
 // library thread would belong to that thread.
 #include "voice/audioclient.h"
+#include "voice/audioclientcommon.h"
 
 #include "runtime/log.h"
 
@@ -11,9 +12,7 @@ namespace ts3sdk {
 
 namespace {
 
-QString decimal(quint64 value) {
-    return QString::number(value);
-}
+using namespace audioclient;
 
 // The common guard of the mapping slots: false (after the slot's line) when the event comes too
 // late, the connection being gone by the time the queued slot runs.

@@ -1,6 +1,7 @@
 // The voice client's codec of a channel by quality name, the library's sound preprocessor (echo
 // cancelling, noise reduction, voice activation, microphone gain) and the playback volume.
 #include "voice/audioclient.h"
+#include "voice/audioclientcommon.h"
 
 #include "runtime/log.h"
 
@@ -9,15 +10,7 @@ namespace ts3sdk {
 
 namespace {
 
-AUDIOPlugin* plugin() {
-    return AUDIOPlugin::Instance();
-}
-
-enum : unsigned long { CHANNEL_CODEC = 4 };
-
-QString code(unsigned int error) {
-    return QString::number(error);
-}
+using namespace audioclient;
 
 QString codecName(int codec) {
     switch (codec) {

@@ -9,7 +9,7 @@
 #include <QApplication>
 
 namespace {
-QSharedPointer<ApplicationClipboard>& instance() {
+QSharedPointer<ApplicationClipboard>& clipboardInstance() {
     static QSharedPointer<ApplicationClipboard> clipboard;
     return clipboard;
 }
@@ -21,17 +21,17 @@ bool connected(Vesk& controller) {
 } // namespace
 
 QSharedPointer<ApplicationClipboard> ApplicationClipboard::Instance() {
-    if (!instance())
-        instance().reset(new ApplicationClipboard());
-    return instance();
+    if (!clipboardInstance())
+        clipboardInstance().reset(new ApplicationClipboard());
+    return clipboardInstance();
 }
 
 void ApplicationClipboard::Delete() {
-    instance().reset();
+    clipboardInstance().reset();
 }
 
 bool ApplicationClipboard::exists() {
-    return !instance().isNull();
+    return !clipboardInstance().isNull();
 }
 
 ApplicationClipboard::ApplicationClipboard() {

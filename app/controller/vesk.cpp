@@ -55,7 +55,7 @@ std::mutex& instanceMutex() {
     return mutex;
 }
 
-QSharedPointer<Vesk>& instance() {
+QSharedPointer<Vesk>& veskInstance() {
     static QSharedPointer<Vesk> controller;
     return controller;
 }
@@ -83,14 +83,14 @@ ViewerEventListener g_viewerEventListener;
 
 QSharedPointer<Vesk> Vesk::Instance() {
     std::lock_guard<std::mutex> hold(instanceMutex());
-    if (!instance())
-        instance().reset(new Vesk());
-    return instance();
+    if (!veskInstance())
+        veskInstance().reset(new Vesk());
+    return veskInstance();
 }
 
 QSharedPointer<Vesk> Vesk::existingInstance() {
     std::lock_guard<std::mutex> hold(instanceMutex());
-    return instance();
+    return veskInstance();
 }
 
 void Vesk::Delete() {
@@ -109,7 +109,7 @@ void Vesk::Delete() {
     }
     {
         std::lock_guard<std::mutex> hold(instanceMutex());
-        instance().reset();
+        veskInstance().reset();
     }
 }
 

@@ -3,10 +3,9 @@
 #include "app/controller/vesk.h"
 #include "model/participantsmanager.h"
 #include "runtime/log.h"
+#include "session/sessioncommands.h"
 
 namespace {
-constexpr unsigned char MM_RECORDING_STARTED = 87;
-constexpr unsigned char MM_RECORDING_IN_PROGRESS = 88;
 const QString kSavedRecordingLocation = QStringLiteral("SAVED_REC_LOCATION");
 } // namespace
 

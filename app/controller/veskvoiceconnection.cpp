@@ -6,6 +6,7 @@
 #include "app/sessionevents/customevent.h"
 #include "app/controller/vesk.h"
 #include "app/controller/veskpanelaccess.h"
+#include "app/controller/veskvoicepanel.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/applicationthread.h"
 #include "runtime/log.h"
@@ -28,11 +29,9 @@ using tools::ts3sdk::AUDIOClient;
 
 namespace {
 
-using Keys = ConfigurationManager::ApplicationSettings;
+using veskpanels::voicePanel;
 
-QSharedPointer<AudioSessionPanel> voicePanel() {
-    return veskpanels::panelOf<AudioSessionPanel>(Panel::PanelID::VoiceSession);
-}
+using Keys = ConfigurationManager::ApplicationSettings;
 
 QString trVesk(const char* text) {
     return QCoreApplication::translate("Vesk", text);

@@ -3,6 +3,7 @@
 // not confirmed it yet.
 #include "app/controller/vesk.h"
 #include "app/controller/veskpanelaccess.h"
+#include "app/controller/veskvoicepanel.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/applicationthread.h"
 #include "runtime/log.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-QSharedPointer<AudioSessionPanel> voicePanel() {
-    return veskpanels::panelOf<AudioSessionPanel>(Panel::PanelID::VoiceSession);
-}
+using veskpanels::voicePanel;
 
 ParticipantsManager& participants() {
     return ParticipantsManager::participantsManager;

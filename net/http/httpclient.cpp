@@ -10,6 +10,7 @@
 #include "runtime/log.h"
 #include "runtime/sockaddress.h"
 #include "runtime/socketsystem.h"
+#include "net/exceptionsender.h"
 
 #include <QByteArray>
 
@@ -19,16 +20,14 @@ using namespace HttpText;
 
 namespace {
 
+using net::senderOf;
+
 // Default read time-out of the socket stream under the head reader.
 constexpr int SOCKET_STREAM_TIMEOUT_MS = 100;
 // Longest status or header line the client reads.
 constexpr int MAX_HEADER_LINE = 1000;
 // Bound of connecting and of reading an answer's head.
 constexpr int MAX_SOCKET_TIMEOUT_MS = 10000;
-
-QByteArray senderOf(const Exception& e) {
-    return e.getErrorSender().toLatin1();
-}
 
 String local8Bit(const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();

@@ -18,7 +18,7 @@ const char* const BUILT_IN_FIRST_TEXT = "[v4bj<|~LhH*w/{g-KxZ.VmV5~_H";
 const char* const BUILT_IN_SECOND_TEXT = "o)3M|pksAWH]mi#q>fk}o.h!My^DCIO";
 
 constexpr int KEY_SIZE = 32;
-constexpr int BLOCK_SIZE = 16;
+constexpr int PASSWORD_BLOCK_SIZE = 16;
 
 struct PasswordsKey {
     std::once_flag made;
@@ -40,16 +40,16 @@ void makeKey(PasswordsKey& key) {
     std::lock_guard<std::mutex> guard(key.textsLock);
     ByteArray digest;
     MD5::calculate(key.first.constData(), digest);
-    std::memcpy(key.bytes, digest.items, BLOCK_SIZE);
+    std::memcpy(key.bytes, digest.items, PASSWORD_BLOCK_SIZE);
     MD5::calculate(key.second.constData(), digest);
-    std::memcpy(key.bytes + BLOCK_SIZE, digest.items, BLOCK_SIZE);
+    std::memcpy(key.bytes + PASSWORD_BLOCK_SIZE, digest.items, PASSWORD_BLOCK_SIZE);
     key.ready = true;
 }
 
 // A cipher keyed with the passwords key, made first when needed.
 void keyCipher(AES& cipher) {
     InternetTools::preparePasswordsKey();
-    cipher.makeKey(passwordsKey().bytes, KEY_SIZE, BLOCK_SIZE, nullptr);
+    cipher.makeKey(passwordsKey().bytes, KEY_SIZE, PASSWORD_BLOCK_SIZE, nullptr);
 }
 
 } // namespace
@@ -91,7 +91,7 @@ QString InternetTools::decodePassword(const QString& stored) {
     const QByteArray text = stored.toLocal8Bit();
     ByteArray encrypted;
     Base64::decode(text.constData(), encrypted);
-    if (encrypted.getCount() == 0 || encrypted.getCount() % BLOCK_SIZE != 0)
+    if (encrypted.getCount() == 0 || encrypted.getCount() % PASSWORD_BLOCK_SIZE != 0)
         return QString();
     AES cipher;
     keyCipher(cipher);

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int LENGTH_PREFIX = 4;
-constexpr int BLOCK_SIZE = 16;
+constexpr int MESSAGE_BLOCK_SIZE = 16;
 
 } // namespace
 
@@ -86,7 +86,7 @@ void SecureWebClient::post(Array<unsigned char, int>& request, Array<unsigned ch
     const QByteArray password = userPassword.toLocal8Bit();
     const Array<unsigned char, int> key = XPacketFilterZipAes::makeChannelKey(
         randomKey, String(password.constData(), password.size()));
-    cipher.makeKey(key.items, key.getCount(), BLOCK_SIZE, nullptr);
+    cipher.makeKey(key.items, key.getCount(), MESSAGE_BLOCK_SIZE, nullptr);
     Array<unsigned char, int> ciphertext;
     cipher.encrypt(request.items, request.getCount(), ciphertext);
     encryptedRequest.setCount(LENGTH_PREFIX + ciphertext.getCount());
@@ -125,7 +125,7 @@ void SecureWebClient::readAnswer(const Array<unsigned char, int>& answer, AES& c
         throw SecureWebClientException(0, QStringLiteral("encrypted answer without its length"));
     const auto plainLength = static_cast<unsigned int>(bytes2int(answer.items));
     const int cipherLength = answer.getCount() - LENGTH_PREFIX;
-    if (cipherLength % BLOCK_SIZE != 0)
+    if (cipherLength % MESSAGE_BLOCK_SIZE != 0)
         throw SecureWebClientException(0, QStringLiteral("encrypted answer not in whole blocks"));
     if (plainLength > static_cast<unsigned int>(cipherLength))
         throw SecureWebClientException(

@@ -5,15 +5,14 @@
 #include "runtime/exception.h"
 #include "runtime/log.h"
 #include "runtime/socketsystem.h"
+#include "net/exceptionsender.h"
 
 #include <cstring>
 #include <exception>
 
 namespace {
 
-QByteArray senderOf(const Exception& e) {
-    return e.getErrorSender().toLatin1();
-}
+using net::senderOf;
 
 // Logs a failure of one of the tunnel's steps: socket exceptions as warnings, the rest as errors.
 void logFailure(const char* step, const std::exception_ptr& failure) {

@@ -5,6 +5,7 @@
 #include "runtime/exception.h"
 #include "runtime/log.h"
 #include "runtime/socketsystem.h"
+#include "net/exceptionsender.h"
 
 #include <QRandomGenerator>
 
@@ -14,11 +15,9 @@
 
 namespace {
 
-const Array<unsigned char, int> kNoBody;
+using net::senderOf;
 
-QByteArray senderOf(const Exception& e) {
-    return e.getErrorSender().toLatin1();
-}
+const Array<unsigned char, int> kNoBody;
 
 QByteArray decimal(long long value) {
     return QByteArray::number(value);

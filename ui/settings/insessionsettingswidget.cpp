@@ -21,11 +21,6 @@ using namespace settingsform;
 
 namespace {
 
-ConfigurationPreferences* preferences() {
-    const SettingsServices& services = SettingsWidget::services();
-    return services.preferences ? services.preferences() : nullptr;
-}
-
 } // namespace
 
 InSessionSettingsWidget::InSessionSettingsWidget(QSharedPointer<Panel> owner, QWidget* parent)

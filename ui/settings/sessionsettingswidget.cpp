@@ -31,10 +31,6 @@ const SettingsServices& services() {
     return SettingsWidget::services();
 }
 
-ConfigurationPreferences* preferences() {
-    return services().preferences ? services().preferences() : nullptr;
-}
-
 const char kSliderStyle[] =
     "QSlider::groove:horizontal { border-image: url(:/images/decoration/slider_groove.png) 0 4 0 "
     "4 stretch stretch; border-width: 0 4px; height: 8px; }\n"

@@ -37,6 +37,11 @@ void scaleControls(QWidget* form, QWidget* title, const QList<QWidget*>& pages) 
     }
 }
 
+ConfigurationPreferences* preferences() {
+    const SettingsServices& services = SettingsWidget::services();
+    return services.preferences ? services.preferences() : nullptr;
+}
+
 void moveY(QWidget* widget, int y) {
     widget->move(widget->x(), y);
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class ConfigurationManager;
+class ConfigurationPreferences;
 class QCustomComboBox;
 class QLabel;
 class QWidget;
@@ -11,6 +12,9 @@ class QWidget;
 // Pieces the settings pages share: building their forms at fixed design positions, scaling
 // them once, the help-balloon switch, the language list and the presenter-scale list.
 namespace settingsform {
+
+// The preferences the pages edit, from the settings' services; null while none are set.
+ConfigurationPreferences* preferences();
 
 // A control of the form at its design position.
 template <typename T>

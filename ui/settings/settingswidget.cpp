@@ -69,10 +69,6 @@ QLabel* notice(QWidget* parent, const char* name, std::vector<QWidget*>& control
     return label;
 }
 
-void moveY(QWidget* widget, int y) {
-    widget->move(widget->x(), y);
-}
-
 QString pausedText() {
     return QCoreApplication::translate("ConfigurationManager", "SESSION PAUSED");
 }
@@ -616,19 +612,19 @@ void SettingsWidget::prepareMacDrawer() {
     const int r = d + m_grpZoomPercent->height();
     m_grpConfiguration->resize(m_grpConfiguration->width(), m_grpConfiguration->height() - d);
     m_tabWidget->resize(m_tabWidget->width(), m_tabWidget->height() - r);
-    moveY(m_chkPanelAlwaysOnTop, y0 + 3);
-    moveY(m_lblPanelAlwaysOnTop, y0 + 3);
-    moveY(m_chkShowBalloons, y1 + 3);
-    moveY(m_lblShowBalloons, y1 + 3);
-    moveY(m_chkCreateConnLog, y2 + 3);
-    moveY(m_lblCreateConnLog, y2 + 3);
-    moveY(m_grpZoomPercent, m_grpZoomPercent->y() - d);
+    settingsform::moveY(m_chkPanelAlwaysOnTop, y0 + 3);
+    settingsform::moveY(m_lblPanelAlwaysOnTop, y0 + 3);
+    settingsform::moveY(m_chkShowBalloons, y1 + 3);
+    settingsform::moveY(m_lblShowBalloons, y1 + 3);
+    settingsform::moveY(m_chkCreateConnLog, y2 + 3);
+    settingsform::moveY(m_lblCreateConnLog, y2 + 3);
+    settingsform::moveY(m_grpZoomPercent, m_grpZoomPercent->y() - d);
     for (QWidget* raised : {static_cast<QWidget*>(m_grpPauseText),
                             static_cast<QWidget*>(m_grpRecLocation),
                             static_cast<QWidget*>(m_grpProxyInf),
                             static_cast<QWidget*>(m_btnCheckForUpdates),
                             static_cast<QWidget*>(m_line), static_cast<QWidget*>(m_lblVersion)})
-        moveY(raised, raised->y() - r);
+        settingsform::moveY(raised, raised->y() - r);
     originalHeight -= r;
     setFixedHeight(originalHeight);
 }
@@ -663,20 +659,20 @@ void SettingsWidget::redrawProxyInformationGroup() {
     if (source == SOURCE_MANUAL) {
         m_lblProxyScript->hide();
         m_editProxyScript->hide();
-        moveY(m_lblProxyAddr, remembered.scriptLabelY);
-        moveY(m_editProxyAddr, remembered.scriptEditY);
-        moveY(m_lblProxyPort, remembered.addrLabelY);
-        moveY(m_lblProxyType, remembered.addrLabelY);
-        moveY(m_editProxyPort, remembered.addrEditY);
-        moveY(m_comboProxyType, remembered.addrEditY);
+        settingsform::moveY(m_lblProxyAddr, remembered.scriptLabelY);
+        settingsform::moveY(m_editProxyAddr, remembered.scriptEditY);
+        settingsform::moveY(m_lblProxyPort, remembered.addrLabelY);
+        settingsform::moveY(m_lblProxyType, remembered.addrLabelY);
+        settingsform::moveY(m_editProxyPort, remembered.addrEditY);
+        settingsform::moveY(m_comboProxyType, remembered.addrEditY);
         for (QWidget* control : manualControls)
             control->show();
         d = remembered.addrEditY - remembered.scriptEditY;
     } else {
         for (QWidget* control : manualControls)
             control->hide();
-        moveY(m_lblProxyScript, remembered.scriptLabelY);
-        moveY(m_editProxyScript, remembered.scriptEditY);
+        settingsform::moveY(m_lblProxyScript, remembered.scriptLabelY);
+        settingsform::moveY(m_editProxyScript, remembered.scriptEditY);
         // Automatic detection shows the stored script address without letting it be edited.
         m_editProxyScript->setEnabled(source == SOURCE_SCRIPT);
         m_lblProxyScript->show();
@@ -685,12 +681,12 @@ void SettingsWidget::redrawProxyInformationGroup() {
     }
     m_grpProxyInf->resize(m_grpProxyInf->width(), remembered.groupHeight - d);
     m_tabWidget->setFixedHeight(remembered.tabHeight - d);
-    moveY(m_btnCheckForUpdates, remembered.updatesY - d);
-    moveY(m_btnBuildFlags, remembered.updatesY - d);
-    moveY(m_line, remembered.lineY - d);
-    moveY(m_lblVersion, remembered.versionY - d);
-    moveY(m_lblErrPAC, remembered.errorY - d);
-    moveY(m_lblErrManual, remembered.errorY - d);
+    settingsform::moveY(m_btnCheckForUpdates, remembered.updatesY - d);
+    settingsform::moveY(m_btnBuildFlags, remembered.updatesY - d);
+    settingsform::moveY(m_line, remembered.lineY - d);
+    settingsform::moveY(m_lblVersion, remembered.versionY - d);
+    settingsform::moveY(m_lblErrPAC, remembered.errorY - d);
+    settingsform::moveY(m_lblErrManual, remembered.errorY - d);
 
     if (source == SOURCE_MANUAL) {
         m_lblErrPAC->hide();

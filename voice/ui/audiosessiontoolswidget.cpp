@@ -28,7 +28,7 @@ namespace {
 const QString kNoDevice = QStringLiteral("NO_DEVICE");
 constexpr int kDefaultQualityLevel = 8;
 
-AUDIOClient* readyClient() {
+AUDIOClient* toolsClient() {
     return VoiceServices::readyClient("AudioSessionToolsWidget");
 }
 
@@ -134,7 +134,7 @@ void AudioSessionToolsWidget::updateMenuDevActions() {
     cleanMenuDevActions();
     if (!playbackDevices || !captureDevices || !AUDIOClient::Instance())
         return;
-    AUDIOClient* client = readyClient();
+    AUDIOClient* client = toolsClient();
     if (!client)
         return;
     char defaultMode[] = "";
@@ -195,7 +195,7 @@ bool reopenable(const QString& descriptor) {
 void AudioSessionToolsWidget::comboBoxDevOutput_handler(QString devDescriptor) {
     if (!AUDIOClient::Instance() || !playbackDevices)
         return;
-    AUDIOClient* client = readyClient();
+    AUDIOClient* client = toolsClient();
     if (!client)
         return;
     const QString previous = client->getSelectedDevicePlayBackDescriptor();
@@ -214,7 +214,7 @@ void AudioSessionToolsWidget::comboBoxDevOutput_handler(QString devDescriptor) {
 void AudioSessionToolsWidget::comboBoxDevInput_handler(QString devDescriptor) {
     if (!AUDIOClient::Instance() || !captureDevices)
         return;
-    AUDIOClient* client = readyClient();
+    AUDIOClient* client = toolsClient();
     if (!client)
         return;
     const QString previous = client->getSelectedDeviceCaptureDescriptor();
@@ -263,7 +263,7 @@ void AudioSessionToolsWidget::progressBar_Microphone_valueChanged(int value) {
                     "Instance returned 0, possible memmory allocation failure!");
         return;
     }
-    AUDIOClient* client = readyClient();
+    AUDIOClient* client = toolsClient();
     if (!client)
         return;
     if (!client->setMicrophoneConfigValueAsInt(value))
@@ -278,7 +278,7 @@ void AudioSessionToolsWidget::progressBar_Loudspeaker_valueChanged(int value) {
                     "Instance returned 0, possible memmory allocation failure!");
         return;
     }
-    AUDIOClient* client = readyClient();
+    AUDIOClient* client = toolsClient();
     if (!client)
         return;
     if (!client->setPlaybackConfigValueAsFloat(playbackVolume(value)))
@@ -293,7 +293,7 @@ void AudioSessionToolsWidget::progressBar_QualityLvl_valueChanged(int value) {
                     "Instance returned 0, possible memmory allocation failure!");
         return;
     }
-    AUDIOClient* client = readyClient();
+    AUDIOClient* client = toolsClient();
     if (!client)
         return;
     appliedCodec = AUDIOClient::getCodecFromQualityBarValue(value);
@@ -315,7 +315,7 @@ void AudioSessionToolsWidget::updateProgressBarValues() {
                     "0, possible memmory allocation failure!");
         return;
     }
-    AUDIOClient* client = readyClient();
+    AUDIOClient* client = toolsClient();
     if (!client)
         return;
     const int microphone = VoiceServices::storedInt(Keys::ITEM_AUDIO_VOLUME_MICROPHONE, 100);
@@ -348,7 +348,7 @@ void AudioSessionToolsWidget::updateProgressBarValues() {
 void AudioSessionToolsWidget::updateQualityBarValue() {
     if (!AUDIOClient::Instance())
         return;
-    AUDIOClient* client = readyClient();
+    AUDIOClient* client = toolsClient();
     if (!client)
         return;
     const QStringList codecs = client->getCodecList();
@@ -379,21 +379,21 @@ void AudioSessionToolsWidget::onUpdateAudioChannelData() {
 
 void AudioSessionToolsWidget::onAudioMicrofoneMute() {
     logWarning("AudioSessionToolsWidget::onAudioMicrofoneMute");
-    if (AUDIOClient* client = AUDIOClient::Instance() ? readyClient() : nullptr)
+    if (AUDIOClient* client = AUDIOClient::Instance() ? toolsClient() : nullptr)
         client->unOrMuteCaptureDevice(true);
     emit audioMicrofoneMuted();
 }
 
 void AudioSessionToolsWidget::onAudioMicrofoneUnmute() {
     logWarning("AudioSessionToolsWidget::onAudioMicrofoneUnmute()");
-    if (AUDIOClient* client = AUDIOClient::Instance() ? readyClient() : nullptr)
+    if (AUDIOClient* client = AUDIOClient::Instance() ? toolsClient() : nullptr)
         client->unOrMuteCaptureDevice(false);
     emit audioMicrofoneUnmuted();
 }
 
 void AudioSessionToolsWidget::onAudioMicrofoneBan() {
     logWarning("AudioSessionToolsWidget::onAudioMicrofoneBan()");
-    if (AUDIOClient* client = AUDIOClient::Instance() ? readyClient() : nullptr)
+    if (AUDIOClient* client = AUDIOClient::Instance() ? toolsClient() : nullptr)
         client->unOrMuteCaptureDevice(true);
     emit audioMicrofoneBanned();
 }
@@ -415,7 +415,7 @@ void AudioSessionToolsWidget::onBtnForceLeaveMeeting() {
 }
 
 void AudioSessionToolsWidget::onBtnAudioSettings() {
-    AUDIOClient* client = AUDIOClient::Instance() ? readyClient() : nullptr;
+    AUDIOClient* client = AUDIOClient::Instance() ? toolsClient() : nullptr;
     if (!client)
         return;
     const QString level = client->ts3client_getVADLevel();
@@ -458,7 +458,7 @@ void AudioSessionToolsWidget::updatePanelHeight(bool isAudioMaster) {
 void AudioSessionToolsWidget::onSoundDeviceListChanged() {
     if (!AUDIOClient::Instance())
         return;
-    AUDIOClient* client = readyClient();
+    AUDIOClient* client = toolsClient();
     cleanMenuDevActions();
     QStringList playback;
     QStringList capture;
@@ -478,7 +478,7 @@ void AudioSessionToolsWidget::onSoundDeviceListChanged() {
 
 void AudioSessionToolsWidget::selectDefaultDeviceIfNecessary(QStringList pDeviceList,
                                                              QStringList cDeviceList) {
-    AUDIOClient* client = AUDIOClient::Instance() ? readyClient() : nullptr;
+    AUDIOClient* client = AUDIOClient::Instance() ? toolsClient() : nullptr;
     if (!client)
         return;
     const QString playback = client->getSelectedDevicePlayBackDescriptor();

@@ -17,7 +17,7 @@ using Keys = ConfigurationManager::ApplicationSettings;
 
 namespace {
 
-AUDIOClient* readyClient() {
+AUDIOClient* settingsClient() {
     return VoiceServices::readyClient("AudioSettingsDialog");
 }
 
@@ -72,7 +72,7 @@ void AudioSettingsDialog::setupObjectsWithScaleFactorDPI() {
 }
 
 void AudioSettingsDialog::initAudioSettings() {
-    AUDIOClient* client = readyClient();
+    AUDIOClient* client = settingsClient();
     if (!client)
         return;
     const QString level = client->ts3client_getVADLevel();
@@ -85,7 +85,7 @@ void AudioSettingsDialog::initAudioSettings() {
 }
 
 void AudioSettingsDialog::updateVADlevel(int value) {
-    if (AUDIOClient* client = readyClient())
+    if (AUDIOClient* client = settingsClient())
         client->ts3client_setVADLevel(QString::number(value));
 }
 
@@ -107,12 +107,12 @@ void AudioSettingsDialog::onSliderChange() {
 }
 
 void AudioSettingsDialog::updateEchoCan() {
-    if (AUDIOClient* client = readyClient())
+    if (AUDIOClient* client = settingsClient())
         client->ts3client_setEchoCan(ui->checkBox_EchoCan->isChecked());
 }
 
 void AudioSettingsDialog::updateDenoise() {
-    if (AUDIOClient* client = readyClient())
+    if (AUDIOClient* client = settingsClient())
         client->ts3client_setDenoise(ui->checkBox_Denoise->isChecked());
 }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kFormWidth = 295;
-constexpr int kFormHeight = 200;
+constexpr int kBecomePresenterFormWidth = 295;
+constexpr int kBecomePresenterFormHeight = 200;
 
 bool applicationSelectionEnabled() {
     SessionSettings* settings = SessionPanelsHost::settings();
@@ -62,7 +62,7 @@ BecomePresenterRequestDialog::~BecomePresenterRequestDialog() {
 void BecomePresenterRequestDialog::setupUi() {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("BecomePresenterRequestDialog"));
-    resize(kFormWidth, kFormHeight);
+    resize(kBecomePresenterFormWidth, kBecomePresenterFormHeight);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     policy.setHeightForWidth(sizePolicy().hasHeightForWidth());
     setSizePolicy(policy);

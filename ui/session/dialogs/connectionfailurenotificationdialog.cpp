@@ -18,8 +18,8 @@ namespace {
 using AP = ConfigurationManager::ApplicationSettings;
 
 // The design size of the form.
-constexpr int kFormWidth = 298;
-constexpr int kFormHeight = 660;
+constexpr int kConnectionFailureFormWidth = 298;
+constexpr int kConnectionFailureFormHeight = 660;
 
 // A port from 1 to 65535, or nothing yet: what could not become one (a leading zero, a sign, a
 // letter, a number above the range) is refused at the keystroke.
@@ -131,7 +131,7 @@ ConnectionFailureNotificationDialog::ConnectionFailureNotificationDialog(
 void ConnectionFailureNotificationDialog::setupUi() {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ConnectionFailureNotificationDialog"));
-    resize(kFormWidth, kFormHeight);
+    resize(kConnectionFailureFormWidth, kConnectionFailureFormHeight);
     m_lblTitle =
         makeLinkText(this, "m_lblTitle", QRect(10, 10, 281, 221), Qt::AlignLeft | Qt::AlignTop);
     m_lblProxyAddress = makeFieldLabel(this, "m_lblProxyAddress", QRect(10, 362, 101, 25));

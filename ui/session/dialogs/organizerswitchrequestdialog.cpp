@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kFormWidth = 302;
-constexpr int kFormHeight = 328;
+constexpr int kOrganizerSwitchFormWidth = 302;
+constexpr int kOrganizerSwitchFormHeight = 328;
 
 } // namespace
 
@@ -43,7 +43,7 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(Actions given, QWidge
 void OrganizerSwitchRequestDialog::setupUi() {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("OrganizerSwitchRequestDialog"));
-    resize(kFormWidth, kFormHeight);
+    resize(kOrganizerSwitchFormWidth, kOrganizerSwitchFormHeight);
     label = placeNew<QLabel>(this, "label", QRect(20, 10, 261, 51));
     label->setWordWrap(true);
     label_2 = placeNew<QLabel>(this, "label_2", QRect(20, 80, 251, 16));

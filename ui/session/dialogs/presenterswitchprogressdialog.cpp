@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kFormWidth = 275;
-constexpr int kFormHeight = 70;
+constexpr int kPresenterSwitchFormWidth = 275;
+constexpr int kPresenterSwitchFormHeight = 70;
 
 } // namespace
 
@@ -29,7 +29,7 @@ PresenterSwitchProgressDialog::PresenterSwitchProgressDialog(QWidget* parent) : 
 void PresenterSwitchProgressDialog::setupUi() {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PresenterSwitchProgressDialog"));
-    resize(kFormWidth, kFormHeight);
+    resize(kPresenterSwitchFormWidth, kPresenterSwitchFormHeight);
     m_lblImageLoading = placeNew<QLabel>(this, "m_lblImageLoading", QRect(20, 16, 41, 31));
     m_lblConnectingSession =
         placeNew<QLabel>(this, "m_lblConnectingSession", QRect(70, 16, 191, 31));

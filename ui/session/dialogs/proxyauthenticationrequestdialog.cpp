@@ -11,8 +11,8 @@
 namespace {
 
 // The design size of the form.
-constexpr int kFormWidth = 315;
-constexpr int kFormHeight = 301;
+constexpr int kProxyAuthenticationFormWidth = 315;
+constexpr int kProxyAuthenticationFormHeight = 301;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -50,7 +50,7 @@ ProxyAuthenticationRequestDialog::ProxyAuthenticationRequestDialog(QWidget* pare
 void ProxyAuthenticationRequestDialog::setupUi() {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ProxyAuthenticationRequestDialog"));
-    resize(kFormWidth, kFormHeight);
+    resize(kProxyAuthenticationFormWidth, kProxyAuthenticationFormHeight);
     m_lblTitle = makeLabel(this, "m_lblTitle", QRect(10, 10, 290, 30));
     m_lblTitle->setWordWrap(true);
     m_lblProxyInfo = makeLabel(this, "m_lblProxyInfo", QRect(10, 50, 290, 16));

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kFormWidth = 338;
-constexpr int kFormHeight = 200;
+constexpr int kRemoteControlFormWidth = 338;
+constexpr int kRemoteControlFormHeight = 200;
 // Room a push button needs beside its text.
 constexpr int kButtonPadding = 32;
 
@@ -42,9 +42,9 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& name, QWid
 void RemoteControlRequestDialog::setupUi() {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("RemoteControlRequestDialog"));
-    resize(kFormWidth, kFormHeight);
-    setMinimumSize(kFormWidth, kFormHeight);
-    setMaximumSize(kFormWidth, kFormHeight);
+    resize(kRemoteControlFormWidth, kRemoteControlFormHeight);
+    setMinimumSize(kRemoteControlFormWidth, kRemoteControlFormHeight);
+    setMaximumSize(kRemoteControlFormWidth, kRemoteControlFormHeight);
     setWindowModality(Qt::ApplicationModal);
     m_buttonYes = placeNew<QPushButton>(this, "m_buttonYes", QRect(55, 100, 191, 27));
     m_buttonYes->setDefault(true);

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kFormWidth = 263;
-constexpr int kFormHeight = 178;
+constexpr int kSessionPasswordFormWidth = 263;
+constexpr int kSessionPasswordFormHeight = 178;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry,
                   Qt::Alignment alignment) {
@@ -36,9 +36,9 @@ SessionPasswordRequestDialog::SessionPasswordRequestDialog(const QString& sessio
 void SessionPasswordRequestDialog::setupUi() {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SessionPasswordRequestDialog"));
-    resize(kFormWidth, kFormHeight);
-    setMinimumSize(kFormWidth, kFormHeight);
-    setMaximumSize(kFormWidth, kFormHeight);
+    resize(kSessionPasswordFormWidth, kSessionPasswordFormHeight);
+    setMinimumSize(kSessionPasswordFormWidth, kSessionPasswordFormHeight);
+    setMaximumSize(kSessionPasswordFormWidth, kSessionPasswordFormHeight);
     label = makeLabel(this, "label", QRect(19, 10, 231, 26), Qt::AlignLeft | Qt::AlignBottom);
     label_2 = makeLabel(this, "label_2", QRect(20, 40, 231, 26), Qt::AlignLeft | Qt::AlignTop);
     label_3 =

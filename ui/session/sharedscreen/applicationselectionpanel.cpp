@@ -33,8 +33,8 @@ const char* const ApplicationSelectionWidget::BALLOON_TEXT_APPLICATION_SELECTION
 
 namespace {
 
-constexpr int kFormWidth = 250;
-constexpr int kFormHeight = 433;
+constexpr int kSelectionFormWidth = 250;
+constexpr int kSelectionFormHeight = 433;
 constexpr int kRowIdRole = Qt::UserRole;
 // More rows than the fixed ones: further items go in right after them, newest first.
 constexpr int kFixedRows = 5;
@@ -206,13 +206,13 @@ void ApplicationSelectionWidget::setupForm() {
     setTabOrder(m_chkbThird, m_chkbFourth);
 
     const FormScale scale;
-    setFixedSize(scale.x(kFormWidth), scale.y(kFormHeight));
+    setFixedSize(scale.x(kSelectionFormWidth), scale.y(kSelectionFormHeight));
     setOriginalHeight(height());
     m_frTitle->move(0, 0);
-    scale.placeTitle(m_frTitle, kFormWidth, 23);
+    scale.placeTitle(m_frTitle, kSelectionFormWidth, 23);
     labelHeight = m_frTitle->height();
-    scale.place(m_frameAppSelection, 0, 0, kFormWidth, kFormHeight);
-    scale.place(m_frameMFMessageBox, 0, 23, kFormWidth, 410);
+    scale.place(m_frameAppSelection, 0, 0, kSelectionFormWidth, kSelectionFormHeight);
+    scale.place(m_frameMFMessageBox, 0, 23, kSelectionFormWidth, 410);
     scale.place(m_MFMessageBox, 20, 80, 211, 51);
     m_MFMessageBox->setFixedWidth(m_MFMessageBox->width());
     scale.place(m_treeApplications, 10, 29, 230, 156);

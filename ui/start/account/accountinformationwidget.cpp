@@ -10,7 +10,7 @@
 #include "ui/shell/panel.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/tools.h"
-#include "ui/start/account/namedwidget.h"
+#include "ui/shell/namedwidget.h"
 #include "ui/start/startpanelshost.h"
 
 #include <QCheckBox>

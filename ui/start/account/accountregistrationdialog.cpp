@@ -9,7 +9,7 @@
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
-#include "ui/start/account/namedwidget.h"
+#include "ui/shell/namedwidget.h"
 #include "ui/start/startpanelshost.h"
 
 #include <QCloseEvent>

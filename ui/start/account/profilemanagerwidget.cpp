@@ -13,7 +13,7 @@
 #include "ui/shell/panel.h"
 #include "ui/shell/panelsmanager.h"
 #include "ui/shell/paneltitle.h"
-#include "ui/start/account/namedwidget.h"
+#include "ui/shell/namedwidget.h"
 #include "ui/start/startpanelshost.h"
 
 #include <QButtonGroup>

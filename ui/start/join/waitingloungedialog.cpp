@@ -25,7 +25,7 @@ const char* const WaitingLoungeDialog::LIST_FILE_NAME = "wlurls.txt";
 
 namespace {
 
-std::function<bool()>& clockFormatQuery() {
+std::function<bool()>& loungeClockFormatQuery() {
     static std::function<bool()> query;
     return query;
 }
@@ -337,11 +337,11 @@ WaitingLoungeDialog::Texts WaitingLoungeDialog::describe(const XMLItem& info,
 }
 
 void WaitingLoungeDialog::setClockFormatQuery(std::function<bool()> query) {
-    clockFormatQuery() = std::move(query);
+    loungeClockFormatQuery() = std::move(query);
 }
 
 bool WaitingLoungeDialog::twelveHourClock() {
-    return clockFormatQuery() ? clockFormatQuery()() : Tools::isAMPMClockFormatInUse();
+    return loungeClockFormatQuery() ? loungeClockFormatQuery()() : Tools::isAMPMClockFormatInUse();
 }
 
 void WaitingLoungeDialog::updateInfo() {

@@ -21,13 +21,9 @@ const char* const SSTodayWidget::TODAY_ICON = ":/images/scheduler/today_session.
 
 namespace {
 
-std::function<bool()>& clockFormatQuery() {
+std::function<bool()>& todayClockFormatQuery() {
     static std::function<bool()> query;
     return query;
-}
-
-StartSessionPanel* startPanel(const QSharedPointer<Panel>& panel) {
-    return qobject_cast<StartSessionPanel*>(panel.data());
 }
 
 StartSessionInstantSessionsWidget* instantPage(const QSharedPointer<Panel>& panel) {
@@ -89,11 +85,11 @@ SSTodayWidget::SSTodayWidget(QSharedPointer<Panel> panel, QWidget* parent)
 SSTodayWidget::~SSTodayWidget() = default;
 
 void SSTodayWidget::setClockFormatQuery(std::function<bool()> query) {
-    clockFormatQuery() = std::move(query);
+    todayClockFormatQuery() = std::move(query);
 }
 
 bool SSTodayWidget::twelveHourClock() {
-    return clockFormatQuery() ? clockFormatQuery()() : Tools::isAMPMClockFormatInUse();
+    return todayClockFormatQuery() ? todayClockFormatQuery()() : Tools::isAMPMClockFormatInUse();
 }
 
 void SSTodayWidget::retranslate() {

@@ -47,10 +47,6 @@ QMovie* startAnimation(QWidget* page, QLabel* label) {
     return movie;
 }
 
-StartSessionPanel* startPanel(const QSharedPointer<Panel>& panel) {
-    return qobject_cast<StartSessionPanel*>(panel.data());
-}
-
 bool isConfirmKey(QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;

@@ -96,3 +96,8 @@ private:
     QPointer<StartSessionAuthenticationFailedWidget> m_authenticationFailedWidget;
     QPointer<StartSessionViewingDirectionWidget> m_viewingDirectionWidget;
 };
+
+// The start panel that a page's panel is, or null.
+inline StartSessionPanel* startPanel(const QSharedPointer<Panel>& panel) {
+    return qobject_cast<StartSessionPanel*>(panel.data());
+}
