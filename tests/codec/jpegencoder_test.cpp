@@ -444,3 +444,56 @@ TEST(JPEGEncoderTest, EncoderExceptionCarriesItsSenderName) {
     EXPECT_EQ(decoding.getErrorSender(), QStringLiteral("DecoderException"));
     EXPECT_EQ(decoding.getErrorMessage(), QStringLiteral("DecoderException"));
 }
+
+namespace {
+
+// Every pixel drawn at random: long codes, extreme coefficients and many stuffed 0xFF bytes.
+Pixels noise(int width, int height) {
+    Pixels p(size_t(width * height));
+    unsigned state = 99;
+    for (unsigned int& pixel : p) {
+        state = state * 1103515245u + 12345u;
+        pixel = (state >> 8) & 0xFFFFFF;
+    }
+    return p;
+}
+
+uint64_t digestOf(const unsigned char* data, int length, uint64_t digest) {
+    for (int i = 0; i < length; ++i)
+        digest = (digest ^ data[i]) * 0x100000001b3ull;
+    return digest;
+}
+
+} // namespace
+
+TEST(JPEGEncoderTest, OutputBytesStayAsPinned) {
+    // The encoder's speed work must leave every byte as it was: files and in-place scans of
+    // every kind of picture, at every kind of scale and size, through every block step.
+    const Picture pictures[] = {{"text", textImage},
+                                {"gradient", gradientImage},
+                                {"photo", photo},
+                                {"noise", noise}};
+    const int sizes[][2] = {{16, 16}, {16, 8}, {40, 24}, {10, 13}, {64, 64}};
+    for (bool eightLanes : {true, false}) {
+        uint64_t digest = 0xcbf29ce484222325ull;
+        for (const Picture& picture : pictures) {
+            for (int scale : {0, 1, 26, 77, 255}) {
+                for (const auto& size : sizes) {
+                    JPEGEncoder encoder;
+                    encoder.setEightLanes(eightLanes);
+                    encoder.setScaleFactor(scale);
+                    Pixels pixels = picture.make(size[0] + 8, size[1]);
+                    ByteArray file;
+                    encoder.encode(pixels.data(), size[0], size[1], file, "pinned");
+                    digest = digestOf(file.items, file.count, digest);
+                    std::vector<unsigned char> scan(size_t(encoder.rawRoom()));
+                    const int length = encoder.encodeRawTo(pixels.data() + 8, size[0] + 8,
+                                                           scan.data());
+                    digest = digestOf(scan.data(), length, digest);
+                }
+            }
+        }
+        SCOPED_TRACE(eightLanes ? "eight lanes" : "four lanes");
+        EXPECT_EQ(digest, 0xaff0b44633899839ull);
+    }
+}
