@@ -458,6 +458,22 @@ Pixels noise(int width, int height) {
     return p;
 }
 
+// Smooth ramps with fine grain, from integers alone, so every compiler draws the same picture.
+Pixels grain(int width, int height) {
+    Pixels p(size_t(width * height));
+    unsigned state = 7;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            state = state * 1103515245u + 12345u;
+            const int n = int((state >> 16) % 17) - 8;
+            p[size_t(y * width + x)] =
+                rgb(((x * 9 + y * 5) & 255) + n, (((x * y) / 3) & 127) + 60 + n,
+                    200 - ((x + 2 * y) & 127) + n);
+        }
+    }
+    return p;
+}
+
 uint64_t digestOf(const unsigned char* data, int length, uint64_t digest) {
     for (int i = 0; i < length; ++i)
         digest = (digest ^ data[i]) * 0x100000001b3ull;
@@ -468,11 +484,10 @@ uint64_t digestOf(const unsigned char* data, int length, uint64_t digest) {
 
 TEST(JPEGEncoderTest, OutputBytesStayAsPinned) {
     // The encoder's speed work must leave every byte as it was: files and in-place scans of
-    // every kind of picture, at every kind of scale and size, through every block step.
-    const Picture pictures[] = {{"text", textImage},
-                                {"gradient", gradientImage},
-                                {"photo", photo},
-                                {"noise", noise}};
+    // every kind of picture, at every kind of scale and size, through every block step. The
+    // pictures are drawn the same by every compiler.
+    const Picture pictures[] = {
+        {"text", textImage}, {"gradient", gradientImage}, {"grain", grain}, {"noise", noise}};
     const int sizes[][2] = {{16, 16}, {16, 8}, {40, 24}, {10, 13}, {64, 64}};
     for (bool eightLanes : {true, false}) {
         uint64_t digest = 0xcbf29ce484222325ull;
@@ -487,13 +502,13 @@ TEST(JPEGEncoderTest, OutputBytesStayAsPinned) {
                     encoder.encode(pixels.data(), size[0], size[1], file, "pinned");
                     digest = digestOf(file.items, file.count, digest);
                     std::vector<unsigned char> scan(size_t(encoder.rawRoom()));
-                    const int length = encoder.encodeRawTo(pixels.data() + 8, size[0] + 8,
-                                                           scan.data());
+                    const int length =
+                        encoder.encodeRawTo(pixels.data() + 8, size[0] + 8, scan.data());
                     digest = digestOf(scan.data(), length, digest);
                 }
             }
         }
         SCOPED_TRACE(eightLanes ? "eight lanes" : "four lanes");
-        EXPECT_EQ(digest, 0xaff0b44633899839ull);
+        EXPECT_EQ(digest, 0x677b40154ea6c1b3ull);
     }
 }
