@@ -1,4 +1,5 @@
 #include "filetransfer/filesendmanager.h"
+#include "filetransfer/progressreport.h"
 
 #include "runtime/convert.h"
 #include "runtime/text.h"
@@ -210,3 +211,17 @@ TEST_F(FileSendManagerTest, OffersEndWithTheirParticipantAndWithTheSession) {
 }
 
 } // namespace
+
+// Both sides tell their progress through one percentage: a count outside the file's size (a
+// length read before the size, a size that shrank) stays within 0 to 100.
+TEST(TransferPercent, CountsOutsideTheSizeStayWithinAWholeHundred) {
+    struct Case {
+        int64_t done, total;
+        int percent;
+    };
+    const Case cases[] = {{0, 100, 0},   {50, 100, 50},  {99, 100, 99},       {100, 100, 100},
+                          {150, 100, 100}, {-5, 100, 0}, {1, 3, 33},          {5, 0, 0},
+                          {5, -1, 0},    {int64_t(1) << 40, int64_t(1) << 41, 50}};
+    for (const Case& c : cases)
+        EXPECT_EQ(percentOf(c.done, c.total), c.percent) << c.done << " of " << c.total;
+}
