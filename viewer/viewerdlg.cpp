@@ -38,26 +38,17 @@ unsigned int toPixel(const QColor& color) {
     return color.rgb() & 0x00FFFFFFu;
 }
 
-QImage copyToImage(const VideoFrame& frame, const QRect& part);
-
 // A copy of the frame's pixels as an image; the top byte is ignored. The copy is made here rather
 // than by QImage, so the thread checker sees every read of the bitmap.
 QImage copyToImage(const VideoFrame& frame) {
     if (frame.width <= 0 || frame.height <= 0 || frame.pixels.getCount() < frame.width * frame.height)
         return QImage();
-    return copyToImage(frame, QRect(0, 0, frame.width, frame.height));
-}
-
-// The same for a rectangle inside the frame.
-QImage copyToImage(const VideoFrame& frame, const QRect& part) {
-    QImage image(part.width(), part.height(), QImage::Format_RGB32);
+    QImage image(frame.width, frame.height, QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    const size_t row = static_cast<size_t>(part.width()) * 4;
-    for (int y = 0; y < part.height(); ++y)
-        std::memcpy(image.scanLine(y),
-                    frame.pixels.begin() + static_cast<size_t>(part.top() + y) * frame.width + part.left(),
-                    row);
+    const size_t row = static_cast<size_t>(frame.width) * 4;
+    for (int y = 0; y < frame.height; ++y)
+        std::memcpy(image.scanLine(y), frame.pixels.begin() + static_cast<size_t>(y) * frame.width, row);
     return image;
 }
 
