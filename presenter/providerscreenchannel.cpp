@@ -671,7 +671,7 @@ void ProviderScreenChannel::onEncodingEnd(unsigned char* data, int length) {
                        length);
     continuing = true;
     lastStreamBytes = encodedBytes + length;
-    sentLargeStill = encodedBytes + length >= kLargeAnswerBytes &&
+    sentLargeStill = lastStreamBytes >= kLargeAnswerBytes &&
                      encoder.changedBoxes(GridStream::kKindJpeg) < kMovingBoxesLeast;
 }
 
