@@ -175,7 +175,7 @@ endfunction()
 # pandello_tests(<folder> [LIBS <libs>...] [GUI] [X11] [SUBFOLDERS <folders>...]): the tests of one
 # folder, tests/<folder>/*.cpp and those of the listed subfolders, built into test_<folder> and
 # registered with the prefix "<folder>.".
-# X11 tests run each on an Xvfb of their own (tests/support/run-on-own-xvfb); the others on the
+# X11 tests run on an Xvfb of their own per suite (see pandello_suite_tests); the others on the
 # offscreen platform. Each test runs under a time limit that ends every program it started
 # (tests/support/run-bounded).
 function(pandello_tests folder)
@@ -198,26 +198,12 @@ function(pandello_tests folder)
     target_link_libraries(test_${flat} PRIVATE pandello_testsupport)
   endif()
   if(ARG_X11)
-    # Each run of the program (the test listing included) gets an X server of its own.
-    set_target_properties(test_${flat} PROPERTIES
-      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/run-on-own-xvfb)
     set(env "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8")
-    set(labels "x11")
   else()
-    set_target_properties(test_${flat} PROPERTIES
-      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/run-bounded)
     set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
-    set(labels "unit")
   endif()
-  if(ARG_X11)
-    gtest_discover_tests(test_${flat}
-      TEST_PREFIX "${flat}."
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 300)
-  else()
-    pandello_suite_tests(test_${flat} "${flat}." ${env} SERIAL ${ARG_SERIAL} ALONE ${ARG_ALONE})
-  endif()
+  pandello_suite_tests(test_${flat} "${flat}." ${env} SERIAL ${ARG_SERIAL} ALONE ${ARG_ALONE}
+    X11 ${ARG_X11})
 endfunction()
 
 # pandello_suite_tests(<target> <prefix> <environment...> [SERIAL <suites>...] [ALONE <suites>...]):
@@ -225,22 +211,30 @@ endfunction()
 # at a time (cmake/SuiteTests.cmake, run by ctest once the program is built), each suite one
 # process under run-bounded. Starting a sanitized test program costs more than most of its tests
 # (its libraries mapped, the sanitizers' shadow and allocator set up, Qt started, the leak check
-# at exit): a process per test spent most of a test pass on that. A process of its own per test
-# stays for the x11 tests, each of which has an X server of its own.
+# at exit): a process per test spent most of a test pass on that. With X11 each suite's process
+# gets an X server of its own (tests/support/run-on-own-xvfb), whose start costs about as much
+# again: the suite's tests follow one another on it, never beside another test's grabs and input.
 # A suite may take as long as several tests: its limit is three times a single test's. The SERIAL
 # suites run while no other test runs: they hear sound played in real time, which a machine busy
 # with a whole test pass cannot promise. The tests of the ALONE suites keep a process each: they
 # share state of the program that one test's end does not wholly undo.
 set(PANDELLO_SUITE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/SuiteTests.cmake)
 function(pandello_suite_tests target prefix)
-  cmake_parse_arguments(ARG "" "" "SERIAL;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "X11" "SERIAL;ALONE" ${ARGN})
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.txt)
-  set(launcher ${CMAKE_SOURCE_DIR}/tests/support/run-bounded)
+  if(ARG_X11)
+    set(launcher ${CMAKE_SOURCE_DIR}/tests/support/run-on-own-xvfb)
+    set(label x11)
+  else()
+    set(launcher ${CMAKE_SOURCE_DIR}/tests/support/run-bounded)
+    set(label unit)
+  endif()
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${launcher})
   set(environment ${ARG_UNPARSED_ARGUMENTS} PANDELLO_TEST_LIMIT=840)
   file(GENERATE OUTPUT ${include_file} CONTENT
 "include(\"${PANDELLO_SUITE_SCRIPT}\")
-pandello_add_suites(\"$<TARGET_FILE:${target}>\" \"${launcher}\" \"${prefix}\" \"${list_file}\" 900
+pandello_add_suites(\"$<TARGET_FILE:${target}>\" \"${launcher}\" ${label} \"${prefix}\" \"${list_file}\" 900
   \"${ARG_SERIAL}\" \"${ARG_ALONE}\" ${environment})
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

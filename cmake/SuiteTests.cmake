@@ -1,14 +1,14 @@
 # Read by ctest, not by cmake: registers the tests of one test program a suite at a time (see
 # pandello_suite_tests in Pandello.cmake).
 #
-# pandello_add_suites(<program> <launcher> <prefix> <list file> <timeout> <serial suites>
+# pandello_add_suites(<program> <launcher> <label> <prefix> <list file> <timeout> <serial suites>
 #                     <alone suites> <environment...>)
 # Lists the program's tests (once per build of the program, kept in <list file>) and adds one
 # ctest test "<prefix><Suite>" per suite, which runs the suite's tests in one process. A suite's
 # COST is its number of tests, so that a run without a history of times starts the large suites
 # first instead of leaving them for the end. The serial suites run while no other test runs; the
 # tests of the alone suites run each in a process of its own, "<prefix><Suite>.<Test>".
-function(pandello_add_suites program launcher prefix list_file timeout serial alone)
+function(pandello_add_suites program launcher label prefix list_file timeout serial alone)
   set(environment ${ARGN})
   if(NOT EXISTS "${program}")
     add_test("${prefix}NOT_BUILT" "${program}")
@@ -69,7 +69,7 @@ macro(pandello_add_suite_test name filter cost)
   add_test("${name}" ${launcher} "${program}" "--gtest_filter=${filter}")
   set_tests_properties("${name}" PROPERTIES
     ENVIRONMENT "${environment}"
-    LABELS unit
+    LABELS ${label}
     TIMEOUT ${timeout}
     COST ${cost}
     # A filter that ran no test is a fault of the registration, not a pass.

@@ -20,8 +20,10 @@ XvfbServer::XvfbServer(const QString& screen, const QStringList& extraArguments)
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return;
+    // Without GLX, as run-on-own-xvfb starts its servers.
     std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0",
-                                     screen.toStdString(), "-nolisten", "tcp", "-noreset"};
+                                     screen.toStdString(), "-nolisten", "tcp", "-noreset",
+                                     "-extension", "GLX"};
     for (const QString& a : extraArguments)
         args.push_back(a.toStdString());
     std::vector<char*> argv;
@@ -47,7 +49,9 @@ XvfbServer::XvfbServer(const QString& screen, const QStringList& extraArguments)
     std::string number;
     for (;;) {
         pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, 10000) <= 0)
+        // As long as run-on-own-xvfb waits: on a loaded machine a server can take well over
+        // ten seconds to start.
+        if (poll(&p, 1, 60000) <= 0)
             break;
         char c;
         ssize_t n = read(fds[0], &c, 1);
