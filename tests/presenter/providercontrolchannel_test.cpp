@@ -269,6 +269,9 @@ TEST(ProviderControlChannel, WithAWatchAHeldPollLooksAtThePointerOnlyAfterAMoveI
     now += 30;
     rig.pointerWatch->move();
     EXPECT_EQ(rig.viewer.next(RESP_MOUSE_INFO).left(5), bytes({11, 0, 120, 0, 50}));
+    // The count falls once the answer has left, which its receiver may see first: a count of one
+    // read before that would be this poll's, and the next hold would start after the clock moved.
+    ASSERT_TRUE(eventually([&] { return channel.heldPollCount() == 0; }));
 
     // Nothing heard of: one answer at the hold's end.
     rig.viewer.queue(bytes({REQ_MOUSE_INFO, 1}));

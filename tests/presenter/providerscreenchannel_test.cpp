@@ -204,9 +204,10 @@ TEST(ProviderScreenChannel, ZoomScalesIntoAFrameOfItsOwnAndUpdatesStayUpdates) {
 }
 
 TEST(ProviderScreenChannel, AFullScreenPullInTheSecondOfTheLastIsAnsweredInTheNext) {
+    // Before the rig: the rig's relay thread reads the clock until the rig is gone.
+    std::atomic<long long> second{1000};
     PresenterRig rig(false);
     ASSERT_TRUE(rig.ok);
-    std::atomic<long long> second{1000};
     rig.comm.screenChannel().setClock([&] { return second.load(); });
     rig.comm.attachSession(&rig.presenter.session);
     rig.producer.setFrame(patternFrame(32, 32));

@@ -109,7 +109,9 @@ public:
         return out;
     }
     // Waits until the viewer sent `times` packets with this code on the channel.
-    bool waitSent(int channel, int code, int times = 1, int ms = 5000) const {
+    // The waits are long for a loaded machine, where the session's start before the first pull
+    // took more than five seconds; a passing test never waits them out.
+    bool waitSent(int channel, int code, int times = 1, int ms = 20000) const {
         return eventually([&] { return static_cast<int>(sent(channel, code).size()) >= times; },
                           ms);
     }
@@ -124,7 +126,7 @@ public:
                                .arg(static_cast<unsigned char>(p[1])));
         return out;
     }
-    bool waitPulls(int n, int ms = 5000) const {
+    bool waitPulls(int n, int ms = 20000) const {
         return eventually([&] { return pulls().size() >= n; }, ms);
     }
 

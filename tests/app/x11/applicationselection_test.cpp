@@ -12,6 +12,7 @@
 #include "presenter/desktopmonitor.h"
 #include "tests/app/x11/runprogram.h"
 #include "tests/support/serveevents.h"
+#include "tests/support/x11client.h"
 #include "ui/session/sharedscreen/applicationselectionpanel.h"
 #include "ui/session/sharedscreen/backmonitordialog.h"
 #include "ui/shell/mainwindow.h"
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,10 @@ TEST_F(ApplicationSelectionX11, ThePreviewShowsTheCapturedScreenAndTheBoxesSwitc
     start(QStringLiteral("xterm"),
           {QStringLiteral("-bg"), QStringLiteral("red"), QStringLiteral("-fg"), QStringLiteral("red"),
            QStringLiteral("-cr"), QStringLiteral("red"), QStringLiteral("-geometry"),
-           QStringLiteral("100x30+0+0"), QStringLiteral("-T"), QStringLiteral("pandello-red")},
+           QStringLiteral("100x30+0+0"), QStringLiteral("-T"), QStringLiteral("pandello-red"),
+           // No shell: a login shell's start-up files are the machine's own and can keep a
+           // loaded machine busy for seconds; the terminal only has to stay red.
+           QStringLiteral("-e"), QStringLiteral("cat")},
           QStringLiteral("pandello-red"));
     start(QStringLiteral("xclock"),
           {QStringLiteral("-geometry"), QStringLiteral("400x400-0-0"), QStringLiteral("-bg"),
@@ -97,12 +100,11 @@ TEST_F(ApplicationSelectionX11, ThePreviewShowsTheCapturedScreenAndTheBoxesSwitc
           QStringLiteral("pandello-clock"));
     // The server paints the terminal's red itself as the window maps; the clock draws its face
     // when it gets to it, which under load can take a while: the screen is captured from then on.
-    QTemporaryDir folder;
-    const QString rootFile = folder.filePath(QStringLiteral("root.png"));
-    const auto grabRoot = [&] {
-        run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), rootFile});
-        return QImage(rootFile);
-    };
+    // The independent grabs of the root window are the test's own X client's, in this process:
+    // a grabbing program started for each look took seconds of a loaded machine, and the
+    // looks then came too seldom to see the clock within the wait.
+    X11Client ownClient;
+    const auto grabRoot = [&] { return ownClient.grabScreen(); };
     ASSERT_TRUE(serveEventsUntil(
         [&] {
             const QImage grab = grabRoot();
