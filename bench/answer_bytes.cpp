@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/smoke.h"
 #include "codec/gridencoder.h"
 #include "codec/videoframe.h"
 #include "runtime/xpacket.h"
@@ -155,10 +156,10 @@ void answers(benchmark::State& state, Step step) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(answers, static, staticStep)->Iterations(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(answers, typing, typingStep)->Iterations(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(answers, scrolling, scrollingStep)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(answers, static, staticStep)->Iterations(benchRepeats(50))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(answers, typing, typingStep)->Iterations(benchRepeats(50))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(answers, scrolling, scrollingStep)->Iterations(benchRepeats(50))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(answers, scrolling2, scrollingTwoSteps)
-    ->Iterations(50)
+    ->Iterations(benchRepeats(50))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(answers, flood, floodStep)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(answers, flood, floodStep)->Iterations(benchRepeats(50))->Unit(benchmark::kMicrosecond);

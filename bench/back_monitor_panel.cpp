@@ -7,6 +7,7 @@
 //   new hands out per frame and picture_bytes the one picture each frame crosses in (allocated
 //   with malloc, so the operator new count does not see it);
 // - panel_show: the GUI thread's share per picture.
+#include "bench/smoke.h"
 #include "bench/countingnew.h"
 #include "bench/screenpixels.h"
 #include "bench/widgetbench.h"
@@ -86,7 +87,7 @@ void panelShow(benchmark::State& state) {
 
 void sizes(benchmark::internal::Benchmark* b) {
     b->Args({1920, 1080})->Args({2560, 1440})->Args({3840, 2160})->Args({3840, 1080});
-    b->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("p99", p99);
+    b->Repetitions(benchRepeats(5))->ReportAggregatesOnly(true)->ComputeStatistics("p99", p99);
     b->Unit(benchmark::kMicrosecond);
 }
 

@@ -1,6 +1,7 @@
 // The chat's two loads: received lines appended to the history (10,000 per run, with the memory
 // the history grows by per line) and one 2000-character line built and handed over for 100
 // recipients.
+#include "bench/smoke.h"
 #include "model/participantsmanager.h"
 #include "ui/session/panels/chatwidget.h"
 #include "ui/session/sessionpanelshost.h"
@@ -71,8 +72,14 @@ void BM_LongLineToAHundredRecipients(benchmark::State& state) {
 
 // items_per_second is lines per second.
 // One run of 10,000 lines, and one of 1,000 beside it: the time per line must not grow with the
-// history.
-BENCHMARK(BM_ReceivedLinesAppended)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// history. A smoke run appends the 1,000 only.
+BENCHMARK(BM_ReceivedLinesAppended)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        b->Arg(1000);
+        if (!benchSmoke())
+            b->Arg(10000);
+    })
+    ->Unit(benchmark::kMillisecond);
 // items_per_second is recipients per second; one iteration is one line to all 100.
 BENCHMARK(BM_LongLineToAHundredRecipients)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,7 @@
 //   preview, and the whole filter with both (welcome page, drawing, colour depth, preview);
 //   new_calls_per_frame counts operator new per frame and halving_buffer_growths how often the
 //   reduction's buffers grew over the run (they are kept, so 0 after the first frame).
+#include "bench/smoke.h"
 #include "app/sessionevents/screenfilter.h"
 #include "app/sessionevents/whiteboardimageslot.h"
 #include "codec/videoframe.h"
@@ -246,7 +247,7 @@ void wholeFilterWithBoth(benchmark::State& state) {
 
 void sizes(benchmark::internal::Benchmark* b) {
     b->Args({1920, 1080})->Args({2560, 1440})->Args({3840, 2160});
-    b->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics("p99", p99);
+    b->Repetitions(benchRepeats(5))->ReportAggregatesOnly(true)->ComputeStatistics("p99", p99);
     b->Unit(benchmark::kMillisecond);
 }
 
