@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -39,19 +40,24 @@ struct StreamBuilder {
     StreamBuilder& resets(int n) { return repeat(n, 200); }
 };
 
+// The helpers below work on whole rows through plain pointers: the largest test screens have 35
+// million pixels, and the tests' own code is not optimised in the sanitizer build, where an
+// element access per pixel made the helpers cost more than the code they test.
 inline void makeFrame(VideoFrame& frame, int width, int height, unsigned int fill) {
     frame.pixels.setCount(width * height);
     frame.width = width;
     frame.height = height;
-    for (unsigned int& p : frame.pixels)
-        p = fill;
+    std::fill(frame.pixels.items, frame.pixels.items + frame.pixels.count, fill);
 }
 
+// The part of the rectangle inside the frame.
 inline void fillRect(VideoFrame& frame, int x, int y, int w, int h, unsigned int color) {
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx)
-            if (xx >= 0 && yy >= 0 && xx < frame.width && yy < frame.height)
-                frame.pixels[yy * frame.width + xx] = color;
+    const int left = std::max(x, 0), right = std::min(x + w, frame.width);
+    const int top = std::max(y, 0), bottom = std::min(y + h, frame.height);
+    for (int row = top; row < bottom && left < right; ++row) {
+        unsigned int* line = frame.pixels.items + static_cast<long>(row) * frame.width;
+        std::fill(line + left, line + right, color);
+    }
 }
 
 // A small deterministic generator, so failures repeat.
@@ -144,8 +150,8 @@ struct PastingListener : IDecoderListener {
             return;
         }
         for (int yy = 0; yy < h; ++yy)
-            for (int xx = 0; xx < w; ++xx)
-                screen.pixels[(y + yy) * screen.width + x + xx] = box->pixels[yy * 16 + xx];
+            std::copy(box->pixels.items + yy * 16, box->pixels.items + yy * 16 + w,
+                      screen.pixels.items + static_cast<long>(y + yy) * screen.width + x);
     }
     void onDecodePassCompleted() override { ++passes; }
     void onDecodeCompleted() override {}
@@ -202,9 +208,11 @@ public:
 inline int boxColors(const VideoFrame& frame, int bx, int by) {
     unsigned int seen[17];
     int n = 0;
-    for (int y = by; y < by + 16 && y < frame.height; ++y)
-        for (int x = bx; x < bx + 16 && x < frame.width; ++x) {
-            const unsigned int p = frame.pixels[y * frame.width + x] & 0xFFFFFF;
+    const int right = std::min(bx + 16, frame.width);
+    for (int y = by; y < by + 16 && y < frame.height; ++y) {
+        const unsigned int* line = frame.pixels.items + static_cast<long>(y) * frame.width;
+        for (int x = bx; x < right; ++x) {
+            const unsigned int p = line[x] & 0xFFFFFF;
             int k = 0;
             while (k < n && seen[k] != p)
                 ++k;
@@ -214,6 +222,7 @@ inline int boxColors(const VideoFrame& frame, int bx, int by) {
                 seen[n++] = p;
             }
         }
+    }
     return n;
 }
 
@@ -237,10 +246,14 @@ inline Comparison compare(const VideoFrame& source, const VideoFrame& shown) {
         for (int bx = 0; bx < source.width; bx += 16) {
             const bool jpeg = boxColors(source, bx, by) > 16;
             result.jpegBoxes += jpeg;
-            for (int y = by; y < by + 16 && y < source.height; ++y)
-                for (int x = bx; x < bx + 16 && x < source.width; ++x) {
-                    const unsigned int a = source.pixels[y * source.width + x] & 0xFFFFFF;
-                    const unsigned int b = shown.pixels[y * shown.width + x] & 0xFFFFFF;
+            const int right = std::min(bx + 16, source.width);
+            for (int y = by; y < by + 16 && y < source.height; ++y) {
+                const long row = static_cast<long>(y) * source.width;
+                const unsigned int* from = source.pixels.items + row;
+                const unsigned int* to = shown.pixels.items + row;
+                for (int x = bx; x < right; ++x) {
+                    const unsigned int a = from[x] & 0xFFFFFF;
+                    const unsigned int b = to[x] & 0xFFFFFF;
                     if (!jpeg) {
                         result.exactMismatches += a != b;
                         continue;
@@ -251,6 +264,7 @@ inline Comparison compare(const VideoFrame& source, const VideoFrame& shown) {
                         ++samples;
                     }
                 }
+            }
         }
     if (samples > 0 && squared > 0)
         result.jpegPsnr = 10.0 * std::log10(255.0 * 255.0 / (squared / double(samples)));
