@@ -696,17 +696,26 @@ protected:
                                    QStringLiteral(":detect_leaks=0"));
     }
     static int heightOf(const QProcess& process) { return mainWindowOf(process).geometry.height(); }
-    // The main window's height once it has not changed for half a second (panels slide in steps).
-    static int settledHeight(const QProcess& process) {
+    // A window's height once it has not changed for `ms` (panels slide in steps). By the clock,
+    // not by a count of looks: a look at the screen takes next to no time.
+    static int settled(const std::function<int()>& height, int ms = 500) {
         int last = -1;
-        int same = 0;
+        QElapsedTimer held;
+        held.start();
         waitUntil([&] {
-            const int height = heightOf(process);
-            same = height == last && height > 0 ? same + 1 : 0;
-            last = height;
-            return same >= 5;
+            const int now = height();
+            if (now != last || now <= 0) {
+                last = now;
+                held.restart();
+                return false;
+            }
+            return held.elapsed() >= ms;
         });
         return last;
+    }
+    // The main window's height once it has not changed for half a second.
+    static int settledHeight(const QProcess& process) {
+        return settled([&] { return heightOf(process); });
     }
     // Both main windows once they show. Both open at the screen's top left corner: Bob's goes to
     // the right edge.
@@ -1085,18 +1094,8 @@ TEST_F(TwoPrograms, TheTraysStartSessionShowsTheParticipantListAndAJoinerGetsARo
     ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
         << anna.logLines().join('\n').toStdString();
 
-    // The window's height once it has not changed for a second (panels slide in steps).
-    const auto settledHeight = [&] {
-        int last = -1;
-        int same = 0;
-        waitUntil([&] {
-            const int height = mainWindowOf(anna.process).geometry.height();
-            same = height == last && height > 0 ? same + 1 : 0;
-            last = height;
-            return same >= 10;
-        });
-        return last;
-    };
+    // The window's height once it has not changed for a second.
+    const auto settledHeight = [&] { return settled([&] { return heightOf(anna.process); }, 1000); };
     const int alone = settledHeight();
     X11Client screen;
     screen.grabScreen().save(QStringLiteral("/tmp/pandello-tray-start-alone.png"));
@@ -1543,7 +1542,12 @@ public:
             bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
             return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
         })) << windowsOf(anna.process);
-        bobWithoutWhiteboard = bobMain.geometry.height();
+        // Each window shows before its participant list has slid in.
+        settled([&] { return mainWindowOn(presenterDisplay, anna.process).geometry.height(); });
+        bobWithoutWhiteboard = settled(
+            [&] { return mainWindowOn(viewerDisplay.displayName(), bob.process).geometry.height(); });
+        annaMain = mainWindowOn(presenterDisplay, anna.process);
+        bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
     }
 
     // The presenter switches the whiteboard on from her toolbar, takes the mouse back from her
