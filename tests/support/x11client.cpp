@@ -15,6 +15,55 @@ Display* asDisplay(void* display) {
     return static_cast<Display*>(display);
 }
 
+// A window's property as the server holds it: its type, and its bytes (format 8) or its items
+// (format 32, which Xlib hands over as longs). Empty when the window or the property is gone.
+struct WindowProperty {
+    Atom type = 0;
+    QByteArray bytes;
+    std::vector<unsigned long> items;
+};
+
+WindowProperty readWindowProperty(Display* d, Window window, Atom name) {
+    WindowProperty property;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, window, name, 0, 1 << 16, False, AnyPropertyType, &property.type,
+                           &format, &count, &remaining, &data) != Success)
+        return WindowProperty();
+    if (data) {
+        if (format == 8)
+            property.bytes = QByteArray(reinterpret_cast<const char*>(data), int(count));
+        else if (format == 32)
+            property.items.assign(reinterpret_cast<const unsigned long*>(data),
+                                  reinterpret_cast<const unsigned long*>(data) + count);
+        XFree(data);
+    }
+    return property;
+}
+
+// Every child of `parent` first, then the children of each child in turn. A window that is not
+// viewable has none below it that is.
+void collectWindows(Display* d, Window parent, bool viewableOnly, std::vector<unsigned long>& found) {
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, parent, &root, &up, &children, &count))
+        return;
+    std::vector<Window> below;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!viewableOnly ||
+            (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable))
+            below.push_back(children[i]);
+    }
+    if (children)
+        XFree(children);
+    found.insert(found.end(), below.begin(), below.end());
+    for (Window child : below)
+        collectWindows(d, child, viewableOnly, found);
+}
+
 }  // namespace
 
 X11Client::X11Client(const QString& name) {
@@ -135,4 +184,93 @@ QImage X11Client::grabScreen() {
     }
     XDestroyImage(image);
     return picture;
+}
+
+// A window that went meanwhile has left the error of each request about it with the display's
+// handler; its answer is empty already, so each query below forgets them. Without a display every
+// answer is empty.
+
+unsigned long X11Client::rootWindow() {
+    if (!display)
+        return 0;
+    return DefaultRootWindow(asDisplay(display));
+}
+
+std::vector<unsigned long> X11Client::windows(bool viewableOnly) {
+    if (!display)
+        return {};
+    Display* d = asDisplay(display);
+    std::vector<unsigned long> found;
+    collectWindows(d, DefaultRootWindow(d), viewableOnly, found);
+    platform::x11::clearError(d);
+    return found;
+}
+
+std::vector<unsigned long> X11Client::viewableWindowsOf(long long pid) {
+    if (!display)
+        return {};
+    Display* d = asDisplay(display);
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+    std::vector<unsigned long> found;
+    for (unsigned long window : windows(true)) {
+        const WindowProperty property = readWindowProperty(d, window, pidAtom);
+        if (!property.items.empty() && static_cast<long long>(property.items.front()) == pid)
+            found.push_back(window);
+    }
+    platform::x11::clearError(d);
+    return found;
+}
+
+QString X11Client::title(unsigned long window) {
+    if (!display)
+        return QString();
+    Display* d = asDisplay(display);
+    const WindowProperty wide = readWindowProperty(d, window, XInternAtom(d, "_NET_WM_NAME", False));
+    if (!wide.bytes.isEmpty()) {
+        platform::x11::clearError(d);
+        return QString::fromUtf8(wide.bytes);
+    }
+    const WindowProperty plain = readWindowProperty(d, window, XA_WM_NAME);
+    platform::x11::clearError(d);
+    return plain.type == XA_STRING ? QString::fromLatin1(plain.bytes) : QString::fromUtf8(plain.bytes);
+}
+
+QRect X11Client::geometry(unsigned long window) {
+    if (!display)
+        return QRect();
+    Display* d = asDisplay(display);
+    XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child = 0;
+    const bool known = XGetWindowAttributes(d, window, &attributes) &&
+                       XTranslateCoordinates(d, window, attributes.root, 0, 0, &x, &y, &child);
+    platform::x11::clearError(d);
+    return known ? QRect(x, y, attributes.width, attributes.height) : QRect();
+}
+
+QStringList X11Client::atoms(unsigned long window, const char* property) {
+    if (!display)
+        return QStringList();
+    Display* d = asDisplay(display);
+    QStringList names;
+    const WindowProperty value = readWindowProperty(d, window, XInternAtom(d, property, False));
+    if (value.type == XA_ATOM) {
+        for (unsigned long atom : value.items) {
+            if (char* name = XGetAtomName(d, atom)) {
+                names << QString::fromLatin1(name);
+                XFree(name);
+            }
+        }
+    }
+    platform::x11::clearError(d);
+    return names;
+}
+
+unsigned long X11Client::windowIn(unsigned long window, const char* property) {
+    if (!display)
+        return 0;
+    Display* d = asDisplay(display);
+    const WindowProperty value = readWindowProperty(d, window, XInternAtom(d, property, False));
+    platform::x11::clearError(d);
+    return value.type == XA_WINDOW && !value.items.empty() ? value.items.front() : 0;
 }

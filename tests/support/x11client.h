@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Another client of an X display, for tests of the X11 stand-ins: what another program or the
 // user does on the desktop (typing through XTest, holding a key grab, a window with a cursor of
-// its own, moving the pointer). Its header names no X11 type, so tests outside platform/ stay
-// free of X11 headers. Every call waits until the server has handled it. Test policy only.
+// its own, moving the pointer), and what a user sees of the windows there (which are shown, their
+// titles, places and states). Its header names no X11 type, so tests outside platform/ stay free
+// of X11 headers. Every call waits until the server has handled it. Test policy only.
 class X11Client {
 public:
     // Modifier masks as the X protocol numbers them.
@@ -51,6 +55,28 @@ public:
     void click(int x, int y, unsigned int button = 1);
     // The whole screen as the server holds it (without the pointer), in RGB32.
     QImage grabScreen();
+
+    // Windows by the server's ids. A window can go while it is asked about: it then gives an
+    // empty answer (no window, an empty title, a null rectangle), never an error.
+    unsigned long rootWindow();
+    // The windows at any depth below the root, in the order a search from the root meets them:
+    // every child of a window, then the children of each child in turn. With `viewableOnly`, only
+    // those the server shows (mapped, as is every window above them).
+    std::vector<unsigned long> windows(bool viewableOnly);
+    // The viewable windows, in that order, whose _NET_WM_PID is `pid`: the top-level windows of a
+    // process, inside a window manager's frames too.
+    std::vector<unsigned long> viewableWindowsOf(long long pid);
+    // _NET_WM_NAME, else WM_NAME.
+    QString title(unsigned long window);
+    // The window's size, and its top left corner inside its border on the root window (where a
+    // window manager's frame puts it, the frame not counted).
+    QRect geometry(unsigned long window);
+    // The names of the atoms in the window's property of type ATOM (_NET_WM_STATE); none while
+    // it has none.
+    QStringList atoms(unsigned long window, const char* property);
+    // The window that the window's property of type WINDOW names (_NET_SUPPORTING_WM_CHECK on the
+    // root while a window manager runs); 0 while it names none.
+    unsigned long windowIn(unsigned long window, const char* property);
 
 private:
     void* display = nullptr;
