@@ -217,44 +217,6 @@ public:
     return ::testing::AssertionSuccess();
 }
 
-// A window on an X display as the tests find it: its id in decimal, as xdotool takes it for the
-// moves, keys and clicks it plays, its place and size on the screen and its title.
-struct ShownWindow {
-    QString id;
-    QRect geometry;
-    QString title;
-};
-
-// The windows are asked about from this process: a tool started for each question forks this
-// large test program first, and the tests that poll the screen spent most of their time on that.
-
-// The process's viewable windows on the display (DISPLAY when empty), as a search from the root
-// meets them.
-std::vector<ShownWindow> shownWindowsOf(const QProcess& process, const QString& display = QString()) {
-    X11Client screen(display);
-    std::vector<ShownWindow> shown;
-    for (unsigned long window : screen.viewableWindowsOf(process.processId()))
-        shown.push_back(
-            ShownWindow{QString::number(window), screen.geometry(window), screen.title(window)});
-    return shown;
-}
-
-// The first window on the display titled `title`, as a search from the root meets them, of the
-// viewable ones only unless `viewableOnly` is false; no id when there is none.
-QString windowTitled(const QString& display, const QString& title, bool viewableOnly = true) {
-    X11Client screen(display);
-    for (unsigned long window : screen.windows(viewableOnly))
-        if (screen.title(window) == title)
-            return QString::number(window);
-    return QString();
-}
-
-// The window's size and its top left corner on the screen, where a window manager's frame does
-// not count; a null rectangle when it is gone.
-QRect geometryOf(const QString& id, const QString& display = QString()) {
-    return X11Client(display).geometry(id.toULong());
-}
-
 class ProgramOnPlatform : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ProgramOnPlatform, StartsLogsItsInitialisationAndQuitsOnSigterm) {
@@ -578,7 +540,10 @@ protected:
     // Deadlines are generous: two sanitized programs share a loaded machine.
     static constexpr int kStepMs = 120000;
 
-    using Window = ShownWindow;
+    struct Window {
+        QString id;
+        QRect geometry;
+    };
 
     static QString xdotool(const QStringList& arguments) {
         QProcess tool;
@@ -591,12 +556,18 @@ protected:
     // that is not shown yet, so the viewer is found by its title.
     static Window largestWindowOf(const QProcess& process, const QString& titleStart = QString()) {
         Window largest;
-        for (const Window& window : shownWindowsOf(process)) {
-            if (!titleStart.isEmpty() && !window.title.startsWith(titleStart))
+        const QStringList ids =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--pid"), QString::number(process.processId())})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& id : ids) {
+            if (!titleStart.isEmpty() &&
+                !xdotool({QStringLiteral("getwindowname"), id}).startsWith(titleStart))
                 continue;
-            if (window.geometry.width() * window.geometry.height() >
+            const QRect geometry = geometryOf(id);
+            if (geometry.width() * geometry.height() >
                 largest.geometry.width() * largest.geometry.height())
-                largest = window;
+                largest = Window{id, geometry};
         }
         return largest;
     }
@@ -604,12 +575,26 @@ protected:
     // viewer window's title goes on with the presenter's name); no id while it has none.
     static Window mainWindowOf(const QProcess& process) {
         Window main;
-        for (const Window& window : shownWindowsOf(process))
-            if (window.title.trimmed() == QStringLiteral("Pandello+") &&
-                window.geometry.width() * window.geometry.height() >
+        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"),
+                                          QString::number(process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (xdotool({QStringLiteral("getwindowname"), id}).trimmed() == QStringLiteral("Pandello+")) {
+                const QRect geometry = geometryOf(id);
+                if (geometry.width() * geometry.height() >
                     main.geometry.width() * main.geometry.height())
-                main = window;
+                    main = Window{id, geometry};
+            }
         return main;
+    }
+    static QRect geometryOf(const QString& id) {
+        QMap<QString, int> values;
+        for (const QString& line :
+             xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            values.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
+        return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                     values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
     }
     // A left click at `at` inside the window, by xdotool.
     static void clickIn(const Window& window, const QPoint& at) {
@@ -621,13 +606,14 @@ protected:
     // Every mapped window of the process with its title and geometry, for failure messages.
     static std::string windowsOf(const QProcess& process) {
         QString text;
-        for (const Window& window : shownWindowsOf(process))
-            text += QStringLiteral("%1 %2 at %3,%4 %5x%6\n")
-                        .arg(window.id, window.title.trimmed())
-                        .arg(window.geometry.x())
-                        .arg(window.geometry.y())
-                        .arg(window.geometry.width())
-                        .arg(window.geometry.height());
+        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"),
+                                          QString::number(process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            text += id + QLatin1Char(' ') +
+                    xdotool({QStringLiteral("getwindowname"), id}).trimmed() + QLatin1Char(' ') +
+                    xdotool({QStringLiteral("getwindowgeometry"), id}).simplified() +
+                    QLatin1Char('\n');
         return text.toStdString();
     }
     // Waits, serving this thread's events, until `done` holds.
@@ -696,26 +682,17 @@ protected:
                                    QStringLiteral(":detect_leaks=0"));
     }
     static int heightOf(const QProcess& process) { return mainWindowOf(process).geometry.height(); }
-    // A window's height once it has not changed for `ms` (panels slide in steps). By the clock,
-    // not by a count of looks: a look at the screen takes next to no time.
-    static int settled(const std::function<int()>& height, int ms = 500) {
+    // The main window's height once it has not changed for half a second (panels slide in steps).
+    static int settledHeight(const QProcess& process) {
         int last = -1;
-        QElapsedTimer held;
-        held.start();
+        int same = 0;
         waitUntil([&] {
-            const int now = height();
-            if (now != last || now <= 0) {
-                last = now;
-                held.restart();
-                return false;
-            }
-            return held.elapsed() >= ms;
+            const int height = heightOf(process);
+            same = height == last && height > 0 ? same + 1 : 0;
+            last = height;
+            return same >= 5;
         });
         return last;
-    }
-    // The main window's height once it has not changed for half a second.
-    static int settledHeight(const QProcess& process) {
-        return settled([&] { return heightOf(process); });
     }
     // Both main windows once they show. Both open at the screen's top left corner: Bob's goes to
     // the right edge.
@@ -790,10 +767,14 @@ protected:
     static void moveViewerOffScreen(const ProgramRun& bob, const QString& main) {
         QString viewer;
         ASSERT_TRUE(waitUntil([&] {
-            for (const Window& window : shownWindowsOf(bob.process))
-                if (window.id != main &&
-                    window.title.trimmed().startsWith(QLatin1String("Pandello+ - ")))
-                    viewer = window.id;
+            for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--pid"),
+                                              QString::number(bob.process.processId())})
+                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (id != main && xdotool({QStringLiteral("getwindowname"), id})
+                                      .trimmed()
+                                      .startsWith(QLatin1String("Pandello+ - ")))
+                    viewer = id;
             return !viewer.isEmpty();
         })) << windowsOf(bob.process);
         xdotool({QStringLiteral("windowmove"), viewer, QStringLiteral("1920"), QStringLiteral("0")});
@@ -922,12 +903,15 @@ protected:
     static Window dialogOf(const QProcess& process, const QString& other, const QSize& smallest,
                            const QSize& largest) {
         Window dialog;
-        for (const Window& window : shownWindowsOf(process)) {
-            const QRect& geometry = window.geometry;
-            if (window.id != other && geometry.width() >= smallest.width() &&
+        for (const QString& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"),
+                                          QString::number(process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QRect geometry = geometryOf(id);
+            if (id != other && geometry.width() >= smallest.width() &&
                 geometry.width() <= largest.width() && geometry.height() >= smallest.height() &&
                 geometry.height() <= largest.height())
-                dialog = window;
+                dialog = Window{id, geometry};
         }
         return dialog;
     }
@@ -1094,8 +1078,18 @@ TEST_F(TwoPrograms, TheTraysStartSessionShowsTheParticipantListAndAJoinerGetsARo
     ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
         << anna.logLines().join('\n').toStdString();
 
-    // The window's height once it has not changed for a second.
-    const auto settledHeight = [&] { return settled([&] { return heightOf(anna.process); }, 1000); };
+    // The window's height once it has not changed for a second (panels slide in steps).
+    const auto settledHeight = [&] {
+        int last = -1;
+        int same = 0;
+        waitUntil([&] {
+            const int height = mainWindowOf(anna.process).geometry.height();
+            same = height == last && height > 0 ? same + 1 : 0;
+            last = height;
+            return same >= 10;
+        });
+        return last;
+    };
     const int alone = settledHeight();
     X11Client screen;
     screen.grabScreen().save(QStringLiteral("/tmp/pandello-tray-start-alone.png"));
@@ -1353,7 +1347,8 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
     EXPECT_TRUE(waitUntil([&] {
         settings = dialogOf(run.anna.process, run.annaMain.id, QSize(250, 300), QSize(300, 360));
         return !settings.id.isEmpty() &&
-               settings.title.trimmed() == QStringLiteral("Advanced Audio Settings");
+               xdotool({QStringLiteral("getwindowname"), settings.id}).trimmed() ==
+                   QStringLiteral("Advanced Audio Settings");
     })) << windowsOf(run.anna.process);
     run.save("settings");
     if (!settings.id.isEmpty()) {
@@ -1445,7 +1440,10 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     ASSERT_TRUE(tray.click(entry.id));
     Window question;
     ASSERT_TRUE(waitUntil([&] {
-        question.id = windowTitled(QString(), QStringLiteral("Switch Presenter Request"));
+        question.id = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--name"), QStringLiteral("^Switch Presenter Request$")})
+                          .section(QLatin1Char('\n'), 0, 0)
+                          .trimmed();
         if (question.id.isEmpty())
             return false;
         question.geometry = geometryOf(question.id);
@@ -1542,12 +1540,7 @@ public:
             bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
             return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
         })) << windowsOf(anna.process);
-        // Each window shows before its participant list has slid in.
-        settled([&] { return mainWindowOn(presenterDisplay, anna.process).geometry.height(); });
-        bobWithoutWhiteboard = settled(
-            [&] { return mainWindowOn(viewerDisplay.displayName(), bob.process).geometry.height(); });
-        annaMain = mainWindowOn(presenterDisplay, anna.process);
-        bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
+        bobWithoutWhiteboard = bobMain.geometry.height();
     }
 
     // The presenter switches the whiteboard on from her toolbar, takes the mouse back from her
@@ -1568,7 +1561,8 @@ public:
         // whiteboard, settings), shows his whiteboard panel and an overlay on his viewer window.
         ASSERT_TRUE(waitUntil([&] {
             for (const Window& window : windowsOn(viewerDisplay.displayName(), bob.process))
-                if (window.title.startsWith(QStringLiteral("Pandello+ - Anna")))
+                if (on(viewerDisplay.displayName(), {QStringLiteral("getwindowname"), window.id})
+                        .startsWith(QStringLiteral("Pandello+ - Anna")))
                     viewer = window;
             return !viewer.id.isEmpty();
         }));
@@ -1588,7 +1582,11 @@ public:
         ASSERT_TRUE(waitUntil([&] {
             annaMain = mainWindowOn(presenterDisplay, anna.process);
             return annaMain.geometry.height() >= annaWithoutWhiteboard + 60 &&
-                   !windowTitled(presenterDisplay, QStringLiteral("WhiteBoard LayeredWindow")).isEmpty();
+                   !on(presenterDisplay, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--name"),
+                                          QStringLiteral("WhiteBoard LayeredWindow")})
+                        .trimmed()
+                        .isEmpty();
         })) << annaWithoutWhiteboard << " -> " << annaMain.geometry.height();
     }
 
@@ -1631,7 +1629,22 @@ public:
     }
     // The process's mapped windows on that display, largest first.
     static std::vector<Window> windowsOn(const QString& display, const QProcess& process) {
-        std::vector<Window> windows = shownWindowsOf(process, display);
+        std::vector<Window> windows;
+        for (const QString& id : on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--pid"),
+                                              QString::number(process.processId())})
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QMap<QString, int> values;
+            for (const QString& line : on(display, {QStringLiteral("getwindowgeometry"),
+                                                    QStringLiteral("--shell"), id})
+                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                values.insert(line.section(QLatin1Char('='), 0, 0),
+                              line.section(QLatin1Char('='), 1).toInt());
+            windows.push_back(Window{id, QRect(values.value(QStringLiteral("X")),
+                                               values.value(QStringLiteral("Y")),
+                                               values.value(QStringLiteral("WIDTH")),
+                                               values.value(QStringLiteral("HEIGHT")))});
+        }
         std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) {
             return a.geometry.width() * a.geometry.height() > b.geometry.width() * b.geometry.height();
         });
@@ -1982,18 +1995,34 @@ protected:
     void SetUp() override {
         openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         ASSERT_TRUE(openbox.waitForStarted(10000)) << "needs openbox";
-        ASSERT_TRUE(waitUntil([] {
-            X11Client screen;
-            return screen.windowIn(screen.rootWindow(), "_NET_SUPPORTING_WM_CHECK") != 0;
-        }));
+        ASSERT_TRUE(waitUntil([] { return rootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"); }));
     }
     void TearDown() override {
         openbox.terminate();
         openbox.waitForFinished(10000);
     }
-    // The window's states (_NET_WM_STATE_ABOVE, ...), as openbox gave them.
-    static QStringList statesOf(const QString& id) {
-        return X11Client().atoms(id.toULong(), "_NET_WM_STATE");
+    static QByteArray rootProperty(const char* name) { return windowProperty(QString(), name); }
+    // xprop's line for the property of the window (the root without an id).
+    static QByteArray windowProperty(const QString& id, const char* name) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    id.isEmpty() ? QStringList{QStringLiteral("-root"), QLatin1String(name)}
+                                 : QStringList{QStringLiteral("-id"), id, QLatin1String(name)});
+        xprop.waitForFinished(20000);
+        return xprop.readAllStandardOutput();
+    }
+    // Where the window's top left corner is on the screen. xdotool counts openbox's frame
+    // extents in even for a window without frame; xwininfo gives the window's own.
+    static QPoint originOf(const QString& id) {
+        QProcess xwininfo;
+        xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        xwininfo.waitForFinished(20000);
+        const QString text = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+        const auto field = [&](const char* name) {
+            const QRegularExpression pattern(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)"));
+            return pattern.match(text).captured(1).toInt();
+        };
+        return QPoint(field("Absolute upper-left X"), field("Absolute upper-left Y"));
     }
     static void clickAt(const QPoint& at) {
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
@@ -2024,7 +2053,7 @@ TEST_F(ProgramUnderOpenbox, TheSettingsFieldsSaveAfterTheAlwaysOnTopBoxWasToggle
     })) << windowsOf(run.process);
     // The settings button, the toolbar's second before a session, opens the settings page.
     const int withoutSettings = settledHeight(run.process);
-    clickAt(geometryOf(main.id).topLeft() + QPoint(39, 16));
+    clickAt(originOf(main.id) + QPoint(39, 16));
     ASSERT_TRUE(waitUntil([&] { return settledHeight(run.process) > withoutSettings + 200; }))
         << withoutSettings << " -> " << heightOf(run.process);
     const QString settingsFile = run.configDir + QStringLiteral("/config.ini");
@@ -2036,13 +2065,13 @@ TEST_F(ProgramUnderOpenbox, TheSettingsFieldsSaveAfterTheAlwaysOnTopBoxWasToggle
     for (const bool onTop : {false, true}) {
         SCOPED_TRACE(onTop ? "back on top" : "no longer on top");
         // The box, then the main window mapped again with the state it asked for.
-        clickAt(geometryOf(main.id).topLeft() + QPoint(38, 182));
+        clickAt(originOf(main.id) + QPoint(38, 182));
         ASSERT_TRUE(waitUntil([&] {
             main = mainWindowOf(run.process);
             return !main.id.isEmpty() &&
-                   statesOf(main.id).contains(QStringLiteral("_NET_WM_STATE_ABOVE")) == onTop;
+                   windowProperty(main.id, "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE") == onTop;
         })) << windowsOf(run.process);
-        const QPoint origin = geometryOf(main.id).topLeft();
+        const QPoint origin = originOf(main.id);
         const QString pause = onTop ? QStringLiteral("Back in five") : QStringLiteral("Coffee");
         const QString folder = onTop ? QStringLiteral("/tmp/on-top") : QStringLiteral("/tmp/below");
         for (const auto& [field, text] : {std::make_pair(QPoint(125, 286), pause),
@@ -2149,13 +2178,26 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     const auto sayYes = [&](const QString& display) {
         QString question;
         ASSERT_TRUE(waitUntil([&] {
-            question = windowTitled(display, QStringLiteral("Switch Presenter Request"));
+            question =
+                Screens::on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"),
+                                      QStringLiteral("^Switch Presenter Request$")})
+                    .section(QLatin1Char('\n'), 0, 0)
+                    .trimmed();
             return !question.isEmpty();
         })) << "no question on "
             << display.toStdString() << dump();
         QRect at;
         ASSERT_TRUE(waitUntil([&] {
-            at = geometryOf(question, display);
+            QMap<QString, int> values;
+            for (const QString& line : Screens::on(display, {QStringLiteral("getwindowgeometry"),
+                                                             QStringLiteral("--shell"), question})
+                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                values.insert(line.section(QLatin1Char('='), 0, 0),
+                              line.section(QLatin1Char('='), 1).toInt());
+            at = QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                       values.value(QStringLiteral("WIDTH")),
+                       values.value(QStringLiteral("HEIGHT")));
             return at.width() > 0;
         }));
         // Yes is the form's first button: 10, 80, 80 by 24 of 295 by 200.
@@ -2169,7 +2211,8 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     const auto pictureOf = [&](const QString& display, const QProcess& process,
                                const QString& title, QRgb colour) {
         for (const Window& window : Screens::windowsOn(display, process)) {
-            if (!window.title.startsWith(title))
+            if (!Screens::on(display, {QStringLiteral("getwindowname"), window.id})
+                     .startsWith(title))
                 continue;
             const QImage picture = X11Client(display).grabScreen().copy(window.geometry);
             std::vector<int> xs, ys;
@@ -2287,7 +2330,10 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     ASSERT_TRUE(bobsTray.click(entry.id));
     QString question;
     ASSERT_TRUE(waitUntil([&] {
-        question = windowTitled(annasDisplay, QStringLiteral("Remote Control Request"), false);
+        question = Screens::on(annasDisplay, {QStringLiteral("search"), QStringLiteral("--name"),
+                                              QStringLiteral("^Remote Control Request$")})
+                       .section(QLatin1Char('\n'), 0, 0)
+                       .trimmed();
         return !question.isEmpty();
     })) << dump();
     Screens::on(annasDisplay, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), question,
@@ -2327,14 +2373,17 @@ TEST_F(StartParameters, TheJoinFormTypedIntoOnTheScreenJoinsUnderTheTypedName) {
     ASSERT_TRUE(run.waitForLine(QStringLiteral("Application::initialize: done")))
         << run.logLines().join('\n').toStdString();
     // The form has the focus on its id field once the panel is shown.
+    QProcess find;
     QString window;
     QElapsedTimer clock;
     clock.start();
     while (window.isEmpty() && clock.elapsed() < 30000) {
-        const std::vector<ShownWindow> shown = shownWindowsOf(run.process);
-        if (!shown.empty())
-            window = shown.front().id;
-        else
+        find.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(run.process.processId())});
+        find.waitForFinished(10000);
+        window = QString::fromLatin1(find.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty())
             QThread::msleep(200);
     }
     ASSERT_FALSE(window.isEmpty()) << "the main window is shown";
@@ -2375,9 +2424,18 @@ protected:
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < ms && run.process.state() != QProcess::NotRunning) {
-            for (const ShownWindow& window : shownWindowsOf(run.process))
-                if (window.title == QLatin1String("Pandello+") && window.geometry.size() == size)
-                    return window.id;
+            const QStringList ids =
+                xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--pid"), QString::number(run.process.processId()),
+                         QStringLiteral("--name"), QStringLiteral("^Pandello\\+$")})
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& id : ids) {
+                const QString geometry =
+                    xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
+                if (geometry.contains(QStringLiteral("WIDTH=%1\n").arg(size.width())) &&
+                    geometry.contains(QStringLiteral("HEIGHT=%1\n").arg(size.height())))
+                    return id;
+            }
             QThread::msleep(200);
         }
         return QString();
@@ -2517,16 +2575,19 @@ TEST(ProgramPresenting, AViewersControlRequestIsAskedOnTheScreenAndReturnGrantsI
     QElapsedTimer clock;
     clock.start();
     while (window.isEmpty() && clock.elapsed() < 60000) {
-        window = windowTitled(QString(), QStringLiteral("Remote Control Request"), false);
+        window = tool({QStringLiteral("search"), QStringLiteral("--name"),
+                       QStringLiteral("^Remote Control Request$")})
+                     .section(QLatin1Char('\n'), 0, 0);
         if (window.isEmpty())
             QThread::msleep(200);
     }
     ASSERT_FALSE(window.isEmpty()) << run.logLines().join('\n').toStdString();
-    X11Client screen;
-    const QString properties =
-        (screen.atoms(window.toULong(), "_NET_WM_WINDOW_TYPE") +
-         screen.atoms(window.toULong(), "_NET_WM_STATE"))
-            .join(QLatin1String(", "));
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                         QStringLiteral("_NET_WM_WINDOW_TYPE"),
+                                         QStringLiteral("_NET_WM_STATE")});
+    xprop.waitForFinished(10000);
+    const QString properties = QString::fromLocal8Bit(xprop.readAllStandardOutput());
     EXPECT_TRUE(properties.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")))
         << properties.toStdString();
     EXPECT_TRUE(properties.contains(QLatin1String("_NET_WM_STATE_ABOVE")))
