@@ -17,11 +17,13 @@
 // One of the two connections of a session (control or screen). Every packet travels as one
 // frame, zlib-compressed when that makes it smaller and AES-encrypted with the channel key.
 //
-// Threads: the session thread alone reads and writes the socket and never blocks on it (reads
-// take what has arrived, writes what the socket accepts); any thread may queue a packet with
-// `send`; the presenter's or viewer's relay threads take received packets with `receive` and may
-// `flush`. The session thread owns the socket, the frame codec, the frame in flight and the
-// packet being read; the two lists are the only state other threads touch, each under its lock.
+// Threads: the session thread alone reads the socket, and nothing blocks on it (reads take what
+// has arrived, writes what the socket accepts); any thread may queue a packet with `send`, or
+// write it itself with `sendAtOnce`; the presenter's or viewer's relay threads take received
+// packets with `receive` and may `flush`. The session thread owns the reading side: the receive
+// codec and the packet being read. The sending side (the send list, the send codec, the frame in
+// flight and the descriptor it is written to) is under the send lock, whoever writes; the receive
+// list is under its own.
 class SessionChannel {
 public:
     // The channel key could not key the cipher; the channel would otherwise send in the clear.
@@ -42,6 +44,10 @@ public:
     // Any thread. Queues a packet; a null one is ignored. The wake event, when set, is signalled,
     // so that the session thread writes the packet at once instead of at the end of its wait.
     void send(QSharedPointer<PData> packet);
+    // Any thread. As `send`, but with nothing queued or part-way on the wire the frame is written
+    // here and now, so the session thread is not woken for it; it is woken only for the part the
+    // socket did not take (or for a socket error, which it meets and handles itself).
+    void sendAtOnce(QSharedPointer<PData> packet);
     // Set before the session thread starts; not owned.
     void setWakeEvent(WakeEvent* event) { wakeEvent = event; }
 
@@ -105,13 +111,24 @@ private:
     };
 
     void release(bool closeSocket);
-    void dropFrame();
+    // Under the send lock. The frame of one packet into the frame buffer (none for an empty
+    // packet); false for a packet too large to send, which is dropped.
+    bool frameLocked(const PData& packet);
+    void sendBufferLocked();
+    void dropFrameLocked();
 
     TCPSocket socket;
+    // The receiving side's codec; the session thread's alone.
     XPacketZipAes codec;
     FrameFilter frameFilter;
     std::mutex sendLock;
     WakeEvent* wakeEvent = nullptr;
+    // Under sendLock: the codec frames from any thread while the session thread decodes with
+    // its own, since a filter's cipher and compressor serve one thread at a time.
+    XPacketZipAes sendCodec;
+    // Under sendLock: the descriptor frames are written to, 0 while unattached. Cleared before
+    // the socket closes, so no thread writes to a descriptor number the system has reused.
+    int sendSocket = 0;
     // Deques, not QLists: a QList allocates a node for every shared pointer it holds.
     std::deque<QSharedPointer<PData>> sendList;
     Monitor receiveMonitor{false};
@@ -121,9 +138,10 @@ private:
     QSharedPointer<PData> packetBeingRead;
     // Received packets come back here once the relay threads let go of them.
     PacketPool receivedPackets;
+    // Under sendLock: the frame in flight and how much of it is written.
     ByteArray frameBuffer;
     int bytesWritten = 0;
-    // The sequence byte of the update whose last chunk is in flight, or -1.
+    // Under sendLock: the sequence byte of the update whose last chunk is in flight, or -1.
     int tracedSequence = -1;
     // A plain frame after the handshake is accepted but noted once per connection.
     bool plainFrameLogged = false;
