@@ -5,6 +5,9 @@
 #include "runtime/socketsystem.h"
 #include "session/sessioncommands.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // Session channels compress with zlib at its default level.
@@ -39,8 +42,10 @@ void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
         setNoDelay(descriptor, true);
     dropFrameLocked();
 
-    codec.socket = descriptor;
-    codec.inputStream = nullptr;
+    // The codec reads through the read-ahead, never from the socket itself.
+    codec.socket = 0;
+    readAhead.reset(descriptor);
+    codec.inputStream = descriptor != 0 ? &readAhead : nullptr;
     codec.outputStream = nullptr;
     codec.timeout = 0;
     codec.resetReceiveState();
@@ -55,7 +60,8 @@ void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
             // Never send in the clear: the channel stays unattached, its lists kept for a later
             // attach.
             socket.close();
-            codec.socket = 0;
+            readAhead.reset(0);
+            codec.inputStream = nullptr;
             throw KeyException();
         }
         filter->enabled = true;
@@ -259,11 +265,42 @@ void SessionChannel::release(bool closeSocket) {
             socket.setSocket(0);
     }
     codec.socket = 0;
+    readAhead.reset(0);
     codec.inputStream = nullptr;
     codec.outputStream = nullptr;
     codec.resetReceiveState();
     packetBeingRead.reset();
     emptyReceiveQueue();
+}
+
+void SessionChannel::ReadAhead::reset(int descriptor) {
+    socket = descriptor;
+    start = end = 0;
+}
+
+int SessionChannel::ReadAhead::read(int ms) {
+    unsigned char byte = 0;
+    read(&byte, 1, ms);
+    return byte;
+}
+
+int SessionChannel::ReadAhead::read(unsigned char* buffer, int length, int ms) {
+    if (length <= 0)
+        return 0;
+    if (start == end) {
+        start = end = 0;
+        if (length >= kCapacity)
+            return SocketSystem::receive(socket, buffer, length, ms);
+        end = SocketSystem::receive(socket, bytes.get(), kCapacity, ms);
+        if (end <= 0) {
+            end = 0;
+            return 0;
+        }
+    }
+    const int taken = std::min(length, end - start);
+    std::memcpy(buffer, bytes.get() + start, static_cast<size_t>(taken));
+    start += taken;
+    return taken;
 }
 
 void SessionChannel::dropFrameLocked() {

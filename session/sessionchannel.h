@@ -2,6 +2,7 @@
 
 #include "runtime/array.h"
 #include "runtime/exception.h"
+#include "runtime/inputstream.h"
 #include "runtime/monitor.h"
 #include "runtime/tcpsocket.h"
 #include "runtime/wakeevent.h"
@@ -12,6 +13,7 @@
 #include <QList>
 #include <QSharedPointer>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 // One of the two connections of a session (control or screen). Every packet travels as one
@@ -59,8 +61,14 @@ public:
     // Session thread. Writes what the socket accepts of the frame in flight, without waiting.
     void sendBuffer();
     // Session thread. The next complete packet, or null while its frame is still arriving.
-    // Socket errors and broken frames pass to the caller.
+    // Socket errors and broken frames pass to the caller. One receive call takes what has
+    // arrived, up to a small frame's worth: a small frame comes whole in one call, and what
+    // follows it waits in the channel for the next read.
     QSharedPointer<PData> readIntoQueue();
+    // Session thread. Bytes received past the last packet read wait in the channel: the socket
+    // may show nothing more to read while whole packets are already here, so they are read
+    // before the next wait.
+    bool hasReadAhead() const { return readAhead.start < readAhead.end; }
     // Offers a received packet to the relay threads and wakes one waiting receiver.
     void putIntoReceiveQueue(QSharedPointer<PData> packet);
 
@@ -110,6 +118,23 @@ private:
         XPacket::IFilter& inner;
     };
 
+    // The socket as the receive codec reads it: each receive call takes up to kCapacity bytes,
+    // and a read of kCapacity bytes or more (the rest of a large frame) goes straight to its
+    // place. Errors and the end of the connection are thrown as a socket read throws them.
+    class ReadAhead : public InputStream {
+    public:
+        static constexpr int kCapacity = 16 * 1024;
+        int read(int ms) override;
+        int read(unsigned char* buffer, int length, int ms) override;
+        int64_t available() override { return end - start; }
+        void reset(int descriptor);
+
+        int socket = 0;
+        std::unique_ptr<unsigned char[]> bytes{new unsigned char[kCapacity]};
+        int start = 0;
+        int end = 0;
+    };
+
     void release(bool closeSocket);
     // Under the send lock. The frame of one packet into the frame buffer (none for an empty
     // packet); false for a packet too large to send, which is dropped.
@@ -118,8 +143,9 @@ private:
     void dropFrameLocked();
 
     TCPSocket socket;
-    // The receiving side's codec; the session thread's alone.
+    // The receiving side's codec and what it reads from; the session thread's alone.
     XPacketZipAes codec;
+    ReadAhead readAhead;
     FrameFilter frameFilter;
     std::mutex sendLock;
     WakeEvent* wakeEvent = nullptr;

@@ -80,12 +80,12 @@ std::vector<unsigned char> bytesOf(const QSharedPointer<PData>& packet) {
     return packet ? bytesOf(packet->data) : std::vector<unsigned char>{};
 }
 
-// Reads one packet as the relay loop does: waits for data, then asks the channel, until a
-// whole packet is there.
+// Reads one packet as the relay loop does: waits for data unless some was received ahead, then
+// asks the channel, until a whole packet is there.
 QSharedPointer<PData> readPacket(SessionChannel& channel, int ms = 5000) {
     const int64_t deadline = DateTime::monotonicMillis() + ms;
     while (DateTime::monotonicMillis() < deadline) {
-        if (!SocketSystem::canRead(channel.getSocket(), 20))
+        if (!channel.hasReadAhead() && !SocketSystem::canRead(channel.getSocket(), 20))
             continue;
         if (QSharedPointer<PData> packet = channel.readIntoQueue())
             return packet;
@@ -157,6 +157,44 @@ TEST_F(SessionChannelTest, ReceivesWhatThePeerFrames) {
     peer.send(ping.data(), static_cast<int>(ping.size()));
     const QSharedPointer<PData> packet = readPacket(side.channel);
     EXPECT_EQ(bytesOf(packet), ping);
+}
+
+// Frames that arrive together are taken with one receive call: the first read returns the
+// first packet and keeps the rest, which the socket no longer shows; a large frame among them
+// still arrives whole, its rest read straight into place.
+TEST_F(SessionChannelTest, OneReceiveTakesSmallFramesWholeAndKeepsWhatFollows) {
+    Attached side;
+    PeerCodec peer(side.peer);
+    const std::vector<unsigned char> first = {RESP_SCREEN_DATA_START_END, 1, 'a'};
+    const std::vector<unsigned char> second = {RESP_SCREEN_DATA_START_END, 2, 'b', 'c'};
+    std::vector<unsigned char> large = noise(200000, 9);
+    large[0] = RESP_SCREEN_DATA_START_END;
+    const std::vector<unsigned char> last = {RESP_SCREEN_PAUSE, 3};
+    ByteArray together;
+    const std::vector<unsigned char>* const payloads[] = {&first, &second, &large, &last};
+    for (const std::vector<unsigned char>* payload : payloads) {
+        ByteArray frame;
+        peer.prepareSendBuffer(payload->data(), static_cast<int>(payload->size()), frame);
+        together.copy(together.count, frame.items, frame.count);
+    }
+    std::thread writer([&] {
+        EXPECT_EQ(SocketSystem::send(side.peer, together.items, together.count), together.count);
+    });
+    ASSERT_TRUE(SocketSystem::canRead(side.channel.getSocket(), 5000));
+    // The first receive must find the two small frames there together.
+    const int64_t deadline = DateTime::monotonicMillis() + 5000;
+    while (SocketSystem::availableData(side.channel.getSocket()) < 64 &&
+           DateTime::monotonicMillis() < deadline)
+        SocketSystem::canRead(side.channel.getSocket(), 5);
+
+    EXPECT_EQ(bytesOf(side.channel.readIntoQueue()), first);
+    EXPECT_TRUE(side.channel.hasReadAhead()) << "the frames that followed were received too";
+    EXPECT_EQ(bytesOf(side.channel.readIntoQueue()), second);
+    EXPECT_EQ(bytesOf(readPacket(side.channel)), large);
+    EXPECT_EQ(bytesOf(readPacket(side.channel)), last);
+    writer.join();
+    EXPECT_FALSE(side.channel.hasReadAhead());
+    EXPECT_FALSE(SocketSystem::canRead(side.channel.getSocket(), 0));
 }
 
 TEST_F(SessionChannelTest, AFrameArrivingInPiecesIsReturnedByTheReadThatCompletesIt) {
@@ -479,9 +517,14 @@ void runSessionThread(SessionChannel& channel, const std::atomic<bool>& stop) {
     SocketSystem::initialize();
     while (!stop.load()) {
         const bool writing = channel.hasDataToSend();
-        if (SocketSystem::canRead(channel.getSocket(), writing ? 0 : 5))
-            if (QSharedPointer<PData> packet = channel.readIntoQueue())
+        if (SocketSystem::canRead(channel.getSocket(), writing ? 0 : 5)) {
+            do {
+                QSharedPointer<PData> packet = channel.readIntoQueue();
+                if (!packet)
+                    break;
                 channel.putIntoReceiveQueue(packet);
+            } while (channel.hasReadAhead());
+        }
         if (writing && channel.sendQueue())
             SocketSystem::canWrite(channel.getSocket(), 1);
     }
