@@ -5,6 +5,9 @@
 #include "runtime/socketsystem.h"
 #include "session/sessioncommands.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // Session channels compress with zlib at its default level.
@@ -30,33 +33,41 @@ SessionChannel::~SessionChannel() {
 }
 
 void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
+    std::lock_guard<std::mutex> guard(sendLock);
+    sendSocket = 0;
     if (socket.getSocket() != 0)
         socket.close();
     socket.setSocket(descriptor);
     if (descriptor != 0)
         setNoDelay(descriptor, true);
-    dropFrame();
+    dropFrameLocked();
 
-    codec.socket = descriptor;
-    codec.inputStream = nullptr;
+    // The codec reads through the read-ahead, never from the socket itself.
+    codec.socket = 0;
+    readAhead.reset(descriptor);
+    codec.inputStream = descriptor != 0 ? &readAhead : nullptr;
     codec.outputStream = nullptr;
     codec.timeout = 0;
     codec.resetReceiveState();
     packetBeingRead.reset();
     plainFrameLogged = false;
 
-    XPacketFilterZipAes& filter = codec.zipAesFilter;
-    if (!filter.aes.makeKey(key.items, key.count, kBlockSize, nullptr)) {
-        logError(QStringLiteral("SessionChannel::attach: a channel key of %1 bytes is refused")
-                     .arg(key.count));
-        // Never send in the clear: the channel stays unattached, its lists kept for a later
-        // attach.
-        socket.close();
-        codec.socket = 0;
-        throw KeyException();
+    // Both codecs take the key: the one that frames and the one that reads.
+    for (XPacketFilterZipAes* filter : {&codec.zipAesFilter, &sendCodec.zipAesFilter}) {
+        if (!filter->aes.makeKey(key.items, key.count, kBlockSize, nullptr)) {
+            logError(QStringLiteral("SessionChannel::attach: a channel key of %1 bytes is refused")
+                         .arg(key.count));
+            // Never send in the clear: the channel stays unattached, its lists kept for a later
+            // attach.
+            socket.close();
+            readAhead.reset(0);
+            codec.inputStream = nullptr;
+            throw KeyException();
+        }
+        filter->enabled = true;
+        filter->setCompressionMethod(kCompressionMethod);
     }
-    filter.enabled = true;
-    filter.setCompressionMethod(kCompressionMethod);
+    sendSocket = descriptor;
 
     if (reconnected)
         putIntoReceiveQueue(QSharedPointer<PData>::create(CHANNEL_RECONNECTED));
@@ -73,66 +84,97 @@ void SessionChannel::send(QSharedPointer<PData> packet) {
         wakeEvent->signal();
 }
 
+void SessionChannel::sendAtOnce(QSharedPointer<PData> packet) {
+    if (!packet)
+        return;
+    bool wake = true;
+    {
+        std::lock_guard<std::mutex> guard(sendLock);
+        if (sendSocket == 0 || !frameBuffer.isEmpty() || !sendList.empty()) {
+            // Behind what is queued, in order, as `send` does.
+            sendList.push_back(std::move(packet));
+        } else if (!frameLocked(*packet)) {
+            wake = false;
+        } else {
+            try {
+                sendBufferLocked();
+            } catch (const Exception&) {
+                // The session thread meets the same error on its next write or read and handles
+                // it as its own; the frame stays with it until then.
+            }
+            wake = !frameBuffer.isEmpty();
+        }
+    }
+    if (wake && wakeEvent)
+        wakeEvent->signal();
+}
+
 bool SessionChannel::hasDataToSend() {
-    if (!frameBuffer.isEmpty())
-        return true;
     std::lock_guard<std::mutex> guard(sendLock);
-    return !sendList.empty();
+    return !frameBuffer.isEmpty() || !sendList.empty();
 }
 
 bool SessionChannel::sendQueue() {
-    if (socket.getSocket() == 0)
+    // Held across the writes, which never wait, so a flush or another thread's frame falls
+    // between frames.
+    std::lock_guard<std::mutex> guard(sendLock);
+    if (sendSocket == 0)
         return false;
     if (!frameBuffer.isEmpty()) {
-        sendBuffer();
+        sendBufferLocked();
         if (!frameBuffer.isEmpty())
             return true;
     }
-    // Held across the writes, which never wait, so a flush falls between frames.
-    std::lock_guard<std::mutex> guard(sendLock);
     while (!sendList.empty()) {
         const QSharedPointer<PData> packet = std::move(sendList.front());
         sendList.pop_front();
-        if (!packet)
+        if (!packet || !frameLocked(*packet))
             continue;
-        codec.prepareSendBuffer(packet->data.items, packet->data.count, frameBuffer);
-        bytesWritten = 0;
-        if (StageTrace::enabled() && packet->data.count > 0)
-            StageTrace::count("packet", packet->data.items[0], packet->data.count,
-                              frameBuffer.count);
-        // The last chunk of a screen update, for the stage table.
-        tracedSequence = -1;
-        if (packet->data.count >= 2 && (packet->data.items[0] == RESP_SCREEN_DATA_START_END ||
-                                        packet->data.items[0] == RESP_SCREEN_DATA_END))
-            tracedSequence = packet->data.items[1];
-        if (frameBuffer.count - XPacket::HEADER_SIZE > XPacket::MAX_PAYLOAD_SIZE) {
-            // The peer would refuse the frame and drop the connection over it.
-            logError(QStringLiteral("SessionChannel::sendQueue: a packet of %1 bytes is too "
-                                    "large to send; dropped")
-                         .arg(packet->data.count));
-            dropFrame();
-            continue;
-        }
-        sendBuffer();
+        sendBufferLocked();
         if (!frameBuffer.isEmpty())
             return true;
     }
     return false;
 }
 
+bool SessionChannel::frameLocked(const PData& packet) {
+    sendCodec.prepareSendBuffer(packet.data.items, packet.data.count, frameBuffer);
+    bytesWritten = 0;
+    if (StageTrace::enabled() && packet.data.count > 0)
+        StageTrace::count("packet", packet.data.items[0], packet.data.count, frameBuffer.count);
+    // The last chunk of a screen update, for the stage table.
+    tracedSequence = -1;
+    if (packet.data.count >= 2 && (packet.data.items[0] == RESP_SCREEN_DATA_START_END ||
+                                   packet.data.items[0] == RESP_SCREEN_DATA_END))
+        tracedSequence = packet.data.items[1];
+    if (frameBuffer.count - XPacket::HEADER_SIZE > XPacket::MAX_PAYLOAD_SIZE) {
+        // The peer would refuse the frame and drop the connection over it.
+        logError(QStringLiteral("SessionChannel::sendQueue: a packet of %1 bytes is too "
+                                "large to send; dropped")
+                     .arg(packet.data.count));
+        dropFrameLocked();
+        return false;
+    }
+    return true;
+}
+
 void SessionChannel::sendBuffer() {
+    std::lock_guard<std::mutex> guard(sendLock);
+    sendBufferLocked();
+}
+
+void SessionChannel::sendBufferLocked() {
     const int rest = frameBuffer.count - bytesWritten;
     if (rest <= 0) {
         logDebug(QStringLiteral("SessionChannel::sendBuffer: dataSize <= 0: %1").arg(rest));
-        dropFrame();
+        dropFrameLocked();
         return;
     }
-    bytesWritten +=
-        SocketSystem::send(socket.getSocket(), frameBuffer.items + bytesWritten, rest, 0);
+    bytesWritten += SocketSystem::send(sendSocket, frameBuffer.items + bytesWritten, rest, 0);
     if (bytesWritten >= frameBuffer.count) {
         if (tracedSequence >= 0)
             StageTrace::mark("sent", tracedSequence);
-        dropFrame();
+        dropFrameLocked();
     }
 }
 
@@ -208,6 +250,12 @@ void SessionChannel::detach() {
 }
 
 void SessionChannel::release(bool closeSocket) {
+    {
+        std::lock_guard<std::mutex> guard(sendLock);
+        sendSocket = 0;
+        sendList.clear();
+        dropFrameLocked();
+    }
     const int descriptor = socket.getSocket();
     if (descriptor != 0) {
         setNoDelay(descriptor, false);
@@ -217,16 +265,45 @@ void SessionChannel::release(bool closeSocket) {
             socket.setSocket(0);
     }
     codec.socket = 0;
+    readAhead.reset(0);
     codec.inputStream = nullptr;
     codec.outputStream = nullptr;
     codec.resetReceiveState();
-    emptySendQueue();
-    dropFrame();
     packetBeingRead.reset();
     emptyReceiveQueue();
 }
 
-void SessionChannel::dropFrame() {
+void SessionChannel::ReadAhead::reset(int descriptor) {
+    socket = descriptor;
+    start = end = 0;
+}
+
+int SessionChannel::ReadAhead::read(int ms) {
+    unsigned char byte = 0;
+    read(&byte, 1, ms);
+    return byte;
+}
+
+int SessionChannel::ReadAhead::read(unsigned char* buffer, int length, int ms) {
+    if (length <= 0)
+        return 0;
+    if (start == end) {
+        start = end = 0;
+        if (length >= kCapacity)
+            return SocketSystem::receive(socket, buffer, length, ms);
+        end = SocketSystem::receive(socket, bytes.get(), kCapacity, ms);
+        if (end <= 0) {
+            end = 0;
+            return 0;
+        }
+    }
+    const int taken = std::min(length, end - start);
+    std::memcpy(buffer, bytes.get() + start, static_cast<size_t>(taken));
+    start += taken;
+    return taken;
+}
+
+void SessionChannel::dropFrameLocked() {
     frameBuffer.clear();
     bytesWritten = 0;
     tracedSequence = -1;

@@ -2,6 +2,7 @@
 
 #include "runtime/array.h"
 #include "runtime/exception.h"
+#include "runtime/inputstream.h"
 #include "runtime/monitor.h"
 #include "runtime/tcpsocket.h"
 #include "runtime/wakeevent.h"
@@ -12,16 +13,19 @@
 #include <QList>
 #include <QSharedPointer>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 // One of the two connections of a session (control or screen). Every packet travels as one
 // frame, zlib-compressed when that makes it smaller and AES-encrypted with the channel key.
 //
-// Threads: the session thread alone reads and writes the socket and never blocks on it (reads
-// take what has arrived, writes what the socket accepts); any thread may queue a packet with
-// `send`; the presenter's or viewer's relay threads take received packets with `receive` and may
-// `flush`. The session thread owns the socket, the frame codec, the frame in flight and the
-// packet being read; the two lists are the only state other threads touch, each under its lock.
+// Threads: the session thread alone reads the socket, and nothing blocks on it (reads take what
+// has arrived, writes what the socket accepts); any thread may queue a packet with `send`, or
+// write it itself with `sendAtOnce`; the presenter's or viewer's relay threads take received
+// packets with `receive` and may `flush`. The session thread owns the reading side: the receive
+// codec and the packet being read. The sending side (the send list, the send codec, the frame in
+// flight and the descriptor it is written to) is under the send lock, whoever writes; the receive
+// list is under its own.
 class SessionChannel {
 public:
     // The channel key could not key the cipher; the channel would otherwise send in the clear.
@@ -42,6 +46,10 @@ public:
     // Any thread. Queues a packet; a null one is ignored. The wake event, when set, is signalled,
     // so that the session thread writes the packet at once instead of at the end of its wait.
     void send(QSharedPointer<PData> packet);
+    // Any thread. As `send`, but with nothing queued or part-way on the wire the frame is written
+    // here and now, so the session thread is not woken for it; it is woken only for the part the
+    // socket did not take (or for a socket error, which it meets and handles itself).
+    void sendAtOnce(QSharedPointer<PData> packet);
     // Set before the session thread starts; not owned.
     void setWakeEvent(WakeEvent* event) { wakeEvent = event; }
 
@@ -53,8 +61,14 @@ public:
     // Session thread. Writes what the socket accepts of the frame in flight, without waiting.
     void sendBuffer();
     // Session thread. The next complete packet, or null while its frame is still arriving.
-    // Socket errors and broken frames pass to the caller.
+    // Socket errors and broken frames pass to the caller. One receive call takes what has
+    // arrived, up to a small frame's worth: a small frame comes whole in one call, and what
+    // follows it waits in the channel for the next read.
     QSharedPointer<PData> readIntoQueue();
+    // Session thread. Bytes received past the last packet read wait in the channel: the socket
+    // may show nothing more to read while whole packets are already here, so they are read
+    // before the next wait.
+    bool hasReadAhead() const { return readAhead.start < readAhead.end; }
     // Offers a received packet to the relay threads and wakes one waiting receiver.
     void putIntoReceiveQueue(QSharedPointer<PData> packet);
 
@@ -104,14 +118,43 @@ private:
         XPacket::IFilter& inner;
     };
 
+    // The socket as the receive codec reads it: each receive call takes up to kCapacity bytes,
+    // and a read of kCapacity bytes or more (the rest of a large frame) goes straight to its
+    // place. Errors and the end of the connection are thrown as a socket read throws them.
+    class ReadAhead : public InputStream {
+    public:
+        static constexpr int kCapacity = 16 * 1024;
+        int read(int ms) override;
+        int read(unsigned char* buffer, int length, int ms) override;
+        int64_t available() override { return end - start; }
+        void reset(int descriptor);
+
+        int socket = 0;
+        std::unique_ptr<unsigned char[]> bytes{new unsigned char[kCapacity]};
+        int start = 0;
+        int end = 0;
+    };
+
     void release(bool closeSocket);
-    void dropFrame();
+    // Under the send lock. The frame of one packet into the frame buffer (none for an empty
+    // packet); false for a packet too large to send, which is dropped.
+    bool frameLocked(const PData& packet);
+    void sendBufferLocked();
+    void dropFrameLocked();
 
     TCPSocket socket;
+    // The receiving side's codec and what it reads from; the session thread's alone.
     XPacketZipAes codec;
+    ReadAhead readAhead;
     FrameFilter frameFilter;
     std::mutex sendLock;
     WakeEvent* wakeEvent = nullptr;
+    // Under sendLock: the codec frames from any thread while the session thread decodes with
+    // its own, since a filter's cipher and compressor serve one thread at a time.
+    XPacketZipAes sendCodec;
+    // Under sendLock: the descriptor frames are written to, 0 while unattached. Cleared before
+    // the socket closes, so no thread writes to a descriptor number the system has reused.
+    int sendSocket = 0;
     // Deques, not QLists: a QList allocates a node for every shared pointer it holds.
     std::deque<QSharedPointer<PData>> sendList;
     Monitor receiveMonitor{false};
@@ -121,9 +164,10 @@ private:
     QSharedPointer<PData> packetBeingRead;
     // Received packets come back here once the relay threads let go of them.
     PacketPool receivedPackets;
+    // Under sendLock: the frame in flight and how much of it is written.
     ByteArray frameBuffer;
     int bytesWritten = 0;
-    // The sequence byte of the update whose last chunk is in flight, or -1.
+    // Under sendLock: the sequence byte of the update whose last chunk is in flight, or -1.
     int tracedSequence = -1;
     // A plain frame after the handshake is accepted but noted once per connection.
     bool plainFrameLogged = false;

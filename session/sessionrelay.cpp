@@ -136,24 +136,32 @@ void SessionCommunicator::doRelay() {
                         ready = 0;
                 }
                 // Only a readable socket is read: a look at a quiet one is a wasted call.
+                // A receive may bring more than one packet: all that came whole are taken
+                // before the next wait, since the socket no longer shows them.
                 if (ready > 0 && group.isSetRead(controlChannel.getSocket())) {
                     onControl = true;
-                    if (QSharedPointer<PData> packet = controlChannel.readIntoQueue()) {
+                    do {
+                        const QSharedPointer<PData> packet = controlChannel.readIntoQueue();
+                        if (!packet)
+                            break;
                         onControlData(packet);
                         // File chunks and their acknowledgements are this thread's alone: the
                         // relay threads are not woken for them.
                         if (!isFileChunkMessage(*packet))
                             controlChannel.putIntoReceiveQueue(packet);
                         updateExpireTime();
-                    }
+                    } while (controlChannel.hasReadAhead());
                 }
                 if (ready > 0 && group.isSetRead(screenChannel.getSocket())) {
                     onControl = false;
-                    if (QSharedPointer<PData> packet = screenChannel.readIntoQueue()) {
+                    do {
+                        const QSharedPointer<PData> packet = screenChannel.readIntoQueue();
+                        if (!packet)
+                            break;
                         onScreenData(packet);
                         screenChannel.putIntoReceiveQueue(packet);
                         updateExpireTime();
-                    }
+                    } while (screenChannel.hasReadAhead());
                 }
                 // Before the writes: the pings it may queue leave in this turn.
                 checkExpireTime();

@@ -172,7 +172,9 @@ void ViewerCommunicator::sendScreenPacket(QSharedPointer<PData> packet) {
         return;
     if (ISessionRecorder* recorder = s->getRecorder())
         recorder->onScreenData(packet->data.items, packet->data.getCount(), 0);
-    s->screenChannel.send(packet);
+    // Written from the calling thread (mostly the screen relay with its next pull): waking the
+    // session thread to write a few bytes would cost more than writing them.
+    s->screenChannel.sendAtOnce(packet);
 }
 
 void ViewerCommunicator::sendRequestRemoteControl() { controlRelay.sendRequestRemoteControl(); }

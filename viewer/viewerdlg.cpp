@@ -380,7 +380,10 @@ void ViewerDlg::onBoxDecoded(VideoFrame* box, int x, int y, int width, int heigh
 void ViewerDlg::requestScreenUpdate() {
     m_passUpdatePending = false;
     m_bitmapNeedsUpdate = true;
-    emit updateScreen();
+    // One update waits for the GUI thread at a time: it takes every change made before it runs,
+    // so a second one would only wake that thread again for nothing.
+    if (!m_screenUpdatePosted.exchange(true))
+        emit updateScreen();
 }
 
 void ViewerDlg::onDecodePassCompleted() {
@@ -421,6 +424,9 @@ void ViewerDlg::onUpdateBitmap() {
 }
 
 QRect ViewerDlg::takeChangedBitmap() {
+    // Cleared before the changes are taken: a change made after this asks for an update of its
+    // own.
+    m_screenUpdatePosted = false;
     // While paused the last picture stays; a half-decoded one is never shown.
     if (isSessionPaused())
         return QRect();

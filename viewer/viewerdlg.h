@@ -409,6 +409,8 @@ private:
     QString m_systemPauseText;
     std::atomic<bool> m_passUpdatePending{false};
     std::atomic<qint64> m_nextUpdateTime{0};
+    // An update is asked for and its changes not taken yet.
+    std::atomic<bool> m_screenUpdatePosted{false};
     FullScreenHeader m_header;
     bool m_repositionOnShow = true;
     QPixmap m_windowIcon;

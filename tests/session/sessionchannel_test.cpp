@@ -80,12 +80,12 @@ std::vector<unsigned char> bytesOf(const QSharedPointer<PData>& packet) {
     return packet ? bytesOf(packet->data) : std::vector<unsigned char>{};
 }
 
-// Reads one packet as the relay loop does: waits for data, then asks the channel, until a
-// whole packet is there.
+// Reads one packet as the relay loop does: waits for data unless some was received ahead, then
+// asks the channel, until a whole packet is there.
 QSharedPointer<PData> readPacket(SessionChannel& channel, int ms = 5000) {
     const int64_t deadline = DateTime::monotonicMillis() + ms;
     while (DateTime::monotonicMillis() < deadline) {
-        if (!SocketSystem::canRead(channel.getSocket(), 20))
+        if (!channel.hasReadAhead() && !SocketSystem::canRead(channel.getSocket(), 20))
             continue;
         if (QSharedPointer<PData> packet = channel.readIntoQueue())
             return packet;
@@ -159,6 +159,44 @@ TEST_F(SessionChannelTest, ReceivesWhatThePeerFrames) {
     EXPECT_EQ(bytesOf(packet), ping);
 }
 
+// Frames that arrive together are taken with one receive call: the first read returns the
+// first packet and keeps the rest, which the socket no longer shows; a large frame among them
+// still arrives whole, its rest read straight into place.
+TEST_F(SessionChannelTest, OneReceiveTakesSmallFramesWholeAndKeepsWhatFollows) {
+    Attached side;
+    PeerCodec peer(side.peer);
+    const std::vector<unsigned char> first = {RESP_SCREEN_DATA_START_END, 1, 'a'};
+    const std::vector<unsigned char> second = {RESP_SCREEN_DATA_START_END, 2, 'b', 'c'};
+    std::vector<unsigned char> large = noise(200000, 9);
+    large[0] = RESP_SCREEN_DATA_START_END;
+    const std::vector<unsigned char> last = {RESP_SCREEN_PAUSE, 3};
+    ByteArray together;
+    const std::vector<unsigned char>* const payloads[] = {&first, &second, &large, &last};
+    for (const std::vector<unsigned char>* payload : payloads) {
+        ByteArray frame;
+        peer.prepareSendBuffer(payload->data(), static_cast<int>(payload->size()), frame);
+        together.copy(together.count, frame.items, frame.count);
+    }
+    std::thread writer([&] {
+        EXPECT_EQ(SocketSystem::send(side.peer, together.items, together.count), together.count);
+    });
+    ASSERT_TRUE(SocketSystem::canRead(side.channel.getSocket(), 5000));
+    // The first receive must find the two small frames there together.
+    const int64_t deadline = DateTime::monotonicMillis() + 5000;
+    while (SocketSystem::availableData(side.channel.getSocket()) < 64 &&
+           DateTime::monotonicMillis() < deadline)
+        SocketSystem::canRead(side.channel.getSocket(), 5);
+
+    EXPECT_EQ(bytesOf(side.channel.readIntoQueue()), first);
+    EXPECT_TRUE(side.channel.hasReadAhead()) << "the frames that followed were received too";
+    EXPECT_EQ(bytesOf(side.channel.readIntoQueue()), second);
+    EXPECT_EQ(bytesOf(readPacket(side.channel)), large);
+    EXPECT_EQ(bytesOf(readPacket(side.channel)), last);
+    writer.join();
+    EXPECT_FALSE(side.channel.hasReadAhead());
+    EXPECT_FALSE(SocketSystem::canRead(side.channel.getSocket(), 0));
+}
+
 TEST_F(SessionChannelTest, AFrameArrivingInPiecesIsReturnedByTheReadThatCompletesIt) {
     Attached side;
     PeerCodec peer(side.peer);
@@ -203,6 +241,71 @@ TEST_F(SessionChannelTest, APartlyWrittenFrameIsFinishedBeforeTheNext) {
     sendAll(side.channel, 20000);
     reader.join();
     EXPECT_FALSE(side.channel.hasDataToSend());
+}
+
+// A packet sent at once on an idle channel is on the wire when the call returns: the session
+// thread neither writes it nor is woken for it.
+TEST_F(SessionChannelTest, APacketSentAtOnceIsWrittenByTheCallerWithoutWakingTheSessionThread) {
+    Attached side;
+    WakeEvent wake;
+    side.channel.setWakeEvent(&wake);
+    const std::vector<unsigned char> pull = {REQ_SCREEN_UPDATES, 7};
+    side.channel.sendAtOnce(packetOf(pull));
+    EXPECT_FALSE(side.channel.hasDataToSend()) << "nothing left for the session thread";
+    EXPECT_FALSE(wake.clear()) << "the session thread was not woken";
+    PeerCodec peer(side.peer);
+    EXPECT_EQ(bytesOf(peer.readPayload()), pull);
+
+    // A plain send still leaves the writing to the session thread, and wakes it.
+    side.channel.send(packetOf(pull));
+    EXPECT_TRUE(side.channel.hasDataToSend());
+    EXPECT_TRUE(wake.clear());
+    side.channel.setWakeEvent(nullptr);
+}
+
+// Behind a partly written frame, a queued packet or a channel that is down, a packet sent at once
+// takes its place in the queue: the order on the wire stays the order of the calls.
+TEST_F(SessionChannelTest, APacketSentAtOnceNeverOvertakesWhatIsQueuedOrOnItsWay) {
+    Attached side;
+    WakeEvent wake;
+    side.channel.setWakeEvent(&wake);
+    SocketSystem::setSoSendBuffer(side.channel.getSocket(), 4096);
+    const std::vector<unsigned char> big = noise(kBeyondSocketBuffers, 8);
+    const std::vector<unsigned char> queued = {CMD_MODULE_MESSAGE, MM_CHAT_DATA_SEND, 'q'};
+    const std::vector<unsigned char> first = {REQ_SCREEN_UPDATES, 1};
+    const std::vector<unsigned char> second = {REQ_SCREEN_UPDATES, 2};
+    side.channel.send(packetOf(big));
+    ASSERT_TRUE(side.channel.sendQueue()) << "the socket takes only part of the frame";
+    wake.clear();
+    side.channel.sendAtOnce(packetOf(first));
+    EXPECT_TRUE(wake.clear()) << "the session thread is woken to write it after the frame";
+    side.channel.send(packetOf(queued));
+    side.channel.sendAtOnce(packetOf(second));
+
+    std::thread reader([&] {
+        PeerCodec peer(side.peer);
+        EXPECT_EQ(bytesOf(peer.readPayload()), big);
+        EXPECT_EQ(bytesOf(peer.readPayload()), first);
+        EXPECT_EQ(bytesOf(peer.readPayload()), queued);
+        EXPECT_EQ(bytesOf(peer.readPayload()), second);
+    });
+    sendAll(side.channel, 20000);
+    reader.join();
+    EXPECT_FALSE(side.channel.hasDataToSend());
+    side.channel.setWakeEvent(nullptr);
+
+    // Down: kept for the next attach, as a plain send would be.
+    SessionChannel channel;
+    channel.sendAtOnce(packetOf(first));
+    EXPECT_TRUE(channel.hasDataToSend());
+    LoopbackPair pair;
+    ByteArray key = channelKey();
+    const int socket = pair.server.getSocket();
+    pair.server.setSocket(0);
+    channel.attach(socket, key, false);
+    sendAll(channel);
+    PeerCodec peer(pair.client.getSocket());
+    EXPECT_EQ(bytesOf(peer.readPayload()), first);
 }
 
 TEST_F(SessionChannelTest, AnEmptyPacketProducesNoFrame) {
@@ -414,9 +517,14 @@ void runSessionThread(SessionChannel& channel, const std::atomic<bool>& stop) {
     SocketSystem::initialize();
     while (!stop.load()) {
         const bool writing = channel.hasDataToSend();
-        if (SocketSystem::canRead(channel.getSocket(), writing ? 0 : 5))
-            if (QSharedPointer<PData> packet = channel.readIntoQueue())
+        if (SocketSystem::canRead(channel.getSocket(), writing ? 0 : 5)) {
+            do {
+                QSharedPointer<PData> packet = channel.readIntoQueue();
+                if (!packet)
+                    break;
                 channel.putIntoReceiveQueue(packet);
+            } while (channel.hasReadAhead());
+        }
         if (writing && channel.sendQueue())
             SocketSystem::canWrite(channel.getSocket(), 1);
     }
@@ -424,10 +532,13 @@ void runSessionThread(SessionChannel& channel, const std::atomic<bool>& stop) {
 
 } // namespace
 
+namespace {
+
 // Two producers on one side and one on the other queue packets of every size at once through
 // small socket buffers; each side's session thread interleaves partial writes with reads, and
-// the relay threads receive every packet whole and in each producer's order.
-TEST_F(SessionChannelTest, FramesNeverInterleaveUnderLoad) {
+// the relay threads receive every packet whole and in each producer's order. With `atOnce` the
+// second and third producers write their frames themselves whenever their channel is idle.
+void exchangeUnderLoad(bool atOnce) {
     LoopbackPair pair;
     SessionChannel left;
     SessionChannel right;
@@ -450,13 +561,19 @@ TEST_F(SessionChannelTest, FramesNeverInterleaveUnderLoad) {
         for (int n = 0; n < kPackets; ++n)
             left.send(packetOf(loadPacket(1, n)));
     });
+    const auto sendOn = [atOnce](SessionChannel& channel, QSharedPointer<PData> packet) {
+        if (atOnce)
+            channel.sendAtOnce(std::move(packet));
+        else
+            channel.send(std::move(packet));
+    };
     producers.emplace_back([&] {
         for (int n = 0; n < kPackets; ++n)
-            left.send(packetOf(loadPacket(2, n)));
+            sendOn(left, packetOf(loadPacket(2, n)));
     });
     producers.emplace_back([&] {
         for (int n = 0; n < kPackets; ++n)
-            right.send(packetOf(loadPacket(3, n)));
+            sendOn(right, packetOf(loadPacket(3, n)));
     });
 
     auto consume = [](SessionChannel& channel, std::vector<int> producersSeen) {
@@ -485,6 +602,16 @@ TEST_F(SessionChannelTest, FramesNeverInterleaveUnderLoad) {
     stop.store(true);
     leftSession.join();
     rightSession.join();
+}
+
+} // namespace
+
+TEST_F(SessionChannelTest, FramesNeverInterleaveUnderLoad) {
+    exchangeUnderLoad(false);
+}
+
+TEST_F(SessionChannelTest, FramesWrittenAtOnceByTheSendersNeverInterleaveUnderLoad) {
+    exchangeUnderLoad(true);
 }
 
 // A relay thread flushes while the session thread is halfway through a frame: the frame still

@@ -208,6 +208,9 @@ TEST_F(SessionCommunicatorTest, ReconnectRefusedForGoodEndsAtOnce) {
     viewer.session.reconnectLimit = 9;
     const int id = viewer.joinBound(server);
     ASSERT_NE(id, 0);
+    // The server counts each of the join's two handshakes just after its answer, so a count
+    // taken below could still grow by the join's second one.
+    ASSERT_TRUE(eventually([&] { return server.handshakes() >= 2; }));
     server.refuseNext(1, 104, QStringLiteral("locked"));
     server.dropChannel(id, SessionServer::SCREEN);
     ASSERT_TRUE(viewer.listener.waitFor("onReconnectFailed 104 locked"));

@@ -3,7 +3,10 @@
 // attach, detach and leave against the loopback session server.
 #include "tests/viewer/viewertesting.h"
 
+#include "runtime/socketsystem.h"
+#include "runtime/xpacketzipaes.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/loopback.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -120,6 +123,33 @@ TEST(ViewerCommunicator, PresenterNoticeWithItsFlagEndsRemoteControlBeforeTheLis
     EXPECT_EQ(listener.calls(), QStringList({"onPresenterInfo 4 0 queued 1 active 1",
                                              "onPresenterInfo 5 1 queued 0 active 0"}));
     EXPECT_EQ(view.calls(), QStringList({"onPresenterInfo 4 0", "onPresenterInfo 5 1"}));
+}
+
+// The screen relay's pulls leave from the thread that sends them: with the session's own thread
+// not running at all, a pull still reaches the server.
+TEST(ViewerCommunicator, ScreenPacketsLeaveFromTheSendingThreadWithoutTheSessionThread) {
+    SocketSystem::initialize();
+    LoopbackPair pair;
+    ByteArray key;
+    for (int i = 0; i < 32; ++i)
+        key.append(static_cast<unsigned char>(i * 5 + 3));
+    SessionCommunicator session;
+    const int socket = pair.server.getSocket();
+    pair.server.setSocket(0); // the channel owns it now
+    session.screenChannel.attach(socket, key, false);
+    ViewerCommunicator communicator;
+    communicator.attachSession(&session, false);
+
+    communicator.getScreenRelay().sendRequest(REQ_SCREEN_UPDATES);
+    XPacketZipAes server(pair.client.getSocket());
+    server.zipAesFilter.aes.makeKey(key.items, key.count, 16);
+    server.timeout = 5000;
+    ByteArray pull;
+    ASSERT_NO_THROW(server.read(pull)) << "the pull is on the wire";
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pull.items), pull.count),
+              bytes({REQ_SCREEN_UPDATES, 1}));
+    EXPECT_FALSE(session.screenChannel.hasDataToSend());
+    communicator.detachSession();
 }
 
 TEST(ViewerCommunicator, ModuleMessageToNoRecipientIsRefusedWithALogLine) {

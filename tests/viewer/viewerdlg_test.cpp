@@ -399,6 +399,37 @@ TEST_F(ViewerTest, TwoPassesFortyMsApartGiveOneUpdateAndOneAtTheEnd) {
     EXPECT_EQ(updates.count(), 3);
 }
 
+// While an update waits for the GUI thread, later passes and the end of the decode add their
+// boxes to it instead of asking again; once it is taken, the next change asks anew.
+TEST_F(ViewerTest, AnUpdateWaitingForTheGuiThreadTakesLaterChangesWithoutAnotherRequest) {
+    viewer.onScreenDimension(32, 32);
+    viewer.onUpdateBitmap();
+    VideoFrame first = patternFrame(16, 16);
+    first.clear(0xFF102030u);
+    VideoFrame second = patternFrame(16, 16);
+    second.clear(0xFF405060u);
+    QSignalSpy updates(&viewer, &ViewerDlg::updateScreen);
+    viewer.onDecodeBegin();
+    viewer.onBoxDecoded(&first, 0, 0, 16, 16);
+    viewer.onDecodePassCompleted();
+    EXPECT_EQ(updates.count(), 1);
+    clock += 200;
+    viewer.onBoxDecoded(&second, 16, 16, 16, 16);
+    viewer.onDecodePassCompleted();
+    viewer.onDecodeCompleted();
+    EXPECT_EQ(updates.count(), 1) << "the waiting update takes these boxes too";
+
+    viewer.onUpdateBitmap();
+    const QImage shown = viewer.screenPixmap().toImage();
+    EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, 0x102030u);
+    EXPECT_EQ(shown.pixel(31, 31) & 0xFFFFFF, 0x405060u);
+
+    viewer.onDecodeBegin();
+    viewer.onBoxDecoded(&first, 16, 0, 16, 16);
+    viewer.onDecodeCompleted();
+    EXPECT_EQ(updates.count(), 2) << "taken: the next change asks again";
+}
+
 TEST_F(ViewerTest, PausedKeepsTheLastPictureAndDisconnectedShowsBackground) {
     giveScreen(64, 32);
     const QImage shown = viewer.screenPixmap().toImage();
