@@ -11,6 +11,16 @@
 #include <emmintrin.h>
 #endif
 
+// The block's coding is built twice where GCC builds for x86-64: once for the processors that
+// have AVX2 and the bit instructions that came with it (shifts by any register, the lowest set
+// bit cleared in one step), which take several moves out of every code written, and once for
+// the rest; the loader picks one. Both give the same bytes.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PANDELLO_CODER_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define PANDELLO_CODER_CLONES
+#endif
+
 namespace {
 
 // Enough room for one 8x8 block of three data units at the worst: 64 codes of at most 27 bits
@@ -390,6 +400,7 @@ void JPEGEncoder::writeHeaders(int codedWidth, int codedHeight) {
     position = int(p - buffer.items);
 }
 
+PANDELLO_CODER_CLONES
 void JPEGEncoder::encodeBlock(const unsigned int* pixels, int stride, int blockX, int blockY,
                               BitWriter& writer) {
     unsigned char* const start = writer.out;
@@ -525,8 +536,9 @@ void JPEGEncoder::quantizeBlock(const unsigned int* pixels, int stride,
 
 #endif
 
-void JPEGEncoder::codeUnit(const int16_t* natural, int table, int& prediction,
-                           BitWriter& writer) {
+// Always inlined, so that it is built into each of encodeBlock()'s builds.
+__attribute__((always_inline)) inline void
+JPEGEncoder::codeUnit(const int16_t* natural, int table, int& prediction, BitWriter& writer) {
     // Which coefficients are not zero, found in natural order and carried over to zigzag order
     // a byte of the mask at a time, so that only those coefficients are ever read again.
     uint64_t naturalNonZero = 0;
