@@ -50,6 +50,23 @@ inline void transpose8(Oct* v) {
     }
 }
 
+// Eight quotients as the coder's words (JPEGKernels::acWord). The size is the exponent of the
+// magnitude as a float, exact for magnitudes this small; zero's exponent field is 0, below any
+// size.
+inline __m256i acWords(__m256i q) {
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i sign = _mm256_srai_epi32(q, 31);
+    const __m256i magnitude = _mm256_abs_epi32(q);
+    const __m256i exponent =
+        _mm256_srli_epi32(_mm256_castps_si256(_mm256_cvtepi32_ps(magnitude)), 23);
+    const __m256i size = _mm256_max_epi32(_mm256_sub_epi32(exponent, _mm256_set1_epi32(126)),
+                                          _mm256_setzero_si256());
+    // Below zero the bits are 2^size - 1 - magnitude, the magnitude's bits turned over.
+    const __m256i mask = _mm256_sub_epi32(_mm256_sllv_epi32(one, size), one);
+    const __m256i bits = _mm256_xor_si256(magnitude, _mm256_and_si256(mask, sign));
+    return _mm256_or_si256(_mm256_slli_epi32(bits, 4), size);
+}
+
 } // namespace
 
 namespace JPEGBlockAvx2 {
@@ -95,18 +112,22 @@ void quantize(const unsigned int* pixels, int stride, const int* multipliers,
         transpose8(v);
         JPEGKernels::forward8(v, k);
         const float* divisor = divisors[c == 0 ? 0 : 1];
+        int dc = 0;
         for (int r = 0; r < 8; r += 2) {
             __m256i q[2];
             for (int i = 0; i < 2; ++i) {
                 __m256 x = _mm256_mul_ps(v[r + i].v, _mm256_loadu_ps(divisor + 8 * (r + i)));
                 q[i] = _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_add_ps(x, half)), bias);
             }
-            // Quotients of 8-bit samples stay far inside 16 bits. The pack works within each
-            // 128-bit half; the permute puts row r before row r + 1.
-            __m256i words = _mm256_permute4x64_epi64(_mm256_packs_epi32(q[0], q[1]),
-                                                     _MM_SHUFFLE(3, 1, 2, 0));
+            if (r == 0)
+                dc = _mm256_cvtsi256_si32(q[0]);
+            // Words of quotients of 8-bit samples stay inside 15 bits. The pack works within
+            // each 128-bit half; the permute puts row r before row r + 1.
+            __m256i words = _mm256_permute4x64_epi64(
+                _mm256_packs_epi32(acWords(q[0]), acWords(q[1])), _MM_SHUFFLE(3, 1, 2, 0));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(coefficients[c] + 8 * r), words);
         }
+        coefficients[c][0] = int16_t(dc);
     }
 }
 

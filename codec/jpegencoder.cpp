@@ -11,10 +11,22 @@
 #include <emmintrin.h>
 #endif
 
+// The block's coding is built twice where GCC builds for x86-64: once for the processors that
+// have AVX2 and the bit instructions that came with it (shifts by any register, the lowest set
+// bit cleared in one step), which take several moves out of every code written, and once for
+// the rest; the loader picks one. Both give the same bytes.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PANDELLO_CODER_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define PANDELLO_CODER_CLONES
+#endif
+
 namespace {
 
 // Enough room for one 8x8 block of three data units at the worst: 64 codes of at most 27 bits
-// each, every byte 0xFF and stuffed, plus the fill bits and EOI after the last block.
+// each, every byte 0xFF and stuffed, plus the fill bits and EOI after the last block. The bit
+// writer's stores and reads past its last byte stay inside it: no code is longer than 26 bits,
+// which leaves a block's worst case far below this.
 constexpr int kBlockRoom = 3 * 2 * ((64 * 27 + 7) / 8) + 8;
 // Scans with at most this worst case are written straight into the caller's array.
 constexpr int kDirectRoom = 64 * 1024;
@@ -45,14 +57,73 @@ const ZigzagMasks& zigzagMasks() {
     return masks;
 }
 
+// The standard Huffman tables (0 luminance, 1 chrominance) as the coder writes them. Each entry is
+// one put: the code shifted left by the size of the value bits that follow it, with the code's
+// length plus that size in the top byte, where the writer ignores it. An AC entry for a run of 16
+// to 47 zeros holds the one or two run-of-16 codes the run needs ahead of its own code, so that
+// such runs cost the coder no loop and no branch of their own.
+struct HuffmanEntries {
+    static constexpr int kLongestRun = 47;
+    uint64_t dc[2][16];
+    uint64_t ac[2][(kLongestRun + 1) * 16];
+    // Three run-of-16 codes, for the rare run of 48 zeros or more.
+    uint64_t threeRuns[2];
+};
+
+inline uint64_t huffmanEntry(uint64_t code, int length) {
+    return (uint64_t(length) << 56) | code;
+}
+
+const HuffmanEntries& huffmanEntries() {
+    static const HuffmanEntries entries = [] {
+        HuffmanEntries built{};
+        const JPEGTables::HuffmanDefinition* tables[2][2] = {
+            {&JPEGTables::dcLuminance, &JPEGTables::acLuminance},
+            {&JPEGTables::dcChrominance, &JPEGTables::acChrominance}};
+        for (int t = 0; t < 2; ++t) {
+            uint32_t codes[2][256] = {};
+            int lengths[2][256] = {};
+            for (int kind = 0; kind < 2; ++kind) {
+                const JPEGTables::HuffmanDefinition& table = *tables[t][kind];
+                uint32_t code = 0;
+                int k = 0;
+                for (int length = 1; length <= 16; ++length, code <<= 1)
+                    for (int i = 0; i < table.counts[length - 1]; ++i, ++code) {
+                        codes[kind][table.symbols[k]] = code;
+                        lengths[kind][table.symbols[k++]] = length;
+                    }
+            }
+            for (int size = 0; size < 16; ++size)
+                built.dc[t][size] =
+                    huffmanEntry(uint64_t(codes[0][size]) << size, lengths[0][size] + size);
+            const uint64_t run16 = codes[1][0xF0];
+            const int run16Length = lengths[1][0xF0];
+            for (int run = 0; run <= HuffmanEntries::kLongestRun; ++run) {
+                uint64_t prefix = 0;
+                int prefixLength = 0;
+                for (int r = run; r > 15; r -= 16) {
+                    prefix = (prefix << run16Length) | run16;
+                    prefixLength += run16Length;
+                }
+                for (int size = 0; size < 16; ++size) {
+                    const int symbol = ((run & 15) << 4) | size;
+                    const int length = prefixLength + lengths[1][symbol] + size;
+                    built.ac[t][run * 16 + size] = huffmanEntry(
+                        ((prefix << lengths[1][symbol]) | codes[1][symbol]) << size, length);
+                }
+            }
+            built.threeRuns[t] = huffmanEntry(
+                (((run16 << run16Length) | run16) << run16Length) | run16, 3 * run16Length);
+        }
+        return built;
+    }();
+    return entries;
+}
+
 // The number of bits of |v|, its category.
 inline int valueCategory(int v) {
     unsigned magnitude = unsigned(v < 0 ? -v : v);
     return magnitude ? 32 - __builtin_clz(magnitude) : 0;
-}
-
-inline int nonZeroCategory(int v) {
-    return 32 - __builtin_clz(unsigned(v < 0 ? -v : v));
 }
 
 // The bit code of v in its category's bits: v itself when positive, v + 2^category - 1 below 0.
@@ -62,34 +133,58 @@ inline uint32_t valueBits(int v, int category) {
 
 } // namespace
 
-// Collects codes most significant bit first and writes whole bytes, each 0xFF followed by a
-// stuffed 0x00. Kept in registers across a block; the caller guarantees room for the block.
+// Collects codes most significant bit first and writes whole bytes. Kept in registers across a
+// block; the caller guarantees room for the block and 16 bytes beyond what it writes.
+//
+// Every code sends its whole bytes at once: one eight-byte store and a pointer step, the same
+// work whatever the code's length, so there is no branch on how full the buffer is for the
+// processor to guess wrong. The 0x00 that must follow each 0xFF byte goes in afterwards, by
+// stuff(), over a whole block's bytes at a time.
 struct JPEGEncoder::BitWriter {
-    uint64_t pending = 0; // the low `count` bits are waiting
-    int count = 0;
+    uint64_t pending = 0; // the low `count` bits are waiting, fewer than 8 between codes
+    unsigned count = 0;
     unsigned char* out = nullptr;
 
-    inline void put(uint32_t code, int length) {
+    // `length` is 1 to 48; the bits of `code` from 56 on are ignored.
+    inline void put(uint64_t code, unsigned length) {
+        // Bits 56 and up of a code land above the waiting ones, where they never go out.
         pending = (pending << length) | code;
         count += length;
-        if (count >= 32)
-            flushWord();
+        const uint64_t bigEndian = __builtin_bswap64(pending << (64 - count));
+        std::memcpy(out, &bigEndian, 8);
+        out += count >> 3;
+        count &= 7;
     }
 
-    inline void flushWord() {
-        count -= 32;
-        uint32_t word = uint32_t(pending >> count);
-        uint32_t inverted = ~word;
-        if (((inverted - 0x01010101u) & ~inverted & 0x80808080u) == 0) {
-            out[0] = uint8_t(word >> 24);
-            out[1] = uint8_t(word >> 16);
-            out[2] = uint8_t(word >> 8);
-            out[3] = uint8_t(word);
-            out += 4;
-            return;
+    // Puts a 0x00 after each 0xFF among the bytes written from `from` on.
+    void stuff(unsigned char* from) {
+        const int length = int(out - from);
+        int found = 0;
+#if defined(__SSE2__)
+        // The bytes past the end that the last load reads lie inside the room for the block.
+        const __m128i all = _mm_set1_epi8(char(0xFF));
+        for (int at = 0; at < length; at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+            unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, all)));
+            if (length - at < 16)
+                hits &= (1u << (length - at)) - 1;
+            found += __builtin_popcount(hits);
         }
-        for (int shift = 24; shift >= 0; shift -= 8)
-            putByte(uint8_t(word >> shift));
+#else
+        for (int at = 0; at < length; ++at)
+            found += from[at] == 0xFF;
+#endif
+        if (found == 0)
+            return;
+        // From the end back, each byte moves up by the 0xFF bytes before it.
+        unsigned char* to = out + found;
+        for (unsigned char* at = out; to != at;) {
+            const unsigned char byte = *--at;
+            if (byte == 0xFF)
+                *--to = 0x00;
+            *--to = byte;
+        }
+        out += found;
     }
 
     inline void putByte(uint8_t byte) {
@@ -100,13 +195,9 @@ struct JPEGEncoder::BitWriter {
 
     // Completes the last byte with 1-bits; a byte boundary gets a whole byte of them.
     void finish() {
-        while (count >= 8) {
-            count -= 8;
-            putByte(uint8_t(pending >> count));
-        }
         int fill = 8 - count;
-        pending = (pending << fill) | ((1u << fill) - 1);
-        putByte(uint8_t(pending));
+        putByte(uint8_t((pending << fill) | ((1u << fill) - 1)));
+        pending = 0;
         count = 0;
     }
 };
@@ -115,27 +206,11 @@ JPEGEncoder::JPEGEncoder() : eightLanes(JPEGBlockAvx2::available()) {
     for (int m = 0; m < 9; ++m)
         for (int i = 0; i < 256; ++i)
             colour[m][i] = i * kColourMultipliers[m];
-    buildHuffman(JPEGTables::dcLuminance, dcCodes[0]);
-    buildHuffman(JPEGTables::dcChrominance, dcCodes[1]);
-    buildHuffman(JPEGTables::acLuminance, acCodes[0]);
-    buildHuffman(JPEGTables::acChrominance, acCodes[1]);
     setScaleFactor(26);
 }
 
 void JPEGEncoder::setEightLanes(bool on) {
     eightLanes = on && JPEGBlockAvx2::available();
-}
-
-void JPEGEncoder::buildHuffman(const JPEGTables::HuffmanDefinition& table, Code* codes) {
-    unsigned code = 0;
-    int k = 0;
-    for (int length = 1; length <= 16; ++length) {
-        for (int i = 0; i < table.counts[length - 1]; ++i) {
-            codes[table.symbols[k++]] = Code{uint16_t(code), uint8_t(length)};
-            ++code;
-        }
-        code <<= 1;
-    }
 }
 
 void JPEGEncoder::setScaleFactor(int newScale) {
@@ -325,8 +400,10 @@ void JPEGEncoder::writeHeaders(int codedWidth, int codedHeight) {
     position = int(p - buffer.items);
 }
 
+PANDELLO_CODER_CLONES
 void JPEGEncoder::encodeBlock(const unsigned int* pixels, int stride, int blockX, int blockY,
                               BitWriter& writer) {
+    unsigned char* const start = writer.out;
     const unsigned int* block = pixels + size_t(blockY) * stride + blockX;
     unsigned int edge[64];
     if (blockX + 8 > width || blockY + 8 > height) {
@@ -349,9 +426,31 @@ void JPEGEncoder::encodeBlock(const unsigned int* pixels, int stride, int blockX
     codeUnit(coefficients[0], 0, dcPredictions[0], writer);
     codeUnit(coefficients[1], 1, dcPredictions[1], writer);
     codeUnit(coefficients[2], 1, dcPredictions[2], writer);
+    writer.stuff(start);
 }
 
 #if defined(__SSE2__)
+
+namespace {
+
+// Four quotients as the coder's words (JPEGKernels::acWord). The size is the exponent of the
+// magnitude as a float, exact for magnitudes this small; zero has none.
+inline __m128i acWords(__m128i q) {
+    const __m128i sign = _mm_srai_epi32(q, 31);
+    const __m128i magnitude = _mm_sub_epi32(_mm_xor_si128(q, sign), sign);
+    const __m128i exponent = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(magnitude)), 23);
+    const __m128i size = _mm_and_si128(_mm_sub_epi32(exponent, _mm_set1_epi32(126)),
+                                       _mm_cmpgt_epi32(magnitude, _mm_setzero_si128()));
+    // 2^size - 1, through the float whose exponent is the size.
+    const __m128i power = _mm_cvttps_epi32(
+        _mm_castsi128_ps(_mm_slli_epi32(_mm_add_epi32(size, _mm_set1_epi32(127)), 23)));
+    const __m128i mask = _mm_sub_epi32(power, _mm_set1_epi32(1));
+    // Below zero the bits are 2^size - 1 - magnitude, the magnitude's bits turned over.
+    const __m128i bits = _mm_xor_si128(magnitude, _mm_and_si128(mask, sign));
+    return _mm_or_si128(_mm_slli_epi32(bits, 4), size);
+}
+
+} // namespace
 
 void JPEGEncoder::quantizeBlock(const unsigned int* pixels, int stride,
                                 int16_t (*coefficients)[64]) const {
@@ -389,16 +488,20 @@ void JPEGEncoder::quantizeBlock(const unsigned int* pixels, int stride,
         Quad* v = planes[component];
         JPEGKernels::forward(v);
         const float* divisor = divisors[component == 0 ? 0 : 1];
+        int dc = 0;
         for (int r = 0; r < 8; ++r) {
             __m128i q[2];
             for (int h = 0; h < 2; ++h) {
                 __m128 x = _mm_mul_ps(v[8 * h + r].v, _mm_loadu_ps(divisor + 8 * r + 4 * h));
                 q[h] = _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(x, half)), bias);
             }
-            // Quotients of 8-bit samples stay far inside 16 bits.
+            if (r == 0)
+                dc = _mm_cvtsi128_si32(q[0]);
+            // Words of quotients of 8-bit samples stay inside 15 bits.
             _mm_storeu_si128(reinterpret_cast<__m128i*>(coefficients[component] + 8 * r),
-                             _mm_packs_epi32(q[0], q[1]));
+                             _mm_packs_epi32(acWords(q[0]), acWords(q[1])));
         }
+        coefficients[component][0] = int16_t(dc);
     }
 }
 
@@ -424,16 +527,18 @@ void JPEGEncoder::quantizeBlock(const unsigned int* pixels, int stride,
         JPEGTransform::forward(planes[component]);
         const float* divisor = divisors[component == 0 ? 0 : 1];
         // Adding 16384.5 before the cut rounds halves upward for negative quotients too.
-        for (int n = 0; n < 64; ++n)
-            coefficients[component][n] =
-                int16_t(int(planes[component][n] * divisor[n] + 16384.5f) - 16384);
+        for (int n = 0; n < 64; ++n) {
+            const int q = int(planes[component][n] * divisor[n] + 16384.5f) - 16384;
+            coefficients[component][n] = n == 0 ? int16_t(q) : JPEGKernels::acWord(q);
+        }
     }
 }
 
 #endif
 
-void JPEGEncoder::codeUnit(const int16_t* natural, int table, int& prediction,
-                           BitWriter& writer) {
+// Always inlined, so that it is built into each of encodeBlock()'s builds.
+__attribute__((always_inline)) inline void
+JPEGEncoder::codeUnit(const int16_t* natural, int table, int& prediction, BitWriter& writer) {
     // Which coefficients are not zero, found in natural order and carried over to zigzag order
     // a byte of the mask at a time, so that only those coefficients are ever read again.
     uint64_t naturalNonZero = 0;
@@ -457,31 +562,32 @@ void JPEGEncoder::codeUnit(const int16_t* natural, int table, int& prediction,
     // The writer's state in locals: its stores through a byte pointer could otherwise change
     // its own fields as far as the compiler knows, which keeps them out of registers.
     BitWriter bits = writer;
+    const HuffmanEntries& entries = huffmanEntries();
     int difference = natural[0] - prediction;
     prediction = natural[0];
     int category = valueCategory(difference);
-    const Code& dc = dcCodes[table][category];
-    bits.put((uint32_t(dc.bits) << category) | valueBits(difference, category),
-             dc.length + category);
+    uint64_t code = entries.dc[table][category];
+    bits.put(code | valueBits(difference, category), unsigned(code >> 56));
 
     // The AC coefficients that are not zero, in zigzag order.
     nonZero &= ~uint64_t(1);
-    const Code* ac = acCodes[table];
-    int last = 0;
+    const uint64_t* ac = entries.ac[table];
+    unsigned last = 0;
     while (nonZero) {
-        int k = __builtin_ctzll(nonZero);
+        const unsigned k = unsigned(__builtin_ctzll(nonZero));
         nonZero &= nonZero - 1;
-        int zeros = k - last - 1;
+        unsigned zeros = k - last - 1;
         last = k;
-        for (; zeros > 15; zeros -= 16)
-            bits.put(ac[0xF0].bits, ac[0xF0].length);
-        int value = natural[JPEGTables::zigzag[k]];
-        category = nonZeroCategory(value);
-        const Code& code = ac[(zeros << 4) + category];
-        bits.put((uint32_t(code.bits) << category) | valueBits(value, category),
-                 code.length + category);
+        if (__builtin_expect(zeros > HuffmanEntries::kLongestRun, 0)) {
+            code = entries.threeRuns[table];
+            bits.put(code, unsigned(code >> 56));
+            zeros -= 48;
+        }
+        const unsigned word = uint16_t(natural[JPEGTables::zigzag[k]]);
+        code = ac[(zeros << 4) | (word & 15)];
+        bits.put(code | (word >> 4), unsigned(code >> 56));
     }
     if (last < 63)
-        bits.put(ac[0].bits, ac[0].length);
+        bits.put(ac[0], unsigned(ac[0] >> 56));
     writer = bits;
 }

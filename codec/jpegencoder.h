@@ -46,20 +46,16 @@ public:
     void prepare(int width, int height, ByteArray& output);
 
 private:
-    struct Code {
-        uint16_t bits;
-        uint8_t length;
-    };
     struct BitWriter;
 
-    static void buildHuffman(const JPEGTables::HuffmanDefinition& table, Code* codes);
     void setSize(int width, int height);
     void run(const unsigned int* pixels, ByteArray& output);
     void writeHeaders(int codedWidth, int codedHeight);
     void encodeBlock(const unsigned int* pixels, int stride, int blockX, int blockY,
                      BitWriter& writer);
     // Y (centred on 0), Cb and Cr of the 8x8 block at `pixels`, rows `stride` apart, transformed
-    // and quantised into 64 coefficients each in natural order.
+    // and quantised into 64 coefficients each in natural order: the DC quotient, then each AC
+    // quotient as JPEGKernels::acWord gives it.
     void quantizeBlock(const unsigned int* pixels, int stride, int16_t (*coefficients)[64]) const;
     void codeUnit(const int16_t* natural, int table, int& prediction, BitWriter& writer);
     void ensureRoom(int bytes);
@@ -72,8 +68,6 @@ private:
     // 1 / (q * f(row) * f(column) * 8) in natural order: turns a transform output into a
     // quotient by the quantisation entry.
     float divisors[2][64];
-    Code dcCodes[2][16] = {};
-    Code acCodes[2][256] = {};
     // 16.16 fixed-point products i * m for the nine colour conversion multipliers.
     int colour[9][256];
 

@@ -6,6 +6,7 @@
 // (JPEGEncoder). Internal to the codec.
 
 #include <algorithm>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -13,6 +14,16 @@
 
 namespace JPEGKernels {
 
+// A quantised coefficient as the coder writes it after its Huffman code: its value bits (the
+// value itself when positive, the value plus 2^size - 1 below zero) shifted left by 4, with
+// their count, the size, in the low 4 bits. Zero is 0. The block steps hand over every AC
+// coefficient in this form, so that the coder does no bit arithmetic per coefficient.
+inline int16_t acWord(int value) {
+    const unsigned magnitude = unsigned(value < 0 ? -value : value);
+    const int size = magnitude ? 32 - __builtin_clz(magnitude) : 0;
+    const unsigned bits = unsigned(value + (value >> 31)) & ((1u << size) - 1);
+    return int16_t((bits << 4) | unsigned(size));
+}
 
 // The one-dimensional kernels, written once for a scalar and for a vector of four lanes.
 

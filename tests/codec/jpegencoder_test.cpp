@@ -1,5 +1,6 @@
 #include "codec/jpegdecoder.h"
 #include "codec/jpegencoder.h"
+#include "codec/jpegkernels.h"
 #include "codec/jpegtables.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +274,25 @@ TEST(JPEGEncoderTest, EveryBlockStepCodesTheSameBytes) {
                 EXPECT_EQ(bytesOf(a), bytesOf(b));
             }
         }
+    }
+}
+
+TEST(JPEGEncoderTest, CoefficientWordsGiveBackEveryValueInItsSmallestSize) {
+    // The portable block step's words, which the coder writes without looking at them again:
+    // every quotient 8-bit samples can give reads back from its word as a decoder reads it.
+    for (int value = -2047; value <= 2047; ++value) {
+        SCOPED_TRACE(value);
+        const unsigned word = uint16_t(JPEGKernels::acWord(value));
+        const int size = int(word & 15);
+        const int bits = int(word >> 4);
+        const int magnitude = value < 0 ? -value : value;
+        EXPECT_LT(bits, 1 << size);
+        EXPECT_LT(magnitude, 1 << size);
+        EXPECT_EQ(word == 0, value == 0);
+        if (size > 0)
+            EXPECT_GE(magnitude, 1 << (size - 1));
+        const int decoded = size == 0 || bits >= (1 << (size - 1)) ? bits : bits - (1 << size) + 1;
+        EXPECT_EQ(decoded, value);
     }
 }
 
