@@ -15,30 +15,10 @@ function(pandello_add_suites program launcher label prefix list_file timeout ser
     return()
   endif()
   if(NOT EXISTS "${list_file}" OR "${program}" IS_NEWER_THAN "${list_file}")
-    # The listing runs in ctest's own environment, which every later listing and every test
-    # without a value of its own inherits: the program's values are set for it and put back after.
-    set(names)
-    foreach(variable IN LISTS environment)
-      string(REGEX MATCH "^([^=]+)=(.*)$" _ "${variable}")
-      set(name "${CMAKE_MATCH_1}")
-      list(APPEND names "${name}")
-      if(DEFINED ENV{${name}})
-        set(was_set_${name} TRUE)
-        set(was_${name} "$ENV{${name}}")
-      else()
-        set(was_set_${name} FALSE)
-      endif()
-      set(ENV{${name}} "${CMAKE_MATCH_2}")
-    endforeach()
-    execute_process(COMMAND ${launcher} "${program}" --gtest_list_tests
+    # With the program's values in its own environment only: ctest's, which every later listing
+    # and every test without a value of its own inherits, stays as it is.
+    execute_process(COMMAND env ${environment} ${launcher} "${program}" --gtest_list_tests
       OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
-    foreach(name IN LISTS names)
-      if(was_set_${name})
-        set(ENV{${name}} "${was_${name}}")
-      else()
-        unset(ENV{${name}})
-      endif()
-    endforeach()
     if(NOT status EQUAL 0)
       message(WARNING "${program} could not list its tests (${status}):\n${errors}")
       add_test("${prefix}NOT_LISTED" "${program}" --gtest_list_tests)
