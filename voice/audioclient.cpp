@@ -449,6 +449,22 @@ quint16 AUDIOClient::getClientID() {
     });
 }
 
+quint16 AUDIOClient::ownClientIDForEvent() {
+    return guarded("Crash in AUDIOClient::getClientID", quint16(0), [&]() -> quint16 {
+        if (!isInitialised() || !hasServerConnectionHandlerID())
+            return ownClientIdInEventOrder;
+        anyID id = 0;
+        const unsigned int error = plugin()->ts3client_getClientID(serverConnectionHandlerID, &id);
+        if (error == 0)
+            ownClientIdInEventOrder = id;
+        else if (error != PVSDK_ERR_NOT_CONNECTED)
+            logCritical(QStringLiteral("AUDIOClient::getClientID: failed to get client ID from "
+                                       "server! %1")
+                            .arg(sdkError(error)));
+        return ownClientIdInEventOrder;
+    });
+}
+
 // ---- Channels ----
 
 bool AUDIOClient::getChannelIDFromChannelNames(const QString& name, unsigned long long& id) {

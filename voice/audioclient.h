@@ -68,6 +68,10 @@ public:
     bool disconnectServer(const QString& message);
     QString getServerWelcomeMessage();
     quint16 getClientID();
+    // This client's id for an event being handled: read from the library while the connection
+    // stands, else the one read last, since an event the library queued before its disconnect
+    // may be handled after it.
+    quint16 ownClientIDForEvent();
     quint64 serverConnectionHandler();
 
     // Channel look-ups.
@@ -306,6 +310,7 @@ private:
     // Standard locks rather than Qt's: the thread checker sees these.
     std::recursive_mutex operationMutex;
     bool connectedInEventOrder = false;  // the client's own thread only
+    quint16 ownClientIdInEventOrder = 0;  // the client's own thread only
 
     // One library operation under the operation lock: an exception from it is logged with
     // `crashText` and ends the operation with `fallback`, so none reaches the caller.

@@ -66,6 +66,10 @@ void AUDIOClient::ts3client_onConnectStatusChange_Event(quint64 handler, int new
         logWarning(QStringLiteral("AUDIOClient::onConnectStatusChange_Event: %1! %2")
                        .arg(QLatin1String(texts[status]), details));
         connectedInEventOrder = status != 0;
+        if (!connectedInEventOrder)
+            ownClientIdInEventOrder = 0;
+        else if (status == 4)
+            ownClientIDForEvent();
         switch (status) {
         case 0:
             emit ts3client_disconnected();
@@ -195,7 +199,7 @@ void AUDIOClient::ts3client_onClientMove_Event(quint64 handler, quint16 clientID
         if (!connectedFor(this, "AUDIOClient::onClientMoveEvent_Callback"))
             return;
         const QString newName = channelOrNone(*this, handler, newChannelID);
-        const bool local = clientID == getClientID();
+        const bool local = clientID == ownClientIDForEvent();
         const QString oldName = channelOrNone(*this, handler, oldChannelID);
         emit ts3client_onClientMove_Event(decimal(clientID), oldName, newName, local);
     } catch (...) {
@@ -219,7 +223,7 @@ void AUDIOClient::movedOrKicked(MoveKind kind, quint64 handler, quint16 clientID
         const QString newName = getChannelAsString(handler, newChannelID);
         if (newName.isEmpty())
             return;
-        const bool local = clientID == getClientID();
+        const bool local = clientID == ownClientIDForEvent();
         const QString oldName = channelOrNone(*this, handler, oldChannelID);
         const QString client = decimal(clientID);
         const QString by = decimal(byID);
@@ -284,7 +288,7 @@ void AUDIOClient::ts3client_onTalkStatusChange_Event(quint64, int status, int is
             return;
         if (status == 2)
             return;
-        const bool local = clientID == getClientID();
+        const bool local = clientID == ownClientIDForEvent();
         emit ts3client_onTalkStatusChange_Event(decimal(clientID), status == 1, isReceivedWhisper,
                                                 local);
     } catch (...) {

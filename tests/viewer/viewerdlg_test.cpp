@@ -468,10 +468,13 @@ TEST_F(ViewerTest, AnUpdateRepaintsAndCopiesOnlyThePartThatShowsTheChangedBoxes)
         shown.onBoxDecoded(&picture, 0, 0, 320, 200);
         shown.onUpdateBitmap();
         shown.zoom(fit, -1, -1);
-        shown.show();
-        ASSERT_TRUE(serveEventsUntil([&] { return shown.isVisible(); }));
-        QCoreApplication::processEvents();
         PaintRecorder recorder(&shown);
+        shown.show();
+        // The first paint answers the X server's expose, which can come late under load:
+        // only once it is in does a paint show what the update asked for.
+        ASSERT_TRUE(serveEventsUntil([&] { return !recorder.paints.isEmpty(); }));
+        QCoreApplication::processEvents();
+        recorder.paints.clear();
 
         // Two boxes of one update, far apart: the paint covers both and leaves the rest.
         VideoFrame box = patternFrame(16, 16);
