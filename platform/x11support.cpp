@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <unordered_map>
 
@@ -27,7 +29,18 @@ int recordError(Display* display, XErrorEvent* event) {
     return 0;
 }
 
+std::atomic<void (*)()> displayLost{nullptr};
+
+int onConnectionLost(Display*) {
+    logWarning("The X server went away");
+    if (void (*const handler)() = displayLost.load())
+        handler();
+    std::_Exit(1);
+}
+
 }  // namespace
+
+void setDisplayLostHandler(void (*handler)()) { displayLost.store(handler); }
 
 void initX11Threads() {
     static std::once_flag once;
@@ -39,6 +52,8 @@ void installX11ErrorHandler() {
     XErrorHandler previous = XSetErrorHandler(recordError);
     if (previous != recordError && previous != nullptr)
         logDebug("X11 error handler installed");
+    if (displayLost.load())
+        XSetIOErrorHandler(onConnectionLost);
 }
 
 namespace x11 {

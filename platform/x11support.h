@@ -15,4 +15,11 @@ void initX11Threads();
 // its display, which keeps ours in place whatever ran in between. Idempotent and thread-safe.
 void installX11ErrorHandler();
 
+// Sets what runs when an Xlib connection finds its X server gone (a closed display, a lost remote
+// connection), on whichever thread made the call. Xlib's own answer, and Qt's, end the process
+// with exit() from that thread, running the exit handlers while the other threads still run.
+// `handler` should not return; if it does, the process ends at once with 1. The handler takes
+// effect with the next installX11ErrorHandler().
+void setDisplayLostHandler(void (*handler)());
+
 }  // namespace platform

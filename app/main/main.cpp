@@ -18,9 +18,11 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -61,14 +63,34 @@ constexpr int kLeaveOnLostDisplayMs = 1000;
 // gone, which crashes. Registered once those objects exist, this runs before their destruction:
 // the session is left as on SIGTERM, where the connection still allows it, and the process ends
 // without destroying anything more; the system takes back what is left.
-void onExitOutsideTheEventLoop() {
-    if (eventLoopEnded.load())
-        return;
-    logWarning("The program ends outside its event loop (its display went away?)");
-    if (const QSharedPointer<Vesk> controller = Vesk::existingInstance())
-        controller->leaveSessionForExit(kLeaveOnLostDisplayMs);
+//
+// The X server's loss reaches every thread that talks to it, so several threads can get here at
+// once: the first one ends the process, the others wait for it.
+void endOutsideTheEventLoop() {
+    static std::atomic<bool> ending{false};
+    if (ending.exchange(true))
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    if (!eventLoopEnded.load()) {
+        logWarning("The program ends outside its event loop (its display went away?)");
+        if (const QSharedPointer<Vesk> controller = Vesk::existingInstance())
+            controller->leaveSessionForExit(kLeaveOnLostDisplayMs);
+    }
     logInfo("The program ends without its shut-down sequence");
     std::_Exit(1);
+}
+
+void onExitOutsideTheEventLoop() {
+    if (!eventLoopEnded.load())
+        endOutsideTheEventLoop();
+}
+
+// Qt's X11 plugin says this just before its exit(): ending here spares the exit handlers
+// registered after ours, which would otherwise run first.
+void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    qtMessageHandler(type, context, text);
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke")))
+        endOutsideTheEventLoop();
 }
 
 } // namespace
@@ -81,7 +103,7 @@ int main(int argc, char** argv) {
     // Xlib made thread-safe before anything can open a display.
     platform::initX11Threads();
     LogGroup::Instance()->setEnabled(true);
-    qInstallMessageHandler(qtMessageHandler);
+    qInstallMessageHandler(onQtMessage);
 
     // An address goes to the program already running for this user, if there is one.
     {
@@ -107,8 +129,10 @@ int main(int argc, char** argv) {
         [[maybe_unused]] CocoaInitializer cocoa;
         Application application(argc, argv);
         // After Qt's xcb plugin has connected, which sets a handler of its own.
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            platform::setDisplayLostHandler(endOutsideTheEventLoop);
             platform::installX11ErrorHandler();
+        }
         Application::applyStyle();
         ApplicationService::Instance()->checkServiceStart();
         QTimer::singleShot(1, &application, [&application] {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
 // X11 headers last: their macros clash with Qt's names.
 #include "platform/x11display.h"
 
@@ -66,4 +71,28 @@ TEST(X11Support, OwnServersOfOtherDepthsAndWithoutSharedMemoryStart) {
     int opcode, event, error;
     EXPECT_FALSE(XQueryExtension(plain, "MIT-SHM", &opcode, &event, &error));
     x11::closeDisplay(plain);
+}
+
+// Xlib's answer to a lost X server, and Qt's, is exit() on the thread that noticed it, with the
+// exit handlers running beside the other threads: the loss goes to the program's handler instead,
+// whatever thread made the call.
+TEST(X11Support, ALostServerOnAnotherThreadReachesTheDisplayLostHandler) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setDisplayLostHandler([] {
+                std::fputs("display lost\n", stderr);
+                std::_Exit(3);
+            });
+            auto server = std::make_unique<XvfbServer>();
+            Display* display = x11::openDisplay(server->displayName().toLocal8Bit().constData());
+            if (!display)
+                std::_Exit(4);
+            server.reset();
+            std::thread([display] {
+                for (;;)
+                    XSync(display, False);
+            }).join();
+        },
+        ::testing::ExitedWithCode(3), "display lost");
 }

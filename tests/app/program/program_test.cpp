@@ -2633,9 +2633,10 @@ TEST(ProgramDisplay, ADisplayThatGoesAwayEndsTheProgramWithoutACrashAndLeavesThe
         run.start(inSession ? QStringList{QStringLiteral("-c"), QStringLiteral("-s"), key,
                                           QStringLiteral("-n"), QStringLiteral("Anna")}
                             : QStringList{QStringLiteral("-n"), QStringLiteral("Anna")});
-        if (inSession)
+        if (inSession) {
             ASSERT_FALSE(service.waitForLine(QStringLiteral("create ") + key, 60000).isEmpty())
                 << service.output().toStdString();
+        }
         ASSERT_TRUE(run.waitForLine(QStringLiteral("Application::initialize: done")))
             << run.logLines().join('\n').toStdString();
         display.reset();
@@ -2644,8 +2645,9 @@ TEST(ProgramDisplay, ADisplayThatGoesAwayEndsTheProgramWithoutACrashAndLeavesThe
             << run.logLines().join('\n').toStdString();
         EXPECT_EQ(run.process.exitCode(), 1);
         // Left as on SIGTERM, not only dropped by the server when the connection closed.
-        if (inSession)
+        if (inSession) {
             EXPECT_TRUE(run.logLines().contains(QStringLiteral("Vesk::leaveSessionForExit: left")))
                 << run.logLines().join('\n').toStdString();
+        }
     }
 }
