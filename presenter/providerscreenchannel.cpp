@@ -574,6 +574,7 @@ void ProviderScreenChannel::onGetUpdates() {
         encoder.setOnlyUpdates(&changedAreas);
         encodeWholeFrame(frame);
         encoder.setUpdates(nullptr);
+        noteWhatWasSent();
         if (lastStreamBytes >= kBusyAnswerBytes &&
             encoder.changedBoxes(GridStream::kKindJpeg) < kMovingBoxesLeast)
             for (const QRect& area : changedAreas)

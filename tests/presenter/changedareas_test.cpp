@@ -360,3 +360,50 @@ TEST_F(ChangedAreasTest, ChangesWhereTheLastLargeAnswerWasWaitTheBusyIntervalAnd
     answeredAfter(7, paint(cell, 0x000000), nullptr, 66, 66);
     answeredAfter(8, paint(cell, 0xFFFFFF), nullptr, 30, 30);
 }
+
+// An animation seen only through the change notices is a moving picture as it is when the whole
+// frame is compared: after one of its frames the next goes once the shorter interval has passed.
+TEST_F(ChangedAreasTest, AMovingPictureSeenInTheNamedAreasWaitsTheShorterInterval) {
+    Presenter presenter(*this);
+    ASSERT_TRUE(presenter.rig.ok);
+    ProviderScreenChannel& channel = presenter.channel();
+    presenter.show(REQ_FULL_SCREEN, 1);
+    presenter.show(REQ_SCREEN_UPDATES, 2);
+    channel.setHoldMillis(1000);
+    channel.setShortestIntervalMillis(30);
+    channel.setMovingIntervalMillis(15);
+    channel.setLargeIntervalMillis(40);
+
+    // Noise over 160 by 128 pixels, 80 boxes of many colours, new at each frame.
+    const QRect picture(16, 16, 160, 128);
+    unsigned int seed = 1;
+    const auto animate = [&] {
+        for (int y = picture.top(); y <= picture.bottom(); ++y)
+            for (int x = picture.left(); x <= picture.right(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                screen.pixels.items[y * kWidth + x] = 0xFF000000u | (seed >> 8);
+            }
+        grabber->markChanged(picture);
+    };
+    const auto answeredAfter = [&](unsigned char seq, int wait) {
+        presenter.rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, seq}), true);
+        ASSERT_TRUE(processEventsUntil([&] { return channel.isHoldingPull(); }));
+        presenter.now += 5;
+        animate();
+        presenter.now += wait - 6;
+        EXPECT_TRUE(presenter.rig.answer(300, true).isEmpty())
+            << "answer " << int(seq) << " before " << wait << " ms";
+        presenter.now += 1;
+        const QList<QByteArray> answer = presenter.rig.answer(10000, true);
+        const QString codes = PresenterRig::codes(answer);
+        EXPECT_TRUE(codes == QStringLiteral("235") || codes.startsWith(QStringLiteral("234 ")))
+            << "answer " << int(seq) << ": " << codes.toStdString();
+        for (const QByteArray& packet : answer)
+            presenter.viewer.feed(packet);
+    };
+
+    // The first frame follows a still picture: the whole interval. The next ones, the shorter.
+    answeredAfter(3, 30);
+    answeredAfter(4, 15);
+    answeredAfter(5, 15);
+}
