@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QThreadPool>
+
 #include <cxxabi.h>
 #include <execinfo.h>
 
@@ -59,6 +65,27 @@ namespace {
     std::abort();
 }
 
+// Qt converts and scales images beyond 64 KiB in its pool's threads. The pool deletes them when
+// the application ends, but the threads themselves are still leaving when the process ends, and
+// the leak check that runs then once found a pooled thread's data it could not reach. The check
+// runs once they have gone.
+void waitForQtsPooledThreadsToLeave() {
+    QThreadPool::globalInstance()->waitForDone();
+    const QDeadlineTimer deadline(5000);
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (;;) {
+        bool pooled = false;
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+            pooled = pooled || (name.open(QIODevice::ReadOnly) &&
+                                name.readAll().startsWith("Thread (pooled)"));
+        }
+        if (!pooled || deadline.hasExpired())
+            return;
+        QThread::msleep(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,5 +112,7 @@ int main(int argc, char** argv) {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         platform::installX11ErrorHandler();
 #endif
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    waitForQtsPooledThreadsToLeave();
+    return result;
 }
