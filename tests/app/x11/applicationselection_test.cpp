@@ -186,10 +186,27 @@ TEST_F(ApplicationSelectionX11, ThePreviewShowsTheCapturedScreenAndTheBoxesSwitc
     EXPECT_GT(dark, 0);
 
     // A pause answer from the screen thread covers the shown picture: a dark field and two
-    // light bars in its middle.
+    // light bars in its middle. The capture runs on and its next picture, not paused, uncovers
+    // the preview again; under load it can follow the cover within one pass over the events, so
+    // the answer comes again until its cover is seen.
     const QRgb corner = widget->preview().toImage().pixel(width - 3, 3);
-    std::thread([] { g_providerEventListener.onPauseResponseSent(); }).join();
-    ASSERT_TRUE(serveEventsUntil([&] { return widget->isPauseCovered(); }, 3000));
+    const auto answerPause = [] {
+        std::thread([] { g_providerEventListener.onPauseResponseSent(); }).join();
+    };
+    answerPause();
+    QElapsedTimer sinceAnswer;
+    sinceAnswer.start();
+    ASSERT_TRUE(serveEventsUntil(
+        [&] {
+            if (widget->isPauseCovered())
+                return true;
+            if (sinceAnswer.elapsed() > 200) {
+                answerPause();
+                sinceAnswer.restart();
+            }
+            return false;
+        },
+        10000));
     const QImage covered = widget->preview().toImage();
     EXPECT_LE(qRed(covered.pixel(width - 3, 3)), qRed(corner) / 2 + 1);
     const int barLeft = width / 2 - height / 10, barTop = height / 2 - height / 10;
