@@ -461,8 +461,10 @@ QRect ViewerDlg::takeChangedBitmap() {
     }
     const bool stretchedStale =
         m_stretchedPixmap.size() != QSize(m_stretchedWidth, m_stretchedHeight);
-    if (m_fitMode && (!changed.isEmpty() || stretchedStale))
+    if (m_fitMode && (resized || stretchedStale))
         onUpdateStretchedBitmap();
+    else if (m_fitMode && !changed.isEmpty())
+        updateStretchedPart(changed);
     emit adjustScrollbars();
     m_bitmapNeedsUpdate = false;
     return changed;
@@ -490,14 +492,39 @@ void ViewerDlg::onUpdateStretchedBitmap() {
         std::lock_guard<std::mutex> lock(m_screenLock);
         copy = copyToImage(m_screenBitmap);
     }
+    const QSize size(std::max(1, m_stretchedWidth), std::max(1, m_stretchedHeight));
+    m_lastStretchedRect = QRect(QPoint(0, 0), size);
     if (!copy.isNull()) {
-        m_stretchedPixmap = QPixmap::fromImage(copy.scaled(m_stretchedWidth, m_stretchedHeight,
-                                                           Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation));
+        m_scaler.setSizes(copy.size(), size);
+        m_stretchedPixmap = QPixmap::fromImage(m_scaler.scale(copy, m_lastStretchedRect));
     } else {
-        m_stretchedPixmap = QPixmap(std::max(1, m_stretchedWidth), std::max(1, m_stretchedHeight));
+        m_stretchedPixmap = QPixmap(size);
         m_stretchedPixmap.fill(m_backgroundColor);
     }
+}
+
+void ViewerDlg::updateStretchedPart(const QRect& changed) {
+    // The pixmap shows the bitmap as of this update (takeChangedBitmap just copied the change
+    // into it), so the part is scaled from it without the screen lock. Scoped: a picture still
+    // sharing the pixmap's pixels would make the next copy into it duplicate them all.
+    QRect part;
+    QImage scaled;
+    {
+        const QImage source = m_screenPixmap.toImage();
+        m_scaler.setSizes(source.size(), m_stretchedPixmap.size());
+        part = m_scaler.targetRectOf(changed);
+        if (part.isEmpty())
+            return;
+        scaled = m_scaler.scale(source, part);
+    }
+    if (scaled.isNull()) {
+        onUpdateStretchedBitmap();
+        return;
+    }
+    m_lastStretchedRect = part;
+    QPainter painter(&m_stretchedPixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(part.topLeft(), scaled);
 }
 
 void ViewerDlg::calcStretchedBitmapDimensions(int mode) {

@@ -5,6 +5,7 @@
 #include "viewer/fullscreenheader.h"
 #include "viewer/iframe.h"
 #include "viewer/iviewerview.h"
+#include "viewer/picturescaler.h"
 
 #include <QColor>
 #include <QFont>
@@ -196,6 +197,8 @@ public:
     // Brings what was decoded since the last time into the pixmap and gives the screen
     // rectangle it took in (empty while paused or when nothing changed).
     QRect takeChangedBitmap();
+    // Scales anew only the part of the fitted picture a change of the screen rectangle touches.
+    void updateStretchedPart(const QRect& changed);
 
     // ---- Drawing steps ----
     void drawAlphaBlendBar(QPainter* painter, const QRect& r, const QColor& color, double opacity);
@@ -214,6 +217,8 @@ public:
     QScrollBar* verticalBar() const { return m_verticalBar; }
     const QPixmap& screenPixmap() const { return m_screenPixmap; }
     const QPixmap& stretchedPixmap() const { return m_stretchedPixmap; }
+    // The part of the fitted picture the last update scaled anew.
+    QRect lastStretchedRect() const { return m_lastStretchedRect; }
     FullScreenHeader& header() { return m_header; }
     QString pauseText() const;
     QString vistaPauseText() const;
@@ -363,6 +368,9 @@ private:
     QRect m_changedRect;
     QPixmap m_screenPixmap;
     QPixmap m_stretchedPixmap;
+    // Scales the bitmap for the fit view, the whole picture or the part a change touched.
+    PictureScaler m_scaler;
+    QRect m_lastStretchedRect;
     int m_drawOffsetX = 0;
     int m_drawOffsetY = 0;
     bool m_fitMode = true;

@@ -430,6 +430,36 @@ TEST_F(ViewerTest, AnUpdateWaitingForTheGuiThreadTakesLaterChangesWithoutAnother
     EXPECT_EQ(updates.count(), 2) << "taken: the next change asks again";
 }
 
+TEST_F(ViewerTest, AFitUpdateScalesOnlyTheChangedPartAndShowsWhatAWholeRescaleWould) {
+    windowOf(960, 540, false);
+    viewer.zoom(true, -1, -1);
+    giveScreen(1920, 1080);
+    ASSERT_TRUE(viewer.isFitMode());
+    ASSERT_EQ(viewer.stretchedSize(), QSize(960, 540));
+    EXPECT_EQ(viewer.lastStretchedRect(), QRect(0, 0, 960, 540)) << "a new screen is scaled whole";
+    // Boxes of new colours, one of them on the picture's edge.
+    const struct {
+        QRect box;
+        QRgb colour;
+    } changes[] = {{{501, 301, 100, 100}, 0xFF3366CCu}, {{1850, 0, 70, 33}, 0xFFEE1100u}};
+    for (const auto& c : changes) {
+        VideoFrame box = patternFrame(c.box.width(), c.box.height());
+        for (int i = 0; i < box.pixels.getCount(); i += 3)
+            box.pixels[i] = c.colour;
+        viewer.onBoxDecoded(&box, c.box.x(), c.box.y(), c.box.width(), c.box.height());
+        viewer.onUpdateBitmap();
+        const QRect part = viewer.lastStretchedRect();
+        EXPECT_LE(part.width(), c.box.width() / 2 + 3);
+        EXPECT_LE(part.height(), c.box.height() / 2 + 3);
+        EXPECT_TRUE(part.contains(QRect(c.box.x() / 2, c.box.y() / 2, c.box.width() / 2,
+                                        c.box.height() / 2)));
+        const QImage shown = viewer.stretchedPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        viewer.onUpdateStretchedBitmap();
+        ASSERT_EQ(viewer.lastStretchedRect(), QRect(0, 0, 960, 540));
+        EXPECT_EQ(shown, viewer.stretchedPixmap().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST_F(ViewerTest, PausedKeepsTheLastPictureAndDisconnectedShowsBackground) {
     giveScreen(64, 32);
     const QImage shown = viewer.screenPixmap().toImage();

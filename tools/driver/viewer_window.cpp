@@ -1,7 +1,8 @@
 // Fills the viewer window from a drawn test picture, taken through the box-grid encoder and
 // decoder as a session would bring it, and writes each of the window's states to a PNG a reviewer
-// can look at: fit, one to one with scroll bars, the pause and system-pause overlays, the lost
-// connection with its icon, and the header over the full-screen window.
+// can look at: fit, fit after an update of one box, one to one with scroll bars, the pause and
+// system-pause overlays, the lost connection with its icon, and the header over the full-screen
+// window.
 #include "resources/resources.h"
 #include "tests/support/viewerfixture.h"
 #include "tools/driver/driverstep.h"
@@ -46,6 +47,14 @@ void run() {
 
     viewer->zoom(true, -1, -1);
     save(*viewer, "/tmp/pandello-viewer-fit.png");
+    // An update of one box in the fit view: only its part of the fitted picture is scaled anew,
+    // and it must sit seamlessly in the rest.
+    VideoFrame box;
+    viewertest::drawTestPicture(box, 1920, 1080);
+    for (int i = 0; i < box.pixels.getCount(); ++i)
+        box.pixels[i] = 0xFF000000u | (~box.pixels[i] & 0xFFFFFFu);
+    viewer->onBoxDecoded(&box, 700, 300, 301, 211);
+    save(*viewer, "/tmp/pandello-viewer-fit-update.png");
 
     viewer->resize(1000, 700);
     viewer->zoom(false, 250, 175);
