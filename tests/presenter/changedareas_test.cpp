@@ -59,6 +59,15 @@ protected:
                 viewer.feed(packet);
             return answer;
         }
+        // The viewer has its first pictures; pulls are held a second, and answered no sooner
+        // than 30 ms after the last one, or 40 after a large still picture.
+        void showFirstAndHold() {
+            show(REQ_FULL_SCREEN, 1);
+            show(REQ_SCREEN_UPDATES, 2);
+            channel().setHoldMillis(1000);
+            channel().setShortestIntervalMillis(30);
+            channel().setLargeIntervalMillis(40);
+        }
         std::atomic<long long> now{100000};
         PresenterRig rig;
         DecodedPicture viewer;
@@ -288,11 +297,7 @@ TEST_F(ChangedAreasTest, ChangesWhereTheLastLargeAnswerWasWaitTheBusyIntervalAnd
     Presenter presenter(*this);
     ASSERT_TRUE(presenter.rig.ok);
     ProviderScreenChannel& channel = presenter.channel();
-    presenter.show(REQ_FULL_SCREEN, 1);
-    presenter.show(REQ_SCREEN_UPDATES, 2);
-    channel.setHoldMillis(1000);
-    channel.setShortestIntervalMillis(30);
-    channel.setLargeIntervalMillis(40);
+    presenter.showFirstAndHold();
     channel.setBusyIntervalMillis(66);
 
     // Text in two colours over 160 by 64 pixels (40 boxes, some 1300 stream bytes), new at each
@@ -367,12 +372,8 @@ TEST_F(ChangedAreasTest, AMovingPictureSeenInTheNamedAreasWaitsTheShorterInterva
     Presenter presenter(*this);
     ASSERT_TRUE(presenter.rig.ok);
     ProviderScreenChannel& channel = presenter.channel();
-    presenter.show(REQ_FULL_SCREEN, 1);
-    presenter.show(REQ_SCREEN_UPDATES, 2);
-    channel.setHoldMillis(1000);
-    channel.setShortestIntervalMillis(30);
+    presenter.showFirstAndHold();
     channel.setMovingIntervalMillis(15);
-    channel.setLargeIntervalMillis(40);
 
     // Noise over 160 by 128 pixels, 80 boxes of many colours, new at each frame.
     const QRect picture(16, 16, 160, 128);
