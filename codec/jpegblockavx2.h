@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // JPEGEncoder's block step (colour conversion, forward transform and quantisation of one 8x8
-// block) on eight lanes, where the processor and the build have AVX2. Internal to the codec.
+// block) on eight lanes, where the processor and the build have AVX2 and FMA. Internal to the
+// codec.
 namespace JPEGBlockAvx2 {
 
 // Whether quantize() may be called: the build has the AVX2 form and the processor runs it.
