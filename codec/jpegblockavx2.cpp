@@ -98,7 +98,7 @@ bool available() {
 }
 
 void quantize(const unsigned int* pixels, int stride, const int* multipliers,
-              const float (*divisors)[64], int16_t (*coefficients)[64]) {
+              const float (*divisors)[64], int16_t (*coefficients)[64], uint64_t* nonZero) {
     const JPEGKernels::Constants<Oct> k = JPEGKernels::constants<Oct>(splat8);
     __m256 m[9];
     for (int i = 0; i < 9; ++i)
@@ -128,6 +128,7 @@ void quantize(const unsigned int* pixels, int stride, const int* multipliers,
         JPEGKernels::forward8(v, k);
         const float* divisor = divisors[c == 0 ? 0 : 1];
         int dc = 0;
+        __m256i zero[2];
         for (int r = 0; r < 8; r += 2) {
             __m256i q[2];
             for (int i = 0; i < 2; ++i) {
@@ -141,8 +142,20 @@ void quantize(const unsigned int* pixels, int stride, const int* multipliers,
             __m256i words = _mm256_permute4x64_epi64(
                 _mm256_packs_epi32(acWords(q[0]), acWords(q[1])), _MM_SHUFFLE(3, 1, 2, 0));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(coefficients[c] + 8 * r), words);
+            zero[(r >> 1) & 1] = _mm256_cmpeq_epi16(words, _mm256_setzero_si256());
+            if (r == 2 || r == 6) {
+                // Bytes of the pack are in the same half-wise order as the words were.
+                const unsigned bits = unsigned(_mm256_movemask_epi8(_mm256_permute4x64_epi64(
+                    _mm256_packs_epi16(zero[0], zero[1]), _MM_SHUFFLE(3, 1, 2, 0))));
+                if (r == 2)
+                    nonZero[c] = ~uint64_t(bits) & 0xFFFFFFFFu;
+                else
+                    nonZero[c] |= uint64_t(~bits) << 32;
+            }
         }
         coefficients[c][0] = int16_t(dc);
+        // The DC counts as not zero whatever it is; the coder always codes it.
+        nonZero[c] |= 1;
     }
 }
 
@@ -156,7 +169,8 @@ bool available() {
     return false;
 }
 
-void quantize(const unsigned int*, int, const int*, const float (*)[64], int16_t (*)[64]) {}
+void quantize(const unsigned int*, int, const int*, const float (*)[64], int16_t (*)[64],
+              uint64_t*) {}
 
 } // namespace JPEGBlockAvx2
 
