@@ -1,8 +1,10 @@
-// JPEGEncoder's block step on eight lanes, for processors with AVX2; compiled with AVX2 on its
-// own and called only after the processor said it has it. Everything here but the one entry point
-// has internal linkage, so no function built for AVX2 can stand in for another translation unit's
-// copy of it. No fused multiply-add: every lane performs the same single-precision operations in
-// the same order as the four-lane and the one-lane forms, so the coefficients are the same.
+// JPEGEncoder's block step on eight lanes, for processors with AVX2 and FMA; compiled with them on
+// its own and called only after the processor said it has them. Everything here but the one entry
+// point has internal linkage, so no function built for AVX2 can stand in for another translation
+// unit's copy of it. The transform and the quantisation fuse no multiply-add (the file is built
+// without contraction): every lane performs the same single-precision operations in the same
+// order as the four-lane and the one-lane forms, so the coefficients are the same. Only the colour
+// conversion fuses, where every result is exact either way.
 
 #include "codec/jpegblockavx2.h"
 
@@ -32,11 +34,11 @@ inline Oct splat8(float v) {
 }
 
 // Rows become columns: lane c of v[r] moves to lane r of v[c].
-inline void transpose8(Oct* v) {
+inline void transpose8(__m256* v) {
     __m256 t[8], u[8];
     for (int i = 0; i < 8; i += 2) {
-        t[i] = _mm256_unpacklo_ps(v[i].v, v[i + 1].v);
-        t[i + 1] = _mm256_unpackhi_ps(v[i].v, v[i + 1].v);
+        t[i] = _mm256_unpacklo_ps(v[i], v[i + 1]);
+        t[i + 1] = _mm256_unpackhi_ps(v[i], v[i + 1]);
     }
     for (int i = 0; i < 8; i += 4) {
         u[i] = _mm256_shuffle_ps(t[i], t[i + 2], _MM_SHUFFLE(1, 0, 1, 0));
@@ -45,26 +47,46 @@ inline void transpose8(Oct* v) {
         u[i + 3] = _mm256_shuffle_ps(t[i + 1], t[i + 3], _MM_SHUFFLE(3, 2, 3, 2));
     }
     for (int i = 0; i < 4; ++i) {
-        v[i].v = _mm256_permute2f128_ps(u[i], u[i + 4], 0x20);
-        v[i + 4].v = _mm256_permute2f128_ps(u[i], u[i + 4], 0x31);
+        v[i] = _mm256_permute2f128_ps(u[i], u[i + 4], 0x20);
+        v[i + 4] = _mm256_permute2f128_ps(u[i], u[i + 4], 0x31);
     }
 }
 
+inline void transpose8(Oct* v) {
+    transpose8(reinterpret_cast<__m256*>(v));
+}
+
 // Eight quotients as the coder's words (JPEGKernels::acWord). The size is the exponent of the
-// magnitude as a float, exact for magnitudes this small; zero's exponent field is 0, below any
-// size.
+// magnitude as a float, exact for magnitudes this small; zero's exponent field is 0, which the
+// saturating subtraction keeps at 0.
 inline __m256i acWords(__m256i q) {
-    const __m256i one = _mm256_set1_epi32(1);
     const __m256i sign = _mm256_srai_epi32(q, 31);
-    const __m256i magnitude = _mm256_abs_epi32(q);
-    const __m256i exponent =
-        _mm256_srli_epi32(_mm256_castps_si256(_mm256_cvtepi32_ps(magnitude)), 23);
-    const __m256i size = _mm256_max_epi32(_mm256_sub_epi32(exponent, _mm256_set1_epi32(126)),
-                                          _mm256_setzero_si256());
-    // Below zero the bits are 2^size - 1 - magnitude, the magnitude's bits turned over.
-    const __m256i mask = _mm256_sub_epi32(_mm256_sllv_epi32(one, size), one);
-    const __m256i bits = _mm256_xor_si256(magnitude, _mm256_and_si256(mask, sign));
+    const __m256i exponent = _mm256_srli_epi32(
+        _mm256_castps_si256(_mm256_cvtepi32_ps(_mm256_abs_epi32(q))), 23);
+    const __m256i size = _mm256_subs_epu16(exponent, _mm256_set1_epi32(126));
+    // The value's low `size` bits, after one is taken off below zero: the bits a decoder reads.
+    const __m256i bits = _mm256_andnot_si256(_mm256_sllv_epi32(_mm256_set1_epi32(-1), size),
+                                             _mm256_add_epi32(q, sign));
     return _mm256_or_si256(_mm256_slli_epi32(bits, 4), size);
+}
+
+// One row of colour components from eight pixels, each multiplier divided by 2^16 beforehand.
+// Every product and partial sum is the fixed-point one (an integer below 2^24) times 2^-16, which
+// single precision holds exactly, fused or not: rounding down gives the fixed-point result
+// shifted right by 16. Y's centring on 0 goes into the first sum, as exact as the rest.
+__attribute__((always_inline)) inline void colours(__m256i p, const __m256* m, __m256* out) {
+    const __m256i mask = _mm256_set1_epi32(0xFF);
+    const __m256 red = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 16), mask));
+    const __m256 green = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 8), mask));
+    const __m256 blue = _mm256_cvtepi32_ps(_mm256_and_si256(p, mask));
+    const __m256 y = _mm256_fmadd_ps(blue, m[2], _mm256_set1_ps(-128.0f));
+    const __m256 cb = _mm256_mul_ps(blue, m[5]);
+    const __m256 cr = _mm256_mul_ps(blue, m[8]);
+    out[0] = _mm256_fmadd_ps(red, m[0], _mm256_fmadd_ps(green, m[1], y));
+    out[1] = _mm256_fmadd_ps(red, m[3], _mm256_fmadd_ps(green, m[4], cb));
+    out[2] = _mm256_fmadd_ps(red, m[6], _mm256_fmadd_ps(green, m[7], cr));
+    for (int c = 0; c < 3; ++c)
+        out[c] = _mm256_round_ps(out[c], _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
 }
 
 } // namespace
@@ -72,47 +94,41 @@ inline __m256i acWords(__m256i q) {
 namespace JPEGBlockAvx2 {
 
 bool available() {
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 }
 
 void quantize(const unsigned int* pixels, int stride, const int* multipliers,
-              const float (*divisors)[64], int16_t (*coefficients)[64]) {
+              const float (*divisors)[64], int16_t (*coefficients)[64], uint64_t* nonZero) {
     const JPEGKernels::Constants<Oct> k = JPEGKernels::constants<Oct>(splat8);
-    // Row r of each component in v[r], one lane per column.
-    Oct planes[3][8];
-    const __m256i mask = _mm256_set1_epi32(0xFF);
-    const __m256i centre = _mm256_set1_epi32(128);
     __m256 m[9];
     for (int i = 0; i < 9; ++i)
-        m[i] = _mm256_set1_ps(float(multipliers[i]));
-    for (int r = 0; r < 8; ++r) {
-        __m256i p =
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + long(r) * stride));
-        __m256 red = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 16), mask));
-        __m256 green = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 8), mask));
-        __m256 blue = _mm256_cvtepi32_ps(_mm256_and_si256(p, mask));
-        for (int c = 0; c < 3; ++c) {
-            __m256 sum = _mm256_add_ps(
-                _mm256_add_ps(_mm256_mul_ps(red, m[3 * c]), _mm256_mul_ps(green, m[3 * c + 1])),
-                _mm256_mul_ps(blue, m[3 * c + 2]));
-            __m256i shifted = _mm256_srai_epi32(_mm256_cvttps_epi32(sum), 16);
-            if (c == 0)
-                shifted = _mm256_sub_epi32(shifted, centre);
-            planes[c][r].v = _mm256_cvtepi32_ps(shifted);
-        }
+        m[i] = _mm256_set1_ps(float(multipliers[i]) * (1.0f / 65536.0f));
+    // The pixels are turned over once, before the conversion, so that the components come out
+    // as the row transform wants them: lane r of planes[c][column] holds row r.
+    __m256 turned[8];
+    for (int r = 0; r < 8; ++r)
+        turned[r] = _mm256_castsi256_ps(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + long(r) * stride)));
+    transpose8(turned);
+    Oct planes[3][8];
+    for (int column = 0; column < 8; ++column) {
+        __m256 out[3];
+        colours(_mm256_castps_si256(turned[column]), m, out);
+        for (int c = 0; c < 3; ++c)
+            planes[c][column].v = out[c];
     }
     // Adding 16384.5 before the cut rounds halves upward for negative quotients too.
     const __m256 half = _mm256_set1_ps(16384.5f);
     const __m256i bias = _mm256_set1_epi32(16384);
     for (int c = 0; c < 3; ++c) {
         Oct* v = planes[c];
-        // Rows first: lane r of v[column] holds row r.
-        transpose8(v);
+        // Rows first, then columns.
         JPEGKernels::forward8(v, k);
         transpose8(v);
         JPEGKernels::forward8(v, k);
         const float* divisor = divisors[c == 0 ? 0 : 1];
         int dc = 0;
+        __m256i zero[2];
         for (int r = 0; r < 8; r += 2) {
             __m256i q[2];
             for (int i = 0; i < 2; ++i) {
@@ -126,8 +142,20 @@ void quantize(const unsigned int* pixels, int stride, const int* multipliers,
             __m256i words = _mm256_permute4x64_epi64(
                 _mm256_packs_epi32(acWords(q[0]), acWords(q[1])), _MM_SHUFFLE(3, 1, 2, 0));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(coefficients[c] + 8 * r), words);
+            zero[(r >> 1) & 1] = _mm256_cmpeq_epi16(words, _mm256_setzero_si256());
+            if (r == 2 || r == 6) {
+                // Bytes of the pack are in the same half-wise order as the words were.
+                const unsigned bits = unsigned(_mm256_movemask_epi8(_mm256_permute4x64_epi64(
+                    _mm256_packs_epi16(zero[0], zero[1]), _MM_SHUFFLE(3, 1, 2, 0))));
+                if (r == 2)
+                    nonZero[c] = ~uint64_t(bits) & 0xFFFFFFFFu;
+                else
+                    nonZero[c] |= uint64_t(~bits) << 32;
+            }
         }
         coefficients[c][0] = int16_t(dc);
+        // The DC counts as not zero whatever it is; the coder always codes it.
+        nonZero[c] |= 1;
     }
 }
 
@@ -141,7 +169,8 @@ bool available() {
     return false;
 }
 
-void quantize(const unsigned int*, int, const int*, const float (*)[64], int16_t (*)[64]) {}
+void quantize(const unsigned int*, int, const int*, const float (*)[64], int16_t (*)[64],
+              uint64_t*) {}
 
 } // namespace JPEGBlockAvx2
 

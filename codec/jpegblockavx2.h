@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // JPEGEncoder's block step (colour conversion, forward transform and quantisation of one 8x8
-// block) on eight lanes, where the processor and the build have AVX2. Internal to the codec.
+// block) on eight lanes, where the processor and the build have AVX2 and FMA. Internal to the
+// codec.
 namespace JPEGBlockAvx2 {
 
 // Whether quantize() may be called: the build has the AVX2 form and the processor runs it.
@@ -11,9 +12,10 @@ bool available();
 
 // The 8x8 block at `pixels` (rows `stride` apart) as Y (centred on 0), Cb and Cr, transformed and
 // quantised by the luminance and chrominance divisors, into 64 natural-order coefficients each:
-// the DC quotient first, then each AC quotient as JPEGKernels::acWord gives it.
+// the DC quotient first, then each AC quotient as JPEGKernels::acWord gives it. Bit n of
+// nonZero[c] tells whether coefficients[c][n] is not zero; bit 0 is always set.
 // `multipliers` are the nine 16.16 fixed-point colour multipliers.
 void quantize(const unsigned int* pixels, int stride, const int* multipliers,
-              const float (*divisors)[64], int16_t (*coefficients)[64]);
+              const float (*divisors)[64], int16_t (*coefficients)[64], uint64_t* nonZero);
 
 } // namespace JPEGBlockAvx2

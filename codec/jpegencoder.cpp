@@ -136,21 +136,34 @@ inline uint32_t valueBits(int v, int category) {
 // Collects codes most significant bit first and writes whole bytes. Kept in registers across a
 // block; the caller guarantees room for the block and 16 bytes beyond what it writes.
 //
-// Every code sends its whole bytes at once: one eight-byte store and a pointer step, the same
-// work whatever the code's length, so there is no branch on how full the buffer is for the
-// processor to guess wrong. The 0x00 that must follow each 0xFF byte goes in afterwards, by
+// A flush sends the whole bytes waiting at once: one eight-byte store and a pointer step, the
+// same work whatever the codes' lengths, so there is no branch on how full the buffer is for the
+// processor to guess wrong. Most codes are flushed one by one (put), the AC coefficients two at a
+// time. The 0x00 that must follow each 0xFF byte goes in afterwards, by
 // stuff(), over a whole block's bytes at a time.
 struct JPEGEncoder::BitWriter {
-    uint64_t pending = 0; // the low `count` bits are waiting, fewer than 8 between codes
+    uint64_t pending = 0; // the low `count` bits are waiting, fewer than 8 after a flush
     unsigned count = 0;
     unsigned char* out = nullptr;
 
     // `length` is 1 to 48; the bits of `code` from 56 on are ignored.
     inline void put(uint64_t code, unsigned length) {
+        add(code, length);
+        flush();
+    }
+
+    // Takes the code in without writing it. The bits of `code` from 56 on are ignored only while
+    // `count` stays at most 56.
+    inline void add(uint64_t code, unsigned length) {
         // Bits 56 and up of a code land above the waiting ones, where they never go out.
         pending = (pending << length) | code;
         count += length;
-        const uint64_t bigEndian = __builtin_bswap64(pending << (64 - count));
+    }
+
+    // Writes the whole bytes of what waits.
+    inline void flush() {
+        // With nothing waiting the store writes bytes that the next one writes over.
+        const uint64_t bigEndian = __builtin_bswap64(pending << ((64 - count) & 63));
         std::memcpy(out, &bigEndian, 8);
         out += count >> 3;
         count &= 7;
@@ -419,13 +432,15 @@ void JPEGEncoder::encodeBlock(const unsigned int* pixels, int stride, int blockX
         stride = 8;
     }
     int16_t coefficients[3][64];
+    uint64_t nonZero[3];
     if (eightLanes)
-        JPEGBlockAvx2::quantize(block, stride, kColourMultipliers, divisors, coefficients);
+        JPEGBlockAvx2::quantize(block, stride, kColourMultipliers, divisors, coefficients,
+                                nonZero);
     else
-        quantizeBlock(block, stride, coefficients);
-    codeUnit(coefficients[0], 0, dcPredictions[0], writer);
-    codeUnit(coefficients[1], 1, dcPredictions[1], writer);
-    codeUnit(coefficients[2], 1, dcPredictions[2], writer);
+        quantizeBlock(block, stride, coefficients, nonZero);
+    codeUnit(coefficients[0], nonZero[0], 0, dcPredictions[0], writer);
+    codeUnit(coefficients[1], nonZero[1], 1, dcPredictions[1], writer);
+    codeUnit(coefficients[2], nonZero[2], 1, dcPredictions[2], writer);
     writer.stuff(start);
 }
 
@@ -453,7 +468,7 @@ inline __m128i acWords(__m128i q) {
 } // namespace
 
 void JPEGEncoder::quantizeBlock(const unsigned int* pixels, int stride,
-                                int16_t (*coefficients)[64]) const {
+                                int16_t (*coefficients)[64], uint64_t* nonZero) const {
     using JPEGKernels::Quad;
     // The block stays in registers (or at worst on the stack) from its pixels to its quotients:
     // row r's columns 0-3 in v[r], columns 4-7 in v[8 + r], for each component.
@@ -489,26 +504,39 @@ void JPEGEncoder::quantizeBlock(const unsigned int* pixels, int stride,
         JPEGKernels::forward(v);
         const float* divisor = divisors[component == 0 ? 0 : 1];
         int dc = 0;
-        for (int r = 0; r < 8; ++r) {
-            __m128i q[2];
-            for (int h = 0; h < 2; ++h) {
-                __m128 x = _mm_mul_ps(v[8 * h + r].v, _mm_loadu_ps(divisor + 8 * r + 4 * h));
-                q[h] = _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(x, half)), bias);
+        uint64_t zero = 0;
+        for (int r = 0; r < 8; r += 2) {
+            __m128i words[2];
+            for (int row = 0; row < 2; ++row) {
+                __m128i q[2];
+                for (int h = 0; h < 2; ++h) {
+                    __m128 x = _mm_mul_ps(v[8 * h + r + row].v,
+                                          _mm_loadu_ps(divisor + 8 * (r + row) + 4 * h));
+                    q[h] = _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(x, half)), bias);
+                }
+                if (r + row == 0)
+                    dc = _mm_cvtsi128_si32(q[0]);
+                // Words of quotients of 8-bit samples stay inside 15 bits.
+                words[row] = _mm_packs_epi32(acWords(q[0]), acWords(q[1]));
+                _mm_storeu_si128(
+                    reinterpret_cast<__m128i*>(coefficients[component] + 8 * (r + row)),
+                    words[row]);
             }
-            if (r == 0)
-                dc = _mm_cvtsi128_si32(q[0]);
-            // Words of quotients of 8-bit samples stay inside 15 bits.
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(coefficients[component] + 8 * r),
-                             _mm_packs_epi32(acWords(q[0]), acWords(q[1])));
+            const __m128i none = _mm_setzero_si128();
+            zero |= uint64_t(unsigned(_mm_movemask_epi8(_mm_packs_epi16(
+                        _mm_cmpeq_epi16(words[0], none), _mm_cmpeq_epi16(words[1], none)))))
+                    << (8 * r);
         }
         coefficients[component][0] = int16_t(dc);
+        // The DC counts as not zero whatever it is; the coder always codes it.
+        nonZero[component] = ~zero | 1;
     }
 }
 
 #else
 
 void JPEGEncoder::quantizeBlock(const unsigned int* pixels, int stride,
-                                int16_t (*coefficients)[64]) const {
+                                int16_t (*coefficients)[64], uint64_t* nonZero) const {
     float planes[3][64];
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
@@ -526,34 +554,33 @@ void JPEGEncoder::quantizeBlock(const unsigned int* pixels, int stride,
     for (int component = 0; component < 3; ++component) {
         JPEGTransform::forward(planes[component]);
         const float* divisor = divisors[component == 0 ? 0 : 1];
+        nonZero[component] = 1;
         // Adding 16384.5 before the cut rounds halves upward for negative quotients too.
         for (int n = 0; n < 64; ++n) {
             const int q = int(planes[component][n] * divisor[n] + 16384.5f) - 16384;
             coefficients[component][n] = n == 0 ? int16_t(q) : JPEGKernels::acWord(q);
+            nonZero[component] |= uint64_t(q != 0) << n;
         }
     }
 }
 
 #endif
 
+// The length of an entry of HuffmanEntries, read as a byte of its own rather than shifted out.
+inline unsigned entryLength(const uint64_t& entry) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return reinterpret_cast<const uint8_t*>(&entry)[7];
+#else
+    return unsigned(entry >> 56);
+#endif
+}
+
 // Always inlined, so that it is built into each of encodeBlock()'s builds.
 __attribute__((always_inline)) inline void
-JPEGEncoder::codeUnit(const int16_t* natural, int table, int& prediction, BitWriter& writer) {
-    // Which coefficients are not zero, found in natural order and carried over to zigzag order
-    // a byte of the mask at a time, so that only those coefficients are ever read again.
-    uint64_t naturalNonZero = 0;
-#if defined(__SSE2__)
-    for (int n = 0; n < 64; n += 16) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(natural + n));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(natural + n + 8));
-        __m128i zero = _mm_setzero_si128();
-        __m128i isZero = _mm_packs_epi16(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
-        naturalNonZero |= uint64_t(uint16_t(~_mm_movemask_epi8(isZero))) << n;
-    }
-#else
-    for (int n = 0; n < 64; ++n)
-        naturalNonZero |= uint64_t(natural[n] != 0) << n;
-#endif
+JPEGEncoder::codeUnit(const int16_t* natural, uint64_t naturalNonZero, int table, int& prediction,
+                      BitWriter& writer) {
+    // Which coefficients are not zero, carried over to zigzag order a byte of the mask at a time,
+    // so that only those coefficients are ever read again.
     const ZigzagMasks& masks = zigzagMasks();
     uint64_t nonZero = 0;
     for (int byte = 0; byte < 8; ++byte)
@@ -566,28 +593,42 @@ JPEGEncoder::codeUnit(const int16_t* natural, int table, int& prediction, BitWri
     int difference = natural[0] - prediction;
     prediction = natural[0];
     int category = valueCategory(difference);
-    uint64_t code = entries.dc[table][category];
-    bits.put(code | valueBits(difference, category), unsigned(code >> 56));
+    const uint64_t& dc = entries.dc[table][category];
+    bits.put(dc | valueBits(difference, category), entryLength(dc));
 
-    // The AC coefficients that are not zero, in zigzag order.
-    nonZero &= ~uint64_t(1);
+    // The AC coefficients that are not zero, in zigzag order: bit i of `rest` stands for the
+    // place i + 1 after the last one coded, at `k`. They go out two at a time, one flush for
+    // both, unless the second would not fit beside the first.
+    uint64_t rest = nonZero >> 1;
+    const uint16_t* words = reinterpret_cast<const uint16_t*>(natural);
     const uint64_t* ac = entries.ac[table];
-    unsigned last = 0;
-    while (nonZero) {
-        const unsigned k = unsigned(__builtin_ctzll(nonZero));
-        nonZero &= nonZero - 1;
-        unsigned zeros = k - last - 1;
-        last = k;
+    unsigned k = 0;
+    auto next = [&](bool second) __attribute__((always_inline)) {
+        unsigned zeros = unsigned(__builtin_ctzll(rest));
+        k += zeros + 1;
+        rest = (rest >> zeros) >> 1;
         if (__builtin_expect(zeros > HuffmanEntries::kLongestRun, 0)) {
-            code = entries.threeRuns[table];
-            bits.put(code, unsigned(code >> 56));
+            bits.flush();
+            bits.put(entries.threeRuns[table], entryLength(entries.threeRuns[table]));
             zeros -= 48;
         }
-        const unsigned word = uint16_t(natural[JPEGTables::zigzag[k]]);
-        code = ac[(zeros << 4) | (word & 15)];
-        bits.put(code | (word >> 4), unsigned(code >> 56));
+        const uint64_t word = words[JPEGTables::zigzag[k]];
+        const uint64_t& code = ac[(zeros << 4) | (word & 15)];
+        const unsigned length = entryLength(code);
+        if (second && __builtin_expect(bits.count + length > 56, 0))
+            bits.flush();
+        bits.add(code | (word >> 4), length);
+    };
+    while (rest) {
+        next(false);
+        if (!rest) {
+            bits.flush();
+            break;
+        }
+        next(true);
+        bits.flush();
     }
-    if (last < 63)
-        bits.put(ac[0], unsigned(ac[0] >> 56));
+    if (k < 63)
+        bits.put(ac[0], entryLength(ac[0]));
     writer = bits;
 }

@@ -55,9 +55,12 @@ private:
                      BitWriter& writer);
     // Y (centred on 0), Cb and Cr of the 8x8 block at `pixels`, rows `stride` apart, transformed
     // and quantised into 64 coefficients each in natural order: the DC quotient, then each AC
-    // quotient as JPEGKernels::acWord gives it.
-    void quantizeBlock(const unsigned int* pixels, int stride, int16_t (*coefficients)[64]) const;
-    void codeUnit(const int16_t* natural, int table, int& prediction, BitWriter& writer);
+    // quotient as JPEGKernels::acWord gives it. Bit n of nonZero[c] tells whether
+    // coefficients[c][n] is not zero; bit 0 is always set.
+    void quantizeBlock(const unsigned int* pixels, int stride, int16_t (*coefficients)[64],
+                       uint64_t* nonZero) const;
+    void codeUnit(const int16_t* natural, uint64_t naturalNonZero, int table, int& prediction,
+                  BitWriter& writer);
     void ensureRoom(int bytes);
 
     int scale = -1;

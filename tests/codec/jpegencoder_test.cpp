@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -275,6 +276,36 @@ TEST(JPEGEncoderTest, EveryBlockStepCodesTheSameBytes) {
             }
         }
     }
+}
+
+TEST(JPEGEncoderTest, ColoursAcrossTheWholeCubeCodeTheSameThroughEveryBlockStep) {
+    // Each block step converts colours its own way; all of them must agree on every colour.
+    // Every 13th colour from black to white, each channel's every value among them, in strips
+    // 8 rows high, at the finest quantisation, where a sample one off shows in the coefficients.
+    JPEGEncoder wide, narrow;
+    wide.setEightLanes(true);
+    narrow.setEightLanes(false);
+    if (!wide.usesEightLanes())
+        GTEST_SKIP() << "this processor or build has no eight-lane block step";
+    constexpr int kWidth = 4096;
+    constexpr int kHeight = 8;
+    constexpr unsigned kStep = 13;
+    constexpr unsigned kWhite = 0xFFFFFF;
+    static_assert(kWhite % kStep == 0, "white is among the colours");
+    wide.setScaleFactor(1);
+    narrow.setScaleFactor(1);
+    Pixels strip(size_t(kWidth * kHeight));
+    ByteArray a, b;
+    int differing = 0;
+    for (unsigned first = 0; first <= kWhite; first += unsigned(strip.size()) * kStep) {
+        for (unsigned i = 0; i < strip.size(); ++i)
+            strip[i] = std::min(first + i * kStep, kWhite);
+        wide.encodeRaw(strip.data(), kWidth, kHeight, a);
+        narrow.encodeRaw(strip.data(), kWidth, kHeight, b);
+        if (bytesOf(a) != bytesOf(b) && ++differing <= 3)
+            ADD_FAILURE() << "the strip from colour " << first << " codes differently";
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(JPEGEncoderTest, CoefficientWordsGiveBackEveryValueInItsSmallestSize) {
