@@ -602,6 +602,7 @@ JPEGEncoder::codeUnit(const int16_t* natural, uint64_t naturalNonZero, int table
     uint64_t rest = nonZero >> 1;
     const uint16_t* words = reinterpret_cast<const uint16_t*>(natural);
     const uint64_t* ac = entries.ac[table];
+    const uint64_t threeRuns = entries.threeRuns[table];
     unsigned k = 0;
     auto next = [&](bool second) __attribute__((always_inline)) {
         unsigned zeros = unsigned(__builtin_ctzll(rest));
@@ -609,7 +610,7 @@ JPEGEncoder::codeUnit(const int16_t* natural, uint64_t naturalNonZero, int table
         rest = (rest >> zeros) >> 1;
         if (__builtin_expect(zeros > HuffmanEntries::kLongestRun, 0)) {
             bits.flush();
-            bits.put(entries.threeRuns[table], entryLength(entries.threeRuns[table]));
+            bits.put(threeRuns, entryLength(threeRuns));
             zeros -= 48;
         }
         const uint64_t word = words[JPEGTables::zigzag[k]];
