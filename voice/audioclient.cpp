@@ -491,8 +491,16 @@ bool AUDIOClient::getChannelIDFromChannelNames(const QString& name, unsigned lon
 }
 
 QString AUDIOClient::getChannelAsString(unsigned long long handler, unsigned long long channelID) {
+    return readChannelName(handler, channelID, false);
+}
+
+QString AUDIOClient::channelNameForEvent(quint64 handler, quint64 channelID) {
+    return readChannelName(handler, channelID, true);
+}
+
+QString AUDIOClient::readChannelName(quint64 handler, quint64 channelID, bool forEvent) {
     return guarded("Crash in AUDIOClient::getChannelAsString", QString(), [&]() -> QString {
-        if (!isConnected()) {
+        if (!forEvent && !isConnected()) {
             logCritical("AUDIOClient::getChannelAsString: server not connected!");
             return QString();
         }
@@ -503,6 +511,8 @@ QString AUDIOClient::getChannelAsString(unsigned long long handler, unsigned lon
         char* text = nullptr;
         const unsigned int error =
             plugin()->ts3client_getChannelVariableAsString(handler, channelID, CHANNEL_NAME, &text);
+        if (forEvent && error == PVSDK_ERR_NOT_CONNECTED && handler == serverConnectionHandlerID)
+            return channelNames.value(channelID);
         if (error != 0) {
             logCritical(QStringLiteral("AUDIOClient::getChannelAsString: failed to get channel "
                                        "string ID from server! channelID %1 error %2")

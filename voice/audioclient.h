@@ -72,6 +72,9 @@ public:
     // stands, else the one read last, since an event the library queued before its disconnect
     // may be handled after it.
     quint16 ownClientIDForEvent();
+    // A channel's name for an event being handled: read from the library, else, once the library
+    // has ended the connection the event came from, the name read last.
+    QString channelNameForEvent(quint64 handler, quint64 channelID);
     quint64 serverConnectionHandler();
 
     // Channel look-ups.
@@ -317,6 +320,7 @@ private:
     template <typename Result, typename Body>
     Result guarded(const char* crashText, Result fallback, Body body);
     template <typename Body> void guarded(const char* crashText, Body body);
+    QString readChannelName(quint64 handler, quint64 channelID, bool forEvent);
 
 public:
     // The graceful playback close waits here for the library's shutdown report; the report sets

@@ -26,7 +26,7 @@ bool connectedFor(AUDIOClient* client, const char* logName) {
 // Channel 0 is no channel at all: the parent of a top-level channel, where a client comes from
 // when it enters the server and goes to when it leaves. It has no name to ask for.
 QString channelOrNone(AUDIOClient& client, quint64 handler, quint64 channelID) {
-    return channelID == 0 ? QString() : client.getChannelAsString(handler, channelID);
+    return channelID == 0 ? QString() : client.channelNameForEvent(handler, channelID);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void AUDIOClient::ts3client_onNewChannel_Event(quint64 handler, quint64 channelI
     try {
         if (!connectedFor(this, "AUDIOClient::onNewChannelEvent_Event"))
             return;
-        const QString name = getChannelAsString(handler, channelID);
+        const QString name = channelNameForEvent(handler, channelID);
         if (name.isEmpty())
             return;
         const QString parent = channelOrNone(*this, handler, channelParentID);
@@ -113,7 +113,7 @@ void AUDIOClient::ts3client_onNewChannelCreated_Event(quint64 handler, quint64 c
     try {
         if (!connectedFor(this, "AUDIOClient::onNewChannelCreated_Event"))
             return;
-        const QString name = getChannelAsString(handler, channelID);
+        const QString name = channelNameForEvent(handler, channelID);
         if (name.isEmpty())
             return;
         const QString parent = channelOrNone(*this, handler, channelParentID);
@@ -137,7 +137,7 @@ void AUDIOClient::ts3client_onDelChannel_Event(quint64 handler, quint64 channelI
                 name = channelNames.take(channelID);
         }
         if (name.isEmpty())
-            name = getChannelAsString(handler, channelID);
+            name = channelNameForEvent(handler, channelID);
         if (name.isEmpty())
             return;
         emit ts3client_onDelChannel_Event(name,
@@ -153,7 +153,7 @@ void AUDIOClient::ts3client_onChannelMove_Event(quint64 handler, quint64 channel
     try {
         if (!connectedFor(this, "AUDIOClient::onChannelMove_Event"))
             return;
-        const QString name = getChannelAsString(handler, channelID);
+        const QString name = channelNameForEvent(handler, channelID);
         if (name.isEmpty())
             return;
         const QString parent = channelOrNone(*this, handler, newChannelParentID);
@@ -166,7 +166,7 @@ void AUDIOClient::ts3client_onChannelMove_Event(quint64 handler, quint64 channel
 void AUDIOClient::rememberChannelName(quint64 handler, quint64 channelID) {
     std::lock_guard<std::recursive_mutex> lock(operationMutex);
     if (handler == serverConnectionHandlerID && channelNames.contains(channelID))
-        getChannelAsString(handler, channelID);
+        channelNameForEvent(handler, channelID);
 }
 
 void AUDIOClient::ts3client_onUpdateChannel_Event(quint64 handler, quint64 channelID) {
@@ -220,7 +220,7 @@ void AUDIOClient::movedOrKicked(MoveKind kind, quint64 handler, quint16 clientID
     try {
         if (!connectedFor(this, logNames[index]))
             return;
-        const QString newName = getChannelAsString(handler, newChannelID);
+        const QString newName = channelNameForEvent(handler, newChannelID);
         if (newName.isEmpty())
             return;
         const bool local = clientID == ownClientIDForEvent();

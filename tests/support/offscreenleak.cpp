@@ -14,8 +14,10 @@ extern "C" const char* __asan_default_options() {
 // joined, so the read buffer libdbus keeps for it is still held at exit (tests have no bus).
 // Fontconfig keeps the caches Qt's font database fills until FcFini, which Qt never calls: a
 // program that ends by exit() before its application object goes holds them then.
+// And the pooled threads' private data (testmain.cpp says why).
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libqoffscreen.so\n"
            "leak:libdbus-1.so\n"
-           "leak:libfontconfig.so\n";
+           "leak:libfontconfig.so\n"
+           "leak:QThread::QThread\n";
 }

@@ -4,12 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QThread>
-#include <QThreadPool>
-
 #include <cxxabi.h>
 #include <execinfo.h>
 
@@ -48,6 +42,19 @@ extern "C" const char* __tsan_default_suppressions() {
 using TestApplication = QCoreApplication;
 #endif
 
+// Qt converts and scales images beyond 64 KiB in threads of its global pool. Now and then the
+// leak check at exit finds such a thread's private data, made in QThread's constructor, with no
+// pointer left to it, though the pool has deleted its threads when the application ended; it was
+// seen in two test programs that only convert images, once in hundreds of runs. Only that
+// constructor's own allocation is left out: a thread object of ours that leaks is still reported
+// through its own allocation, with what hangs from it. The widget tests' main says the same in
+// offscreenleak.cpp, with the offscreen plugin's own leaks.
+#ifndef PANDELLO_TEST_GUI
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QThread::QThread\n";
+}
+#endif
+
 namespace {
 
 // An exception that leaves a thread ends the test program. Before it does, the type and the
@@ -63,27 +70,6 @@ namespace {
     void* frames[64];
     backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
     std::abort();
-}
-
-// Qt converts and scales images beyond 64 KiB in its pool's threads. The pool deletes them when
-// the application ends, but the threads themselves are still leaving when the process ends, and
-// the leak check that runs then once found a pooled thread's data it could not reach. The check
-// runs once they have gone.
-void waitForQtsPooledThreadsToLeave() {
-    QThreadPool::globalInstance()->waitForDone();
-    const QDeadlineTimer deadline(5000);
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (;;) {
-        bool pooled = false;
-        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile name(tasks.filePath(task + QStringLiteral("/comm")));
-            pooled = pooled || (name.open(QIODevice::ReadOnly) &&
-                                name.readAll().startsWith("Thread (pooled)"));
-        }
-        if (!pooled || deadline.hasExpired())
-            return;
-        QThread::msleep(1);
-    }
 }
 
 } // namespace
@@ -112,7 +98,5 @@ int main(int argc, char** argv) {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         platform::installX11ErrorHandler();
 #endif
-    const int result = RUN_ALL_TESTS();
-    waitForQtsPooledThreadsToLeave();
-    return result;
+    return RUN_ALL_TESTS();
 }

@@ -254,7 +254,8 @@ TEST(ViewerScreenChannel, PausesOfEveryKindReachTheViewAndThePullFollows300msLat
     EXPECT_EQ(redraws, 1);
     ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_DATA_START_END, 7, 0})));
     ASSERT_TRUE(f.waitPulls(pullsBefore + 2));
-    EXPECT_FALSE(f.communicator.isPaused());
+    // The next pull leaves before the picture is taken in, which is when the pause ends.
+    EXPECT_TRUE(eventually([&] { return !f.communicator.isPaused(); }, 5000));
     EXPECT_EQ(f.view.count("redraw"), redraws);
     ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_DATA_START_END, 8, 0})));
     EXPECT_TRUE(f.view.waitFor("redraw", 5000, redraws + 1));

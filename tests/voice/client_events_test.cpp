@@ -170,13 +170,15 @@ TEST_F(ClientEvents, OwnEventsSentBeforeTheDisconnectAreStillOwnWithoutAnError) 
     LogCapture log;
     AUDIOPlugin* loader = AUDIOPlugin::Instance();
     const quint64 lobby = server.channelId("Lobby");
-    // Sent while connected, handled after the library has ended the connection.
+    // Sent while connected, handled after the library has ended the connection: the client's
+    // own id and the channel's name are the ones read while it stood.
     emit loader->audioplugin_onTalkStatusChangeEvent_Callback(handler, 0, 0, own);
     emit loader->audioplugin_onClientMoveEvent_Callback(handler, own, lobby, 0, 0, "leaving");
     ASSERT_TRUE(client->disconnectServer("bye"));
     ASSERT_TRUE(waitFor([&] { return recorder->count("disconnected") > 0; }));
     EXPECT_EQ(recorder->startingWith("talk "), QStringList({"talk " + ownText + "|false|0|true"}));
-    EXPECT_FALSE(log.contains("failed to get client ID")) << log.messages().join('\n').toStdString();
+    EXPECT_EQ(recorder->startingWith("move "), QStringList({"move " + ownText + "|Lobby||true"}));
+    EXPECT_FALSE(log.contains("failed to get")) << log.messages().join('\n').toStdString();
 }
 
 TEST_F(ClientEvents, EventsAfterADisconnectAreDropped) {
