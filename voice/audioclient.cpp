@@ -431,37 +431,32 @@ QString AUDIOClient::getServerWelcomeMessage() {
     });
 }
 
-quint16 AUDIOClient::getClientID() {
-    return guarded("Crash in AUDIOClient::getClientID", quint16(0), [&]() -> quint16 {
-        if (!isConnected()) {
-            logCritical("AUDIOClient::getClientID: server not connected!");
-            return 0;
-        }
-        anyID id = 0;
-        const unsigned int error = plugin()->ts3client_getClientID(serverConnectionHandlerID, &id);
-        if (error != 0) {
-            logCritical(QStringLiteral("AUDIOClient::getClientID: failed to get client ID from "
-                                       "server! %1")
-                            .arg(sdkError(error)));
-            return 0;
-        }
-        return id;
-    });
-}
+quint16 AUDIOClient::getClientID() { return readClientID(false); }
 
-quint16 AUDIOClient::ownClientIDForEvent() {
+quint16 AUDIOClient::ownClientIDForEvent() { return readClientID(true); }
+
+quint16 AUDIOClient::readClientID(bool forEvent) {
     return guarded("Crash in AUDIOClient::getClientID", quint16(0), [&]() -> quint16 {
-        if (!isInitialised() || !hasServerConnectionHandlerID())
-            return ownClientIdInEventOrder;
+        // An event keeps the id read last: the library may have ended the connection the event
+        // came from since it queued it.
+        const quint16 fallback = forEvent ? ownClientIdInEventOrder : quint16(0);
+        if (forEvent ? !isInitialised() || !hasServerConnectionHandlerID() : !isConnected()) {
+            if (!forEvent)
+                logCritical("AUDIOClient::getClientID: server not connected!");
+            return fallback;
+        }
         anyID id = 0;
         const unsigned int error = plugin()->ts3client_getClientID(serverConnectionHandlerID, &id);
-        if (error == 0)
-            ownClientIdInEventOrder = id;
-        else if (error != PVSDK_ERR_NOT_CONNECTED)
+        if (error == 0) {
+            if (forEvent)
+                ownClientIdInEventOrder = id;
+            return id;
+        }
+        if (!forEvent || error != PVSDK_ERR_NOT_CONNECTED)
             logCritical(QStringLiteral("AUDIOClient::getClientID: failed to get client ID from "
                                        "server! %1")
                             .arg(sdkError(error)));
-        return ownClientIdInEventOrder;
+        return fallback;
     });
 }
 

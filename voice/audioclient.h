@@ -320,6 +320,7 @@ private:
     template <typename Result, typename Body>
     Result guarded(const char* crashText, Result fallback, Body body);
     template <typename Body> void guarded(const char* crashText, Body body);
+    quint16 readClientID(bool forEvent);
     QString readChannelName(quint64 handler, quint64 channelID, bool forEvent);
 
 public:

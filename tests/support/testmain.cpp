@@ -45,7 +45,7 @@ using TestApplication = QCoreApplication;
 // Qt converts and scales images beyond 64 KiB in threads of its global pool. Now and then the
 // leak check at exit finds such a thread's private data, made in QThread's constructor, with no
 // pointer left to it, though the pool has deleted its threads when the application ended; it was
-// seen in two test programs that only convert images, once in hundreds of runs. Only that
+// seen twice, in two test programs, in hundreds of runs. Only that
 // constructor's own allocation is left out: a thread object of ours that leaks is still reported
 // through its own allocation, with what hangs from it. The widget tests' main says the same in
 // offscreenleak.cpp, with the offscreen plugin's own leaks.
