@@ -525,13 +525,18 @@ void SessionServer::relay(const std::shared_ptr<Channel>& channel, XPacketZipAes
             break;
         }
         const QByteArray bytes = payloadOf(payload);
+        uint64_t serial = 0;
         if (keepPackets) {
             std::lock_guard<std::mutex> lock(mutex);
             auto found = participants.find(party);
-            if (found != participants.end())
-                found->second.received.push_back({type, bytes});
+            if (found != participants.end()) {
+                serial = ++packetSerial;
+                found->second.received.push_back({type, bytes, false, serial});
+            }
         }
         changed();
+        // A test that waits for this packet waits for what the server made of it too.
+        const MarkHandled marker{*this, party, serial};
         if (bytes.isEmpty())
             continue;
         const unsigned char code = static_cast<unsigned char>(bytes[0]);
@@ -768,11 +773,30 @@ bool SessionServer::waitForPacket(int party, int type, unsigned char code, int m
         if (!found)
             return false;
         for (const Packet& packet : found->received)
-            if (packet.channel == type && !packet.bytes.isEmpty() &&
+            if (packet.handled && packet.channel == type && !packet.bytes.isEmpty() &&
                 static_cast<unsigned char>(packet.bytes[0]) == code)
                 return true;
         return false;
     });
+}
+
+void SessionServer::markHandled(int party, uint64_t serial) {
+    if (!serial)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        // It may have left meanwhile, by this very packet among others.
+        for (auto* records : {&participants, &departed}) {
+            auto found = records->find(party);
+            if (found == records->end())
+                continue;
+            auto& received = found->second.received;
+            for (auto packet = received.rbegin(); packet != received.rend(); ++packet)
+                if (packet->serial == serial)
+                    packet->handled = true;
+        }
+    }
+    changed();
 }
 
 const SessionServer::Participant* SessionServer::recordLocked(int party) const {

@@ -35,6 +35,9 @@ public:
     struct Packet {
         int channel;
         QByteArray bytes;
+        // Set once the server has acted on it (relayed, answered or held it).
+        bool handled = false;
+        uint64_t serial = 0;
     };
 
     // What the server knows of one participant.
@@ -126,7 +129,8 @@ public:
     // Bytes written to each participant by id (whole frames on both channels, the handshake
     // answers included), also after it has gone.
     std::map<int, int64_t> bytesSent() const;
-    // Waits for a packet with first byte `code` on `channel` from `party`; true when one came.
+    // Waits for a packet with first byte `code` on `channel` from `party`; true when one came and
+    // the server has acted on it.
     bool waitForPacket(int party, int channel, unsigned char code, int ms) const;
 
     // Module messages, moderation and the server switch (README: which is protocol, which is
@@ -169,6 +173,14 @@ private:
     // Under `mutex`: the participant in the session or gone from it; null for an unknown id.
     const Participant* recordLocked(int party) const;
     void changed() const { cond.notify_all(); }
+    // Marks the packet recorded as `serial` (0: none) acted on, wherever its sender now is.
+    void markHandled(int party, uint64_t serial);
+    struct MarkHandled {
+        SessionServer& server;
+        int party;
+        uint64_t serial;
+        ~MarkHandled() { server.markHandled(party, serial); }
+    };
     void tell(const char* event, const Participant& p) const;
 
     QString key = QStringLiteral("123456789");
@@ -194,6 +206,7 @@ private:
     std::map<int, Participant> participants;
     // Participants gone from the session, kept while packets are kept.
     std::map<int, Participant> departed;
+    uint64_t packetSerial = 0;
     std::map<int, std::shared_ptr<Channel>> channels[2];
     int nextParty = 1;
     int refuseStage = 0;
