@@ -300,10 +300,14 @@ void ProviderScreenChannel::answerPull(unsigned char code, unsigned char sequenc
 }
 
 void ProviderScreenChannel::prefetch() {
-    // While this answer travels and the next pull comes, the GUI thread grabs the next picture.
+    // While this answer travels and the next pull comes, the GUI thread grabs the next picture,
+    // once a change has been heard since the grab this answer carried. Before one, a grab would
+    // find the picture just sent, and the next answer could not use it: it comes with a change
+    // heard after that grab (an animation's next frame), which makes the grab stale, or at the
+    // hold's end, which wants a fresh one.
     IScreenProducer* source = producer.load();
     if (prefetched || !source || !source->watchesChanges() || !isRelaying() ||
-        communicator->isPaused())
+        communicator->isPaused() || !changeHeard())
         return;
     prefetched = requestFrame(source, wantsWholeFrame(pictureChanged.load()), &changeList,
                               communicator->getZoomPercent());

@@ -302,6 +302,45 @@ TEST(ProviderScreenChannel, AnUnchangedScreenHoldsTheUpdatePullUntilAChangeOrThe
     EXPECT_EQ(viewer.differences(frame), 0);
 }
 
+TEST(ProviderScreenChannel, AGrabAheadOfThePullIsAskedForOnlyOnceAChangeIsHeard) {
+    std::atomic<long long> now{50000};
+    PresenterRig rig(false);
+    ASSERT_TRUE(rig.ok);
+    ProviderScreenChannel& channel = rig.comm.screenChannel();
+    holdOnTheTestsClock(rig, now);
+    VideoFrame frame = patternFrame(160, 96);
+    DecodedPicture viewer;
+    showFirstScreen(rig, frame, viewer);
+    const auto change = [&](int x, unsigned int colour) {
+        VideoFrame::bar(frame.pixels.items, frame.width, frame.height, x, 10, x + 30, 40, colour);
+        rig.producer.setFrame(frame);
+        rig.producer.markChanged();
+    };
+    // A pull held shows the relay idle: whatever it did after the last answer is done.
+    const auto holdPull = [&](unsigned char seq) {
+        rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, seq}), true);
+        ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
+    };
+
+    // Each frame of an animation comes after the answer to the one before: each answer takes
+    // exactly one grab, made for it, and none is asked for ahead, which would only find the
+    // picture just sent.
+    for (unsigned char seq = 2; seq < 6; ++seq) {
+        holdPull(seq);
+        const int grabs = rig.producer.captures.load();
+        now += 100;
+        change(10 * seq, 0x102030u * seq);
+        expectUpdateShown(rig.answer(), seq, viewer, frame);
+        holdPull(seq + 10);
+        EXPECT_EQ(rig.producer.captures.load(), grabs + 1) << "answer " << int(seq);
+        // The hold's end answers with a fresh grab: no boxes.
+        now += 1000;
+        channel.wakeRelay();
+        ASSERT_EQ(PresenterRig::codes(rig.answer()), QStringLiteral("235"));
+        EXPECT_EQ(rig.producer.captures.load(), grabs + 2);
+    }
+}
+
 TEST(ProviderScreenChannel, AnswersAreAtLeastTheShortestIntervalApartSoChangesShareOne) {
     std::atomic<long long> now{20000};
     PresenterRig rig(false);
