@@ -657,7 +657,9 @@ void ProviderScreenChannel::sendScreenResponse(unsigned char code, const unsigne
     packet->append(data, length);
     if (ISessionRecorder* recorder = session->getRecorder())
         recorder->onScreenData(packet->data.items, packet->data.count, 0);
-    session->screenChannel.send(packet);
+    // Written here while the socket takes it: a picture leaves in several chunks, and waking the
+    // session thread for each would cost more than writing it.
+    session->screenChannel.sendAtOnce(packet);
 }
 
 void ProviderScreenChannel::onEncodingStart() {
