@@ -1,5 +1,7 @@
 #include "presenter/providerscreenchannel.h"
 #include "runtime/text.h"
+#include "runtime/xpacketzipaes.h"
+#include "tests/support/loopback.h"
 #include "tests/presenter/providertesting.h"
 
 #include <gtest/gtest.h>
@@ -541,6 +543,54 @@ TEST(ProviderScreenChannel, AHeldPullEndsAtAPauseAFullScreenRequestOrAFlush) {
     ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
     rig.comm.detachSession();
     EXPECT_FALSE(channel.isHoldingPull());
+}
+
+// The relay puts its answers on the wire itself: a picture leaves in several chunks, and the
+// session thread is not woken for each. Here that thread never runs, so only the relay can.
+TEST(ProviderScreenChannel, TheRelayWritesItsAnswersWithoutTheSessionThread) {
+    LoopbackPair pair;
+    ByteArray key;
+    for (int i = 0; i < 32; ++i)
+        key.append(static_cast<unsigned char>(i * 5 + 3));
+    SessionCommunicator session;
+    const int socket = pair.server.getSocket();
+    pair.server.setSocket(0); // the channel owns it now
+    session.screenChannel.attach(socket, key, false);
+    FakeProducer producer;
+    const VideoFrame frame = patternFrame(320, 200);
+    producer.setFrame(frame);
+    ProviderControlChannel::Desktop desktop;
+    desktop.injector = std::make_unique<platform::FakeInputInjector>();
+    desktop.mapping = [](int x, int y) { return QPoint(x, y); };
+    desktop.unmap = [](QPoint point) { return point; };
+    desktop.pointer = [] { return QPoint(); };
+    ProviderCommunicator comm(std::make_unique<platform::FakeHotkeyBackend>(), std::move(desktop));
+    comm.setScreenProducer(&producer);
+    comm.attachSession(&session);
+    // Small chunks, so that the picture leaves in several.
+    comm.screenChannel().getEncoder().setFlushThreshold(256);
+
+    comm.screenChannel().answerPull(REQ_FULL_SCREEN, 1);
+    EXPECT_FALSE(session.screenChannel.hasDataToSend()) << "every chunk is on the wire";
+    XPacketZipAes peer(pair.client.getSocket());
+    peer.zipAesFilter.aes.makeKey(key.items, key.count, 16);
+    peer.timeout = 5000;
+    DecodedPicture viewer;
+    QStringList codes;
+    for (;;) {
+        ByteArray payload;
+        peer.read(payload);
+        ASSERT_GE(payload.count, 2);
+        codes.append(QString::number(payload.items[0]));
+        EXPECT_EQ(payload.items[1], 1) << "the pull's sequence";
+        viewer.feed(QByteArray(reinterpret_cast<const char*>(payload.items), payload.count));
+        if (payload.items[0] == RESP_SCREEN_DATA_END || payload.items[0] == RESP_SCREEN_DATA_START_END)
+            break;
+    }
+    EXPECT_TRUE(codes.join(QLatin1Char(' ')).startsWith(QStringLiteral("233 234 236")))
+        << codes.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(viewer.differences(frame), 0);
+    comm.detachSession();
 }
 
 TEST(ProviderScreenChannel, CheckQuadrantFindsARowThatDiffers) {
