@@ -592,7 +592,6 @@ void ProviderScreenChannel::onGetUpdates() {
     }
     changedAreas.clear();
     changedAreasKnown = true;
-    StageTrace::mark("queued", sequence);
 }
 
 bool ProviderScreenChannel::mayCompareChangedAreasOnly(bool overlayChanged, bool filtered) {
@@ -674,6 +673,8 @@ void ProviderScreenChannel::onDataEncoded(unsigned char* data, int length) {
 }
 
 void ProviderScreenChannel::onEncodingEnd(unsigned char* data, int length) {
+    // Marked before the last chunk is handed on: the relay may write it to the socket itself.
+    StageTrace::mark("queued", sequence);
     sendScreenResponse(continuing ? RESP_SCREEN_DATA_END : RESP_SCREEN_DATA_START_END, data,
                        length);
     continuing = true;
