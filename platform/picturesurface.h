@@ -30,6 +30,9 @@ public:
     // window anew, a new size its picture (whose pixels are then undefined). False when the
     // server refused: the surface is then of no use.
     bool place(unsigned long parent, const QRect& geometry);
+    // The part of the surface that shows (surface coordinates); the window underneath shows
+    // through the rest. The whole geometry unless set.
+    void setShownRegion(const QRegion& region);
     // Maps or unmaps the surface's window.
     void setVisible(bool visible);
     bool isVisible() const;

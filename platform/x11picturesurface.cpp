@@ -11,6 +11,9 @@
 #include "platform/x11display.h"
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/shape.h>
+
+#include <vector>
 
 namespace platform {
 
@@ -161,7 +164,9 @@ std::unique_ptr<PictureSurface> PictureSurface::create() {
         return nullptr;
     int major = 0, minor = 0;
     Bool pixmaps = False;
-    if (!XShmQueryVersion(s.display, &major, &minor, &pixmaps))
+    int shapeEvent = 0, shapeError = 0;
+    if (!XShmQueryVersion(s.display, &major, &minor, &pixmaps) ||
+        !XShapeQueryExtension(s.display, &shapeEvent, &shapeError))
         return nullptr;
     s.watch.reset(new QSocketNotifier(ConnectionNumber(s.display), QSocketNotifier::Read));
     State* state = &s;
@@ -195,6 +200,19 @@ bool PictureSurface::place(unsigned long parent, const QRect& geometry) {
     s.geometry = geometry;
     XFlush(s.display);
     return true;
+}
+
+void PictureSurface::setShownRegion(const QRegion& region) {
+    State& s = *d;
+    if (!s.window)
+        return;
+    std::vector<XRectangle> rects;
+    for (const QRect& r : region & QRegion(QRect(QPoint(0, 0), s.geometry.size())))
+        rects.push_back(XRectangle{short(r.x()), short(r.y()), static_cast<unsigned short>(r.width()),
+                                   static_cast<unsigned short>(r.height())});
+    XShapeCombineRectangles(s.display, s.window, ShapeBounding, 0, 0, rects.data(),
+                            int(rects.size()), ShapeSet, Unsorted);
+    XFlush(s.display);
 }
 
 void PictureSurface::setVisible(bool visible) {

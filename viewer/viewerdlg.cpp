@@ -425,9 +425,9 @@ void ViewerDlg::repaintArea(const QRect& area) {
         repaint(area);
         return;
     }
-    const QRegion inside = QRegion(area) & m_surface->geometry();
+    const QRegion inside = QRegion(area) & m_surfaceRegion;
     paintSurface(inside);
-    // The strip beside the scroll bars, outside the surface, is the toolkit's to paint.
+    // The strip beside the scroll bars and what lies under the header are the toolkit's to paint.
     const QRegion outside = QRegion(area) - inside;
     if (!outside.isEmpty())
         repaint(outside);
@@ -447,6 +447,15 @@ void ViewerDlg::setOwnPaintPath(bool on) {
     update();
 }
 
+QRegion ViewerDlg::surfaceRegion() const {
+    QRegion region(surfaceArea());
+    // The full-screen header is drawn over the picture, see-through: the window shows there,
+    // painted by the toolkit.
+    if (m_header.isVisible())
+        region -= m_header.geometry();
+    return region;
+}
+
 QRect ViewerDlg::surfaceArea() const {
     const int t = kScrollBarThickness;
     const int w = width() - (m_verticalBar->isVisible() ? t : 0);
@@ -457,15 +466,13 @@ QRect ViewerDlg::surfaceArea() const {
 void ViewerDlg::placeSurface() {
     if (!m_surface || m_destroying)
         return;
-    // The full-screen header is drawn over the picture, see-through: while it shows, the
-    // toolkit paints the whole window.
     const QRect area = surfaceArea();
-    const bool wanted = isVisible() && !m_header.isVisible() && !area.isEmpty() &&
-                        testAttribute(Qt::WA_WState_Created);
+    const bool wanted = isVisible() && !area.isEmpty() && testAttribute(Qt::WA_WState_Created);
     if (!wanted) {
         if (m_surfaceInUse) {
             m_surface->setVisible(false);
             m_surfaceInUse = false;
+            m_surfaceRegion = QRegion();
             // The toolkit's own picture of the window is stale where the surface showed.
             update();
         }
@@ -474,8 +481,21 @@ void ViewerDlg::placeSurface() {
     const unsigned long parent = static_cast<unsigned long>(winId());
     const bool fresh = !m_surfaceInUse || area != m_surface->geometry() ||
                        parent != m_surface->parentWindow();
-    if (!fresh)
+    const QRegion region = surfaceRegion();
+    if (!fresh) {
+        if (region == m_surfaceRegion)
+            return;
+        // What the surface takes over is painted into it first; what it gives up, the toolkit
+        // paints anew, its own picture there being stale.
+        const QRegion gained = region - m_surfaceRegion;
+        const QRegion given = m_surfaceRegion - region;
+        m_surfaceRegion = region;
+        paintSurface(gained);
+        m_surface->setShownRegion(region);
+        if (!given.isEmpty())
+            update(given);
         return;
+    }
     if (!m_surface->place(parent, area)) {
         logWarning(QStringLiteral("ViewerDlg: the picture is painted without shared memory"));
         m_surface.reset();
@@ -484,13 +504,16 @@ void ViewerDlg::placeSurface() {
         return;
     }
     m_surfaceInUse = true;
+    m_surfaceRegion = region;
     // Painted whole before it shows, so that nothing stale comes up.
     paintSurface(QRegion(area));
+    m_surface->setShownRegion(region);
     m_surface->setVisible(true);
+    update(QRegion(rect()) - region);
 }
 
 void ViewerDlg::paintSurface(const QRegion& region) {
-    const QRegion part = region & m_surface->geometry();
+    const QRegion part = region & m_surfaceRegion;
     if (part.isEmpty())
         return;
     {
@@ -502,7 +525,8 @@ void ViewerDlg::paintSurface(const QRegion& region) {
 }
 
 bool ViewerDlg::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == &m_header && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+    if (watched == &m_header && (e->type() == QEvent::Show || e->type() == QEvent::Hide ||
+                                 e->type() == QEvent::Move || e->type() == QEvent::Resize))
         placeSurface();
     return IFrame::eventFilter(watched, e);
 }
@@ -878,7 +902,7 @@ void ViewerDlg::paintEvent(QPaintEvent* e) {
         placeSurface();
         if (m_surfaceInUse) {
             paintSurface(rest);
-            rest -= m_surface->geometry();
+            rest -= m_surfaceRegion;
         }
     }
     if (!rest.isEmpty()) {

@@ -319,6 +319,8 @@ private:
     // while it cannot serve (the header shows, the window is hidden).
     void placeSurface();
     QRect surfaceArea() const;
+    // Where the surface shows: its area less the header's.
+    QRegion surfaceRegion() const;
     void paintSurface(const QRegion& region);
     // Marks a paint of the given update for the sharing benchmark's stage table.
     void tracePaint(int decoded);
@@ -391,6 +393,7 @@ private:
     // The window's own surface for the picture; null where the X server offers none.
     std::unique_ptr<platform::PictureSurface> m_surface;
     bool m_surfaceInUse = false;
+    QRegion m_surfaceRegion;
     QRect m_lastStretchedRect;
     int m_drawOffsetX = 0;
     int m_drawOffsetY = 0;
