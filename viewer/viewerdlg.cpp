@@ -10,6 +10,7 @@
 #include "viewer/viewerwindowhelpers.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDesktopWidget>
 #include <QFileInfo>
@@ -75,12 +76,15 @@ ViewerDlg::ViewerDlg() : IFrame(nullptr), m_header(this) {
     m_header.setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    m_header.installEventFilter(this);
+    m_surface = platform::PictureSurface::create();
     hide();
     viewerwindow::setCollectionBehaviorActiveSpace(winId(), false);
 }
 
 ViewerDlg::~ViewerDlg() {
     m_destroying = true;
+    m_header.removeEventFilter(this);
     if (m_pauseTimer != -1) {
         killTimer(m_pauseTimer);
         m_pauseTimer = -1;
@@ -407,7 +411,124 @@ void ViewerDlg::onUpdateScreen() {
     // costs a few boxes, not the whole window.
     const QRect changed = takeChangedBitmap();
     if (!changed.isEmpty())
-        repaint(drawRectOfScreen(changed));
+        repaintArea(drawRectOfScreen(changed));
+}
+
+void ViewerDlg::repaintArea(const QRect& area) {
+    if (!m_surfaceInUse || m_destroying) {
+        repaint(area);
+        return;
+    }
+    const int decoded = StageTrace::lastDecoded();
+    placeSurface();
+    if (!m_surfaceInUse) {
+        repaint(area);
+        return;
+    }
+    const QRegion inside = QRegion(area) & m_surfaceRegion;
+    paintSurface(inside);
+    // The strip beside the scroll bars and what lies under the header are the toolkit's to paint.
+    const QRegion outside = QRegion(area) - inside;
+    if (!outside.isEmpty())
+        repaint(outside);
+    tracePaint(decoded);
+}
+
+void ViewerDlg::setOwnPaintPath(bool on) {
+    if (on == static_cast<bool>(m_surface))
+        return;
+    if (on) {
+        m_surface = platform::PictureSurface::create();
+        placeSurface();
+        return;
+    }
+    m_surface.reset();
+    m_surfaceInUse = false;
+    update();
+}
+
+QRegion ViewerDlg::surfaceRegion() const {
+    QRegion region(surfaceArea());
+    // The full-screen header is drawn over the picture, see-through: the window shows there,
+    // painted by the toolkit.
+    if (m_header.isVisible())
+        region -= m_header.geometry();
+    return region;
+}
+
+QRect ViewerDlg::surfaceArea() const {
+    const int t = kScrollBarThickness;
+    const int w = width() - (m_verticalBar->isVisible() ? t : 0);
+    const int h = height() - (m_horizontalBar->isVisible() ? t : 0);
+    return QRect(0, 0, std::max(0, w), std::max(0, h));
+}
+
+void ViewerDlg::placeSurface() {
+    if (!m_surface || m_destroying)
+        return;
+    const QRect area = surfaceArea();
+    const bool wanted = isVisible() && !area.isEmpty() && testAttribute(Qt::WA_WState_Created);
+    if (!wanted) {
+        if (m_surfaceInUse) {
+            m_surface->setVisible(false);
+            m_surfaceInUse = false;
+            m_surfaceRegion = QRegion();
+            // The toolkit's own picture of the window is stale where the surface showed.
+            update();
+        }
+        return;
+    }
+    const unsigned long parent = static_cast<unsigned long>(winId());
+    const bool fresh = !m_surfaceInUse || area != m_surface->geometry() ||
+                       parent != m_surface->parentWindow();
+    const QRegion region = surfaceRegion();
+    if (!fresh) {
+        if (region == m_surfaceRegion)
+            return;
+        // What the surface takes over is painted into it first; what it gives up, the toolkit
+        // paints anew, its own picture there being stale.
+        const QRegion gained = region - m_surfaceRegion;
+        const QRegion given = m_surfaceRegion - region;
+        m_surfaceRegion = region;
+        paintSurface(gained);
+        m_surface->setShownRegion(region);
+        if (!given.isEmpty())
+            update(given);
+        return;
+    }
+    if (!m_surface->place(parent, area)) {
+        logWarning(QStringLiteral("ViewerDlg: the picture is painted without shared memory"));
+        m_surface.reset();
+        m_surfaceInUse = false;
+        update();
+        return;
+    }
+    m_surfaceInUse = true;
+    m_surfaceRegion = region;
+    // Painted whole before it shows, so that nothing stale comes up.
+    paintSurface(QRegion(area));
+    m_surface->setShownRegion(region);
+    m_surface->setVisible(true);
+    update(QRegion(rect()) - region);
+}
+
+void ViewerDlg::paintSurface(const QRegion& region) {
+    const QRegion part = region & m_surfaceRegion;
+    if (part.isEmpty())
+        return;
+    {
+        QPainter painter(&m_surface->picture());
+        painter.setClipRegion(part);
+        paintWindow(painter, part.boundingRect());
+    }
+    m_surface->show(part);
+}
+
+bool ViewerDlg::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == &m_header && (e->type() == QEvent::Show || e->type() == QEvent::Hide ||
+                                 e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        placeSurface();
+    return IFrame::eventFilter(watched, e);
 }
 
 // ---- Bitmap to pixmaps ----
@@ -560,6 +681,7 @@ void ViewerDlg::onAdjustScrollbars() {
     if (m_fitMode) {
         m_verticalBar->hide();
         m_horizontalBar->hide();
+        placeSurface();
         return;
     }
     const int W = width(), H = height();
@@ -578,6 +700,7 @@ void ViewerDlg::onAdjustScrollbars() {
         m_verticalBar->hide();
         m_horizontalBar->hide();
     }
+    placeSurface();
 }
 
 void ViewerDlg::repositionScrolls() {
@@ -755,6 +878,7 @@ void ViewerDlg::resizeEvent(QResizeEvent* e) {
     // the header follows (it moves only while the window is full screen).
     m_header.reposition();
     IFrame::resizeEvent(e);
+    placeSurface();
 }
 
 void ViewerDlg::paintEvent(QPaintEvent* e) {
@@ -771,9 +895,34 @@ void ViewerDlg::paintEvent(QPaintEvent* e) {
                 update(shown);
         }
     }
-    QPainter painter(this);
+    // A paint for a grab of the widget goes where the grab points it, never to the surface.
+    QRegion rest = e->region();
+    QBackingStore* store = backingStore();
+    if (m_surfaceInUse && store && redirected(nullptr) == store->paintDevice()) {
+        placeSurface();
+        if (m_surfaceInUse) {
+            paintSurface(rest);
+            rest -= m_surfaceRegion;
+        }
+    }
+    if (!rest.isEmpty()) {
+        QPainter painter(this);
+        if (rest != e->region())
+            painter.setClipRegion(rest);
+        paintWindow(painter, rest.boundingRect());
+    }
+    tracePaint(decoded);
+}
+
+void ViewerDlg::tracePaint(int decoded) {
+    if (decoded >= 0 && decoded != m_tracedPaint) {
+        m_tracedPaint = decoded;
+        StageTrace::mark("painted", decoded);
+    }
+}
+
+void ViewerDlg::paintWindow(QPainter& painter, const QRect& E) {
     const int W = width(), H = height();
-    const QRect E = e->rect();
     if (!E.isEmpty()) {
         const QPixmap& source = m_fitMode ? m_stretchedPixmap : m_screenPixmap;
         QPoint sourcePoint;
@@ -821,10 +970,6 @@ void ViewerDlg::paintEvent(QPaintEvent* e) {
     drawPause(&painter, pauseRect);
     if (m_blinkPhase >= 3)
         drawDisconnectIcon(&painter);
-    if (decoded >= 0 && decoded != m_tracedPaint) {
-        m_tracedPaint = decoded;
-        StageTrace::mark("painted", decoded);
-    }
 }
 
 void ViewerDlg::drawAlphaBlendBar(QPainter* painter, const QRect& r, const QColor& color,
@@ -1147,6 +1292,7 @@ void ViewerDlg::changeEvent(QEvent* e) {
 
 void ViewerDlg::showEvent(QShowEvent* e) {
     IFrame::showEvent(e);
+    placeSurface();
     if (m_repositionOnShow) {
         armPauseTimer();
         // Placed again, now that the window has its real frame.
@@ -1616,7 +1762,7 @@ QRect ViewerDlg::mouseRedrawRect(const MouseTracker& t) {
 void ViewerDlg::onRedrawMouse(ViewerDlg::MouseTracker* tracker) {
     if (!tracker || m_destroying)
         return;
-    repaint(mouseRedrawRect(*tracker));
+    repaintArea(mouseRedrawRect(*tracker));
 }
 
 void ViewerDlg::chooseWindowCursor(int x, int y) {

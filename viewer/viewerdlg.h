@@ -6,6 +6,7 @@
 #include "viewer/iframe.h"
 #include "viewer/iviewerview.h"
 #include "viewer/picturescaler.h"
+#include "platform/picturesurface.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,6 +20,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class QPainter;
@@ -201,6 +203,12 @@ public:
     void updateStretchedPart(const QRect& changed);
 
     // ---- Drawing steps ----
+    // Paints the window's picture, pointer and covers inside `area` (the painter clips).
+    void paintWindow(QPainter& painter, const QRect& area);
+    // Whether the picture goes to the X server through a surface of the window's own, in shared
+    // memory, where the server allows (the default), or through the toolkit's painting.
+    void setOwnPaintPath(bool on);
+    bool isOwnPaintPathInUse() const { return m_surfaceInUse; }
     void drawAlphaBlendBar(QPainter* painter, const QRect& r, const QColor& color, double opacity);
     void drawPause(QPainter* painter, QRect& r);
     void drawPauseVista(QPainter* painter, QRect& r);
@@ -277,6 +285,7 @@ private slots:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -304,6 +313,17 @@ protected:
 
 private:
     bool isRemoteControlActive() const;
+    // Paints a window area now: into the surface where it is in use, else through the toolkit.
+    void repaintArea(const QRect& area);
+    // Shows the surface over the window's area left of and above the scroll bars, or hides it
+    // while it cannot serve (the header shows, the window is hidden).
+    void placeSurface();
+    QRect surfaceArea() const;
+    // Where the surface shows: its area less the header's.
+    QRegion surfaceRegion() const;
+    void paintSurface(const QRegion& region);
+    // Marks a paint of the given update for the sharing benchmark's stage table.
+    void tracePaint(int decoded);
     // Input for the presenter, queued by the communicator while remote control lasts.
     void forwardControlEvent(QEvent* e);
     // Step 3 of a pointer update: makes the id the active shape and asks the presenter for an
@@ -370,6 +390,10 @@ private:
     QPixmap m_stretchedPixmap;
     // Scales the bitmap for the fit view, the whole picture or the part a change touched.
     PictureScaler m_scaler;
+    // The window's own surface for the picture; null where the X server offers none.
+    std::unique_ptr<platform::PictureSurface> m_surface;
+    bool m_surfaceInUse = false;
+    QRegion m_surfaceRegion;
     QRect m_lastStretchedRect;
     int m_drawOffsetX = 0;
     int m_drawOffsetY = 0;

@@ -4,6 +4,7 @@
 // looked for where they must be.
 #include "resources/resources.h"
 #include "tests/support/viewerfixture.h"
+#include "viewer/picturescaler.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <cstdlib>
+#include <functional>
 
 using viewertest::StandaloneViewer;
 
@@ -116,6 +120,145 @@ TEST_F(ViewerOnScreen, FitShowsTheSmoothlyScaledBitmap) {
     const QColor grey = shot.pixelColor(inChecker);
     EXPECT_GT(grey.red(), 40);
     EXPECT_LT(grey.red(), 215);
+}
+
+// Both ways the picture reaches the X server, the window's own shared-memory surface and the
+// toolkit's painting (where the server offers no shared memory), show the presenter's picture
+// exactly through partial updates, in fit mode and under a pause. The window is read back from
+// the server without asking it to repaint first, so each update shows only what its own paint put.
+TEST_F(ViewerOnScreen, EachPaintPathShowsThePresentersPictureThroughUpdatesFitAndPause) {
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own surface" : "toolkit");
+        StandaloneViewer shown;
+        shown.setOwnPaintPath(own);
+        shown.setGeometry(QRect(0, 0, 800, 600));
+        shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+        VideoFrame presenter = picture;
+        shown.onScreenDimension(presenter.width, presenter.height);
+        shown.onDecodeBegin();
+        shown.onBoxDecoded(&presenter, 0, 0, presenter.width, presenter.height);
+        shown.onDecodeCompleted();
+        shown.zoom(false, 0, 0);
+        shown.horizontalBar()->setValue(100);
+        shown.verticalBar()->setValue(50);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown.isOwnPaintPathInUse(), own);
+
+        auto windowShot = [&] {
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(shown.winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        // Pixels of the window left of and above the scroll bars that differ from `expected`
+        // (window coordinates), waited for until there are none: the surface's requests go
+        // through a connection of their own, so the server may take them after the grab's.
+        auto differingFrom = [&](const std::function<QRgb(int, int)>& expected, const QRect& area) {
+            int differing = -1;
+            QElapsedTimer waited;
+            waited.start();
+            while (differing != 0 && waited.elapsed() < 5000) {
+                QCoreApplication::processEvents();
+                const QImage shot = windowShot();
+                differing = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        differing += (shot.pixel(x, y) & 0xFFFFFF) != (expected(x, y) & 0xFFFFFF);
+                if (differing != 0)
+                    QTest::qWait(20);
+            }
+            return differing;
+        };
+        const QRect inside(0, 0, 800 - ViewerDlg::kScrollBarThickness,
+                           600 - ViewerDlg::kScrollBarThickness);
+        auto oneToOne = [&](int x, int y) { return presenter.pixels[(y + 50) * presenter.width + x + 100]; };
+        EXPECT_EQ(differingFrom(oneToOne, inside), 0) << "first picture";
+
+        // Boxes of several updates: whole, cut by the window's edge and by the scroll bars,
+        // and one beside another in the same update.
+        struct Box {
+            QRect rect;
+            QRgb colour;
+        };
+        const std::vector<std::vector<Box>> updates = {
+            {{QRect(200, 100, 64, 64), 0xFF102030u}},
+            {{QRect(90, 40, 32, 32), 0xFFFF8000u}, {QRect(600, 300, 16, 48), 0xFF00FF80u}},
+            {{QRect(860, 560, 64, 64), 0xFF8000FFu}, {QRect(264, 100, 8, 8), 0xFFFFFFFFu}},
+        };
+        for (const auto& update : updates) {
+            shown.onDecodeBegin();
+            for (const Box& b : update) {
+                VideoFrame box;
+                box.pixels.setCount(b.rect.width() * b.rect.height());
+                box.width = b.rect.width();
+                box.height = b.rect.height();
+                box.clear(b.colour);
+                shown.onBoxDecoded(&box, b.rect.x(), b.rect.y(), b.rect.width(), b.rect.height());
+                for (int y = b.rect.top(); y <= b.rect.bottom(); ++y)
+                    for (int x = b.rect.left(); x <= b.rect.right(); ++x)
+                        presenter.pixels[y * presenter.width + x] = b.colour;
+            }
+            shown.onDecodeCompleted();
+            EXPECT_EQ(differingFrom(oneToOne, inside), 0) << "after an update";
+        }
+
+        // A pause keeps the picture shown before it, under its cover, whatever arrives.
+        shown.setPauseText(QStringLiteral("PAUSE"));
+        shown.paused = true;
+        shown.redraw();
+        const QImage covered = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(differingFrom([&](int x, int y) { return covered.pixel(x, y); }, inside), 0)
+            << "pause";
+        shown.onDecodeBegin();
+        VideoFrame hidden;
+        hidden.pixels.setCount(32 * 32);
+        hidden.width = hidden.height = 32;
+        hidden.clear(0xFF00FF00u);
+        shown.onBoxDecoded(&hidden, 300, 200, 32, 32);
+        shown.onDecodeCompleted();
+        EXPECT_EQ(differingFrom([&](int x, int y) { return covered.pixel(x, y); }, inside), 0)
+            << "an update under the pause";
+        shown.paused = false;
+        shown.redraw();
+        for (int y = 200; y < 232; ++y)
+            for (int x = 300; x < 332; ++x)
+                presenter.pixels[y * presenter.width + x] = 0xFF00FF00u;
+        shown.onDecodeBegin();
+        shown.onDecodeCompleted();
+        EXPECT_EQ(differingFrom(oneToOne, inside), 0) << "after the pause";
+
+        // Fit mode: the fitted picture equals a whole rescale of the presenter's, also after a
+        // box changes it.
+        shown.zoom(true, -1, -1);
+        QCoreApplication::processEvents();
+        auto fitted = [&](QImage& scaled, QRect& drawn) {
+            drawn = QRect(QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1));
+            shown.calcDrawRect(drawn);
+            PictureScaler scaler;
+            const QImage source = viewertest::toImage(presenter);
+            scaler.setSizes(source.size(), shown.stretchedSize());
+            scaled = scaler.scale(source, QRect(QPoint(0, 0), shown.stretchedSize()));
+        };
+        QImage scaled;
+        QRect drawn;
+        fitted(scaled, drawn);
+        auto fit = [&](int x, int y) { return scaled.pixel(x - drawn.left(), y - drawn.top()); };
+        const QRect fitArea = drawn & QRect(QPoint(0, 0), shown.size());
+        EXPECT_EQ(differingFrom(fit, fitArea), 0) << "fit";
+        VideoFrame box;
+        box.pixels.setCount(40 * 40);
+        box.width = box.height = 40;
+        box.clear(0xFFFF0000u);
+        shown.onDecodeBegin();
+        shown.onBoxDecoded(&box, 1000, 500, 40, 40);
+        shown.onDecodeCompleted();
+        for (int y = 500; y < 540; ++y)
+            for (int x = 1000; x < 1040; ++x)
+                presenter.pixels[y * presenter.width + x] = 0xFFFF0000u;
+        fitted(scaled, drawn);
+        EXPECT_EQ(differingFrom(fit, fitArea), 0) << "fit after an update";
+    }
 }
 
 TEST_F(ViewerOnScreen, ThePauseDimsThePictureUnderItsBandAndText) {

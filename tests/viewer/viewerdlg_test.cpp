@@ -491,6 +491,8 @@ TEST_F(ViewerTest, AnUpdateRepaintsAndCopiesOnlyThePartThatShowsTheChangedBoxes)
     for (const bool fit : {false, true}) {
         SCOPED_TRACE(fit ? "fit" : "one to one");
         StandaloneViewer shown;
+        // The toolkit's paints are what is counted; the window's own surface has its own test.
+        shown.setOwnPaintPath(false);
         shown.setClock([this] { return clock; });
         shown.resize(400, 300);
         shown.onScreenDimension(320, 200);

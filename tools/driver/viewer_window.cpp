@@ -2,18 +2,31 @@
 // decoder as a session would bring it, and writes each of the window's states to a PNG a reviewer
 // can look at: fit, fit after an update of one box, one to one with scroll bars, the pause and
 // system-pause overlays, the lost connection with its icon, and the header over the full-screen
-// window.
+// window. On an X server (QT_QPA_PLATFORM=xcb) the window is also shown, and each state is written
+// a second time as the server shows it (`-x11.png`), through whichever paint path the window uses.
 #include "resources/resources.h"
 #include "tests/support/viewerfixture.h"
 #include "tools/driver/driverstep.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
+
+void serveEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 void save(viewertest::StandaloneViewer& viewer, const char* path) {
     QCoreApplication::processEvents();
@@ -21,6 +34,18 @@ void save(viewertest::StandaloneViewer& viewer, const char* path) {
     const QPixmap shot = viewer.grab();
     const bool ok = shot.save(QString::fromLatin1(path));
     std::printf("  %s %dx%d %s\n", path, shot.width(), shot.height(), ok ? "written" : "NOT WRITTEN");
+    if (!viewer.isVisible())
+        return;
+    // The window's own surface draws through a connection of its own: a moment for the server to
+    // take its requests before the grab.
+    viewer.redraw();
+    serveEventsFor(300);
+    QString onScreenPath = QString::fromLatin1(path);
+    onScreenPath.replace(QLatin1String(".png"), QLatin1String("-x11.png"));
+    const QPixmap onScreen = QGuiApplication::primaryScreen()->grabWindow(viewer.winId());
+    std::printf("  %s %s (%s)\n", qPrintable(onScreenPath),
+                onScreen.save(onScreenPath) ? "written" : "NOT WRITTEN",
+                viewer.isOwnPaintPathInUse() ? "own surface" : "toolkit");
 }
 
 void run() {
@@ -39,6 +64,14 @@ void run() {
         "Please wait...\nYou are unable to view the remote computer's screen.\nThe remote "
         "computer may require local input in order to continue."));
     viewer->resize(960, 540);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        viewer->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(viewer->windowHandle() && viewer->windowHandle()->isExposed()) &&
+               waited.elapsed() < 5000)
+            serveEventsFor(20);
+    }
     GridDecoder decoder;
     decoder.setListener(viewer.get());
     decoder.decodeScreen(encoded.info.data(), static_cast<int>(encoded.info.size()));
