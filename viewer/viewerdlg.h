@@ -315,8 +315,8 @@ private:
     bool isRemoteControlActive() const;
     // Paints a window area now: into the surface where it is in use, else through the toolkit.
     void repaintArea(const QRect& area);
-    // Shows the surface over the window's area left of and above the scroll bars, or hides it
-    // while it cannot serve (the header shows, the window is hidden).
+    // Shows the surface over the window's area left of and above the scroll bars, less the
+    // header's part, or hides it while the window is hidden.
     void placeSurface();
     QRect surfaceArea() const;
     // Where the surface shows: its area less the header's.
