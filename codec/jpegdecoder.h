@@ -33,6 +33,11 @@ public:
     void setDecoderParams(int scale, int width, int height);
     // Decodes a bare scan with the preset parameters into `output` (width * height pixels).
     void decodeRaw(const unsigned char* scan, int length, Array<int>& output);
+    // As decodeRaw, but each pixel ORed with `top` and written straight into `pixels`, row by
+    // row, without passing through the decoder's own image; returns the pixels written:
+    // width * height, or 0 (nothing written) without a preset or when they exceed `capacity`.
+    int decodeRawInto(const unsigned char* scan, int length, uint32_t* pixels, int capacity,
+                      uint32_t top);
 
     // Decodes a complete JFIF file into `output`. On a file it refuses it logs the reason and
     // returns false, leaving `output` unchanged.
@@ -78,6 +83,9 @@ private:
     struct BitReader;
 
     [[noreturn]] void fail(const char* message);
+    // Raw mode: the last preset back in place after a file decode, a failure or freeMemUsed();
+    // false when there is none or its buffer cannot be had.
+    bool restoreRawPreset();
     static void logRefusal(const DecoderException& failure);
     void parseFile(const unsigned char* data, int length);
     void loadHuffman(HuffmanTable& table, const uint8_t* counts, const uint8_t* symbols);
@@ -117,10 +125,18 @@ private:
 
     uint32_t* image = nullptr;
     int imageCapacity = 0;
+    // The pixels decodeRawInto writes to, with what it ORs into each; null and 0 otherwise.
+    uint32_t* target = nullptr;
+    uint32_t targetTop = 0;
+    // Where the scan being decoded writes its rows, paddedWidth apart: target or image.
+    uint32_t* rows = nullptr;
     Array<int>* lastOutput = nullptr;
 
     // Whether the scan broke: every coefficient after the break counts as zero.
     bool broken = false;
+
+    // JPEGTransform::inverse, or its eight-lane form where the processor has it: the same samples.
+    void (*const inverseTransform)(const int*, const float*, uint8_t*);
 
     uint8_t clamp[1024];
     int redFromCr[256];
