@@ -389,8 +389,10 @@ TEST_F(SessionCommunicatorTest, StoppingTheThreadReturnsWhileConnectedOrReconnec
 
 TEST_F(SessionCommunicatorTest, AStopEndsTheRelayLoopsWaitOnQuietSockets) {
     Member viewer(server);
-    // A wait far longer than the test's patience: only the stop's own wake can end it.
+    // A wait far longer than the test's patience, and no keep-alive or idle deadline to end it
+    // sooner: only the stop's own wake can end it.
     viewer.session.setRelayWaitForTests(3600 * 1000);
+    viewer.session.setMaxIdleParticipantTime(0);
     viewer.join(server);
     ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
     const int id = viewer.session.partyId;
