@@ -105,13 +105,13 @@ struct JPEGDecoder::BitReader {
 
     // The symbol of the next code, or -1 when the code matches nothing.
     inline int decode(const HuffmanTable& table) {
-        uint16_t entry = table.lookup[peek(9)];
+        uint16_t entry = table.lookup[peek(kLookupBits)];
         if (entry) {
             skip(entry >> 8);
             return entry & 0xFF;
         }
         uint32_t next = peek(16);
-        for (int length = 10; length <= 16; ++length) {
+        for (int length = kLookupBits + 1; length <= 16; ++length) {
             int32_t code = int32_t(next >> (16 - length));
             if (code <= table.maxCode[length]) {
                 skip(length);
@@ -229,24 +229,24 @@ void JPEGDecoder::loadHuffman(HuffmanTable& table, const uint8_t* counts, const 
         for (int i = 0; i < count; ++i, ++code, ++index) {
             table.symbols[index] = symbols[index];
             // Codes that do not fit their length cannot occur in a scan.
-            if (length > 9 || code >= (1 << length))
+            if (length > kLookupBits || code >= (1 << length))
                 continue;
-            int shift = 9 - length;
+            int shift = kLookupBits - length;
             for (int fill = code << shift; fill < (code + 1) << shift; ++fill)
                 if (!table.lookup[fill])
                     table.lookup[fill] = uint16_t((length << 8) | symbols[index]);
         }
         code <<= 1;
     }
-    for (int next = 0; next < 512; ++next) {
+    for (int next = 0; next < (1 << kLookupBits); ++next) {
         int entry = table.lookup[next];
         int length = entry >> 8;
         int size = entry & 15;
         int run = (entry >> 4) & 15;
         table.withValue[next] = 0;
-        if (!entry || !size || length + size > 9)
+        if (!entry || !size || length + size > kLookupBits)
             continue;
-        int bits = (next >> (9 - length - size)) & ((1 << size) - 1);
+        int bits = (next >> (kLookupBits - length - size)) & ((1 << size) - 1);
         int value = bits < (1 << (size - 1)) ? bits - (1 << size) + 1 : bits;
         table.withValue[next] = int32_t(uint32_t(value) << 16) | (run << 8) | (length + size);
     }
@@ -575,7 +575,7 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
         const HuffmanTable& ac = acTables[component.acTable];
         for (int k = 1; k < 64 && ok;) {
             reader.fill();
-            int32_t known = ac.withValue[reader.peek(9)];
+            int32_t known = ac.withValue[reader.peek(kLookupBits)];
             if (known) {
                 reader.skip(known & 0xFF);
                 k += (known >> 8) & 15;

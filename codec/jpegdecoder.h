@@ -58,6 +58,10 @@ public:
     int getHeight() const { return height; }
 
 private:
+    // The bits the Huffman tables look a code up by at once: wide enough that most codes of a
+    // fine scan come with their value bits in one look, narrow enough that the tables of a scan
+    // stay in the first-level cache.
+    static constexpr int kLookupBits = 11;
     struct HuffmanTable {
         uint8_t counts[16];
         // Per code length 1 to 16: the largest code (-1 when there is none), the first code and
@@ -66,11 +70,12 @@ private:
         int32_t firstCode[17];
         int32_t firstIndex[17];
         uint8_t symbols[256];
-        // Codes of up to 9 bits by their next 9 bits: length << 8 | symbol, 0 when longer.
-        uint16_t lookup[512];
-        // AC codes whose value bits follow within the same 9 bits, by those 9 bits:
+        // Codes of up to kLookupBits bits by their next kLookupBits bits: length << 8 | symbol,
+        // 0 when longer.
+        uint16_t lookup[1 << kLookupBits];
+        // AC codes whose value bits follow within the same kLookupBits bits, by those bits:
         // value << 16 | run << 8 | code and value length together; 0 for all others.
-        int32_t withValue[512];
+        int32_t withValue[1 << kLookupBits];
     };
     struct Component {
         int horizontal = 1;
