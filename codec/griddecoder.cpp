@@ -1,5 +1,6 @@
 #include "codec/griddecoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -268,16 +269,18 @@ void GridDecoder::decodePalette(const unsigned char* packed, int kind) {
 }
 
 void GridDecoder::decodeJpeg(const unsigned char* scan, int length) {
-    jpegDecoder.decodeRaw(scan, length, jpegPixels);
     unsigned int* out = boxFrame.pixels.items;
-    const int n = jpegPixels.getCount() < kBoxPixels ? jpegPixels.getCount() : kBoxPixels;
     const unsigned int tint = tints[kJpegTintIndex];
+    if (tint == kNoTint) {
+        // Straight into the box: no copy of the decoder's image, the opaque top set as it goes.
+        const int n = jpegDecoder.decodeRawInto(scan, length, out, kBoxPixels, kWireColorTop);
+        std::fill(out + n, out + kBoxPixels, kWireColorTop);
+        return;
+    }
+    jpegDecoder.decodeRaw(scan, length, jpegPixels);
+    const int n = jpegPixels.getCount() < kBoxPixels ? jpegPixels.getCount() : kBoxPixels;
     for (int i = 0; i < n; ++i) {
         const unsigned int pixel = static_cast<unsigned int>(jpegPixels[i]) & kRgbMask;
-        if (tint == kNoTint) {
-            out[i] = kWireColorTop | pixel;
-            continue;
-        }
         unsigned int blended = 0;
         for (int shift = 0; shift <= 16; shift += 8) {
             const unsigned int t = (tint >> shift) & 0xFF;

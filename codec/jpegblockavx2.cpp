@@ -1,10 +1,11 @@
-// JPEGEncoder's block step on eight lanes, for processors with AVX2 and FMA; compiled with them on
-// its own and called only after the processor said it has them. Everything here but the one entry
-// point has internal linkage, so no function built for AVX2 can stand in for another translation
-// unit's copy of it. The transform and the quantisation fuse no multiply-add (the file is built
-// without contraction): every lane performs the same single-precision operations in the same
-// order as the four-lane and the one-lane forms, so the coefficients are the same. Only the colour
-// conversion fuses, where every result is exact either way.
+// JPEGEncoder's block step and JPEGDecoder's inverse transform on eight lanes, for processors with
+// AVX2 and FMA; compiled with them on its own and called only after the processor said it has
+// them. Everything here but the entry points has internal linkage, so no function built for AVX2
+// can stand in for another translation unit's copy of it. The transforms and the quantisation
+// fuse no multiply-add (the file is built without contraction): every lane performs the same
+// single-precision operations in the same order as the four-lane and the one-lane forms, so the
+// coefficients and samples are the same. Only the colour conversion fuses, where every result is
+// exact either way.
 
 #include "codec/jpegblockavx2.h"
 
@@ -159,6 +160,36 @@ void quantize(const unsigned int* pixels, int stride, const int* multipliers,
     }
 }
 
+void inverse(const int* coefficients, const float* dequantize, uint8_t* samples) {
+    const JPEGKernels::Constants<Oct> k = JPEGKernels::constants<Oct>(splat8);
+    // Row r in v[r]: the first pass runs down the columns, eight at once.
+    Oct v[8];
+    for (int r = 0; r < 8; ++r)
+        v[r].v = _mm256_mul_ps(
+            _mm256_cvtepi32_ps(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(coefficients + 8 * r))),
+            _mm256_loadu_ps(dequantize + 8 * r));
+    JPEGKernels::inverse8(v, k);
+    transpose8(v);
+    JPEGKernels::inverse8(v, k);
+    transpose8(v);
+
+    const __m256 low = _mm256_set1_ps(-65536.0f);
+    const __m256 high = _mm256_set1_ps(65536.0f);
+    const __m256i four = _mm256_set1_epi32(4);
+    const __m256i centre = _mm256_set1_epi32(128);
+    for (int r = 0; r < 8; ++r) {
+        const __m256 x = _mm256_min_ps(_mm256_max_ps(v[r].v, low), high);
+        const __m256i s = _mm256_add_epi32(
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_cvttps_epi32(x), four), 3), centre);
+        // The saturating packs clamp to 0..255.
+        const __m128i words =
+            _mm_packs_epi32(_mm256_castsi256_si128(s), _mm256_extracti128_si256(s, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(samples + 8 * r),
+                         _mm_packus_epi16(words, words));
+    }
+}
+
 } // namespace JPEGBlockAvx2
 
 #else
@@ -171,6 +202,8 @@ bool available() {
 
 void quantize(const unsigned int*, int, const int*, const float (*)[64], int16_t (*)[64],
               uint64_t*) {}
+
+void inverse(const int*, const float*, uint8_t*) {}
 
 } // namespace JPEGBlockAvx2
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 // JPEGEncoder's block step (colour conversion, forward transform and quantisation of one 8x8
-// block) on eight lanes, where the processor and the build have AVX2 and FMA. Internal to the
-// codec.
+// block) and JPEGDecoder's inverse transform on eight lanes, where the processor and the build
+// have AVX2 and FMA. Internal to the codec.
 namespace JPEGBlockAvx2 {
 
-// Whether quantize() may be called: the build has the AVX2 form and the processor runs it.
+// Whether quantize() and inverse() may be called: the build has the AVX2 form and the processor runs it.
 bool available();
 
 // The 8x8 block at `pixels` (rows `stride` apart) as Y (centred on 0), Cb and Cr, transformed and
@@ -17,5 +17,9 @@ bool available();
 // `multipliers` are the nine 16.16 fixed-point colour multipliers.
 void quantize(const unsigned int* pixels, int stride, const int* multipliers,
               const float (*divisors)[64], int16_t (*coefficients)[64], uint64_t* nonZero);
+
+// JPEGTransform::inverse on eight lanes, with the same single-precision operations in the same
+// order in every lane: the same samples. Only where available() says so.
+void inverse(const int* coefficients, const float* dequantize, uint8_t* samples);
 
 } // namespace JPEGBlockAvx2

@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "codec/jpegblockavx2.h"
 #include "codec/jpegtables.h"
 #include "codec/jpegtransform.h"
 #include "runtime/file.h"
@@ -104,13 +105,13 @@ struct JPEGDecoder::BitReader {
 
     // The symbol of the next code, or -1 when the code matches nothing.
     inline int decode(const HuffmanTable& table) {
-        uint16_t entry = table.lookup[peek(9)];
+        uint16_t entry = table.lookup[peek(kLookupBits)];
         if (entry) {
             skip(entry >> 8);
             return entry & 0xFF;
         }
         uint32_t next = peek(16);
-        for (int length = 10; length <= 16; ++length) {
+        for (int length = kLookupBits + 1; length <= 16; ++length) {
             int32_t code = int32_t(next >> (16 - length));
             if (code <= table.maxCode[length]) {
                 skip(length);
@@ -128,7 +129,9 @@ struct JPEGDecoder::BitReader {
     }
 };
 
-JPEGDecoder::JPEGDecoder() {
+JPEGDecoder::JPEGDecoder()
+    : inverseTransform(JPEGBlockAvx2::available() ? JPEGBlockAvx2::inverse
+                                                  : JPEGTransform::inverse) {
     for (int i = 0; i < 1024; ++i)
         clamp[i] = uint8_t(std::min(std::max(i - 384, 0), 255));
     for (int i = 0; i < 256; ++i) {
@@ -226,24 +229,24 @@ void JPEGDecoder::loadHuffman(HuffmanTable& table, const uint8_t* counts, const 
         for (int i = 0; i < count; ++i, ++code, ++index) {
             table.symbols[index] = symbols[index];
             // Codes that do not fit their length cannot occur in a scan.
-            if (length > 9 || code >= (1 << length))
+            if (length > kLookupBits || code >= (1 << length))
                 continue;
-            int shift = 9 - length;
+            int shift = kLookupBits - length;
             for (int fill = code << shift; fill < (code + 1) << shift; ++fill)
                 if (!table.lookup[fill])
                     table.lookup[fill] = uint16_t((length << 8) | symbols[index]);
         }
         code <<= 1;
     }
-    for (int next = 0; next < 512; ++next) {
+    for (int next = 0; next < (1 << kLookupBits); ++next) {
         int entry = table.lookup[next];
         int length = entry >> 8;
         int size = entry & 15;
         int run = (entry >> 4) & 15;
         table.withValue[next] = 0;
-        if (!entry || !size || length + size > 9)
+        if (!entry || !size || length + size > kLookupBits)
             continue;
-        int bits = (next >> (9 - length - size)) & ((1 << size) - 1);
+        int bits = (next >> (kLookupBits - length - size)) & ((1 << size) - 1);
         int value = bits < (1 << (size - 1)) ? bits - (1 << size) + 1 : bits;
         table.withValue[next] = int32_t(uint32_t(value) << 16) | (run << 8) | (length + size);
     }
@@ -266,25 +269,51 @@ void JPEGDecoder::makeImageBuffer(const char* failure) {
     imageCapacity = int(pixels);
 }
 
+bool JPEGDecoder::restoreRawPreset() {
+    if (rawPreset && image)
+        return true;
+    // A file decode, a failure or freeMemUsed() took the preset or the buffer: make them anew,
+    // or decode nothing before the first preset.
+    if (presetScale < 0)
+        return false;
+    try {
+        setDecoderParams(presetScale, presetWidth, presetHeight);
+    } catch (const DecoderException& failure) {
+        logRefusal(failure);
+        return false;
+    }
+    return true;
+}
+
 void JPEGDecoder::decodeRaw(const unsigned char* scan, int length, Array<int>& output) {
     lastOutput = &output;
-    if (!rawPreset || !image) {
-        // A file decode, a failure or freeMemUsed() took the preset or the buffer: make them
-        // anew, or decode nothing before the first preset.
-        if (presetScale < 0) {
-            output.setCount(0);
-            return;
-        }
-        try {
-            setDecoderParams(presetScale, presetWidth, presetHeight);
-        } catch (const DecoderException& failure) {
-            logRefusal(failure);
-            output.setCount(0);
-            return;
-        }
+    if (!restoreRawPreset()) {
+        output.setCount(0);
+        return;
     }
     decodeScan(scan, scan ? std::max(length, 0) : 0);
     exportTo(output);
+}
+
+int JPEGDecoder::decodeRawInto(const unsigned char* scan, int length, uint32_t* pixels,
+                               int capacity, uint32_t top) {
+    if (!pixels || !restoreRawPreset() || int64_t(width) * height > capacity)
+        return 0;
+    length = scan ? std::max(length, 0) : 0;
+    if (paddedWidth != width || paddedHeight != height) {
+        // Padded MCUs need room the caller's pixels do not have: through the image buffer.
+        decodeScan(scan, length);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels[size_t(y) * width + x] = image[size_t(y) * paddedWidth + x] | top;
+        return width * height;
+    }
+    target = pixels;
+    targetTop = top;
+    decodeScan(scan, length);
+    target = nullptr;
+    targetTop = 0;
+    return width * height;
 }
 
 bool JPEGDecoder::decode(const unsigned char* data, int length, Array<int>& output) {
@@ -484,6 +513,8 @@ void JPEGDecoder::parseFile(const unsigned char* data, int length) {
 void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
     if (!image)
         return;
+    // Where the rows go: the caller's pixels while decodeRawInto writes there.
+    rows = target ? target : image;
     BitReader reader(scan, length);
     reader.fill();
     broken = false;
@@ -520,9 +551,9 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
 
 void JPEGDecoder::fillGrey(int x, int y) {
     for (int row = y; row < paddedHeight; ++row) {
-        uint32_t* out = image + size_t(row) * paddedWidth;
+        uint32_t* out = rows + size_t(row) * paddedWidth;
         int from = row < y + mcuHeight ? x : 0;
-        std::fill(out + from, out + paddedWidth, 0x808080u);
+        std::fill(out + from, out + paddedWidth, 0x808080u | targetTop);
     }
 }
 
@@ -544,7 +575,7 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
         const HuffmanTable& ac = acTables[component.acTable];
         for (int k = 1; k < 64 && ok;) {
             reader.fill();
-            int32_t known = ac.withValue[reader.peek(9)];
+            int32_t known = ac.withValue[reader.peek(kLookupBits)];
             if (known) {
                 reader.skip(known & 0xFF);
                 k += (known >> 8) & 15;
@@ -588,7 +619,7 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
     if (dcOnly)
         std::memset(samples, JPEGTransform::sample(float(coefficients[0]) * dequantize[0]), 64);
     else
-        JPEGTransform::inverse(coefficients, dequantize, samples);
+        inverseTransform(coefficients, dequantize, samples);
 }
 
 void JPEGDecoder::storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, int x,
@@ -596,14 +627,14 @@ void JPEGDecoder::storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8
     if (mcuWidth == 8 && mcuHeight == 8) {
         for (int row = 0; row < 8; ++row)
             convertRow(luma + 8 * row, blue + 8 * row, red + 8 * row,
-                       image + size_t(y + row) * paddedWidth + x);
+                       rows + size_t(y + row) * paddedWidth + x);
         return;
     }
     // Every chrominance sample serves the luminance samples it covers.
     int hShift = mcuWidth == 16 ? 1 : 0;
     int vShift = mcuHeight == 16 ? 1 : 0;
     for (int py = 0; py < mcuHeight; ++py) {
-        uint32_t* out = image + size_t(y + py) * paddedWidth + x;
+        uint32_t* out = rows + size_t(y + py) * paddedWidth + x;
         const uint8_t* lumaRow = luma + (py >> 3) * (mcuWidth * 8) + (py & 7) * 8;
         const uint8_t* blueRow = blue + (py >> vShift) * 8;
         const uint8_t* redRow = red + (py >> vShift) * 8;
@@ -615,7 +646,7 @@ void JPEGDecoder::storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8
 
 uint32_t JPEGDecoder::convert(int luminance, int cb, int cr) const {
     int green = int(greenFromCb[cb] - greenFromCr[cr]);
-    return (uint32_t(clamp[luminance + redFromCr[cr] + 384]) << 16) |
+    return targetTop | (uint32_t(clamp[luminance + redFromCr[cr] + 384]) << 16) |
            (uint32_t(clamp[luminance + green + 384]) << 8) |
            clamp[luminance + blueFromCb[cb] + 384];
 }
@@ -667,8 +698,11 @@ void JPEGDecoder::convertRow(const uint8_t* luma, const uint8_t* blue, const uin
     __m128i b = channel(blueOffset);
     __m128i blueGreen = _mm_unpacklo_epi8(b, g);
     __m128i redZero = _mm_unpacklo_epi8(r, zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(blueGreen, redZero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(blueGreen, redZero));
+    const __m128i top = _mm_set1_epi32(int(targetTop));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_or_si128(_mm_unpacklo_epi16(blueGreen, redZero), top));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
+                     _mm_or_si128(_mm_unpackhi_epi16(blueGreen, redZero), top));
 }
 
 #else

@@ -33,6 +33,11 @@ public:
     void setDecoderParams(int scale, int width, int height);
     // Decodes a bare scan with the preset parameters into `output` (width * height pixels).
     void decodeRaw(const unsigned char* scan, int length, Array<int>& output);
+    // As decodeRaw, but each pixel ORed with `top` and written straight into `pixels`, row by
+    // row, without passing through the decoder's own image; returns the pixels written:
+    // width * height, or 0 (nothing written) without a preset or when they exceed `capacity`.
+    int decodeRawInto(const unsigned char* scan, int length, uint32_t* pixels, int capacity,
+                      uint32_t top);
 
     // Decodes a complete JFIF file into `output`. On a file it refuses it logs the reason and
     // returns false, leaving `output` unchanged.
@@ -53,6 +58,10 @@ public:
     int getHeight() const { return height; }
 
 private:
+    // The bits the Huffman tables look a code up by at once: wide enough that most codes of a
+    // fine scan come with their value bits in one look, narrow enough that the tables of a scan
+    // stay in the first-level cache.
+    static constexpr int kLookupBits = 11;
     struct HuffmanTable {
         uint8_t counts[16];
         // Per code length 1 to 16: the largest code (-1 when there is none), the first code and
@@ -61,11 +70,12 @@ private:
         int32_t firstCode[17];
         int32_t firstIndex[17];
         uint8_t symbols[256];
-        // Codes of up to 9 bits by their next 9 bits: length << 8 | symbol, 0 when longer.
-        uint16_t lookup[512];
-        // AC codes whose value bits follow within the same 9 bits, by those 9 bits:
+        // Codes of up to kLookupBits bits by their next kLookupBits bits: length << 8 | symbol,
+        // 0 when longer.
+        uint16_t lookup[1 << kLookupBits];
+        // AC codes whose value bits follow within the same kLookupBits bits, by those bits:
         // value << 16 | run << 8 | code and value length together; 0 for all others.
-        int32_t withValue[512];
+        int32_t withValue[1 << kLookupBits];
     };
     struct Component {
         int horizontal = 1;
@@ -78,6 +88,9 @@ private:
     struct BitReader;
 
     [[noreturn]] void fail(const char* message);
+    // Raw mode: the last preset back in place after a file decode, a failure or freeMemUsed();
+    // false when there is none or its buffer cannot be had.
+    bool restoreRawPreset();
     static void logRefusal(const DecoderException& failure);
     void parseFile(const unsigned char* data, int length);
     void loadHuffman(HuffmanTable& table, const uint8_t* counts, const uint8_t* symbols);
@@ -117,10 +130,18 @@ private:
 
     uint32_t* image = nullptr;
     int imageCapacity = 0;
+    // The pixels decodeRawInto writes to, with what it ORs into each; null and 0 otherwise.
+    uint32_t* target = nullptr;
+    uint32_t targetTop = 0;
+    // Where the scan being decoded writes its rows, paddedWidth apart: target or image.
+    uint32_t* rows = nullptr;
     Array<int>* lastOutput = nullptr;
 
     // Whether the scan broke: every coefficient after the break counts as zero.
     bool broken = false;
+
+    // JPEGTransform::inverse, or its eight-lane form where the processor has it: the same samples.
+    void (*const inverseTransform)(const int*, const float*, uint8_t*);
 
     uint8_t clamp[1024];
     int redFromCr[256];

@@ -124,6 +124,7 @@ void Thread::start() {
 
 void Thread::stop(bool wait) {
     stopRequested = true;
+    onStopRequested();
     if (!wait)
         return;
     pthread_mutex_lock(&threadLock);

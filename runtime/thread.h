@@ -38,8 +38,8 @@ public:
     void initialize();
     // Starts the OS thread; throws `ThreadCreateException` when the platform refuses.
     void start();
-    // Sets the stop request. With `wait`, also waits until a started thread has finished. It
-    // does not interrupt the thread.
+    // Sets the stop request and tells `onStopRequested`. With `wait`, also waits until a started
+    // thread has finished. It does not interrupt the thread.
     void stop(bool wait);
     // Wakes an interruptible sleep or wait, or makes the next one return at once. A thread
     // blocked in a socket call or an uninterruptible wait is not woken.
@@ -72,6 +72,11 @@ public:
     void assignToCurrentThread();
     // Assigns the object to the calling OS thread, runs it there and ends that OS thread.
     [[noreturn]] void attachCurrentThread();
+
+protected:
+    // Any thread, right after the stop request is set: a thread whose wait ends only on its own
+    // events (a poll on sockets) ends that wait here, so it need not wake on a timer to look.
+    virtual void onStopRequested() {}
 
 private:
     friend class Monitor;

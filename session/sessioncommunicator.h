@@ -99,9 +99,9 @@ public:
     int getConnectionState() const { return connectionState.load(std::memory_order_acquire); }
     // Test seam: puts the communicator into a connection state without a connection.
     void setConnectionStateForTests(int state) { setState(state); }
-    // Test seam: the relay loop's longest wait on quiet sockets (one second, for the thread's
-    // stop request; the keep-alive and idle deadlines end it when they come first), read at
-    // every turn.
+    // Test seam: the relay loop's longest wait on quiet sockets (a minute, only a guard: the
+    // keep-alive and idle deadlines end it when they come first, and a packet to send, a new
+    // state or the thread's stop request wakes it), read at every turn.
     void setRelayWaitForTests(int ms) { relayWaitMillis.store(ms); }
     // The session password asked for during a join: the password first, then the flag.
     void supplyPassword(const QString& password);
@@ -246,6 +246,9 @@ protected:
     void onJoinSession();
     void onReconnectSession();
 
+protected:
+    void onStopRequested() override { relayWake.signal(); }
+
 private:
     void resetSession();
     void setState(int state) {
@@ -297,9 +300,10 @@ private:
     void sendControlRequest(unsigned char code, int participant);
 
     std::atomic<bool> endRequested{false};
-    // Ends the relay loop's wait as soon as a packet is queued or the state changes.
+    // Ends the relay loop's wait as soon as a packet is queued, the state changes or the thread
+    // is asked to stop.
     WakeEvent relayWake;
-    std::atomic<int> relayWaitMillis{1000};
+    std::atomic<int> relayWaitMillis{60000};
     std::atomic<int> connectionState{CS_IDLE};
     std::atomic<bool> passwordSupplied{false};
     std::atomic<ISessionEventListener*> eventListener{nullptr};

@@ -96,7 +96,8 @@ int SessionCommunicator::relayWait() const {
     for (const int64_t deadline : {pingExpireTime, idleExpireTime})
         if (deadline > 0)
             due = std::min(due, (deadline + 1) * 1000);
-    const int64_t bound = relayWaitMillis.load();
+    // Without the wake's descriptor only the bound ends a wait for a stop request.
+    const int64_t bound = relayWake.descriptor() >= 0 ? relayWaitMillis.load() : 1000;
     const int64_t left = due == INT64_MAX ? bound : due - DateTime::monotonicMillis();
     return static_cast<int>(std::clamp<int64_t>(left, 0, bound));
 }
@@ -112,8 +113,8 @@ void SessionCommunicator::doRelay() {
             group.add(controlChannel.getSocket());
             group.add(screenChannel.getSocket());
             // A packet queued by a relay thread, or a new state, ends the wait at once; a quiet
-            // connection wakes the thread only at its keep-alive and idle deadlines and once a
-            // second for a stop request.
+            // connection wakes the thread only at its keep-alive and idle deadlines (a stop
+            // request signals the wake too).
             if (relayWake.descriptor() >= 0)
                 group.add(relayWake.descriptor());
             // Packets this thread queued before the loop go out at once: its own queueing

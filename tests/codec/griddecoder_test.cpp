@@ -1,5 +1,7 @@
 #include <set>
 
+#include "codec/jpegdecoder.h"
+#include "codec/jpegencoder.h"
 #include "tests/codec/gridharness.h"
 
 using namespace gridtest;
@@ -307,6 +309,60 @@ TEST_F(GridDecoderTest, TruncatedOpsEndTheChunk) {
         decode(op);
         const bool codesBoxes = op[0] != 201 && op[0] != 20 && op[0] != 40;
         EXPECT_EQ(listener.boxes.empty(), !codesBoxes);
+    }
+}
+
+TEST_F(GridDecoderTest, JpegBoxesShowTheScansPixelsOpaqueAndTintedOnlyWhenAsked) {
+    // Real scans at the screen's scale, whole and cut (grey from the break), in a box inside the
+    // screen and in one its edge cuts: the box holds exactly the scan's pixels, opaque, or with
+    // the debug tint blended in.
+    std::vector<unsigned int> photo(256);
+    for (int i = 0; i < 256; ++i)
+        photo[size_t(i)] = (unsigned(i * 37) & 0xFF) << 16 | (unsigned(i * 11) & 0xFF) << 8 |
+                           (unsigned(255 - i) & 0xFF);
+    JPEGEncoder encoder;
+    encoder.setScaleFactor(26);
+    ByteArray whole;
+    encoder.encodeRaw(photo.data(), 16, 16, whole);
+    const Bytes scans[] = {Bytes(whole.items, whole.items + whole.count),
+                           Bytes(whole.items, whole.items + whole.count / 3)};
+    for (const bool tinted : {false, true}) {
+        decoder.enableDebugBoxColorization(tinted);
+        screen(20, 20, 26);
+        for (const Bytes& scan : scans) {
+            SCOPED_TRACE(testing::Message() << "tinted " << tinted << ", " << scan.size());
+            JPEGDecoder reference;
+            reference.setDecoderParams(26, 16, 16);
+            Array<int> expected;
+            reference.decodeRaw(scan.data(), int(scan.size()), expected);
+            ASSERT_EQ(expected.getCount(), 256);
+            for (const int at : {0, 3}) { // the first box, and the last: 4 by 4 of it shows
+                listener.boxes.clear();
+                const int length = int(scan.size());
+                StreamBuilder stream;
+                if (at > 0)
+                    stream({20, at});
+                stream({6, length >> 8, length & 0xFF});
+                for (unsigned char byte : scan)
+                    stream({byte});
+                decode(stream.bytes);
+                ASSERT_EQ(listener.boxes.size(), 1u);
+                EXPECT_EQ(listener.boxes[0].w, at ? 4 : 16);
+                const unsigned int* shown = listener.boxes[0].frame->pixels.items;
+                for (int i = 0; i < 256; ++i) {
+                    const unsigned int pixel = unsigned(expected[i]) & 0xFFFFFFu;
+                    unsigned int want = kTop | pixel;
+                    if (tinted) {
+                        want = 0;
+                        const unsigned int tint = 0xE0C0A0u; // the JPEG kind's debug tint
+                        for (int shift = 0; shift <= 16; shift += 8)
+                            want |= ((((tint >> shift) & 0xFF) + 2 * ((pixel >> shift) & 0xFF)) / 3)
+                                    << shift;
+                    }
+                    ASSERT_EQ(shown[i], want) << i;
+                }
+            }
+        }
     }
 }
 

@@ -1,6 +1,8 @@
+#include "codec/jpegblockavx2.h"
 #include "codec/jpegdecoder.h"
 #include "codec/jpegencoder.h"
 #include "codec/jpegtables.h"
+#include "codec/jpegtransform.h"
 #include "runtime/file.h"
 #include "tests/support/logcapture.h"
 
@@ -449,6 +451,91 @@ TEST(JPEGDecoderTest, RawModeRecoversFromReleasedBuffersAndFileDecodes) {
     decoder.decodeRaw(scan.items, scan.count, out);
     EXPECT_EQ(std::vector<int>(out.begin(), out.end()),
               std::vector<int>(before.begin(), before.end()));
+}
+
+TEST(JPEGDecoderTest, DecodingStraightIntoPixelsGivesTheRawPixelsWithTheTopSet) {
+    // Whole scans, a broken one (grey from the break) and an empty one, at a size whose MCUs
+    // fill it and at one they overhang: the same pixels as decodeRaw, with the top ORed in.
+    constexpr uint32_t kTop = 0xFF000000u;
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{16, 16}, Size{12, 20}, Size{8, 8}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        JPEGEncoder encoder;
+        ByteArray photo, gradient;
+        Pixels one = photoImage(size.width, size.height);
+        encoder.encodeRaw(one.data(), size.width, size.height, photo);
+        Pixels two = gradientImage(size.width, size.height);
+        encoder.encodeRaw(two.data(), size.width, size.height, gradient);
+        const Bytes scans[] = {Bytes(photo.items, photo.items + photo.count),
+                               Bytes(gradient.items, gradient.items + gradient.count),
+                               Bytes(photo.items, photo.items + photo.count / 4), Bytes{}};
+        const int pixels = size.width * size.height;
+        for (const Bytes& scan : scans) {
+            SCOPED_TRACE(scan.size());
+            auto copy = exactCopy(scan);
+            JPEGDecoder reference;
+            reference.setDecoderParams(26, size.width, size.height);
+            Array<int> expected;
+            reference.decodeRaw(copy.get(), int(scan.size()), expected);
+            ASSERT_EQ(expected.getCount(), pixels);
+
+            JPEGDecoder decoder;
+            decoder.setDecoderParams(26, size.width, size.height);
+            std::vector<uint32_t> out(size_t(pixels) + 1, 0x12345678u);
+            ASSERT_EQ(decoder.decodeRawInto(copy.get(), int(scan.size()), out.data(), pixels, kTop),
+                      pixels);
+            for (int i = 0; i < pixels; ++i)
+                ASSERT_EQ(out[size_t(i)], uint32_t(expected[i]) | kTop) << i;
+            EXPECT_EQ(out[size_t(pixels)], 0x12345678u); // nothing past the image
+            // The decoder's own image is left as it was: a decodeRaw after it is unchanged.
+            Array<int> again;
+            decoder.decodeRaw(copy.get(), int(scan.size()), again);
+            EXPECT_EQ(std::vector<int>(again.begin(), again.end()),
+                      std::vector<int>(expected.begin(), expected.end()));
+            // Too little room, or no preset: nothing written.
+            std::vector<uint32_t> small(size_t(pixels), 7u);
+            EXPECT_EQ(decoder.decodeRawInto(copy.get(), int(scan.size()), small.data(),
+                                            pixels - 1, kTop),
+                      0);
+            EXPECT_EQ(small, std::vector<uint32_t>(size_t(pixels), 7u));
+            JPEGDecoder unset;
+            EXPECT_EQ(unset.decodeRawInto(copy.get(), int(scan.size()), small.data(), pixels, kTop),
+                      0);
+            EXPECT_EQ(small, std::vector<uint32_t>(size_t(pixels), 7u));
+        }
+    }
+}
+
+TEST(JPEGDecoderTest, EveryInverseTransformGivesTheSameSamples) {
+    if (!JPEGBlockAvx2::available())
+        GTEST_SKIP() << "this processor or build has no eight-lane inverse transform";
+    // Blocks of few and of many coefficients, small and far beyond what an 8-bit scan carries
+    // (the outputs' clamps), with the dequantisation of the finest and of a coarse table.
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    float fine[64], coarse[64];
+    for (int i = 0; i < 64; ++i) {
+        fine[i] = 0.125f + 0.01f * float(i);
+        coarse[i] = 2.5f + 0.37f * float(i);
+    }
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        int coefficients[64] = {};
+        const int magnitude = round % 3 == 0 ? 64 : round % 3 == 1 ? 1024 : 200000;
+        const int count = 1 + int(next() % 64);
+        for (int i = 0; i < count; ++i)
+            coefficients[next() % 64] = int(next() % uint32_t(2 * magnitude + 1)) - magnitude;
+        const float* dequantize = round % 2 ? coarse : fine;
+        uint8_t narrow[64], wide[64];
+        JPEGTransform::inverse(coefficients, dequantize, narrow);
+        JPEGBlockAvx2::inverse(coefficients, dequantize, wide);
+        ASSERT_EQ(std::vector<uint8_t>(narrow, narrow + 64), std::vector<uint8_t>(wide, wide + 64));
+    }
 }
 
 TEST(JPEGDecoderTest, OwnFilesDecodeLikeTheirRawScans) {

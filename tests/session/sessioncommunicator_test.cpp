@@ -387,6 +387,28 @@ TEST_F(SessionCommunicatorTest, StoppingTheThreadReturnsWhileConnectedOrReconnec
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+TEST_F(SessionCommunicatorTest, AStopEndsTheRelayLoopsWaitOnQuietSockets) {
+    Member viewer(server);
+    // A wait far longer than the test's patience, and no keep-alive or idle deadline to end it
+    // sooner: only the stop's own wake can end it.
+    viewer.session.setRelayWaitForTests(3600 * 1000);
+    viewer.session.setMaxIdleParticipantTime(0);
+    viewer.join(server);
+    ASSERT_TRUE(viewer.listener.waitFor("onJoinSuccess"));
+    const int id = viewer.session.partyId;
+    ASSERT_TRUE(viewer.listener.waitFor(QStringLiteral("onPartyJoined AB %1").arg(id)));
+    // The join's packets are read: the loop now waits on quiet sockets.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::thread stopper([&] { viewer.session.stop(true); });
+    const bool ended = eventually(
+        [&] { return viewer.session.getState() == Thread::StateFinished; }, 30000);
+    if (!ended) // a queued packet wakes the loop, so that a failed run still ends
+        viewer.session.screenChannel.send(
+            QSharedPointer<PData>::create(static_cast<unsigned char>(REQ_SCREEN_PING)));
+    stopper.join();
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(SessionCommunicatorTest, NullListenerIsNeverCalled) {
     Member viewer(server);
     viewer.session.setEventListener(nullptr);
