@@ -1,6 +1,5 @@
 #include "presenter/providerscreenchannel.h"
 #include "runtime/text.h"
-#include "runtime/xpacketzipaes.h"
 #include "tests/support/loopback.h"
 #include "tests/presenter/providertesting.h"
 
@@ -548,14 +547,8 @@ TEST(ProviderScreenChannel, AHeldPullEndsAtAPauseAFullScreenRequestOrAFlush) {
 // The relay puts its answers on the wire itself: a picture leaves in several chunks, and the
 // session thread is not woken for each. Here that thread never runs, so only the relay can.
 TEST(ProviderScreenChannel, TheRelayWritesItsAnswersWithoutTheSessionThread) {
-    LoopbackPair pair;
-    ByteArray key;
-    for (int i = 0; i < 32; ++i)
-        key.append(static_cast<unsigned char>(i * 5 + 3));
     SessionCommunicator session;
-    const int socket = pair.server.getSocket();
-    pair.server.setSocket(0); // the channel owns it now
-    session.screenChannel.attach(socket, key, false);
+    ScreenChannelOnLoopback wire(session);
     FakeProducer producer;
     const VideoFrame frame = patternFrame(320, 200);
     producer.setFrame(frame);
@@ -572,14 +565,11 @@ TEST(ProviderScreenChannel, TheRelayWritesItsAnswersWithoutTheSessionThread) {
 
     comm.screenChannel().answerPull(REQ_FULL_SCREEN, 1);
     EXPECT_FALSE(session.screenChannel.hasDataToSend()) << "every chunk is on the wire";
-    XPacketZipAes peer(pair.client.getSocket());
-    peer.zipAesFilter.aes.makeKey(key.items, key.count, 16);
-    peer.timeout = 5000;
     DecodedPicture viewer;
     QStringList codes;
     for (;;) {
         ByteArray payload;
-        peer.read(payload);
+        wire.peer.read(payload);
         ASSERT_GE(payload.count, 2);
         codes.append(QString::number(payload.items[0]));
         EXPECT_EQ(payload.items[1], 1) << "the pull's sequence";

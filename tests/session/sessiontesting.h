@@ -4,6 +4,7 @@
 // with its pool in a temporary folder.
 
 #include "net/proxy/proxymanager.h"
+#include "runtime/xpacketzipaes.h"
 #include "session/sessioncommunicator.h"
 #include "tests/support/calllog.h"
 #include "tests/support/loopback.h"
@@ -225,6 +226,24 @@ public:
         ProxyManager::Instance()->m_configurationsPool.add(QSharedPointer<ProxyInfo>::create(p));
     }
     QTemporaryDir dir;
+};
+
+// The session's screen channel on one end of a loopback pair, with a fixed key: `peer` reads
+// and writes the other end as the session server would. For tests that watch what reaches the
+// wire while the session's own thread does not run.
+struct ScreenChannelOnLoopback {
+    explicit ScreenChannelOnLoopback(SessionCommunicator& session) : peer(pair.client.getSocket()) {
+        ByteArray key;
+        for (int i = 0; i < 32; ++i)
+            key.append(static_cast<unsigned char>(i * 5 + 3));
+        const int socket = pair.server.getSocket();
+        pair.server.setSocket(0); // the channel owns it now
+        session.screenChannel.attach(socket, key, false);
+        peer.zipAesFilter.aes.makeKey(key.items, key.count, 16);
+        peer.timeout = 5000;
+    }
+    LoopbackPair pair;
+    XPacketZipAes peer;
 };
 
 // One participant: a session with its recording listener, its thread running.

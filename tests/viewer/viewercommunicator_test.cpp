@@ -4,7 +4,6 @@
 #include "tests/viewer/viewertesting.h"
 
 #include "runtime/socketsystem.h"
-#include "runtime/xpacketzipaes.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
 
@@ -129,23 +128,14 @@ TEST(ViewerCommunicator, PresenterNoticeWithItsFlagEndsRemoteControlBeforeTheLis
 // not running at all, a pull still reaches the server.
 TEST(ViewerCommunicator, ScreenPacketsLeaveFromTheSendingThreadWithoutTheSessionThread) {
     SocketSystem::initialize();
-    LoopbackPair pair;
-    ByteArray key;
-    for (int i = 0; i < 32; ++i)
-        key.append(static_cast<unsigned char>(i * 5 + 3));
     SessionCommunicator session;
-    const int socket = pair.server.getSocket();
-    pair.server.setSocket(0); // the channel owns it now
-    session.screenChannel.attach(socket, key, false);
+    ScreenChannelOnLoopback wire(session);
     ViewerCommunicator communicator;
     communicator.attachSession(&session, false);
 
     communicator.getScreenRelay().sendRequest(REQ_SCREEN_UPDATES);
-    XPacketZipAes server(pair.client.getSocket());
-    server.zipAesFilter.aes.makeKey(key.items, key.count, 16);
-    server.timeout = 5000;
     ByteArray pull;
-    ASSERT_NO_THROW(server.read(pull)) << "the pull is on the wire";
+    ASSERT_NO_THROW(wire.peer.read(pull)) << "the pull is on the wire";
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pull.items), pull.count),
               bytes({REQ_SCREEN_UPDATES, 1}));
     EXPECT_FALSE(session.screenChannel.hasDataToSend());
