@@ -31,10 +31,10 @@ using veskpanels::panelOf;
 using veskpanels::setPageOf;
 
 void Vesk::connectPanelSlots() {
-    const auto queued = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
+    constexpr auto queued = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
     // By signature: a queued call without arguments then hands nothing of ours through Qt's
     // queue, which a thread checker cannot follow.
-    const auto self = [this, queued](const char* signal, const char* slot) {
+    const auto self = [this](const char* signal, const char* slot) {
         connect(this, signal, this, slot, queued);
     };
     self(SIGNAL(setPanelStartSessionStarting()), SLOT(onSetPanelStartSessionStarting()));

@@ -198,7 +198,7 @@ bool UrlPushOpenDialog::isOpenable(const QUrl& url) {
                              scheme == QLatin1String("ftp"));
 }
 
-void UrlPushOpenDialog::open(const QString& text) {
+void UrlPushOpenDialog::openAddress(const QString& text) {
     const QUrl url = guessUrlFromString(text);
     const bool opened = isOpenable(url) && Tools::openUrl(url);
     close();
@@ -212,7 +212,7 @@ void UrlPushOpenDialog::open(const QString& text) {
 }
 
 void UrlPushOpenDialog::onBtnYes() {
-    open(m_url);
+    openAddress(m_url);
 }
 
 void UrlPushOpenDialog::onBtnNo() {
@@ -222,7 +222,7 @@ void UrlPushOpenDialog::onBtnNo() {
 void UrlPushOpenDialog::onLinkActivated(const QString& link) {
     // The label carries the escaped address; the address itself is what opens.
     Q_UNUSED(link)
-    open(m_url);
+    openAddress(m_url);
 }
 
 QUrl UrlPushOpenDialog::guessUrlFromString(const QString& text) {

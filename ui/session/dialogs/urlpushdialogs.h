@@ -54,7 +54,7 @@ protected:
 
 private:
     void updateUrlLabel();
-    void open(const QString& text);
+    void openAddress(const QString& text);
 
     QString m_url;
     QLabel* m_lblInfo;

@@ -55,8 +55,8 @@ void SessionInformationWidget::createInvitationMenuActions() {
         m_invitationMapper->setMapping(action, i);
         *actions[i] = action;
     }
-    connect(m_invitationMapper, static_cast<void (QSignalMapper::*)(int)>(&QSignalMapper::mapped),
-            this, &SessionInformationWidget::onMenuInvitationChange);
+    connect(m_invitationMapper, &QSignalMapper::mappedInt, this,
+            &SessionInformationWidget::onMenuInvitationChange);
 }
 
 void SessionInformationWidget::retranslateInvitationMenu() {

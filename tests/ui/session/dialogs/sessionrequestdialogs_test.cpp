@@ -91,7 +91,7 @@ TEST_F(SessionRequestDialogs, TheRemoteControlQuestionNamesTheAskerOnceAndKeepsI
         EXPECT_EQ(child<QPushButton>(dialog, "m_buttonCancel")->geometry(),
                   QRect(250, 100, 75, 27));
         EXPECT_TRUE(child<QPushButton>(dialog, "m_buttonYes")->isDefault());
-        EXPECT_FALSE(child<QLabel>(dialog, "m_lblImageVESK")->pixmap()->isNull());
+        EXPECT_FALSE(child<QLabel>(dialog, "m_lblImageVESK")->pixmap(Qt::ReturnByValue).isNull());
     }
 }
 
