@@ -5,10 +5,8 @@
 #include <QSocketNotifier>
 #include <QString>
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
-
 #include "platform/x11display.h"
+#include "platform/x11sharedimage.h"
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/shape.h>
@@ -26,9 +24,7 @@ struct PictureSurface::State {
     int depth = 0;
     QRect geometry;
     bool visible = false;
-    XImage* image = nullptr;
-    XShmSegmentInfo shm{};
-    bool attached = false;
+    x11::SharedImage shared;
     QImage picture;
     // Expose events of the surface's window arrive on its own connection.
     std::unique_ptr<QSocketNotifier> watch;
@@ -55,46 +51,20 @@ struct PictureSurface::State {
 
     void releaseImage() {
         picture = QImage();
-        if (attached) {
-            // Requests are handled in order: the server has read every earlier put before it
-            // lets go of the segment.
-            XShmDetach(display, &shm);
-            XSync(display, False);
-            attached = false;
-        }
-        if (image) {
-            image->data = nullptr;
-            XDestroyImage(image);
-            image = nullptr;
-        }
-        if (shm.shmaddr && shm.shmaddr != reinterpret_cast<char*>(-1))
-            shmdt(shm.shmaddr);
-        shm = XShmSegmentInfo{};
+        shared.release(display);
     }
 
     bool makeImage(int w, int h) {
-        releaseImage();
-        image = XShmCreateImage(display, visual, unsigned(depth), ZPixmap, nullptr, &shm, unsigned(w),
-                                unsigned(h));
+        picture = QImage();
+        // Only read by the server: it shows the picture, never writes it.
+        if (shared.make(display, visual, depth, w, h, true))
+            return false;
+        const XImage* image = shared.image;
         // The picture is painted as 32-bit 0xffRRGGBB words: the image must take them as they are.
-        if (!image || image->bits_per_pixel != 32 || image->byte_order != LSBFirst ||
+        if (image->bits_per_pixel != 32 || image->byte_order != LSBFirst ||
             image->red_mask != 0xFF0000 || image->green_mask != 0xFF00 || image->blue_mask != 0xFF)
             return false;
-        shm.shmid = shmget(IPC_PRIVATE, size_t(image->bytes_per_line) * size_t(h), IPC_CREAT | 0600);
-        if (shm.shmid < 0)
-            return false;
-        shm.shmaddr = static_cast<char*>(shmat(shm.shmid, nullptr, 0));
-        // Gone with its last attachment, even if the process dies.
-        shmctl(shm.shmid, IPC_RMID, nullptr);
-        if (shm.shmaddr == reinterpret_cast<char*>(-1))
-            return false;
-        image->data = shm.shmaddr;
-        shm.readOnly = True;
-        x11::clearError(display);
-        if (!XShmAttach(display, &shm) || x11::syncAndTakeError(display))
-            return false;
-        attached = true;
-        picture = QImage(reinterpret_cast<uchar*>(shm.shmaddr), w, h, image->bytes_per_line,
+        picture = QImage(reinterpret_cast<uchar*>(image->data), w, h, image->bytes_per_line,
                          QImage::Format_RGB32);
         return true;
     }
@@ -128,10 +98,10 @@ struct PictureSurface::State {
     }
 
     void showRegion(const QRegion& region) {
-        if (!window || !attached)
+        if (!window || !shared.attached)
             return;
         for (const QRect& r : region & QRegion(0, 0, picture.width(), picture.height()))
-            XShmPutImage(display, window, gc, image, r.x(), r.y(), r.x(), r.y(), unsigned(r.width()),
+            XShmPutImage(display, window, gc, shared.image, r.x(), r.y(), r.x(), r.y(), unsigned(r.width()),
                          unsigned(r.height()), False);
         XFlush(display);
     }
@@ -184,7 +154,7 @@ bool PictureSurface::place(unsigned long parent, const QRect& geometry) {
         s.destroyWindow();
         return false;
     }
-    if (!s.attached || s.picture.size() != geometry.size() || newWindow) {
+    if (!s.shared.attached || s.picture.size() != geometry.size() || newWindow) {
         if (!s.makeImage(geometry.width(), geometry.height())) {
             logWarning(QStringLiteral("PictureSurface: no shared picture of %1x%2")
                            .arg(geometry.width())

@@ -9,11 +9,10 @@
 
 #include <cstring>
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
 // X11 headers last: their macros clash with Qt's names.
 #include "platform/x11display.h"
+#include "platform/x11sharedimage.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -77,54 +76,17 @@ struct X11ScreenGrabber::State {
     std::unique_ptr<QSocketNotifier> watch;
 
     // The shared image, made for the size of the last rectangle asked for.
-    XImage* shmImage = nullptr;
-    XShmSegmentInfo shmInfo{};
-    bool shmAttached = false;
+    x11::SharedImage shm;
 
-    void releaseSharedImage() {
-        if (shmAttached) {
-            XShmDetach(display, &shmInfo);
-            XSync(display, False);
-            shmAttached = false;
-        }
-        if (shmImage) {
-            // The data belongs to the segment, not to Xlib's allocator.
-            shmImage->data = nullptr;
-            XDestroyImage(shmImage);
-            shmImage = nullptr;
-        }
-        if (shmInfo.shmaddr && shmInfo.shmaddr != reinterpret_cast<char*>(-1))
-            shmdt(shmInfo.shmaddr);
-        shmInfo = XShmSegmentInfo{};
-    }
+    void releaseSharedImage() { shm.release(display); }
 
     // A shared image of w x h; on any failure shared memory is given up for this set-up.
     XImage* sharedImage(int w, int h) {
-        if (shmImage && shmImage->width == w && shmImage->height == h)
-            return shmImage;
-        releaseSharedImage();
-        shmImage = XShmCreateImage(display, visual, unsigned(depth), ZPixmap, nullptr, &shmInfo,
-                                   unsigned(w), unsigned(h));
-        if (!shmImage)
-            return giveUpSharedMemory("XShmCreateImage failed");
-        shmInfo.shmid = shmget(IPC_PRIVATE, size_t(shmImage->bytes_per_line) * size_t(h), IPC_CREAT | 0600);
-        if (shmInfo.shmid < 0)
-            return giveUpSharedMemory("shmget failed");
-        shmInfo.shmaddr = static_cast<char*>(shmat(shmInfo.shmid, nullptr, 0));
-        // Marked for removal at once: the segment goes away with its last attachment, even if the
-        // process dies.
-        shmctl(shmInfo.shmid, IPC_RMID, nullptr);
-        if (shmInfo.shmaddr == reinterpret_cast<char*>(-1))
-            return giveUpSharedMemory("shmat failed");
-        shmImage->data = shmInfo.shmaddr;
-        shmInfo.readOnly = False;
-        x11::clearError(display);
-        // A server on another machine cannot attach; our handler records the error instead of
-        // ending the process.
-        if (!XShmAttach(display, &shmInfo) || x11::syncAndTakeError(display))
-            return giveUpSharedMemory("XShmAttach failed");
-        shmAttached = true;
-        return shmImage;
+        if (shm.image && shm.image->width == w && shm.image->height == h)
+            return shm.image;
+        if (const char* failure = shm.make(display, visual, depth, w, h, false))
+            return giveUpSharedMemory(failure);
+        return shm.image;
     }
 
     // An image of w x h in the shared segment: the segment's own image at its size, else, for a
@@ -132,11 +94,11 @@ struct X11ScreenGrabber::State {
     // releaseHeader), so that reading a part neither remakes nor re-attaches the segment.
     XImage* sharedImageFor(int w, int h, bool& header) {
         header = false;
-        if (shmImage && shmAttached && (shmImage->width != w || shmImage->height != h)) {
-            XImage* part = XShmCreateImage(display, visual, unsigned(depth), ZPixmap, shmInfo.shmaddr,
-                                           &shmInfo, unsigned(w), unsigned(h));
+        if (shm.image && shm.attached && (shm.image->width != w || shm.image->height != h)) {
+            XImage* part = XShmCreateImage(display, visual, unsigned(depth), ZPixmap, shm.info.shmaddr,
+                                           &shm.info, unsigned(w), unsigned(h));
             if (part && size_t(part->bytes_per_line) * size_t(h) <=
-                            size_t(shmImage->bytes_per_line) * size_t(shmImage->height)) {
+                            size_t(shm.image->bytes_per_line) * size_t(shm.image->height)) {
                 header = true;
                 return part;
             }
