@@ -799,6 +799,8 @@ public:
     void onPartyJoined(QSharedPointer<ParticipantInfo> record, bool flag);
     void onViewerJoined(QSharedPointer<ParticipantInfo> newcomer, bool isNew);
     void onPartyLeft(QSharedPointer<ParticipantInfo> record, bool flag);
+    // Clears every hold of remote control and hides the keyboard panel it offered.
+    void endRemoteControlOfGonePresenter();
     void onPartyDisconnected(QSharedPointer<ParticipantInfo> record, bool flag);
     void onPartyReconnected(QSharedPointer<ParticipantInfo> record, bool flag);
     void onConnectionLost(quint64, quint64);

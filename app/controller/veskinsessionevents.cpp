@@ -245,6 +245,28 @@ void Vesk::onRemoteControl(int senderId, const QString& text) {
     keyboard->showPanel();
 }
 
+void Vesk::endRemoteControlOfGonePresenter() {
+    ParticipantsManager& list = ParticipantsManager::participantsManager;
+    bool held = false;
+    for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
+        if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
+            if (entry->remoteControlStatus) {
+                list.setRemoteControlStatusById(entry->id, false);
+                if (SessionInformationWidget* information = informationWidget())
+                    information->setRemoteControlIcon(entry->id, false);
+                held = true;
+            }
+    if (!held)
+        return;
+    emit updateActionButtons();
+    if (!MainWindow::exists())
+        return;
+    if (const QSharedPointer<Panel> keyboard =
+            MainWindow::Instance()->getPanel(Panel::PanelID::RemoteKeyboard))
+        if (!keyboard->canShowInMainWindow())
+            keyboard->hidePanel();
+}
+
 void Vesk::onUrlPush(int senderId, const QString& address) {
     logInfo(QStringLiteral("Vesk::onUrlPush: an address from participant %1").arg(senderId));
     // Each address gets a question of its own, which goes when answered.

@@ -1,7 +1,8 @@
 // The participant actions in a real session over the loopback session server: the presenting
 // controller pushes an address and shows a mood, and the peers receive both; a peer's mood and
 // rename show in the controller's rows; a viewer given control gets the remote keyboard, whose
-// buttons reach the presenter; a pushed address opens a question of its own.
+// buttons reach the presenter, and a presenter who quits takes it away; a pushed address opens a
+// question of its own.
 #include "tests/app/sessionrig.h"
 #include "app/sessionevents/participantmessages.h"
 #include "ui/session/panels/remotekeyboardpanel.h"
@@ -130,6 +131,27 @@ TEST_F(ParticipantActionsSession, AViewerGivenControlGetsTheKeyboardWhoseButtons
         EXPECT_FALSE(button->isEnabled()) << name;
     }
     EXPECT_TRUE(keys->getBalloon());
+}
+
+TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTakesTheKeyboardAway) {
+    sessionWindow({information, keyboard});
+    ASSERT_TRUE(startSession(0));
+    Peer* ann = join(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann);
+    const int annId = ann->id();
+    controller->setSessionRoleForTests(false, true);
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    list().getParticipantById(annId)->presenter = true;
+    controller->onRemoteControl(annId, QStringLiteral("%1;start;m").arg(own));
+    ASSERT_TRUE(keyboard->isVisible());
+
+    // Ann quits without a "stop": the notice of her leaving is all that comes.
+    controller->onPartyLeft(QSharedPointer<ParticipantInfo>::create(annId, QStringLiteral("Ann")),
+                            false);
+    EXPECT_FALSE(list().getParticipantById(annId));
+    EXPECT_FALSE(keyboard->isVisible());
+    EXPECT_FALSE(list().getParticipantRemoteControl());
+    EXPECT_FALSE(keyboard->canShowInMainWindow());
 }
 
 TEST_F(ParticipantActionsSession, EachPushedAddressOpensAQuestionOfItsOwn) {
