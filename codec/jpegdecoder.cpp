@@ -27,6 +27,27 @@ inline int read16(const unsigned char* p) {
     return (p[0] << 8) | p[1];
 }
 
+// Plain stores: the compilers turn a memset of this size into a string instruction or a library
+// call, either of which costs more than the block's whole Huffman decoding when it has little in it.
+inline void clearCoefficients(int* coefficients) {
+#if defined(__SSE2__)
+    for (int i = 0; i < 64; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(coefficients + i), _mm_setzero_si128());
+#else
+    std::memset(coefficients, 0, 64 * sizeof(int));
+#endif
+}
+
+inline void fillSamples(uint8_t* samples, uint8_t value) {
+#if defined(__SSE2__)
+    const __m128i all = _mm_set1_epi8(char(value));
+    for (int i = 0; i < 64; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + i), all);
+#else
+    std::memset(samples, value, 64);
+#endif
+}
+
 } // namespace
 
 // Delivers the scan's bits most significant first. A stuffed FF 00 counts as FF; at any other
@@ -131,16 +152,8 @@ struct JPEGDecoder::BitReader {
 
 JPEGDecoder::JPEGDecoder()
     : inverseTransform(JPEGBlockAvx2::available() ? JPEGBlockAvx2::inverse
-                                                  : JPEGTransform::inverse) {
-    for (int i = 0; i < 1024; ++i)
-        clamp[i] = uint8_t(std::min(std::max(i - 384, 0), 255));
-    for (int i = 0; i < 256; ++i) {
-        redFromCr[i] = int((i - 128) * 1.402);
-        blueFromCb[i] = int((i - 128) * 1.772);
-        greenFromCb[i] = -0.34414 * (i - 128);
-        greenFromCr[i] = 0.71414 * (i - 128);
-    }
-}
+                                                  : JPEGTransform::inverse),
+      toPixels(JPEGBlockAvx2::available() ? JPEGBlockAvx2::toPixels : JPEGTransform::toPixels) {}
 
 JPEGDecoder::~JPEGDecoder() {
     freeMemUsed();
@@ -196,10 +209,10 @@ void JPEGDecoder::setDecoderParams(int newScale, int newWidth, int newHeight) {
     const JPEGTables::HuffmanDefinition* definitions[4] = {
         &JPEGTables::dcLuminance, &JPEGTables::acLuminance, &JPEGTables::dcChrominance,
         &JPEGTables::acChrominance};
-    loadHuffman(dcTables[0], definitions[0]->counts, definitions[0]->symbols);
-    loadHuffman(acTables[0], definitions[1]->counts, definitions[1]->symbols);
-    loadHuffman(dcTables[1], definitions[2]->counts, definitions[2]->symbols);
-    loadHuffman(acTables[1], definitions[3]->counts, definitions[3]->symbols);
+    loadHuffman(dcTables[0], false, definitions[0]->counts, definitions[0]->symbols);
+    loadHuffman(acTables[0], true, definitions[1]->counts, definitions[1]->symbols);
+    loadHuffman(dcTables[1], false, definitions[2]->counts, definitions[2]->symbols);
+    loadHuffman(acTables[1], true, definitions[3]->counts, definitions[3]->symbols);
     for (int c = 0; c < 3; ++c) {
         int table = c == 0 ? 0 : 1;
         components[c] = Component{1, 1, table, table, table, 0};
@@ -216,7 +229,8 @@ void JPEGDecoder::setQuantization(int table, const uint8_t* naturalEntries) {
             float(naturalEntries[n] * JPEGTables::aanScale(n / 8) * JPEGTables::aanScale(n % 8));
 }
 
-void JPEGDecoder::loadHuffman(HuffmanTable& table, const uint8_t* counts, const uint8_t* symbols) {
+void JPEGDecoder::loadHuffman(HuffmanTable& table, bool ac, const uint8_t* counts,
+                              const uint8_t* symbols) {
     std::memcpy(table.counts, counts, 16);
     std::memset(table.lookup, 0, sizeof table.lookup);
     int32_t code = 0;
@@ -241,13 +255,21 @@ void JPEGDecoder::loadHuffman(HuffmanTable& table, const uint8_t* counts, const 
     for (int next = 0; next < (1 << kLookupBits); ++next) {
         int entry = table.lookup[next];
         int length = entry >> 8;
-        int size = entry & 15;
-        int run = (entry >> 4) & 15;
+        int symbol = entry & 0xFF;
+        int size = ac ? symbol & 15 : symbol;
+        int run = ac ? symbol >> 4 : 0;
         table.withValue[next] = 0;
-        if (!entry || !size || length + size > kLookupBits)
+        if (!entry)
+            continue;
+        if (ac && symbol == 0x00) {
+            table.withValue[next] = (kEndOfBlock << 8) | length;
+            continue;
+        }
+        // A run of sixteen zeros (and what no coder writes) takes the long way.
+        if ((ac && !size) || length + size > kLookupBits)
             continue;
         int bits = (next >> (kLookupBits - length - size)) & ((1 << size) - 1);
-        int value = bits < (1 << (size - 1)) ? bits - (1 << size) + 1 : bits;
+        int value = !size ? 0 : bits < (1 << (size - 1)) ? bits - (1 << size) + 1 : bits;
         table.withValue[next] = int32_t(uint32_t(value) << 16) | (run << 8) | (length + size);
     }
 }
@@ -444,7 +466,7 @@ void JPEGDecoder::parseFile(const unsigned char* data, int length) {
                     fail("Invalid DHT header size");
                 HuffmanTable& table =
                     (classAndId & 0x10) ? acTables[classAndId & 0x0F] : dcTables[classAndId & 0x0F];
-                loadHuffman(table, counts, counts + 16);
+                loadHuffman(table, (classAndId & 0x10) != 0, counts, counts + 16);
                 at += 17 + total;
             }
             break;
@@ -558,16 +580,25 @@ void JPEGDecoder::fillGrey(int x, int y) {
 }
 
 void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_t* samples) {
-    int coefficients[64] = {};
+    int coefficients[64];
+    clearCoefficients(coefficients);
     bool dcOnly = true;
     if (!broken) {
         // A local copy stays in registers.
         BitReader reader = scanReader;
         reader.fill();
-        int category = reader.decode(dcTables[component.dcTable]);
-        bool ok = category >= 0 && category <= 16;
+        const HuffmanTable& dc = dcTables[component.dcTable];
+        int32_t known = dc.withValue[reader.peek(kLookupBits)];
+        int difference = known >> 16;
+        bool ok = true;
+        if (known) {
+            reader.skip(known & 0xFF);
+        } else {
+            int category = reader.decode(dc);
+            ok = category >= 0 && category <= 16;
+            difference = ok && category ? reader.receive(category) : 0;
+        }
         if (ok) {
-            int difference = category ? reader.receive(category) : 0;
             // No 8-bit scan comes near the bound; it only keeps the sum defined.
             component.prediction = std::clamp(component.prediction + difference, -65535, 65535);
             coefficients[0] = component.prediction;
@@ -575,12 +606,13 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
         const HuffmanTable& ac = acTables[component.acTable];
         for (int k = 1; k < 64 && ok;) {
             reader.fill();
-            int32_t known = ac.withValue[reader.peek(kLookupBits)];
+            known = ac.withValue[reader.peek(kLookupBits)];
             if (known) {
                 reader.skip(known & 0xFF);
-                k += (known >> 8) & 15;
+                int run = (known >> 8) & 0xFF;
+                k += run;
                 if (k > 63) {
-                    ok = false;
+                    ok = run == kEndOfBlock;
                     break;
                 }
                 coefficients[JPEGTables::zigzag[k]] = known >> 16;
@@ -617,7 +649,7 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
 
     const float* dequantize = quantization[component.quantTable];
     if (dcOnly)
-        std::memset(samples, JPEGTransform::sample(float(coefficients[0]) * dequantize[0]), 64);
+        fillSamples(samples, JPEGTransform::sample(float(coefficients[0]) * dequantize[0]));
     else
         inverseTransform(coefficients, dequantize, samples);
 }
@@ -625,9 +657,7 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
 void JPEGDecoder::storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, int x,
                            int y) {
     if (mcuWidth == 8 && mcuHeight == 8) {
-        for (int row = 0; row < 8; ++row)
-            convertRow(luma + 8 * row, blue + 8 * row, red + 8 * row,
-                       rows + size_t(y + row) * paddedWidth + x);
+        toPixels(luma, blue, red, rows + size_t(y) * paddedWidth + x, paddedWidth, targetTop);
         return;
     }
     // Every chrominance sample serves the luminance samples it covers.
@@ -639,78 +669,7 @@ void JPEGDecoder::storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8
         const uint8_t* blueRow = blue + (py >> vShift) * 8;
         const uint8_t* redRow = red + (py >> vShift) * 8;
         for (int px = 0; px < mcuWidth; ++px)
-            out[px] = convert(lumaRow[(px >> 3) * 64 + (px & 7)], blueRow[px >> hShift],
-                              redRow[px >> hShift]);
+            out[px] = targetTop | JPEGTransform::pixel(lumaRow[(px >> 3) * 64 + (px & 7)],
+                                                       blueRow[px >> hShift], redRow[px >> hShift]);
     }
 }
-
-uint32_t JPEGDecoder::convert(int luminance, int cb, int cr) const {
-    int green = int(greenFromCb[cb] - greenFromCr[cr]);
-    return targetTop | (uint32_t(clamp[luminance + redFromCr[cr] + 384]) << 16) |
-           (uint32_t(clamp[luminance + green + 384]) << 8) |
-           clamp[luminance + blueFromCb[cb] + 384];
-}
-
-#if defined(__SSE2__)
-
-void JPEGDecoder::convertRow(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
-                             uint32_t* out) const {
-    // The same double-precision products and cuts as the colour tables hold, two lanes at a
-    // time; the saturating packs clamp to 0..255.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i centre = _mm_set1_epi16(128);
-    __m128i y = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(luma)), zero);
-    __m128i cb = _mm_sub_epi16(
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(blue)), zero), centre);
-    __m128i cr = _mm_sub_epi16(
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(red)), zero), centre);
-    // Signed 32-bit lanes: pixels 0-3 and 4-7.
-    __m128i cb32[2] = {_mm_srai_epi32(_mm_unpacklo_epi16(cb, cb), 16),
-                       _mm_srai_epi32(_mm_unpackhi_epi16(cb, cb), 16)};
-    __m128i cr32[2] = {_mm_srai_epi32(_mm_unpacklo_epi16(cr, cr), 16),
-                       _mm_srai_epi32(_mm_unpackhi_epi16(cr, cr), 16)};
-    const __m128d kRed = _mm_set1_pd(1.402);
-    const __m128d kBlue = _mm_set1_pd(1.772);
-    const __m128d kGreenBlue = _mm_set1_pd(-0.34414);
-    const __m128d kGreenRed = _mm_set1_pd(0.71414);
-    __m128i redOffset[2], greenOffset[2], blueOffset[2];
-    for (int h = 0; h < 2; ++h) {
-        __m128i r2[2], g2[2], b2[2];
-        for (int q = 0; q < 2; ++q) {
-            // Lanes 2q and 2q + 1 of this half.
-            __m128d dcb = _mm_cvtepi32_pd(q ? _mm_srli_si128(cb32[h], 8) : cb32[h]);
-            __m128d dcr = _mm_cvtepi32_pd(q ? _mm_srli_si128(cr32[h], 8) : cr32[h]);
-            r2[q] = _mm_cvttpd_epi32(_mm_mul_pd(dcr, kRed));
-            b2[q] = _mm_cvttpd_epi32(_mm_mul_pd(dcb, kBlue));
-            g2[q] = _mm_cvttpd_epi32(
-                _mm_sub_pd(_mm_mul_pd(dcb, kGreenBlue), _mm_mul_pd(dcr, kGreenRed)));
-        }
-        redOffset[h] = _mm_unpacklo_epi64(r2[0], r2[1]);
-        greenOffset[h] = _mm_unpacklo_epi64(g2[0], g2[1]);
-        blueOffset[h] = _mm_unpacklo_epi64(b2[0], b2[1]);
-    }
-    auto channel = [&](const __m128i* offset) {
-        __m128i sum = _mm_add_epi16(y, _mm_packs_epi32(offset[0], offset[1]));
-        return _mm_packus_epi16(sum, sum);
-    };
-    __m128i r = channel(redOffset);
-    __m128i g = channel(greenOffset);
-    __m128i b = channel(blueOffset);
-    __m128i blueGreen = _mm_unpacklo_epi8(b, g);
-    __m128i redZero = _mm_unpacklo_epi8(r, zero);
-    const __m128i top = _mm_set1_epi32(int(targetTop));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                     _mm_or_si128(_mm_unpacklo_epi16(blueGreen, redZero), top));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
-                     _mm_or_si128(_mm_unpackhi_epi16(blueGreen, redZero), top));
-}
-
-#else
-
-void JPEGDecoder::convertRow(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
-                             uint32_t* out) const {
-    for (int i = 0; i < 8; ++i)
-        out[i] = convert(luma[i], blue[i], red[i]);
-}
-
-#endif
