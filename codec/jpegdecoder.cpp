@@ -27,12 +27,15 @@ inline int read16(const unsigned char* p) {
     return (p[0] << 8) | p[1];
 }
 
-// Plain stores: the compilers turn a memset of this size into a string instruction or a library
-// call, either of which costs more than the block's whole Huffman decoding when it has little in it.
+// Plain stores: a compiler turns stores of zeros of this size into a string instruction, whose
+// start costs more than the Huffman decoding of a block with little in it. It does not when it
+// cannot see that the stored value is zero.
 inline void clearCoefficients(int* coefficients) {
 #if defined(__SSE2__)
+    __m128i zero = _mm_setzero_si128();
+    __asm__("" : "+x"(zero));
     for (int i = 0; i < 64; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(coefficients + i), _mm_setzero_si128());
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(coefficients + i), zero);
 #else
     std::memset(coefficients, 0, 64 * sizeof(int));
 #endif
@@ -50,53 +53,34 @@ inline void fillSamples(uint8_t* samples, uint8_t value) {
 
 } // namespace
 
-// Delivers the scan's bits most significant first. A stuffed FF 00 counts as FF; at any other
-// FF xx (a marker) and at the end of the input it stays put and delivers 1-bits, so it never
-// reads past either.
+// Delivers the bits of an unstuffed interval (JPEGDecoder::unstuff) most significant first, then
+// 1-bits for ever: what the scan holds up to its next marker or its end, and then what a reader
+// that stays put there delivers. Every refill takes eight bytes at once, with no test for the
+// bytes of the scan that need one.
 struct JPEGDecoder::BitReader {
-    const unsigned char* data;
-    int length;
-    int position = 0;
-    bool atMarker = false;
-    uint64_t window = 0; // the next `bits` bits, left-aligned
+    const uint8_t* next;
+    // The first of the ones behind the interval: no refill starts further on, so that a scan that
+    // breaks the code and keeps on reading ones reads nothing past them.
+    const uint8_t* last;
+    // The next `bits` bits, left-aligned; below them the bits that follow or zeros.
+    uint64_t window = 0;
     int bits = 0;
 
-    BitReader(const unsigned char* scan, int size) : data(scan), length(size) {}
+    BitReader(const uint8_t* from, const uint8_t* ones) : next(from), last(ones) {}
 
-    // At least 32 bits: one code and its value bits.
+    // At least 56 bits: enough for one code and its value bits.
     inline void fill() {
-        if (bits >= 32)
-            return;
-        // Eight plain bytes ahead (no FF among them): take as many as fit at once.
-        if (!atMarker && position + 8 <= length) {
-            uint64_t chunk;
-            std::memcpy(&chunk, data + position, 8);
+        uint64_t chunk;
+        std::memcpy(&chunk, next, 8);
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-            chunk = __builtin_bswap64(chunk);
+        chunk = __builtin_bswap64(chunk);
 #endif
-            uint64_t inverted = ~chunk;
-            if (((inverted - 0x0101010101010101u) & ~inverted & 0x8080808080808080u) == 0) {
-                int taken = (64 - bits) & ~7;
-                window |= (chunk >> (64 - taken)) << (64 - bits - taken);
-                position += taken >> 3;
-                bits += taken;
-                return;
-            }
-        }
-        while (bits <= 56) {
-            uint32_t byte = 0xFF;
-            if (!atMarker && position < length) {
-                byte = data[position];
-                if (byte != 0xFF)
-                    ++position;
-                else if (position + 1 < length && data[position + 1] == 0)
-                    position += 2;
-                else
-                    atMarker = true;
-            }
-            window |= uint64_t(byte) << (56 - bits);
-            bits += 8;
-        }
+        // The bits below `bits` came from the same bytes the last time: ORing them again
+        // changes nothing, so the read need not start at a byte boundary of the window.
+        window |= chunk >> bits;
+        next += (63 - bits) >> 3;
+        bits |= 56;
+        next = next < last ? next : last;
     }
 
     inline uint32_t peek(int n) const {
@@ -105,23 +89,6 @@ struct JPEGDecoder::BitReader {
     inline void skip(int n) {
         window <<= n;
         bits -= n;
-    }
-
-    // Drops what is left of the interval (its fill bits, which the look-ahead may or may not
-    // have reached), passes over the restart marker behind it and starts afresh. Another
-    // marker stops the reader as usual.
-    void restart() {
-        window = 0;
-        bits = 0;
-        atMarker = false;
-        while (position + 1 < length &&
-               (data[position] != 0xFF || data[position + 1] == 0x00 || data[position + 1] == 0xFF))
-            ++position;
-        if (position + 1 < length && data[position + 1] >= 0xD0 && data[position + 1] <= 0xD7)
-            position += 2;
-        else if (position + 1 >= length)
-            position = length;
-        fill();
     }
 
     // The symbol of the next code, or -1 when the code matches nothing.
@@ -174,6 +141,9 @@ void JPEGDecoder::freeMemUsed() {
     delete[] image;
     image = nullptr;
     imageCapacity = 0;
+    delete[] entropy;
+    entropy = nullptr;
+    entropyCapacity = 0;
 }
 
 void JPEGDecoder::setRawImageFormat(int quality, int newWidth, int newHeight) {
@@ -537,7 +507,8 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
         return;
     // Where the rows go: the caller's pixels while decodeRawInto writes there.
     rows = target ? target : image;
-    BitReader reader(scan, length);
+    int stop = unstuff(scan, length, 0);
+    BitReader reader(entropy, entropyEnd);
     reader.fill();
     broken = false;
     for (Component& c : components)
@@ -552,7 +523,22 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
     for (int y = 0; y < paddedHeight; y += mcuHeight) {
         for (int x = 0; x < paddedWidth; x += mcuWidth) {
             if (restartInterval && mcus && mcus % restartInterval == 0) {
-                reader.restart();
+                // What is left of the interval (its fill bits, which the look-ahead may or may
+                // not have reached) is dropped; the reader passes over the restart marker behind
+                // it and starts afresh. Another marker stops it as usual.
+                int position = stop;
+                while (position + 1 < length &&
+                       (scan[position] != 0xFF || scan[position + 1] == 0x00 ||
+                        scan[position + 1] == 0xFF))
+                    ++position;
+                if (position + 1 < length && scan[position + 1] >= 0xD0 &&
+                    scan[position + 1] <= 0xD7)
+                    position += 2;
+                else if (position + 1 >= length)
+                    position = length;
+                stop = unstuff(scan, length, position);
+                reader = BitReader(entropy, entropyEnd);
+                reader.fill();
                 for (Component& c : components)
                     c.prediction = 0;
             }
@@ -569,6 +555,39 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
             ++mcus;
         }
     }
+}
+
+int JPEGDecoder::unstuff(const unsigned char* scan, int length, int from) {
+    static const uint8_t kOnly[kOnes] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const int64_t needed = int64_t(length - from) + kOnes;
+    if (needed > entropyCapacity) {
+        delete[] entropy;
+        entropyCapacity = int(std::max<int64_t>(needed, 4096));
+        entropy = new (std::nothrow) uint8_t[size_t(entropyCapacity)];
+        if (!entropy) {
+            // Without room the interval reads as ones, as a scan that ends at once.
+            entropyCapacity = 0;
+            entropyEnd = kOnly;
+            return from;
+        }
+    }
+    uint8_t* out = entropy;
+    int at = from;
+    while (at < length) {
+        const void* mark = std::memchr(scan + at, 0xFF, size_t(length - at));
+        const int plain = mark ? int(static_cast<const unsigned char*>(mark) - scan) : length;
+        std::memcpy(out, scan + at, size_t(plain - at));
+        out += plain - at;
+        at = plain;
+        if (at + 1 >= length || scan[at + 1] != 0x00)
+            break;
+        *out++ = 0xFF;
+        at += 2;
+    }
+    std::memset(out, 0xFF, kOnes);
+    entropyEnd = out;
+    return at;
 }
 
 void JPEGDecoder::fillGrey(int x, int y) {
@@ -604,44 +623,53 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
             coefficients[0] = component.prediction;
         }
         const HuffmanTable& ac = acTables[component.acTable];
-        for (int k = 1; k < 64 && ok;) {
-            reader.fill();
-            known = ac.withValue[reader.peek(kLookupBits)];
+        const int32_t* const withValue = ac.withValue;
+        int k = 1;
+        // One coefficient or run of zeros; false when the block is done or broken (`ok` false).
+        // A code of the look-up table takes at most kLookupBits of the window, so a refill
+        // serves three of them; the long way refills for itself and leaves enough for two.
+        const auto step = [&]() -> bool {
+            const int32_t known = withValue[reader.peek(kLookupBits)];
             if (known) {
                 reader.skip(known & 0xFF);
-                int run = (known >> 8) & 0xFF;
+                const int run = (known >> 8) & 0xFF;
                 k += run;
                 if (k > 63) {
                     ok = run == kEndOfBlock;
-                    break;
+                    return false;
                 }
                 coefficients[JPEGTables::zigzag[k]] = known >> 16;
                 dcOnly = false;
-                ++k;
-                continue;
+                return ++k < 64;
             }
-            int symbol = reader.decode(ac);
+            reader.fill();
+            const int symbol = reader.decode(ac);
             if (symbol < 0) {
                 ok = false;
-                break;
+                return false;
             }
-            int run = symbol >> 4;
-            int size = symbol & 15;
+            const int run = symbol >> 4;
+            const int size = symbol & 15;
             if (size == 0) {
                 if (run != 15)
-                    break;
+                    return false;
                 k += 16;
                 ok = k <= 64;
-                continue;
+                return k < 64;
             }
             k += run;
             if (k > 63) {
                 ok = false;
-                break;
+                return false;
             }
             coefficients[JPEGTables::zigzag[k]] = reader.receive(size);
             dcOnly = false;
-            ++k;
+            return ++k < 64;
+        };
+        if (ok) {
+            reader.fill();
+            while (step() && step() && step())
+                reader.fill();
         }
         scanReader = reader;
         broken = !ok;

@@ -101,6 +101,10 @@ private:
     void setQuantization(int table, const uint8_t* naturalEntries);
     void makeImageBuffer(const char* failure);
     void decodeScan(const unsigned char* scan, int length);
+    // Copies the entropy-coded bytes of the scan from `from` up to its next marker or its end
+    // into `entropy`, a stuffed FF 00 as FF, and kOnes bytes of ones behind them, where
+    // `entropyEnd` points; returns where in the scan it stopped.
+    int unstuff(const unsigned char* scan, int length, int from);
     void decodeUnit(BitReader& reader, Component& component, uint8_t* samples);
     // From the MCU at (x, y) to the end of the image.
     void fillGrey(int x, int y);
@@ -136,6 +140,13 @@ private:
     // Where the scan being decoded writes its rows, paddedWidth apart: target or image.
     uint32_t* rows = nullptr;
     Array<int>* lastOutput = nullptr;
+
+    // The interval being decoded without its stuffed bytes, and the ones behind it (the most one
+    // refill reads past its end).
+    static constexpr int kOnes = 16;
+    uint8_t* entropy = nullptr;
+    int entropyCapacity = 0;
+    const uint8_t* entropyEnd = nullptr;
 
     // Whether the scan broke: every coefficient after the break counts as zero.
     bool broken = false;
