@@ -616,6 +616,7 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
             int category = reader.decode(dc);
             ok = category >= 0 && category <= 16;
             difference = ok && category ? reader.receive(category) : 0;
+            reader.fill();
         }
         if (ok) {
             // No 8-bit scan comes near the bound; it only keeps the sum defined.
@@ -627,7 +628,8 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
         int k = 1;
         // One coefficient or run of zeros; false when the block is done or broken (`ok` false).
         // A code of the look-up table takes at most kLookupBits of the window, so a refill
-        // serves three of them; the long way refills for itself and leaves enough for two.
+        // serves four of them (or a DC difference of the table and four); the long way refills
+        // before and after itself.
         const auto step = [&]() -> bool {
             const int32_t known = withValue[reader.peek(kLookupBits)];
             if (known) {
@@ -663,12 +665,12 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
                 return false;
             }
             coefficients[JPEGTables::zigzag[k]] = reader.receive(size);
+            reader.fill();
             dcOnly = false;
             return ++k < 64;
         };
         if (ok) {
-            reader.fill();
-            while (step() && step() && step())
+            while (step() && step() && step() && step())
                 reader.fill();
         }
         scanReader = reader;
