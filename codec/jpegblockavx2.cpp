@@ -172,22 +172,38 @@ void inverse(const int* coefficients, const float* dequantize, uint8_t* samples)
     JPEGKernels::inverse8(v, k);
     transpose8(v);
     JPEGKernels::inverse8(v, k);
-    transpose8(v);
 
+    // Lane r of v[c] now holds row r of column c. The samples are made column by column and
+    // turned into rows as bytes, which takes fewer steps than turning the floats.
     const __m256 low = _mm256_set1_ps(-65536.0f);
     const __m256 high = _mm256_set1_ps(65536.0f);
     const __m256i four = _mm256_set1_epi32(4);
     const __m256i centre = _mm256_set1_epi32(128);
-    for (int r = 0; r < 8; ++r) {
-        const __m256 x = _mm256_min_ps(_mm256_max_ps(v[r].v, low), high);
-        const __m256i s = _mm256_add_epi32(
+    __m256i columns[8];
+    for (int c = 0; c < 8; ++c) {
+        const __m256 x = _mm256_min_ps(_mm256_max_ps(v[c].v, low), high);
+        columns[c] = _mm256_add_epi32(
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_cvttps_epi32(x), four), 3), centre);
-        // The saturating packs clamp to 0..255.
-        const __m128i words =
-            _mm_packs_epi32(_mm256_castsi256_si128(s), _mm256_extracti128_si256(s, 1));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(samples + 8 * r),
-                         _mm_packus_epi16(words, words));
     }
+    // The saturating packs clamp to 0..255. They work within each 128-bit half: the low half of
+    // `left` holds rows 0-3 of columns 0-3 column by column (byte 4c + r), its high half rows
+    // 4-7; `right` the same of columns 4-7.
+    const __m256i left = _mm256_packus_epi16(_mm256_packs_epi32(columns[0], columns[1]),
+                                             _mm256_packs_epi32(columns[2], columns[3]));
+    const __m256i right = _mm256_packus_epi16(_mm256_packs_epi32(columns[4], columns[5]),
+                                              _mm256_packs_epi32(columns[6], columns[7]));
+    // Each 4x4 of bytes row by row (byte 4r + c), then each row's two halves side by side.
+    const __m256i turn = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
+                                          0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const __m256i leftRows = _mm256_shuffle_epi8(left, turn);
+    const __m256i rightRows = _mm256_shuffle_epi8(right, turn);
+    // Rows 0-1 and 4-5, and rows 2-3 and 6-7.
+    const __m256i first = _mm256_unpacklo_epi32(leftRows, rightRows);
+    const __m256i second = _mm256_unpackhi_epi32(leftRows, rightRows);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples),
+                        _mm256_permute2x128_si256(first, second, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples + 32),
+                        _mm256_permute2x128_si256(first, second, 0x31));
 }
 
 void toPixels(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, uint32_t* out,
