@@ -343,8 +343,8 @@ void OursDecodeFrameByBoxes(benchmark::State& state) {
             decoder.decodeRawInto(scans[i].items, scans[i].count, pixels.data(), box * box,
                                   0xFF000000u);
             for (int y = 0; y < height; ++y)
-                std::memcpy(&shown[size_t((top + y) * kFrameWidth + left)], &pixels[size_t(y * box)],
-                            size_t(box) * 4);
+                std::memcpy(&shown[size_t((top + y) * kFrameWidth + left)],
+                            &pixels[size_t(y * box)], size_t(box) * 4);
         }
         benchmark::ClobberMemory();
     }

@@ -193,8 +193,8 @@ void inverse(const int* coefficients, const float* dequantize, uint8_t* samples)
     const __m256i right = _mm256_packus_epi16(_mm256_packs_epi32(columns[4], columns[5]),
                                               _mm256_packs_epi32(columns[6], columns[7]));
     // Each 4x4 of bytes row by row (byte 4r + c), then each row's two halves side by side.
-    const __m256i turn = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
-                                          0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const __m256i turn = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0,
+                                          4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
     const __m256i leftRows = _mm256_shuffle_epi8(left, turn);
     const __m256i rightRows = _mm256_shuffle_epi8(right, turn);
     // Rows 0-1 and 4-5, and rows 2-3 and 6-7.
@@ -221,8 +221,8 @@ void toPixels(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, uint
     const __m256i topLanes = _mm256_set1_epi32(int(top));
     // After the packs each 128-bit half holds its four pixels' blue, green, red and zero bytes,
     // four of each: gathered pixel by pixel. Indices of 12 and up pick the zeros.
-    const __m256i order = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
-                                           0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const __m256i order = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0,
+                                           4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
     const auto load = [](const uint8_t* p) {
         return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
     };

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 // JPEGEncoder's block step (colour conversion, forward transform and quantisation of one 8x8
-// block) and JPEGDecoder's inverse transform and colour conversion on eight lanes, where the processor and the build
-// have AVX2 and FMA. Internal to the codec.
+// block) and JPEGDecoder's inverse transform and colour conversion on eight lanes, where the
+// processor and the build have AVX2 and FMA. Internal to the codec.
 namespace JPEGBlockAvx2 {
 
 // Whether the functions below may be called: the build has the AVX2 form and the processor runs it.

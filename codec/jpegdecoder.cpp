@@ -598,7 +598,9 @@ void JPEGDecoder::fillGrey(int x, int y) {
     }
 }
 
-void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_t* samples) {
+// Inlined into decodeScan, so that the reader stays in registers from block to block.
+__attribute__((always_inline)) inline void
+JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_t* samples) {
     int coefficients[64];
     clearCoefficients(coefficients);
     bool dcOnly = true;

@@ -98,8 +98,8 @@ namespace {
 
 // One row of eight pixels: the same double-precision products and cuts as the colour tables
 // hold, two lanes at a time; the saturating packs clamp to 0..255.
-inline void rowToPixels(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
-                        uint32_t* out, __m128i top) {
+inline void rowToPixels(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, uint32_t* out,
+                        __m128i top) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i centre = _mm_set1_epi16(128);
     __m128i y = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(luma)), zero);
