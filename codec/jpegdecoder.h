@@ -49,7 +49,7 @@ public:
 
     // Copies the decoded image into the output array of the last decode.
     void exportRGB();
-    // Releases the image buffer.
+    // Releases the image buffer and the copy of the last scan.
     void freeMemUsed();
     // Writes nothing: decoded images are only handed on in memory.
     void writeBMPtoFile(const unsigned int* pixels, int width, int height, const char* fileName);
