@@ -318,6 +318,42 @@ template <class Codec> void measureFrame(benchmark::State& state) {
 void OursEncodeFrameByBoxes(benchmark::State& state) {
     measureFrame<OurFrameCodec>(state);
 }
+
+// Our decoder on a whole frame as the box-grid viewer decodes it: every box's scan straight into
+// its 16x16 box, then the box copied to its place in the frame.
+void OursDecodeFrameByBoxes(benchmark::State& state) {
+    const int kind = int(state.range(0)), scale = int(state.range(1));
+    OurFrameCodec codec(kind, scale);
+    const int box = OurFrameCodec::kBox;
+    std::vector<ByteArray> scans;
+    std::vector<int> places;
+    codec.eachBox([&](int left, int top, int height) {
+        scans.push_back(codec.scan);
+        places.insert(places.end(), {left, top, height});
+    });
+    JPEGDecoder full, cut;
+    full.setDecoderParams(scale, box, box);
+    cut.setDecoderParams(scale, box, codec.cutHeight > 0 ? codec.cutHeight : box);
+    std::vector<uint32_t> pixels(size_t(box * box));
+    std::vector<uint32_t> shown(size_t(kFrameWidth * kFrameHeight));
+    for (auto _ : state) {
+        for (size_t i = 0; i < scans.size(); ++i) {
+            const int left = places[3 * i], top = places[3 * i + 1], height = places[3 * i + 2];
+            JPEGDecoder& decoder = height == box ? full : cut;
+            decoder.decodeRawInto(scans[i].items, scans[i].count, pixels.data(), box * box,
+                                  0xFF000000u);
+            for (int y = 0; y < height; ++y)
+                std::memcpy(&shown[size_t((top + y) * kFrameWidth + left)],
+                            &pixels[size_t(y * box)], size_t(box) * 4);
+        }
+        benchmark::ClobberMemory();
+    }
+    long bytes = 0;
+    for (const ByteArray& scan : scans)
+        bytes += scan.count;
+    state.counters["bytes"] = double(bytes);
+    describeFrame(state, kind, scale);
+}
 void TurboCompressFrame(benchmark::State& state) {
     measureFrame<TurboFrameCodec>(state);
 }
@@ -329,6 +365,10 @@ BENCHMARK(TurboCompress)->ArgsProduct({{0, 1, 2}, {26, 77}})->ArgNames({"box", "
 BENCHMARK(OursDecode)->ArgsProduct({{0, 1, 2}, {26, 77}})->ArgNames({"box", "scale"});
 BENCHMARK(TurboDecompress)->ArgsProduct({{0, 1, 2}, {26, 77}})->ArgNames({"box", "scale"});
 BENCHMARK(OursEncodeFrameByBoxes)
+    ->ArgsProduct({{0, 1}, {26, 77}})
+    ->ArgNames({"frame", "scale"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OursDecodeFrameByBoxes)
     ->ArgsProduct({{0, 1}, {26, 77}})
     ->ArgNames({"frame", "scale"})
     ->Unit(benchmark::kMillisecond);

@@ -4,8 +4,8 @@
 // can stand in for another translation unit's copy of it. The transforms and the quantisation
 // fuse no multiply-add (the file is built without contraction): every lane performs the same
 // single-precision operations in the same order as the four-lane and the one-lane forms, so the
-// coefficients and samples are the same. Only the colour conversion fuses, where every result is
-// exact either way.
+// coefficients and samples are the same. Only the encoder's colour conversion fuses, where every
+// result is exact either way.
 
 #include "codec/jpegblockavx2.h"
 
@@ -172,21 +172,76 @@ void inverse(const int* coefficients, const float* dequantize, uint8_t* samples)
     JPEGKernels::inverse8(v, k);
     transpose8(v);
     JPEGKernels::inverse8(v, k);
-    transpose8(v);
 
+    // Lane r of v[c] now holds row r of column c. The samples are made column by column and
+    // turned into rows as bytes, which takes fewer steps than turning the floats.
     const __m256 low = _mm256_set1_ps(-65536.0f);
     const __m256 high = _mm256_set1_ps(65536.0f);
     const __m256i four = _mm256_set1_epi32(4);
     const __m256i centre = _mm256_set1_epi32(128);
-    for (int r = 0; r < 8; ++r) {
-        const __m256 x = _mm256_min_ps(_mm256_max_ps(v[r].v, low), high);
-        const __m256i s = _mm256_add_epi32(
+    __m256i columns[8];
+    for (int c = 0; c < 8; ++c) {
+        const __m256 x = _mm256_min_ps(_mm256_max_ps(v[c].v, low), high);
+        columns[c] = _mm256_add_epi32(
             _mm256_srai_epi32(_mm256_add_epi32(_mm256_cvttps_epi32(x), four), 3), centre);
+    }
+    // The saturating packs clamp to 0..255. They work within each 128-bit half: the low half of
+    // `left` holds rows 0-3 of columns 0-3 column by column (byte 4c + r), its high half rows
+    // 4-7; `right` the same of columns 4-7.
+    const __m256i left = _mm256_packus_epi16(_mm256_packs_epi32(columns[0], columns[1]),
+                                             _mm256_packs_epi32(columns[2], columns[3]));
+    const __m256i right = _mm256_packus_epi16(_mm256_packs_epi32(columns[4], columns[5]),
+                                              _mm256_packs_epi32(columns[6], columns[7]));
+    // Each 4x4 of bytes row by row (byte 4r + c), then each row's two halves side by side.
+    const __m256i turn = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0,
+                                          4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const __m256i leftRows = _mm256_shuffle_epi8(left, turn);
+    const __m256i rightRows = _mm256_shuffle_epi8(right, turn);
+    // Rows 0-1 and 4-5, and rows 2-3 and 6-7.
+    const __m256i first = _mm256_unpacklo_epi32(leftRows, rightRows);
+    const __m256i second = _mm256_unpackhi_epi32(leftRows, rightRows);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples),
+                        _mm256_permute2x128_si256(first, second, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples + 32),
+                        _mm256_permute2x128_si256(first, second, 0x31));
+}
+
+void toPixels(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, uint32_t* out,
+              long stride, uint32_t top) {
+    // Single precision reproduces the double-precision cuts: red's and blue's products lie at
+    // least 0.002 from an integer (0 aside) and single precision misses them by far less; green's
+    // sum times 10^5 is an exact integer below 2^24, and its one rounded product with 10^-5 cuts
+    // the same as the double difference for every Cb and Cr (the tests go through them all).
+    const __m256i centre = _mm256_set1_epi32(128);
+    const __m256 kRed = _mm256_set1_ps(1.402f);
+    const __m256 kBlue = _mm256_set1_ps(1.772f);
+    const __m256 kGreenBlue = _mm256_set1_ps(-34414.0f);
+    const __m256 kGreenRed = _mm256_set1_ps(-71414.0f);
+    const __m256 kGreenScale = _mm256_set1_ps(1e-5f);
+    const __m256i topLanes = _mm256_set1_epi32(int(top));
+    // After the packs each 128-bit half holds its four pixels' blue, green, red and zero bytes,
+    // four of each: gathered pixel by pixel. Indices of 12 and up pick the zeros.
+    const __m256i order = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0,
+                                           4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const auto load = [](const uint8_t* p) {
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    };
+    for (int r = 0; r < 8; ++r) {
+        const __m256i y = load(luma + 8 * r);
+        const __m256 cb = _mm256_cvtepi32_ps(_mm256_sub_epi32(load(blue + 8 * r), centre));
+        const __m256 cr = _mm256_cvtepi32_ps(_mm256_sub_epi32(load(red + 8 * r), centre));
+        const __m256i redSum = _mm256_add_epi32(y, _mm256_cvttps_epi32(_mm256_mul_ps(cr, kRed)));
+        const __m256i blueSum = _mm256_add_epi32(y, _mm256_cvttps_epi32(_mm256_mul_ps(cb, kBlue)));
+        const __m256 green =
+            _mm256_add_ps(_mm256_mul_ps(cb, kGreenBlue), _mm256_mul_ps(cr, kGreenRed));
+        const __m256i greenSum =
+            _mm256_add_epi32(y, _mm256_cvttps_epi32(_mm256_mul_ps(green, kGreenScale)));
         // The saturating packs clamp to 0..255.
-        const __m128i words =
-            _mm_packs_epi32(_mm256_castsi256_si128(s), _mm256_extracti128_si256(s, 1));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(samples + 8 * r),
-                         _mm_packus_epi16(words, words));
+        const __m256i bytes =
+            _mm256_packus_epi16(_mm256_packs_epi32(blueSum, greenSum),
+                                _mm256_packs_epi32(redSum, _mm256_setzero_si256()));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + r * stride),
+                            _mm256_or_si256(_mm256_shuffle_epi8(bytes, order), topLanes));
     }
 }
 
@@ -204,6 +259,8 @@ void quantize(const unsigned int*, int, const int*, const float (*)[64], int16_t
               uint64_t*) {}
 
 void inverse(const int*, const float*, uint8_t*) {}
+
+void toPixels(const uint8_t*, const uint8_t*, const uint8_t*, uint32_t*, long, uint32_t) {}
 
 } // namespace JPEGBlockAvx2
 

@@ -27,55 +27,60 @@ inline int read16(const unsigned char* p) {
     return (p[0] << 8) | p[1];
 }
 
+// Plain stores: a compiler turns stores of zeros of this size into a string instruction, whose
+// start costs more than the Huffman decoding of a block with little in it. It does not when it
+// cannot see that the stored value is zero.
+inline void clearCoefficients(int* coefficients) {
+#if defined(__SSE2__)
+    __m128i zero = _mm_setzero_si128();
+    __asm__("" : "+x"(zero));
+    for (int i = 0; i < 64; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(coefficients + i), zero);
+#else
+    std::memset(coefficients, 0, 64 * sizeof(int));
+#endif
+}
+
+inline void fillSamples(uint8_t* samples, uint8_t value) {
+#if defined(__SSE2__)
+    const __m128i all = _mm_set1_epi8(char(value));
+    for (int i = 0; i < 64; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + i), all);
+#else
+    std::memset(samples, value, 64);
+#endif
+}
+
 } // namespace
 
-// Delivers the scan's bits most significant first. A stuffed FF 00 counts as FF; at any other
-// FF xx (a marker) and at the end of the input it stays put and delivers 1-bits, so it never
-// reads past either.
+// Delivers the bits of an unstuffed interval (JPEGDecoder::unstuff) most significant first, then
+// 1-bits for ever: what the scan holds up to its next marker or its end, and then what a reader
+// that stays put there delivers. Every refill takes eight bytes at once, with no test for the
+// bytes of the scan that need one.
 struct JPEGDecoder::BitReader {
-    const unsigned char* data;
-    int length;
-    int position = 0;
-    bool atMarker = false;
-    uint64_t window = 0; // the next `bits` bits, left-aligned
+    const uint8_t* next;
+    // The first of the ones behind the interval: no refill starts further on, so that a scan that
+    // breaks the code and keeps on reading ones reads nothing past them.
+    const uint8_t* last;
+    // The next `bits` bits, left-aligned; below them the bits that follow or zeros.
+    uint64_t window = 0;
     int bits = 0;
 
-    BitReader(const unsigned char* scan, int size) : data(scan), length(size) {}
+    BitReader(const uint8_t* from, const uint8_t* ones) : next(from), last(ones) {}
 
-    // At least 32 bits: one code and its value bits.
+    // At least 56 bits: enough for one code and its value bits.
     inline void fill() {
-        if (bits >= 32)
-            return;
-        // Eight plain bytes ahead (no FF among them): take as many as fit at once.
-        if (!atMarker && position + 8 <= length) {
-            uint64_t chunk;
-            std::memcpy(&chunk, data + position, 8);
+        uint64_t chunk;
+        std::memcpy(&chunk, next, 8);
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-            chunk = __builtin_bswap64(chunk);
+        chunk = __builtin_bswap64(chunk);
 #endif
-            uint64_t inverted = ~chunk;
-            if (((inverted - 0x0101010101010101u) & ~inverted & 0x8080808080808080u) == 0) {
-                int taken = (64 - bits) & ~7;
-                window |= (chunk >> (64 - taken)) << (64 - bits - taken);
-                position += taken >> 3;
-                bits += taken;
-                return;
-            }
-        }
-        while (bits <= 56) {
-            uint32_t byte = 0xFF;
-            if (!atMarker && position < length) {
-                byte = data[position];
-                if (byte != 0xFF)
-                    ++position;
-                else if (position + 1 < length && data[position + 1] == 0)
-                    position += 2;
-                else
-                    atMarker = true;
-            }
-            window |= uint64_t(byte) << (56 - bits);
-            bits += 8;
-        }
+        // The bits below `bits` came from the same bytes the last time: ORing them again
+        // changes nothing, so the read need not start at a byte boundary of the window.
+        window |= chunk >> bits;
+        next += (63 - bits) >> 3;
+        bits |= 56;
+        next = next < last ? next : last;
     }
 
     inline uint32_t peek(int n) const {
@@ -84,23 +89,6 @@ struct JPEGDecoder::BitReader {
     inline void skip(int n) {
         window <<= n;
         bits -= n;
-    }
-
-    // Drops what is left of the interval (its fill bits, which the look-ahead may or may not
-    // have reached), passes over the restart marker behind it and starts afresh. Another
-    // marker stops the reader as usual.
-    void restart() {
-        window = 0;
-        bits = 0;
-        atMarker = false;
-        while (position + 1 < length &&
-               (data[position] != 0xFF || data[position + 1] == 0x00 || data[position + 1] == 0xFF))
-            ++position;
-        if (position + 1 < length && data[position + 1] >= 0xD0 && data[position + 1] <= 0xD7)
-            position += 2;
-        else if (position + 1 >= length)
-            position = length;
-        fill();
     }
 
     // The symbol of the next code, or -1 when the code matches nothing.
@@ -131,16 +119,8 @@ struct JPEGDecoder::BitReader {
 
 JPEGDecoder::JPEGDecoder()
     : inverseTransform(JPEGBlockAvx2::available() ? JPEGBlockAvx2::inverse
-                                                  : JPEGTransform::inverse) {
-    for (int i = 0; i < 1024; ++i)
-        clamp[i] = uint8_t(std::min(std::max(i - 384, 0), 255));
-    for (int i = 0; i < 256; ++i) {
-        redFromCr[i] = int((i - 128) * 1.402);
-        blueFromCb[i] = int((i - 128) * 1.772);
-        greenFromCb[i] = -0.34414 * (i - 128);
-        greenFromCr[i] = 0.71414 * (i - 128);
-    }
-}
+                                                  : JPEGTransform::inverse),
+      toPixels(JPEGBlockAvx2::available() ? JPEGBlockAvx2::toPixels : JPEGTransform::toPixels) {}
 
 JPEGDecoder::~JPEGDecoder() {
     freeMemUsed();
@@ -161,6 +141,9 @@ void JPEGDecoder::freeMemUsed() {
     delete[] image;
     image = nullptr;
     imageCapacity = 0;
+    delete[] entropy;
+    entropy = nullptr;
+    entropyCapacity = 0;
 }
 
 void JPEGDecoder::setRawImageFormat(int quality, int newWidth, int newHeight) {
@@ -196,10 +179,10 @@ void JPEGDecoder::setDecoderParams(int newScale, int newWidth, int newHeight) {
     const JPEGTables::HuffmanDefinition* definitions[4] = {
         &JPEGTables::dcLuminance, &JPEGTables::acLuminance, &JPEGTables::dcChrominance,
         &JPEGTables::acChrominance};
-    loadHuffman(dcTables[0], definitions[0]->counts, definitions[0]->symbols);
-    loadHuffman(acTables[0], definitions[1]->counts, definitions[1]->symbols);
-    loadHuffman(dcTables[1], definitions[2]->counts, definitions[2]->symbols);
-    loadHuffman(acTables[1], definitions[3]->counts, definitions[3]->symbols);
+    loadHuffman(dcTables[0], false, definitions[0]->counts, definitions[0]->symbols);
+    loadHuffman(acTables[0], true, definitions[1]->counts, definitions[1]->symbols);
+    loadHuffman(dcTables[1], false, definitions[2]->counts, definitions[2]->symbols);
+    loadHuffman(acTables[1], true, definitions[3]->counts, definitions[3]->symbols);
     for (int c = 0; c < 3; ++c) {
         int table = c == 0 ? 0 : 1;
         components[c] = Component{1, 1, table, table, table, 0};
@@ -216,7 +199,8 @@ void JPEGDecoder::setQuantization(int table, const uint8_t* naturalEntries) {
             float(naturalEntries[n] * JPEGTables::aanScale(n / 8) * JPEGTables::aanScale(n % 8));
 }
 
-void JPEGDecoder::loadHuffman(HuffmanTable& table, const uint8_t* counts, const uint8_t* symbols) {
+void JPEGDecoder::loadHuffman(HuffmanTable& table, bool ac, const uint8_t* counts,
+                              const uint8_t* symbols) {
     std::memcpy(table.counts, counts, 16);
     std::memset(table.lookup, 0, sizeof table.lookup);
     int32_t code = 0;
@@ -241,13 +225,21 @@ void JPEGDecoder::loadHuffman(HuffmanTable& table, const uint8_t* counts, const 
     for (int next = 0; next < (1 << kLookupBits); ++next) {
         int entry = table.lookup[next];
         int length = entry >> 8;
-        int size = entry & 15;
-        int run = (entry >> 4) & 15;
+        int symbol = entry & 0xFF;
+        int size = ac ? symbol & 15 : symbol;
+        int run = ac ? symbol >> 4 : 0;
         table.withValue[next] = 0;
-        if (!entry || !size || length + size > kLookupBits)
+        if (!entry)
+            continue;
+        if (ac && symbol == 0x00) {
+            table.withValue[next] = (kEndOfBlock << 8) | length;
+            continue;
+        }
+        // A run of sixteen zeros (and what no coder writes) takes the long way.
+        if ((ac && !size) || length + size > kLookupBits)
             continue;
         int bits = (next >> (kLookupBits - length - size)) & ((1 << size) - 1);
-        int value = bits < (1 << (size - 1)) ? bits - (1 << size) + 1 : bits;
+        int value = !size ? 0 : bits < (1 << (size - 1)) ? bits - (1 << size) + 1 : bits;
         table.withValue[next] = int32_t(uint32_t(value) << 16) | (run << 8) | (length + size);
     }
 }
@@ -444,7 +436,7 @@ void JPEGDecoder::parseFile(const unsigned char* data, int length) {
                     fail("Invalid DHT header size");
                 HuffmanTable& table =
                     (classAndId & 0x10) ? acTables[classAndId & 0x0F] : dcTables[classAndId & 0x0F];
-                loadHuffman(table, counts, counts + 16);
+                loadHuffman(table, (classAndId & 0x10) != 0, counts, counts + 16);
                 at += 17 + total;
             }
             break;
@@ -515,7 +507,8 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
         return;
     // Where the rows go: the caller's pixels while decodeRawInto writes there.
     rows = target ? target : image;
-    BitReader reader(scan, length);
+    int stop = unstuff(scan, length, 0);
+    BitReader reader(entropy, entropyEnd);
     reader.fill();
     broken = false;
     for (Component& c : components)
@@ -530,7 +523,22 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
     for (int y = 0; y < paddedHeight; y += mcuHeight) {
         for (int x = 0; x < paddedWidth; x += mcuWidth) {
             if (restartInterval && mcus && mcus % restartInterval == 0) {
-                reader.restart();
+                // What is left of the interval (its fill bits, which the look-ahead may or may
+                // not have reached) is dropped; the reader passes over the restart marker behind
+                // it and starts afresh. Another marker stops it as usual.
+                int position = stop;
+                while (position + 1 < length &&
+                       (scan[position] != 0xFF || scan[position + 1] == 0x00 ||
+                        scan[position + 1] == 0xFF))
+                    ++position;
+                if (position + 1 < length && scan[position + 1] >= 0xD0 &&
+                    scan[position + 1] <= 0xD7)
+                    position += 2;
+                else if (position + 1 >= length)
+                    position = length;
+                stop = unstuff(scan, length, position);
+                reader = BitReader(entropy, entropyEnd);
+                reader.fill();
                 for (Component& c : components)
                     c.prediction = 0;
             }
@@ -549,6 +557,39 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
     }
 }
 
+int JPEGDecoder::unstuff(const unsigned char* scan, int length, int from) {
+    static const uint8_t kOnly[kOnes] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const int64_t needed = int64_t(length - from) + kOnes;
+    if (needed > entropyCapacity) {
+        delete[] entropy;
+        entropyCapacity = int(std::max<int64_t>(needed, 4096));
+        entropy = new (std::nothrow) uint8_t[size_t(entropyCapacity)];
+        if (!entropy) {
+            // Without room the interval reads as ones, as a scan that ends at once.
+            entropyCapacity = 0;
+            entropyEnd = kOnly;
+            return from;
+        }
+    }
+    uint8_t* out = entropy;
+    int at = from;
+    while (at < length) {
+        const void* mark = std::memchr(scan + at, 0xFF, size_t(length - at));
+        const int plain = mark ? int(static_cast<const unsigned char*>(mark) - scan) : length;
+        std::memcpy(out, scan + at, size_t(plain - at));
+        out += plain - at;
+        at = plain;
+        if (at + 1 >= length || scan[at + 1] != 0x00)
+            break;
+        *out++ = 0xFF;
+        at += 2;
+    }
+    std::memset(out, 0xFF, kOnes);
+    entropyEnd = out;
+    return at;
+}
+
 void JPEGDecoder::fillGrey(int x, int y) {
     for (int row = y; row < paddedHeight; ++row) {
         uint32_t* out = rows + size_t(row) * paddedWidth;
@@ -557,59 +598,82 @@ void JPEGDecoder::fillGrey(int x, int y) {
     }
 }
 
-void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_t* samples) {
-    int coefficients[64] = {};
+// Inlined into decodeScan, so that the reader stays in registers from block to block.
+__attribute__((always_inline)) inline void
+JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_t* samples) {
+    int coefficients[64];
+    clearCoefficients(coefficients);
     bool dcOnly = true;
     if (!broken) {
         // A local copy stays in registers.
         BitReader reader = scanReader;
         reader.fill();
-        int category = reader.decode(dcTables[component.dcTable]);
-        bool ok = category >= 0 && category <= 16;
+        const HuffmanTable& dc = dcTables[component.dcTable];
+        int32_t known = dc.withValue[reader.peek(kLookupBits)];
+        int difference = known >> 16;
+        bool ok = true;
+        if (known) {
+            reader.skip(known & 0xFF);
+        } else {
+            int category = reader.decode(dc);
+            ok = category >= 0 && category <= 16;
+            difference = ok && category ? reader.receive(category) : 0;
+            reader.fill();
+        }
         if (ok) {
-            int difference = category ? reader.receive(category) : 0;
             // No 8-bit scan comes near the bound; it only keeps the sum defined.
             component.prediction = std::clamp(component.prediction + difference, -65535, 65535);
             coefficients[0] = component.prediction;
         }
         const HuffmanTable& ac = acTables[component.acTable];
-        for (int k = 1; k < 64 && ok;) {
-            reader.fill();
-            int32_t known = ac.withValue[reader.peek(kLookupBits)];
+        const int32_t* const withValue = ac.withValue;
+        int k = 1;
+        // One coefficient or run of zeros; false when the block is done or broken (`ok` false).
+        // A code of the look-up table takes at most kLookupBits of the window, so a refill
+        // serves four of them (or a DC difference of the table and four); the long way refills
+        // before and after itself.
+        const auto step = [&]() -> bool {
+            const int32_t known = withValue[reader.peek(kLookupBits)];
             if (known) {
                 reader.skip(known & 0xFF);
-                k += (known >> 8) & 15;
+                const int run = (known >> 8) & 0xFF;
+                k += run;
                 if (k > 63) {
-                    ok = false;
-                    break;
+                    ok = run == kEndOfBlock;
+                    return false;
                 }
                 coefficients[JPEGTables::zigzag[k]] = known >> 16;
                 dcOnly = false;
-                ++k;
-                continue;
+                return ++k < 64;
             }
-            int symbol = reader.decode(ac);
+            reader.fill();
+            const int symbol = reader.decode(ac);
             if (symbol < 0) {
                 ok = false;
-                break;
+                return false;
             }
-            int run = symbol >> 4;
-            int size = symbol & 15;
+            const int run = symbol >> 4;
+            const int size = symbol & 15;
             if (size == 0) {
                 if (run != 15)
-                    break;
+                    return false;
                 k += 16;
                 ok = k <= 64;
-                continue;
+                return k < 64;
             }
             k += run;
             if (k > 63) {
                 ok = false;
-                break;
+                return false;
             }
             coefficients[JPEGTables::zigzag[k]] = reader.receive(size);
+            reader.fill();
             dcOnly = false;
-            ++k;
+            return ++k < 64;
+        };
+        if (ok) {
+            while (step() && step() && step() && step())
+                reader.fill();
         }
         scanReader = reader;
         broken = !ok;
@@ -617,7 +681,7 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
 
     const float* dequantize = quantization[component.quantTable];
     if (dcOnly)
-        std::memset(samples, JPEGTransform::sample(float(coefficients[0]) * dequantize[0]), 64);
+        fillSamples(samples, JPEGTransform::sample(float(coefficients[0]) * dequantize[0]));
     else
         inverseTransform(coefficients, dequantize, samples);
 }
@@ -625,9 +689,7 @@ void JPEGDecoder::decodeUnit(BitReader& scanReader, Component& component, uint8_
 void JPEGDecoder::storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, int x,
                            int y) {
     if (mcuWidth == 8 && mcuHeight == 8) {
-        for (int row = 0; row < 8; ++row)
-            convertRow(luma + 8 * row, blue + 8 * row, red + 8 * row,
-                       rows + size_t(y + row) * paddedWidth + x);
+        toPixels(luma, blue, red, rows + size_t(y) * paddedWidth + x, paddedWidth, targetTop);
         return;
     }
     // Every chrominance sample serves the luminance samples it covers.
@@ -639,78 +701,7 @@ void JPEGDecoder::storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8
         const uint8_t* blueRow = blue + (py >> vShift) * 8;
         const uint8_t* redRow = red + (py >> vShift) * 8;
         for (int px = 0; px < mcuWidth; ++px)
-            out[px] = convert(lumaRow[(px >> 3) * 64 + (px & 7)], blueRow[px >> hShift],
-                              redRow[px >> hShift]);
+            out[px] = targetTop | JPEGTransform::pixel(lumaRow[(px >> 3) * 64 + (px & 7)],
+                                                       blueRow[px >> hShift], redRow[px >> hShift]);
     }
 }
-
-uint32_t JPEGDecoder::convert(int luminance, int cb, int cr) const {
-    int green = int(greenFromCb[cb] - greenFromCr[cr]);
-    return targetTop | (uint32_t(clamp[luminance + redFromCr[cr] + 384]) << 16) |
-           (uint32_t(clamp[luminance + green + 384]) << 8) |
-           clamp[luminance + blueFromCb[cb] + 384];
-}
-
-#if defined(__SSE2__)
-
-void JPEGDecoder::convertRow(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
-                             uint32_t* out) const {
-    // The same double-precision products and cuts as the colour tables hold, two lanes at a
-    // time; the saturating packs clamp to 0..255.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i centre = _mm_set1_epi16(128);
-    __m128i y = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(luma)), zero);
-    __m128i cb = _mm_sub_epi16(
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(blue)), zero), centre);
-    __m128i cr = _mm_sub_epi16(
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(red)), zero), centre);
-    // Signed 32-bit lanes: pixels 0-3 and 4-7.
-    __m128i cb32[2] = {_mm_srai_epi32(_mm_unpacklo_epi16(cb, cb), 16),
-                       _mm_srai_epi32(_mm_unpackhi_epi16(cb, cb), 16)};
-    __m128i cr32[2] = {_mm_srai_epi32(_mm_unpacklo_epi16(cr, cr), 16),
-                       _mm_srai_epi32(_mm_unpackhi_epi16(cr, cr), 16)};
-    const __m128d kRed = _mm_set1_pd(1.402);
-    const __m128d kBlue = _mm_set1_pd(1.772);
-    const __m128d kGreenBlue = _mm_set1_pd(-0.34414);
-    const __m128d kGreenRed = _mm_set1_pd(0.71414);
-    __m128i redOffset[2], greenOffset[2], blueOffset[2];
-    for (int h = 0; h < 2; ++h) {
-        __m128i r2[2], g2[2], b2[2];
-        for (int q = 0; q < 2; ++q) {
-            // Lanes 2q and 2q + 1 of this half.
-            __m128d dcb = _mm_cvtepi32_pd(q ? _mm_srli_si128(cb32[h], 8) : cb32[h]);
-            __m128d dcr = _mm_cvtepi32_pd(q ? _mm_srli_si128(cr32[h], 8) : cr32[h]);
-            r2[q] = _mm_cvttpd_epi32(_mm_mul_pd(dcr, kRed));
-            b2[q] = _mm_cvttpd_epi32(_mm_mul_pd(dcb, kBlue));
-            g2[q] = _mm_cvttpd_epi32(
-                _mm_sub_pd(_mm_mul_pd(dcb, kGreenBlue), _mm_mul_pd(dcr, kGreenRed)));
-        }
-        redOffset[h] = _mm_unpacklo_epi64(r2[0], r2[1]);
-        greenOffset[h] = _mm_unpacklo_epi64(g2[0], g2[1]);
-        blueOffset[h] = _mm_unpacklo_epi64(b2[0], b2[1]);
-    }
-    auto channel = [&](const __m128i* offset) {
-        __m128i sum = _mm_add_epi16(y, _mm_packs_epi32(offset[0], offset[1]));
-        return _mm_packus_epi16(sum, sum);
-    };
-    __m128i r = channel(redOffset);
-    __m128i g = channel(greenOffset);
-    __m128i b = channel(blueOffset);
-    __m128i blueGreen = _mm_unpacklo_epi8(b, g);
-    __m128i redZero = _mm_unpacklo_epi8(r, zero);
-    const __m128i top = _mm_set1_epi32(int(targetTop));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                     _mm_or_si128(_mm_unpacklo_epi16(blueGreen, redZero), top));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
-                     _mm_or_si128(_mm_unpackhi_epi16(blueGreen, redZero), top));
-}
-
-#else
-
-void JPEGDecoder::convertRow(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
-                             uint32_t* out) const {
-    for (int i = 0; i < 8; ++i)
-        out[i] = convert(luma[i], blue[i], red[i]);
-}
-
-#endif

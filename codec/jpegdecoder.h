@@ -49,7 +49,7 @@ public:
 
     // Copies the decoded image into the output array of the last decode.
     void exportRGB();
-    // Releases the image buffer.
+    // Releases the image buffer and the copy of the last scan.
     void freeMemUsed();
     // Writes nothing: decoded images are only handed on in memory.
     void writeBMPtoFile(const unsigned int* pixels, int width, int height, const char* fileName);
@@ -62,6 +62,9 @@ private:
     // fine scan come with their value bits in one look, narrow enough that the tables of a scan
     // stay in the first-level cache.
     static constexpr int kLookupBits = 11;
+    // The run of an end of block in HuffmanTable::withValue: it carries the position past the
+    // last coefficient from anywhere in the block, into the check that a run has to pass anyway.
+    static constexpr int kEndOfBlock = 64;
     struct HuffmanTable {
         uint8_t counts[16];
         // Per code length 1 to 16: the largest code (-1 when there is none), the first code and
@@ -73,8 +76,9 @@ private:
         // Codes of up to kLookupBits bits by their next kLookupBits bits: length << 8 | symbol,
         // 0 when longer.
         uint16_t lookup[1 << kLookupBits];
-        // AC codes whose value bits follow within the same kLookupBits bits, by those bits:
-        // value << 16 | run << 8 | code and value length together; 0 for all others.
+        // Codes whose value bits follow within the same kLookupBits bits, by those bits:
+        // value << 16 | run << 8 | code and value length together (a DC difference has run 0);
+        // an AC table's end of block has run kEndOfBlock and no value bits. 0 for all others.
         int32_t withValue[1 << kLookupBits];
     };
     struct Component {
@@ -93,18 +97,18 @@ private:
     bool restoreRawPreset();
     static void logRefusal(const DecoderException& failure);
     void parseFile(const unsigned char* data, int length);
-    void loadHuffman(HuffmanTable& table, const uint8_t* counts, const uint8_t* symbols);
+    void loadHuffman(HuffmanTable& table, bool ac, const uint8_t* counts, const uint8_t* symbols);
     void setQuantization(int table, const uint8_t* naturalEntries);
     void makeImageBuffer(const char* failure);
     void decodeScan(const unsigned char* scan, int length);
+    // Copies the entropy-coded bytes of the scan from `from` up to its next marker or its end
+    // into `entropy`, a stuffed FF 00 as FF, and kOnes bytes of ones behind them, where
+    // `entropyEnd` points; returns where in the scan it stopped.
+    int unstuff(const unsigned char* scan, int length, int from);
     void decodeUnit(BitReader& reader, Component& component, uint8_t* samples);
     // From the MCU at (x, y) to the end of the image.
     void fillGrey(int x, int y);
     void storeMCU(const uint8_t* luma, const uint8_t* blue, const uint8_t* red, int x, int y);
-    // One pixel, and eight pixels of one sample row.
-    uint32_t convert(int luminance, int cb, int cr) const;
-    void convertRow(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
-                    uint32_t* out) const;
     void exportTo(Array<int>& output);
 
     int width = 0;
@@ -137,17 +141,19 @@ private:
     uint32_t* rows = nullptr;
     Array<int>* lastOutput = nullptr;
 
+    // The interval being decoded without its stuffed bytes, and the ones behind it (the most one
+    // refill reads past its end).
+    static constexpr int kOnes = 16;
+    uint8_t* entropy = nullptr;
+    int entropyCapacity = 0;
+    const uint8_t* entropyEnd = nullptr;
+
     // Whether the scan broke: every coefficient after the break counts as zero.
     bool broken = false;
 
     // JPEGTransform::inverse, or its eight-lane form where the processor has it: the same samples.
     void (*const inverseTransform)(const int*, const float*, uint8_t*);
-
-    uint8_t clamp[1024];
-    int redFromCr[256];
-    int blueFromCb[256];
-    // green = trunc(greenFromCb[Cb] - greenFromCr[Cr]): the two products of the conversion kept
-    // apart, so that the sum is formed exactly as the formula forms it.
-    double greenFromCb[256];
-    double greenFromCr[256];
+    // JPEGTransform::toPixels, or its eight-lane form where the processor has it: the same pixels.
+    void (*const toPixels)(const uint8_t*, const uint8_t*, const uint8_t*, uint32_t*, long,
+                           uint32_t);
 };

@@ -26,4 +26,14 @@ struct JPEGTransform {
         int v = ((int(x) + 4) >> 3) + 128;
         return uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
+
+    // One pixel 0x00RRGGBB from its samples: each offset of the chrominance is the product
+    // in double precision cut toward zero, green's the difference of its two products, and each
+    // channel is clamped to 0..255.
+    static uint32_t pixel(int luminance, int cb, int cr);
+
+    // The 8x8 block of samples (rows of eight) as pixels by pixel(), each ORed with `top`, into
+    // eight rows `stride` pixels apart; on four lanes where the processor has them.
+    static void toPixels(const uint8_t* luma, const uint8_t* blue, const uint8_t* red,
+                         uint32_t* out, long stride, uint32_t top);
 };

@@ -538,6 +538,47 @@ TEST(JPEGDecoderTest, EveryInverseTransformGivesTheSameSamples) {
     }
 }
 
+TEST(JPEGDecoderTest, EveryColourConversionGivesTheSamePixels) {
+    // A few pixels worked out by hand: grey, and the clamps at both ends of every channel.
+    EXPECT_EQ(JPEGTransform::pixel(128, 128, 128), 0x808080u);
+    EXPECT_EQ(JPEGTransform::pixel(255, 255, 255), 0xFF79FFu);
+    EXPECT_EQ(JPEGTransform::pixel(0, 0, 0), 0x008700u);
+    EXPECT_EQ(JPEGTransform::pixel(0, 255, 0), 0x002FE1u);
+    EXPECT_EQ(JPEGTransform::pixel(255, 0, 255), 0xFFD11Du);
+
+    // Every pair of chrominance samples, each with luminances at the ends (where the channels
+    // clamp) and in between, through the block conversions of every width against pixel().
+    // The rows go to a wider picture, whose other pixels must stay as they were.
+    const uint8_t lumas[] = {0, 1, 40, 127, 128, 200, 254, 255};
+    constexpr long kStride = 13;
+    constexpr uint32_t kTop = 0xFF000000u;
+    constexpr uint32_t kUntouched = 0x12345678u;
+    const bool wide = JPEGBlockAvx2::available();
+    int triple = 0;
+    const int triples = 256 * 256 * int(sizeof lumas);
+    while (triple < triples) {
+        uint8_t luma[64], blue[64], red[64];
+        std::vector<uint32_t> expected(8 * kStride, kUntouched);
+        for (int i = 0; i < 64; ++i, ++triple) {
+            luma[i] = lumas[triple % int(sizeof lumas)];
+            blue[i] = uint8_t(triple / int(sizeof lumas) % 256);
+            red[i] = uint8_t(triple / int(sizeof lumas) / 256);
+            expected[size_t(i / 8 * kStride + i % 8)] =
+                kTop | JPEGTransform::pixel(luma[i], blue[i], red[i]);
+        }
+        std::vector<uint32_t> portable(8 * kStride, kUntouched);
+        JPEGTransform::toPixels(luma, blue, red, portable.data(), kStride, kTop);
+        ASSERT_EQ(portable, expected) << "block ending at " << triple;
+        if (wide) {
+            std::vector<uint32_t> eight(8 * kStride, kUntouched);
+            JPEGBlockAvx2::toPixels(luma, blue, red, eight.data(), kStride, kTop);
+            ASSERT_EQ(eight, expected) << "block ending at " << triple;
+        }
+    }
+    if (!wide)
+        GTEST_SKIP() << "this processor or build has no eight-lane colour conversion";
+}
+
 TEST(JPEGDecoderTest, OwnFilesDecodeLikeTheirRawScans) {
     JPEGEncoder encoder;
     JPEGDecoder raw, full;
