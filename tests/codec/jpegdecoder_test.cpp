@@ -111,7 +111,12 @@ struct ScanWriter {
 
 // A JFIF file put together segment by segment.
 struct FileBuilder {
-    Bytes b{0xFF, 0xD8};
+    // Pushed one by one: GCC 12 takes a two-byte initializer list here for uninitialised.
+    FileBuilder() {
+        b.push_back(0xFF);
+        b.push_back(0xD8);
+    }
+    Bytes b;
 
     FileBuilder& raw(const Bytes& more) {
         b.insert(b.end(), more.begin(), more.end());

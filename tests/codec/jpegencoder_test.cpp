@@ -320,8 +320,9 @@ TEST(JPEGEncoderTest, CoefficientWordsGiveBackEveryValueInItsSmallestSize) {
         EXPECT_LT(bits, 1 << size);
         EXPECT_LT(magnitude, 1 << size);
         EXPECT_EQ(word == 0, value == 0);
-        if (size > 0)
+        if (size > 0) {
             EXPECT_GE(magnitude, 1 << (size - 1));
+        }
         const int decoded = size == 0 || bits >= (1 << (size - 1)) ? bits : bits - (1 << size) + 1;
         EXPECT_EQ(decoded, value);
     }
