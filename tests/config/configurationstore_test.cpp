@@ -182,8 +182,9 @@ TEST(ConfigurationStore, AFileThatCannotBeReadWholeIsSetAsideAndToldOnce) {
             const QString probe = elsewhere.filePath(QStringLiteral("probe.ini"));
             putFileText(probe, c.bytes);
             QSettings reading(probe, QSettings::IniFormat);
-            if (c.key)
+            if (c.key) {
                 ASSERT_EQ(reading.value(QLatin1String(c.key)).toString(), QLatin1String(c.value));
+            }
         }
         TempHome home;
         QDir().mkpath(home.configDir());
@@ -209,10 +210,11 @@ TEST(ConfigurationStore, AFileThatCannotBeReadWholeIsSetAsideAndToldOnce) {
         EXPECT_EQ(modeOf(copies.first()), 0600);
         ASSERT_EQ(probe.told.size(), 1);
         EXPECT_TRUE(probe.told.first().contains(copies.first())) << probe.told.first().toStdString();
-        if (c.key)
+        if (c.key) {
             EXPECT_EQ(store.getAppSettingString(QString::fromLatin1(c.key).section('/', 1),
                                                 QString(), QString()),
                       QLatin1String(c.value));
+        }
         EXPECT_EQ(log.count(QStringLiteral("could not be read whole; copied aside unchanged")), 1);
     }
 }

@@ -246,8 +246,9 @@ TEST_F(DownloadManagerTest, TheLoungeNeverHandsAPathOutsideTheBinFolderAndTheMan
         const QString path = lounge->getFilePath();
         EXPECT_EQ(path, row.path ? bin + QLatin1String(row.path) : QString());
         manager().onTaskComplete(DownloadManager::WAITING_LOUNGE, data, bytes.size());
-        if (row.path)
+        if (row.path) {
             EXPECT_TRUE(QFile::exists(path));
+        }
     }
     EXPECT_TRUE(manager().isSafeWaitingLoungePath(bin + QStringLiteral("wl_Lounge_2.v1-x.bin")));
     EXPECT_FALSE(manager().isSafeWaitingLoungePath(bin + QStringLiteral("wl_lounge.png")));

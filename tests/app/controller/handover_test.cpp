@@ -520,9 +520,10 @@ TEST_F(Handover, TheBackMonitorLentToTheQuestionReturnsToTheMainWindowAfterEvery
         lendThen(c.end);
         const int before = c.heard ? other->listener.count(c.heard) : 0;
         other->session.sendBecomePresenterRequest(own, false);
-        if (c.heard)
+        if (c.heard) {
             EXPECT_TRUE(serveEventsUntil(
                 [&] { return other->listener.count(c.heard) > before; }, 20000));
+        }
         EXPECT_TRUE(serveEventsUntil(
             [&] { return !controller->getBecomePresenterRequestDialog() && givenBack(); }, 20000));
     }

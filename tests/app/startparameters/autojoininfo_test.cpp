@@ -35,9 +35,9 @@ struct Expected {
     bool checked;
     bool extracted;
     bool cr = false;
-    QString sid;
-    QString sn;
-    QString pw;
+    QString sid{};
+    QString sn{};
+    QString pw{};
     bool uri = false;
 };
 
