@@ -86,7 +86,9 @@ TEST(Array, AssignmentReplacesContentAndKeepsOwnGrowthStep) {
     big = small;
     EXPECT_EQ(joined(big), "8,9");
     EXPECT_EQ(big.growBy, 3);
-    big = big;
+    // Through a second name, as self-assignment comes in real code.
+    const Array<int, int>& same = big;
+    big = same;
     EXPECT_EQ(joined(big), "8,9");
 }
 

@@ -209,7 +209,9 @@ TEST(XMLItem, CopiesAreDeep) {
     child(assigned, "z");
     assigned = msg;
     EXPECT_EQ(shape(assigned), shape(msg));
-    assigned = assigned; // self-assignment changes nothing
+    // Self-assignment, through a second name as it comes in real code, changes nothing.
+    const XMLItem& same = assigned;
+    assigned = same;
     EXPECT_EQ(shape(assigned), shape(msg));
     // Assigning one's own descendant.
     assigned = *assigned.subItems[2];

@@ -42,11 +42,11 @@ void run() {
 
     // The organizer (1) presenting, Bo allowed to organize, Chiara not.
     ParticipantsManager& list = ParticipantsManager::participantsManager;
-    const auto add = [&list](int id, const QString& name, bool presenter, bool organizer) {
+    const auto add = [](int id, const QString& name, bool presenter, bool organizer) {
         auto entry = QSharedPointer<ParticipantInfo>::create(id, name);
         entry->presenter = presenter;
         entry->canOrganizer = organizer;
-        list.addParticipant(entry);
+        ParticipantsManager::participantsManager.addParticipant(entry);
     };
     add(1, QStringLiteral("Org"), true, true);
     add(2, QStringLiteral("Bo Lindqvist"), false, true);
