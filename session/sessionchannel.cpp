@@ -331,6 +331,17 @@ void SessionChannel::wakeReceiver() {
 
 void SessionChannel::flush() {
     emptySendQueue();
+    // What came before the flush and waits unread in the socket of a relay that reads it itself
+    // goes too, as it would have gone from the receive list; its pings are still answered.
+    if (!readBySession()) {
+        try {
+            readPackets(false);
+        } catch (const Exception&) {
+            readFailed.store(true, std::memory_order_release);
+            if (wakeEvent)
+                wakeEvent->signal();
+        }
+    }
     emptyReceiveQueue();
 }
 

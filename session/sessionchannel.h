@@ -107,9 +107,10 @@ public:
     void wakeReceiver();
     // Any thread. How many received packets wait to be taken.
     int receivedCount();
-    // Relay threads. Drops every queued and every received packet. A frame already partly on
-    // the wire is finished by the session thread, so the peer never gets a cut frame; a packet
-    // queued after the flush is sent.
+    // Relay threads. Drops every queued and every received packet, also those a relay that
+    // reads the channel itself has not read yet. A frame already partly on the wire is finished
+    // by the session thread, so the peer never gets a cut frame; a packet queued after the flush
+    // is sent.
     void flush();
     // Empties the send list.
     void emptySendQueue();
