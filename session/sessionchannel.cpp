@@ -1,11 +1,15 @@
 #include "session/sessionchannel.h"
 
+#include "runtime/datetime.h"
 #include "runtime/log.h"
 #include "runtime/stagetrace.h"
 #include "runtime/socketsystem.h"
 #include "session/sessioncommands.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -33,8 +37,13 @@ SessionChannel::~SessionChannel() {
 }
 
 void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
+    // Held to the end: a receiving relay reads nothing of the new socket before the reconnection
+    // notice is in the receive list.
+    std::lock_guard<std::mutex> reading(readLock);
     std::lock_guard<std::mutex> guard(sendLock);
     sendSocket = 0;
+    readSocket = 0;
+    readFailed = false;
     if (socket.getSocket() != 0)
         socket.close();
     socket.setSocket(descriptor);
@@ -68,9 +77,12 @@ void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
         filter->setCompressionMethod(kCompressionMethod);
     }
     sendSocket = descriptor;
+    readSocket = descriptor;
 
     if (reconnected)
         putIntoReceiveQueue(QSharedPointer<PData>::create(CHANNEL_RECONNECTED));
+    // A receiving relay polls the new socket from now on.
+    receiveWake.signal();
 }
 
 void SessionChannel::send(QSharedPointer<PData> packet) {
@@ -196,16 +208,49 @@ QSharedPointer<PData> SessionChannel::readIntoQueue() {
     return packet;
 }
 
-void SessionChannel::putIntoReceiveQueue(QSharedPointer<PData> packet) {
-    std::lock_guard<Monitor> guard(receiveMonitor);
-    receiveList.push_back(std::move(packet));
-    receiveMonitor.notify();
+int SessionChannel::readPackets(bool bySession) {
+    std::lock_guard<std::mutex> guard(readLock);
+    if (bySession != readBySession() || socket.getSocket() == 0)
+        return 0;
+    int count = 0;
+    do {
+        const QSharedPointer<PData> packet = readIntoQueue();
+        if (!packet)
+            break;
+        ++count;
+        lastReceived.store(DateTime::monotonicMillis(), std::memory_order_release);
+        if (receivedHandler)
+            receivedHandler(packet);
+        putIntoReceiveQueue(packet);
+    } while (hasReadAhead());
+    return count;
 }
 
-QSharedPointer<PData> SessionChannel::receive(int ms) {
-    std::lock_guard<Monitor> guard(receiveMonitor);
-    if (receiveList.empty() && ms > 0 && !wakePending)
-        receiveMonitor.waitPrivate(static_cast<unsigned long long>(ms));
+void SessionChannel::setReceiverReads(bool on) {
+    if (on)
+        receiveWake.setWaiter(std::this_thread::get_id());
+    receiverReads.store(on, std::memory_order_release);
+    if (!on)
+        receiveWake.setWaiter(std::thread::id());
+    // The session thread takes the socket into its wait again, or leaves it out.
+    if (wakeEvent)
+        wakeEvent->signal();
+}
+
+void SessionChannel::putIntoReceiveQueue(QSharedPointer<PData> packet) {
+    {
+        std::lock_guard<Monitor> guard(receiveMonitor);
+        receiveList.push_back(std::move(packet));
+        receiveMonitor.notify();
+    }
+    // The receiving relay's own reads are dropped here, since it looks at the list before it
+    // waits again.
+    if (!readBySession())
+        receiveWake.signal();
+}
+
+QSharedPointer<PData> SessionChannel::takeReceivedLocked(bool& woken) {
+    woken = wakePending;
     wakePending = false;
     if (receiveList.empty())
         return QSharedPointer<PData>();
@@ -214,19 +259,89 @@ QSharedPointer<PData> SessionChannel::receive(int ms) {
     return packet;
 }
 
+QSharedPointer<PData> SessionChannel::receive(int ms) {
+    if (!readBySession())
+        return receiveReading(ms);
+    std::lock_guard<Monitor> guard(receiveMonitor);
+    if (receiveList.empty() && ms > 0 && !wakePending)
+        receiveMonitor.waitPrivate(static_cast<unsigned long long>(ms));
+    bool woken = false;
+    return takeReceivedLocked(woken);
+}
+
+QSharedPointer<PData> SessionChannel::receiveReading(int ms) {
+    const int64_t deadline = DateTime::monotonicMillis() + std::max(ms, 0);
+    for (bool first = true;; first = false) {
+        {
+            std::lock_guard<Monitor> guard(receiveMonitor);
+            bool woken = false;
+            QSharedPointer<PData> packet = takeReceivedLocked(woken);
+            if (packet || woken)
+                return packet;
+        }
+        const int64_t left = deadline - DateTime::monotonicMillis();
+        if (left <= 0 && !first)
+            return QSharedPointer<PData>();
+        // A socket that failed is not looked at again: it would show readable until the session
+        // thread, woken for it, closes it and attaches the next, which wakes this wait.
+        const int descriptor = readFailed.load(std::memory_order_acquire) ? 0 : readSocket.load();
+        pollfd fds[2] = {{receiveWake.descriptor(), POLLIN, 0}, {descriptor, POLLIN, 0}};
+        const nfds_t count = descriptor > 0 ? 2 : 1;
+        // Without the wake's descriptor a wake is seen at the next turn, a tenth of a second on.
+        const int wait = static_cast<int>(
+            std::clamp<int64_t>(left, 0, receiveWake.descriptor() >= 0 ? INT32_MAX : 100));
+        const int ready = ::poll(fds[0].fd >= 0 ? fds : fds + 1,
+                                 fds[0].fd >= 0 ? count : count - 1, wait);
+        if (ready < 0 && errno != EINTR)
+            return QSharedPointer<PData>();
+        if (fds[0].fd >= 0 && (fds[0].revents & POLLIN))
+            receiveWake.clear();
+        if (count == 2 && fds[1].revents != 0) {
+            try {
+                readPackets(false);
+            } catch (const Exception&) {
+                // The session thread owns the connection: it meets the failure as its own, closes
+                // the channel and reconnects.
+                readFailed.store(true, std::memory_order_release);
+                if (wakeEvent)
+                    wakeEvent->signal();
+            }
+        }
+        if (!readBySession())
+            continue;
+        // The session thread reads again: the rest of the wait is on the list alone.
+        const int64_t rest = deadline - DateTime::monotonicMillis();
+        return receive(static_cast<int>(std::max<int64_t>(rest, 0)));
+    }
+}
+
 int SessionChannel::receivedCount() {
     std::lock_guard<Monitor> guard(receiveMonitor);
     return static_cast<int>(receiveList.size());
 }
 
 void SessionChannel::wakeReceiver() {
-    std::lock_guard<Monitor> guard(receiveMonitor);
-    wakePending = true;
-    receiveMonitor.notify();
+    {
+        std::lock_guard<Monitor> guard(receiveMonitor);
+        wakePending = true;
+        receiveMonitor.notify();
+    }
+    receiveWake.signal();
 }
 
 void SessionChannel::flush() {
     emptySendQueue();
+    // What came before the flush and waits unread in the socket of a relay that reads it itself
+    // goes too, as it would have gone from the receive list; its pings are still answered.
+    if (!readBySession()) {
+        try {
+            readPackets(false);
+        } catch (const Exception&) {
+            readFailed.store(true, std::memory_order_release);
+            if (wakeEvent)
+                wakeEvent->signal();
+        }
+    }
     emptyReceiveQueue();
 }
 
@@ -236,9 +351,13 @@ void SessionChannel::emptySendQueue() {
 }
 
 void SessionChannel::emptyReceiveQueue() {
-    std::lock_guard<Monitor> guard(receiveMonitor);
-    receiveList.clear();
-    receiveMonitor.notify();
+    {
+        std::lock_guard<Monitor> guard(receiveMonitor);
+        receiveList.clear();
+        receiveMonitor.notify();
+    }
+    if (!readBySession())
+        receiveWake.signal();
 }
 
 void SessionChannel::close() {
@@ -256,6 +375,9 @@ void SessionChannel::release(bool closeSocket) {
         sendList.clear();
         dropFrameLocked();
     }
+    std::lock_guard<std::mutex> reading(readLock);
+    readSocket = 0;
+    readFailed = false;
     const int descriptor = socket.getSocket();
     if (descriptor != 0) {
         setNoDelay(descriptor, false);

@@ -12,20 +12,26 @@
 
 #include <QList>
 #include <QSharedPointer>
+#include <atomic>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
 // One of the two connections of a session (control or screen). Every packet travels as one
 // frame, zlib-compressed when that makes it smaller and AES-encrypted with the channel key.
 //
-// Threads: the session thread alone reads the socket, and nothing blocks on it (reads take what
-// has arrived, writes what the socket accepts); any thread may queue a packet with `send`, or
-// write it itself with `sendAtOnce`; the presenter's or viewer's relay threads take received
-// packets with `receive` and may `flush`. The session thread owns the reading side: the receive
-// codec and the packet being read. The sending side (the send list, the send codec, the frame in
-// flight and the descriptor it is written to) is under the send lock, whoever writes; the receive
-// list is under its own.
+// Threads: the session thread reads the socket, and nothing blocks on it (reads take what has
+// arrived, writes what the socket accepts); any thread may queue a packet with `send`, or write it
+// itself with `sendAtOnce`; the presenter's or viewer's relay threads take received packets with
+// `receive` and may `flush`. A relay may read the socket itself while it receives
+// (`setReceiverReads`): the session thread then leaves the socket to it, and each packet costs one
+// thread's wake-up instead of two. The reading side (the receive codec, the read-ahead, the packet
+// being read and the descriptor read from) is under the read lock, whoever reads; packets go to
+// the receive list under it, so they keep their order whichever thread read them. The sending side
+// (the send list, the send codec, the frame in flight and the descriptor it is written to) is
+// under the send lock, whoever writes; the receive list is under its own.
 class SessionChannel {
 public:
     // The channel key could not key the cipher; the channel would otherwise send in the clear.
@@ -60,11 +66,32 @@ public:
     bool sendQueue();
     // Session thread. Writes what the socket accepts of the frame in flight, without waiting.
     void sendBuffer();
-    // Session thread. The next complete packet, or null while its frame is still arriving.
-    // Socket errors and broken frames pass to the caller. One receive call takes what has
-    // arrived, up to a small frame's worth: a small frame comes whole in one call, and what
-    // follows it waits in the channel for the next read.
+    // Session thread, on a channel no relay reads. The next complete packet, or null while its
+    // frame is still arriving. Socket errors and broken frames pass to the caller. One receive
+    // call takes what has arrived, up to a small frame's worth: a small frame comes whole in one
+    // call, and what follows it waits in the channel for the next read.
     QSharedPointer<PData> readIntoQueue();
+    // Session thread, or the receiving relay through `receive`. Reads every packet that has come
+    // whole, hands each to the received handler and then to the receive list, unless another
+    // thread is the channel's reader now (`bySession` tells which one calls): then nothing is
+    // read. Socket errors and broken frames pass to the caller. The number of packets read.
+    int readPackets(bool bySession);
+    // Set before the session thread starts. Sees every packet `readPackets` reads, on the
+    // reading thread, before a relay can take it: the session's pings, records and idle clock.
+    void setReceivedHandler(std::function<void(const QSharedPointer<PData>&)> handler) {
+        receivedHandler = std::move(handler);
+    }
+    // The receiving relay thread, as it starts and stops taking packets: with `on` its `receive`
+    // reads the socket itself and the session thread leaves it alone. The session thread is woken
+    // to look at its sockets anew.
+    void setReceiverReads(bool on);
+    // Whether the session thread reads the socket (no relay does).
+    bool readBySession() const { return !receiverReads.load(std::memory_order_acquire); }
+    // Session thread. True once after the receiving relay met a socket error or a broken frame:
+    // the session thread handles it as its own.
+    bool takeReadFailure() { return readFailed.exchange(false, std::memory_order_acq_rel); }
+    // The monotonic millisecond of the last packet read; 0 before any.
+    int64_t lastReceivedMillis() const { return lastReceived.load(std::memory_order_acquire); }
     // Session thread. Bytes received past the last packet read wait in the channel: the socket
     // may show nothing more to read while whole packets are already here, so they are read
     // before the next wait.
@@ -80,9 +107,10 @@ public:
     void wakeReceiver();
     // Any thread. How many received packets wait to be taken.
     int receivedCount();
-    // Relay threads. Drops every queued and every received packet. A frame already partly on
-    // the wire is finished by the session thread, so the peer never gets a cut frame; a packet
-    // queued after the flush is sent.
+    // Relay threads. Drops every queued and every received packet, also those a relay that
+    // reads the channel itself has not read yet. A frame already partly on the wire is finished
+    // by the session thread, so the peer never gets a cut frame; a packet queued after the flush
+    // is sent.
     void flush();
     // Empties the send list.
     void emptySendQueue();
@@ -136,14 +164,28 @@ private:
     };
 
     void release(bool closeSocket);
+    // The relay's receive while it reads the socket itself.
+    QSharedPointer<PData> receiveReading(int ms);
+    // Under receiveMonitor: the oldest received packet, or null; a pending wake ends the look.
+    QSharedPointer<PData> takeReceivedLocked(bool& woken);
     // Under the send lock. The frame of one packet into the frame buffer (none for an empty
     // packet); false for a packet too large to send, which is dropped.
     bool frameLocked(const PData& packet);
     void sendBufferLocked();
     void dropFrameLocked();
 
+    // Guards the reading side: socket, codec, readAhead, frameFilter, packetBeingRead,
+    // plainFrameLogged.
+    std::mutex readLock;
     TCPSocket socket;
-    // The receiving side's codec and what it reads from; the session thread's alone.
+    // The descriptor the receiving relay polls, 0 while unattached.
+    std::atomic<int> readSocket{0};
+    std::atomic<bool> receiverReads{false};
+    std::atomic<bool> readFailed{false};
+    std::atomic<int64_t> lastReceived{0};
+    // Ends the receiving relay's poll: a packet queued by another thread, a wake, a new socket.
+    WakeEvent receiveWake;
+    std::function<void(const QSharedPointer<PData>&)> receivedHandler;
     XPacketZipAes codec;
     ReadAhead readAhead;
     FrameFilter frameFilter;

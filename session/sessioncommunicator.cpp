@@ -42,6 +42,9 @@ SessionCommunicator::SessionCommunicator(QObject* parent)
       fileReceiveManager(std::make_unique<IdleFileReceiveManager>()) {
     controlChannel.setWakeEvent(&relayWake);
     screenChannel.setWakeEvent(&relayWake);
+    // Whichever thread reads the screen channel (this one, or the viewer's relay while it
+    // receives), the pings, records and screen packets pass here.
+    screenChannel.setReceivedHandler([this](const QSharedPointer<PData>& packet) { onScreenData(packet); });
     resetSession();
 }
 

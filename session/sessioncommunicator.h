@@ -111,6 +111,9 @@ public:
     // Relay loop and keep-alive.
     void doRelay();
     void updateExpireTime();
+    // The deadlines as from the last packet a relay read off the screen channel itself, when
+    // that came after the last this thread saw.
+    void followScreenReceive();
     void checkExpireTime();
     // The relay loop's wait on quiet sockets: until the next keep-alive or idle deadline, at most
     // the longest wait.
@@ -304,6 +307,8 @@ private:
     // is asked to stop.
     WakeEvent relayWake;
     std::atomic<int> relayWaitMillis{60000};
+    // The last screen packet's time the deadlines were set from.
+    int64_t screenReceiveSeen = 0;
     std::atomic<int> connectionState{CS_IDLE};
     std::atomic<bool> passwordSupplied{false};
     std::atomic<ISessionEventListener*> eventListener{nullptr};

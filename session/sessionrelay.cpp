@@ -74,6 +74,18 @@ void SessionCommunicator::updateExpireTime() {
     pingExpireTime = now + pingTimeout;
 }
 
+void SessionCommunicator::followScreenReceive() {
+    const int64_t received = screenChannel.lastReceivedMillis();
+    if (received <= screenReceiveSeen)
+        return;
+    screenReceiveSeen = received;
+    if (maxIdleParticipantTime <= 0)
+        return;
+    const int64_t at = received / 1000;
+    idleExpireTime = std::max(idleExpireTime, at + maxIdleParticipantTime);
+    pingExpireTime = std::max(pingExpireTime, at + pingTimeout);
+}
+
 void SessionCommunicator::checkExpireTime() {
     const int64_t now = monotonicSeconds();
     if (pingExpireTime > 0 && pingExpireTime < now) {
@@ -110,13 +122,18 @@ void SessionCommunicator::doRelay() {
     try {
         try {
             SocketGroup group;
-            group.add(controlChannel.getSocket());
-            group.add(screenChannel.getSocket());
             // A packet queued by a relay thread, or a new state, ends the wait at once; a quiet
             // connection wakes the thread only at its keep-alive and idle deadlines (a stop
-            // request signals the wake too).
-            if (relayWake.descriptor() >= 0)
-                group.add(relayWake.descriptor());
+            // request signals the wake too). A screen channel its relay reads itself is left out:
+            // a packet there wakes that relay alone.
+            const auto watch = [&] {
+                group.clear();
+                group.add(controlChannel.getSocket());
+                if (screenChannel.readBySession())
+                    group.add(screenChannel.getSocket());
+                if (relayWake.descriptor() >= 0)
+                    group.add(relayWake.descriptor());
+            };
             // Packets this thread queued before the loop go out at once: its own queueing
             // does not signal the wake.
             group.timeout = controlChannel.hasDataToSend() || screenChannel.hasDataToSend()
@@ -128,7 +145,14 @@ void SessionCommunicator::doRelay() {
                 const int state = getConnectionState();
                 if ((state != CS_RELAY && state != CS_LEAVING_SESSION) || isStopRequested())
                     break;
+                watch();
                 int ready = group.selectRead();
+                // The relay that reads the screen channel met its failure: handled here, as if
+                // this thread had read it.
+                if (screenChannel.takeReadFailure()) {
+                    onControl = false;
+                    throw NoConnectionException();
+                }
                 if (ready > 0 && group.isSetRead(relayWake.descriptor())) {
                     relayWake.clear();
                     // The wake alone: nothing to read, only the writes below to do.
@@ -155,16 +179,12 @@ void SessionCommunicator::doRelay() {
                 }
                 if (ready > 0 && group.isSetRead(screenChannel.getSocket())) {
                     onControl = false;
-                    do {
-                        const QSharedPointer<PData> packet = screenChannel.readIntoQueue();
-                        if (!packet)
-                            break;
-                        onScreenData(packet);
-                        screenChannel.putIntoReceiveQueue(packet);
+                    // Nothing, when the relay took the channel over since the wait began.
+                    if (screenChannel.readPackets(true) > 0)
                         updateExpireTime();
-                    } while (screenChannel.hasReadAhead());
                 }
                 // Before the writes: the pings it may queue leave in this turn.
+                followScreenReceive();
                 checkExpireTime();
                 onControl = true;
                 bool pending = controlChannel.hasDataToSend() && controlChannel.sendQueue();

@@ -163,7 +163,9 @@ void ViewerCommunicator::sendCommand(QSharedPointer<PData> packet) {
         return;
     if (ISessionRecorder* recorder = s->getRecorder())
         recorder->onControlData(packet->data.items, packet->data.getCount(), 0);
-    s->controlChannel.send(packet);
+    // Written from the calling thread, as the screen pulls are: the pointer poll of every quiet
+    // second would otherwise wake the session thread only to write a few bytes.
+    s->controlChannel.sendAtOnce(packet);
 }
 
 void ViewerCommunicator::sendScreenPacket(QSharedPointer<PData> packet) {

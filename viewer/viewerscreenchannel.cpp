@@ -124,7 +124,35 @@ void ViewerScreenChannel::beginRelay() {
     decoder.setStreaming(true);
 }
 
+namespace {
+
+// While the relay receives, it reads the session's screen channel itself: an update then wakes
+// this thread alone, not the session thread first to hand it over. Given back on every way out,
+// so that the session thread reads it whenever this relay does not.
+class ScreenReading {
+public:
+    ScreenReading() = default;
+    ScreenReading(const ScreenReading&) = delete;
+    ScreenReading& operator=(const ScreenReading&) = delete;
+    ~ScreenReading() { follow(nullptr); }
+    void follow(SessionCommunicator* session) {
+        if (session == reading)
+            return;
+        if (reading)
+            reading->screenChannel.setReceiverReads(false);
+        reading = session;
+        if (reading)
+            reading->screenChannel.setReceiverReads(true);
+    }
+
+private:
+    SessionCommunicator* reading = nullptr;
+};
+
+} // namespace
+
 void ViewerScreenChannel::doRelay() {
+    ScreenReading reading;
     beginRelay();
     while (isRelaying()) {
         throwIfStopRequested();
@@ -137,6 +165,7 @@ void ViewerScreenChannel::doRelay() {
         }
         SessionCommunicator* session = communicator->getSession();
         QSharedPointer<PData> packet;
+        reading.follow(session);
         if (!session) {
             Thread::sleep(10);
             continue;

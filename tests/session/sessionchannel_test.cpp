@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -372,6 +375,73 @@ TEST_F(SessionChannelTest, ReconnectedAttachOffersTheReconnectMarkerFirst) {
 
     Attached first(false);
     EXPECT_TRUE(first.channel.receive().isNull()) << "a first connection adds nothing";
+}
+
+// A relay that reads the channel itself takes each packet straight off the socket, with no
+// session thread to hand it over: in order, each seen first by the received handler, several
+// that came in one read all of them. A failed socket is left to the session thread, which is
+// woken for it; given back, the channel is the session thread's to read again.
+TEST_F(SessionChannelTest, ARelayReadingTheChannelItselfTakesPacketsWithoutTheSessionThread) {
+    Attached side;
+    WakeEvent wake;
+    side.channel.setWakeEvent(&wake);
+    std::vector<std::vector<unsigned char>> handled;
+    side.channel.setReceivedHandler(
+        [&](const QSharedPointer<PData>& packet) { handled.push_back(bytesOf(packet)); });
+    PeerCodec peer(side.peer);
+    const std::vector<unsigned char> info = {RESP_SCREEN_INFO, 1, 0, 0, 0, 0, 0, 0};
+    const std::vector<unsigned char> update = {RESP_SCREEN_DATA_START_END, 2, 9, 9};
+    const std::vector<unsigned char> ping = {REQ_SCREEN_PING, '1'};
+
+    EXPECT_TRUE(side.channel.readBySession());
+    side.channel.setReceiverReads(true);
+    EXPECT_FALSE(side.channel.readBySession());
+    EXPECT_TRUE(wake.clear()) << "the session thread looks at its sockets anew";
+    EXPECT_EQ(side.channel.readPackets(true), 0) << "the session thread leaves it to the relay";
+
+    peer.send(info.data(), static_cast<int>(info.size()));
+    EXPECT_EQ(bytesOf(side.channel.receive(5000)), info);
+    const int64_t before = DateTime::monotonicMillis();
+    peer.send(update.data(), static_cast<int>(update.size()));
+    peer.send(ping.data(), static_cast<int>(ping.size()));
+    EXPECT_EQ(bytesOf(side.channel.receive(5000)), update);
+    EXPECT_EQ(bytesOf(side.channel.receive(5000)), ping);
+    EXPECT_EQ(handled, (std::vector<std::vector<unsigned char>>{info, update, ping}));
+    EXPECT_GE(side.channel.lastReceivedMillis(), before);
+    EXPECT_TRUE(side.channel.receive(50).isNull()) << "nothing more came";
+    EXPECT_FALSE(wake.clear()) << "the packets did not wake the session thread";
+
+    // A wake from another thread ends the relay's wait on the socket at once.
+    std::thread waker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        side.channel.wakeReceiver();
+    });
+    const int64_t start = DateTime::monotonicMillis();
+    EXPECT_TRUE(side.channel.receive(10000).isNull());
+    EXPECT_LT(DateTime::monotonicMillis() - start, 5000);
+    waker.join();
+
+    // The peer hangs up: the relay reports it to the session thread instead of spinning on it.
+    ::shutdown(side.peer, SHUT_RDWR);
+    EXPECT_TRUE(side.channel.receive(200).isNull());
+    EXPECT_TRUE(side.channel.takeReadFailure());
+    EXPECT_FALSE(side.channel.takeReadFailure()) << "told once";
+    EXPECT_TRUE(wake.clear());
+
+    // Given back to the session thread, which reads the next connection as before.
+    side.channel.setReceiverReads(false);
+    EXPECT_TRUE(side.channel.readBySession());
+    LoopbackPair second;
+    const int socket = second.server.getSocket();
+    second.server.setSocket(0);
+    side.channel.attach(socket, side.key, true);
+    PeerCodec secondPeer(second.client.getSocket());
+    secondPeer.send(update.data(), static_cast<int>(update.size()));
+    EXPECT_TRUE(SocketSystem::canRead(socket, 5000));
+    EXPECT_EQ(bytesOf(side.channel.receive(0)), std::vector<unsigned char>{CHANNEL_RECONNECTED});
+    EXPECT_EQ(side.channel.readPackets(true), 1);
+    EXPECT_EQ(bytesOf(side.channel.receive(0)), update);
+    side.channel.setWakeEvent(nullptr);
 }
 
 TEST_F(SessionChannelTest, AttachClosesTheSocketItHeldAndKeepsTheQueue) {

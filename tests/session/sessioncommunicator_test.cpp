@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -140,6 +143,83 @@ TEST_F(SessionCommunicatorTest, QueuedPacketLeavesWithoutWaitingOutTheSelect) {
     // A state moved by another thread ends the wait as well: the leave is confirmed.
     viewer.session.leaveSession();
     EXPECT_TRUE(viewer.listener.waitFor("onSessionLeft", 20000));
+}
+
+// While a relay reads the screen channel itself, the session thread's duties for it stay: a
+// server ping is answered, screen packets keep the connection from counting as quiet (no pings
+// go out while they come), and a lost screen connection reconnects the session, the relay
+// hearing of it first on the new one. Given back, the channel is read by the session thread.
+TEST_F(SessionCommunicatorTest, AScreenChannelItsRelayReadsKeepsPingsIdleClockAndReconnects) {
+    Member viewer(server);
+    viewer.session.setPingTimeout(1);
+    viewer.session.setMaxIdleParticipantTime(30);
+    viewer.session.reconnectLimit = 9;
+    const int id = viewer.joinBound(server);
+    ASSERT_NE(id, 0);
+    SessionChannel& screen = viewer.session.screenChannel;
+
+    std::mutex lock;
+    std::vector<unsigned char> codes;
+    std::atomic<bool> stop{false};
+    std::thread relay([&] {
+        screen.setReceiverReads(true);
+        while (!stop.load()) {
+            QSharedPointer<PData> packet;
+            if (viewer.session.receiveScreen(packet, 100) > 0) {
+                std::lock_guard<std::mutex> guard(lock);
+                codes.push_back(packet->data.items[0]);
+            }
+        }
+        screen.setReceiverReads(false);
+    });
+    const auto relayGot = [&](unsigned char code) {
+        return eventually([&] {
+            std::lock_guard<std::mutex> guard(lock);
+            return std::find(codes.begin(), codes.end(), code) != codes.end();
+        });
+    };
+    ASSERT_TRUE(eventually([&] { return !screen.readBySession(); }));
+
+    QByteArray ping(1, char(REQ_SCREEN_PING));
+    ping.append("20260101120000").append('\0');
+    ASSERT_TRUE(server.inject(id, SessionServer::SCREEN, ping));
+    EXPECT_TRUE(server.waitForPacket(id, SessionServer::SCREEN, RESP_SCREEN_PONG, 5000));
+    EXPECT_TRUE(relayGot(RESP_SCREEN_PONG)) << "the relay sees the answered ping";
+
+    // Screen packets every 300 ms for over two ping time-outs: the connection is not quiet.
+    const QByteArray info(8, char(RESP_SCREEN_INFO));
+    const auto controlPings = [&] {
+        int count = 0;
+        for (const SessionServer::Packet& packet : server.participant(id).received)
+            if (packet.channel == SessionServer::CONTROL && !packet.bytes.isEmpty() &&
+                static_cast<unsigned char>(packet.bytes.at(0)) == REQ_CONTROL_PING)
+                ++count;
+        return count;
+    };
+    const int pingsBefore = controlPings();
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(server.inject(id, SessionServer::SCREEN, info));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(controlPings(), pingsBefore) << "a ping went out while screen packets came";
+    EXPECT_TRUE(relayGot(RESP_SCREEN_INFO));
+
+    server.dropChannel(id, SessionServer::SCREEN);
+    ASSERT_TRUE(viewer.listener.waitFor("onConnectionLost"));
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected", 10000));
+    EXPECT_TRUE(relayGot(CHANNEL_RECONNECTED));
+    EXPECT_TRUE(server.waitForPacket(id, SessionServer::SCREEN, REQ_SCREEN_PING, 5000))
+        << "the pings queued at the loss went out on the new connection";
+
+    stop = true;
+    relay.join();
+    EXPECT_TRUE(screen.readBySession());
+    ASSERT_TRUE(server.inject(id, SessionServer::SCREEN, ping));
+    EXPECT_TRUE(eventually([&] {
+        QSharedPointer<PData> packet;
+        return viewer.session.receiveScreen(packet, 100) > 0 &&
+               packet->data.items[0] == RESP_SCREEN_PONG;
+    }));
 }
 
 TEST_F(SessionCommunicatorTest, SilenceGivesTheConnectionUpAndReconnects) {

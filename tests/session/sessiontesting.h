@@ -228,22 +228,28 @@ public:
     QTemporaryDir dir;
 };
 
-// The session's screen channel on one end of a loopback pair, with a fixed key: `peer` reads
-// and writes the other end as the session server would. For tests that watch what reaches the
-// wire while the session's own thread does not run.
-struct ScreenChannelOnLoopback {
-    explicit ScreenChannelOnLoopback(SessionCommunicator& session) : peer(pair.client.getSocket()) {
+// A session channel on one end of a loopback pair, with a fixed key: `peer` reads and writes the
+// other end as the session server would. For tests that watch what reaches the wire while the
+// session's own thread does not run.
+struct ChannelOnLoopback {
+    explicit ChannelOnLoopback(SessionChannel& channel) : peer(pair.client.getSocket()) {
         ByteArray key;
         for (int i = 0; i < 32; ++i)
             key.append(static_cast<unsigned char>(i * 5 + 3));
         const int socket = pair.server.getSocket();
         pair.server.setSocket(0); // the channel owns it now
-        session.screenChannel.attach(socket, key, false);
+        channel.attach(socket, key, false);
         peer.zipAesFilter.aes.makeKey(key.items, key.count, 16);
         peer.timeout = 5000;
     }
     LoopbackPair pair;
     XPacketZipAes peer;
+};
+
+// The session's screen channel on loopback.
+struct ScreenChannelOnLoopback : ChannelOnLoopback {
+    explicit ScreenChannelOnLoopback(SessionCommunicator& session)
+        : ChannelOnLoopback(session.screenChannel) {}
 };
 
 // One participant: a session with its recording listener, its thread running.

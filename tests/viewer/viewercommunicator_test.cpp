@@ -124,22 +124,39 @@ TEST(ViewerCommunicator, PresenterNoticeWithItsFlagEndsRemoteControlBeforeTheLis
     EXPECT_EQ(view.calls(), QStringList({"onPresenterInfo 4 0", "onPresenterInfo 5 1"}));
 }
 
-// The screen relay's pulls leave from the thread that sends them: with the session's own thread
-// not running at all, a pull still reaches the server.
-TEST(ViewerCommunicator, ScreenPacketsLeaveFromTheSendingThreadWithoutTheSessionThread) {
+// The relays' packets leave from the thread that sends them: with the session's own thread not
+// running at all, the screen relay's pull and the control relay's pointer poll (the packets of
+// every quiet second) still reach the server, and nothing is left for the session thread.
+TEST(ViewerCommunicator, RelayPacketsLeaveFromTheSendingThreadWithoutTheSessionThread) {
     SocketSystem::initialize();
-    SessionCommunicator session;
-    ScreenChannelOnLoopback wire(session);
-    ViewerCommunicator communicator;
-    communicator.attachSession(&session, false);
+    struct Case {
+        const char* name;
+        SessionChannel& (*channel)(SessionCommunicator&);
+        void (*send)(ViewerCommunicator&);
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"screen pull", [](SessionCommunicator& s) -> SessionChannel& { return s.screenChannel; },
+         [](ViewerCommunicator& c) { c.getScreenRelay().sendRequest(REQ_SCREEN_UPDATES); },
+         bytes({REQ_SCREEN_UPDATES, 1})},
+        {"pointer poll", [](SessionCommunicator& s) -> SessionChannel& { return s.controlChannel; },
+         [](ViewerCommunicator& c) { c.sendCommand(REQ_MOUSE_INFO); },
+         bytes({REQ_MOUSE_INFO, 1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionCommunicator session;
+        ChannelOnLoopback wire(c.channel(session));
+        ViewerCommunicator communicator;
+        communicator.attachSession(&session, false);
 
-    communicator.getScreenRelay().sendRequest(REQ_SCREEN_UPDATES);
-    ByteArray pull;
-    ASSERT_NO_THROW(wire.peer.read(pull)) << "the pull is on the wire";
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pull.items), pull.count),
-              bytes({REQ_SCREEN_UPDATES, 1}));
-    EXPECT_FALSE(session.screenChannel.hasDataToSend());
-    communicator.detachSession();
+        c.send(communicator);
+        ByteArray packet;
+        ASSERT_NO_THROW(wire.peer.read(packet)) << "the packet is on the wire";
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(packet.items), packet.count), c.expected);
+        EXPECT_FALSE(c.channel(session).hasDataToSend());
+        communicator.detachSession();
+    }
 }
 
 TEST(ViewerCommunicator, ModuleMessageToNoRecipientIsRefusedWithALogLine) {

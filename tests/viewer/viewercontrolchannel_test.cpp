@@ -4,6 +4,7 @@
 #include "tests/viewer/viewertesting.h"
 
 #include "runtime/datetime.h"
+#include "runtime/socketsystem.h"
 #include "runtime/text.h"
 #include "tests/support/logcapture.h"
 
@@ -165,9 +166,12 @@ TEST(ViewerControlChannel, FlushDropsTheUnreadScreenAnswersAndIsAnsweredOnBothCh
     f.view.holdScreenDimension(true);
     ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_INFO, 1, 0, 32, 0, 32, 26, 100})));
     ASSERT_TRUE(f.view.waitFor("onScreenDimension 32 32"));
-    // This answer waits unread behind it; the flush drops it.
+    // This answer waits unread behind it (in the socket the relay reads); the flush drops it.
     ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_DATA_START_END, 1, 0})));
-    ASSERT_TRUE(eventually([&] { return f.viewer.session.screenChannel.receivedCount() == 1; }));
+    ASSERT_TRUE(eventually([&] {
+        return f.viewer.session.screenChannel.receivedCount() == 1 ||
+               SocketSystem::canRead(f.viewer.session.screenChannel.getSocket(), 0);
+    }));
     ASSERT_TRUE(f.inject(SS::CONTROL, bytes({REQ_FLUSH, 7})));
     // The two answers travel on two connections: either may reach the server first.
     ASSERT_TRUE(f.waitSent(SS::SCREEN, RESP_SCREEN_FLUSH));

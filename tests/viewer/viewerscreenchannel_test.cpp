@@ -314,6 +314,20 @@ TEST(ViewerScreenChannel, ReEstablishedScreenChannelAsksForAFullScreen) {
     EXPECT_EQ(f.pulls()[2], "226 3");
 }
 
+// While it relays, the screen relay reads its channel itself, so an update wakes it alone; once
+// stopped, the session thread reads the channel again.
+TEST(ViewerScreenChannel, TheRelayReadsItsChannelItselfWhileItRelays) {
+    ViewerFixture f;
+    ASSERT_TRUE(f.waitPulls(1));
+    SessionChannel& screen = f.viewer.session.screenChannel;
+    EXPECT_FALSE(screen.readBySession());
+    ASSERT_TRUE(f.inject(SS::SCREEN, screenInfo(32, 32)));
+    ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_DATA_START_END, 1, 0})));
+    ASSERT_TRUE(f.waitPulls(2));
+    f.communicator.getScreenRelay().stopRelay();
+    EXPECT_TRUE(screen.readBySession());
+}
+
 TEST(ViewerScreenChannel, ForceScreenInitTurnsTheNextUpdatePullIntoAFullScreen) {
     ViewerFixture f;
     ASSERT_TRUE(f.waitPulls(1));
