@@ -296,22 +296,25 @@ QSharedPointer<PData> SessionChannel::receiveReading(int ms) {
             return QSharedPointer<PData>();
         if (fds[0].fd >= 0 && (fds[0].revents & POLLIN))
             receiveWake.clear();
-        if (count == 2 && fds[1].revents != 0) {
-            try {
-                readPackets(false);
-            } catch (const Exception&) {
-                // The session thread owns the connection: it meets the failure as its own, closes
-                // the channel and reconnects.
-                readFailed.store(true, std::memory_order_release);
-                if (wakeEvent)
-                    wakeEvent->signal();
-            }
-        }
+        if (count == 2 && fds[1].revents != 0)
+            readAsReceiver();
         if (!readBySession())
             continue;
         // The session thread reads again: the rest of the wait is on the list alone.
         const int64_t rest = deadline - DateTime::monotonicMillis();
         return receive(static_cast<int>(std::max<int64_t>(rest, 0)));
+    }
+}
+
+void SessionChannel::readAsReceiver() {
+    try {
+        readPackets(false);
+    } catch (const Exception&) {
+        // The session thread owns the connection: it meets the failure as its own, closes the
+        // channel and reconnects.
+        readFailed.store(true, std::memory_order_release);
+        if (wakeEvent)
+            wakeEvent->signal();
     }
 }
 
@@ -333,15 +336,8 @@ void SessionChannel::flush() {
     emptySendQueue();
     // What came before the flush and waits unread in the socket of a relay that reads it itself
     // goes too, as it would have gone from the receive list; its pings are still answered.
-    if (!readBySession()) {
-        try {
-            readPackets(false);
-        } catch (const Exception&) {
-            readFailed.store(true, std::memory_order_release);
-            if (wakeEvent)
-                wakeEvent->signal();
-        }
-    }
+    if (!readBySession())
+        readAsReceiver();
     emptyReceiveQueue();
 }
 

@@ -166,6 +166,8 @@ private:
     void release(bool closeSocket);
     // The relay's receive while it reads the socket itself.
     QSharedPointer<PData> receiveReading(int ms);
+    // The receiving relay's read; a failure is left to the session thread.
+    void readAsReceiver();
     // Under receiveMonitor: the oldest received packet, or null; a pending wake ends the look.
     QSharedPointer<PData> takeReceivedLocked(bool& woken);
     // Under the send lock. The frame of one packet into the frame buffer (none for an empty
