@@ -148,11 +148,10 @@ void SessionCommunicator::doRelay() {
                 watch();
                 int ready = group.selectRead();
                 // The relay that reads the screen channel met its failure: handled here, as if
-                // this thread had read it.
-                if (screenChannel.takeReadFailure()) {
-                    onControl = false;
-                    throw NoConnectionException();
-                }
+                // this thread had read it, but after what the control channel holds. A server
+                // ending the session says so there before it closes both sockets, and the relay
+                // may meet the closed screen socket before this thread reads that notice.
+                const bool screenFailed = screenChannel.takeReadFailure();
                 if (ready > 0 && group.isSetRead(relayWake.descriptor())) {
                     relayWake.clear();
                     // The wake alone: nothing to read, only the writes below to do.
@@ -176,6 +175,14 @@ void SessionCommunicator::doRelay() {
                             controlChannel.putIntoReceiveQueue(packet);
                         updateExpireTime();
                     } while (controlChannel.hasReadAhead());
+                }
+                if (screenFailed) {
+                    const int now = getConnectionState();
+                    if (now == CS_RELAY || now == CS_LEAVING_SESSION) {
+                        onControl = false;
+                        throw NoConnectionException();
+                    }
+                    break;
                 }
                 if (ready > 0 && group.isSetRead(screenChannel.getSocket())) {
                     onControl = false;
