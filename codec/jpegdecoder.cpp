@@ -508,7 +508,7 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
     // Where the rows go: the caller's pixels while decodeRawInto writes there.
     rows = target ? target : image;
     int stop = unstuff(scan, length, 0);
-    BitReader reader(entropy, entropyEnd);
+    BitReader reader(entropyBegin, entropyEnd);
     reader.fill();
     broken = false;
     for (Component& c : components)
@@ -537,7 +537,7 @@ void JPEGDecoder::decodeScan(const unsigned char* scan, int length) {
                 else if (position + 1 >= length)
                     position = length;
                 stop = unstuff(scan, length, position);
-                reader = BitReader(entropy, entropyEnd);
+                reader = BitReader(entropyBegin, entropyEnd);
                 reader.fill();
                 for (Component& c : components)
                     c.prediction = 0;
@@ -568,10 +568,12 @@ int JPEGDecoder::unstuff(const unsigned char* scan, int length, int from) {
         if (!entropy) {
             // Without room the interval reads as ones, as a scan that ends at once.
             entropyCapacity = 0;
+            entropyBegin = kOnly;
             entropyEnd = kOnly;
             return from;
         }
     }
+    entropyBegin = entropy;
     uint8_t* out = entropy;
     int at = from;
     while (at < length) {

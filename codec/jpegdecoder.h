@@ -103,7 +103,8 @@ private:
     void decodeScan(const unsigned char* scan, int length);
     // Copies the entropy-coded bytes of the scan from `from` up to its next marker or its end
     // into `entropy`, a stuffed FF 00 as FF, and kOnes bytes of ones behind them, where
-    // `entropyEnd` points; returns where in the scan it stopped.
+    // `entropyEnd` points; returns where in the scan it stopped. The interval starts at
+    // `entropyBegin`: `entropy`, or the ones alone when there was no room for a copy.
     int unstuff(const unsigned char* scan, int length, int from);
     void decodeUnit(BitReader& reader, Component& component, uint8_t* samples);
     // From the MCU at (x, y) to the end of the image.
@@ -146,6 +147,7 @@ private:
     static constexpr int kOnes = 16;
     uint8_t* entropy = nullptr;
     int entropyCapacity = 0;
+    const uint8_t* entropyBegin = nullptr;
     const uint8_t* entropyEnd = nullptr;
 
     // Whether the scan broke: every coefficient after the break counts as zero.
