@@ -260,12 +260,46 @@ void GridDecoder::decodeSolid(unsigned int color, int op) {
     cachedFrame = cache.lookup(color);
 }
 
+namespace {
+
+// Unpacks and looks up in one pass: the colours are ordered by the reversed index first, so a
+// field of the packed word picks its colour directly, and the width known at compile time lets
+// each group of eight pixels unroll.
+template <int Bits>
+void mapPackedIndices(const unsigned char* packed, const unsigned int* palette,
+                      unsigned int* out) {
+    constexpr unsigned int kMask = (1u << Bits) - 1;
+    unsigned int byField[kMask + 1];
+    const unsigned char* reversed = reversedIndices.of[Bits];
+    for (unsigned int field = 0; field <= kMask; ++field)
+        byField[field] = palette[reversed[field]];
+    for (int group = 0; group < kBoxPixels; group += 8, packed += Bits) {
+        unsigned int word = 0;
+        for (int b = 0; b < Bits; ++b)
+            word |= static_cast<unsigned int>(packed[b]) << (8 * b);
+        for (int i = 0; i < 8; ++i)
+            out[group + i] = byField[(word >> (Bits * i)) & kMask];
+    }
+}
+
+} // namespace
+
 void GridDecoder::decodePalette(const unsigned char* packed, int kind) {
-    unsigned char indices[kBoxPixels];
-    unpackIndices(packed, indexBits(kind), indices);
     unsigned int* out = boxFrame.pixels.items;
-    for (int i = 0; i < kBoxPixels; ++i)
-        out[i] = palette[indices[i]];
+    switch (indexBits(kind)) {
+    case 1:
+        mapPackedIndices<1>(packed, palette, out);
+        break;
+    case 2:
+        mapPackedIndices<2>(packed, palette, out);
+        break;
+    case 3:
+        mapPackedIndices<3>(packed, palette, out);
+        break;
+    default:
+        mapPackedIndices<4>(packed, palette, out);
+        break;
+    }
 }
 
 void GridDecoder::decodeJpeg(const unsigned char* scan, int length) {

@@ -180,6 +180,32 @@ TEST_F(GridDecoderTest, IndexLayoutsUnpack) {
     EXPECT_EQ(listener.boxes[0].frame->pixels[2], kTop);
 }
 
+// Every palette width, over packed bytes of many values: each pixel is the colour its
+// index picks through the plain unpacking.
+TEST_F(GridDecoderTest, EveryPaletteWidthPicksTheColourOfEachIndex) {
+    screen(16, 16);
+    for (int kind = 2; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        const int entries = GridStream::paletteEntries(kind);
+        StreamBuilder s;
+        s({kind});
+        for (int i = 0; i < entries; ++i)
+            s.color(0x0F1E2Du * static_cast<unsigned int>(i + 1));
+        Bytes packed(static_cast<size_t>(GridStream::indexBytes(kind)));
+        for (size_t i = 0; i < packed.size(); ++i)
+            packed[i] = static_cast<unsigned char>(i * 37 + 11);
+        s.bytes.insert(s.bytes.end(), packed.begin(), packed.end());
+        listener.boxes.clear();
+        decode(s.bytes);
+        ASSERT_EQ(listener.boxes.size(), 1u);
+        unsigned char indices[GridStream::kBoxPixels];
+        GridStream::unpackIndices(packed.data(), GridStream::indexBits(kind), indices);
+        const VideoFrame* box = listener.boxes[0].frame;
+        for (int i = 0; i < GridStream::kBoxPixels; ++i)
+            ASSERT_EQ(box->pixels[i], kTop | (0x0F1E2Du * (indices[i] + 1u))) << i;
+    }
+}
+
 TEST_F(GridDecoderTest, RawBoxIsRead) {
     screen(16, 16);
     StreamBuilder s;
