@@ -179,8 +179,11 @@ void SessionCommunicator::queueScreen(QSharedPointer<PData> packet) {
 
 void SessionCommunicator::sendLeaveSession() {
     logInfo("SessionCommunicator::sendLeaveSession");
-    sendControlCommand(REQ_PARTICIPANT_LEAVE);
+    // Leaving before the request is queued: the session thread may write it and read the
+    // server's confirmation, which makes it idle, before a caller on another thread got here
+    // again, and a later leaving state would then wait for a confirmation that already came.
     setState(CS_LEAVING_SESSION);
+    sendControlCommand(REQ_PARTICIPANT_LEAVE);
 }
 
 void SessionCommunicator::endSession() {
@@ -268,6 +271,10 @@ void SessionCommunicator::run() {
             logError("SessionCommunicator::run: Fatal Unknown Exception");
         }
     }
+    // A leave the stop overtook still goes out: the server then tells the others of a leave,
+    // not of a lost connection with its reconnect window.
+    if (getConnectionState() == CS_LEAVING_SESSION)
+        flushControl();
     logDebug("SessionCommunicator::run: fileSendManager stop thread");
     fileSendManager->cancelAllTransfers();
     fileSendManager->stopThread();
@@ -279,6 +286,16 @@ void SessionCommunicator::run() {
     // A later thread may get this one's id.
     relayWake.setWaiter(std::thread::id());
     SocketSystem::cleanup();
+}
+
+void SessionCommunicator::flushControl() {
+    try {
+        // The writes never wait: a frame the socket did not take whole gets a few more turns.
+        for (int turn = 0; turn < 50 && controlChannel.sendQueue(); ++turn)
+            Thread::sleep(10);
+    } catch (const Exception&) {
+        // The link is gone already: the server has seen it go.
+    }
 }
 
 void SessionCommunicator::handleRunException(bool isException, const QString& sender) {

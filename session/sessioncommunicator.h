@@ -95,6 +95,8 @@ public:
     void doCancelConnection();
     void checkCancelConnect() const;
     void onIdle();
+    // Writes what the control channel still holds, at the thread's end.
+    void flushControl();
 
     int getConnectionState() const { return connectionState.load(std::memory_order_acquire); }
     // Test seam: puts the communicator into a connection state without a connection.

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <array>
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -467,57 +470,80 @@ TEST(SessionRecorder, AudioIsKeptOnlyWhileRecording) {
 }
 
 // The screen thread, the session thread and a voice thread write at once while the GUI thread
-// pauses and resumes: the file holds whole units only.
+// pauses and resumes: the file holds whole units only, and every unit a writer was told went in.
+// The mix is not left to the scheduler, which on a busy machine may run the writers through while
+// the recording is paused: the pauses go on until each writer has had units written between
+// them, and the writers go on until the pauses are over.
 TEST(SessionRecorder, ConcurrentWritersProduceWholeUnits) {
     Recorder recorder;
     ASSERT_TRUE(recorder.start());
     ASSERT_TRUE(recorder.screen(kScreenInfo));
     std::atomic<bool> go{false};
+    std::atomic<bool> pausing{true};
+    enum Writer { Screen, Control, Voice, Writers };
+    std::array<std::atomic<int>, Writers> written{};
+    const auto writer = [&](Writer which, const std::function<int(int)>& turn) {
+        return [&, which, turn] {
+            while (!go)
+                std::this_thread::yield();
+            for (int i = 0; i < 300 || pausing; ++i)
+                written[which] += turn(i);
+        };
+    };
     std::vector<std::thread> threads;
+    threads.emplace_back(writer(Screen, [&](int i) {
+        std::vector<unsigned char> picture(100 + (i % 5) * 300, static_cast<unsigned char>(i));
+        picture[0] = RESP_SCREEN_DATA;
+        return int(recorder.screen(picture));
+    }));
+    threads.emplace_back(writer(Control, [&](int i) {
+        const int units = int(recorder.control(kMouseInfo)) + int(recorder.control(kCursorShape));
+        recorder.onViewersCountChanged(i % 2 ? 1 : -1);
+        return units;
+    }));
+    std::vector<unsigned char> samples(960, 3);
+    threads.emplace_back(writer(Voice, [&](int) {
+        // What the speaker plays is written without a word back.
+        recorder.onAudioDataSpk(samples.data(), 480, 1, 0);
+        return int(recorder.onAudioDataCap(samples.data(), 240, 2, 0));
+    }));
+    // Each writer's units between the pauses; the limit only ends a run that would never mix.
+    constexpr int kBetweenPauses = 20;
+    bool mixed = false;
     threads.emplace_back([&] {
         while (!go)
             std::this_thread::yield();
-        for (int i = 0; i < 300; ++i) {
-            std::vector<unsigned char> picture(100 + (i % 5) * 300, static_cast<unsigned char>(i));
-            picture[0] = RESP_SCREEN_DATA;
-            recorder.screen(picture);
-        }
-    });
-    threads.emplace_back([&] {
-        while (!go)
-            std::this_thread::yield();
-        for (int i = 0; i < 300; ++i) {
-            recorder.control(kMouseInfo);
-            recorder.control(kCursorShape);
-            recorder.onViewersCountChanged(i % 2 ? 1 : -1);
-        }
-    });
-    threads.emplace_back([&] {
-        std::vector<unsigned char> samples(960, 3);
-        while (!go)
-            std::this_thread::yield();
-        for (int i = 0; i < 300; ++i) {
-            recorder.onAudioDataCap(samples.data(), 240, 2, 0);
-            recorder.onAudioDataSpk(samples.data(), 480, 1, 0);
-        }
-    });
-    threads.emplace_back([&] {
-        while (!go)
-            std::this_thread::yield();
-        for (int i = 0; i < 50; ++i) {
+        std::array<int, Writers> before;
+        for (int w = 0; w < Writers; ++w)
+            before[w] = written[w];
+        const auto allWrote = [&] {
+            for (int w = 0; w < Writers; ++w)
+                if (written[w] - before[w] < kBetweenPauses)
+                    return false;
+            return true;
+        };
+        const QDeadlineTimer limit(120000);
+        for (int i = 0; i < 50 || (!(mixed = allWrote()) && !limit.hasExpired()); ++i) {
             recorder.pause();
             recorder.resume();
             recorder.screen(kScreenInfo);
         }
+        pausing = false;
     });
     go = true;
     for (std::thread& t : threads)
         t.join();
     recorder.stop(false);
+    ASSERT_TRUE(mixed) << "writers between the pauses: " << written[Screen] << " pictures, "
+                       << written[Control] << " control units, " << written[Voice]
+                       << " voice units";
 
     const Recording recording = Recording::read(recorder.onlyFile());
     ASSERT_TRUE(recording.ok) << "every unit complete";
     ASSERT_GT(recording.units.size(), 100u);
+    EXPECT_GE(recording.units.size(),
+              size_t(written[Screen] + written[Control] + written[Voice]))
+        << "a unit its writer was told went in is missing";
     for (const Recording::Unit& u : recording.units) {
         EXPECT_TRUE(u.padOk);
         const int base = u.type & ~0x10;
