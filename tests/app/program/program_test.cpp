@@ -923,9 +923,6 @@ protected:
     class WhiteboardOnTwoDisplays;
 };
 
-// Held back from the suite: in the Release build, Bob's viewer window is at times full screen
-// (1920x1080 at 0,0) when the test sizes it to the right half, so the resize does not take; the
-// sanitizer build passes. Run it with --gtest_also_run_disabled_tests.
 TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) {
     OwnSessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
