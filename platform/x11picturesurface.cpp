@@ -112,16 +112,27 @@ struct PictureSurface::State {
 
     void readEvents() {
         std::lock_guard<std::mutex> lock(connection);
-        QRegion exposed;
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == Expose && event.xexpose.window == window)
-                exposed += QRect(event.xexpose.x, event.xexpose.y, event.xexpose.width,
-                                 event.xexpose.height);
-        }
-        if (visible && !exposed.isEmpty())
+        handleEvents(QueuedAfterFlush);
+    }
+
+    // A flush may read events off the socket into the connection's queue, where the socket's
+    // watch no longer sees them: a request's flush hands them on here, on whichever thread.
+    void handleEvents(int mode) {
+        for (;;) {
+            QRegion exposed;
+            while (XEventsQueued(display, mode) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == Expose && event.xexpose.window == window)
+                    exposed += QRect(event.xexpose.x, event.xexpose.y, event.xexpose.width,
+                                     event.xexpose.height);
+            }
+            if (!visible || exposed.isEmpty())
+                return;
+            // Its flush may take in more.
             showRegion(exposed);
+            mode = QueuedAlready;
+        }
     }
 };
 
@@ -228,6 +239,8 @@ QImage& PictureSurface::picture() {
 void PictureSurface::show(const QRegion& region) {
     std::lock_guard<std::mutex> lock(d->connection);
     d->showRegion(region);
+    if (XEventsQueued(d->display, QueuedAlready) > 0)
+        d->handleEvents(QueuedAlready);
 }
 
 }  // namespace platform
