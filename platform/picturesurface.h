@@ -13,7 +13,13 @@ namespace platform {
 // through the connection and no wait for the server. It draws through a connection of its own,
 // so the toolkit's painting of the window around it never waits for it, nor it for the toolkit.
 // What it shows must be painted into picture() first; parts the server finds uncovered again
-// are shown anew from the picture. GUI thread only.
+// are shown anew from the picture.
+//
+// Threads: it is made and destroyed on the GUI thread, whose event loop takes its expose events.
+// Its calls, and painting into picture(), may come from any thread, one at a time: the owner
+// serialises them with a lock of its own and keeps the surface alive while another thread uses
+// it (a new size or parent replaces the picture, so nobody may paint into it meanwhile). The
+// expose handling shares the connection with those calls and serialises itself with them.
 //
 // The server may read a part while the next change is painted into it; it then shows the newer
 // pixels a moment early, and the show() that follows that change makes them whole.

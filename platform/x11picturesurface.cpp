@@ -11,6 +11,7 @@
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/shape.h>
 
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -28,6 +29,9 @@ struct PictureSurface::State {
     QImage picture;
     // Expose events of the surface's window arrive on its own connection.
     std::unique_ptr<QSocketNotifier> watch;
+    // The connection's requests: the expose handling runs on the GUI thread while a call may
+    // come from another one.
+    std::mutex connection;
 
     ~State() {
         watch.reset();
@@ -107,16 +111,28 @@ struct PictureSurface::State {
     }
 
     void readEvents() {
-        QRegion exposed;
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == Expose && event.xexpose.window == window)
-                exposed += QRect(event.xexpose.x, event.xexpose.y, event.xexpose.width,
-                                 event.xexpose.height);
-        }
-        if (visible && !exposed.isEmpty())
+        std::lock_guard<std::mutex> lock(connection);
+        handleEvents(QueuedAfterFlush);
+    }
+
+    // A flush may read events off the socket into the connection's queue, where the socket's
+    // watch no longer sees them: a request's flush hands them on here, on whichever thread.
+    void handleEvents(int mode) {
+        for (;;) {
+            QRegion exposed;
+            while (XEventsQueued(display, mode) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == Expose && event.xexpose.window == window)
+                    exposed += QRect(event.xexpose.x, event.xexpose.y, event.xexpose.width,
+                                     event.xexpose.height);
+            }
+            if (!visible || exposed.isEmpty())
+                return;
+            // Its flush may take in more.
             showRegion(exposed);
+            mode = QueuedAlready;
+        }
     }
 };
 
@@ -146,6 +162,7 @@ std::unique_ptr<PictureSurface> PictureSurface::create() {
 
 bool PictureSurface::place(unsigned long parent, const QRect& geometry) {
     State& s = *d;
+    std::lock_guard<std::mutex> lock(s.connection);
     if (geometry.isEmpty())
         return false;
     const bool newWindow = parent != s.parent || !s.window;
@@ -174,6 +191,7 @@ bool PictureSurface::place(unsigned long parent, const QRect& geometry) {
 
 void PictureSurface::setShownRegion(const QRegion& region) {
     State& s = *d;
+    std::lock_guard<std::mutex> lock(s.connection);
     if (!s.window)
         return;
     std::vector<XRectangle> rects;
@@ -187,6 +205,7 @@ void PictureSurface::setShownRegion(const QRegion& region) {
 
 void PictureSurface::setVisible(bool visible) {
     State& s = *d;
+    std::lock_guard<std::mutex> lock(s.connection);
     if (!s.window || visible == s.visible)
         return;
     if (visible)
@@ -218,7 +237,10 @@ QImage& PictureSurface::picture() {
 }
 
 void PictureSurface::show(const QRegion& region) {
+    std::lock_guard<std::mutex> lock(d->connection);
     d->showRegion(region);
+    if (XEventsQueued(d->display, QueuedAlready) > 0)
+        d->handleEvents(QueuedAlready);
 }
 
 }  // namespace platform

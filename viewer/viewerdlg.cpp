@@ -84,6 +84,10 @@ ViewerDlg::ViewerDlg() : IFrame(nullptr), m_header(this) {
 
 ViewerDlg::~ViewerDlg() {
     m_destroying = true;
+    {
+        std::lock_guard<std::mutex> lock(m_surfaceLock);
+        m_direct.enabled = false;
+    }
     m_header.removeEventFilter(this);
     if (m_pauseTimer != -1) {
         killTimer(m_pauseTimer);
@@ -383,6 +387,8 @@ void ViewerDlg::onBoxDecoded(VideoFrame* box, int x, int y, int width, int heigh
 
 void ViewerDlg::requestScreenUpdate() {
     m_passUpdatePending = false;
+    if (showChangesAtOnce())
+        return;
     m_bitmapNeedsUpdate = true;
     // One update waits for the GUI thread at a time: it takes every change made before it runs,
     // so a second one would only wake that thread again for nothing.
@@ -404,6 +410,10 @@ void ViewerDlg::onDecodePassCompleted() {
 void ViewerDlg::onDecodeCompleted() {
     if (m_screenChanged || m_passUpdatePending)
         requestScreenUpdate();
+    // The update is marked decoded only once all of it is in: a pass the relay showed before
+    // that is traced as painted here.
+    if (m_shownAtOnce.exchange(false))
+        tracePaint(StageTrace::lastDecoded());
 }
 
 void ViewerDlg::onUpdateScreen() {
@@ -438,12 +448,19 @@ void ViewerDlg::setOwnPaintPath(bool on) {
     if (on == static_cast<bool>(m_surface))
         return;
     if (on) {
-        m_surface = platform::PictureSurface::create();
+        {
+            std::lock_guard<std::mutex> lock(m_surfaceLock);
+            m_surface = platform::PictureSurface::create();
+        }
         placeSurface();
         return;
     }
-    m_surface.reset();
-    m_surfaceInUse = false;
+    {
+        std::lock_guard<std::mutex> lock(m_surfaceLock);
+        m_surface.reset();
+        m_surfaceInUse = false;
+        publishDirectPaint();
+    }
     update();
 }
 
@@ -466,6 +483,7 @@ QRect ViewerDlg::surfaceArea() const {
 void ViewerDlg::placeSurface() {
     if (!m_surface || m_destroying)
         return;
+    std::lock_guard<std::mutex> lock(m_surfaceLock);
     const QRect area = surfaceArea();
     const bool wanted = isVisible() && !area.isEmpty() && testAttribute(Qt::WA_WState_Created);
     if (!wanted) {
@@ -473,6 +491,7 @@ void ViewerDlg::placeSurface() {
             m_surface->setVisible(false);
             m_surfaceInUse = false;
             m_surfaceRegion = QRegion();
+            publishDirectPaint();
             // The toolkit's own picture of the window is stale where the surface showed.
             update();
         }
@@ -490,8 +509,9 @@ void ViewerDlg::placeSurface() {
         const QRegion gained = region - m_surfaceRegion;
         const QRegion given = m_surfaceRegion - region;
         m_surfaceRegion = region;
-        paintSurface(gained);
+        paintSurfaceLocked(gained);
         m_surface->setShownRegion(region);
+        publishDirectPaint();
         if (!given.isEmpty())
             update(given);
         return;
@@ -500,28 +520,110 @@ void ViewerDlg::placeSurface() {
         logWarning(QStringLiteral("ViewerDlg: the picture is painted without shared memory"));
         m_surface.reset();
         m_surfaceInUse = false;
+        publishDirectPaint();
         update();
         return;
     }
     m_surfaceInUse = true;
     m_surfaceRegion = region;
     // Painted whole before it shows, so that nothing stale comes up.
-    paintSurface(QRegion(area));
+    paintSurfaceLocked(QRegion(area));
     m_surface->setShownRegion(region);
     m_surface->setVisible(true);
     update(QRegion(rect()) - region);
 }
 
 void ViewerDlg::paintSurface(const QRegion& region) {
+    std::lock_guard<std::mutex> lock(m_surfaceLock);
+    paintSurfaceLocked(region);
+}
+
+void ViewerDlg::paintSurfaceLocked(const QRegion& region) {
     const QRegion part = region & m_surfaceRegion;
-    if (part.isEmpty())
-        return;
-    {
-        QPainter painter(&m_surface->picture());
-        painter.setClipRegion(part);
-        paintWindow(painter, part.boundingRect());
+    if (!part.isEmpty()) {
+        m_paintingSurface = true;
+        {
+            QPainter painter(&m_surface->picture());
+            painter.setClipRegion(part);
+            paintWindow(painter, part.boundingRect());
+        }
+        m_paintingSurface = false;
+        m_surface->show(part);
     }
-    m_surface->show(part);
+    // What the surface shows now is painted from the window's state now: the relay paints
+    // from the same state from here on.
+    publishDirectPaint();
+}
+
+void ViewerDlg::publishDirectPaint() {
+    DirectPaint& d = m_direct;
+    d.enabled = m_surface && m_surfaceInUse && !m_destroying && !m_fitMode &&
+                !m_screenPixmap.isNull() && !m_disconnectedOverlay.load() && m_blinkPhase < 3 &&
+                !isSessionPaused() && isSessionConnected();
+    if (!d.enabled)
+        return;
+    calcDrawOffset();
+    d.offset = QPoint(m_drawOffsetX, m_drawOffsetY);
+    d.region = m_surfaceRegion;
+    d.screen = m_screenPixmap.size();
+}
+
+bool ViewerDlg::showChangesAtOnce() {
+    if (m_destroying || m_disconnectedOverlay.load() || isSessionPaused() || !isSessionConnected())
+        return false;
+    std::lock_guard<std::mutex> surfaceLock(m_surfaceLock);
+    const DirectPaint& d = m_direct;
+    if (!d.enabled || !m_surface)
+        return false;
+    QRect window;
+    {
+        std::lock_guard<std::mutex> lock(m_screenLock);
+        const QRect whole(0, 0, m_screenBitmap.width, m_screenBitmap.height);
+        if (whole.size() != d.screen)
+            return false;
+        const QRect changed = m_changedRect & whole;
+        if (!changed.isEmpty()) {
+            window = changed.translated(-d.offset);
+            QImage& picture = m_surface->picture();
+            // The pointer the GUI thread drew last, and where it goes next, are its to paint.
+            const MouseTracker& t = m_showRemotePointer ? m_remotePointer : m_localPointer;
+            QRect pointer(t.x - t.hotspotX, t.y - t.hotspotY, t.width, t.height);
+            if (!pointer.isEmpty())
+                pointer = pointer.translated(-d.offset).adjusted(-2, -2, 2, 2);
+            if (!picture.rect().contains(window) || !QRegion(window).subtracted(d.region).isEmpty() ||
+                window.intersects(d.pointer) || window.intersects(pointer))
+                return false;
+            const quint32* source = m_screenBitmap.pixels.begin();
+            const size_t rowBytes = static_cast<size_t>(window.width()) * 4;
+            for (int row = 0; row < window.height(); ++row)
+                std::memcpy(picture.scanLine(window.y() + row) + window.x() * 4,
+                            source + static_cast<size_t>(changed.y() + row) * whole.width() +
+                                changed.x(),
+                            rowBytes);
+            m_shownAhead |= changed;
+        }
+        m_changedRect = QRect();
+        m_screenChanged = false;
+    }
+    if (!window.isEmpty()) {
+        m_surface->show(QRegion(window));
+        m_shownAtOnce = true;
+    }
+    return true;
+}
+
+void ViewerDlg::takeShownAhead() {
+    const QRect whole(0, 0, m_screenBitmap.width, m_screenBitmap.height);
+    const QRect ahead = m_shownAhead & whole;
+    m_shownAhead = QRect();
+    if (ahead.isEmpty() || m_screenPixmap.size() != whole.size())
+        return;
+    const QImage bitmap(reinterpret_cast<const uchar*>(m_screenBitmap.pixels.begin()),
+                        m_screenBitmap.width, m_screenBitmap.height, m_screenBitmap.width * 4,
+                        QImage::Format_RGB32);
+    QPainter painter(&m_screenPixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(ahead.topLeft(), bitmap, ahead);
 }
 
 bool ViewerDlg::eventFilter(QObject* watched, QEvent* e) {
@@ -567,6 +669,7 @@ QRect ViewerDlg::takeChangedBitmap() {
         }
         if (resized) {
             copyVideoFrameToBitmap(m_screenBitmap, m_screenPixmap);
+            m_shownAhead = QRect();
         } else if (!changed.isEmpty()) {
             // The rest of the pixmap already shows the bitmap: only the changed part is copied,
             // straight from the bitmap, which the lock keeps still while it is read.
@@ -579,6 +682,7 @@ QRect ViewerDlg::takeChangedBitmap() {
         }
         m_changedRect = QRect();
         m_screenChanged = false;
+        takeShownAhead();
     }
     const bool stretchedStale =
         m_stretchedPixmap.size() != QSize(m_stretchedWidth, m_stretchedHeight);
@@ -915,13 +1019,16 @@ void ViewerDlg::paintEvent(QPaintEvent* e) {
 }
 
 void ViewerDlg::tracePaint(int decoded) {
-    if (decoded >= 0 && decoded != m_tracedPaint) {
-        m_tracedPaint = decoded;
+    if (decoded >= 0 && m_tracedPaint.exchange(decoded) != decoded)
         StageTrace::mark("painted", decoded);
-    }
 }
 
 void ViewerDlg::paintWindow(QPainter& painter, const QRect& E) {
+    {
+        // The pixmap is at least as new as what the relay showed of its own.
+        std::lock_guard<std::mutex> lock(m_screenLock);
+        takeShownAhead();
+    }
     const int W = width(), H = height();
     if (!E.isEmpty()) {
         const QPixmap& source = m_fitMode ? m_stretchedPixmap : m_screenPixmap;
@@ -1740,6 +1847,10 @@ void ViewerDlg::drawMouse(QPainter* painter, MouseTracker& tracker) {
         shape->stretch(painter, x, y, w, h);
     } else {
         shape->draw(painter, x, y);
+        if (m_paintingSurface)
+            m_direct.pointer = QRect(x - shape->getHotX(), y - shape->getHotY(), shape->getWidth(),
+                                     shape->getHeight())
+                                   .adjusted(-2, -2, 2, 2);
     }
     tracker.cursorId = id;
     tracker.width = shape->getWidth();

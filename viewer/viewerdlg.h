@@ -35,6 +35,15 @@ class QScrollBar;
 // its end. Everything else (the pixmaps, the geometry, painting, zoom) lives on the GUI thread,
 // which alone changes the bitmap's size: a new size is handed over from the relay, which waits
 // until the GUI thread has taken it (or until its relay is told to stop).
+//
+// In the plain case (the window's own surface showing the picture one to one, connected, not
+// paused, the change clear of the header, of the pointer and of the scroll bars) the relay shows
+// a change itself: it copies the changed part from the bitmap into the surface's picture and
+// shows it, with no wake-up of the GUI thread. The surface lock serialises that with everything
+// the GUI thread does to the surface (placing it, painting into it, showing it), and the GUI
+// thread publishes under it, with each paint of the surface, where the relay may paint and at
+// which offset. What the relay showed, the pixmap takes in before the GUI thread next paints
+// from it. Lock order: the surface lock before the screen lock.
 class ViewerDlg : public IFrame, public IViewerView, public FullScreenHeader::EventListener {
     Q_OBJECT
 
@@ -322,8 +331,17 @@ private:
     // Where the surface shows: its area less the header's.
     QRegion surfaceRegion() const;
     void paintSurface(const QRegion& region);
+    // Paints into the surface with the surface lock held.
+    void paintSurfaceLocked(const QRegion& region);
     // Marks a paint of the given update for the sharing benchmark's stage table.
     void tracePaint(int decoded);
+    // The relay's own showing of the change (any thread): false when the plain case does not
+    // hold and the GUI thread must paint it.
+    bool showChangesAtOnce();
+    // What the relay may paint, from the window's state now (GUI thread, surface lock held).
+    void publishDirectPaint();
+    // Copies into the pixmap what the relay showed since it last did (screen lock held).
+    void takeShownAhead();
     // Input for the presenter, queued by the communicator while remote control lasts.
     void forwardControlEvent(QEvent* e);
     // Step 3 of a pointer update: makes the id the active shape and asks the presenter for an
@@ -379,8 +397,10 @@ private:
     std::atomic<bool> m_systemPause{false};
     std::atomic<bool> m_showRemotePointer{true};
     std::atomic<bool> m_updatePending{false};
-    // The last update a paint was traced for (GUI thread).
-    int m_tracedPaint = -1;
+    // The last update a paint was traced for.
+    std::atomic<int> m_tracedPaint{-1};
+    // The relay showed a change of the update it decodes.
+    std::atomic<bool> m_shownAtOnce{false};
     std::atomic<bool> m_screenChanged{false};
     VideoFrame m_screenBitmap;
     // The part of the bitmap decoded since the pixmap last took it in (screen coordinates,
@@ -390,6 +410,26 @@ private:
     QPixmap m_stretchedPixmap;
     // Scales the bitmap for the fit view, the whole picture or the part a change touched.
     PictureScaler m_scaler;
+    // The part of the bitmap the relay showed that the pixmap has not taken in yet (screen
+    // coordinates, under the screen lock).
+    QRect m_shownAhead;
+    // The surface: its pointer (written under it, on the GUI thread), its picture and requests,
+    // and where the relay may paint (m_direct).
+    std::mutex m_surfaceLock;
+    struct DirectPaint {
+        bool enabled = false;
+        // Window point = screen point - offset.
+        QPoint offset;
+        // Where the surface shows and nothing is drawn over the picture (window coordinates).
+        QRegion region;
+        // The bitmap's size the pixmap and the offset are of.
+        QSize screen;
+        // Where the pointer was drawn last into the surface (window coordinates).
+        QRect pointer;
+    };
+    DirectPaint m_direct;
+    // While the GUI thread paints into the surface (its pointer's place is then recorded).
+    bool m_paintingSurface = false;
     // The window's own surface for the picture; null where the X server offers none.
     std::unique_ptr<platform::PictureSurface> m_surface;
     bool m_surfaceInUse = false;

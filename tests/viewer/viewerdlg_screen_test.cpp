@@ -3,6 +3,7 @@
 // one and within a tolerance where the picture is smoothly scaled; the overlays and the header are
 // looked for where they must be.
 #include "resources/resources.h"
+#include "session/veskcursor.h"
 #include "tests/support/viewerfixture.h"
 #include "viewer/picturescaler.h"
 
@@ -17,8 +18,10 @@
 
 #include <QElapsedTimer>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 using viewertest::StandaloneViewer;
 
@@ -259,6 +262,177 @@ TEST_F(ViewerOnScreen, EachPaintPathShowsThePresentersPictureThroughUpdatesFitAn
         fitted(scaled, drawn);
         EXPECT_EQ(differingFrom(fit, fitArea), 0) << "fit after an update";
     }
+}
+
+// In the plain case the screen relay shows an update on the window's own surface itself: it
+// shows while the GUI thread serves no event at all. What the GUI thread paints afterwards from
+// its own copy of the picture (a scroll, a new window size, the header, a pause) agrees with what
+// the relay showed, and an update the relay must leave to the GUI thread (under the header, in a
+// pause) still comes out right.
+TEST_F(ViewerOnScreen, TheRelayShowsPlainUpdatesItselfAndTheWindowAgreesWithThemAfterwards) {
+    StandaloneViewer shown;
+    shown.setGeometry(QRect(0, 0, 800, 600));
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    VideoFrame presenter = picture;
+    shown.onScreenDimension(presenter.width, presenter.height);
+    shown.onDecodeBegin();
+    shown.onBoxDecoded(&presenter, 0, 0, presenter.width, presenter.height);
+    shown.onDecodeCompleted();
+    shown.zoom(false, 0, 0);
+    shown.horizontalBar()->setValue(100);
+    shown.verticalBar()->setValue(50);
+    QCoreApplication::processEvents();
+    if (!shown.isOwnPaintPathInUse())
+        GTEST_SKIP() << "the X server shares no memory with this process";
+
+    // Window pixels inside `area` that differ from `expected`, waited for until there are none.
+    // Unless `serve`, the GUI thread serves no event meanwhile (the grab is a plain request of
+    // its connection): only what another thread showed can change.
+    auto differing = [&](const std::function<QRgb(int, int)>& expected, const QRect& area,
+                         bool serve) {
+        int n = -1;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (n != 0 && std::chrono::steady_clock::now() < until) {
+            if (serve)
+                QCoreApplication::processEvents();
+            const QImage shot = QGuiApplication::primaryScreen()
+                                    ->grabWindow(shown.winId())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+            n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += (shot.pixel(x, y) & 0xFFFFFF) != (expected(x, y) & 0xFFFFFF);
+            if (n != 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return n;
+    };
+    QPoint offset(100, 50);
+    auto oneToOne = [&](int x, int y) {
+        return presenter.pixels[(y + offset.y()) * presenter.width + x + offset.x()];
+    };
+    const int bar = ViewerDlg::kScrollBarThickness;
+    const QRect inside(0, 0, 800 - bar, 600 - bar);
+    ASSERT_EQ(differing(oneToOne, inside, true), 0) << "first picture";
+
+    // One update of boxes, decoded on a thread of its own as the relay does.
+    struct Box {
+        QRect rect;
+        QRgb colour;
+    };
+    auto relayUpdate = [&](const std::vector<Box>& boxes) {
+        std::thread relay([&] {
+            shown.onDecodeBegin();
+            for (const Box& b : boxes) {
+                VideoFrame box;
+                box.pixels.setCount(b.rect.width() * b.rect.height());
+                box.width = b.rect.width();
+                box.height = b.rect.height();
+                box.clear(b.colour);
+                shown.onBoxDecoded(&box, b.rect.x(), b.rect.y(), b.rect.width(), b.rect.height());
+            }
+            shown.onDecodeCompleted();
+        });
+        relay.join();
+        for (const Box& b : boxes)
+            for (int y = b.rect.top(); y <= b.rect.bottom(); ++y)
+                for (int x = b.rect.left(); x <= b.rect.right(); ++x)
+                    presenter.pixels[y * presenter.width + x] = b.colour;
+    };
+
+    relayUpdate({{QRect(200, 100, 64, 64), 0xFF102030u}});
+    relayUpdate({{QRect(120, 60, 8, 8), 0xFFFF8000u}, {QRect(600, 300, 16, 48), 0xFF00FF80u}});
+    EXPECT_EQ(differing(oneToOne, inside, false), 0) << "shown by the relay alone";
+    // A box partly beyond the window's edge is the GUI thread's, and comes out whole.
+    relayUpdate({{QRect(860, 620, 64, 64), 0xFF8000FFu}});
+    EXPECT_EQ(differing(oneToOne, inside, true), 0) << "a box cut by the scroll bars";
+
+    // A scroll repaints the window from the GUI thread's copy: the relay's boxes are in it.
+    shown.horizontalBar()->setValue(140);
+    offset = QPoint(140, 50);
+    EXPECT_EQ(differing(oneToOne, inside, true), 0) << "scrolled";
+    relayUpdate({{QRect(300, 200, 32, 32), 0xFF4080C0u}});
+    EXPECT_EQ(differing(oneToOne, inside, false), 0) << "shown by the relay after a scroll";
+
+    // Full screen: a new size of the surface, no scroll bars, the header over the top middle.
+    shown.setWindowState(Qt::WindowFullScreen);
+    shown.setGeometry(0, 0, 1920, 1080);  // no window manager here to do it
+    shown.zoom(false, -1, -1);
+    shown.header().showHeader();
+    shown.header().lock(true);
+    offset = QPoint(0, 0);
+    ASSERT_EQ(shown.header().geometry(), QRect(480, 0, 960, 24));
+    EXPECT_EQ(differing(oneToOne, QRect(0, 24, 1920, 1056), true), 0) << "full screen";
+    relayUpdate({{QRect(1000, 500, 40, 40), 0xFFFF0000u}});
+    EXPECT_EQ(differing(oneToOne, QRect(900, 400, 300, 300), false), 0)
+        << "shown by the relay at the new size";
+    // A box under the header and beside it: the part beside it shows.
+    relayUpdate({{QRect(440, 4, 80, 40), 0xFF00FF00u}});
+    EXPECT_EQ(differing(oneToOne, QRect(400, 24, 200, 40), true), 0) << "a box under the header";
+    EXPECT_EQ(differing(oneToOne, QRect(400, 0, 80, 24), true), 0) << "a box beside the header";
+
+    // A pause: the relay leaves the cover alone, and after the pause its update shows.
+    shown.setPauseText(QStringLiteral("PAUSE"));
+    shown.paused = true;
+    shown.redraw();
+    const QImage covered = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto cover = [&](int x, int y) { return covered.pixel(x, y); };
+    const QRect below(0, 100, 1920, 900);
+    EXPECT_EQ(differing(cover, below, true), 0) << "pause";
+    relayUpdate({{QRect(700, 700, 50, 50), 0xFF0000FFu}});
+    EXPECT_EQ(differing(cover, below, true), 0) << "an update under the pause";
+    shown.paused = false;
+    shown.redraw();
+    EXPECT_EQ(differing(oneToOne, below, true), 0) << "after the pause";
+    relayUpdate({{QRect(100, 900, 30, 30), 0xFFFFFF00u}});
+    EXPECT_EQ(differing(oneToOne, below, false), 0) << "shown by the relay after the pause";
+}
+
+// The presenter's pointer is drawn over the picture by the GUI thread: an update the relay
+// receives under it is left to the GUI thread, which draws the pointer over the new boxes.
+TEST_F(ViewerOnScreen, AnUpdateUnderThePointerKeepsThePointerDrawnOverIt) {
+    show(QRect(0, 0, 640, 480));
+    viewer.zoom(false, 0, 0);
+    if (!viewer.isOwnPaintPathInUse())
+        GTEST_SKIP() << "the X server shares no memory with this process";
+    QImage shape(16, 16, QImage::Format_ARGB32);
+    shape.fill(Qt::red);
+    QByteArray bytes;
+    VeskCursor(&shape, 0, 0).serialize(bytes);
+    viewer.onPresenterInfo(7, false);
+    viewer.onMouseCursor(5, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
+    viewer.onMousePos(100, 100, 5, false);
+    const QRect pointer(100, 100, 16, 16), box(90, 90, 40, 40);
+    // Red where the pointer is, the box's blue around it, waited for while events are served.
+    auto pointerOverBox = [&] {
+        for (int i = 0; i < 250; ++i) {
+            QCoreApplication::processEvents();
+            const QImage shot = QGuiApplication::primaryScreen()
+                                    ->grabWindow(viewer.winId())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+            if (countColour(shot, pointer, Qt::red, 0) == pointer.width() * pointer.height() &&
+                countColour(shot, box, Qt::blue, 0) ==
+                    box.width() * box.height() - pointer.width() * pointer.height())
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    };
+    VideoFrame blue;
+    blue.pixels.setCount(box.width() * box.height());
+    blue.width = box.width();
+    blue.height = box.height();
+    blue.clear(0xFF0000FFu);
+    std::thread relay([&] {
+        viewer.onDecodeBegin();
+        viewer.onBoxDecoded(&blue, box.x(), box.y(), box.width(), box.height());
+        viewer.onDecodeCompleted();
+    });
+    relay.join();
+    EXPECT_TRUE(pointerOverBox());
 }
 
 TEST_F(ViewerOnScreen, ThePauseDimsThePictureUnderItsBandAndText) {
