@@ -47,6 +47,20 @@ protected:
         viewer.onDecodeCompleted();
         settle();
     }
+    // `presenter` in a window of its own of 800x600, one to one, scrolled to (100, 50).
+    static void showScrolled(StandaloneViewer& shown, VideoFrame& presenter) {
+        shown.setGeometry(QRect(0, 0, 800, 600));
+        shown.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+        shown.onScreenDimension(presenter.width, presenter.height);
+        shown.onDecodeBegin();
+        shown.onBoxDecoded(&presenter, 0, 0, presenter.width, presenter.height);
+        shown.onDecodeCompleted();
+        shown.zoom(false, 0, 0);
+        shown.horizontalBar()->setValue(100);
+        shown.verticalBar()->setValue(50);
+        QCoreApplication::processEvents();
+    }
     void settle() {
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
@@ -134,18 +148,9 @@ TEST_F(ViewerOnScreen, EachPaintPathShowsThePresentersPictureThroughUpdatesFitAn
         SCOPED_TRACE(own ? "own surface" : "toolkit");
         StandaloneViewer shown;
         shown.setOwnPaintPath(own);
-        shown.setGeometry(QRect(0, 0, 800, 600));
-        shown.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
         VideoFrame presenter = picture;
-        shown.onScreenDimension(presenter.width, presenter.height);
-        shown.onDecodeBegin();
-        shown.onBoxDecoded(&presenter, 0, 0, presenter.width, presenter.height);
-        shown.onDecodeCompleted();
-        shown.zoom(false, 0, 0);
-        shown.horizontalBar()->setValue(100);
-        shown.verticalBar()->setValue(50);
-        QCoreApplication::processEvents();
+        showScrolled(shown, presenter);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(shown.isOwnPaintPathInUse(), own);
 
         auto windowShot = [&] {
@@ -271,18 +276,9 @@ TEST_F(ViewerOnScreen, EachPaintPathShowsThePresentersPictureThroughUpdatesFitAn
 // pause) still comes out right.
 TEST_F(ViewerOnScreen, TheRelayShowsPlainUpdatesItselfAndTheWindowAgreesWithThemAfterwards) {
     StandaloneViewer shown;
-    shown.setGeometry(QRect(0, 0, 800, 600));
-    shown.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
     VideoFrame presenter = picture;
-    shown.onScreenDimension(presenter.width, presenter.height);
-    shown.onDecodeBegin();
-    shown.onBoxDecoded(&presenter, 0, 0, presenter.width, presenter.height);
-    shown.onDecodeCompleted();
-    shown.zoom(false, 0, 0);
-    shown.horizontalBar()->setValue(100);
-    shown.verticalBar()->setValue(50);
-    QCoreApplication::processEvents();
+    showScrolled(shown, presenter);
+    ASSERT_FALSE(HasFatalFailure());
     if (!shown.isOwnPaintPathInUse())
         GTEST_SKIP() << "the X server shares no memory with this process";
 
