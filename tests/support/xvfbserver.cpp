@@ -71,7 +71,18 @@ XvfbServer::XvfbServer(const QString& screen, const QStringList& extraArguments)
 XvfbServer::~XvfbServer() {
     if (pid <= 0)
         return;
+    // A server at times lets a SIGTERM pass unnoticed (seen on a loaded machine, where the test
+    // then waited for it until ctest's own limit): it is asked again every second and ended for
+    // good after five.
     kill(pid, SIGTERM);
     int status = 0;
+    for (int waited = 0; waited < 5000; waited += 20) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return;
+        if (waited > 0 && waited % 1000 == 0)
+            kill(pid, SIGTERM);
+        usleep(20 * 1000);
+    }
+    kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
 }
