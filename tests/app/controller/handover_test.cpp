@@ -304,7 +304,10 @@ TEST_P(HandoverAccepted, TheSplashEndsAndBothSidesNameTheSamePresenter) {
         20000));
     EXPECT_EQ(controller->isViewing(), !c.presents);
     if (c.presents) {
-        EXPECT_EQ(server.presenter(), own);
+        // The program presents once it has the asker's start; the server learns it from the
+        // answer that follows, which may still be on its way.
+        EXPECT_TRUE(serveEventsUntil([&] { return server.presenter() == own; }))
+            << server.presenter();
         EXPECT_TRUE(serveEventsUntil([&] { return other->listener.newPresenter == own; }));
     } else if (server.participantIds().size() == 2) {
         EXPECT_EQ(server.presenter(), bea);
