@@ -61,6 +61,31 @@ protected:
         shown.verticalBar()->setValue(50);
         QCoreApplication::processEvents();
     }
+    // A box of one colour, as an update carries it.
+    struct Box {
+        QRect rect;
+        QRgb colour;
+    };
+    // One update of `boxes`, handed over as the decoder does.
+    static void decodeBoxes(StandaloneViewer& shown, const std::vector<Box>& boxes) {
+        shown.onDecodeBegin();
+        for (const Box& b : boxes) {
+            VideoFrame box;
+            box.pixels.setCount(b.rect.width() * b.rect.height());
+            box.width = b.rect.width();
+            box.height = b.rect.height();
+            box.clear(b.colour);
+            shown.onBoxDecoded(&box, b.rect.x(), b.rect.y(), b.rect.width(), b.rect.height());
+        }
+        shown.onDecodeCompleted();
+    }
+    // What the presenter's screen shows once `boxes` are drawn on it.
+    static void drawBoxes(VideoFrame& presenter, const std::vector<Box>& boxes) {
+        for (const Box& b : boxes)
+            for (int y = b.rect.top(); y <= b.rect.bottom(); ++y)
+                for (int x = b.rect.left(); x <= b.rect.right(); ++x)
+                    presenter.pixels[y * presenter.width + x] = b.colour;
+    }
     void settle() {
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
@@ -185,29 +210,14 @@ TEST_F(ViewerOnScreen, EachPaintPathShowsThePresentersPictureThroughUpdatesFitAn
 
         // Boxes of several updates: whole, cut by the window's edge and by the scroll bars,
         // and one beside another in the same update.
-        struct Box {
-            QRect rect;
-            QRgb colour;
-        };
         const std::vector<std::vector<Box>> updates = {
             {{QRect(200, 100, 64, 64), 0xFF102030u}},
             {{QRect(90, 40, 32, 32), 0xFFFF8000u}, {QRect(600, 300, 16, 48), 0xFF00FF80u}},
             {{QRect(860, 560, 64, 64), 0xFF8000FFu}, {QRect(264, 100, 8, 8), 0xFFFFFFFFu}},
         };
         for (const auto& update : updates) {
-            shown.onDecodeBegin();
-            for (const Box& b : update) {
-                VideoFrame box;
-                box.pixels.setCount(b.rect.width() * b.rect.height());
-                box.width = b.rect.width();
-                box.height = b.rect.height();
-                box.clear(b.colour);
-                shown.onBoxDecoded(&box, b.rect.x(), b.rect.y(), b.rect.width(), b.rect.height());
-                for (int y = b.rect.top(); y <= b.rect.bottom(); ++y)
-                    for (int x = b.rect.left(); x <= b.rect.right(); ++x)
-                        presenter.pixels[y * presenter.width + x] = b.colour;
-            }
-            shown.onDecodeCompleted();
+            decodeBoxes(shown, update);
+            drawBoxes(presenter, update);
             EXPECT_EQ(differingFrom(oneToOne, inside), 0) << "after an update";
         }
 
@@ -314,28 +324,10 @@ TEST_F(ViewerOnScreen, TheRelayShowsPlainUpdatesItselfAndTheWindowAgreesWithThem
     ASSERT_EQ(differing(oneToOne, inside, true), 0) << "first picture";
 
     // One update of boxes, decoded on a thread of its own as the relay does.
-    struct Box {
-        QRect rect;
-        QRgb colour;
-    };
     auto relayUpdate = [&](const std::vector<Box>& boxes) {
-        std::thread relay([&] {
-            shown.onDecodeBegin();
-            for (const Box& b : boxes) {
-                VideoFrame box;
-                box.pixels.setCount(b.rect.width() * b.rect.height());
-                box.width = b.rect.width();
-                box.height = b.rect.height();
-                box.clear(b.colour);
-                shown.onBoxDecoded(&box, b.rect.x(), b.rect.y(), b.rect.width(), b.rect.height());
-            }
-            shown.onDecodeCompleted();
-        });
+        std::thread relay([&] { decodeBoxes(shown, boxes); });
         relay.join();
-        for (const Box& b : boxes)
-            for (int y = b.rect.top(); y <= b.rect.bottom(); ++y)
-                for (int x = b.rect.left(); x <= b.rect.right(); ++x)
-                    presenter.pixels[y * presenter.width + x] = b.colour;
+        drawBoxes(presenter, boxes);
     };
 
     relayUpdate({{QRect(200, 100, 64, 64), 0xFF102030u}});
@@ -417,16 +409,7 @@ TEST_F(ViewerOnScreen, AnUpdateUnderThePointerKeepsThePointerDrawnOverIt) {
         }
         return false;
     };
-    VideoFrame blue;
-    blue.pixels.setCount(box.width() * box.height());
-    blue.width = box.width();
-    blue.height = box.height();
-    blue.clear(0xFF0000FFu);
-    std::thread relay([&] {
-        viewer.onDecodeBegin();
-        viewer.onBoxDecoded(&blue, box.x(), box.y(), box.width(), box.height());
-        viewer.onDecodeCompleted();
-    });
+    std::thread relay([&] { decodeBoxes(viewer, {{box, 0xFF0000FFu}}); });
     relay.join();
     EXPECT_TRUE(pointerOverBox());
 }
