@@ -239,8 +239,7 @@ QImage& PictureSurface::picture() {
 void PictureSurface::show(const QRegion& region) {
     std::lock_guard<std::mutex> lock(d->connection);
     d->showRegion(region);
-    if (XEventsQueued(d->display, QueuedAlready) > 0)
-        d->handleEvents(QueuedAlready);
+    d->handleEvents(QueuedAlready);
 }
 
 }  // namespace platform

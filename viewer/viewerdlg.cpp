@@ -511,7 +511,6 @@ void ViewerDlg::placeSurface() {
         m_surfaceRegion = region;
         paintSurfaceLocked(gained);
         m_surface->setShownRegion(region);
-        publishDirectPaint();
         if (!given.isEmpty())
             update(given);
         return;
