@@ -319,9 +319,11 @@ void ViewerControlChannel::onPacket(QSharedPointer<PData> packet) {
         onRequestRemoteControl();
         break;
     case REQ_STOP_REMOTE_CONTROL:
-        listener.onRemoteControlStopped();
+        // The listener is told once the communicator shows the end, as it is told of a grant
+        // once it shows the grant: what it rebuilds from that state is then up to date.
         communicator->setRemoteControlActive(false);
         communicator->clearControlEvents();
+        listener.onRemoteControlStopped();
         break;
     case RESP_REMOTE_CONTROL_INFO_OK:
         if (onRequestRemoteControl() == 0 && timing.emptyBatchMs > 0)
@@ -330,9 +332,9 @@ void ViewerControlChannel::onPacket(QSharedPointer<PData> packet) {
     case RESP_REMOTE_CONTROL_DENIED:
         if (!namesThisViewer(*packet))
             break;
-        listener.onRemoteControlDenied();
         communicator->setRemoteControlActive(false);
         communicator->clearControlEvents();
+        listener.onRemoteControlDenied();
         break;
     case RESP_EXT_VIEWER_JOIN_OK:
         onExtendedViewerJoinOK(packet);

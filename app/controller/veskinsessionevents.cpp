@@ -231,6 +231,8 @@ void Vesk::onRemoteControl(int senderId, const QString& text) {
     emit updateActionButtons();
     if (SessionInformationWidget* information = informationWidget())
         information->setRemoteControlIcon(id, start);
+    // The tray's request and stop entries and its keyboard entry follow the holder.
+    trayManager.customizeMenu();
     if (!MainWindow::exists())
         return;
     const QSharedPointer<Panel> keyboard =
@@ -259,6 +261,7 @@ void Vesk::endRemoteControlOfGonePresenter() {
     if (!held)
         return;
     emit updateActionButtons();
+    trayManager.customizeMenu();
     if (!MainWindow::exists())
         return;
     if (const QSharedPointer<Panel> keyboard =

@@ -1,6 +1,6 @@
 // Remote control as the presenter's user decides it: a viewer's request is asked about (yes or
-// no), a stop from the viewer's side or the hot key runs the tray's stop path, and a viewer told
-// no sees the list as it stands.
+// no), unless he holds control already; a stop from the viewer's side or the hot key runs the
+// tray's stop path, and a viewer told no sees the list and the tray as they stand.
 #include "app/controller/vesk.h"
 #include "app/controller/veskpanelaccess.h"
 #include "model/participantsmanager.h"
@@ -19,6 +19,14 @@ void Vesk::onAskGiveRemoteControl(quint64 participantId, quint64) {
                     .arg(id));
         return;
     }
+    // The holder asks for what he has: asking the user would only let a Cancel refuse him,
+    // which ends his input on his side while this side keeps him as the holder.
+    if (providerCommunicator.controlChannel().getRemoteControlParticipant() == id) {
+        logInfo(QStringLiteral("Vesk::onAskGiveRemoteControl: participant %1 holds control "
+                               "already, not asked")
+                    .arg(id));
+        return;
+    }
     // One question at a time: an earlier one ends unanswered.
     if (const QSharedPointer<QDialog> earlier = std::exchange(remoteControlRequest, {}))
         earlier->done(0);
@@ -28,7 +36,9 @@ void Vesk::onAskGiveRemoteControl(quint64 participantId, quint64) {
     if (remoteControlRequest == dialog)
         remoteControlRequest.reset();
     if (answer != QDialog::Accepted) {
-        denyRemoteControl(id);
+        // Given control from the tray while the question was open: he keeps it.
+        if (providerCommunicator.controlChannel().getRemoteControlParticipant() != id)
+            denyRemoteControl(id);
         return;
     }
     // The asker may have left while the question was open.
@@ -50,6 +60,7 @@ void Vesk::onRemoteControlEnded() {
 
 void Vesk::onRemoteControlRefused() {
     logInfo("Vesk::onRemoteControlRefused");
+    trayManager.customizeMenu();
     if (auto* information =
             veskpanels::widgetOf<SessionInformationWidget>(Panel::PanelID::SessionInformation))
         information->updateParticipantList();

@@ -64,6 +64,8 @@ void Vesk::installTrayHooks() {
     hooks.stopViewerRemoteControl = [this] {
         viewerDlg.onRemoteControlStopped();
         viewerCommunicator.sendStopRemoteControl();
+        // No "Stop Remote Control" once given back (after this entry's own signal).
+        trayManager.customizeMenu();
     };
     hooks.requestRemoteControl = [this] {
         logInfo("Vesk: remote control requested from the tray");

@@ -26,6 +26,16 @@ void trayNotice(const QString& text) {
         Qt::QueuedConnection);
 }
 
+// The tray's menu rebuilt on the GUI thread for the control the communicator shows now.
+void trayMenuRebuilt() {
+    const QSharedPointer<Vesk> controller = Vesk::existingInstance();
+    if (!controller)
+        return;
+    QMetaObject::invokeMethod(
+        controller.data(), [controller] { controller->getTrayManager().customizeMenu(); },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 namespace se = sessionevents;
@@ -250,6 +260,7 @@ void ViewerEventListener::onRemoteControlStarted() {
     trayNotice(QObject::tr("You have remote keyboard and mouse control."));
     if (ViewerDlg* window = viewerWindowOf(communicator))
         window->onRemoteControlStarted();
+    trayMenuRebuilt();
 }
 
 void ViewerEventListener::onRemoteControlStopped() {
@@ -257,6 +268,7 @@ void ViewerEventListener::onRemoteControlStopped() {
     trayNotice(QObject::tr("Remote keyboard and mouse control has been disabled."));
     if (ViewerDlg* window = viewerWindowOf(communicator))
         window->onRemoteControlStopped();
+    trayMenuRebuilt();
 }
 
 void ViewerEventListener::setConfirmCloseHandler(std::function<void()> handler) {

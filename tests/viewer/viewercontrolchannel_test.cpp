@@ -100,8 +100,9 @@ TEST(ViewerControlChannel, GrantedRemoteControlSendsBatchesOnEveryAcknowledgemen
     // The presenter takes control back: input stops and what was queued goes.
     click(f.communicator, 5, 5);
     ASSERT_TRUE(f.inject(SS::CONTROL, bytes({REQ_STOP_REMOTE_CONTROL})));
-    ASSERT_TRUE(f.listener.waitFor("onRemoteControlStopped"));
-    EXPECT_TRUE(eventually([&] { return !f.communicator.isRemoteControlActive(); }));
+    // The listener, told of the end, finds it on the communicator already.
+    ASSERT_TRUE(f.listener.waitFor("onRemoteControlStopped active 0"));
+    EXPECT_FALSE(f.communicator.isRemoteControlActive());
     EXPECT_EQ(f.communicator.queuedControlEvents(), 0);
     click(f.communicator, 6, 6);
     EXPECT_EQ(f.communicator.queuedControlEvents(), 0);

@@ -42,9 +42,15 @@ public:
     void onScreenReceived(bool first) override {
         add(QStringLiteral("onScreenReceived %1").arg(first));
     }
-    void onRemoteControlStarted() override { add("onRemoteControlStarted"); }
-    void onRemoteControlStopped() override { add("onRemoteControlStopped"); }
-    void onRemoteControlDenied() override { add("onRemoteControlDenied"); }
+    // With the control the communicator shows when the listener is told.
+    void onRemoteControlStarted() override { add(withControl("onRemoteControlStarted")); }
+    void onRemoteControlStopped() override { add(withControl("onRemoteControlStopped")); }
+    void onRemoteControlDenied() override { add(withControl("onRemoteControlDenied")); }
+    QString withControl(const char* name) const {
+        return QStringLiteral("%1 active %2")
+            .arg(QLatin1String(name))
+            .arg(communicator && communicator->isRemoteControlActive());
+    }
     void onExtendedViewerJoinOK(int a, int b) override {
         add(QStringLiteral("onExtendedViewerJoinOK %1 %2").arg(a).arg(b));
     }

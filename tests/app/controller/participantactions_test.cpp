@@ -1,19 +1,25 @@
 // The participant actions in a real session over the loopback session server: the presenting
 // controller pushes an address and shows a mood, and the peers receive both; a peer's mood and
 // rename show in the controller's rows; a viewer given control gets the remote keyboard, whose
-// buttons reach the presenter, and a presenter who quits takes it away; a pushed address opens a
-// question of its own.
+// buttons reach the presenter, and a presenter who quits takes it away; the viewer's tray follows
+// his control; a pushed address opens a question of its own.
 #include "tests/app/sessionrig.h"
+#include "app/sessionevents/eventlisteners.h"
 #include "app/sessionevents/participantmessages.h"
 #include "ui/session/panels/remotekeyboardpanel.h"
 #include "ui/session/panels/sessioninformationpanel.h"
 #include "ui/session/dialogs/urlpushdialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenu>
 #include <QTreeWidget>
+
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -152,6 +158,88 @@ TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTake
     EXPECT_FALSE(keyboard->isVisible());
     EXPECT_FALSE(list().getParticipantRemoteControl());
     EXPECT_FALSE(keyboard->canShowInMainWindow());
+}
+
+// The viewer's tray follows his control at every change, however it came: "Stop Remote Control"
+// while he holds it, "Request Remote Control" once nobody does, the keyboard's entry only while
+// the presenter's announcement names him.
+TEST_F(ParticipantActionsSession, AViewersTrayFollowsItsControlAtEveryChange) {
+    sessionWindow({information, keyboard});
+    ASSERT_TRUE(startSession(0));
+    Peer* ann = join(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann);
+    const int annId = ann->id();
+    controller->setSessionRoleForTests(false, true);
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    list().getParticipantById(annId)->presenter = true;
+    controller->getSessionSettings().getUserFeatures()->setRemoteControlEnabled(true);
+    controller->getTrayManager().customizeMenu();
+    ViewerCommunicator& viewer = controller->getViewerCommunicator();
+    // The viewer's control channel marks its control, then tells the listener, on its thread.
+    const auto relay = [&](bool active, void (ViewerEventListener::*told)()) {
+        return [&viewer, active, told] {
+            std::thread channel([&] {
+                viewer.setRemoteControlActive(active);
+                (g_viewerEventListener.*told)();
+            });
+            channel.join();
+        };
+    };
+    const auto announced = [&](bool start) {
+        return [this, annId, start] {
+            controller->onRemoteControl(
+                annId, QStringLiteral("%1;%2;w").arg(own).arg(start ? "start" : "stop"));
+        };
+    };
+    const auto givenBack = [this] {
+        QAction* stop = trayEntry("m_actionStopRemoteControl");
+        ASSERT_TRUE(stop);
+        stop->trigger();
+    };
+    const QString request = QStringLiteral("m_actionRequestRemoteControl");
+    const QString stop = QStringLiteral("m_actionStopRemoteControl");
+    const QString keys =
+        QStringLiteral("m_actionPanel%1").arg(int(Panel::PanelID::RemoteKeyboard));
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QStringList shown;
+        QStringList hidden;
+    } steps[] = {
+        {"granted", relay(true, &ViewerEventListener::onRemoteControlStarted), {stop}, {request}},
+        {"announced", announced(true), {stop, keys}, {request}},
+        {"taken back", relay(false, &ViewerEventListener::onRemoteControlStopped), {}, {stop}},
+        {"end announced", announced(false), {request}, {stop, keys}},
+        {"granted again", relay(true, &ViewerEventListener::onRemoteControlStarted), {stop}, {request}},
+        {"announced again", announced(true), {stop, keys}, {request}},
+        {"given back", givenBack, {}, {stop}},
+        {"its end announced", announced(false), {request}, {stop, keys}},
+        {"granted once more", relay(true, &ViewerEventListener::onRemoteControlStarted), {stop}, {}},
+        // A presenter that answers a request of the holder with a refusal ends his input.
+        {"refused", relay(false, &ViewerEventListener::onRemoteControlDenied), {request}, {stop}},
+    };
+    const auto entries = [this] {
+        QStringList names;
+        if (QMenu* menu = controller->getTrayManager().currentMenu())
+            for (QAction* action : menu->actions())
+                names << action->objectName();
+        return names;
+    };
+    ASSERT_TRUE(entries().contains(request)) << entries().join(' ').toStdString();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_TRUE(serveEventsUntil([&] {
+            const QStringList now = entries();
+            for (const QString& name : step.shown)
+                if (!now.contains(name))
+                    return false;
+            for (const QString& name : step.hidden)
+                if (now.contains(name))
+                    return false;
+            return true;
+        })) << entries().join(' ').toStdString();
+    }
 }
 
 TEST_F(ParticipantActionsSession, EachPushedAddressOpensAQuestionOfItsOwn) {
