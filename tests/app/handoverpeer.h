@@ -83,6 +83,8 @@ public:
     std::atomic<int> newPresenter{0};
     // Off: a presenter that never answers the server's stop request.
     std::atomic<bool> confirmStop{true};
+    // Off: a candidate that never answers the server's start request.
+    std::atomic<bool> confirmStart{true};
 
     void onAskBecomePresenter(int id, const QString& name, bool remoteControl) override {
         RecordingListener::onAskBecomePresenter(id, name, remoteControl);
@@ -92,7 +94,8 @@ public:
             session->sendBecomePresenterDenied(2, "Deny");
     }
     void onReqStartPresenter() override {
-        session->sendStartPresenterOK();
+        if (confirmStart)
+            session->sendStartPresenterOK();
         RecordingListener::onReqStartPresenter();
     }
     void onReqStopPresenter() override {

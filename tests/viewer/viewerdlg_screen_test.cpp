@@ -247,7 +247,8 @@ TEST_F(ViewerOnScreen, EachPaintPathShowsThePresentersPictureThroughUpdatesFitAn
         EXPECT_EQ(differingFrom(oneToOne, inside), 0) << "after the pause";
 
         // Fit mode: the fitted picture equals a whole rescale of the presenter's, also after a
-        // box changes it.
+        // box changes it: one that one to one would lie beyond the window, and one that would
+        // lie inside it, which the relay must leave to the GUI thread's scaling all the same.
         shown.zoom(true, -1, -1);
         QCoreApplication::processEvents();
         auto fitted = [&](QImage& scaled, QRect& drawn) {
@@ -264,18 +265,17 @@ TEST_F(ViewerOnScreen, EachPaintPathShowsThePresentersPictureThroughUpdatesFitAn
         auto fit = [&](int x, int y) { return scaled.pixel(x - drawn.left(), y - drawn.top()); };
         const QRect fitArea = drawn & QRect(QPoint(0, 0), shown.size());
         EXPECT_EQ(differingFrom(fit, fitArea), 0) << "fit";
-        VideoFrame box;
-        box.pixels.setCount(40 * 40);
-        box.width = box.height = 40;
-        box.clear(0xFFFF0000u);
-        shown.onDecodeBegin();
-        shown.onBoxDecoded(&box, 1000, 500, 40, 40);
-        shown.onDecodeCompleted();
-        for (int y = 500; y < 540; ++y)
-            for (int x = 1000; x < 1040; ++x)
-                presenter.pixels[y * presenter.width + x] = 0xFFFF0000u;
-        fitted(scaled, drawn);
-        EXPECT_EQ(differingFrom(fit, fitArea), 0) << "fit after an update";
+        const std::vector<Box> fitUpdates = {{QRect(1000, 500, 40, 40), 0xFFFF0000u},
+                                             {QRect(200, 100, 40, 40), 0xFF2040E0u}};
+        for (const Box& box : fitUpdates) {
+            SCOPED_TRACE(box.rect.x());
+            // Decoded on a thread of its own, as the relay does.
+            std::thread relay([&] { decodeBoxes(shown, {box}); });
+            relay.join();
+            drawBoxes(presenter, {box});
+            fitted(scaled, drawn);
+            EXPECT_EQ(differingFrom(fit, fitArea), 0) << "fit after an update";
+        }
     }
 }
 
@@ -356,10 +356,16 @@ TEST_F(ViewerOnScreen, TheRelayShowsPlainUpdatesItselfAndTheWindowAgreesWithThem
     relayUpdate({{QRect(1000, 500, 40, 40), 0xFFFF0000u}});
     EXPECT_EQ(differing(oneToOne, QRect(900, 400, 300, 300), false), 0)
         << "shown by the relay at the new size";
-    // A box under the header and beside it: the part beside it shows.
+    // A box under the header and beside it: the part beside it shows, and under the see-through
+    // header the window shows it as the toolkit paints the header over it.
     relayUpdate({{QRect(440, 4, 80, 40), 0xFF00FF00u}});
-    EXPECT_EQ(differing(oneToOne, QRect(400, 24, 200, 40), true), 0) << "a box under the header";
+    EXPECT_EQ(differing(oneToOne, QRect(400, 24, 200, 40), true), 0) << "a box below the header";
     EXPECT_EQ(differing(oneToOne, QRect(400, 0, 80, 24), true), 0) << "a box beside the header";
+    const QImage withHeader = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(differing([&](int x, int y) { return withHeader.pixel(x, y); },
+                        QRect(480, 4, 40, 20), true),
+              0)
+        << "a box under the header";
 
     // A pause: the relay leaves the cover alone, and after the pause its update shows.
     shown.setPauseText(QStringLiteral("PAUSE"));

@@ -1,7 +1,8 @@
 // The presenter hand-over over the loopback session server, the controller on one side and a
 // participant of its own on the other, each side's half with real communicators: the controller
-// presenting hands the role over (226, 228, 74, 75, 76, 77, then 65), is refused, or takes the
-// role back when its candidate leaves before the start (78); the controller viewing is asked,
+// presenting hands the role over (226, 228, 74, 75, 76, 77, then 65), is refused, takes the
+// role back when its candidate leaves before the start (78), or gives the candidate up when her
+// start never comes; the controller viewing is asked,
 // answers and starts presenting, giving remote control to the asker when that was asked.
 #include "tests/app/handoverpeer.h"
 #include "tests/app/sessionrig.h"
@@ -124,6 +125,21 @@ protected:
         return names;
     }
 
+    // The tray still shows a presenter switch under way: its flag, the switching icon, or the
+    // entry that withdraws it (the viewer's menu holds it, the presenter's "Switch Presenter").
+    bool trayWaitsForSwitch() {
+        TrayManager& tray = controller->getTrayManager();
+        QStringList entries = trayEntries();
+        QMenu* shown = tray.currentMenu();
+        if (QMenu* switching = tray.switchPresenterMenu())
+            if (shown && shown->actions().contains(switching->menuAction()))
+                for (QAction* action : switching->actions())
+                    entries << action->objectName();
+        return tray.isSwitchPending() ||
+               tray.currentIconName() == QStringLiteral("ti_switching_presenter") ||
+               entries.contains(QStringLiteral("m_actionCancelSwitchPresenter"));
+    }
+
     HandoverSequence sequence;
     std::unique_ptr<HandoverPeer> other;
     QSharedPointer<SessionInformationPanel> information =
@@ -158,6 +174,10 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
     EXPECT_FALSE(controller->isPresenting());
     EXPECT_TRUE(controller->isViewing());
     EXPECT_EQ(list().presenterCandidate.id, 0);
+    // The tray, as the hand-over left it: the viewer's, waiting for nothing.
+    EXPECT_TRUE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
+        << trayEntries().join(' ').toStdString();
+    EXPECT_FALSE(trayWaitsForSwitch()) << trayEntries().join(' ').toStdString();
     EXPECT_FALSE(lastMaster(master));
     // Group chat was opened for everybody before the role went.
     EXPECT_TRUE(controller->isGroupChatEnabled());
@@ -201,46 +221,86 @@ TEST_F(Handover, TheGroupChatNoticeOfAHandOverReachesTheViewersButNotTheNewPrese
     EXPECT_TRUE(controller->isGroupChatEnabled());
 }
 
-TEST_F(Handover, ARefusalLeavesThePresenterPresenting) {
-    ASSERT_TRUE(withOther(0));
-    other->listener.answer = HandoverListener::Answer::No;
-    controller->switchPresenter(other->id());
-    ASSERT_TRUE(serveEventsUntil(
-        [&] { return sequence.contains(229) && list().presenterCandidate.id == 0; }, 20000));
-    EXPECT_TRUE(controller->isPresenting());
-    EXPECT_FALSE(controller->isSwitchPresenterPending());
-    EXPECT_EQ(server.presenter(), own);
-    EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 229}));
-}
+// The presenter asks a participant to take the role over and the hand-over ends without her: she
+// refuses (the presenter goes on presenting), she accepts and leaves before her start (the role
+// comes back), or her start never comes (the asker's time limit gives up the candidate, and the
+// asker, who stopped presenting on her yes, views). However it ended, the tray waits for nothing
+// any more; after a refusal the information panel's combo names the presenter again.
+struct AskerOutcome {
+    const char* what;
+    // How the candidate answers; then what she does once asked.
+    HandoverListener::Answer answer;
+    bool confirmsStart;
+    bool (*then)(const SessionServer& server, HandoverPeer& candidate);
+    std::vector<int> handover;
+    bool presents;
+    // The asker's time limit, 0 for the program's own.
+    int limitMs;
+};
 
-TEST_F(Handover, ACandidateGoneBeforeTheStartGivesTheRoleBack) {
+class HandoverAsked : public Handover, public ::testing::WithParamInterface<AskerOutcome> {};
+
+TEST_P(HandoverAsked, TheAskerEndsPresentingOrViewingAndWaitsForNothing) {
+    const AskerOutcome& c = GetParam();
     ASSERT_TRUE(withOther(0));
+    ASSERT_EQ(server.presenter(), own);
     const int bea = other->id();
+    withInformationPanel();
+    controller->getSessionSettings().getUserFeatures()->setSwitchPresenterEnabled(true);
+    if (c.limitMs)
+        controller->setHandOverLimitForTests(c.limitMs);
+    other->listener.answer = c.answer;
+    other->listener.confirmStart = c.confirmsStart;
+    QCustomComboBox* combo = information->informationWidget()->presenterCombo();
+    // The user's pick shows in the combo while the hand-over is under way.
+    combo->setEditText(QStringLiteral("Bea"));
     controller->switchPresenter(bea);
-    // Bea accepts and leaves before the controller hears of it.
-    ASSERT_TRUE(other->listener.waitFor("onAskBecomePresenter"));
-    ASSERT_TRUE(server.waitForPacket(bea, 0, CMD_MODULE_MESSAGE, 10000));
-    other->session.leaveSession();
-    ASSERT_TRUE(server.waitUntil(
-        [&](const std::map<int, SessionServer::Participant>& all) {
-            return !all.count(bea);
-        },
-        10000));
+    ASSERT_TRUE(trayWaitsForSwitch()) << trayEntries().join(' ').toStdString();
+    if (c.then)
+        ASSERT_TRUE(c.then(server, *other));
     EXPECT_TRUE(serveEventsUntil(
         [&] {
-            return sequence.contains(78) && sequence.last() == 65 && controller->isPresenting() &&
-                   !controller->isSwitchPresenterPending();
+            return sequence.handover() == c.handover && list().presenterCandidate.id == 0 &&
+                   !controller->isSwitchPresenterPending() &&
+                   controller->isPresenting() == c.presents;
         },
         20000))
         << sequence.text().toStdString();
-    const std::vector<int> seen = sequence.handover();
-    // 74 and 75 took the role away; 76 for the one who left came back as 78; 76 with its own
-    // id, its own 77 and the server's 65 gave it back.
-    EXPECT_EQ(seen, (std::vector<int>{226, 228, 74, 75, 76, 78, 76, 77, 65}))
-        << sequence.text().toStdString();
-    EXPECT_EQ(server.presenter(), own);
-    EXPECT_FALSE(controller->isViewing());
+    EXPECT_EQ(sequence.handover(), c.handover) << sequence.text().toStdString();
+    EXPECT_EQ(controller->isViewing(), !c.presents);
+    if (c.presents)
+        EXPECT_EQ(server.presenter(), own);
+    EXPECT_FALSE(trayWaitsForSwitch()) << trayEntries().join(' ').toStdString();
+    if (c.answer == HandoverListener::Answer::No)
+        EXPECT_EQ(combo->currentText(), list().getParticipantById(own)->name);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, HandoverAsked,
+    ::testing::Values(
+        AskerOutcome{"refused", HandoverListener::Answer::No, true, nullptr, {226, 229}, true, 0},
+        // 74 and 75 took the role away; 76 for the one who left came back as 78; 76 with its own
+        // id, its own 77 and the server's 65 gave it back.
+        AskerOutcome{"candidateGone", HandoverListener::Answer::Yes, true,
+                     [](const SessionServer& server, HandoverPeer& candidate) {
+                         // She accepts and leaves before the asker hears of it.
+                         const int bea = candidate.id();
+                         if (!candidate.listener.waitFor("onAskBecomePresenter") ||
+                             !server.waitForPacket(bea, 0, CMD_MODULE_MESSAGE, 10000))
+                             return false;
+                         candidate.session.leaveSession();
+                         return server.waitUntil(
+                             [&](const std::map<int, SessionServer::Participant>& all) {
+                                 return !all.count(bea);
+                             },
+                             10000);
+                     },
+                     {226, 228, 74, 75, 76, 78, 76, 77, 65}, true, 0},
+        AskerOutcome{"noStart", HandoverListener::Answer::Yes, false, nullptr,
+                     {226, 228, 74, 75, 76}, false, 4000}),
+    [](const ::testing::TestParamInfo<AskerOutcome>& info) {
+        return std::string(info.param.what);
+    });
 
 TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToTheAsker) {
     ASSERT_TRUE(withOther(1));
@@ -432,7 +492,7 @@ TEST_F(Handover, APresenterAskedToStopViewsAndConfirms) {
         20000));
     EXPECT_EQ(server.presenter(), 0);
     EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::Viewing);
-    controller->getTrayManager().customizeMenu();
+    // The stop itself rebuilt the tray.
     EXPECT_TRUE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
         << trayEntries().join(' ').toStdString();
 }

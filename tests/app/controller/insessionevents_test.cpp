@@ -278,15 +278,66 @@ TEST_F(RemoteControlRequests, NoOrAnUnknownAskerGrantsNothing) {
     EXPECT_TRUE(tap.taken().empty());
 }
 
-TEST_F(RemoteControlRequests, YesOnAClientThatDidNotCreateTheSessionIsRefusedWithANotice) {
-    controller->setSessionCreatorForTests(false);
+// A yes that cannot be kept: on a client that did not create the session, or for an asker who
+// left while the question was open (the list is read again after the answer).
+TEST_F(RemoteControlRequests, AYesThatCannotBeKeptIsRefusedWithANotice) {
+    const struct {
+        const char* what;
+        bool creator;
+        bool askerLeaves;
+    } cases[] = {
+        {"not the session's creator", false, false},
+        {"the asker gone", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!entry(kViewer))
+            list(kViewer, QStringLiteral("Ann"));
+        controller->setSessionCreatorForTests(c.creator);
+        LogCapture log;
+        MessagePrompt::setDialogHook([this, &c](QDialog& dialog) {
+            if (c.askerLeaves)
+                ParticipantsManager::participantsManager.removeParticipant(entry(kViewer));
+            dialog.findChild<QPushButton*>(QStringLiteral("m_buttonYes"))->click();
+        });
+        ask(kViewer);
+        EXPECT_EQ(holder(), 0);
+        EXPECT_EQ(log.count(QStringLiteral("denyRemoteControl, viewer_id: 6")), 1);
+        EXPECT_EQ(log.count(QStringLiteral("showNotificator: Remote keyboard and mouse control "
+                                           "disabled.")),
+                  1);
+    }
+}
+
+// The holder asks for what he has: nobody is asked and nothing refuses him, so his input goes on
+// and both sides keep naming him. Given control from the tray while his question is open, a
+// Cancel leaves him the holder too.
+TEST_F(RemoteControlRequests, TheHoldersRequestIsNeitherAskedNorRefused) {
+    controller->setSessionCreatorForTests(true);
+    controller->startRemoteControl(kViewer);
+    ASSERT_EQ(holder(), kViewer);
+    tap.taken();
     LogCapture log;
-    answer(true);
+    answer(false);
     ask(kViewer);
-    EXPECT_EQ(holder(), 0);
-    EXPECT_EQ(log.count(QStringLiteral("showNotificator: Remote keyboard and mouse control "
-                                       "disabled.")),
-              1);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(holder(), kViewer);
+    EXPECT_TRUE(entry(kViewer)->remoteControlStatus);
+    EXPECT_EQ(log.count(QStringLiteral("denyRemoteControl")), 0);
+    EXPECT_TRUE(tap.taken().empty());
+
+    controller->getTrayManager().stopRemoteControl();
+    ASSERT_EQ(holder(), 0);
+    MessagePrompt::setDialogHook([this](QDialog& dialog) {
+        ++asked;
+        controller->startRemoteControl(kViewer);
+        dialog.findChild<QPushButton*>(QStringLiteral("m_buttonCancel"))->click();
+    });
+    ask(kViewer);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(holder(), kViewer);
+    EXPECT_TRUE(entry(kViewer)->remoteControlStatus);
+    EXPECT_EQ(log.count(QStringLiteral("denyRemoteControl")), 0);
 }
 
 TEST_F(RemoteControlRequests, TheEndOfControlClosesAnOpenQuestion) {
