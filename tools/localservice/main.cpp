@@ -15,7 +15,7 @@
 // line per create, join and leave, one per voice client that joins ("join <id> <nickname>") and
 // quits ("quit <id> <nickname>: <quit message>"), and on reading "stats" the bytes the session server sent each
 // participant. "reserve <key>" makes joins of that key wait for their organizer (the waiting
-// lounge). It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
+// lounge); "inject <party> <hex>" sends that participant a control packet. It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
 #include "runtime/exception.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"
@@ -91,7 +91,7 @@ QByteArray loungePicture() {
 }
 
 // Reads commands until the input ends or a signal asks to stop.
-void serveCommands(const SessionServer& server, LookupService& lookup, FakeWebService& web,
+void serveCommands(SessionServer& server, LookupService& lookup, FakeWebService& web,
                    int stopFd) {
     std::string pending;
     for (;;) {
@@ -129,11 +129,28 @@ void serveCommands(const SessionServer& server, LookupService& lookup, FakeWebSe
                 web.setGetAnswer(QStringLiteral("/lounge.png"), loungePicture());
                 lookup.reserve(key, web.address(QStringLiteral("/lounge.png?1:lounge")));
                 say(QStringLiteral("reserved %1").arg(key));
+            } else if (command.startsWith(QLatin1String("inject "))) {
+                // A control packet as the server would relay it, for a peer that cannot make
+                // its program send it.
+                const QStringList parts = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                bool ok = parts.size() == 3;
+                const int party = ok ? parts[1].toInt(&ok) : 0;
+                const QByteArray packet = QByteArray::fromHex(parts.value(2).toLatin1());
+                if (!ok || party <= 0 || packet.isEmpty() ||
+                    packet.toHex() != parts.value(2).toLatin1().toLower()) {
+                    say(QStringLiteral("inject needs a participant and the packet in hex"));
+                    continue;
+                }
+                say(server.inject(party, SessionServer::CONTROL, packet)
+                        ? QStringLiteral("injected %1").arg(party)
+                        : QStringLiteral("not injected %1").arg(party));
             } else if (command == QLatin1String("quit")) {
                 say(QStringLiteral("stopping on quit"));
                 return;
             } else if (!command.isEmpty()) {
-                say(QStringLiteral("unknown command: %1 (stats, reserve <key>, quit)").arg(command));
+                say(QStringLiteral("unknown command: %1 (stats, reserve <key>, inject <party> <hex>, "
+                                   "quit)")
+                        .arg(command));
             }
         }
     }

@@ -2648,3 +2648,177 @@ TEST(ProgramDisplay, ADisplayThatGoesAwayEndsTheProgramWithoutACrashAndLeavesThe
         }
     }
 }
+
+// Remote control between two programs with a tray each, in a session made from Anna's tray some
+// time after her start. Bob asks from his tray and Anna's yes on her screen gives him control; a
+// request of his while he holds it (as the server hands it on: his tray no longer offers one)
+// asks Anna nothing and leaves him the control, his clicks still playing on her screen; he gives
+// it back from his tray and asks again. After each step both trays show the same holder: his
+// "Stop Remote Control" and keyboard entry while he holds control, "Request Remote Control"
+// otherwise, her "Give Control" menu's "Disable" only while somebody holds it.
+TEST_F(TwoPrograms, ControlAskedGrantedAskedByItsHolderGivenBackAndAskedAgainFromTheTrays) {
+    OwnSessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
+    FakeStatusNotifierWatcher trayHost;
+    ASSERT_TRUE(trayHost.serveOn(bus.address));
+    const QByteArray partnerCode("CONTROLTRAYS2026");
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
+    ProgramRun anna(QStringLiteral("xcb"));
+    ProgramRun bob(QStringLiteral("xcb"));
+    for (ProgramRun* run : {&anna, &bob}) {
+        prepareOnScreen(*run, url, general);
+        // Both trays show in the one host.
+        run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    }
+    // Each program's icon on the bus is named after its process.
+    const auto itemOf = [&](const ProgramRun& run) {
+        for (const QString& item : trayHost.registeredStatusNotifierItems())
+            if (item.contains(QStringLiteral("-%1-").arg(run.process.processId())))
+                return item;
+        return QString();
+    };
+
+    anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
+    ASSERT_TRUE(waitUntil([&] {
+        return logged(anna, QStringLiteral("Application::initialize: done")) &&
+               !itemOf(anna).isEmpty();
+    })) << "no tray icon\n" << anna.logLines().join('\n').toStdString();
+    TrayMenuClient annaTray(bus.address, itemOf(anna));
+    TrayMenuClient::Entry start;
+    ASSERT_TRUE(waitUntil([&] {
+        start = annaTray.find({QStringLiteral("Start Session")});
+        return start.id >= 0 && start.enabled;
+    })) << anna.logLines().join('\n').toStdString();
+    ASSERT_TRUE(annaTray.click(start.id));
+    const QString key =
+        service.waitForLine(QStringLiteral("create "), kStepMs).section(QLatin1Char(' '), 1, 1);
+    ASSERT_FALSE(key.isEmpty()) << service.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
+        << anna.logLines().join('\n').toStdString();
+    bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
+    ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
+        << service.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")) && !itemOf(bob).isEmpty();
+    })) << bob.logLines().join('\n').toStdString();
+    TrayMenuClient bobTray(bus.address, itemOf(bob));
+
+    const QString request = QStringLiteral("Request Remote Control");
+    const QString stop = QStringLiteral("Stop Remote Control");
+    const QString keyboard = QStringLiteral("Remote Keyboard");
+    const QStringList disable = {QStringLiteral("Give Control"), QStringLiteral("Disable (Ctrl+ESC)")};
+    const auto shows = [](TrayMenuClient& tray, const QStringList& labels) {
+        return tray.find(labels).id >= 0;
+    };
+    // Both trays name Bob as the holder, or nobody.
+    const auto traysAgree = [&](bool bobHolds) {
+        return waitUntil([&] {
+            return shows(bobTray, {stop}) == bobHolds && shows(bobTray, {keyboard}) == bobHolds &&
+                   shows(bobTray, {request}) == !bobHolds && shows(annaTray, disable) == bobHolds;
+        });
+    };
+    const auto trays = [&] {
+        QString text;
+        for (const QString& label : {request, stop, keyboard})
+            text += QStringLiteral("Bob's %1: %2\n").arg(label).arg(shows(bobTray, {label}));
+        text += QStringLiteral("Anna's Disable: %1\n").arg(shows(annaTray, disable));
+        return text.toStdString();
+    };
+    ASSERT_TRUE(traysAgree(false)) << trays();
+
+    // Bob's viewer window (titled after the presenter, whose name comes from her profile) on the
+    // right half of the screen, a probe on the left that his clicks reach while he holds control.
+    Window viewer;
+    ASSERT_TRUE(waitUntil([&] {
+        viewer = largestWindowOf(bob.process, QStringLiteral("Pandello+ - "));
+        return !viewer.id.isEmpty();
+    })) << windowsOf(bob.process);
+    const QSize screen(1920, 1080);
+    const QRect right(960, 0, 960, 540);
+    xdotool({QStringLiteral("windowsize"), viewer.id, QString::number(right.width()),
+             QString::number(right.height())});
+    xdotool({QStringLiteral("windowmove"), viewer.id, QString::number(right.x()),
+             QString::number(right.y())});
+    ASSERT_TRUE(waitUntil([&] {
+        viewer = largestWindowOf(bob.process, QStringLiteral("Pandello+ - "));
+        return viewer.geometry == right;
+    })) << windowsOf(bob.process);
+    const QRect probeArea(40, 40, 320, 200);
+    const QRgb probeColour = 0x3060C0;
+    X11ProbeWindow probe(QString::fromLocal8Bit(qgetenv("DISPLAY")), probeArea, probeColour);
+    ASSERT_TRUE(probe.isShown());
+    const double scale = std::min(double(viewer.geometry.width()) / screen.width(),
+                                  double(viewer.geometry.height()) / screen.height());
+    const QPoint target = viewer.geometry.topLeft() +
+                          QPoint(int(probeArea.center().x() * scale),
+                                 int(probeArea.center().y() * scale));
+    X11Client user;
+    ASSERT_TRUE(waitUntil([&] { return near(user.grabScreen().pixel(target), probeColour); }))
+        << "the probe never showed in Bob's viewer";
+    // Bob's click on the probe's picture lands on the probe.
+    const auto bobsClickPlays = [&] {
+        const int before = probe.clicks().size();
+        return waitUntil([&] {
+            user.click(target.x(), target.y());
+            return waitUntil([&] { return probe.clicks().size() > before; }, 3000);
+        });
+    };
+    // Bob asks from his tray; Anna's question shows and her Return gives him control.
+    const auto askAndGrant = [&] {
+        TrayMenuClient::Entry ask = bobTray.find({request});
+        ASSERT_TRUE(ask.id >= 0 && ask.enabled) << trays();
+        ASSERT_TRUE(bobTray.click(ask.id));
+        QString question;
+        ASSERT_TRUE(waitUntil([&] {
+            question = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--name"), QStringLiteral("^Remote Control Request$")})
+                           .section(QLatin1Char('\n'), 0, 0)
+                           .trimmed();
+            return !question.isEmpty();
+        })) << anna.logLines().join('\n').toStdString();
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question,
+                 QStringLiteral("key"), QStringLiteral("Return")});
+        ASSERT_TRUE(traysAgree(true)) << trays();
+        EXPECT_TRUE(bobsClickPlays()) << anna.logLines().join('\n').toStdString();
+    };
+
+    askAndGrant();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Bob's own request while he holds control, as the server hands it to Anna.
+    service.send(QStringLiteral("inject 1 1a3200"));
+    ASSERT_EQ(service.waitForLine(QStringLiteral("injected "), kStepMs), QStringLiteral("injected 1"))
+        << service.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return logged(anna, QStringLiteral("Vesk::onAskGiveRemoteControl: participant 2 holds "
+                                           "control already, not asked"));
+    })) << anna.logLines().join('\n').toStdString();
+    EXPECT_TRUE(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--name"), QStringLiteral("^Remote Control Request$")})
+                    .trimmed()
+                    .isEmpty());
+    EXPECT_TRUE(traysAgree(true)) << trays();
+    EXPECT_TRUE(bobsClickPlays()) << anna.logLines().join('\n').toStdString();
+    EXPECT_FALSE(logged(bob, QStringLiteral("Vesk::onRemoteControlRefused")));
+
+    // He gives it back from his tray.
+    const TrayMenuClient::Entry giveBack = bobTray.find({stop});
+    ASSERT_TRUE(giveBack.id >= 0 && giveBack.enabled) << trays();
+    ASSERT_TRUE(bobTray.click(giveBack.id));
+    ASSERT_TRUE(traysAgree(false)) << trays();
+    EXPECT_TRUE(logged(anna, QStringLiteral("stopRemoteControl, viewer_id: 2")))
+        << anna.logLines().join('\n').toStdString();
+
+    // And asks again.
+    askAndGrant();
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_EQ(bob.terminate(), 0);
+    EXPECT_EQ(anna.terminate(), 0);
+    EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
+    EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+}
