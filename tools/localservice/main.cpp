@@ -15,7 +15,8 @@
 // line per create, join and leave, one per voice client that joins ("join <id> <nickname>") and
 // quits ("quit <id> <nickname>: <quit message>"), and on reading "stats" the bytes the session server sent each
 // participant. "reserve <key>" makes joins of that key wait for their organizer (the waiting
-// lounge); "inject <party> <hex>" sends that participant a control packet. It ends on SIGINT, SIGTERM, "quit" or the end of its standard input.
+// lounge); "inject <party> <hex>" sends that participant a control packet. It ends on SIGINT,
+// SIGTERM, "quit" or the end of its standard input.
 #include "runtime/exception.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/fakewebservice.h"
