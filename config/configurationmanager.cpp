@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <mutex>
+#include <utility>
 
 #include <cerrno>
 #include <cstring>
@@ -65,28 +66,102 @@ bool createPrivateFolder(const QString& folder) {
     return true;
 }
 
-// Whether QSettings has understood all of an INI text. It reports an error only for a section
-// header without its "]", and makes keys of anything else: random bytes or a damaged stretch
-// read "fine" and the next write keeps only what it made of them. What QSettings writes is
-// printable ASCII in lines that are blank, comments, "[section]" or "key=value"; a hand edit
-// may add UTF-8 text. Anything else was not written as settings.
-bool readsWhole(const QByteArray& bytes) {
-    if (QString::fromUtf8(bytes).toUtf8() != bytes)
-        return false; // not UTF-8 text
+// The lines QSettings reads as one each: a line whose last character is an unescaped backslash
+// goes on with the next.
+QList<QByteArray> iniLines(const QByteArray& bytes) {
+    QList<QByteArray> lines;
     bool continued = false;
     for (const QByteArray& raw : bytes.split('\n')) {
-        for (const char c : raw)
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r') || c == 0x7F)
-                return false;
-        const QByteArray line = raw.trimmed();
-        const bool wasContinued = continued;
-        continued = line.endsWith('\\');
-        if (wasContinued || line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[') ? !line.endsWith(']') : !line.contains('='))
-            return false;
+        if (continued)
+            lines.last() += '\n' + raw;
+        else
+            lines.append(raw);
+        QByteArray end = raw;
+        if (end.endsWith('\r'))
+            end.chop(1);
+        int backslashes = 0;
+        while (backslashes < end.size() && end.at(end.size() - 1 - backslashes) == '\\')
+            ++backslashes;
+        continued = backslashes % 2 == 1;
     }
-    return true;
+    return lines;
+}
+
+// Whether one line is one that QSettings reads as it stands. It reports an error only for a
+// section header without its "]", and makes keys of anything else: random bytes or a damaged
+// stretch read "fine" and the next write keeps only what it made of them. Worse, it reads from
+// an unescaped double quote across line ends to the next one, so a single stray quote swallows
+// every line after it into one value. What QSettings writes is printable ASCII in lines that are
+// blank, comments, "[section]" or "key=value", with its quotes in pairs; a hand edit may add
+// UTF-8 text. Anything else was not written as settings.
+bool isIntactLine(const QByteArray& raw) {
+    if (QString::fromUtf8(raw).toUtf8() != raw)
+        return false; // not UTF-8 text
+    for (const char c : raw)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') ||
+            c == 0x7F)
+            return false;
+    const QByteArray line = raw.trimmed();
+    // QSettings skips a comment line whole, quotes and all.
+    if (line.isEmpty() || line.startsWith(';'))
+        return true;
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const char c = line.at(i);
+        if (c == '\\')
+            ++i; // escapes the next character
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ';' && !quoted)
+            break; // the rest is a comment
+    }
+    if (quoted)
+        return false;
+    if (line.startsWith('#'))
+        return true;
+    return line.startsWith('[') ? line.endsWith(']') : line.contains('=');
+}
+
+// The text without the lines QSettings would not read as they stand (see isIntactLine); every
+// intact line before and after a damaged stretch stays, in its order. `dropped` tells whether
+// any line went.
+QByteArray intactLines(const QByteArray& bytes, bool& dropped) {
+    dropped = false;
+    QByteArray kept;
+    for (const QByteArray& line : iniLines(bytes)) {
+        if (!isIntactLine(line)) {
+            dropped = true;
+            continue;
+        }
+        if (!kept.isEmpty())
+            kept += '\n';
+        kept += line;
+    }
+    if (!kept.isEmpty() && bytes.endsWith('\n'))
+        kept += '\n';
+    return kept;
+}
+
+bool readsWhole(const QByteArray& bytes) {
+    bool dropped = false;
+    intactLines(bytes, dropped);
+    return !dropped;
+}
+
+// Writes `bytes` over the file at `path` in place, so the file keeps its mode; false when it
+// could not be written whole.
+bool rewriteFile(const QString& path, const QByteArray& bytes) {
+    const QByteArray native = nativePath(path);
+    int fd;
+    do {
+        fd = ::open(native.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    bool written = FileSystem::writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (::close(fd) != 0)
+        written = false;
+    return written;
 }
 
 // Writes `bytes` into a new file at `path`, for its owner alone; false when the file existed or
@@ -128,9 +203,27 @@ void ConfigurationManager::setControllerCallbacks(const ControllerCallbacks& cal
         callbacks.tellUser(notice);
 }
 
+QStringList ConfigurationManager::takeEarlyReports() {
+    std::lock_guard<std::mutex> hold(reportsMutex);
+    earlyReportsTaken = true;
+    return std::exchange(earlyReports, {});
+}
+
+void ConfigurationManager::keepEarlyReport(const QString& line) {
+    std::lock_guard<std::mutex> hold(reportsMutex);
+    if (!earlyReportsTaken && !earlyReports.contains(line))
+        earlyReports.append(line);
+}
+
+void ConfigurationManager::report(const QString& line) {
+    logError(line);
+    keepEarlyReport(line);
+}
+
 void ConfigurationManager::tellUser(const QString& notice) {
     if (notice.isEmpty())
         return;
+    keepEarlyReport(notice);
     std::function<void(const QString&)> tell;
     {
         std::lock_guard<std::mutex> hold(memberMutex);
@@ -150,7 +243,7 @@ QString ConfigurationManager::unwritableNotice() {
         tr("Your settings cannot be kept: the folder %1 cannot be written, so changes to them are "
            "lost.")
             .arg(QDir::toNativeSeparators(userConfigDir));
-    logError(notice);
+    report(notice);
     return notice;
 }
 
@@ -169,7 +262,7 @@ QString ConfigurationManager::setAsideUnreadableFile(const QByteArray& bytes) {
     return QString();
 }
 
-bool ConfigurationManager::checkOpened(const QSettings& settings, QString& notice) {
+bool ConfigurationManager::checkOpened(QSettings& settings, QString& notice) {
     const QFileInfo info(settingsFilePath);
     if (!info.exists())
         return true; // nothing to lose: a write creates it, or fails and says so
@@ -183,11 +276,18 @@ bool ConfigurationManager::checkOpened(const QSettings& settings, QString& notic
     if (parsed && signature == checkedSignature)
         return checkedWritable;
     checkedSignature = signature;
-    checkedWritable = inspectFile(parsed, notice);
+    bool rewritten = false;
+    checkedWritable = inspectFile(parsed, notice, rewritten);
+    if (rewritten) {
+        // What this object read was the damaged text: it reads the kept lines instead.
+        settings.sync();
+        const QFileInfo now(settingsFilePath);
+        checkedSignature = qMakePair(now.size(), now.lastModified().toMSecsSinceEpoch());
+    }
     return checkedWritable;
 }
 
-bool ConfigurationManager::inspectFile(bool parsed, QString& notice) {
+bool ConfigurationManager::inspectFile(bool parsed, QString& notice, bool& rewritten) {
     QFile file(settingsFilePath);
     QByteArray bytes;
     const bool readable = file.open(QIODevice::ReadOnly);
@@ -200,7 +300,7 @@ bool ConfigurationManager::inspectFile(bool parsed, QString& notice) {
             notice = tr("Your settings file %1 cannot be read. The program uses its default "
                         "settings and cannot keep changes to them.")
                          .arg(QDir::toNativeSeparators(settingsFilePath));
-            logError(notice);
+            report(notice);
         }
         return false;
     }
@@ -212,7 +312,7 @@ bool ConfigurationManager::inspectFile(bool parsed, QString& notice) {
         return true;
     const QString copy = setAsideUnreadableFile(bytes);
     if (copy.isEmpty()) {
-        logError(QStringLiteral("Unable to copy the unreadable user config file %1 aside: it is "
+        report(QStringLiteral("Unable to copy the unreadable user config file %1 aside: it is "
                                 "left as it is !")
                      .arg(settingsFilePath));
         if (!unreadableTold) {
@@ -224,9 +324,21 @@ bool ConfigurationManager::inspectFile(bool parsed, QString& notice) {
         return false;
     }
     setAsideDigest = digest;
-    logError(QStringLiteral("User config file %1 could not be read whole; copied aside unchanged "
+    report(QStringLiteral("User config file %1 could not be read whole; copied aside unchanged "
                             "as %2")
                  .arg(settingsFilePath, copy));
+    // Left as it is, the damage would take the intact lines after it along with it at the next
+    // write: the file keeps only the lines that read as they stand.
+    bool dropped = false;
+    const QByteArray kept = intactLines(bytes, dropped);
+    if (dropped) {
+        if (rewriteFile(settingsFilePath, kept)) {
+            rewritten = true;
+        } else {
+            report(QStringLiteral("Unable to drop the unreadable lines of user config file %1 !")
+                         .arg(settingsFilePath));
+        }
+    }
     if (!unreadableTold) {
         unreadableTold = true;
         notice = tr("Your settings file could not be read whole. An unchanged copy of it is kept "
@@ -291,7 +403,7 @@ void ConfigurationManager::constructFiles() {
     if (fd < 0) {
         // An existing file is left as it is, even an empty one.
         if (errno != EEXIST) {
-            logError(
+            report(
                 QStringLiteral("Unable to create user config file: %1 !").arg(settingsFilePath));
             QString notice;
             {
@@ -308,7 +420,7 @@ void ConfigurationManager::constructFiles() {
     if (::close(fd) != 0)
         written = false;
     if (!written)
-        logError(QStringLiteral("Unable to write user config file: %1 !").arg(settingsFilePath));
+        report(QStringLiteral("Unable to write user config file: %1 !").arg(settingsFilePath));
 }
 
 bool ConfigurationManager::createLogFileDir(const QString& path) {

@@ -211,6 +211,10 @@ public:
 
     void setControllerCallbacks(const ControllerCallbacks& callbacks);
     void setProfileListCallbacks(const ProfileListCallbacks& callbacks);
+    // What the store reported of its file and folder (the lines it logged, the notices it gave)
+    // until the first call, which ends the keeping: the connection log opens only after the
+    // settings were first read, and writes these lines first.
+    QStringList takeEarlyReports();
 
     // Hands the key texts of the stored-password form to InternetTools (General-section keys
     // "PasswordsKeyText1" and "PasswordsKeyText2"; without them the program's own texts stay),
@@ -420,10 +424,11 @@ private:
     // first time it is met, before anything can rewrite it; false when the file must not be
     // written (it could not be read, or the copy could not be made). `notice` receives what the
     // user is to be told, if anything.
-    bool checkOpened(const QSettings& settings, QString& notice);
+    bool checkOpened(QSettings& settings, QString& notice);
     // Reads the file's bytes and judges them (`parsed`: QSettings reported no format error);
-    // sets an unreadable one aside. False when the file must not be written.
-    bool inspectFile(bool parsed, QString& notice);
+    // sets an unreadable one aside and keeps only its intact lines (`rewritten` then true).
+    // False when the file must not be written.
+    bool inspectFile(bool parsed, QString& notice, bool& rewritten);
     // Under settingsMutex: a change that could not be stored means the folder or the file
     // cannot be written.
     void checkWritten(const QSettings& settings, QString& notice);
@@ -434,6 +439,9 @@ private:
     QString setAsideUnreadableFile(const QByteArray& bytes);
     // Outside settingsMutex: the controller's tellUser, or kept until it is installed.
     void tellUser(const QString& notice);
+    // Logs the line as an error and keeps it for the connection log (takeEarlyReports).
+    void report(const QString& line);
+    void keepEarlyReport(const QString& line);
 
     ControllerCallbacks callbacks();
     ProfileListCallbacks profileCallbacks();
@@ -475,6 +483,10 @@ private:
     ProfileListCallbacks profileListHooks;
     // Notices found before the controller could hear them.
     QStringList untoldNotices;
+    // The reports kept until takeEarlyReports; their lock is taken last, under either other one.
+    std::mutex reportsMutex;
+    QStringList earlyReports;
+    bool earlyReportsTaken = false;
 
     // The profile list's state, used on the GUI thread only.
     QSharedPointer<Panel> callbackPanel;

@@ -432,9 +432,16 @@ void Vesk::setSessionStateDefaults() {
 }
 
 void Vesk::initializeLog() {
-    if (configurationManager.getAppSettingBool(QStringLiteral("CREATE_CONN_LOG"), false, {})) {
+    const bool on =
+        configurationManager.getAppSettingBool(QStringLiteral("CREATE_CONN_LOG"), false, {});
+    // The settings were read before the log had its file: what the store said of them then (a
+    // damaged file copied aside, a folder that cannot be written) starts the log.
+    const QStringList early = configurationManager.takeEarlyReports();
+    if (on) {
         createLogParameters();
         g_logFile->setEnabled(true);
+        for (const QString& line : early)
+            g_logFile->log(LOG_LEVEL_ERROR, line);
     }
 }
 
@@ -637,7 +644,11 @@ void Vesk::installConfigurationCallbacks() {
         setScreenName(name);
         setDisplayName(name);
     };
-    controller.forgetWorkingConnection = [this] { setLastConnectionValid(false); };
+    controller.forgetWorkingConnection = [this] {
+        setLastConnectionValid(false);
+        // New proxy settings are the user's act: a declined question may be asked again.
+        forgetDeclinedProxyQuestion();
+    };
     // Settings that cannot be read or kept are told as a notice, shown on the GUI thread.
     controller.tellUser = [this](const QString& notice) { trayManager.showNotificator(notice); };
     configurationManager.setControllerCallbacks(controller);

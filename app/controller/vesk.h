@@ -328,6 +328,9 @@ public:
     // caller waits for the dialog, also for one that was already open.
     int showConnectionFailureDialog() override;
     void emitClearProxyBlacklists();
+    // The user acted (a start or join, new proxy settings, OK in the failure dialog): a declined
+    // proxy credential question may be asked again.
+    void forgetDeclinedProxyQuestion();
     // Joins the probe session through the session worker; nothing calls it.
     void testConnection();
     // The partner password of the free account: the upper-case hex MD5 of the access code.
@@ -839,6 +842,8 @@ public slots:
     void onServerUnreachable(quint64, quint64);
     // Event 61 on the GUI thread: asks the user for the waiting asker's proxy credentials.
     void onProxyAuthenticationRequired(quint64, quint64);
+    // True (and logged) while a declined credential question is not to be asked again.
+    bool proxyQuestionStillDeclined();
     // Organizer only: every listed participant's colour to one receiver.
     void onResendColourSettings(int ReceiverId);
     // Empties the participant views and the tray's switch-presenter menu.
@@ -1147,6 +1152,10 @@ private:
     std::condition_variable proxyCredentialsCondition;
     bool credentialQuestionOpen = false;
     bool credentialAnswerReady = false;
+    // The user declined the proxy's credential question: further questions are answered empty
+    // without asking until the user acts (a start or join, new proxy settings, OK in the
+    // connection-failure dialog), so quiet retries never bring the declined question back.
+    std::atomic<bool> proxyQuestionDeclined{false};
     // One connection detection at a time; the thread running one may enter again.
     std::mutex connectionDetectionMutex;
     std::condition_variable connectionDetectionFree;

@@ -60,6 +60,22 @@ void Vesk::connectProxyHandling() {
             &Vesk::onProxyAuthenticationFailed, Qt::DirectConnection);
     connect(this, &Vesk::clearProxyBlacklists, &validator,
             QOverload<>::of(&ProxyValidate::onClearProxyBlacklists), Qt::DirectConnection);
+    // The blacklists are cleared when the user acts (a start or join, OK in the failure dialog):
+    // a declined credential question may be asked again from then on.
+    connect(this, &Vesk::clearProxyBlacklists, this, &Vesk::forgetDeclinedProxyQuestion,
+            Qt::DirectConnection);
+}
+
+void Vesk::forgetDeclinedProxyQuestion() {
+    if (proxyQuestionDeclined.exchange(false))
+        logDebug("Vesk: the proxy's credential question may be asked again");
+}
+
+bool Vesk::proxyQuestionStillDeclined() {
+    if (!proxyQuestionDeclined.load())
+        return false;
+    logDebug("Vesk::onAskProxyAuthenticationInfo: declined before; not asked until the user acts");
+    return true;
 }
 
 // Choosing the connection before a session
@@ -211,7 +227,7 @@ void Vesk::onAskProxyAuthenticationInfo(QString proxyHost, quint16 proxyPort,
         if (domain)
             ProxyCredentials::copyInto(domain, maxDomainSize, from.domain);
     };
-    if (exiting.load()) {
+    if (exiting.load() || proxyQuestionStillDeclined()) {
         answer(ProxyInfo());
         return;
     }
@@ -219,8 +235,10 @@ void Vesk::onAskProxyAuthenticationInfo(QString proxyHost, quint16 proxyPort,
         ProxyAuthenticationRequestDialog dialog(
             nullptr, QStringLiteral("%1 : %2").arg(proxyHost).arg(proxyPort), proxyType,
             domain != nullptr);
-        if (MessagePrompt::run(dialog) != QDialog::Accepted)
+        if (MessagePrompt::run(dialog) != QDialog::Accepted) {
+            proxyQuestionDeclined.store(true);
             MainWindow::Instance()->hideAllPanels();
+        }
         ProxyInfo given;
         given.host = proxyHost;
         given.port = proxyPort;
@@ -240,7 +258,8 @@ void Vesk::onAskProxyAuthenticationInfo(QString proxyHost, quint16 proxyPort,
     std::unique_lock<std::mutex> hold(proxyCredentialsMutex);
     // One question at a time: a second asker waits until the first has its answer.
     proxyCredentialsCondition.wait(hold, [this] { return !credentialQuestionOpen || exiting; });
-    if (exiting.load()) {
+    // The question this one waited for may just have been declined.
+    if (exiting.load() || proxyQuestionStillDeclined()) {
         answer(ProxyInfo());
         return;
     }
@@ -284,8 +303,10 @@ void Vesk::onProxyAuthenticationRequired(quint64, quint64) {
     QString name, password, domain;
     if (!exiting.load()) {
         ProxyAuthenticationRequestDialog dialog(nullptr, text, type, requiresDomain);
-        if (MessagePrompt::run(dialog) != QDialog::Accepted)
+        if (MessagePrompt::run(dialog) != QDialog::Accepted) {
+            proxyQuestionDeclined.store(true);
             MainWindow::Instance()->hideAllPanels();
+        }
         name = dialog.getUsername();
         password = dialog.getPassword();
         domain = dialog.getDomain();
@@ -317,6 +338,12 @@ void Vesk::releaseWaiters() {
 }
 
 void Vesk::onProxyAuthenticationFailed() {
+    // The user heard this before declining the question that followed it; the quiet retries
+    // meanwhile meet the same refusal and say it again only once the user acts.
+    if (proxyQuestionDeclined.load()) {
+        logDebug("Vesk::onProxyAuthenticationFailed: the question was declined; not told again");
+        return;
+    }
     const QString text = tr("Proxy authentication failed: Username or password is incorrect.");
     if (onApplicationThread()) {
         trayManager.showNotificator(text);
@@ -379,6 +406,8 @@ void Vesk::onConnectionFailureDialog() {
         centerWidget(&dialog, true, true);
         result = MessagePrompt::run(dialog) == QDialog::Accepted ? 1 : 0;
     }
+    if (result == 1)
+        forgetDeclinedProxyQuestion();
     {
         std::lock_guard<std::mutex> hold(failureDialogMutex);
         connectionFailureDialogResult = result;

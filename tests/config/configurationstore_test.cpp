@@ -154,37 +154,62 @@ QStringList setAside(const TempHome& home) {
     return copies;
 }
 
+// Noise with one double quote in its middle and no other, nor any backslash or semicolon (which
+// would escape it or make a comment of it): QSettings reads from that quote across every line
+// end to the end of the file.
+QByteArray noiseWithOneQuote(int size, unsigned seed) {
+    QByteArray bytes = noise(size, seed);
+    for (char& byte : bytes)
+        if (byte == '"' || byte == '\\' || byte == ';')
+            byte = 'x';
+    bytes[size / 2] = '"';
+    return bytes;
+}
+
 // A settings file that cannot be read whole is copied aside unchanged before anything rewrites
-// it, the user hears of it once, and what could be read stays; an empty file reads whole.
+// it, the user hears of it once, the log names the copy, and every line that could be read
+// stays, before and after the damage; an empty file reads whole.
 TEST(ConfigurationStore, AFileThatCannotBeReadWholeIsSetAsideAndToldOnce) {
-    const QByteArray corruptMiddle = "[General]\nAddressOfWebDb=http://127.0.0.1:8080/service\n"
-                                     "[ACCOUNT_INFORMATION]\nDISPLAY_NAME=Anna\n" +
-                                     noise(300, 7) +
-                                     "\n[APPLICATION_SETTINGS]\nLANGUAGE=it\nCREATE_CONN_LOG=true\n";
+    const QByteArray intactAfter =
+        "\n[APPLICATION_SETTINGS]\nLANGUAGE=it\nCREATE_CONN_LOG=true\nPAUSE_TEXT=\"Back, soon\"\n";
+    const QByteArray intactBefore = "[General]\nAddressOfWebDb=http://127.0.0.1:8080/service\n"
+                                    "[ACCOUNT_INFORMATION]\nDISPLAY_NAME=Anna\n";
+    using Kept = std::vector<std::pair<const char*, const char*>>;
+    const Kept everyIntactKey = {{"AddressOfWebDb", "http://127.0.0.1:8080/service"},
+                                 {"ACCOUNT_INFORMATION/DISPLAY_NAME", "Anna"},
+                                 {"APPLICATION_SETTINGS/LANGUAGE", "it"},
+                                 {"APPLICATION_SETTINGS/CREATE_CONN_LOG", "true"},
+                                 {"APPLICATION_SETTINGS/PAUSE_TEXT", "Back, soon"}};
     struct Case {
         const char* name;
         QByteArray bytes;
-        // A value that reads from the file as given (section/key, value); none for pure noise.
-        const char* key;
-        const char* value;
+        // The values that read from the file as given (section/key, value; the General
+        // section's keys without it).
+        Kept kept;
+        // Whether QSettings alone reads them all.
+        bool qtReadsThem;
         bool setAside;
     };
     const Case cases[] = {
-        {"random bytes", noise(2048, 11), nullptr, nullptr, true},
-        {"a corrupt middle", corruptMiddle, "APPLICATION_SETTINGS/LANGUAGE", "it", true},
-        {"an empty file", QByteArray(), nullptr, nullptr, false},
+        {"random bytes", noise(2048, 11), {}, true, true},
+        {"a corrupt middle", intactBefore + noise(300, 7) + intactAfter, everyIntactKey, true,
+         true},
+        {"a corrupt middle with one quote", intactBefore + noiseWithOneQuote(300, 7) + intactAfter,
+         everyIntactKey, false, true},
+        {"an empty file", QByteArray(), {}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // QSettings itself reports no error for any of them, and reads the readable value.
+        // What QSettings alone makes of them.
         {
             QTemporaryDir elsewhere;
             const QString probe = elsewhere.filePath(QStringLiteral("probe.ini"));
             putFileText(probe, c.bytes);
             QSettings reading(probe, QSettings::IniFormat);
-            if (c.key) {
-                ASSERT_EQ(reading.value(QLatin1String(c.key)).toString(), QLatin1String(c.value));
-            }
+            bool all = true;
+            for (const auto& [key, value] : c.kept)
+                all = all && reading.value(QLatin1String(key)).toString() == QLatin1String(value);
+            ASSERT_EQ(all, c.qtReadsThem);
         }
         TempHome home;
         QDir().mkpath(home.configDir());
@@ -203,6 +228,7 @@ TEST(ConfigurationStore, AFileThatCannotBeReadWholeIsSetAsideAndToldOnce) {
         if (!c.setAside) {
             EXPECT_TRUE(copies.isEmpty());
             EXPECT_TRUE(probe.told.isEmpty()) << probe.told.join('\n').toStdString();
+            EXPECT_TRUE(store.takeEarlyReports().isEmpty());
             continue;
         }
         ASSERT_EQ(copies.size(), 1);
@@ -210,12 +236,24 @@ TEST(ConfigurationStore, AFileThatCannotBeReadWholeIsSetAsideAndToldOnce) {
         EXPECT_EQ(modeOf(copies.first()), 0600);
         ASSERT_EQ(probe.told.size(), 1);
         EXPECT_TRUE(probe.told.first().contains(copies.first())) << probe.told.first().toStdString();
-        if (c.key) {
-            EXPECT_EQ(store.getAppSettingString(QString::fromLatin1(c.key).section('/', 1),
-                                                QString(), QString()),
-                      QLatin1String(c.value));
+        // Kept after the writes, in the file and read through the store.
+        QSettings after(home.settingsFile(), QSettings::IniFormat);
+        for (const auto& [key, value] : c.kept) {
+            EXPECT_EQ(after.value(QLatin1String(key)).toString(), QLatin1String(value)) << key;
+            const QString path = QLatin1String(key);
+            if (path.startsWith(QLatin1String("APPLICATION_SETTINGS/"))) {
+                EXPECT_EQ(store.getAppSettingString(path.section('/', 1), QString(), QString()),
+                          QLatin1String(value))
+                    << key;
+            }
         }
-        EXPECT_EQ(log.count(QStringLiteral("could not be read whole; copied aside unchanged")), 1);
+        const QString copyLine =
+            QStringLiteral("User config file %1 could not be read whole; copied aside unchanged "
+                           "as %2")
+                .arg(home.settingsFile(), copies.first());
+        EXPECT_EQ(log.count(copyLine), 1);
+        // The connection log, opened after the first reads, begins with that line and the notice.
+        EXPECT_EQ(store.takeEarlyReports(), (QStringList{copyLine, probe.told.first()}));
     }
 }
 
@@ -296,6 +334,19 @@ TEST(ConfigurationStore, AFolderThatCannotBeWrittenIsToldOnce) {
              ::chmod(QFile::encodeName(home.configDir()).constData(), 0555);
          },
          "it"},
+        {"a file named as the settings folder",
+         [](const TempHome& home) {
+             QDir().mkpath(QFileInfo(home.configDir()).path());
+             putFileText(home.configDir(), "in the way");
+         },
+         ""},
+        {"a data folder the settings folder cannot be made in",
+         [](const TempHome& home) {
+             const QString data = QFileInfo(home.configDir()).path();
+             QDir().mkpath(data);
+             ::chmod(QFile::encodeName(data).constData(), 0555);
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,6 +363,7 @@ TEST(ConfigurationStore, AFolderThatCannotBeWrittenIsToldOnce) {
                    probe.told;
         });
         ::chmod(QFile::encodeName(home.configDir()).constData(), 0700);
+        ::chmod(QFile::encodeName(QFileInfo(home.configDir()).path()).constData(), 0700);
         ASSERT_FALSE(seen.isEmpty());
         EXPECT_EQ(seen.first(), QLatin1String(c.language));
         const QStringList told = seen.mid(1);

@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QThread>
+#include <utility>
 
 namespace {
 
@@ -221,6 +222,15 @@ void TrayManager::createTrayManager() {
             tray->showMessage(title, text);
         emit balloonShown(text);
     });
+    // Shown once the caller has made the icon visible, as every later notice is.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QStringList held = std::exchange(heldNotices, {});
+            for (const QString& text : held)
+                platform::macNotificationMessage(text, QStringLiteral("Pandello+"));
+        },
+        Qt::QueuedConnection);
     // Panels shown or hidden from the window's toolbar, or by the program, tick their entries too;
     // the icon's menu holds the state menu's own entries, so ticking those ticks what opens.
     connect(trayMenu.get(), &QMenu::aboutToShow, this, &TrayManager::refreshPanelTicks);
@@ -251,7 +261,12 @@ void TrayManager::showOnGuiThread(const QString& text) {
         logDebug("TrayManager: the session's features forbid notices");
         return;
     }
-    platform::macNotificationMessage(text, QStringLiteral("Pandello+"));
+    if (!tray) {
+        logDebug("TrayManager: the notice waits for the icon");
+        heldNotices.append(text);
+    } else {
+        platform::macNotificationMessage(text, QStringLiteral("Pandello+"));
+    }
     emit notificatorShown(text);
 }
 

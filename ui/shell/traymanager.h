@@ -280,6 +280,9 @@ private:
     QPointer<QMenu> remoteMenu;
     QMenu* shownMenu = nullptr;
     std::unique_ptr<VESKTray> tray;
+    // Notices given before the icon was made: without a notification service the icon's balloon
+    // is the only place the user sees them, so they wait for it (GUI thread).
+    QStringList heldNotices;
     QString iconName = QStringLiteral("vesk_icon");
     bool switchPending = false;
     // A menu action runs: rebuilding now would delete the action under its own signal.

@@ -444,19 +444,53 @@ TEST_F(VeskConnectionTest, AFailureRequestWhileTheDialogIsOpenGetsThatDialogsRes
 
 TEST_F(VeskConnectionTest, ManualConfigurationsThatWorkedAreSavedToTheSettings) {
     store().setSaveAccountInfo(true);
-    auto manual = QSharedPointer<ProxyInfo>::create(
-        ProxyInfo::PT_HTTP_WEB, ProxyInfo::PS_MANUAL, QStringLiteral("web.test"), 8080,
-        QStringLiteral("wu"), QStringLiteral("wp"), QString(), QString());
-    auto automatic = QSharedPointer<ProxyInfo>::create(
-        ProxyInfo::PT_HTTPS, ProxyInfo::PS_AUTO, QStringLiteral("auto.test"), 1, QString(),
-        QString(), QString(), QString());
-    ProxyManager::Instance()->saveConnectionConfiguration(automatic);
-    EXPECT_NE(store().getProxyInfo()->host, QStringLiteral("auto.test"));
-    ProxyManager::Instance()->saveConnectionConfiguration(manual);
-    const QSharedPointer<ProxyInfo> stored = store().getProxyInfo();
-    EXPECT_EQ(stored->host, QStringLiteral("web.test"));
-    EXPECT_EQ(stored->name, QStringLiteral("wu"));
-    EXPECT_EQ(stored->password, QStringLiteral("wp"));
+    const auto info = [](ProxyInfo::ProxyType type, ProxyInfo::ProxySource source,
+                         const char* host, quint16 port, const char* name, const char* password) {
+        return QSharedPointer<ProxyInfo>::create(type, source, QString::fromLatin1(host), port,
+                                                 QString::fromLatin1(name),
+                                                 QString::fromLatin1(password), QString(),
+                                                 QString());
+    };
+    const auto chosenWeb = [&] {
+        return info(ProxyInfo::PT_HTTP_WEB, ProxyInfo::PS_MANUAL, "web.test", 8080, "old", "old");
+    };
+    struct Case {
+        const char* name;
+        // What the settings held before, if anything, and what worked.
+        QSharedPointer<ProxyInfo> before;
+        QSharedPointer<ProxyInfo> worked;
+        // What the settings hold afterwards.
+        ProxyInfo::ProxyType type;
+        const char* host;
+        const char* user;
+        const char* password;
+    };
+    const Case cases[] = {
+        {"an automatic one is not the user's choice", chosenWeb(),
+         info(ProxyInfo::PT_HTTPS, ProxyInfo::PS_AUTO, "auto.test", 1, "", ""),
+         ProxyInfo::PT_HTTP_WEB, "web.test", "old", "old"},
+        {"a manual one with new credentials", nullptr,
+         info(ProxyInfo::PT_HTTP_WEB, ProxyInfo::PS_MANUAL, "web.test", 8080, "wu", "wp"),
+         ProxyInfo::PT_HTTP_WEB, "web.test", "wu", "wp"},
+        // The local tunnel through the chosen web proxy is what worked: the settings page knows
+        // no tunnel, so the chosen kind stays, with the new credentials.
+        {"the tunnel form of the chosen web proxy", chosenWeb(),
+         info(ProxyInfo::PT_HTTP_TUNNEL, ProxyInfo::PS_MANUAL, "web.test", 8080, "wu", "wp"),
+         ProxyInfo::PT_HTTP_WEB, "web.test", "wu", "wp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before)
+            store().setProxyInfo(c.before);
+        ProxyManager::Instance()->saveConnectionConfiguration(c.worked);
+        const QSharedPointer<ProxyInfo> stored = store().getProxyInfo();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->type, c.type);
+        EXPECT_EQ(stored->host, QLatin1String(c.host));
+        EXPECT_EQ(stored->port, 8080);
+        EXPECT_EQ(stored->name, QLatin1String(c.user));
+        EXPECT_EQ(stored->password, QLatin1String(c.password));
+    }
 }
 
 TEST_F(VeskConnectionTest, FreeAccountQuestion) {

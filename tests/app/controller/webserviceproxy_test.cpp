@@ -86,6 +86,69 @@ TEST_F(WebServiceProxyTest, CancelEndsTheRequestWithOutcomeThreeAndNoHold) {
     EXPECT_EQ(service.postCount(), 0);
 }
 
+// A proxy that no longer takes the stored credentials, the main window hidden: the user declines
+// the question once, and the quiet retries that follow ask nothing and say nothing. A join's
+// connection check asks again (declined again: quiet again), and so do new proxy settings, whose
+// right answer lets the waiting request through.
+TEST_F(WebServiceProxyTest, ADeclinedQuestionIsAskedAgainOnlyWhenTheUserActs) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess proxy;
+    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
+        << proxy.diagnostics().toStdString();
+    service.setHandler(QStringLiteral("PROFILES"),
+                       [](const XMLItem&, XMLItem& reply) { reply.setSubItem("err_code", "-1"); });
+    const auto chosen = [&](const QString& password) {
+        return QSharedPointer<ProxyInfo>::create(ProxyInfo::PT_HTTP_WEB, ProxyInfo::PS_MANUAL,
+                                                 QStringLiteral("127.0.0.1"), proxy.port(),
+                                                 QStringLiteral("alice"), password, QString(),
+                                                 QString());
+    };
+    store().setProxyInfo(chosen(QStringLiteral("changed-since")));
+    bool answerRight = false;
+    DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
+        if (!answerRight) {
+            press(d, "m_btnCancel");
+            return;
+        }
+        type(d, "m_editProxyUsername", QStringLiteral("alice"));
+        type(d, "m_editProxyPassword", QStringLiteral("s3cret"));
+        press(d, "m_btnOk");
+    });
+    LogCapture log;
+    WebServiceRig::start(service.url(), service.url(), controller.data());
+    controller->getCommThread()->setRetryPauseForTests(50, 200);
+    const QString retry =
+        QStringLiteral("CommThread::onGUIEvent: no connection, request 10 again in");
+    const QString refused =
+        QStringLiteral("TrayManager::showNotificator: Proxy authentication failed");
+    const auto quietRetries = [&](int more) {
+        const int until = log.count(retry) + more;
+        return serveUntil([&] { return log.count(retry) >= until; }, 60000);
+    };
+    requestProfiles();
+    ASSERT_TRUE(quietRetries(4)) << log.messages().join('\n').toStdString();
+    EXPECT_EQ(user.shown(), 1) << log.messages().join('\n').toStdString();
+    EXPECT_EQ(log.count(refused), 1);
+    EXPECT_FALSE(store().isProfileLoaded());
+
+    // A join checks the connection first: asked again.
+    EXPECT_FALSE(controller->checkProxyConnectionAvailability());
+    EXPECT_EQ(user.shown(), 2);
+    serveUntil([&] { return log.count(refused) >= 2; });
+    ASSERT_TRUE(quietRetries(3));
+    EXPECT_EQ(user.shown(), 2);
+    EXPECT_EQ(log.count(refused), 2);
+
+    // The user changes the proxy settings (a password that fails too): asked again, answered.
+    answerRight = true;
+    store().setProxyInfo(chosen(QStringLiteral("still-wrong")));
+    ASSERT_TRUE(serveUntil([&] { return store().isProfileLoaded(); }, 60000))
+        << log.messages().join('\n').toStdString();
+    EXPECT_EQ(user.shown(), 3);
+    EXPECT_FALSE(log.contains(QStringLiteral("s3cret")));
+}
+
 TEST_F(WebServiceProxyTest, SquidNtlmPassesADomainBuffer) {
     if (!ProxyProcess::haveSquid())
         GTEST_SKIP() << "squid is not installed";

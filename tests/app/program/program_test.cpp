@@ -2822,3 +2822,120 @@ TEST_F(TwoPrograms, ControlAskedGrantedAskedByItsHolderGivenBackAndAskedAgainFro
     EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
     EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
 }
+
+// Without a display the program cannot start: whoever started it reads Qt's reason on stderr,
+// and the status is not zero.
+TEST(ProgramDisplay, WithoutADisplayQtsReasonIsOnStderrAndTheStatusIsNotZero) {
+    ProgramRun run(QStringLiteral("xcb"));
+    run.environment.insert(QStringLiteral("DISPLAY"), QString());
+    run.environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
+    QProcess program;
+    program.setProcessEnvironment(run.processEnvironment());
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.start(run.program, {QStringLiteral("-asp")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(printed.contains(QLatin1String("could not connect to display"))) << printed.toStdString();
+    EXPECT_TRUE(program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        << program.exitCode();
+}
+
+// A settings file damaged in its middle (one stray double quote among the bytes): the program
+// copies it aside, keeps the intact settings after the damage (the connection log among them),
+// and its log names the copy once it is open.
+TEST(ProgramSettings, ADamagedSettingsFileIsCopiedAsideAndTheLogNamesTheCopy) {
+    ProgramRun run(QStringLiteral("offscreen"));
+    const QByteArray damaged = "[General]\nAddressOfWebDb=http://127.0.0.1:1/service\n"
+                               "\x01\xff\xfe garbage with a \" quote\n\x80\x81=\x82\n"
+                               "[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n"
+                               "PAUSE_TEXT=\"Back soon\"\n";
+    ProgramRun::writeFile(run.configDir + QStringLiteral("/config.ini"), damaged);
+    run.start({QStringLiteral("-asp")});
+    ASSERT_TRUE(run.waitForLine(QStringLiteral("Application::initialize: done")))
+        << run.logLines().join('\n').toStdString();
+    EXPECT_EQ(run.terminate(), 0);
+    const QStringList copies =
+        QDir(run.configDir).entryList({QStringLiteral("config.ini.unreadable-*")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = QDir(run.configDir).filePath(copies.first());
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    const QStringList lines = run.logLines();
+    EXPECT_EQ(lines.filter(QStringLiteral("could not be read whole; copied aside unchanged as %1")
+                               .arg(copy))
+                  .size(),
+              1)
+        << lines.join('\n').toStdString();
+    EXPECT_FALSE(lines.filter(QStringLiteral("An unchanged copy of it is kept as %1").arg(copy))
+                     .isEmpty());
+    QSettings settings(run.configDir + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("APPLICATION_SETTINGS/PAUSE_TEXT")).toString(),
+              QStringLiteral("Back soon"));
+}
+
+// The program started hidden behind a proxy that wants a password it has not got, its tray in a
+// host on the session bus: the user declines the question once (Escape); the quiet retries that
+// follow ask nothing, and the tray's Exit ends the program while it cannot connect.
+TEST_F(ProxyDialogsOnScreen, ADeclinedQuestionIsNotAskedByTheRetriesAndTheTraysExitQuits) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ProxyProcess proxy;
+    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
+        << proxy.diagnostics().toStdString();
+    ToolProcess service(QStringLiteral("pandello-localservice"), {});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    OwnSessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
+    FakeStatusNotifierWatcher trayHost;
+    ASSERT_TRUE(trayHost.serveOn(bus.address));
+    ProgramRun run(QStringLiteral("xcb"));
+    run.pointAt(url);
+    {
+        // The proxy the user chose on the settings page, without credentials.
+        QSettings settings(run.configDir + QStringLiteral("/config.ini"), QSettings::IniFormat);
+        const QString group = QStringLiteral("APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/");
+        settings.setValue(group + QStringLiteral("WEB_PROXY_SOURCE"), 3);
+        settings.setValue(group + QStringLiteral("WEB_PROXY_TYPE"), 4);
+        settings.setValue(group + QStringLiteral("WEB_PROXY_HOST"), QStringLiteral("127.0.0.1"));
+        settings.setValue(group + QStringLiteral("WEB_PROXY_PORT"), int(proxy.port()));
+    }
+    run.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    run.start({QStringLiteral("-asp")});
+    const QString dialog = dialogWindow(run, QSize(315, 301));
+    ASSERT_FALSE(dialog.isEmpty()) << run.logLines().join('\n').toStdString();
+    keys(dialog, {{QStringLiteral("key"), QStringLiteral("Escape")}});
+    const auto retries = [&] {
+        return run.logLines()
+            .filter(QRegularExpression(
+                QStringLiteral("^CommThread::onGUIEvent: no connection, request \\d+ again in")))
+            .size();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (retries() < 4 && clock.elapsed() < 120000 && run.process.state() == QProcess::Running)
+        QThread::msleep(200);
+    ASSERT_GE(retries(), 4) << run.logLines().join('\n').toStdString();
+    EXPECT_TRUE(dialogWindow(run, QSize(315, 301), 500).isEmpty()) << "asked again";
+    EXPECT_GE(run.logLines()
+                  .filter(QStringLiteral("declined before; not asked until the user acts"))
+                  .size(),
+              1);
+
+    ASSERT_FALSE(trayHost.registeredStatusNotifierItems().isEmpty());
+    TrayMenuClient tray(bus.address, trayHost.registeredStatusNotifierItems().first());
+    TrayMenuClient::Entry exit;
+    clock.restart();
+    while (clock.elapsed() < 60000 && !(exit.id >= 0 && exit.enabled)) {
+        exit = tray.find({QStringLiteral("Exit")});
+        if (exit.id < 0)
+            QThread::msleep(200);
+    }
+    ASSERT_TRUE(exit.id >= 0 && exit.enabled) << run.logLines().join('\n').toStdString();
+    ASSERT_TRUE(tray.click(exit.id));
+    ASSERT_TRUE(run.process.waitForFinished(60000)) << run.logLines().join('\n').toStdString();
+    EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.process.exitCode(), 0);
+}

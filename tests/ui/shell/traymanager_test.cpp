@@ -591,6 +591,35 @@ TEST_F(TrayTest, NoticesFollowTheRoleAndGoToTheBalloonWithoutAService) {
     EXPECT_EQ(shownOn, QThread::currentThread());
 }
 
+// A notice given while the program starts, before its icon is made (the settings cannot be kept),
+// reaches the icon's balloon once the icon is there: once, and never before it.
+TEST(TrayNotices, ANoticeBeforeTheIconIsMadeReachesTheBalloonOnceTheIconIs) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/pandello-bus");
+    Resources::init();
+    QStringList balloonTexts;
+    DesktopNotifier::setBalloonHook(
+        [&](const QString& text, const QString&) { balloonTexts << text; });
+    {
+        TrayManager tray;
+        QSignalSpy balloons(&tray, &TrayManager::balloonShown);
+        tray.showNotificator(QStringLiteral("Your settings cannot be kept"));
+        runEventsFor(50);
+        EXPECT_TRUE(balloonTexts.isEmpty()) << "dropped before the icon was made";
+        tray.createTrayManager();
+        tray.setTrayVisible(true);
+        ASSERT_TRUE(balloons.count() == 1 || balloons.wait(10000));
+        runEventsFor(50);
+        EXPECT_EQ(balloons.count(), 1);
+        EXPECT_EQ(balloons.at(0).at(0).toString(), QStringLiteral("Your settings cannot be kept"));
+        // Later notices go out as they come, the held one not again.
+        tray.showNotificator(QStringLiteral("later"));
+        ASSERT_TRUE(balloons.wait(10000));
+        runEventsFor(50);
+        EXPECT_EQ(balloons.count(), 2);
+    }
+    DesktopNotifier::setBalloonHook({});
+}
+
 TEST_F(TrayTest, TheNotificationServiceGetsTitleAndText) {
     OwnSessionBus bus;
     if (bus.address.isEmpty())
