@@ -1211,6 +1211,92 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Hledat v:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dopředu</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Nadřazený adresář</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Vytvořit novou složku</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Pohled se seznamem</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Podrobný pohled</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Adresář:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Název &amp;souboru:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Soubory typu:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Adresáře</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Vybrat</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otevřít</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Složka</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Datum změny</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -2336,6 +2422,29 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ano</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opakovat</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2814,41 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Předvolby</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurace</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Zobrazovat panel vždy navrchu</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Zobrazovat bublinové tipy</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Vytvářet protokol připojení</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] verze [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2921,38 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     <message>
         <source>Viewer</source>
         <translation>Divák</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Předvolby</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurace</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Zobrazovat panel vždy navrchu</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Zobrazovat bublinové tipy</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Vytvářet protokol připojení</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] verze [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +3596,22 @@ Vzdálený počítač možná pro pokračování vyžaduje místní vstup.</tran
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Nelze se připojit k audioserveru.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Nelze se připojit k serveru.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Nelze komunikovat se serverem. Kanál byl ukončen.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Relace skončila.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Připojení k relaci se nezdařilo.</translation>
     </message>
 </context>
 <context>

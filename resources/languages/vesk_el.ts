@@ -1211,6 +1211,92 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Αναζήτηση σε:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Εμπρός</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Γονικός κατάλογος</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Δημιουργία νέου φακέλου</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Προβολή λίστας</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Προβολή λεπτομερειών</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Κατάλογος:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Όνομα &amp;αρχείου:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Αρχεία τύπου:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Κατάλογοι</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Επιλογή</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ά&amp;νοιγμα</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Αποθή&amp;κευση</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Φάκελος</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Υπολογιστής</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Τύπος</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Ημερομηνία τροποποίησης</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -2336,6 +2422,29 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>Ό&amp;χι</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Επανάληψη</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2814,41 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Προτιμήσεις</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Διαμόρφωση</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Εμφάνιση πλαισίου πάντα στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Εμφάνιση συμβουλών βοήθειας σε μπαλόνια</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Δημιουργία αρχείου καταγραφής σύνδεσης</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] έκδοση [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2921,38 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Viewer</source>
         <translation>Θεατής</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Προτιμήσεις</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Διαμόρφωση</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Εμφάνιση πλαισίου πάντα στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Εμφάνιση συμβουλών βοήθειας σε μπαλόνια</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Δημιουργία αρχείου καταγραφής σύνδεσης</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] έκδοση [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +3596,22 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Δεν είναι δυνατή η σύνδεση με τον διακομιστή ήχου.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Δεν είναι δυνατή η σύνδεση με τον διακομιστή.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Δεν είναι δυνατή η επικοινωνία με τον διακομιστή. Το κανάλι τερματίστηκε.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Η συνεδρία έληξε.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Η συμμετοχή στη συνεδρία απέτυχε.</translation>
     </message>
 </context>
 <context>

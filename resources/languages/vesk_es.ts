@@ -1211,6 +1211,92 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Ver en:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Directorio superior</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Crear nueva carpeta</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vista detallada</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Directorio:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nombre de fichero:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Ficheros de tipo:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directorios</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Seleccionar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Última modificación</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -2336,6 +2422,29 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2814,41 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Panel siempre en primer plano</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Mostrar globos de ayuda</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Crear registro de conexión</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] versión [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2921,38 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     <message>
         <source>Viewer</source>
         <translation>Espectador</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Panel siempre en primer plano</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Mostrar globos de ayuda</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Crear registro de conexión</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] versión [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +3596,22 @@ Es posible que el equipo remoto necesite una entrada local para continuar.</tran
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>No se puede conectar con el servidor de audio.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>No se puede conectar con el servidor.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>No se puede comunicar con el servidor. El canal se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>La sesión ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>No se pudo unir a la sesión.</translation>
     </message>
 </context>
 <context>

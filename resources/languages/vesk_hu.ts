@@ -1211,6 +1211,92 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Keresés itt:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Előre</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Szülőkönyvtár</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Új mappa létrehozása</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Listanézet</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Részletes nézet</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Könyvtár:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Fájl &amp;neve:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fájlok típusa:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Könyvtárak</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Kiválasztás</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Megnyitás</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Menté&amp;s</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mappa</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Számítógép</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Módosítás dátuma</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -2336,6 +2422,29 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nem</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Újra</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2814,41 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenciák</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguráció</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Panel megjelenítése mindig felül</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Buborékos súgótippek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Kapcsolati napló készítése</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] [version] verzió</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2921,38 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     <message>
         <source>Viewer</source>
         <translation>Néző</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenciák</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguráció</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Panel megjelenítése mindig felül</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Buborékos súgótippek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Kapcsolati napló készítése</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] [version] verzió</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +3596,22 @@ Lehet, hogy a távoli számítógép helyi beavatkozást igényel a folytatásho
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Nem lehet csatlakozni a hangkiszolgálóhoz.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Nem lehet csatlakozni a kiszolgálóhoz.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Nem lehet kommunikálni a kiszolgálóval. A csatorna megszakadt.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>A munkamenet véget ért.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Nem sikerült csatlakozni a munkamenethez.</translation>
     </message>
 </context>
 <context>

@@ -1211,6 +1211,92 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of zic
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Zoeken in:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Hogere map</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Nieuwe map aanmaken</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Lijstweergave</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detailweergave</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Map:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Bestands&amp;naam:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Bestanden van type:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Mappen</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Datum gewijzigd</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -2336,6 +2422,29 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of zic
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2814,41 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of zic
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Paneel altijd op voorgrond tonen</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Ballonhulp tonen</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Verbindingslogboek maken</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] versie [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2921,38 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of zic
     <message>
         <source>Viewer</source>
         <translation>Kijker</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Paneel altijd op voorgrond tonen</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Ballonhulp tonen</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Verbindingslogboek maken</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] versie [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +3596,22 @@ Mogelijk heeft de externe computer lokale invoer nodig om verder te gaan.</trans
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Kan geen verbinding maken met de audioserver.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Kan geen verbinding maken met de server.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Kan niet communiceren met de server. Het kanaal is beëindigd.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>De sessie is beëindigd.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Deelnemen aan de sessie is mislukt.</translation>
     </message>
 </context>
 <context>

@@ -1211,6 +1211,92 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Перейти к:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Родительский каталог</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Подробный вид</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Каталог:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Имя файла:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Типы файлов:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Каталоги</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Выбрать</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Дата изменения</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -2336,6 +2422,29 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2814,41 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Показывать панель поверх всех окон</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Показывать всплывающие подсказки</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Вести журнал соединения</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] версии [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2921,38 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Viewer</source>
         <translation>Зритель</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Показывать панель поверх всех окон</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Показывать всплывающие подсказки</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Вести журнал соединения</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] версии [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +3596,22 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Не удаётся подключиться к аудиосерверу.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Не удаётся подключиться к серверу.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Не удаётся связаться с сервером. Канал закрыт.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Сеанс завершён.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Не удалось присоединиться к сеансу.</translation>
     </message>
 </context>
 <context>

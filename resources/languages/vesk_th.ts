@@ -1211,6 +1211,92 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>ค้นหาใน:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>ไปข้างหน้า</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>ไดเรกทอรีระดับบน</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>สร้างโฟลเดอร์ใหม่</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>มุมมองรายการ</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>มุมมองรายละเอียด</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>ไดเรกทอรี:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>ชื่อไฟล์(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>ไฟล์ชนิด:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>ไดเรกทอรี</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>เลือก(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>เปิด(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>บันทึก(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>โฟลเดอร์</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>คอมพิวเตอร์</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ชนิด</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>วันที่แก้ไข</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -2336,6 +2422,29 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>ใช่(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>ไม่ใช่(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2814,41 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>การกำหนดลักษณะ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>การกำหนดค่า</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>แสดงแผงไว้ด้านบนเสมอ</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>แสดงคำแนะนำแบบบอลลูน</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>สร้างบันทึกการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] เวอร์ชัน [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2921,38 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Viewer</source>
         <translation>ผู้ชม</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>การกำหนดลักษณะ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>การกำหนดค่า</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>แสดงแผงไว้ด้านบนเสมอ</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>แสดงคำแนะนำแบบบอลลูน</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>สร้างบันทึกการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] เวอร์ชัน [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +3596,22 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์เสียงได้</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>ไม่สามารถติดต่อกับเซิร์ฟเวอร์ได้ ช่องสัญญาณถูกยุติแล้ว</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>เซสชันสิ้นสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>ไม่สามารถเข้าร่วมเซสชันได้</translation>
     </message>
 </context>
 <context>
