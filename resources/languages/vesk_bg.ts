@@ -86,6 +86,45 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Искате ли собствен акаунт?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Просто въведете името и имейл адреса си и натиснете бутона OK – веднага ще ви създадем безплатен акаунт. Ще ви изпратим имейл с данните на акаунта.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Име</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Имейл адрес</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Парола</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Съобщение за грешка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Безплатно е!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Please enter the name and password you use to connect to the Internet or log int
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Всички</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Изпрати</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Всички</translation>
@@ -3500,6 +3554,20 @@ one minute.</source>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Връзката не може да бъде отворена: нито един уеб браузър не отговори.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Презентаторът ви изпрати следната връзка.
+Искате ли да отворите връзката в браузъра си?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Не</translation>
     </message>
 </context>
 <context>

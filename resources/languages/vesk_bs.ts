@@ -86,6 +86,45 @@ Provjerite e-poštu.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Želite li vlastiti račun?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Samo unesite svoje ime i adresu e-pošte, a zatim kliknite dugme OK i odmah ćemo vam napraviti besplatan račun. Poslat ćemo vam e-poruku s podacima o računu.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Prezime</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresa e-pošte</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Lozinka</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Poruka o grešci</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Besplatno je!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu na W
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Svi</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Za:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Pošalji</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Svi</translation>
@@ -3500,6 +3554,20 @@ za jednu minutu.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Link nije moguće otvoriti: nijedan web preglednik nije odgovorio.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Prezenter vam je poslao sljedeći link.
+Želite li otvoriti ovaj link u pregledniku?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>

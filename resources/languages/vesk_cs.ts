@@ -86,6 +86,45 @@ Zkontrolujte svůj e-mail.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Chcete vlastní účet?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Stačí zadat jméno a e-mailovou adresu a stisknout tlačítko OK – ihned vám vytvoříme bezplatný účet. Podrobnosti o účtu vám pošleme e-mailem.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Příjmení</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailová adresa</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Chybová zpráva</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Je to zdarma!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Všichni</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Komu:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Odeslat</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Všichni</translation>
@@ -3500,6 +3554,20 @@ za minutu.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Odkaz nelze otevřít: neodpověděl žádný webový prohlížeč.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Přednášející vám poslal následující odkaz.
+Chcete tento odkaz otevřít v prohlížeči?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>

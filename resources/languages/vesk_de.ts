@@ -86,6 +86,45 @@ Bitte sehen Sie in Ihren E-Mails nach.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Möchten Sie ein eigenes Konto?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Geben Sie einfach Ihren Namen und Ihre E-Mail-Adresse ein und klicken Sie auf OK – wir erstellen sofort ein kostenloses Konto für Sie. Die Kontodaten senden wir Ihnen per E-Mail.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Es ist kostenlos!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Alle</translation>
@@ -3500,6 +3554,20 @@ einer Minute.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Der Link konnte nicht geöffnet werden: Kein Webbrowser hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Der Präsentator hat Ihnen den folgenden Link gesendet.
+Möchten Sie diesen Link in Ihrem Browser öffnen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Θέλετε δικό σας λογαριασμό;</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Απλώς πληκτρολογήστε το όνομα και τη διεύθυνση email σας και πατήστε το κουμπί OK· θα δημιουργήσουμε αμέσως έναν δωρεάν λογαριασμό για εσάς. Θα σας στείλουμε ένα email με τα στοιχεία του λογαριασμού σας.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Διεύθυνση email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Μήνυμα σφάλματος</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Είναι δωρεάν!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Please enter the name and password you use to connect to the Internet or log int
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Όλοι</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Προς:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Αποστολή</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Όλοι</translation>
@@ -3500,6 +3554,20 @@ one minute.</source>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Δεν ήταν δυνατό το άνοιγμα του συνδέσμου: κανένα πρόγραμμα περιήγησης δεν απάντησε.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Ο παρουσιαστής σάς έστειλε τον παρακάτω σύνδεσμο.
+Θέλετε να ανοίξετε αυτόν τον σύνδεσμο στο πρόγραμμα περιήγησης;</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ναι</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Όχι</translation>
     </message>
 </context>
 <context>

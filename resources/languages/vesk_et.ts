@@ -86,6 +86,45 @@ Kontrollige oma e-posti.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Kas soovite oma kontot?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Sisestage lihtsalt oma nimi ja e-posti aadress ning vajutage nuppu OK – loome teile kohe tasuta konto. Saadame teile konto andmetega e-kirja.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Eesnimi</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Perekonnanimi</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-posti aadress</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parool</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Veateade</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>See on tasuta!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Kõik</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Adressaat:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Saada</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Kõik</translation>
@@ -3500,6 +3554,20 @@ one minute.</source>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Linki ei saanud avada: ükski veebibrauser ei vastanud.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Esitleja saatis teile järgmise lingi.
+Kas soovite selle lingi brauseris avada?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jah</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Veuillez consulter vos e-mails.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Voulez-vous votre propre compte ?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Saisissez simplement votre nom et votre adresse e-mail, puis cliquez sur le bouton OK : nous vous créerons immédiatement un compte gratuit. Nous vous enverrons un e-mail avec les détails de votre compte.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Message d'erreur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>C'est gratuit !</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>À :</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Tous</translation>
@@ -2833,7 +2887,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Afficher les bulles d'aide</translation>
+        <translation>Afficher les bulles d&apos;aide</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -2940,7 +2994,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Afficher les bulles d'aide</translation>
+        <translation>Afficher les bulles d&apos;aide</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3500,6 +3554,20 @@ une minute.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Impossible d&apos;ouvrir le lien : aucun navigateur web n&apos;a répondu.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Le présentateur vous a envoyé le lien suivant.
+Voulez-vous ouvrir ce lien dans votre navigateur ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>

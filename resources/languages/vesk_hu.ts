@@ -86,6 +86,45 @@ Nézze meg az e-mailjeit.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Szeretne saját fiókot?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Csak adja meg nevét és e-mail-címét, majd kattintson az OK gombra, és azonnal létrehozunk Önnek egy ingyenes fiókot. A fiók adatait e-mailben küldjük el.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Utónév</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Vezetéknév</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mail-cím</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Jelszó</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Hibaüzenet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Ingyenes!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Mindenki</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Címzett:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Küldés</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Mindenki</translation>
@@ -3500,6 +3554,20 @@ egy perc múlva.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>A hivatkozást nem sikerült megnyitni: egyetlen webböngésző sem válaszolt.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Az előadó a következő hivatkozást küldte Önnek.
+Megnyitja a hivatkozást a böngészőben?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Silakan periksa email Anda.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Apakah Anda ingin memiliki akun sendiri?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Cukup masukkan nama dan alamat email Anda, lalu tekan tombol OK, dan kami akan segera membuatkan akun gratis untuk Anda. Kami akan mengirimkan email berisi detail akun Anda.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nama Depan</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nama Belakang</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Alamat Email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata sandi</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Pesan kesalahan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Gratis!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Kepada:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Kirim</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Semua</translation>
@@ -3500,6 +3554,20 @@ satu menit.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Tautan tidak dapat dibuka: tidak ada browser web yang merespons.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Presenter mengirimkan tautan berikut kepada Anda.
+Apakah Anda ingin membuka tautan ini di browser?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Tidak</translation>
     </message>
 </context>
 <context>

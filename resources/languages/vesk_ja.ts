@@ -86,6 +86,45 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>ご自身のアカウントを作成しますか?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>お名前とメール アドレスを入力して「OK」ボタンを押すだけで、すぐに無料アカウントを作成します。アカウントの詳細はメールでお送りします。</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>メール アドレス</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>エラー メッセージ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>無料です!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Please enter the name and password you use to connect to the Internet or log int
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>全員</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>宛先:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>全員</translation>
@@ -3500,6 +3554,20 @@ one minute.</source>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>リンクを開けませんでした: 応答した Web ブラウザーがありません。</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>プレゼンターから次のリンクが送信されました。
+このリンクをブラウザーで開きますか?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>

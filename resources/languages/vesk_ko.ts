@@ -86,6 +86,45 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>나만의 계정을 만드시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>이름과 이메일 주소를 입력하고 확인 단추를 누르기만 하면 바로 무료 계정을 만들어 드립니다. 계정 정보는 이메일로 보내 드립니다.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>성</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>이메일 주소</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>암호</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>오류 메시지</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>무료입니다!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Please enter the name and password you use to connect to the Internet or log int
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>모두</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>받는 사람:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>모두</translation>
@@ -3500,6 +3554,20 @@ one minute.</source>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>링크를 열 수 없습니다: 응답한 웹 브라우저가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>발표자가 다음 링크를 보냈습니다.
+이 링크를 브라우저에서 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Lūdzu, pārbaudiet savu e-pastu.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Vai vēlaties savu kontu?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Vienkārši ievadiet savu vārdu un e-pasta adresi un nospiediet pogu Labi – mēs uzreiz izveidosim jums bezmaksas kontu. Konta informāciju nosūtīsim jums e-pastā.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vārds</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Uzvārds</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-pasta adrese</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Kļūdas ziņojums</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Tas ir bez maksas!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Visi</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Kam:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Sūtīt</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Visi</translation>
@@ -3500,6 +3554,20 @@ vienas minūtes.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Saiti nevarēja atvērt: neatbildēja neviena tīmekļa pārlūkprogramma.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Prezentētājs jums nosūtīja šo saiti.
+Vai vēlaties atvērt šo saiti pārlūkprogrammā?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jā</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nē</translation>
     </message>
 </context>
 <context>

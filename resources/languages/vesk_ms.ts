@@ -86,6 +86,45 @@ Sila semak e-mel anda.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Adakah anda mahu akaun anda sendiri?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Hanya masukkan nama dan alamat e-mel anda, kemudian tekan butang OK, dan kami akan mencipta akaun percuma untuk anda dengan segera. Kami akan menghantar e-mel berisi butiran akaun anda.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nama Pertama</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nama Akhir</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Alamat E-mel</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata laluan</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Mesej ralat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Percuma!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Kepada:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Hantar</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Semua</translation>
@@ -3500,6 +3554,20 @@ satu minit.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Pautan tidak dapat dibuka: tiada pelayar web yang menjawab.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Penyampai telah menghantar pautan berikut kepada anda.
+Adakah anda mahu membuka pautan ini dalam pelayar anda?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Tidak</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Jekk jogħġbok iċċekkja l-email tiegħek.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Trid kont tiegħek?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Daħħal biss ismek u l-indirizz tal-email tiegħek u agħfas il-buttuna OK, u nibnulek kont b'xejn minnufih. Nibagħtulek email bid-dettalji tal-kont tiegħek.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>L-ewwel isem</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Kunjom</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Indirizz tal-email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Messaġġ ta' żball</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Huwa b'xejn!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Lil:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Ibgħat</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kulħadd</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1214,7 +1268,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
-        <translation>Fittex f':</translation>
+        <translation>Fittex f&apos;:</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1222,7 +1276,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Forward</source>
-        <translation>'Il quddiem</translation>
+        <translation>&apos;Il quddiem</translation>
     </message>
     <message>
         <source>Parent Directory</source>
@@ -1234,7 +1288,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>List View</source>
-        <translation>Veduta ta' lista</translation>
+        <translation>Veduta ta&apos; lista</translation>
     </message>
     <message>
         <source>Detail View</source>
@@ -2441,7 +2495,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Retry</source>
-        <translation>Erġa' pprova</translation>
+        <translation>Erġa&apos; pprova</translation>
     </message>
 </context>
 <context>
@@ -2833,7 +2887,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Uri l-pariri tal-għajnuna f'bużżieqa</translation>
+        <translation>Uri l-pariri tal-għajnuna f&apos;bużżieqa</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -2940,7 +2994,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Uri l-pariri tal-għajnuna f'bużżieqa</translation>
+        <translation>Uri l-pariri tal-għajnuna f&apos;bużżieqa</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -3500,6 +3554,20 @@ minuta.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Il-link ma setgħetx tinfetaħ: l-ebda web browser ma wieġeb.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Il-preżentatur bagħatlek din il-link.
+Trid tiftaħ din il-link fil-browser tiegħek?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Iva</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Le</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Sjekk e-posten din.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Vil du ha din egen konto?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Skriv inn navnet og e-postadressen din, og trykk på OK-knappen, så oppretter vi en gratis konto til deg med en gang. Vi sender deg en e-post med kontoopplysningene.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Fornavn</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Etternavn</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-postadresse</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passord</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Feilmelding</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Det er gratis!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Til:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Alle</translation>
@@ -3500,6 +3554,20 @@ ett minutt.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Koblingen kunne ikke åpnes: Ingen nettleser svarte.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Presentatøren har sendt deg følgende kobling.
+Vil du åpne koblingen i nettleseren?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nei</translation>
     </message>
 </context>
 <context>

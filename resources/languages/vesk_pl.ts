@@ -86,6 +86,45 @@ Sprawdź swoją pocztę e-mail.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Chcesz mieć własne konto?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Wystarczy wpisać imię, nazwisko i adres e-mail, a następnie kliknąć przycisk OK – od razu utworzymy dla Ciebie bezpłatne konto. Szczegóły konta wyślemy Ci e-mailem.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nazwisko</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adres e-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Komunikat o błędzie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>To nic nie kosztuje!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Wprowadź nazwę i hasło, których używasz do łączenia się z Internetem lub
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Wszyscy</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Do:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Wszyscy</translation>
@@ -3500,6 +3554,20 @@ za minutę.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Nie można otworzyć łącza: żadna przeglądarka internetowa nie odpowiedziała.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Prezenter wysłał Ci następujący link.
+Czy chcesz otworzyć ten link w przeglądarce?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Consulte o seu e-mail.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Pretende ter a sua própria conta?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Basta introduzir o seu nome e endereço de e-mail e clicar no botão OK, e criaremos de imediato uma conta gratuita para si. Enviar-lhe-emos um e-mail com os dados da sua conta.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome próprio</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apelido</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Mensagem de erro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>É gratuito!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Para:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Todos</translation>
@@ -3500,6 +3554,20 @@ um minuto.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Não foi possível abrir a ligação: nenhum browser respondeu.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>O apresentador enviou-lhe a seguinte ligação.
+Pretende abrir esta ligação no browser?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 <context>

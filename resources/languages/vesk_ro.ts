@@ -86,6 +86,45 @@ Verificați-vă e-mailul.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Doriți un cont propriu?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Introduceți numele și adresa de e-mail, apoi apăsați butonul OK și vă vom crea imediat un cont gratuit. Vă vom trimite un e-mail cu detaliile contului.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prenume</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresă de e-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parolă</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Mesaj de eroare</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Este gratuit!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la Inte
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Toți</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Către:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Trimiteți</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Toți</translation>
@@ -3500,6 +3554,20 @@ minut.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Linkul nu a putut fi deschis: niciun browser web nu a răspuns.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Prezentatorul v-a trimis următorul link.
+Doriți să deschideți acest link în browser?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nu</translation>
     </message>
 </context>
 <context>

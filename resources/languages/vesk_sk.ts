@@ -86,6 +86,45 @@ Skontrolujte si e-mail.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Chcete vlastný účet?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Stačí zadať meno a e-mailovú adresu a stlačiť tlačidlo OK – hneď vám vytvoríme bezplatný účet. Podrobnosti o účte vám pošleme e-mailom.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Priezvisko</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailová adresa</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Chybové hlásenie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Je to zadarmo!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Všetci</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Komu:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Odoslať</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Všetci</translation>
@@ -3500,6 +3554,20 @@ o minútu.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Odkaz sa nepodarilo otvoriť: neodpovedal žiadny webový prehliadač.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Prezentujúci vám poslal nasledujúci odkaz.
+Chcete tento odkaz otvoriť v prehliadači?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Áno</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>

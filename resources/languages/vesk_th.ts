@@ -86,6 +86,45 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>คุณต้องการมีบัญชีของคุณเองหรือไม่</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>เพียงป้อนชื่อและที่อยู่อีเมลของคุณ แล้วกดปุ่มตกลง เราจะสร้างบัญชีฟรีให้คุณทันที และจะส่งอีเมลพร้อมรายละเอียดบัญชีให้คุณ</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>นามสกุล</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>ที่อยู่อีเมล</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>ข้อความแสดงข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>ใช้ฟรี!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Please enter the name and password you use to connect to the Internet or log int
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>ถึง:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>ส่ง</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>ทั้งหมด</translation>
@@ -3500,6 +3554,20 @@ one minute.</source>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>ไม่สามารถเปิดลิงก์ได้: ไม่มีเว็บเบราว์เซอร์ตอบสนอง</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>ผู้นำเสนอส่งลิงก์ต่อไปนี้ถึงคุณ
+คุณต้องการเปิดลิงก์นี้ในเบราว์เซอร์หรือไม่</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Lütfen e-postanızı kontrol edin.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Kendi hesabınızı almak ister misiniz?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Adınızı ve e-posta adresinizi girip Tamam düğmesine basmanız yeterli; sizin için hemen ücretsiz bir hesap oluşturalım. Hesap bilgilerinizi e-postayla göndereceğiz.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Soyad</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-posta adresi</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Hata iletisi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Ücretsiz!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;ta oturum açmak için kul
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Alıcı:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Tümü</translation>
@@ -3500,6 +3554,20 @@ bir dakika içinde dolacak.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Bağlantı açılamadı: Hiçbir web tarayıcısı yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Sunucu size aşağıdaki bağlantıyı gönderdi.
+Bu bağlantıyı tarayıcınızda açmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>您想擁有自己的帳戶嗎？</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>只要輸入您的姓名和電子郵件地址，然後按一下「確定」按鈕，我們就會立即為您建立免費帳戶。我們會寄一封包含帳戶詳細資料的電子郵件給您。</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓氏</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>錯誤訊息</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>免費！</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Please enter the name and password you use to connect to the Internet or log int
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>所有人</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>收件者：</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>所有人</translation>
@@ -3500,6 +3554,20 @@ one minute.</source>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>無法開啟連結：沒有任何網頁瀏覽器回應。</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>簡報者傳送了以下連結給您。
+是否要在瀏覽器中開啟此連結？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Бажаєте мати власний обліковий запис?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Просто введіть своє ім’я та адресу електронної пошти й натисніть кнопку OK — ми одразу створимо для вас безкоштовний обліковий запис. Дані облікового запису ми надішлемо вам електронною поштою.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Прізвище</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Адреса електронної пошти</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Повідомлення про помилку</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Це безкоштовно!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Кому:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Усі</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1246,7 +1300,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>&amp;Ім'я файлу:</translation>
+        <translation>&amp;Ім&apos;я файлу:</translation>
     </message>
     <message>
         <source>Files of type:</source>
@@ -1277,11 +1331,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>QFileSystemModel</name>
     <message>
         <source>Computer</source>
-        <translation>Комп'ютер</translation>
+        <translation>Комп&apos;ютер</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Ім'я</translation>
+        <translation>Ім&apos;я</translation>
     </message>
     <message>
         <source>Size</source>
@@ -3500,6 +3554,20 @@ one minute.</source>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Не вдалося відкрити посилання: жоден веббраузер не відповів.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Ведучий надіслав вам таке посилання.
+Відкрити це посилання в браузері?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Vui lòng kiểm tra email của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Bạn có muốn có tài khoản riêng không?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Chỉ cần nhập tên và địa chỉ email của bạn rồi nhấn nút OK, chúng tôi sẽ tạo ngay một tài khoản miễn phí cho bạn. Chúng tôi sẽ gửi cho bạn email kèm thông tin tài khoản.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Tên</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Họ</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Địa chỉ email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Thông báo lỗi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Miễn phí!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1171,6 +1210,21 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
 </context>
 <context>
     <name>PushUrlDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Tất cả</translation>
+    </message>
+</context>
+<context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Đến:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Gửi</translation>
+    </message>
     <message>
         <source>All</source>
         <translation>Tất cả</translation>
@@ -3500,6 +3554,20 @@ một phút.</translation>
     <message>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Không thể mở liên kết: không có trình duyệt web nào phản hồi.</translation>
+    </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Người trình bày đã gửi cho bạn liên kết sau.
+Bạn có muốn mở liên kết này trong trình duyệt không?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
     </message>
 </context>
 <context>

@@ -354,23 +354,21 @@ void ConnectionFailureNotificationDialog::fitNote(QLabel* note) {
     ensurePolished();
     const int grown = noteGrowth.value(note);
     const int designHeight = note->height() - grown;
-    const int growth = qMax(0, note->heightForWidth(note->width()) - designHeight);
+    // Like the title, a note grows into the free band at the form's bottom, never past it: the
+    // form keeps its size.
+    const int freeBelow =
+        height() - (m_lblDescription->y() + m_lblDescription->height()) + grown;
+    const int growth =
+        qBound(0, note->heightForWidth(note->width()) - designHeight, qMax(0, freeBelow));
     if (growth == grown)
         return;
     const int by = growth - grown;
     const int oldBottom = note->y() + note->height();
-    int lowest = 0;
-    for (QWidget* widget : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* widget : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (widget != note && widget->y() >= oldBottom - 1)
             widget->move(widget->x(), widget->y() + by);
-        if (!widget->isHidden())
-            lowest = qMax(lowest, widget->y() + widget->height());
-    }
     note->resize(note->width(), designHeight + growth);
     noteGrowth.insert(note, growth);
-    // The form keeps its size while what it holds fits in it.
-    if (lowest > height())
-        setFixedHeight(lowest);
 }
 
 QString ConnectionFailureNotificationDialog::keptInside(const QString& text) const {

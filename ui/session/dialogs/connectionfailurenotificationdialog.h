@@ -65,8 +65,8 @@ private:
     void fitTitle();
     // A rich text as it is set into a label of the form.
     QString keptInside(const QString& text) const;
-    // A red note whose translation wraps to more lines than its design height holds grows, and
-    // what stands below it moves down with it.
+    // A red note whose translation wraps to more lines than its design height holds grows into
+    // the free band at the form's bottom, and what stands below it moves down with it.
     void fitNote(QLabel* note);
 
     ConfigurationManager& settings;
