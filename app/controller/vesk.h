@@ -160,6 +160,9 @@ public:
     // The operating system's language, else the first English entry, else -1.
     int getLanguageIndex();
     int getCurrentLanguageIndex();
+    // The toolkit's own translation of a language code of the tables (its buttons and choosers),
+    // as the system keeps it; empty when the system has none for that language.
+    static QString toolkitTranslationFile(const QString& code);
     const Array<TranslationData, int>& getTranslations() const { return translations; }
     const Array<TranslationData, int>& getCustomTranslations() const { return customTranslations; }
     // Test seams: the system locale (QLocale::system() by default) and the folder the lists and
@@ -1070,6 +1073,7 @@ private:
     // The interface languages.
     Array<TranslationData, int> translations;
     Array<TranslationData, int> customTranslations;
+    QTranslator toolkitTranslator;
     QTranslator translator;
     QTranslator customTranslator;
     int currentLanguageIndex = -1;

@@ -7,7 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
+#include <QHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 
 namespace {
 
@@ -108,14 +111,36 @@ void Vesk::setLanguage(int index) {
         return;
     currentLanguageIndex = index;
     logInfo(QStringLiteral("Vesk::setLanguage: %1").arg(translations[index].code));
+    QCoreApplication::removeTranslator(&toolkitTranslator);
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&customTranslator);
+    // The toolkit's own texts first, so that both of the program's files win where they translate
+    // the same text.
+    const QString toolkitFile = toolkitTranslationFile(translations[index].code);
+    if (!toolkitFile.isEmpty() && toolkitTranslator.load(toolkitFile))
+        QCoreApplication::installTranslator(&toolkitTranslator);
     if (translator.load(translations[index].qmFile))
         QCoreApplication::installTranslator(&translator);
     // Installed later, so the program's own wording wins where both translate a text.
     if (customTranslator.load(customTranslations[index].qmFile))
         QCoreApplication::installTranslator(&customTranslator);
     curtainManager.retranslate();
+    trayManager.retranslate();
+}
+
+QString Vesk::toolkitTranslationFile(const QString& code) {
+    // The toolkit names a language by its locale where the tables' codes are the program's own.
+    static const QHash<QString, QString> kLocaleOf = {
+        {QStringLiteral("zh"), QStringLiteral("zh_CN")},  {QStringLiteral("tw"), QStringLiteral("zh_TW")},
+        {QStringLiteral("pt"), QStringLiteral("pt_BR")},  {QStringLiteral("ptp"), QStringLiteral("pt_PT")},
+        {QStringLiteral("no"), QStringLiteral("nb")},
+    };
+    if (code.isEmpty())
+        return {};
+    const QString file = QLibraryInfo::location(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_") + kLocaleOf.value(code, code) +
+                         QStringLiteral(".qm");
+    return QFileInfo::exists(file) ? file : QString();
 }
 
 int Vesk::getCurrentLanguageIndex() {

@@ -30,11 +30,12 @@ using veskpanels::widgetOf;
 namespace {
 
 // The viewer communicator's status texts the failures show, as the users have always read them.
-const char kUnableToConnect[] = "Unable to connect to the serverl";
-const char kUnableToCommunicate[] =
-    "Unable to communicate with the server. Channel has been terminated.";
-const char kSessionEnded[] = "The session has ended.";
-const char kJoinFailed[] = "Failed to join the session.";
+// Marked with the controller's context, where tr() looks them up, so the update script collects them.
+const char kUnableToConnect[] = QT_TRANSLATE_NOOP("Vesk", "Unable to connect to the serverl");
+const char kUnableToCommunicate[] = QT_TRANSLATE_NOOP(
+    "Vesk", "Unable to communicate with the server. Channel has been terminated.");
+const char kSessionEnded[] = QT_TRANSLATE_NOOP("Vesk", "The session has ended.");
+const char kJoinFailed[] = QT_TRANSLATE_NOOP("Vesk", "Failed to join the session.");
 
 int asInt(quint64 value) {
     return int(qint64(value));

@@ -86,6 +86,45 @@ Kontrollige oma e-posti.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Kas soovite oma kontot?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Sisestage lihtsalt oma nimi ja e-posti aadress ning vajutage nuppu OK – loome teile kohe tasuta konto. Saadame teile konto andmetega e-kirja.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Eesnimi</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Perekonnanimi</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-posti aadress</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parool</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Veateade</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>See on tasuta!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Adressaat:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Saada</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kõik</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1208,6 +1262,92 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <message>
         <source>Select All</source>
         <translation>Vali kõik</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Otsi kohast:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tagasi</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Edasi</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Ülemkataloog</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Loo uus kaust</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Loendivaade</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detailvaade</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Kataloog:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Faili &amp;nimi:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Failitüüp:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Kataloogid</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Vali</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ava</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvesta</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Kaust</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Arvuti</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Suurus</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tüüp</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Muutmise kuupäev</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2476,29 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Jah</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ei</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Proovi uuesti</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2868,41 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Eelistused</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Keel</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguratsioon</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Kuva paneel alati pealmisena</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Kuva mullinõuanded</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Loo ühenduslogi</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name], versioon [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Sätted</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2975,38 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <message>
         <source>Viewer</source>
         <translation>Vaataja</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Eelistused</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Keel</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguratsioon</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Kuva paneel alati pealmisena</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Kuva mullinõuanded</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Loo ühenduslogi</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name], versioon [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Sätted</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3555,20 @@ one minute.</source>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Linki ei saanud avada: ükski veebibrauser ei vastanud.</translation>
     </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Esitleja saatis teile järgmise lingi.
+Kas soovite selle lingi brauseris avada?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jah</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
@@ -3420,6 +3664,22 @@ Kaugarvuti võib jätkamiseks vajada kohalikku sisendit.</translation>
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Heliserveriga ei saa ühendust.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Serveriga ei saa ühendust.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Serveriga ei saa suhelda. Kanal on suletud.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Seanss on lõppenud.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Seansiga liitumine ebaõnnestus.</translation>
     </message>
 </context>
 <context>

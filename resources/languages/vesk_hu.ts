@@ -86,6 +86,45 @@ Nézze meg az e-mailjeit.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Szeretne saját fiókot?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Csak adja meg nevét és e-mail-címét, majd kattintson az OK gombra, és azonnal létrehozunk Önnek egy ingyenes fiókot. A fiók adatait e-mailben küldjük el.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Utónév</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Vezetéknév</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mail-cím</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Jelszó</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Hibaüzenet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Ingyenes!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Címzett:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Küldés</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Mindenki</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1208,6 +1262,92 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     <message>
         <source>Select All</source>
         <translation>Összes kijelölése</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Keresés itt:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Előre</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Szülőkönyvtár</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Új mappa létrehozása</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Listanézet</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Részletes nézet</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Könyvtár:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Fájl &amp;neve:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fájlok típusa:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Könyvtárak</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Kiválasztás</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Megnyitás</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Menté&amp;s</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mappa</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Számítógép</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Módosítás dátuma</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2476,29 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nem</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Újra</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2868,41 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenciák</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguráció</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Panel megjelenítése mindig felül</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Buborékos súgótippek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Kapcsolati napló készítése</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] [version] verzió</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2975,38 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     <message>
         <source>Viewer</source>
         <translation>Néző</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenciák</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguráció</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Panel megjelenítése mindig felül</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Buborékos súgótippek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Kapcsolati napló készítése</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] [version] verzió</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3555,20 @@ egy perc múlva.</translation>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>A hivatkozást nem sikerült megnyitni: egyetlen webböngésző sem válaszolt.</translation>
     </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Az előadó a következő hivatkozást küldte Önnek.
+Megnyitja a hivatkozást a böngészőben?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Igen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nem</translation>
+    </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
@@ -3420,6 +3664,22 @@ Lehet, hogy a távoli számítógép helyi beavatkozást igényel a folytatásho
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Nem lehet csatlakozni a hangkiszolgálóhoz.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Nem lehet csatlakozni a kiszolgálóhoz.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Nem lehet kommunikálni a kiszolgálóval. A csatorna megszakadt.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>A munkamenet véget ért.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Nem sikerült csatlakozni a munkamenethez.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Lūdzu, pārbaudiet savu e-pastu.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Vai vēlaties savu kontu?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Vienkārši ievadiet savu vārdu un e-pasta adresi un nospiediet pogu Labi – mēs uzreiz izveidosim jums bezmaksas kontu. Konta informāciju nosūtīsim jums e-pastā.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vārds</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Uzvārds</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-pasta adrese</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Kļūdas ziņojums</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Tas ir bez maksas!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Kam:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Sūtīt</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Visi</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1208,6 +1262,92 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     <message>
         <source>Select All</source>
         <translation>Atlasīt visu</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Meklēt:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atpakaļ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Uz priekšu</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Vecāka direktorija</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Izveidot jaunu mapi</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Saraksta skats</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detalizēts skats</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Direktorija:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datnes &amp;nosaukums:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Datnes ar tipu:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Direktorijas</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Izvēlēties</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Atvērt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Saglabāt</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Mape</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Dators</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nosaukums</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Izmērs</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Izmaiņu datums</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2476,29 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Jā</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nē</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Vēlreiz</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2868,41 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Valoda</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurācija</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Vienmēr rādīt paneli virspusē</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Rādīt palīdzības padomus balonos</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Izveidot savienojuma žurnālu</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] versija [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Iestatījumi</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2975,38 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     <message>
         <source>Viewer</source>
         <translation>Skatītājs</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Valoda</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurācija</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Vienmēr rādīt paneli virspusē</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Rādīt palīdzības padomus balonos</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Izveidot savienojuma žurnālu</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] versija [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Iestatījumi</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3555,20 @@ vienas minūtes.</translation>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Saiti nevarēja atvērt: neatbildēja neviena tīmekļa pārlūkprogramma.</translation>
     </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Prezentētājs jums nosūtīja šo saiti.
+Vai vēlaties atvērt šo saiti pārlūkprogrammā?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jā</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nē</translation>
+    </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
@@ -3420,6 +3664,22 @@ Lai turpinātu, attālajam datoram var būt nepieciešama lokāla ievade.</trans
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Nevar izveidot savienojumu ar audio serveri.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Nevar izveidot savienojumu ar serveri.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Nevar sazināties ar serveri. Kanāls ir pārtraukts.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesija ir beigusies.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Neizdevās pievienoties sesijai.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Sila semak e-mel anda.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Adakah anda mahu akaun anda sendiri?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Hanya masukkan nama dan alamat e-mel anda, kemudian tekan butang OK, dan kami akan mencipta akaun percuma untuk anda dengan segera. Kami akan menghantar e-mel berisi butiran akaun anda.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nama Pertama</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nama Akhir</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Alamat E-mel</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata laluan</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Mesej ralat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Percuma!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Kepada:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Hantar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1208,6 +1262,92 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <message>
         <source>Select All</source>
         <translation>Pilih Semua</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Lihat dalam:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Ke Hadapan</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Direktori Induk</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Cipta Folder Baharu</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Paparan Senarai</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Paparan Terperinci</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Direktori:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nama fail:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fail jenis:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Direktori</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Pilih</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Buka</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Simpan</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Saiz</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Tarikh Diubah Suai</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2476,29 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ya</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Tidak</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Cuba Semula</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2868,41 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Keutamaan</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurasi</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Sentiasa tunjukkan panel di atas</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Tunjukkan petua bantuan belon</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Cipta log sambungan</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] versi [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Tetapan</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2975,38 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <message>
         <source>Viewer</source>
         <translation>Penonton</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Keutamaan</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurasi</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Sentiasa tunjukkan panel di atas</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Tunjukkan petua bantuan belon</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Cipta log sambungan</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] versi [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Tetapan</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3555,20 @@ satu minit.</translation>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Pautan tidak dapat dibuka: tiada pelayar web yang menjawab.</translation>
     </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Penyampai telah menghantar pautan berikut kepada anda.
+Adakah anda mahu membuka pautan ini dalam pelayar anda?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Tidak</translation>
+    </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
@@ -3420,6 +3664,22 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Tidak dapat menyambung ke Pelayan Audio.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Tidak dapat menyambung ke pelayan.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Tidak dapat berkomunikasi dengan pelayan. Saluran telah ditamatkan.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesi telah tamat.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Gagal menyertai sesi.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Jekk jogħġbok iċċekkja l-email tiegħek.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Trid kont tiegħek?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Daħħal biss ismek u l-indirizz tal-email tiegħek u agħfas il-buttuna OK, u nibnulek kont b'xejn minnufih. Nibagħtulek email bid-dettalji tal-kont tiegħek.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>L-ewwel isem</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Kunjom</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Indirizz tal-email</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Messaġġ ta' żball</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Huwa b'xejn!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Lil:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Ibgħat</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Kulħadd</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1208,6 +1262,92 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <message>
         <source>Select All</source>
         <translation>Agħżel kollox</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Fittex f&apos;:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Lura</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>&apos;Il quddiem</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Direttorju ġenitur</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Oħloq folder ġdid</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Veduta ta&apos; lista</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Veduta dettaljata</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Direttorju:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Isem tal-fajl:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fajls tat-tip:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Direttorji</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Agħżel</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Iftaħ</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Kompjuter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Isem</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Daqs</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data tal-modifika</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2476,29 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ikkanċella</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Iva</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Le</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erġa&apos; pprova</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2868,41 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenzi</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingwa</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurazzjoni</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Uri l-pannell dejjem fuq nett</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Uri l-pariri tal-għajnuna f&apos;bużżieqa</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Oħloq log tal-konnessjoni</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] verżjoni [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2975,38 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <message>
         <source>Viewer</source>
         <translation>Spettatur</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenzi</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingwa</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurazzjoni</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Uri l-pannell dejjem fuq nett</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Uri l-pariri tal-għajnuna f&apos;bużżieqa</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Oħloq log tal-konnessjoni</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] verżjoni [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3555,20 @@ minuta.</translation>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Il-link ma setgħetx tinfetaħ: l-ebda web browser ma wieġeb.</translation>
     </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Il-preżentatur bagħatlek din il-link.
+Trid tiftaħ din il-link fil-browser tiegħek?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Iva</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Le</translation>
+    </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
@@ -3420,6 +3664,22 @@ Il-kompjuter remot jista&apos; jkun jeħtieġ input lokali biex ikompli.</transl
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Ma jistax jikkonnettja mas-server tal-awdjo.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Ma jistax jikkonnettja mas-server.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Ma jistax jikkomunika mas-server. Il-kanal ġie mitmum.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Is-sessjoni spiċċat.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Ma rnexxilekx tingħaqad mas-sessjoni.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,45 @@ Verificați-vă e-mailul.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Doriți un cont propriu?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Introduceți numele și adresa de e-mail, apoi apăsați butonul OK și vă vom crea imediat un cont gratuit. Vă vom trimite un e-mail cu detaliile contului.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prenume</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresă de e-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parolă</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Mesaj de eroare</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Este gratuit!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la Inte
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Către:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Trimiteți</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toți</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1208,6 +1262,92 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la Inte
     <message>
         <source>Select All</source>
         <translation>Selectați tot</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Caută în:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Directorul părinte</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Creează un dosar nou</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vizualizare listă</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vizualizare detaliată</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Director:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nume fișier:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fișiere de tipul:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directoare</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Alege</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Deschide</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvează</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dosar</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensiune</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data modificării</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2476,29 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la Inte
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulați</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nu</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reîncearcă</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2868,41 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la Inte
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferințe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Limbă</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurare</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Afișați panoul mereu deasupra</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Afișați baloanele de ajutor</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Creați un jurnal de conexiune</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] versiunea [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2975,38 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la Inte
     <message>
         <source>Viewer</source>
         <translation>Spectator</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferințe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Limbă</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurare</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Afișați panoul mereu deasupra</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Afișați baloanele de ajutor</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Creați un jurnal de conexiune</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] versiunea [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Setări</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3555,20 @@ minut.</translation>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Linkul nu a putut fi deschis: niciun browser web nu a răspuns.</translation>
     </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Prezentatorul v-a trimis următorul link.
+Doriți să deschideți acest link în browser?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nu</translation>
+    </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
@@ -3420,6 +3664,22 @@ Este posibil ca acest computer să aștepte o acțiune locală pentru a continua
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Nu se poate realiza conexiunea la serverul audio.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Nu se poate realiza conexiunea la server.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Nu se poate comunica cu serverul. Canalul a fost închis.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesiunea s-a încheiat.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Participarea la sesiune a eșuat.</translation>
     </message>
 </context>
 <context>

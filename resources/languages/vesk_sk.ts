@@ -86,6 +86,45 @@ Skontrolujte si e-mail.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Chcete vlastný účet?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Stačí zadať meno a e-mailovú adresu a stlačiť tlačidlo OK – hneď vám vytvoríme bezplatný účet. Podrobnosti o účte vám pošleme e-mailom.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Priezvisko</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailová adresa</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Chybové hlásenie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Je to zadarmo!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Komu:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Odoslať</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Všetci</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1208,6 +1262,92 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <message>
         <source>Select All</source>
         <translation>Vybrať všetko</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Hľadať v:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpred</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Nadradený priečinok</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Vytvoriť nový priečinok</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Zoznam</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detaily</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Priečinok:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Názov súboru:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Súbory typu:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Priečinky</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Vybrať</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otvoriť</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložiť</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Veľkosť</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Dátum úpravy</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2476,29 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>Án&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Skúsiť znova</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2868,41 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Predvoľby</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurácia</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Zobrazovať panel vždy navrchu</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Zobrazovať bublinové tipy</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Vytvárať denník pripojenia</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] verzia [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenia</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2975,38 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <message>
         <source>Viewer</source>
         <translation>Divák</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Predvoľby</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurácia</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Zobrazovať panel vždy navrchu</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Zobrazovať bublinové tipy</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Vytvárať denník pripojenia</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] verzia [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenia</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3555,20 @@ o minútu.</translation>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Odkaz sa nepodarilo otvoriť: neodpovedal žiadny webový prehliadač.</translation>
     </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Prezentujúci vám poslal nasledujúci odkaz.
+Chcete tento odkaz otvoriť v prehliadači?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Áno</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
@@ -3420,6 +3664,22 @@ Vzdialený počítač možno na pokračovanie vyžaduje miestny vstup.</translat
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Nedá sa pripojiť k zvukovému serveru.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Nedá sa pripojiť k serveru.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Nedá sa komunikovať so serverom. Kanál bol ukončený.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Relácia sa skončila.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Pripojenie k relácii zlyhalo.</translation>
     </message>
 </context>
 <context>

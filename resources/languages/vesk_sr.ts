@@ -86,6 +86,45 @@ Proverite e-poštu.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Želite li sopstveni nalog?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Samo unesite ime i adresu e-pošte, a zatim kliknite na dugme OK i odmah ćemo vam napraviti besplatan nalog. Poslaćemo vam e-poruku sa podacima o nalogu.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Prezime</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresa e-pošte</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Lozinka</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Poruka o grešci</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Besplatno je!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu na W
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Za:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Pošalji</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Svi</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1208,6 +1262,92 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu na W
     <message>
         <source>Select All</source>
         <translation>Izaberi sve</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Traži u:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nazad</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Napred</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Nadređeni direktorijum</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Napravi novu fasciklu</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Prikaz liste</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detaljan prikaz</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Direktorijum:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Ime datoteke:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Datoteke tipa:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Direktorijumi</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Izaberi</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otvori</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Sačuvaj</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Fascikla</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Računar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Veličina</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Datum izmene</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2476,29 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu na W
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Pokušaj ponovo</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2868,41 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu na W
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Željene postavke</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracija</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Prikaži panel uvek na vrhu</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Prikaži savete u oblačićima</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Napravi evidenciju veze</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] verzija [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Podešavanja</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2975,38 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu na W
     <message>
         <source>Viewer</source>
         <translation>Gledalac</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Željene postavke</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracija</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Prikaži panel uvek na vrhu</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Prikaži savete u oblačićima</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Napravi evidenciju veze</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] verzija [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Podešavanja</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3555,20 @@ za jedan minut.</translation>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Link nije moguće otvoriti: nijedan veb pregledač nije odgovorio.</translation>
     </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Prezenter vam je poslao sledeću vezu.
+Želite li da otvorite ovu vezu u pregledaču?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
@@ -3420,6 +3664,22 @@ Udaljeni računar možda zahteva lokalni unos da bi nastavio.</translation>
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Povezivanje sa audio-serverom nije moguće.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Povezivanje sa serverom nije moguće.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Komunikacija sa serverom nije moguća. Kanal je prekinut.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Sesija je završena.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Pridruživanje sesiji nije uspelo.</translation>
     </message>
 </context>
 <context>

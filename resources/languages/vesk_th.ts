@@ -86,6 +86,45 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>คุณต้องการมีบัญชีของคุณเองหรือไม่</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>เพียงป้อนชื่อและที่อยู่อีเมลของคุณ แล้วกดปุ่มตกลง เราจะสร้างบัญชีฟรีให้คุณทันที และจะส่งอีเมลพร้อมรายละเอียดบัญชีให้คุณ</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>นามสกุล</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>ที่อยู่อีเมล</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>ข้อความแสดงข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>ใช้ฟรี!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>ถึง:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>ส่ง</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1208,6 +1262,92 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Select All</source>
         <translation>เลือกทั้งหมด</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>ค้นหาใน:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>ไปข้างหน้า</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>ไดเรกทอรีระดับบน</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>สร้างโฟลเดอร์ใหม่</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>มุมมองรายการ</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>มุมมองรายละเอียด</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>ไดเรกทอรี:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>ชื่อไฟล์(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>ไฟล์ชนิด:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>ไดเรกทอรี</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>เลือก(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>เปิด(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>บันทึก(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>โฟลเดอร์</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>คอมพิวเตอร์</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ชนิด</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>วันที่แก้ไข</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2476,29 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>ใช่(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>ไม่ใช่(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2868,41 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>การกำหนดลักษณะ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>การกำหนดค่า</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>แสดงแผงไว้ด้านบนเสมอ</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>แสดงคำแนะนำแบบบอลลูน</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>สร้างบันทึกการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] เวอร์ชัน [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2975,38 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Viewer</source>
         <translation>ผู้ชม</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>การกำหนดลักษณะ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>การกำหนดค่า</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>แสดงแผงไว้ด้านบนเสมอ</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>แสดงคำแนะนำแบบบอลลูน</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>สร้างบันทึกการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] เวอร์ชัน [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3555,20 @@ one minute.</source>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>ไม่สามารถเปิดลิงก์ได้: ไม่มีเว็บเบราว์เซอร์ตอบสนอง</translation>
     </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>ผู้นำเสนอส่งลิงก์ต่อไปนี้ถึงคุณ
+คุณต้องการเปิดลิงก์นี้ในเบราว์เซอร์หรือไม่</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
@@ -3420,6 +3664,22 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์เสียงได้</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>ไม่สามารถติดต่อกับเซิร์ฟเวอร์ได้ ช่องสัญญาณถูกยุติแล้ว</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>เซสชันสิ้นสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>ไม่สามารถเข้าร่วมเซสชันได้</translation>
     </message>
 </context>
 <context>

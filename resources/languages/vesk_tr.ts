@@ -86,6 +86,45 @@ Lütfen e-postanızı kontrol edin.</translation>
     </message>
 </context>
 <context>
+    <name>AccountRegistrationDialogClass</name>
+    <message>
+        <source>Do you want to get your own account?</source>
+        <translation>Kendi hesabınızı almak ister misiniz?</translation>
+    </message>
+    <message>
+        <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
+        <translation>Adınızı ve e-posta adresinizi girip Tamam düğmesine basmanız yeterli; sizin için hemen ücretsiz bir hesap oluşturalım. Hesap bilgilerinizi e-postayla göndereceğiz.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Soyad</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-posta adresi</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Error message</source>
+        <translation>Hata iletisi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>It&apos;s free!</source>
+        <translation>Ücretsiz!</translation>
+    </message>
+</context>
+<context>
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
@@ -1177,6 +1216,21 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;ta oturum açmak için kul
     </message>
 </context>
 <context>
+    <name>PushUrlDialogClass</name>
+    <message>
+        <source>To:</source>
+        <translation>Alıcı:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+</context>
+<context>
     <name>QCustomLineEdit</name>
     <message>
         <source>Cut</source>
@@ -1208,6 +1262,92 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;ta oturum açmak için kul
     <message>
         <source>Select All</source>
         <translation>Tümünü Seç</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Arama konumu:</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Üst Dizin</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Yeni Klasör Oluştur</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Liste Görünümü</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Ayrıntılı Görünüm</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Dizin:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Dosya a&amp;dı:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dosyaların türü:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Dizinler</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Seç</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Aç</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Değiştirilme Tarihi</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2476,29 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;ta oturum açmak için kul
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Evet</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Hayır</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yeniden Dene</translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
@@ -2705,6 +2868,41 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;ta oturum açmak için kul
     </message>
 </context>
 <context>
+    <name>SessionSettingsViewerWidget</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Yapılandırma</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Paneli her zaman üstte göster</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Balon yardım ipuçlarını göster</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Bağlantı günlüğü oluştur</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] sürüm [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+</context>
+<context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
@@ -2777,6 +2975,38 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;ta oturum açmak için kul
     <message>
         <source>Viewer</source>
         <translation>İzleyici</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Yapılandırma</translation>
+    </message>
+    <message>
+        <source>Show panel always on top</source>
+        <translation>Paneli her zaman üstte göster</translation>
+    </message>
+    <message>
+        <source>Show balloon help tips</source>
+        <translation>Balon yardım ipuçlarını göster</translation>
+    </message>
+    <message>
+        <source>Create connection log</source>
+        <translation>Bağlantı günlüğü oluştur</translation>
+    </message>
+    <message>
+        <source>[app_name] version [version]</source>
+        <translation>[app_name] sürüm [version]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
     </message>
 </context>
 <context>
@@ -3325,6 +3555,20 @@ bir dakika içinde dolacak.</translation>
         <source>The link could not be opened: no web browser answered.</source>
         <translation>Bağlantı açılamadı: Hiçbir web tarayıcısı yanıt vermedi.</translation>
     </message>
+    <message>
+        <source>The presenter has sent you the following link.
+Do you wish to open this link in your browser?</source>
+        <translation>Sunucu size aşağıdaki bağlantıyı gönderdi.
+Bu bağlantıyı tarayıcınızda açmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
 </context>
 <context>
     <name>VESKInfoDialog</name>
@@ -3420,6 +3664,22 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     <message>
         <source>Unable to connect to the Audio Server.</source>
         <translation>Ses Sunucusuna bağlanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation>Sunucuya bağlanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation>Sunucuyla iletişim kurulamıyor. Kanal sonlandırıldı.</translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Oturum sona erdi.</translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation>Oturuma katılınamadı.</translation>
     </message>
 </context>
 <context>

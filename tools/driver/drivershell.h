@@ -4,6 +4,7 @@
 // untouched, event processing for a while, and pictures of widgets under /tmp.
 
 #include "app/application/application.h"
+#include "tools/driver/windowcheck.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -45,6 +46,12 @@ inline void runEventsFor(int ms) {
 }
 
 inline void save(QWidget& widget, const char* path) {
+    // A check looks the window over and leaves the pictures of a drawing run alone.
+    if (checking()) {
+        checkWindow(widget, path);
+        std::printf("checked %s\n", path);
+        return;
+    }
     const bool saved = widget.grab().save(QString::fromLatin1(path));
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
 }
@@ -59,6 +66,11 @@ inline void showAndSave(QWidget& widget, const char* path) {
 
 // The window alone on a desktop colour, so its own edges show.
 inline void saveOnDesktop(QWidget& widget, const char* path) {
+    if (checking()) {
+        checkWindow(widget, path);
+        std::printf("checked %s\n", path);
+        return;
+    }
     const QPixmap picture = widget.grab();
     QImage scene(picture.size() + QSize(16, 16), QImage::Format_ARGB32);
     scene.fill(QColor(0x3b, 0x4a, 0x5a));

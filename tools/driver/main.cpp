@@ -1,5 +1,8 @@
 #include "tools/driver/driverstep.h"
 
+#include "app/controller/vesk.h"
+#include "tools/driver/windowcheck.h"
+
 #include "platform/x11support.h"
 #include "presenter/cursorcapturer.h"
 #include "resources/resources.h"
@@ -34,18 +37,26 @@ int main(int argc, char** argv) {
     CursorCapturer::install();
 
     // PANDELLO_DRIVER_LANGUAGE=<code of the language list> draws every window in that language
-    // (general, then custom translation, as the program installs them; Arabic right to left).
+    // (the toolkit's own, the general, then the custom translation, as the program installs
+    // them; Arabic right to left).
+    QTranslator toolkit;
     QTranslator general;
     QTranslator custom;
     if (const char* code = std::getenv("PANDELLO_DRIVER_LANGUAGE"); code && *code) {
         Resources::init();
         RightToLeftMirror::install();
         const QString name = QString::fromLatin1(code);
+        const QString toolkitFile = Vesk::toolkitTranslationFile(name);
+        if (!toolkitFile.isEmpty() && toolkit.load(toolkitFile)) {
+            QCoreApplication::installTranslator(&toolkit);
+            drivershell::languageTranslators().push_back(&toolkit);
+        }
         for (auto [translator, file] : {std::pair{&general, QStringLiteral(":/languages/vesk_")},
                                         std::pair{&custom, QStringLiteral(":/languages/custom_")}}) {
-            if (translator->load(file + name + QStringLiteral(".qm")))
+            if (translator->load(file + name + QStringLiteral(".qm"))) {
                 QCoreApplication::installTranslator(translator);
-            else
+                drivershell::languageTranslators().push_back(translator);
+            } else
                 std::printf("no translation %s%s.qm\n", qPrintable(file), code);
         }
     }

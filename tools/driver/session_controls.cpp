@@ -15,6 +15,7 @@
 #include "presenter/desktopmonitor.h"
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"
+#include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
 #include "ui/session/sharedscreen/applicationselectionpanel.h"
 #include "ui/session/sharedscreen/backmonitordialog.h"
@@ -88,12 +89,10 @@ void run() {
     monitor.show();
     monitor.onPreviewUpdated(&frame);
     runEventsFor(200);
-    report(monitor.grab().save(QStringLiteral("/tmp/pandello-back-monitor.png")),
-           "/tmp/pandello-back-monitor.png");
+    drivershell::save(monitor, "/tmp/pandello-back-monitor.png");
     monitor.onPauseResponseSent();
     runEventsFor(100);
-    report(monitor.grab().save(QStringLiteral("/tmp/pandello-back-monitor-paused.png")),
-           "/tmp/pandello-back-monitor-paused.png");
+    drivershell::save(monitor, "/tmp/pandello-back-monitor-paused.png");
     monitor.hide();
 
     using ID = Panel::PanelID;
@@ -190,14 +189,11 @@ void run() {
     widget->displayChatData(widget->chatColorName(), QStringLiteral("[Org @Bob 2] "),
                             QStringLiteral("Thanks, noted."));
     runEventsFor(300);
-    report(window->grab().save(QStringLiteral("/tmp/pandello-session-panels.png")),
-           "/tmp/pandello-session-panels.png");
-    report(preview->grab().save(QStringLiteral("/tmp/pandello-application-selection.png")),
-           "/tmp/pandello-application-selection.png");
+    drivershell::save(*window, "/tmp/pandello-session-panels.png");
+    drivershell::save(*preview, "/tmp/pandello-application-selection.png");
     preview->onPauseResponseSent();
     runEventsFor(100);
-    report(preview->grab().save(QStringLiteral("/tmp/pandello-application-selection-paused.png")),
-           "/tmp/pandello-application-selection-paused.png");
+    drivershell::save(*preview, "/tmp/pandello-application-selection-paused.png");
 
     // The chat alone, with the group-chat menu open at the title's wheel.
     QWidget* wheel = widget->getWidgetTitle()->wheelButton();
@@ -220,15 +216,13 @@ void run() {
     menu->hide();
 
     // The strip's two sets, each as the main window shows it.
-    report(toolbar->toolbarWidget()->grab().save(QStringLiteral("/tmp/pandello-toolbar-presenter.png")),
-           "/tmp/pandello-toolbar-presenter.png");
+    drivershell::save(*toolbar->toolbarWidget(), "/tmp/pandello-toolbar-presenter.png");
     presenting = false;
     toolbar->onUpdateParticipantList();
     toolbar->showPanel();
     toolbar->updateRecordingState(false);
     runEventsFor(200);
-    report(toolbar->toolbarWidget()->grab().save(QStringLiteral("/tmp/pandello-toolbar-viewer.png")),
-           "/tmp/pandello-toolbar-viewer.png");
+    drivershell::save(*toolbar->toolbarWidget(), "/tmp/pandello-toolbar-viewer.png");
 
     // A viewer asked to present unfolds the back monitor inside the question, then folds it.
     {
@@ -237,12 +231,10 @@ void run() {
         become.onBtnApplicationSelection();
         curtain.notifyPreviewUpdated(&frame);
         runEventsFor(300);
-        report(become.grab().save(QStringLiteral("/tmp/pandello-become-presenter-unfolded.png")),
-               "/tmp/pandello-become-presenter-unfolded.png");
+        drivershell::save(become, "/tmp/pandello-become-presenter-unfolded.png");
         become.onBtnApplicationSelection();
         runEventsFor(100);
-        report(become.grab().save(QStringLiteral("/tmp/pandello-become-presenter-folded.png")),
-               "/tmp/pandello-become-presenter-folded.png");
+        drivershell::save(become, "/tmp/pandello-become-presenter-folded.png");
         preview->setNewParent(window->centralWidget(), true);
     }
 

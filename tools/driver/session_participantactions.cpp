@@ -9,6 +9,7 @@
 #include "presenter/colormanager.h"
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"
+#include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
 #include "ui/session/panels/infodialog.h"
 #include "ui/session/panels/remotekeyboardpanel.h"
@@ -104,7 +105,7 @@ void run() {
             ->setText(QStringLiteral("www.pandello.example/agenda"));
         push.show();
         runEventsFor(200);
-        save(push.grab(), "/tmp/pandello-url-push.png");
+        drivershell::save(push, "/tmp/pandello-url-push.png");
     }
     const struct {
         const char* address;
@@ -118,7 +119,7 @@ void run() {
         question->setUrl(QString::fromLatin1(p.address));
         question->show();
         runEventsFor(200);
-        save(question->grab(), p.path);
+        drivershell::save(*question, p.path);
         question->close();
     }
 
@@ -134,7 +135,7 @@ void run() {
         for (const auto& p : platforms) {
             keyboard.setRemotePlatform(QLatin1String(p.platform));
             runEventsFor(150);
-            save(keyboard.grab(), p.path);
+            drivershell::save(keyboard, p.path);
         }
     }
 
@@ -150,11 +151,11 @@ void run() {
         QMenu* menu = information->invitationMenu();
         menu->popup(QPoint(320, 320));
         runEventsFor(200);
-        save(menu->grab(), "/tmp/pandello-invitation-menu.png");
+        drivershell::save(*menu, "/tmp/pandello-invitation-menu.png");
         menu->hide();
         information->onBtnInfo();
         runEventsFor(200);
-        save(information->infoDialog()->grab(), "/tmp/pandello-join-instructions.png");
+        drivershell::save(*information->infoDialog(), "/tmp/pandello-join-instructions.png");
         information->infoDialog()->hide();
     }
 

@@ -11,6 +11,7 @@
 #include "presenter/colormanager.h"
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"
+#include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
 #include "ui/session/panels/chatwidget.h"
 #include "ui/session/panels/sessioninformationwidget.h"
@@ -124,8 +125,7 @@ void run() {
     window.show();
     window.adjustSize();
     runEventsFor(300);
-    report(window.grab().save(QStringLiteral("/tmp/pandello-session-participants.png")),
-           "/tmp/pandello-session-participants.png");
+    drivershell::save(window, "/tmp/pandello-session-participants.png");
 
     // The presenter combo pressed: its pop-up lists the tray's candidates.
     information->onComboSwitchPresenterClicked();
@@ -151,8 +151,7 @@ void run() {
     information->updateParticipantList();
     information->onCheckExpiredTime(120);
     runEventsFor(300);
-    report(information->grab().save(QStringLiteral("/tmp/pandello-session-participants-viewer.png")),
-           "/tmp/pandello-session-participants-viewer.png");
+    drivershell::save(*information, "/tmp/pandello-session-participants-viewer.png");
 
     list.clear();
     SessionPanelsHost::install({});

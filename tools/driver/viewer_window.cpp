@@ -6,6 +6,7 @@
 // a second time as the server shows it (`-x11.png`), through whichever paint path the window uses.
 #include "resources/resources.h"
 #include "tests/support/viewerfixture.h"
+#include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,11 @@ void serveEventsFor(int ms) {
 void save(viewertest::StandaloneViewer& viewer, const char* path) {
     QCoreApplication::processEvents();
     viewer.onUpdateBitmap();
+    if (drivershell::checking()) {
+        drivershell::checkWindow(viewer, path);
+        std::printf("checked %s\n", path);
+        return;
+    }
     const QPixmap shot = viewer.grab();
     const bool ok = shot.save(QString::fromLatin1(path));
     std::printf("  %s %dx%d %s\n", path, shot.width(), shot.height(), ok ? "written" : "NOT WRITTEN");

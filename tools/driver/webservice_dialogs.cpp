@@ -24,8 +24,7 @@ void render(QDialog& dialog, const char* path) {
     clock.start();
     while (clock.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    const bool saved = dialog.grab().save(QString::fromLatin1(path));
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
+    drivershell::save(dialog, path);
     dialog.hide();
 }
 

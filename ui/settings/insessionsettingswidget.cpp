@@ -21,6 +21,30 @@ using namespace settingsform;
 
 namespace {
 
+// The texts both in-session pages share, each looked up in the context of the page that shows it
+// (text()); named here under both contexts so the update script collects them where they are
+// looked up.
+[[maybe_unused]] const char* const kPresenterPageTexts[] = {
+    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Preferences"),
+    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Language"),
+    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Configuration"),
+    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Show panel always on top"),
+    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Show balloon help tips"),
+    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Create connection log"),
+    QT_TRANSLATE_NOOP("SessionSettingsWidget", "[app_name] version [version]"),
+    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Settings"),
+};
+[[maybe_unused]] const char* const kViewerPageTexts[] = {
+    QT_TRANSLATE_NOOP("SessionSettingsViewerWidget", "Preferences"),
+    QT_TRANSLATE_NOOP("SessionSettingsViewerWidget", "Language"),
+    QT_TRANSLATE_NOOP("SessionSettingsViewerWidget", "Configuration"),
+    QT_TRANSLATE_NOOP("SessionSettingsViewerWidget", "Show panel always on top"),
+    QT_TRANSLATE_NOOP("SessionSettingsViewerWidget", "Show balloon help tips"),
+    QT_TRANSLATE_NOOP("SessionSettingsViewerWidget", "Create connection log"),
+    QT_TRANSLATE_NOOP("SessionSettingsViewerWidget", "[app_name] version [version]"),
+    QT_TRANSLATE_NOOP("SessionSettingsViewerWidget", "Settings"),
+};
+
 } // namespace
 
 InSessionSettingsWidget::InSessionSettingsWidget(QSharedPointer<Panel> owner, QWidget* parent)

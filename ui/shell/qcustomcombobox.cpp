@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -114,9 +115,18 @@ void QCustomComboBox::showPopup() {
     list->setFont(font());
     const int rows = qMin(list->count(), qMax(1, maxVisibleItems()));
     const int rowHeight = qMax(list->sizeHintForRow(0), fontMetrics().height() + 4);
-    list->setFixedSize(qMax(width(), list->sizeHintForColumn(0) + 8),
-                       rows * rowHeight + 2 * list->frameWidth());
-    list->move(mapToGlobal(QPoint(0, height())));
+    // As wide as the longest row, beside the scroll bar a list longer than its rows shows; the
+    // combo itself keeps its size.
+    list->ensurePolished();
+    const int scrollBar =
+        rows < list->count() ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
+                             : 0;
+    const int listWidth =
+        qMax(width(), list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar + 8);
+    list->setFixedSize(listWidth, rows * rowHeight + 2 * list->frameWidth());
+    // Right to left the list hangs from the combo's right edge.
+    const int x = layoutDirection() == Qt::RightToLeft ? width() - listWidth : 0;
+    list->move(mapToGlobal(QPoint(x, height())));
     if (QListWidgetItem* row = list->item(current))
         list->setCurrentItem(row);
     list->show();

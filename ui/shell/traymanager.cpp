@@ -240,6 +240,15 @@ void TrayManager::createTrayManager() {
     customizeMenu();
 }
 
+void TrayManager::retranslate() {
+    if (!tray)
+        return;
+    switchMenu->setTitle(tr("Switch Presenter"));
+    remoteMenu->setTitle(tr("Give Control"));
+    tray->setToolTip(currentToolTip());
+    customizeMenu();
+}
+
 void TrayManager::setTrayVisible(bool visible) {
     if (tray)
         tray->setVisible(visible);

@@ -183,6 +183,9 @@ public:
     QString currentToolTip() const;
     // Rebuilds the tray menu for the current state.
     void customizeMenu();
+    // The menus, their titles and the tool tip in the language just applied: the tray is no
+    // widget, so no language-change event reaches it.
+    void retranslate();
     QMenu* currentMenu() const;
     // The main window forward, or hidden when it is shown.
     void onTrayIconClick();

@@ -1,21 +1,33 @@
 // The interface languages: the tables from the lists among the resources, the language chosen
 // from the settings or the system, and the two translators, in a home of the test's own.
 #include "app/controller/vesk.h"
+#include "app/controller/applicationstate.h"
 #include "tests/app/quietcurtainlistener.h"
 #include "model/texttemplates.h"
 #include "resources/resources.h"
 #include "tests/app/dialoguser.h"
 #include "tests/config/configtestsupport.h"
+#include "ui/settings/insessionsettingspanels.h"
 #include "ui/settings/settingspanel.h"
+#include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/shell/messageprompt.h"
 #include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/traymanager.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,6 +41,51 @@ const QString& languageKey() {
 
 QString exitText() {
     return QCoreApplication::translate("QObject", "Exit");
+}
+
+// The texts of a menu's entries and of its submenus' entries, by the entries' object names (or,
+// for a submenu, its own), separators left out.
+QMap<QString, QString> menuTexts(const QMenu* menu) {
+    QMap<QString, QString> texts;
+    if (!menu)
+        return texts;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString name =
+            action->menu() ? action->menu()->objectName() : action->objectName();
+        texts.insert(menu->objectName() + '/' + name, action->text());
+        for (auto [key, text] : menuTexts(action->menu()).toStdMap())
+            texts.insert(key, text);
+    }
+    return texts;
+}
+
+// Every text a page shows: labels, buttons, check boxes, group titles and tab titles, by the
+// widgets' object names.
+QMap<QString, QString> pageTexts(const QWidget* page) {
+    QMap<QString, QString> texts;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts.insert(label->objectName(), label->text());
+    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        if (!button->text().isEmpty())
+            texts.insert(button->objectName(), button->text());
+    for (const QGroupBox* group : page->findChildren<QGroupBox*>())
+        texts.insert(group->objectName(), group->title());
+    for (const QTabWidget* tabs : page->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts.insert(tabs->objectName() + QString::number(i), tabs->tabText(i));
+    return texts;
+}
+
+// The keys whose text is still the English one.
+QStringList stillEnglish(const QMap<QString, QString>& english, const QMap<QString, QString>& now) {
+    QStringList same;
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        if (now.value(it.key()) == it.value())
+            same << it.key() + QStringLiteral(" \"") + it.value() + '"';
+    return same;
 }
 
 // Counts the curtain's item texts as they are set again.
@@ -356,6 +413,113 @@ TEST_F(LanguageTest, WidgetsAreToldAndTheSettingsPageSpeaksGerman) {
     EXPECT_EQ(stored(), QStringLiteral("fr"));
     EXPECT_EQ(templatesLanguage(), QStringLiteral("fr"));
     panel.clear();
+}
+
+// The tray is no widget: its menu is built anew in each language applied, at start as well as
+// later; the toolkit's own buttons of the standard boxes speak the language too, right to left
+// and in Chinese and Japanese alike.
+TEST_F(LanguageTest, TheTrayMenuAndTheStandardBoxesSpeakTheLanguageApplied) {
+    controller->initializeTranslationData();
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->registerPanel(QSharedPointer<SettingsPanel>::create());
+    TrayManager& tray = controller->getTrayManager();
+    controller->installTrayHooks();
+    tray.createTrayManager();
+    const QMap<QString, QString> english = menuTexts(tray.currentMenu());
+    ASSERT_TRUE(english.contains(QStringLiteral("m_trayMenu/m_actionJoinSession")));
+    ASSERT_TRUE(english.contains(QStringLiteral("m_trayMenu/m_actionTrayExit")));
+
+    struct Box {
+        QString text;
+        QMap<QMessageBox::StandardButton, QString> buttons;
+    };
+    Box shown;
+    MessagePrompt::setAnswerer([&shown](QMessageBox& box) {
+        shown = {box.text(), {}};
+        for (QAbstractButton* button : box.buttons())
+            shown.buttons.insert(box.standardButton(button), button->text());
+        return QMessageBox::Ok;
+    });
+    const struct {
+        int index;
+        const char* ok;
+        const char* yes;
+        const char* no;
+    } languages[] = {
+        {0, "موافق", "&نعم", "&لا"},          // Arabic, right to left
+        {3, "确定", "是(&Y)", "否(&N)"},       // Chinese (simplified)
+        {16, "OK", "はい(&Y)", "いいえ(&N)"},  // Japanese: the program's files keep "OK"
+    };
+    for (const auto& language : languages) {
+        const std::string code = controller->getTranslations()[language.index].code.toStdString();
+        // The first language applied is the one a start applies, once the menu exists.
+        if (language.index == 0) {
+            storeCode(QStringLiteral("ar"));
+            controller->initializeLanguages();
+            ASSERT_TRUE(serveUntil([] { return exitText() != QStringLiteral("Exit"); }));
+        } else {
+            controller->setLanguage(language.index);
+        }
+        const QMap<QString, QString> now = menuTexts(tray.currentMenu());
+        EXPECT_EQ(now.keys(), english.keys()) << code;
+        EXPECT_EQ(stillEnglish(english, now).join(", ").toStdString(), "") << code;
+
+        SessionIdLineEdit sessionId;
+        sessionId.setSessionId(QStringLiteral("12345"));
+        bool ok = true;
+        sessionId.validate(nullptr, ok);
+        EXPECT_FALSE(ok);
+        EXPECT_NE(shown.text.toStdString(), "Please enter a 9-digit session ID.") << code;
+        EXPECT_EQ(shown.buttons.value(QMessageBox::Ok).toStdString(), language.ok) << code;
+        MessagePrompt::ask(nullptr, QStringLiteral("Pandello+"), QStringLiteral("?"),
+                           QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(shown.buttons.value(QMessageBox::Yes).toStdString(), language.yes) << code;
+        EXPECT_EQ(shown.buttons.value(QMessageBox::No).toStdString(), language.no) << code;
+    }
+    MessagePrompt::setAnswerer({});
+}
+
+// A language picked on a session's settings page, by the presenter and by a viewer: the page and
+// the tray's session menu leave English whole, and the session's end brings the stored language
+// back to both.
+TEST_F(LanguageTest, ALanguagePickedInASessionLeavesNoEnglishOnThePageOrInTheTray) {
+    controller->initializeTranslationData();
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    TrayManager& tray = controller->getTrayManager();
+    controller->installTrayHooks();
+    tray.createTrayManager();
+    const struct {
+        const char* role;
+        ApplicationState::State state;
+        QSharedPointer<Panel> panel;
+    } roles[] = {
+        {"presenter", ApplicationState::Presenting, QSharedPointer<SessionSettingsPanel>::create()},
+        {"viewer", ApplicationState::Viewing, QSharedPointer<SettingsPanelViewer>::create()},
+    };
+    for (const auto& role : roles)
+        window->registerPanel(role.panel);
+    for (const auto& role : roles) {
+        controller->setLanguage(8);
+        ApplicationState::Instance()->setState(role.state);
+        QWidget* page = role.panel->createWidget(window->centralWidget());
+        ASSERT_TRUE(page) << role.role;
+        ASSERT_TRUE(serveUntil([&] { return pageTexts(page).value(QStringLiteral("m_lblCreateConnLog")) ==
+                                            QStringLiteral("Create connection log"); }));
+        tray.customizeMenu();
+        const QMap<QString, QString> englishPage = pageTexts(page);
+        const QMap<QString, QString> englishTray = menuTexts(tray.currentMenu());
+        ASSERT_GT(englishTray.size(), 2) << role.role;
+
+        auto* list = page->findChild<QCustomComboBox*>(QStringLiteral("m_comboLanguage"));
+        ASSERT_TRUE(list) << role.role;
+        emit list->listWidget()->itemClicked(list->listWidget()->item(11));
+        ASSERT_EQ(controller->getCurrentLanguageIndex(), 11);
+        EXPECT_TRUE(serveUntil([&] { return stillEnglish(englishPage, pageTexts(page)).isEmpty(); }))
+            << role.role << ": " << stillEnglish(englishPage, pageTexts(page)).join(", ").toStdString();
+        EXPECT_EQ(stillEnglish(englishTray, menuTexts(tray.currentMenu())).join(", ").toStdString(), "")
+            << role.role;
+    }
+    ApplicationState::Instance()->setState(ApplicationState::NoSession);
 }
 
 } // namespace

@@ -289,4 +289,31 @@ TEST(QCustomComboBox, SignalOrderOfAPressAndAClick) {
     EXPECT_FALSE(combo->isPopupVisible());
 }
 
+// The drop-down is as wide as its longest row, beside the scroll bar of a list longer than its
+// rows, in either direction; the combo keeps its size.
+TEST(QCustomComboBox, TheDropDownShowsItsLongestRowWhole) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget window;
+        window.setLayoutDirection(direction);
+        window.resize(300, 200);
+        auto* combo = new QCustomComboBox(&window);
+        combo->setGeometry(10, 10, 191, 22);
+        combo->setMaxVisibleItems(20);
+        const QString longest = QStringLiteral("Português-Portugal (Portuguese)");
+        for (int i = 0; i < 35; ++i)
+            combo->addItem(i == 24 ? longest : QStringLiteral("Row %1").arg(i), i);
+        window.show();
+        combo->showPopup();
+        ASSERT_TRUE(combo->isPopupVisible());
+        QListWidget* list = combo->listWidget();
+        const QRect row = list->visualItemRect(list->item(0));
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << int(direction);
+        EXPECT_GE(list->viewport()->width(),
+                  list->fontMetrics().horizontalAdvance(longest) + row.x())
+            << int(direction);
+        EXPECT_EQ(combo->size(), QSize(191, 22));
+        combo->hidePopup();
+    }
+}
+
 } // namespace

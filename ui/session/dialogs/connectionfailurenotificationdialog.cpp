@@ -335,17 +335,48 @@ void ConnectionFailureNotificationDialog::retranslate() {
             break;
         }
     }
-    m_lblTitle->setText(title);
+    m_lblTitle->setText(keptInside(title));
 
     QString description = m_lblDescription->text();
     description.replace(QLatin1String("[url_help]"), helpAddress(QStringLiteral("/jump/support")));
     description.replace(QLatin1String("[app_name]"), appName);
     if (language.contains(QLatin1String("ru")))
         description.replace(QLatin1String("<br/><br/><a"), QLatin1String("<br/><a"));
-    m_lblDescription->setText(description);
+    m_lblDescription->setText(keptInside(description));
 
     m_comboProxyType->setItemText(0, tr("No Proxy"));
     fitTitle();
+    for (QLabel* note : {m_lblErrUseAutomaticProxy, m_lblErrUseScriptProxy, m_lblErrUseManualProxy})
+        fitNote(note);
+}
+
+void ConnectionFailureNotificationDialog::fitNote(QLabel* note) {
+    ensurePolished();
+    const int grown = noteGrowth.value(note);
+    const int designHeight = note->height() - grown;
+    // Like the title, a note grows into the free band at the form's bottom, never past it: the
+    // form keeps its size.
+    const int freeBelow =
+        height() - (m_lblDescription->y() + m_lblDescription->height()) + grown;
+    const int growth =
+        qBound(0, note->heightForWidth(note->width()) - designHeight, qMax(0, freeBelow));
+    if (growth == grown)
+        return;
+    const int by = growth - grown;
+    const int oldBottom = note->y() + note->height();
+    for (QWidget* widget : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (widget != note && widget->y() >= oldBottom - 1)
+            widget->move(widget->x(), widget->y() + by);
+    note->resize(note->width(), designHeight + growth);
+    noteGrowth.insert(note, growth);
+}
+
+QString ConnectionFailureNotificationDialog::keptInside(const QString& text) const {
+    // Right to left, the toolkit sets each wrapped line of rich text a few pixels past the
+    // label's right edge, which cuts its first letters off: a margin there keeps them inside.
+    if (!isRightToLeft())
+        return text;
+    return QStringLiteral("<div style=\"margin-right:6px\">") + text + QStringLiteral("</div>");
 }
 
 void ConnectionFailureNotificationDialog::fitTitle() {
@@ -369,7 +400,8 @@ void ConnectionFailureNotificationDialog::fitTitle() {
 }
 
 void ConnectionFailureNotificationDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    // The direction follows the language a moment later: the rich texts are set again for it.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
         retranslate();
     QDialog::changeEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "net/proxy/proxyinfo.h"
 
 #include <QDialog>
+#include <QHash>
 
 class ConfigurationManager;
 class QButtonGroup;
@@ -62,6 +63,11 @@ private:
     // Grows the title to hold its whole text, moving the rest of the form down into the free
     // band at the bottom, as far as that goes.
     void fitTitle();
+    // A rich text as it is set into a label of the form.
+    QString keptInside(const QString& text) const;
+    // A red note whose translation wraps to more lines than its design height holds grows into
+    // the free band at the form's bottom, and what stands below it moves down with it.
+    void fitNote(QLabel* note);
 
     ConfigurationManager& settings;
     QLabel* m_lblTitle;
@@ -88,4 +94,6 @@ private:
     QButtonGroup* options;
     // How far fitTitle has moved the form below the title.
     int titleGrowth = 0;
+    // How far fitNote has grown each red note.
+    QHash<QLabel*, int> noteGrowth;
 };

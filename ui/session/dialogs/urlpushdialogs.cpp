@@ -78,6 +78,18 @@ PushUrlDialog::PushUrlDialog(QWidget* parent)
     connect(m_btnSend, &QPushButton::clicked, this, &PushUrlDialog::onBtnSend);
 }
 
+// The two dialogs' texts, looked up in their forms' contexts; named here so the update script
+// collects them there.
+[[maybe_unused]] const char* const kPushTexts[] = {
+    QT_TRANSLATE_NOOP("PushUrlDialogClass", "To:"),
+    QT_TRANSLATE_NOOP("PushUrlDialogClass", "Send"),
+    QT_TRANSLATE_NOOP("PushUrlDialogClass", "All"),
+    QT_TRANSLATE_NOOP("UrlPushOpenDialog", "The presenter has sent you the following link.\n"
+                                           "Do you wish to open this link in your browser?"),
+    QT_TRANSLATE_NOOP("UrlPushOpenDialog", "Yes"),
+    QT_TRANSLATE_NOOP("UrlPushOpenDialog", "No"),
+};
+
 void PushUrlDialog::retranslate() {
     const char* context = "PushUrlDialogClass";
     m_lblTo->setText(QCoreApplication::translate(context, "To:"));

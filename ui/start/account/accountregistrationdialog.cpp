@@ -20,6 +20,23 @@
 
 namespace {
 
+// The form's texts, looked up in the form's context by formText(); named here so the update
+// script collects them there.
+[[maybe_unused]] const char* const kFormTexts[] = {
+    QT_TRANSLATE_NOOP("AccountRegistrationDialogClass", "Do you want to get your own account?"),
+    QT_TRANSLATE_NOOP("AccountRegistrationDialogClass",
+                      "Just enter your name and email address and then hit the OK button, and we "
+                      "will create a free account for you right away. We will send you an email "
+                      "with your account details."),
+    QT_TRANSLATE_NOOP("AccountRegistrationDialogClass", "First Name"),
+    QT_TRANSLATE_NOOP("AccountRegistrationDialogClass", "Last Name"),
+    QT_TRANSLATE_NOOP("AccountRegistrationDialogClass", "Email Address"),
+    QT_TRANSLATE_NOOP("AccountRegistrationDialogClass", "Password"),
+    QT_TRANSLATE_NOOP("AccountRegistrationDialogClass", "Error message"),
+    QT_TRANSLATE_NOOP("AccountRegistrationDialogClass", "OK"),
+    QT_TRANSLATE_NOOP("AccountRegistrationDialogClass", "It's free!"),
+};
+
 QString formText(const char* text) {
     return QCoreApplication::translate("AccountRegistrationDialogClass", text);
 }
