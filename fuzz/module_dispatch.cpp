@@ -10,12 +10,14 @@
 #include "model/participantsmanager.h"
 #include "platform/fakeinputinjector.h"
 #include "ui/session/panels/chatpanel.h"
+#include "ui/session/panels/chatwidget.h"
 #include "ui/session/panels/sessioninformationwidget.h"
 #include "ui/shell/companylogopanel.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QOpenGLContext>
 #include <QDir>
 #include <QPointer>
@@ -25,6 +27,8 @@
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
+
+#include <sanitizer/lsan_interface.h>
 
 namespace {
 
@@ -56,6 +60,9 @@ struct World {
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<QApplication> application;
     QSharedPointer<Vesk> controller;
+    // The main window with the panels, built once and kept aside while the panels are absent:
+    // building it takes a hundred times as long as a message.
+    QSharedPointer<MainWindow> window;
     bool panels = false;
 };
 
@@ -66,9 +73,13 @@ World& world() {
     return *w;
 }
 
+// The same four participants for every input, as if the last input's had left and these joined:
+// the panels that follow the list hear of each, so what an input changed in an entry or a panel's
+// list of them does not reach the next input.
 void listEveryone() {
     ParticipantsManager& list = ParticipantsManager::participantsManager;
-    list.clear();
+    while (list.getParticipantsCount() > 0)
+        list.removeParticipant(list.getParticipant(0));
     const auto add = [&](int id, const char* name, bool organizer, bool presenter) {
         auto entry = QSharedPointer<ParticipantInfo>::create(id, QString::fromLatin1(name));
         entry->organizer = organizer;
@@ -81,16 +92,7 @@ void listEveryone() {
     add(kViewer, "Ann", false, false);
 }
 
-void setPanels(bool present) {
-    World& w = world();
-    if (w.panels == present)
-        return;
-    w.panels = present;
-    // Without panels there is no main window either: every lookup finds nothing.
-    if (!present) {
-        MainWindow::Delete();
-        return;
-    }
+QSharedPointer<MainWindow> buildWindow() {
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     const QList<QSharedPointer<Panel>> made = {QSharedPointer<InformationPanel>::create(),
                                                QSharedPointer<ChatPanel>::create(),
@@ -99,13 +101,43 @@ void setPanels(bool present) {
         window->registerPanel(panel);
         panel->createWidget(window->centralWidget());
     }
-    // The main window is a static of its own: it has to go at exit before the statics its
-    // widgets made (the balloons' list), which a handler registered after them does. A menu's
-    // window asks Qt for the current OpenGL context when it goes, from a per-thread store Qt
-    // makes on first use: made now, it outlives the handler.
-    QOpenGLContext::currentContext();
-    static const bool deletedAtExit = std::atexit([] { MainWindow::Delete(); }) == 0;
-    (void)deletedAtExit;
+    return window;
+}
+
+void setPanels(bool present) {
+    World& w = world();
+    if (w.panels == present)
+        return;
+    w.panels = present;
+    // Without panels there is no main window either: every lookup finds nothing.
+    if (!present) {
+        w.window = MainWindow::exchangeInstanceForTests(nullptr);
+        return;
+    }
+    if (w.window) {
+        MainWindow::exchangeInstanceForTests(w.window);
+        return;
+    }
+    // Built in the first input that asks for it, so that its building counts as reached.
+    w.window = buildWindow();
+}
+
+// What an input leaves behind goes before the next input: the questions it raised are closed, as
+// the user would close them (they delete themselves), the chat it received is cleared, and what
+// it sent is taken off the channels, as the connection would have taken it.
+void clearUp() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && qobject_cast<QDialog*>(widget))
+            widget->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (MainWindow::exists())
+        if (auto chat =
+                MainWindow::Instance()->getPanel(Panel::PanelID::Chat).objectCast<ChatPanel>())
+            if (ChatWidget* widget = chat->chatWidget(); widget && !widget->lines().isEmpty())
+                widget->clearChatHistory();
+    SessionCommunicator& session = world().controller->getSessionCommunicator();
+    session.controlChannel.close();
+    session.screenChannel.close();
 }
 
 } // namespace
@@ -118,10 +150,6 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 
-extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     World& w = world();
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -129,7 +157,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("HOME", w.home->path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (w.home->path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (w.home->path() + QStringLiteral("/data")).toUtf8());
-    w.application = std::make_unique<QApplication>(*argc, *argv);
+    {
+        // What Qt's offscreen plugin allocates while the application starts it never frees, and
+        // the fast unwinder cannot reach the plugin's frames through Qt's libraries to tell it
+        // apart: left out of the leak check where it is made.
+        __lsan::ScopedDisabler qtStart;
+        w.application = std::make_unique<QApplication>(*argc, *argv);
+    }
     w.controller = Vesk::Instance();
     w.controller->setRemoteKeyboardInjectorForTests(
         std::make_unique<platform::FakeInputInjector>());
@@ -140,8 +174,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     hooks.isSessionRunning = [] { return true; };
     MainWindow::setHooks(hooks);
     // Built once before the first input, so what Qt keeps for good is not taken for a leak.
-    setPanels(true);
-    setPanels(false);
+    buildWindow();
+    // The main window is a static of its own: it has to go at exit before the statics its
+    // widgets made (the balloons' list), which a handler registered after them does. A menu's
+    // window asks Qt for the current OpenGL context when it goes, from a per-thread store Qt
+    // makes on first use: made now, it outlives the handler.
+    QOpenGLContext::currentContext();
+    std::atexit([] {
+        MainWindow::exchangeInstanceForTests(world().window);
+        world().window.reset();
+        MainWindow::Delete();
+    });
+    MainWindow::Delete();
     return 0;
 }
 
@@ -168,5 +212,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The handlers, as the GUI thread runs them.
     QCoreApplication::sendPostedEvents(nullptr, 0);
     QCoreApplication::sendPostedEvents();
+    clearUp();
     return 0;
 }

@@ -116,6 +116,14 @@ void MainWindow::Delete() {
     instance().reset();
 }
 
+QSharedPointer<MainWindow> MainWindow::exchangeInstanceForTests(QSharedPointer<MainWindow> window) {
+    QSharedPointer<MainWindow> previous = std::move(instance());
+    instance() = std::move(window);
+    ParticipantsManager::participantsManager.setNotices(instance() ? &instance()->panelsManager
+                                                                   : nullptr);
+    return previous;
+}
+
 void MainWindow::registerPanel(const QSharedPointer<Panel>& panel) {
     panelsManager.registerPanel(panel);
 }

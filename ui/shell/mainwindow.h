@@ -63,6 +63,11 @@ public:
     // Whether the window exists; never creates it.
     static bool exists();
     static void Delete();
+    // Makes the window the one instance (none for null) without building or destroying any, and
+    // returns the one it replaces: a caller that switches between a session with and without the
+    // window message by message keeps one built window aside. A window out of reach hears
+    // nothing of the participants list.
+    static QSharedPointer<MainWindow> exchangeInstanceForTests(QSharedPointer<MainWindow> window);
     ~MainWindow() override;
 
     PanelsManager* getPanelsManager() { return &panelsManager; }

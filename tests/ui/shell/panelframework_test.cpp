@@ -2,6 +2,7 @@
 // of a roll, the toolbar's click action, its actions across threads and the window's helpers.
 #include "tests/support/eventloop.h"
 #include "tests/support/fakepanel.h"
+#include "model/participantsmanager.h"
 #include "platform/windowhelpers.h"
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
@@ -434,6 +435,38 @@ TEST_F(PanelFrameworkTest, ExistsNeverCreatesTheWindow) {
     EXPECT_FALSE(MainWindow::exists());
     MainWindow::Instance();
     EXPECT_TRUE(MainWindow::exists());
+}
+
+TEST_F(PanelFrameworkTest, AWindowSetAsideIsOutOfReachAndHearsNoJoinsUntilPutBack) {
+    struct Counting : FakePanel {
+        using FakePanel::FakePanel;
+        void onParticipantAdded(QSharedPointer<ParticipantInfo>) override { ++joins; }
+        int joins = 0;
+    };
+    auto chat = QSharedPointer<Counting>::create(ID::Chat, QStringLiteral("Chat"), 50, 24);
+    hooks.panelFactories[ID::Chat] = [chat] { return chat; };
+    MainWindow::setHooks(hooks);
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->initMainWindow();
+    ParticipantsManager& list = ParticipantsManager::participantsManager;
+    list.clear();
+    const auto join = [&](int id) {
+        list.addParticipant(QSharedPointer<ParticipantInfo>::create(id, QStringLiteral("P")));
+    };
+
+    join(1);
+    EXPECT_EQ(chat->joins, 1);
+    const QSharedPointer<MainWindow> aside = MainWindow::exchangeInstanceForTests(nullptr);
+    EXPECT_EQ(aside, window);
+    EXPECT_FALSE(MainWindow::exists());
+    join(2);
+    EXPECT_EQ(chat->joins, 1);
+
+    EXPECT_TRUE(MainWindow::exchangeInstanceForTests(aside).isNull());
+    EXPECT_EQ(MainWindow::Instance(), window);
+    join(3);
+    EXPECT_EQ(chat->joins, 2);
+    list.clear();
 }
 
 TEST_F(PanelFrameworkTest, LanguageChangesRetranslateTooltipsAndReachTheProgram) {
