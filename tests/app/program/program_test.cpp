@@ -2781,3 +2781,67 @@ TEST_F(TwoPrograms, AfterYesTheProgressDialogIsOnTheScreenUntilTheProgramPresent
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     }
 }
+
+// The presenter's compositing manager ends while her pen is on: her overlay goes instead of
+// covering her desktop with black, her main window shows on her screen, and her program says
+// once why the overlay went (the notice is answered with Return). A compositing manager started
+// again brings the overlay back over a screen that is still not black.
+TEST_F(TwoPrograms, WhenThePresentersCompositorEndsHerOverlayGoesAndHerScreenStaysLit) {
+    WhiteboardOnTwoDisplays run("compositor-ends");
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    ASSERT_NO_FATAL_FAILURE(run.switchPresentersPenOn());
+    const QString display = run.presenterDisplay;
+    using Screens = WhiteboardOnTwoDisplays;
+    const auto overlayShown = [&] {
+        return !Screens::on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"),
+                                      QStringLiteral("WhiteBoard LayeredWindow")})
+                    .trimmed()
+                    .isEmpty();
+    };
+    // Her main window as her screen shows it: light panels, not black.
+    int brightness = 0;
+    const auto mainWindowLit = [&] {
+        const QImage screen = run.annaScreen->grabScreen();
+        const QRect area = run.annaMain.geometry & screen.rect();
+        long long sum = 0, count = 0;
+        for (int y = area.top(); y <= area.bottom(); y += 3)
+            for (int x = area.left(); x <= area.right(); x += 3) {
+                const QRgb pixel = screen.pixel(x, y);
+                sum += qRed(pixel) + qGreen(pixel) + qBlue(pixel);
+                count += 3;
+            }
+        brightness = count ? int(sum / count) : 0;
+        return brightness > 100;
+    };
+    ASSERT_TRUE(waitUntil(mainWindowLit)) << brightness;
+    const int noticesBefore = int(run.anna.logLines().count(
+        QStringLiteral("LayeredWindow::showLayeredWindow: no compositing window manager")));
+
+    run.presenterCompositor.reset();
+    EXPECT_TRUE(waitUntil([&] { return !overlayShown(); })) << windowsOf(run.anna.process);
+    QString notice;
+    EXPECT_TRUE(waitUntil([&] {
+        notice = Screens::on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--name"), QStringLiteral("^Whiteboard$")})
+                     .section(QLatin1Char('\n'), 0, 0)
+                     .trimmed();
+        return !notice.isEmpty();
+    })) << windowsOf(run.anna.process);
+    run.save("notice");
+    if (!notice.isEmpty())
+        Screens::on(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), notice,
+                              QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil(mainWindowLit)) << brightness;
+    run.save("ended");
+    EXPECT_EQ(run.anna.logLines().count(QStringLiteral(
+                  "LayeredWindow::showLayeredWindow: no compositing window manager")),
+              noticesBefore + 1);
+
+    run.presenterCompositor = std::make_unique<Screens::Compositor>(display);
+    ASSERT_TRUE(run.presenterCompositor->process.waitForStarted(10000)) << "needs xcompmgr";
+    EXPECT_TRUE(waitUntil(overlayShown)) << windowsOf(run.anna.process);
+    EXPECT_TRUE(waitUntil(mainWindowLit)) << brightness;
+    run.save("again");
+    run.quit();
+}
