@@ -2783,9 +2783,10 @@ TEST_F(TwoPrograms, AfterYesTheProgressDialogIsOnTheScreenUntilTheProgramPresent
 }
 
 // The presenter's compositing manager ends while her pen is on: her overlay goes instead of
-// covering her desktop with black, her main window shows on her screen, and her program says
-// once why the overlay went (the notice is answered with Return). A compositing manager started
-// again brings the overlay back over a screen that is still not black.
+// covering her desktop with black, her main window shows on her screen and in the viewer's
+// window, and her program says once why the overlay went (the notice is answered with Return).
+// A compositing manager started again brings the overlay back over a screen that is still not
+// black.
 TEST_F(TwoPrograms, WhenThePresentersCompositorEndsHerOverlayGoesAndHerScreenStaysLit) {
     WhiteboardOnTwoDisplays run("compositor-ends");
     ASSERT_NO_FATAL_FAILURE(run.start());
@@ -2799,20 +2800,39 @@ TEST_F(TwoPrograms, WhenThePresentersCompositorEndsHerOverlayGoesAndHerScreenSta
                     .trimmed()
                     .isEmpty();
     };
-    // Her main window as her screen shows it: light panels, not black.
+    // Her main window as a picture shows it: light panels, not black.
     int brightness = 0;
-    const auto mainWindowLit = [&] {
-        const QImage screen = run.annaScreen->grabScreen();
-        const QRect area = run.annaMain.geometry & screen.rect();
+    const auto lit = [&](const QImage& picture, const QRect& window) {
+        const QRect area = window & picture.rect();
         long long sum = 0, count = 0;
         for (int y = area.top(); y <= area.bottom(); y += 3)
             for (int x = area.left(); x <= area.right(); x += 3) {
-                const QRgb pixel = screen.pixel(x, y);
+                const QRgb pixel = picture.pixel(x, y);
                 sum += qRed(pixel) + qGreen(pixel) + qBlue(pixel);
                 count += 3;
             }
         brightness = count ? int(sum / count) : 0;
         return brightness > 100;
+    };
+    const auto mainWindowLit = [&] {
+        return lit(run.annaScreen->grabScreen(), run.annaMain.geometry);
+    };
+    // The same in the viewer's window, which fits her screen from its top left.
+    const QString viewersDisplay = run.viewerDisplay.displayName();
+    const auto sharedScreenLit = [&] {
+        for (const Window& window : Screens::windowsOn(viewersDisplay, run.bob.process)) {
+            if (!Screens::on(viewersDisplay, {QStringLiteral("getwindowname"), window.id})
+                     .startsWith(QStringLiteral("Pandello+ - Anna")))
+                continue;
+            const double scale =
+                std::min(window.geometry.width() / 1920.0, window.geometry.height() / 1080.0);
+            const QRect main = run.annaMain.geometry;
+            const QRect there(window.geometry.topLeft() +
+                                  QPoint(int(main.x() * scale), int(main.y() * scale)),
+                              QSize(int(main.width() * scale), int(main.height() * scale)));
+            return lit(run.bobScreen->grabScreen(), there);
+        }
+        return false;
     };
     ASSERT_TRUE(waitUntil(mainWindowLit)) << brightness;
     const int noticesBefore = int(run.anna.logLines().count(
@@ -2833,6 +2853,7 @@ TEST_F(TwoPrograms, WhenThePresentersCompositorEndsHerOverlayGoesAndHerScreenSta
         Screens::on(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), notice,
                               QStringLiteral("key"), QStringLiteral("Return")});
     EXPECT_TRUE(waitUntil(mainWindowLit)) << brightness;
+    EXPECT_TRUE(waitUntil(sharedScreenLit)) << brightness;
     run.save("ended");
     EXPECT_EQ(run.anna.logLines().count(QStringLiteral(
                   "LayeredWindow::showLayeredWindow: no compositing window manager")),
@@ -2842,6 +2863,7 @@ TEST_F(TwoPrograms, WhenThePresentersCompositorEndsHerOverlayGoesAndHerScreenSta
     ASSERT_TRUE(run.presenterCompositor->process.waitForStarted(10000)) << "needs xcompmgr";
     EXPECT_TRUE(waitUntil(overlayShown)) << windowsOf(run.anna.process);
     EXPECT_TRUE(waitUntil(mainWindowLit)) << brightness;
+    EXPECT_TRUE(waitUntil(sharedScreenLit)) << brightness;
     run.save("again");
     run.quit();
 }
