@@ -129,6 +129,12 @@ void Application::installShellHooks() {
         if (QSharedPointer<Vesk> controller = Vesk::existingInstance())
             controller->getBlinkingManager().stopBlinking(button);
     };
+    hooks.retranslate = [] {
+        if (QSharedPointer<Vesk> controller = Vesk::existingInstance()) {
+            controller->setViewerWindowTitle();
+            controller->setViewerWindowVistaPauseText();
+        }
+    };
     hooks.settingsStore = []() -> ConfigurationManager* {
         QSharedPointer<Vesk> controller = Vesk::existingInstance();
         return controller ? &controller->getConfigurationManager() : nullptr;

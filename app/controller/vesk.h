@@ -1186,6 +1186,12 @@ private:
     void stopPresentingForViewing();
     // This client accepted to present but its start will not come: it views again.
     void giveUpBecomingPresenter(const char* why);
+    // The yes to a become-presenter question goes out, and the communicators change sides, once
+    // the progress dialog is on the screen: their relays' hand-over waits on the GUI thread.
+    // `presenterSideDue` is the number of the yes still to be sent, 0 when none is.
+    void takePresenterSide(int yes);
+    int presenterSideDue = 0;
+    int presenterSideYeses = 0;
     // Dispatches an in-session event whose payload is a text.
     bool handleInSessionTextEvent(const CustomEvent& event);
 };

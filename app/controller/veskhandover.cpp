@@ -15,12 +15,18 @@
 #include "runtime/log.h"
 #include "ui/session/sharedscreen/applicationselectionpanel.h"
 #include "ui/session/dialogs/becomepresenterrequestdialog.h"
+#include "ui/session/dialogs/presenterswitchprogressdialog.h"
 #include "ui/session/panels/sessioninformationpanel.h"
 #include "ui/session/panels/sessioninformationwidget.h"
 #include "ui/session/panels/sessiontoolbarpanel.h"
 #include "ui/shell/messageprompt.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -38,6 +44,51 @@ void giveBackApplicationSelection() {
         veskpanels::widgetOf<ApplicationSelectionWidget>(Panel::PanelID::ApplicationSelection);
     if (widget && widget->parentWidget() != central)
         widget->setNewParent(central, true);
+}
+
+// Runs `step` on `context`'s thread once `window` has painted its first picture, which the
+// window system then has (its backing store is flushed with the paint), so that whatever blocks
+// the GUI thread in `step` comes after the user sees the window. A window that goes without a
+// picture, or gets none within a second (never exposed), holds the step no longer.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* window, QObject* context, std::function<void()> step)
+        : QObject(window), context(context), step(std::move(step)) {
+        window->installEventFilter(this);
+        QTimer::singleShot(kLimitMs, this, [this] {
+            release();
+            deleteLater();
+        });
+    }
+    ~FirstPaintWatch() override { release(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && step) {
+            release();
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Posted: the paint completes first, and nothing runs inside the window's own handling.
+    void release() {
+        std::function<void()> due = std::exchange(step, {});
+        if (due && context)
+            QTimer::singleShot(0, context.data(), std::move(due));
+    }
+
+    static constexpr int kLimitMs = 1000;
+    QPointer<QObject> context;
+    std::function<void()> step;
+};
+
+void afterFirstPaint(QWidget* window, QObject* context, std::function<void()> step) {
+    if (window)
+        new FirstPaintWatch(window, context, std::move(step));
+    else
+        QTimer::singleShot(0, context, std::move(step));
 }
 
 } // namespace
@@ -65,20 +116,31 @@ void Vesk::onRequestBecomePresenter(int askerId, const QString& askerName, bool 
         remoteControlAfterSwitch = remoteControl ? askerId : 0;
         becomingPresenterFor = askerId;
         armHandOverLimit();
-        sessionCommunicator.sendBecomePresenterOK();
-        // The presenter side answers the server's coming start request itself.
-        viewerCommunicator.detachSession();
-        providerCommunicator.attachSession(&sessionCommunicator);
         showConnectionSplash();
         if (MainWindow::exists())
             if (QSharedPointer<Panel> whiteboard =
                     MainWindow::Instance()->getPanel(Panel::PanelID::Whiteboard))
                 whiteboard->hidePanel();
+        // The question is gone and the progress dialog shows; the rest waits on relay threads.
+        const int yes = ++presenterSideYeses;
+        presenterSideDue = yes;
+        afterFirstPaint(presenterSwitchProgressDialog.data(), this,
+                        [this, yes] { takePresenterSide(yes); });
         return;
     }
     sessionCommunicator.sendBecomePresenterDenied(2, "Deny");
     if (!participants().getPresenter())
         startWaitingPresenter();
+}
+
+void Vesk::takePresenterSide(int yes) {
+    if (presenterSideDue != yes)
+        return; // given up (withdrawn, the asker gone, the session over) before it went out
+    presenterSideDue = 0;
+    sessionCommunicator.sendBecomePresenterOK();
+    // The presenter side answers the server's coming start request itself.
+    viewerCommunicator.detachSession();
+    providerCommunicator.attachSession(&sessionCommunicator);
 }
 
 void Vesk::onCancelBecomePresenterRequest() {
@@ -128,9 +190,13 @@ void Vesk::giveUpBecomingPresenter(const char* why) {
     logInfo(QStringLiteral("Vesk::giveUpBecomingPresenter: %1").arg(QLatin1String(why)));
     becomingPresenterFor = 0;
     remoteControlAfterSwitch = 0;
+    // A yes that has not gone out yet left the viewer side as it was.
+    const bool sideTaken = std::exchange(presenterSideDue, 0) == 0;
     hideConnectionSplash();
-    providerCommunicator.detachSession();
-    viewerCommunicator.attachSession(&sessionCommunicator, true);
+    if (sideTaken) {
+        providerCommunicator.detachSession();
+        viewerCommunicator.attachSession(&sessionCommunicator, true);
+    }
     trayManager.setAppropriateIconAndTooltip(true);
 }
 

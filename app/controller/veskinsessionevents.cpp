@@ -213,6 +213,8 @@ void Vesk::onParticipantRenamedReceived(int senderId, const QString& text) {
     if (!applyParticipantRename(text, senderId, change))
         return;
     notifyParticipantList();
+    // The presenter's new name goes to the viewer window's title and full-screen header.
+    setViewerWindowTitle();
     if (change)
         signalPanelChange(int(Panel::PanelID::SessionInformation));
 }

@@ -140,6 +140,9 @@ void Vesk::onPresenterInfo(int id, bool flag) {
         stopWaitingPresenter();
     notifyListChanged();
     trayManager.setAppropriateIconAndTooltip(true);
+    // A viewer's window names whoever presents now.
+    setViewerWindowTitle();
+    setViewerWindowVistaPauseText();
 }
 
 void Vesk::onOrganizerInfo(int id, bool flag) {

@@ -196,6 +196,8 @@ void Vesk::disconnectViewer(int id) {
 }
 
 void Vesk::leaveSessionState(bool stopRecording) {
+    // A yes to a become-presenter question that has not gone out yet is for a session now over.
+    presenterSideDue = 0;
     // A left presenter's relays have stopped already; detaching again only waits for them.
     providerCommunicator.detachSession();
     viewerCommunicator.detachSession();

@@ -2,6 +2,7 @@
 
 #include "model/participantinfo.h"
 #include "model/participantsmanager.h"
+#include "platform/compositingwatch.h"
 #include "platform/windowhelpers.h"
 #include "runtime/log.h"
 #include "ui/shell/dpitools.h"
@@ -78,15 +79,8 @@ LayeredWindow::LayeredWindow(bool presenterMode, WhiteboardWidget* owner, QColor
     : QWidget(nullptr), color(color), presenterMode(presenterMode), owner(owner) {
     viewerWindow = WhiteboardServices::getViewerWindow();
     panel = MainWindow::Instance()->getPanel(Panel::PanelID::Whiteboard);
-    compositorWait = new QTimer(this);
-    compositorWait->setInterval(1000);
-    connect(compositorWait, &QTimer::timeout, this, [this] {
-        if (!platform::translucentWindowsAvailable())
-            return;
-        compositorWait->stop();
-        if (!retired && this->owner && this->owner->isDrawingOn())
-            showLayeredWindow();
-    });
+    connect(&platform::CompositingWatch::installed(), &platform::CompositingWatch::compositingChanged,
+            this, &LayeredWindow::onCompositingChanged);
     initCursors();
     setFocusPolicy(Qt::WheelFocus);
     if (presenterMode)
@@ -186,11 +180,11 @@ QCursor LayeredWindow::toolCursor(int tool) const {
 void LayeredWindow::showLayeredWindow() {
     platform::set_mac_CollectionBehaviorActiveSpace(winId(), false);
     MainWindow::Instance()->updateMacActivationPolicy();
-    if (!platform::translucentWindowsAvailable()) {
+    if (!platform::CompositingWatch::installed().composited()) {
         // Transparent pixels would show black and hide the desktop: the overlay stays away
         // until a compositing manager starts.
         hide();
-        compositorWait->start();
+        waitingForCompositor = true;
         if (!compositingWarned) {
             compositingWarned = true;
             logWarning("LayeredWindow::showLayeredWindow: no compositing window manager");
@@ -200,12 +194,27 @@ void LayeredWindow::showLayeredWindow() {
         }
         return;
     }
+    waitingForCompositor = false;
     if (presenterMode || !viewerWindow || !viewerWindow->isMinimized())
         show();
     setWash(backgroundOpacity);
     raise();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
+}
+
+void LayeredWindow::onCompositingChanged(bool composited) {
+    if (retired)
+        return;
+    if (!composited) {
+        // The compositing manager stopped under the shown overlay, whose transparent pixels now
+        // show black over the whole desktop: it goes as when none ran when it was shown.
+        if (isVisible())
+            showLayeredWindow();
+        return;
+    }
+    if (waitingForCompositor && owner && owner->isDrawingOn())
+        showLayeredWindow();
 }
 
 void LayeredWindow::setPassThrough(std::function<QRegion()> areas) {

@@ -166,6 +166,9 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // A compositing window manager stopped (the overlay goes, as without one) or started (the
+    // overlay it kept away comes back while the pen is on).
+    void onCompositingChanged(bool composited);
     void initCursors();
     void initLayeredWndPresenter();
     void initLayeredWndViewer();
@@ -216,9 +219,9 @@ private:
     QSharedPointer<Panel> panel;
     bool showWithViewer = true;
     bool retired = false;
-    // Runs while the pen is on without a compositing window manager: the overlay shows as soon
-    // as one starts.
-    QTimer* compositorWait = nullptr;
+    // Hidden for want of a compositing window manager: the overlay shows again as soon as one
+    // runs, while the pen is still on.
+    bool waitingForCompositor = false;
     bool textBoxClosed = true;
     bool presenterMode;
     int presenterId = 0;

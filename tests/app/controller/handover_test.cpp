@@ -17,6 +17,7 @@
 #include "ui/session/panels/chatpanel.h"
 #include "ui/session/dialogs/presenterswitchprogressdialog.h"
 #include "ui/session/panels/sessioninformationpanel.h"
+#include "tests/support/logcapture.h"
 #include "ui/shell/qcustomcombobox.h"
 #include "ui/shell/paneltitle.h"
 #include "viewer/viewerdlg.h"
@@ -328,6 +329,48 @@ TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToT
     EXPECT_TRUE(list().getParticipantById(bea)->remoteControlStatus);
     EXPECT_EQ(controller->getRemoteControlAfterSwitch(), 0);
     EXPECT_TRUE(lastMaster(master));
+}
+
+// On the yes the question goes and the progress dialog paints before anything waits for the
+// relays: its first picture comes before the yes goes out and before the viewer side stops.
+TEST_F(Handover, AViewerWhoSaysYesSeesTheProgressDialogBeforeTheRolesChange) {
+    ASSERT_TRUE(withOther(1));
+    controller->setRoleFlagsForTests(false, true);
+    LogCapture log;
+    struct Watch : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched->objectName() == QLatin1String("BecomePresenterRequestDialog") &&
+                event->type() == QEvent::Hide)
+                seen << QStringLiteral("question hidden");
+            if (watched->objectName() == QLatin1String("PresenterSwitchProgressDialog") &&
+                event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                seen << QStringLiteral("progress painted");
+                if (sequence->contains(228))
+                    seen << QStringLiteral("yes sent");
+                if (log->contains(QStringLiteral("ViewerCommunicator::detachSession")))
+                    seen << QStringLiteral("viewer side stopped");
+            }
+            return false;
+        }
+        HandoverSequence* sequence = nullptr;
+        LogCapture* log = nullptr;
+        bool painted = false;
+        QStringList seen;
+    } watch;
+    watch.sequence = &sequence;
+    watch.log = &log;
+    qApp->installEventFilter(&watch);
+    answer(true);
+    other->session.sendBecomePresenterRequest(own, false);
+    EXPECT_TRUE(
+        serveEventsUntil([&] { return other->listener.has("onBecomePresenterOK"); }, 20000));
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.seen, QStringList({QStringLiteral("question hidden"),
+                                       QStringLiteral("progress painted")}));
+    EXPECT_TRUE(log.contains(QStringLiteral("ViewerCommunicator::detachSession")));
+    ASSERT_TRUE(controller->getConnectionSplash());
+    EXPECT_TRUE(controller->getConnectionSplash()->isVisible());
 }
 
 // The controller asked to present says yes; the splash shows until the hand-over ends, however it

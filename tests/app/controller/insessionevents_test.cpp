@@ -4,6 +4,7 @@
 // user answers a request.
 #include "tests/app/moduletap.h"
 
+#include "app/application/application.h"
 #include "app/sessionevents/customevent.h"
 #include "app/sessionevents/moduledispatch.h"
 #include "app/sessionevents/participantmessages.h"
@@ -15,6 +16,8 @@
 #include "ui/session/sharedscreen/curtainservices.h"
 #include "ui/shell/qcustomcombobox.h"
 #include "ui/shell/companylogopanel.h"
+#include "viewer/fullscreenheader.h"
+#include "viewer/viewerdlg.h"
 
 #include <QPushButton>
 #include <QAbstractButton>
@@ -105,6 +108,55 @@ TEST_F(InSessionEvents, RenamesReachTheListAndTheChatFromTheirOwnerOrTheOrganize
     EXPECT_EQ(entry(kViewer)->name, QStringLiteral("Cid"));
     receive(Side::Viewer, kPresenter, 66, utf16("6,0,Dan"));
     EXPECT_EQ(entry(kViewer)->name, QStringLiteral("Cid"));
+}
+
+// The viewer window's title and full-screen header name the presenter as he is called now: after
+// his own rename, after the session names another presenter, and after the language changed.
+TEST_F(InSessionEvents, TheViewerWindowNamesThePresenterAfterEachChange) {
+    controller->setCurrentSession(QStringLiteral("123456789"), QString(), QString());
+    ViewerDlg& viewer = controller->getViewerDlg();
+    viewer.setVistaPauseText(QString());
+    const auto title = [](const char* name) {
+        return QStringLiteral("Pandello+ - %1 / 123-456-789").arg(QLatin1String(name));
+    };
+    const QString pauseText = QStringLiteral(
+        "Please wait...\nYou are unable to view the remote computer's screen.\nThe remote "
+        "computer may require local input in order to continue.");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* presenter;
+        // Whether the viewer window holds its text for a screen that cannot be captured.
+        bool pauseText;
+    };
+    const Case cases[] = {
+        {"the presenter renames himself",
+         [&] { receive(Side::Viewer, kPresenter, 66, utf16("4,1,Presto")); }, "Presto",
+         false},
+        {"the organizer renames the presenter",
+         [&] { receive(Side::Viewer, kOrganizer, 66, utf16("4,0,Prima")); }, "Prima",
+         false},
+        {"a rename of somebody else", [&] { receive(Side::Viewer, kViewer, 66, utf16("6,1,Bea")); },
+         "Prima", false},
+        {"another presenter is named", [&] { controller->onPresenterInfo(kViewer, true); }, "Bea",
+         true},
+        {"the language changes",
+         [&] {
+             Application::installShellHooks();
+             entry(kViewer)->name = QStringLiteral("Beatrix");
+             viewer.setVistaPauseText(QString());
+             QEvent change(QEvent::LanguageChange);
+             QCoreApplication::sendEvent(MainWindow::Instance().data(), &change);
+         },
+         "Beatrix", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(viewer.windowTitle(), title(c.presenter));
+        EXPECT_EQ(viewer.header().text(), QLatin1String(c.presenter));
+        EXPECT_EQ(viewer.vistaPauseText(), c.pauseText ? pauseText : QString());
+    }
 }
 
 TEST_F(InSessionEvents, TheRemoteControlHolderIsMarkedInTheList) {

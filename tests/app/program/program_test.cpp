@@ -2939,3 +2939,222 @@ TEST_F(ProxyDialogsOnScreen, ADeclinedQuestionIsNotAskedByTheRetriesAndTheTraysE
     EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.process.exitCode(), 0);
 }
+
+// Bob says yes to the presenter role his organizer offers him from her tray: the question goes at
+// once, and the progress dialog is on his X server, painted (white around "Switching
+// Presenter..."), before his program changes sides and until it presents. Each look at his screen
+// reads his log before it (whether his viewer side has stopped, which comes after the painted
+// dialog) and after it (whether he presents, which comes before the dialog goes).
+TEST_F(TwoPrograms, AfterYesTheProgressDialogIsOnTheScreenUntilTheProgramPresents) {
+    using Screens = WhiteboardOnTwoDisplays;
+    OwnSessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
+    FakeStatusNotifierWatcher trayHost;
+    ASSERT_TRUE(trayHost.serveOn(bus.address));
+    XvfbServer bobsScreen;
+    ASSERT_TRUE(bobsScreen.isRunning()) << "needs Xvfb";
+    const QString bobsDisplay = bobsScreen.displayName();
+    const QByteArray partnerCode("SWITCHSPLASH2026");
+    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ProgramRun anna(QStringLiteral("xcb"));
+    ProgramRun bob(QStringLiteral("xcb"));
+    for (ProgramRun* run : {&anna, &bob}) {
+        run->pointAt(url, "PartnerAccessCode=" + partnerCode + "\n");
+        run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+        run->environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                                QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) +
+                                    QStringLiteral(":detect_leaks=0"));
+    }
+    bob.environment.insert(QStringLiteral("DISPLAY"), bobsDisplay);
+    const auto dump = [&] {
+        return (QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
+                QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n'))
+            .toStdString();
+    };
+
+    anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
+    ASSERT_TRUE(waitUntil([&] { return !trayHost.registeredStatusNotifierItems().isEmpty(); }))
+        << "no tray icon on the bus";
+    TrayMenuClient annasTray(bus.address, trayHost.registeredStatusNotifierItems().first());
+    TrayMenuClient::Entry entry;
+    ASSERT_TRUE(waitUntil([&] {
+        entry = annasTray.find({QStringLiteral("Start Session")});
+        return entry.id >= 0 && entry.enabled;
+    })) << dump();
+    ASSERT_TRUE(annasTray.click(entry.id));
+    const QString key =
+        service.waitForLine(QStringLiteral("create "), kStepMs).section(QLatin1Char(' '), 1, 1);
+    ASSERT_FALSE(key.isEmpty()) << dump();
+    bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
+    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")); }))
+        << dump();
+
+    ASSERT_TRUE(waitUntil([&] {
+        entry = annasTray.find({QStringLiteral("Switch Presenter"), QStringLiteral("Bob")});
+        return entry.id >= 0 && entry.enabled;
+    })) << dump();
+    ASSERT_TRUE(annasTray.click(entry.id));
+    X11Client bobs(bobsDisplay);
+    const long long pid = bob.process.processId();
+    unsigned long question = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        for (unsigned long window : bobs.viewableWindowsOf(pid))
+            if (bobs.title(window) == QLatin1String("Switch Presenter Request"))
+                question = window;
+        return question != 0;
+    })) << dump();
+    const auto stops = [&] {
+        return int(bob.logLines().count(QStringLiteral("ViewerCommunicator::detachSession")));
+    };
+    const int stopsBefore = stops();
+    // White along its top and bottom, and the dark letters of its text.
+    const auto painted = [](const QImage& screen, const QRect& at) {
+        for (int y : {at.top() + 3, at.bottom() - 3})
+            for (int x = at.left() + 3; x <= at.right() - 3; ++x)
+                if (qRed(screen.pixel(x, y)) < 250 || qGreen(screen.pixel(x, y)) < 250 ||
+                    qBlue(screen.pixel(x, y)) < 250)
+                    return false;
+        int letters = 0;
+        for (int y = at.top() + at.height() / 5; y < at.top() + at.height() * 4 / 5; ++y)
+            for (int x = at.left() + at.width() / 4; x < at.left() + at.width() * 19 / 20; ++x)
+                if (std::max({qRed(screen.pixel(x, y)), qGreen(screen.pixel(x, y)),
+                              qBlue(screen.pixel(x, y))}) < 128)
+                    ++letters;
+        return letters >= 20;
+    };
+    // Its Return is its Yes.
+    Screens::on(bobsDisplay, {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                              QString::number(question), QStringLiteral("key"),
+                              QStringLiteral("Return")});
+
+    bool seenPainted = false;
+    bool presents = false;
+    int looks = 0;
+    QString fault;
+    ASSERT_TRUE(waitUntil([&] {
+        const bool stopped = stops() > stopsBefore;
+        bool questionShown = false;
+        QRect progress;
+        for (unsigned long window : bobs.viewableWindowsOf(pid)) {
+            const QString title = bobs.title(window);
+            const QRect at = bobs.geometry(window);
+            if (title == QLatin1String("Switch Presenter Request"))
+                questionShown = true;
+            else if (title == QLatin1String("Pandello+") && at.height() < 120 && at.width() > 200)
+                progress = at;
+        }
+        const QImage screen = progress.isEmpty() ? QImage() : bobs.grabScreen();
+        const bool shown = !progress.isEmpty() && painted(screen, progress);
+        presents = logged(bob, QStringLiteral("Vesk::onStartPresenter"));
+        ++looks;
+        if (shown && questionShown)
+            fault = QStringLiteral("the question and the progress dialog on the screen together");
+        else if (!shown && !seenPainted && stopped)
+            fault = QStringLiteral("the viewer side stopped before the progress dialog was painted");
+        else if (!shown && seenPainted && !presents)
+            fault = QStringLiteral("the progress dialog went before the program presented");
+        if (shown && !seenPainted)
+            screen.copy(progress).save(QStringLiteral("/tmp/pandello-switch-progress-bob.png"));
+        seenPainted = seenPainted || shown;
+        return presents || !fault.isEmpty();
+    })) << dump();
+    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString() << " (look " << looks << ")" << dump();
+    EXPECT_TRUE(seenPainted) << dump();
+    EXPECT_TRUE(presents);
+
+    EXPECT_EQ(bob.terminate(), 0);
+    EXPECT_EQ(anna.terminate(), 0);
+    for (ProgramRun* program : {&anna, &bob}) {
+        const QStringList errors = errorLines(*program);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+}
+
+// The presenter's compositing manager ends while her pen is on: her overlay goes instead of
+// covering her desktop with black, her main window shows on her screen and in the viewer's
+// window, and her program says once why the overlay went (the notice is answered with Return).
+// A compositing manager started again brings the overlay back over a screen that is still not
+// black.
+TEST_F(TwoPrograms, WhenThePresentersCompositorEndsHerOverlayGoesAndHerScreenStaysLit) {
+    WhiteboardOnTwoDisplays run("compositor-ends");
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    ASSERT_NO_FATAL_FAILURE(run.switchPresentersPenOn());
+    const QString display = run.presenterDisplay;
+    using Screens = WhiteboardOnTwoDisplays;
+    const auto overlayShown = [&] {
+        return !Screens::on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"),
+                                      QStringLiteral("WhiteBoard LayeredWindow")})
+                    .trimmed()
+                    .isEmpty();
+    };
+    // Her main window as a picture shows it: light panels, not black.
+    int brightness = 0;
+    const auto lit = [&](const QImage& picture, const QRect& window) {
+        const QRect area = window & picture.rect();
+        long long sum = 0, count = 0;
+        for (int y = area.top(); y <= area.bottom(); y += 3)
+            for (int x = area.left(); x <= area.right(); x += 3) {
+                const QRgb pixel = picture.pixel(x, y);
+                sum += qRed(pixel) + qGreen(pixel) + qBlue(pixel);
+                count += 3;
+            }
+        brightness = count ? int(sum / count) : 0;
+        return brightness > 100;
+    };
+    const auto mainWindowLit = [&] {
+        return lit(run.annaScreen->grabScreen(), run.annaMain.geometry);
+    };
+    // The same in the viewer's window, which fits her screen from its top left.
+    const QString viewersDisplay = run.viewerDisplay.displayName();
+    const auto sharedScreenLit = [&] {
+        for (const Window& window : Screens::windowsOn(viewersDisplay, run.bob.process)) {
+            if (!Screens::on(viewersDisplay, {QStringLiteral("getwindowname"), window.id})
+                     .startsWith(QStringLiteral("Pandello+ - Anna")))
+                continue;
+            const double scale =
+                std::min(window.geometry.width() / 1920.0, window.geometry.height() / 1080.0);
+            const QRect main = run.annaMain.geometry;
+            const QRect there(window.geometry.topLeft() +
+                                  QPoint(int(main.x() * scale), int(main.y() * scale)),
+                              QSize(int(main.width() * scale), int(main.height() * scale)));
+            return lit(run.bobScreen->grabScreen(), there);
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(mainWindowLit)) << brightness;
+    const int noticesBefore = int(run.anna.logLines().count(
+        QStringLiteral("LayeredWindow::showLayeredWindow: no compositing window manager")));
+
+    run.presenterCompositor.reset();
+    EXPECT_TRUE(waitUntil([&] { return !overlayShown(); })) << windowsOf(run.anna.process);
+    QString notice;
+    EXPECT_TRUE(waitUntil([&] {
+        notice = Screens::on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--name"), QStringLiteral("^Whiteboard$")})
+                     .section(QLatin1Char('\n'), 0, 0)
+                     .trimmed();
+        return !notice.isEmpty();
+    })) << windowsOf(run.anna.process);
+    run.save("notice");
+    if (!notice.isEmpty())
+        Screens::on(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), notice,
+                              QStringLiteral("key"), QStringLiteral("Return")});
+    EXPECT_TRUE(waitUntil(mainWindowLit)) << brightness;
+    EXPECT_TRUE(waitUntil(sharedScreenLit)) << brightness;
+    run.save("ended");
+    EXPECT_EQ(run.anna.logLines().count(QStringLiteral(
+                  "LayeredWindow::showLayeredWindow: no compositing window manager")),
+              noticesBefore + 1);
+
+    run.presenterCompositor = std::make_unique<Screens::Compositor>(display);
+    ASSERT_TRUE(run.presenterCompositor->process.waitForStarted(10000)) << "needs xcompmgr";
+    EXPECT_TRUE(waitUntil(overlayShown)) << windowsOf(run.anna.process);
+    EXPECT_TRUE(waitUntil(mainWindowLit)) << brightness;
+    EXPECT_TRUE(waitUntil(sharedScreenLit)) << brightness;
+    run.save("again");
+    run.quit();
+}

@@ -235,6 +235,54 @@ TEST_F(OverlayX11, AGrabThroughTheCaptureLayerShowsTheDrawingBlendedOverAWindow)
                          << at(450, 520) << " and " << at(230, 450) << " for " << BELOW;
 }
 
+// The compositing manager ends while the presenter's overlay covers the desktop with a drawing:
+// the overlay goes with the one notice, as when none ran at its start, and the window below it
+// shows again, not black. The next compositing manager brings the overlay and its drawing back
+// without a word more.
+TEST_F(OverlayX11, WhenTheCompositorEndsTheOverlayGoesAndTheNextOneBringsItBack) {
+    startCompositor();
+    LayeredWindow& window = presenterOverAWindow();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&owner, "onActionButtonClicked", Qt::DirectConnection,
+                                          Q_ARG(bool, true)));
+    window.setUsedTool(1);
+    xdotool({"mousemove", "260", "450", "mousedown", "1", "mousemove", "400", "450", "mousemove",
+             "640", "450", "mouseup", "1"});
+    ASSERT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
+    xdotool({"mousemove", "900", "800", "click", "3"});
+    ASSERT_TRUE(serveEventsUntil([&] { return window.getCurrentObject() == nullptr; }));
+
+    platform::X11ScreenGrabber grabber;
+    ASSERT_TRUE(grabber.initialize());
+    const QRect area(200, 300, 500, 300);
+    std::vector<unsigned int> pixels(static_cast<size_t>(area.width() * area.height()));
+    auto at = [&](int x, int y) {
+        return pixels[static_cast<size_t>((y - area.y()) * area.width() + x - area.x())] |
+               0xff000000u;
+    };
+    const QRgb onLine = blend(qRgb(255, 0, 0), BELOW, LayeredWindow::DRAWING_OPACITY);
+    const auto shows = [&](QRgb line) {
+        return serveEventsUntil([&] {
+            return grabber.grabDisplayRect(area, pixels.data()) && near(at(450, 450), line) &&
+                   near(at(450, 520), BELOW) && near(at(230, 450), BELOW);
+        });
+    };
+    ASSERT_TRUE(shows(onLine)) << std::hex << at(450, 450) << " " << at(450, 520);
+    EXPECT_TRUE(prompts.isEmpty());
+
+    compositor.terminate();
+    ASSERT_TRUE(compositor.waitForFinished(5000));
+    EXPECT_TRUE(serveEventsUntil([&] { return !window.isVisible(); }));
+    EXPECT_EQ(prompts,
+              QStringList{QStringLiteral("Drawing on the screen needs a compositing window manager.")});
+    EXPECT_TRUE(shows(BELOW)) << std::hex << at(450, 450) << " " << at(450, 520) << " "
+                              << at(230, 450);
+
+    startCompositor();
+    EXPECT_TRUE(serveEventsUntil([&] { return window.isVisible(); }));
+    EXPECT_TRUE(shows(onLine)) << std::hex << at(450, 450) << " " << at(450, 520);
+    EXPECT_EQ(prompts.size(), 1);
+}
+
 TEST_F(OverlayX11, TheViewerOverlayFollowsItsWindowsMoveResizeAndMinimise) {
     startCompositor();
     viewer.setGeometry(100, 100, 800, 600);
