@@ -8,8 +8,8 @@
 namespace platform {
 
 // Plays mouse and keyboard input into the desktop, in the terms of the remote-control playback:
-// pointer positions in global screen points, keys as the original platform's key codes (those
-// the playback's key table produces) and modifier flags in that platform's event-flag bits.
+// pointer positions in global screen points, keys as Mac OS X virtual key codes (those the
+// playback's key table produces) and modifier flags in Mac OS X's event-flag bits.
 class InputInjector {
 public:
     enum class MouseButton { Left, Right, Other };

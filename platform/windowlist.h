@@ -8,7 +8,7 @@
 #include <optional>
 
 // The on-screen windows of every program, as the full-screen presentation check reads them. On
-// the original platform the window server hands out such a list; X11 has no dependable
+// Mac OS X the window server hands out such a list; X11 has no dependable
 // equivalent without a window manager's help, so the installed list is empty there and the check
 // answers false. Tests install a list of their own.
 class WindowList {

@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 struct KeyEntry {
-    int keyCode;  // the original platform's key code
+    int keyCode;  // Mac OS X virtual key code
     int evdev;    // Linux input event code of the key at that position
     KeySym keysym;  // its US key symbol, for servers without evdev keycodes
 };

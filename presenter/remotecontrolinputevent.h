@@ -6,7 +6,7 @@
 #include <memory>
 
 // Plays remote-control input into the desktop: pointer and buttons at screen points, the
-// wheel, and keys given as Windows virtual keys, translated back to the original platform's key
+// wheel, and keys given as Windows virtual keys, translated back to Mac OS X virtual key
 // codes through the record's key table. Modifier keys are not played as keys of their own: they
 // build this instance's modifier mask, which every later key is played with.
 class RemoteControlInputEvent {
@@ -58,7 +58,7 @@ public:
     void onRCKeyDown(unsigned long, unsigned long virtualKey);
     void onRCKeyUp(unsigned long, unsigned long virtualKey);
 
-    // The original platform's key code of a Windows virtual key; -1 outside 8..222 or unmapped.
+    // The Mac OS X virtual key code of a Windows virtual key; -1 outside 8..222 or unmapped.
     static int mfc2Mac(int virtualKey);
     // Playback applies its own mapping before; nothing is left to do here.
     void modifyMouseCoords(int&, int&) {}

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Original platform key code -> Windows virtual key, the keys of a US keyboard by position.
+// Mac OS X virtual key code -> Windows virtual key, the keys of a US keyboard by position.
 constexpr std::pair<int, int> kMacToVirtual[] = {
     // Letters.
     {0, 65}, {1, 83}, {2, 68}, {3, 70}, {4, 72}, {5, 71}, {6, 90}, {7, 88}, {8, 67}, {9, 86},

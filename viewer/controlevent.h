@@ -60,13 +60,13 @@ public:
 
     // The message number of a Qt event type and the button that caused it; -1 for other types.
     static int qtEventType2MfcEventType(QEvent::Type type, Qt::MouseButton button);
-    // The virtual key of a Qt modifier key as the original platform's Qt reports them (Command
+    // The virtual key of a Qt modifier key as Qt reports them on Mac OS X (Command
     // comes as Key_Control and becomes 91, Control as Key_Meta and becomes 17); -1 otherwise.
     static int mac2MfcModifiers(int qtKey);
     // The same for a viewer on Linux, where Qt's Key_Control is Ctrl (17) and Key_Meta is the
     // Super key (91).
     static int linuxModifiers2Mfc(int qtKey);
-    // Original platform key code (0..126) to Windows virtual key, and back (8..222); -1 unmapped.
+    // Mac OS X virtual key code (0..126) to Windows virtual key, and back (8..222); -1 unmapped.
     static int mac2Mfc(int macKeyCode);
     static int mfc2Mac(int virtualKey);
     // X11 key symbol to Windows virtual key; -1 unmapped.

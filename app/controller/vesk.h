@@ -357,7 +357,6 @@ public:
     void waitForProfileLoad();
     // The longest wait above; shortened by tests.
     static void setProfileWaitLimit(int ms);
-    static int profileWaitLimit();
 
     // The start and join requests to the session worker, and the create's own queued slot.
     void connectSessionWorker();
@@ -434,9 +433,6 @@ public:
     static void setBoldLabelText(QLabel* label, const QString& text);
     // Centres the widget on the primary screen's available area, on either axis or both.
     static void centerWidget(QWidget* widget, bool horizontal, bool vertical);
-    // Where centerWidget puts a frame of `size` now at `current` within `available`.
-    static QPoint centeredPosition(const QRect& available, const QSize& size,
-                                   const QPoint& current, bool horizontal, bool vertical);
     // The dialogs the initialisation creates, for the callers that run without it.
     void createSessionDialogs();
     // Any thread: back to the state without a session; a non-empty reason becomes a tray notice.

@@ -156,10 +156,6 @@ void Vesk::setProfileWaitLimit(int ms) {
     profileWaitMs.store(ms);
 }
 
-int Vesk::profileWaitLimit() {
-    return profileWaitMs.load();
-}
-
 void Vesk::waitForProfileLoad() {
     if (configurationManager.isProfileLoaded())
         return;

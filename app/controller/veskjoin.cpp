@@ -107,7 +107,7 @@ void Vesk::initRecorder(const char* key) {
 int Vesk::askOrganizerHowToLeave() {
     OrganizerSwitchRequestDialog::Actions actions;
     actions.endSessionForAll = [this] { endSession(false); };
-    actions.switchOrganizer = [this](int id) { sessionCommunicator.sendSwitchOrganizer(id); };
+    actions.switchOrganizer = [this](int id) { sendSwitchOrganizer(id); };
     actions.leave = [this] { sessionCommunicator.leaveSession(); };
     actions.ownId = sessionCommunicator.partyId.load();
     QWidget* parent = MainWindow::exists() ? MainWindow::Instance()->centralWidget() : nullptr;

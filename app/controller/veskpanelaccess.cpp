@@ -29,13 +29,4 @@ bool offers(const QObject* object, const char* signature) {
     return false;
 }
 
-bool callIfOffered(QObject* object, const char* signature, QGenericArgument first,
-                   QGenericArgument second) {
-    if (!offers(object, signature))
-        return false;
-    const QByteArray whole(signature);
-    return QMetaObject::invokeMethod(object, whole.left(whole.indexOf('(')).constData(),
-                                     Qt::DirectConnection, first, second);
-}
-
 } // namespace veskpanels

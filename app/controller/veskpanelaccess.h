@@ -1,10 +1,9 @@
 #pragma once
 
 // How the controller reaches the main window's panels: looked up by id each time (never creating
-// the main window), absent panels and widgets skipped. Operations that exist are called typed, so
-// a rename breaks the build. Operations of views not built yet (the
-// remote keyboard) or not offered yet by a view that exists are called by name:
-// nothing happens until the view offers them, and a built object that lacks one is logged once.
+// the main window), absent panels and widgets skipped. Operations are called typed, so a rename
+// breaks the build; only a panel's page, which panels of several kinds take, is set by name, and a
+// built panel that lacks it is logged once.
 #include "ui/shell/mainwindow.h"
 #include "ui/start/join/joinsessionpanel.h"
 #include "ui/start/startsession/startsessionpanel.h"
@@ -35,12 +34,6 @@ template <typename W = QWidget> W* widgetOf(Panel::PanelID id) {
 // nothing, silently; an object without it logs one warning per class and operation, the first
 // time it is asked.
 bool offers(const QObject* object, const char* signature);
-
-// An operation of an object, called directly by its normalised signature when the object offers
-// it, with the arguments given by Q_ARG; the name is the signature's part before "(".
-bool callIfOffered(QObject* object, const char* signature,
-                   QGenericArgument first = QGenericArgument(nullptr),
-                   QGenericArgument second = QGenericArgument());
 
 // The panel's setWidgetState(state, show): typed for the join and start panels, by name for the
 // others.

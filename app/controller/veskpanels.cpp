@@ -224,11 +224,6 @@ void Vesk::setBoldLabelText(QLabel* label, const QString& text) {
     StartPanelsHost::setBoldLabelText(label, text);
 }
 
-QPoint Vesk::centeredPosition(const QRect& available, const QSize& size, const QPoint& current,
-                              bool horizontal, bool vertical) {
-    return Tools::centeredPosition(available, size, current, horizontal, vertical);
-}
-
 void Vesk::centerWidget(QWidget* widget, bool horizontal, bool vertical) {
     if (!widget)
         return;

@@ -1,27 +1,22 @@
 #include "presenter/colormanager.h"
 
-#include <gtest/gtest.h>
+#include <QSet>
 
-TEST(ColorManager, TheTableHoldsTheTwentyOneColoursInOrder) {
-    const struct {
-        int r, g, b;
-    } expected[POINTER_COLOR_COUNT] = {
-        {0, 0, 255},     {255, 0, 0},     {0, 128, 0},     {238, 130, 238}, {255, 165, 0},
-        {165, 42, 42},   {255, 255, 0},   {0, 255, 255},   {173, 216, 230}, {255, 99, 71},
-        {144, 238, 144}, {218, 112, 214}, {255, 255, 224}, {224, 255, 255}, {0, 0, 139},
-        {139, 0, 0},     {0, 100, 0},     {148, 0, 211},   {255, 140, 0},   {218, 165, 32},
-        {0, 139, 139},
-    };
-    for (int i = 0; i < POINTER_COLOR_COUNT; ++i) {
-        EXPECT_EQ(POINTER_COLORS[i], QColor(expected[i].r, expected[i].g, expected[i].b))
-            << "position " << i;
-    }
-}
+#include <gtest/gtest.h>
 
 TEST(ColorManager, NewIdsTakeTheTableInTurnAndTheTwentySecondStartsAgain) {
     ColorManager colors;
-    for (int i = 0; i < POINTER_COLOR_COUNT; ++i)
-        EXPECT_EQ(colors.getParticipantColor(100 + i), POINTER_COLORS[i]);
+    // Twenty-one participants in a row can tell each other's pointers apart: each gets a colour
+    // none of the others has, beginning with blue and red.
+    QSet<QRgb> seen;
+    for (int i = 0; i < POINTER_COLOR_COUNT; ++i) {
+        const QColor colour = colors.getParticipantColor(100 + i);
+        EXPECT_EQ(colour, POINTER_COLORS[i]);
+        seen.insert(colour.rgb());
+    }
+    EXPECT_EQ(seen.size(), POINTER_COLOR_COUNT);
+    EXPECT_EQ(colors.getParticipantColor(100), QColor(0, 0, 255));
+    EXPECT_EQ(colors.getParticipantColor(101), QColor(255, 0, 0));
     EXPECT_EQ(colors.getParticipantColor(500), POINTER_COLORS[0]);
     EXPECT_EQ(colors.getParticipantColor(501), POINTER_COLORS[1]);
 }

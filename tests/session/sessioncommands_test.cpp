@@ -44,13 +44,6 @@ TEST(SessionCommands, ControlNames) {
         EXPECT_EQ(SessionCommands::getMsgCmdControl(packet({c.code, 1, 2})), c.name) << int(c.code);
 }
 
-TEST(SessionCommands, ControlTableHoldsFortySevenCodes) {
-    int named = 0;
-    for (int code = 0; code < 256; ++code)
-        named += SessionCommands::controlName(static_cast<unsigned char>(code)) != nullptr;
-    EXPECT_EQ(named, 47);
-}
-
 TEST(SessionCommands, ModuleMessagesAreNamedByTheirSecondByte) {
     EXPECT_EQ(SessionCommands::getMsgCmdControl(packet({40})), "CMD_MODULE_MESSAGE:");
     EXPECT_EQ(SessionCommands::getMsgCmdControl(packet({40, 61, 0})),

@@ -61,7 +61,10 @@ IPanelWidget* FakePanel::createWidget(QWidget* parent) {
     if (!widget) {
         widget = new FakePanelWidget(parent, title, targetHeight, labelHeight, balloonKey);
         ++widgetsBuilt;
-        connectTitle(widget->title);
+        // The title bar's roll button rolls this panel and its close button hides it, as a real
+        // panel's widget connects them.
+        connect(widget->title, &PanelTitle::btnRollPanel, this, &Panel::onBtnRollPanel);
+        connect(widget->title, &PanelTitle::btnClosePanel, this, &Panel::hidePanel);
     }
     return widget.data();
 }

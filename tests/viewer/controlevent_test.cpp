@@ -43,7 +43,7 @@ ControlEvent key(QEvent::Type type, int qtKey, quint32 keysym, quint32 nativeMod
     return ControlEvent(&event);
 }
 
-// Windows virtual key -> original platform key code, as the presenter's key table lists it.
+// Windows virtual key -> Mac OS X virtual key code, as the presenter's key table lists it.
 const std::map<int, int> kPresenterKeyTable = [] {
     std::map<int, int> table = {
         {8, 51},   {9, 48},   {13, 36},  {16, 56},  {17, 59},  {18, 58},  {20, 57},  {27, 53},
@@ -156,7 +156,7 @@ TEST(ControlEvent, KeyEventsCarryNativeModifiersAndVirtualKey) {
     EXPECT_EQ(word(unknown, 3), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
-TEST(ControlEvent, ModifierKeysOfTheOriginalPlatform) {
+TEST(ControlEvent, ModifierKeysAsQtReportsThemOnMacOsX) {
     EXPECT_EQ(ControlEvent::mac2MfcModifiers(Qt::Key_Control), 91) << "Command";
     EXPECT_EQ(ControlEvent::mac2MfcModifiers(Qt::Key_Meta), 17) << "Control";
     EXPECT_EQ(ControlEvent::mac2MfcModifiers(Qt::Key_Shift), 16);

@@ -141,11 +141,6 @@ PanelTitle* Panel::getPanelTitle() {
     return widget ? widget->getWidgetTitle() : nullptr;
 }
 
-void Panel::connectTitle(PanelTitle* title) {
-    connect(title, &PanelTitle::btnRollPanel, this, &Panel::onBtnRollPanel);
-    connect(title, &PanelTitle::btnClosePanel, this, &Panel::hidePanel);
-}
-
 bool Panel::hasBaloonTooltip() {
     return getPanelBaloonTooltip() != nullptr;
 }

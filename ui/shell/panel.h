@@ -120,8 +120,6 @@ protected:
     // For a panel whose feature can be switched off during a session: from now on an open panel
     // closes with its button, so nobody goes on using a feature that was switched off.
     void closeWithItsButton();
-    // A new widget's title bar: its roll button rolls this panel, its close button hides it.
-    void connectTitle(PanelTitle* title);
     // For panels that put their widget into the window themselves.
     void setVisibleFlag(bool shown) { visible = shown; }
 

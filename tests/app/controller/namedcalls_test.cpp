@@ -35,12 +35,8 @@ using Call = std::pair<QString, QString>;
 std::set<Call> callsInSources(QStringList& strayInvokes) {
     std::set<Call> found;
     const QDir folder(QStringLiteral(PANDELLO_SOURCE_ROOT "app"));
-    const QRegularExpression offered(QStringLiteral("callIfOffered\\(([^;]*);"));
     const QRegularExpression page(
         QStringLiteral("setPageOf\\(\\s*panelOf\\(Panel::PanelID::(\\w+)\\)"));
-    const QRegularExpression panelId(QStringLiteral("PanelID::(\\w+)"));
-    const QRegularExpression firstArgument(QStringLiteral("^\\s*([A-Za-z_]\\w*)"));
-    const QRegularExpression literal(QStringLiteral("\"([^\"]+)\""));
     // Any other call by name would escape the table.
     const QRegularExpression invoke(QStringLiteral("invokeMethod\\(\\s*[^,;]+,\\s*\""));
     QDirIterator files(folder.path(), {QStringLiteral("*.cpp")}, QDir::Files,
@@ -53,13 +49,6 @@ std::set<Call> callsInSources(QStringList& strayInvokes) {
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(file.readAll());
-        for (auto match = offered.globalMatch(text); match.hasNext();) {
-            const QString call = match.next().captured(1);
-            const auto id = panelId.match(call);
-            const QString target =
-                id.hasMatch() ? id.captured(1) : firstArgument.match(call).captured(1);
-            found.emplace(target, literal.match(call).captured(1));
-        }
         for (auto match = page.globalMatch(text); match.hasNext();) {
             const QString target = match.next().captured(1);
             // The join and start panels' are typed.
@@ -85,36 +74,29 @@ TEST(NamedCalls, EveryCallByNameIsListedWithWhetherItResolvesToday) {
     }
     EXPECT_EQ(inSources, listed);
     EXPECT_TRUE(strayInvokes.isEmpty())
-        << "call by name through callIfOffered: " << strayInvokes.join(' ').toStdString();
+        << "call by name outside the panel access: " << strayInvokes.join(' ').toStdString();
 }
 
 // A built object of its own class, without any operation the calls ask for.
 class Bare : public QObject {
     Q_OBJECT
 public:
-    int runs = 0;
-    int last = 0;
-    Q_INVOKABLE void present(int value) {
-        ++runs;
-        last = value;
-    }
+    Q_INVOKABLE void present(int) {}
 };
 
-TEST(NamedCalls, AMissingOperationIsNamedInOneWarningAndAnOfferedOneRuns) {
+TEST(NamedCalls, AMissingOperationIsNamedInOneWarningAndAnOfferedOneIsFound) {
     LogCapture log;
     Bare bare;
     const QString warning = QStringLiteral("Bare has no absentOperation()");
-    EXPECT_FALSE(veskpanels::callIfOffered(&bare, "absentOperation()"));
-    EXPECT_FALSE(veskpanels::callIfOffered(&bare, "absentOperation()"));
+    EXPECT_FALSE(veskpanels::offers(&bare, "absentOperation()"));
+    EXPECT_FALSE(veskpanels::offers(&bare, "absentOperation()"));
     EXPECT_EQ(log.count(warning), 1);
     EXPECT_EQ(log.messages(LOG_LEVEL_WARNING).filter(warning).size(), 1);
     // A view not built is no fault: nothing to warn about.
-    EXPECT_FALSE(veskpanels::callIfOffered(nullptr, "absentOperation()"));
+    EXPECT_FALSE(veskpanels::offers(nullptr, "absentOperation()"));
     EXPECT_EQ(log.count(QStringLiteral("has no")), 1);
 
-    EXPECT_TRUE(veskpanels::callIfOffered(&bare, "present(int)", Q_ARG(int, 7)));
-    EXPECT_EQ(bare.runs, 1);
-    EXPECT_EQ(bare.last, 7);
+    EXPECT_TRUE(veskpanels::offers(&bare, "present(int)"));
 }
 
 } // namespace

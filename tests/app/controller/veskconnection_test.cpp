@@ -9,6 +9,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/recordingvalidator.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/shell/tools.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -351,8 +352,8 @@ TEST_F(VeskConnectionTest, OnlyOkInTheFailureDialogWritesAndClearsTheBlacklists)
         DialogUser user(QStringLiteral("ConnectionFailureNotificationDialog"), [&](QDialog& d) {
             onTop = d.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             x = d.x();
-            expectedX = Vesk::centeredPosition(QGuiApplication::primaryScreen()->availableGeometry(),
-                                               QSize(298, 660), d.pos(), true, true)
+            expectedX = Tools::centeredPosition(QGuiApplication::primaryScreen()->availableGeometry(),
+                                                QSize(298, 660), d.pos(), true, true)
                             .x();
             c.act(d);
         });

@@ -21,6 +21,7 @@
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/paneltitle.h"
+#include "ui/shell/tools.h"
 #include "ui/start/join/joinsessionpanel.h"
 #include "ui/start/startsession/startsessionpanel.h"
 #include "voice/ui/audiosessionpanel.h"
@@ -425,7 +426,7 @@ TEST_F(VeskPanelsTest, CenteredPositionCountsFromTheAvailableAreasOrigin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Vesk::centeredPosition(c.available, size, current, c.horizontal, c.vertical),
+        EXPECT_EQ(Tools::centeredPosition(c.available, size, current, c.horizontal, c.vertical),
                   c.expected);
     }
 }
