@@ -318,13 +318,14 @@ struct PresenterRig {
         return desktop;
     }
     // A pull from the viewer, and its answer: every screen packet up to the one that ends it.
-    QList<QByteArray> pull(unsigned char code, unsigned char seq, int ms = 10000) {
+    QList<QByteArray> pull(unsigned char code, unsigned char seq, int ms = 60000) {
         viewer.queue(bytes({code, seq}), true);
         return answer(ms);
     }
     // With `pumpEvents` the GUI thread's event loop turns meanwhile, as the desktop monitor's
-    // capture timer needs.
-    QList<QByteArray> answer(int ms = 10000, bool pumpEvents = false) {
+    // capture timer needs. The default limit is generous: a large screen's encoding on two
+    // loaded cores can take many seconds.
+    QList<QByteArray> answer(int ms = 60000, bool pumpEvents = false) {
         QList<QByteArray> packets;
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < until) {

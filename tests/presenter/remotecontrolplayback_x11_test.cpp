@@ -86,12 +86,25 @@ protected:
         player = std::make_unique<RemoteControlPlayer>();
     }
 
-    // Plays a batch and gives back what the probe received.
+    // Plays a batch and gives back what the probe received within a quarter second.
     std::vector<QString> play(const std::vector<ControlEvent>& records, int zoom = 100) {
         probe.lines.clear();
         player->playEvents(batchOf(records), zoom);
         settle();
         return probe.lines;
+    }
+    // Plays a batch and gives back what the probe received once `received` holds of it (the
+    // batch's last event has come), which on a loaded machine may take a while.
+    std::vector<QString> play(const std::vector<ControlEvent>& records, int zoom,
+                              const std::function<bool(const std::vector<QString>&)>& received) {
+        probe.lines.clear();
+        player->playEvents(batchOf(records), zoom);
+        waitFor([&] { return received(probe.lines); });
+        return probe.lines;
+    }
+    // Whether the lines end with `last`.
+    static std::function<bool(const std::vector<QString>&)> endsWith(const QString& last) {
+        return [last](const std::vector<QString>& lines) { return !lines.empty() && lines.back() == last; };
     }
 
     // Lets every event the server has sent reach the probe.
@@ -108,7 +121,7 @@ protected:
         QElapsedTimer timer;
         timer.start();
         while (!condition()) {
-            if (timer.elapsed() > 5000)
+            if (timer.elapsed() > 60000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(5);
@@ -123,27 +136,34 @@ protected:
 }  // namespace
 
 TEST_F(PlaybackX11Test, PointerRecordsLandAtTheirMappedPoints) {
-    EXPECT_EQ(play({at(512, 100, 120)}), std::vector<QString>{"move 100,120"});
+    EXPECT_EQ(play({at(512, 100, 120)}, 100, endsWith("move 100,120")),
+              std::vector<QString>{"move 100,120"});
     EXPECT_EQ(QCursor::pos(), QPoint(100, 120));
 
     // Zoom 50: the viewer's (100, 55) is the presenter's (200, 110).
-    const auto click = play({at(513, 100, 55), at(514, 100, 55)}, 50);
+    const auto click = play({at(513, 100, 55), at(514, 100, 55)}, 50, endsWith("release 1 200,110"));
     ASSERT_GE(click.size(), 2u);
     EXPECT_EQ(click[click.size() - 2], "press 1 200,110");
     EXPECT_EQ(click.back(), "release 1 200,110");
     EXPECT_EQ(QCursor::pos(), QPoint(200, 110));
 
-    const auto right = play({at(516, 300, 310), at(517, 300, 310)});
+    const auto right = play({at(516, 300, 310), at(517, 300, 310)}, 100, endsWith("release 2 300,310"));
     ASSERT_GE(right.size(), 2u);
     EXPECT_EQ(right.back(), "release 2 300,310");
 
     // A double click as the viewer's window reports it: press, release, double click, release.
     settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    const auto twice = play({at(513, 150, 160), at(514, 150, 160), at(515, 150, 160), at(514, 150, 160)});
-    std::vector<QString> buttons;
-    for (const QString& line : twice)
-        if (!line.startsWith(QLatin1String("move")))
-            buttons.push_back(line);
+    const auto buttonsOf = [](const std::vector<QString>& lines) {
+        std::vector<QString> buttons;
+        for (const QString& line : lines)
+            if (!line.startsWith(QLatin1String("move")))
+                buttons.push_back(line);
+        return buttons;
+    };
+    const auto twice =
+        play({at(513, 150, 160), at(514, 150, 160), at(515, 150, 160), at(514, 150, 160)}, 100,
+             [&](const std::vector<QString>& lines) { return buttonsOf(lines).size() >= 4; });
+    const std::vector<QString> buttons = buttonsOf(twice);
     EXPECT_EQ(buttons, (std::vector<QString>{"press 1 150,160", "release 1 150,160",
                                              "double 1 150,160", "release 1 150,160"}));
 }

@@ -87,7 +87,7 @@ TEST(XPacket, ExchangeTable) {
     };
     Channel pair;
     XPacketZipAes &sender = pair.sender, &receiver = pair.receiver;
-    receiver.timeout = 10000;
+    receiver.timeout = 60000;
     for (int method = 0; method <= 4; ++method)
         for (bool keyed : {false, true})
             for (int prefix : {0, 1})
@@ -271,6 +271,9 @@ TEST(XPacket, FilterAndKeyMismatches) {
     Channel pair;
     XPacketZipAes &sender = pair.sender, &receiver = pair.receiver;
     XPacket bare(pair.b);
+    // Each frame is written on a thread of its own: on a loaded machine it may come late, and a
+    // read that gave up would leave it to spoil the next case.
+    receiver.timeout = bare.timeout = 60000;
     ByteArray data = compressibleBytes(4000), out;
 
     // Plain frame (no key, no compression) to a keyed receiver.

@@ -86,7 +86,9 @@ TEST(SessionPeerProcesses, ViewerWaitsForAReservedSessionUntilItsPresenterCreate
     // The waiting join asks again after its pause and then finds the session.
     EXPECT_FALSE(viewer.waitForLine(QStringLiteral("RELAY"), 30000).isEmpty())
         << viewer.lines.join('\n').toStdString();
-    EXPECT_EQ(lookup.count("JOIN_SESSION"), 2);
+    // Asked before the session existed and again after; on a loaded machine the presenter's
+    // creation can outlast more than one pause, and each pause brings one more question.
+    EXPECT_GE(lookup.count("JOIN_SESSION"), 2);
 
     EXPECT_EQ(viewer.finish(), 0);
     EXPECT_EQ(presenter.finish(), 0);

@@ -93,7 +93,7 @@ bool ProxyProcess::startTinyproxy(const QString& user, const QString& password) 
     const QString path = folder.filePath("tinyproxy.conf");
     if (!writeFile(path, conf, kReadable))
         return false;
-    return launch(findProgram("tinyproxy"), {"-d", "-c", path}, 10000);
+    return launch(findProgram("tinyproxy"), {"-d", "-c", path});
 }
 
 bool ProxyProcess::startSquidDigest(const QString& user, const QString& password) {
@@ -127,6 +127,12 @@ bool ProxyProcess::startSquid(const QString& authentication, const QString& only
                                  "dns_nameservers 127.0.0.1\n"
                                  "pinger_enable off\n"
                                  "shutdown_lifetime 0 seconds\n"
+                                 // Nothing is cached: without a memory cache, its digest and
+                                 // a table for twenty thousand descriptors, squid has less to
+                                 // set up before it listens, which counts on a loaded machine.
+                                 "cache_mem 0 MB\n"
+                                 "digest_generation off\n"
+                                 "max_filedescriptors 1024\n"
                                  "%4"
                                  "acl a proxy_auth %5\n"
                                  // A denying line that ends with an authentication list asks
@@ -143,7 +149,7 @@ bool ProxyProcess::startSquid(const QString& authentication, const QString& only
     // The pid file is written after squid dropped root.
     QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::WriteGroup |
                                              QFile::WriteOther);
-    return launch(findProgram("squid"), {"-N", "-f", path}, 30000);
+    return launch(findProgram("squid"), {"-N", "-f", path});
 }
 
 bool ProxyProcess::startMicrosocks(const QString& user, const QString& password) {
@@ -151,29 +157,42 @@ bool ProxyProcess::startMicrosocks(const QString& user, const QString& password)
     QStringList arguments{"-i", "127.0.0.1", "-p", QString::number(listenPort)};
     if (!user.isEmpty())
         arguments << "-u" << user << "-P" << password;
-    return launch(findProgram("microsocks"), arguments, 10000);
+    return launch(findProgram("microsocks"), arguments);
 }
 
-bool ProxyProcess::launch(const QString& program, const QStringList& arguments, int readyWithinMs) {
-    if (program.isEmpty() || listenPort == 0)
+bool ProxyProcess::launch(const QString& program, const QStringList& arguments) {
+    // Generous: on two busy cores a proxy's start (squid's above all) can take many seconds, and
+    // a proxy that fails ends, which is seen at once.
+    constexpr int kReadyWithinMs = 120000;
+    if (program.isEmpty() || listenPort == 0) {
+        failure = QStringLiteral("no program or no free port\n");
         return false;
+    }
     process = std::make_unique<QProcess>();
     // Into a file: a pipe nobody reads would stop a talkative proxy.
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardOutputFile(folder.filePath("output.log"));
     process->setWorkingDirectory(folder.path());
     process->start(program, arguments);
-    if (!process->waitForStarted(5000))
+    if (!process->waitForStarted(kReadyWithinMs)) {
+        failure = QStringLiteral("%1 did not start: %2\n").arg(program, process->errorString());
         return false;
+    }
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < readyWithinMs) {
-        if (process->state() != QProcess::Running)
+    while (timer.elapsed() < kReadyWithinMs) {
+        if (process->state() != QProcess::Running) {
+            failure = QStringLiteral("%1 ended before it listened\n").arg(program);
             return false;
+        }
         if (accepts(listenPort))
             return true;
         QThread::msleep(50);
     }
+    failure = QStringLiteral("%1 did not listen on port %2 within %3 s\n")
+                  .arg(program)
+                  .arg(listenPort)
+                  .arg(timer.elapsed() / 1000);
     return false;
 }
 
@@ -188,7 +207,7 @@ void ProxyProcess::stop() {
 }
 
 QString ProxyProcess::diagnostics() const {
-    QString text;
+    QString text = failure;
     for (const char* name : {"output.log", "cache.log"}) {
         QFile log(folder.filePath(name));
         if (log.open(QIODevice::ReadOnly))

@@ -33,15 +33,17 @@ public:
     bool startMicrosocks(const QString& user = QString(), const QString& password = QString());
 
     uint16_t port() const { return listenPort; }
-    // The proxy's own output and log, for failure messages.
+    // Why a start failed, then the proxy's own output and log, for failure messages.
     QString diagnostics() const;
 
 private:
     bool startSquid(const QString& authentication, const QString& onlyUser = QString());
-    bool launch(const QString& program, const QStringList& arguments, int readyWithinMs);
+    bool launch(const QString& program, const QStringList& arguments);
     void stop();
 
     QTemporaryDir folder;
     std::unique_ptr<QProcess> process;
     uint16_t listenPort = 0;
+    // Why the last start failed, first in the diagnostics.
+    QString failure;
 };

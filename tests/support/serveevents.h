@@ -7,7 +7,8 @@
 
 // Serves the calling thread's events until `done` holds or `limitMs` passed; the result of
 // `done`. For tests whose awaited outcome arrives as an event on their own thread. Test policy.
-inline bool serveEventsUntil(const std::function<bool()>& done, int limitMs = 10000) {
+// The default limit is generous: on a loaded machine an event can take many seconds to come.
+inline bool serveEventsUntil(const std::function<bool()>& done, int limitMs = 60000) {
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < limitMs)

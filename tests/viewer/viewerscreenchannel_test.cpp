@@ -287,20 +287,21 @@ TEST(ViewerScreenChannel, QuietChannelIsAskedForAFullScreenAgain) {
 TEST(ViewerScreenChannel, AnyPacketMovesTheDeadlineSoAStrayPacketKeepsTheReAskAway) {
     ViewerFixture f(false);
     ViewerScreenChannel::Timing timing;
-    // Four strays per time-out, so that a slow machine (the thread checker, a loaded CI) that
-    // delays one of them still keeps the deadline away.
-    timing.noDataTimeoutMs = 2000;
+    // Eight strays per time-out, so that a slow machine (the thread checker, two loaded cores)
+    // that delays several of them still keeps the deadline away.
+    timing.noDataTimeoutMs = 4000;
     f.communicator.getScreenRelay().setTiming(timing);
     f.joinTheViewer();
     ASSERT_TRUE(f.waitPulls(1));
-    // A 225 (a screen pong) every quarter time-out and no screen answer at all.
-    for (int i = 0; i < 8; ++i) {
+    // A 225 (a screen pong) every eighth of the time-out, for half as long again as it, and no
+    // screen answer at all.
+    for (int i = 0; i < 12; ++i) {
         ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_PONG, '1', 0})));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     EXPECT_EQ(f.pulls(), QStringList({"226 1"})) << "no re-ask while strays keep coming";
     // Once they stop, the re-ask comes.
-    EXPECT_TRUE(f.waitPulls(2, 5000));
+    EXPECT_TRUE(f.waitPulls(2, 60000));
 }
 
 TEST(ViewerScreenChannel, ReEstablishedScreenChannelAsksForAFullScreen) {

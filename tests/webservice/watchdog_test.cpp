@@ -52,8 +52,10 @@ protected:
 
 TEST_F(WatchdogTest, AnUnansweredRequestIsReportedOncePerTickUntilItsReplyArrives) {
     LogCapture log;
-    ask(0);
+    // Counted from before the request: every tick since may have posted a report, and on a
+    // loaded machine many of them can still be on their way when the request is answered.
     const int from = client->watchdogTicks();
+    ask(0);
     ASSERT_TRUE(serveUntil([&] { return reports() >= 3; }));
     const int ticks = client->watchdogTicks() - from;
     EXPECT_EQ(receivers.calls.count(), reports()) << receivers.calls.join(QLatin1Char(' ')).toStdString();

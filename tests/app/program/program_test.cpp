@@ -1834,7 +1834,10 @@ TEST_F(TwoPrograms, AViewerLetDrawFromTheParticipantsMenuDrawsOnThePresentersScr
     const QImage annas = run.annaScreen->grabScreen();
     EXPECT_FALSE(run.drawnNear(annas, run.onPresentersScreen(middle) + QPoint(0, 40)));
     EXPECT_FALSE(run.drawnNear(annas, run.onPresentersScreen(middle) - QPoint(0, 40)));
-    EXPECT_TRUE(run.drawnNear(run.bobScreen->grabScreen(), middle)) << "the line in his own window";
+    // His overlay hands the finished line to her and clears; his window shows it again once her
+    // screen's next picture reaches him.
+    EXPECT_TRUE(waitUntil([&] { return run.drawnNear(run.bobScreen->grabScreen(), middle); }))
+        << "the line in his own window";
     run.save("drawn");
     // The second viewer's picture of her screen has it at the same place.
     EXPECT_TRUE(run.secondViewerShows(*carl, [&](const QImage& picture) {

@@ -110,12 +110,13 @@ TEST_F(OverlayX11, ADragDrawsAndWithoutAToolClicksReachTheWindowBelow) {
     xdotool({"mousemove", "400", "450", "click", "3"});
     ASSERT_TRUE(serveEventsUntil([&] { return window.getCurrentObject() == nullptr; }));
     EXPECT_EQ(window.getBackgroundOpacity(), 0.0);
+    ASSERT_TRUE(pointerReaches(below));
     xdotool({"click", "1"});
     EXPECT_TRUE(serveEventsUntil([&] { return below.presses == 1; }));
 
     // Choosing a tool takes the clicks back.
     window.setUsedTool(2);
-    QTest::qWait(200);
+    ASSERT_TRUE(pointerReaches(window));
     handed.clear();
     xdotool({"click", "1"});
     EXPECT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
@@ -124,14 +125,14 @@ TEST_F(OverlayX11, ADragDrawsAndWithoutAToolClicksReachTheWindowBelow) {
     // An area the overlay leaves to the window below (where the whiteboard toolbar sits) takes
     // its own clicks while the tool stays and draws elsewhere.
     window.setPassThrough([&] { return QRegion(below.geometry()); });
-    QTest::qWait(200);
+    ASSERT_TRUE(pointerReaches(below));
     handed.clear();
     xdotool({"click", "1"});
     EXPECT_TRUE(serveEventsUntil([&] { return below.presses == 2; }));
     EXPECT_EQ(window.getCurrentTool(), 2);
     EXPECT_TRUE(handed.empty());
     window.setPassThrough({});
-    QTest::qWait(200);
+    ASSERT_TRUE(pointerReaches(window));
     handed.clear();
     xdotool({"click", "1"});
     EXPECT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));

@@ -19,8 +19,27 @@ namespace overlaytest {
 inline void xdotool(const QStringList& arguments) {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(tool.waitForFinished(10000));
+    ASSERT_TRUE(tool.waitForFinished(60000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+}
+
+// The top-level window the server routes the pointer to now (where a click would go), as
+// `xdotool getmouselocation` reports it; 0 when it cannot say.
+inline WId windowUnderPointer() {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return 0;
+    for (const QByteArray& line : tool.readAllStandardOutput().split('\n'))
+        if (line.startsWith("WINDOW="))
+            return line.mid(7).toULongLong();
+    return 0;
+}
+
+// Serves events until the server routes the pointer to `window`: a change of a window's shape
+// or input reaches the server only once the program's requests are sent and handled.
+inline bool pointerReaches(const QWidget& window) {
+    return serveEventsUntil([&] { return windowUnderPointer() == window.winId(); }, 60000);
 }
 
 // A click of `button` at the global point.
