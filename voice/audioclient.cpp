@@ -506,7 +506,11 @@ QString AUDIOClient::readChannelName(quint64 handler, quint64 channelID, bool fo
         char* text = nullptr;
         const unsigned int error =
             plugin()->ts3client_getChannelVariableAsString(handler, channelID, CHANNEL_NAME, &text);
-        if (forEvent && error == PVSDK_ERR_NOT_CONNECTED && handler == serverConnectionHandlerID)
+        // The library forgets a channel as soon as the server ends it, and the connection as
+        // soon as it ends; an event queued before either still names the channel by the name
+        // read while it stood (none if it was never read).
+        if (forEvent && handler == serverConnectionHandlerID &&
+            (error == PVSDK_ERR_NOT_CONNECTED || error == PVSDK_ERR_INVALID_CHANNEL))
             return channelNames.value(channelID);
         if (error != 0) {
             logCritical(QStringLiteral("AUDIOClient::getChannelAsString: failed to get channel "
