@@ -402,6 +402,12 @@ bool AUDIOClient::disconnectServer(const QString& message) {
         const QByteArray text = message.toUtf8();
         const unsigned int error =
             plugin()->ts3client_stopConnection(serverConnectionHandlerID, text.constData());
+        if (error == PVSDK_ERR_NOT_CONNECTED) {
+            // Ended by the library already, its report of the end not yet handled here: the
+            // connection is over, as asked.
+            logDebug("AUDIOClient::disconnectServer: the connection had ended already");
+            return true;
+        }
         if (error != 0) {
             logCritical(QStringLiteral(
                             "AUDIOClient::disconnectServer: failed to disconnect from server! %1")
