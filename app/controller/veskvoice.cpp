@@ -263,7 +263,12 @@ void Vesk::exitAudioSession(bool end) {
             return;
         }
         resetCredentialsAudio();
-        onGuiThread([this] { rejectAudioFAQDialog(); });
+        // A channel join still waiting for its moment belongs to the connection left here: it
+        // must not run on the way out and open the devices of a connection that is gone.
+        onGuiThread([this] {
+            ++audioConnection;
+            rejectAudioFAQDialog();
+        });
         if (client->isInitialised() &&
             !client->disconnectServer(end ? QStringLiteral("Ending") : QStringLiteral("Leaving")))
             logWarning("Vesk::audioSessionEnd: Server disconnection error");
