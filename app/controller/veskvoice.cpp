@@ -194,6 +194,13 @@ void Vesk::onaudioSessionMaster() {
     initializeAudioMasterRole();
 }
 
+void Vesk::announceVoiceRole() {
+    initializeAudioMasterRole();
+    // The tools of a running call hear only this update; without it each side kept the tools of
+    // its old role until the next audio status came in.
+    onAudioParticipantUpdate(presenting.load());
+}
+
 // The voice lock
 
 bool Vesk::takeVoiceLock(std::function<void()> retry) {
