@@ -1498,7 +1498,7 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     EXPECT_EQ(run.anna.terminate(), 0);
     for (ProgramRun* program : {&run.anna, &run.bob}) {
         const QStringList errors = voiceErrorLines(*program);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString() << dump();
     }
 }
 
