@@ -402,6 +402,12 @@ bool AUDIOClient::disconnectServer(const QString& message) {
         const QByteArray text = message.toUtf8();
         const unsigned int error =
             plugin()->ts3client_stopConnection(serverConnectionHandlerID, text.constData());
+        if (error == PVSDK_ERR_NOT_CONNECTED) {
+            // Ended by the library already, its report of the end not yet handled here: the
+            // connection is over, as asked.
+            logDebug("AUDIOClient::disconnectServer: the connection had ended already");
+            return true;
+        }
         if (error != 0) {
             logCritical(QStringLiteral(
                             "AUDIOClient::disconnectServer: failed to disconnect from server! %1")
@@ -506,7 +512,11 @@ QString AUDIOClient::readChannelName(quint64 handler, quint64 channelID, bool fo
         char* text = nullptr;
         const unsigned int error =
             plugin()->ts3client_getChannelVariableAsString(handler, channelID, CHANNEL_NAME, &text);
-        if (forEvent && error == PVSDK_ERR_NOT_CONNECTED && handler == serverConnectionHandlerID)
+        // The library forgets a channel as soon as the server ends it, and the connection as
+        // soon as it ends; an event queued before either still names the channel by the name
+        // read while it stood (none if it was never read).
+        if (forEvent && handler == serverConnectionHandlerID &&
+            (error == PVSDK_ERR_NOT_CONNECTED || error == PVSDK_ERR_INVALID_CHANNEL))
             return channelNames.value(channelID);
         if (error != 0) {
             logCritical(QStringLiteral("AUDIOClient::getChannelAsString: failed to get channel "

@@ -630,6 +630,9 @@ public:
     void initializeAudioClientUI();
     // Tells the panels whether this participant (the presenter) is the voice-session master.
     void initializeAudioMasterRole();
+    // At a change of the presenter role: the voice panel's page on screen, the join page or the
+    // tools of a running call, follows the new role (the master's tools go with the role).
+    void announceVoiceRole();
     // Forgets the voice credentials (server, password, port, client maximum) / the telephone
     // conference's starter and the voice panel's telephone state.
     void resetCredentialsAudio();

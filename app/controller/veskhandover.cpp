@@ -164,7 +164,7 @@ void Vesk::stopPresentingForViewing() {
     viewerCommunicator.attachSession(&sessionCommunicator, true);
     setGroupChatMenuStatus(groupChatEnabled.load(), false);
     // The voice conference's lead goes with the presenter role.
-    initializeAudioMasterRole();
+    announceVoiceRole();
     // The menus follow the role from here on, not from the first screen of the next presenter.
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     trayManager.setAppropriateIconAndTooltip(true);
@@ -277,7 +277,7 @@ void Vesk::onStartPresenter() {
     showSessionInformation(SessionInformationPanel::PresenterState, getCurrentSessionKey(),
                            getCurrentSessionPassword());
     trayManager.setAppropriateIconAndTooltip(true);
-    initializeAudioMasterRole();
+    announceVoiceRole();
     const int controller = remoteControlAfterSwitch.exchange(0);
     if (controller > 0)
         startRemoteControl(controller);

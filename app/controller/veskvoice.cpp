@@ -194,6 +194,13 @@ void Vesk::onaudioSessionMaster() {
     initializeAudioMasterRole();
 }
 
+void Vesk::announceVoiceRole() {
+    initializeAudioMasterRole();
+    // The tools of a running call hear only this update; without it each side kept the tools of
+    // its old role until the next audio status came in.
+    onAudioParticipantUpdate(presenting.load());
+}
+
 // The voice lock
 
 bool Vesk::takeVoiceLock(std::function<void()> retry) {
@@ -263,7 +270,12 @@ void Vesk::exitAudioSession(bool end) {
             return;
         }
         resetCredentialsAudio();
-        onGuiThread([this] { rejectAudioFAQDialog(); });
+        // A channel join still waiting for its moment belongs to the connection left here: it
+        // must not run on the way out and open the devices of a connection that is gone.
+        onGuiThread([this] {
+            ++audioConnection;
+            rejectAudioFAQDialog();
+        });
         if (client->isInitialised() &&
             !client->disconnectServer(end ? QStringLiteral("Ending") : QStringLiteral("Leaving")))
             logWarning("Vesk::audioSessionEnd: Server disconnection error");

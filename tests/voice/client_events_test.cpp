@@ -4,6 +4,8 @@
 #include "tests/voice/clienttesting.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QMetaMethod>
 
 #include <algorithm>
@@ -178,6 +180,33 @@ TEST_F(ClientEvents, OwnEventsSentBeforeTheDisconnectAreStillOwnWithoutAnError) 
     ASSERT_TRUE(waitFor([&] { return recorder->count("disconnected") > 0; }));
     EXPECT_EQ(recorder->startingWith("talk "), QStringList({"talk " + ownText + "|false|0|true"}));
     EXPECT_EQ(recorder->startingWith("move "), QStringList({"move " + ownText + "|Lobby||true"}));
+    EXPECT_FALSE(log.contains("failed to get")) << log.messages().join('\n').toStdString();
+}
+
+// The library forgets a channel as soon as the server deletes it, before the client has handled
+// the events it queued while the channel stood: such an event names the channel as it was, and
+// no error is logged for it.
+TEST_F(ClientEvents, AnEventQueuedBeforeItsChannelWasDeletedNamesItWithoutAnError) {
+    const uint16_t bob = server.addClient("bob");
+    ASSERT_EQ(server.createChannel(bob, "Bobs", "", 0, true), 0u);
+    EXPECT_EQ(await("created "), QStringList({"created Bobs||bob"}));
+    const quint64 bobs = server.channelId("Bobs");
+    const quint64 lobby = server.channelId("Lobby");
+    recorder->clear();
+    LogCapture log;
+    // Bob's move out of the channel, queued while it stood; this thread handles no queued event
+    // until the library has forgotten the channel.
+    emit AUDIOPlugin::Instance()->audioplugin_onClientMoveEvent_Callback(handler, bob, bobs, lobby,
+                                                                        0, "");
+    ASSERT_EQ(server.deleteChannel(bob, "Bobs", false), 0u);
+    QElapsedTimer clock;
+    clock.start();
+    while (client->getChannelListAsInt().contains(bobs) && clock.elapsed() < 20000)
+        QThread::msleep(10);
+    ASSERT_FALSE(client->getChannelListAsInt().contains(bobs));
+    EXPECT_EQ(await("move "),
+              QStringList({"move " + QString::number(bob) + "|Bobs|Lobby|false"}));
+    EXPECT_EQ(await("deleted "), QStringList({"deleted Bobs|bob"}));
     EXPECT_FALSE(log.contains("failed to get")) << log.messages().join('\n').toStdString();
 }
 

@@ -204,6 +204,19 @@ TEST_F(ClientLifecycle, DisconnectStopsTheConnectionWithItsMessage) {
     EXPECT_TRUE(client->hasServerConnectionHandlerID());
 }
 
+// A second leave right after the first, before the end of the connection has been reported
+// here: the connection is over, which is what the leave asks for, and nothing is critical.
+TEST_F(ClientLifecycle, ADisconnectBeforeTheEndOfTheLastOneIsReportedSucceedsQuietly) {
+    LoopbackVoiceServer server;
+    ASSERT_TRUE(connectTo(server));
+    LogCapture log;
+    EXPECT_TRUE(client->disconnectServer("Leaving"));
+    EXPECT_TRUE(client->disconnectServer("Leaving"));
+    EXPECT_FALSE(log.contains("failed to disconnect")) << log.messages().join('\n').toStdString();
+    ASSERT_TRUE(waitFor([&] { return recorder->count("disconnected") > 0; }));
+    EXPECT_FALSE(client->isConnected());
+}
+
 TEST_F(ClientLifecycle, DestroyingAConnectedClientSaysLeavingAndRemovesTheLibrary) {
     LoopbackVoiceServer server;
     ASSERT_TRUE(connectTo(server));

@@ -152,6 +152,26 @@ bool lastMaster(const QSignalSpy& master) {
     return !master.isEmpty() && master.last().at(0).toBool();
 }
 
+// Both pages of the voice panel hear the role at a turn: the join page by the master signal, the
+// tools of a running call by the participant update. -1 while either has heard nothing.
+struct VoiceRole {
+    explicit VoiceRole(Vesk* controller)
+        : master(controller, &Vesk::audioSessionMaster),
+          tools(controller, &Vesk::audioParticipantUpdate) {}
+    void clear() {
+        master.clear();
+        tools.clear();
+    }
+    int leads() const {
+        if (master.isEmpty() || tools.isEmpty())
+            return -1;
+        const bool joinPage = master.last().at(0).toBool();
+        return joinPage == tools.last().at(0).toBool() ? int(joinPage) : -1;
+    }
+    QSignalSpy master;
+    QSignalSpy tools;
+};
+
 TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
     QSignalSpy master(controller.data(), &Vesk::audioSessionMaster);
     ASSERT_TRUE(withOther(0));
@@ -160,6 +180,7 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
     EXPECT_TRUE(lastMaster(master));
     const int bea = other->id();
     withInformationPanel();
+    VoiceRole voice(controller.data());
     controller->switchPresenter(bea);
     EXPECT_TRUE(serveEventsUntil(
         [&] {
@@ -180,6 +201,7 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
         << trayEntries().join(' ').toStdString();
     EXPECT_FALSE(trayWaitsForSwitch()) << trayEntries().join(' ').toStdString();
     EXPECT_FALSE(lastMaster(master));
+    EXPECT_EQ(voice.leads(), 0);
     // Group chat was opened for everybody before the role went.
     EXPECT_TRUE(controller->isGroupChatEnabled());
 }
@@ -309,6 +331,7 @@ TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToT
     controller->setSessionCreatorForTests(true);
     answer(true);
     QSignalSpy master(controller.data(), &Vesk::audioSessionMaster);
+    VoiceRole voice(controller.data());
     const int bea = other->id();
     other->session.sendBecomePresenterRequest(own, true);
     ASSERT_TRUE(
@@ -329,6 +352,7 @@ TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToT
     EXPECT_TRUE(list().getParticipantById(bea)->remoteControlStatus);
     EXPECT_EQ(controller->getRemoteControlAfterSwitch(), 0);
     EXPECT_TRUE(lastMaster(master));
+    EXPECT_EQ(voice.leads(), 1);
 }
 
 // On the yes the question goes and the progress dialog paints before anything waits for the
@@ -458,6 +482,7 @@ TEST_F(Handover, AnOrganizerWhoViewsPicksItselfAndTakesTheRoleFromThePresenter) 
         << presenterInCombo().toStdString();
     answer(true);
     sequence.clear();
+    VoiceRole voice(controller.data());
     controller->switchPresenter(own);
     EXPECT_TRUE(serveEventsUntil(
         [&] {
@@ -471,6 +496,7 @@ TEST_F(Handover, AnOrganizerWhoViewsPicksItselfAndTakesTheRoleFromThePresenter) 
     EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 228, 74, 75, 76, 77, 65}))
         << sequence.text().toStdString();
     EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::Presenting);
+    EXPECT_EQ(voice.leads(), 1);
     controller->getTrayManager().customizeMenu();
     EXPECT_FALSE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
         << trayEntries().join(' ').toStdString();
@@ -526,6 +552,7 @@ TEST_F(Handover, AnOrganizerWithdrawsItsOwnPickFromTheTrayAndKeepsViewing) {
 TEST_F(Handover, APresenterAskedToStopViewsAndConfirms) {
     ASSERT_TRUE(withOther(0));
     ASSERT_EQ(server.presenter(), own);
+    VoiceRole voice(controller.data());
     other->session.sendStopPresenterRequest();
     EXPECT_TRUE(serveEventsUntil(
         [&] {
@@ -535,6 +562,7 @@ TEST_F(Handover, APresenterAskedToStopViewsAndConfirms) {
         20000));
     EXPECT_EQ(server.presenter(), 0);
     EXPECT_EQ(ApplicationState::Instance()->getState(), ApplicationState::Viewing);
+    EXPECT_EQ(voice.leads(), 0);
     // The stop itself rebuilt the tray.
     EXPECT_TRUE(trayEntries().contains(QStringLiteral("m_actionShowViewerWindow")))
         << trayEntries().join(' ').toStdString();

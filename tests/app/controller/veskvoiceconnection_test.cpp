@@ -299,13 +299,29 @@ TEST_F(VoiceConnection, EstablishedCreatesAMissingChannelJoinsItLaterAndOpensThe
     }
 }
 
+// The connection goes before its delayed channel join: lost (its end reported), or left or ended
+// by this participant, whose leave comes before the library's report of the end.
 TEST_F(VoiceConnection, ADisconnectBeforeTheDelayedJoinOpensNoDevice) {
+    const struct {
+        const char* what;
+        void (Vesk::*gone)();
+    } rows[] = {
+        {"lost", &Vesk::onAUDIOServerDisconnected},
+        {"left", &Vesk::onAudioSessionLeave},
+        {"ended", &Vesk::onAudioSessionEnd},
+    };
     controller->setAudioDelaysForTests(30, 2000);
-    controller->onAUDIOServerConnectionEstablished();
-    controller->onAUDIOServerDisconnected();
-    runEventsFor(100);
-    EXPECT_TRUE(client.callsTo(QStringLiteral("channelJoin")).isEmpty());
-    EXPECT_TRUE(client.callsTo(QStringLiteral("open")).isEmpty());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        join();
+        client.calls.clear();
+        controller->onAUDIOServerConnectionEstablished();
+        (controller.data()->*row.gone)();
+        runEventsFor(100);
+        EXPECT_TRUE(client.callsTo(QStringLiteral("channelJoin")).isEmpty());
+        EXPECT_TRUE(client.callsTo(QStringLiteral("open")).isEmpty());
+        controller->onAUDIOServerDisconnected();
+    }
 }
 
 TEST_F(VoiceConnection, ALostConnectionShowsTheHelpDialogWhileLeavingDoesNot) {

@@ -1498,7 +1498,7 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     EXPECT_EQ(run.anna.terminate(), 0);
     for (ProgramRun* program : {&run.anna, &run.bob}) {
         const QStringList errors = voiceErrorLines(*program);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString() << dump();
     }
 }
 
@@ -3160,4 +3160,158 @@ TEST_F(TwoPrograms, WhenThePresentersCompositorEndsHerOverlayGoesAndHerScreenSta
     EXPECT_TRUE(waitUntil(sharedScreenLit)) << brightness;
     run.save("again");
     run.quit();
+}
+
+// The voice conference's lead goes with the presenter role while a call runs: the presenter's
+// VoIP tools hold "End Voice Conference" and the quality bar (222 px over the window without
+// the voice panel), a viewer's the two volume bars alone (146 px). Bob presents after a switch
+// and starts the call, Anna joins; her Become Presenter and then her switch back to Bob each
+// move the master's tools to exactly the new presenter, and Bob, presenting again, ends the
+// call.
+TEST_F(TwoPrograms, TheMastersVoiceToolsFollowThePresenterRoleThroughACall) {
+    const QByteArray partnerCode("VOICEROLES2026");
+    const QByteArray voicePassword("VoicePasswordOfTheRoles2026");
+    ToolProcess service(QStringLiteral("pandello-localservice"),
+                        freeAccount(partnerCode) + QStringList{QStringLiteral("--voice-password"),
+                                                               QString::fromLatin1(voicePassword)});
+    const QString url =
+        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ASSERT_FALSE(service.waitForLine(QStringLiteral("voice server: 127.0.0.1:")).isEmpty())
+        << service.output().toStdString();
+    PrivatePulse annaSound(440);
+    PrivatePulse bobSound(660);
+    for (const PrivatePulse* sound : {&annaSound, &bobSound})
+        if (!sound->failure().isEmpty())
+            GTEST_SKIP() << "no private PulseAudio server: " << sound->failure().toStdString();
+    VoiceRun run("roles", url,
+                 "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword +
+                     "\n");
+    run.anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
+    run.bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
+    for (ProgramRun* program : {&run.anna, &run.bob})
+        program->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
+    const auto dump = [&] {
+        return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
+                QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
+                QStringLiteral("\n--- service\n") + service.output())
+            .toStdString();
+    };
+    startFromTrayAndJoin(service, run);
+    ASSERT_FALSE(HasFatalFailure());
+    placeMainWindows(run.anna, run.bob, run.annaMain, run.bobMain);
+    ASSERT_FALSE(HasFatalFailure());
+    moveViewerOffScreen(run.bob, run.bobMain.id);
+    ASSERT_FALSE(HasFatalFailure());
+    // Anna's tray, the only one in the host.
+    TrayMenuClient annasTray(run.bus.address, run.trayHost.registeredStatusNotifierItems().first());
+    // The main windows' heights without the voice panel, for each role.
+    const int annaPresenting = settledHeight(run.anna.process);
+    const int bobViewing = settledHeight(run.bob.process);
+
+    // The entry `path` of Anna's tray is clicked and `asked` says yes to the question it brings
+    // (Yes is its first button: 10, 80, 80 by 24 of 295 by 200); then `asked` presents and the
+    // other one's viewer window, which now shows a screen that holds it, goes off the screen.
+    const auto handOver = [&](const QStringList& path, ProgramRun& asked, ProgramRun& other) {
+        const int starts = int(asked.logLines().count(QStringLiteral("Vesk::onStartPresenter")));
+        const int screens =
+            int(other.logLines().count(QStringLiteral("Vesk::onFirstScreenReceived")));
+        TrayMenuClient::Entry entry;
+        ASSERT_TRUE(waitUntil([&] {
+            entry = annasTray.find(path);
+            return entry.id >= 0 && entry.enabled;
+        })) << path.join(' ').toStdString() << dump();
+        ASSERT_TRUE(annasTray.click(entry.id));
+        Window question;
+        ASSERT_TRUE(waitUntil([&] {
+            question.id =
+                xdotool({QStringLiteral("search"), QStringLiteral("--all"),
+                         QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                         QString::number(asked.process.processId()),
+                         QStringLiteral("--name"), QStringLiteral("^Switch Presenter Request$")})
+                    .section(QLatin1Char('\n'), 0, 0)
+                    .trimmed();
+            if (question.id.isEmpty())
+                return false;
+            question.geometry = geometryOf(question.id);
+            return question.geometry.width() > 0;
+        })) << windowsOf(asked.process) << dump();
+        clickIn(question, QPoint(question.geometry.width() * 50 / 295,
+                                 question.geometry.height() * 92 / 200));
+        ASSERT_TRUE(waitUntil([&] {
+            return asked.logLines().count(QStringLiteral("Vesk::onStartPresenter")) > starts &&
+                   other.logLines().count(QStringLiteral("Vesk::onFirstScreenReceived")) > screens;
+        })) << dump();
+        moveViewerOffScreen(other, mainWindowOf(other.process).id);
+    };
+    // Exactly the presenter has the master's tools: each window is its role's height without
+    // the voice panel plus the tools it shows.
+    const auto toolsFollow = [&](int annaWithoutVoice, int annaTools, int bobWithoutVoice,
+                                 int bobTools) {
+        EXPECT_TRUE(waitUntil([&] {
+            return heightOf(run.anna.process) == annaWithoutVoice + annaTools &&
+                   heightOf(run.bob.process) == bobWithoutVoice + bobTools;
+        })) << "Anna " << heightOf(run.anna.process) << " for " << annaWithoutVoice << " + "
+            << annaTools << ", Bob " << heightOf(run.bob.process) << " for " << bobWithoutVoice
+            << " + " << bobTools << "\n"
+            << windowsOf(run.anna.process) << windowsOf(run.bob.process);
+    };
+
+    // Anna hands the role to Bob; each window's height in its new role, still without voice.
+    handOver({QStringLiteral("Switch Presenter"), QStringLiteral("Bob")}, run.bob, run.anna);
+    ASSERT_FALSE(HasFatalFailure());
+    const int annaViewing = settledHeight(run.anna.process);
+    const int bobPresenting = settledHeight(run.bob.process);
+    run.annaWithoutVoice = annaViewing;
+    run.bobMain = mainWindowOf(run.bob.process);
+    run.save("switched");
+
+    // Bob starts the call from his voice panel and Anna joins it from her prompt.
+    int bobsJoinPage = 0;
+    openVoicePanel(run.screen, run.bob, run.bobMain, bobsJoinPage);
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    startsConference(service, run.bob, run.bobMain, bobsJoinPage, QStringLiteral("2"));
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    QString annasVoice;
+    joinsFromPrompt(service, run.anna, annaViewing, QStringLiteral("1"), annasVoice);
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    toolsFollow(annaViewing, 146, bobPresenting, 222);
+    run.save("call");
+
+    // Anna, the organizer, becomes presenter from her tray: the master's tools go to her.
+    handOver({QStringLiteral("Become Presenter")}, run.anna, run.bob);
+    ASSERT_FALSE(HasFatalFailure());
+    toolsFollow(annaPresenting, 222, bobViewing, 146);
+    run.save("became");
+
+    // She hands the role to Bob again: they come back to him.
+    handOver({QStringLiteral("Switch Presenter"), QStringLiteral("Bob")}, run.bob, run.anna);
+    ASSERT_FALSE(HasFatalFailure());
+    toolsFollow(annaViewing, 146, bobPresenting, 222);
+    run.save("again");
+
+    // Bob ends the call with "End Voice Conference" and says Yes, the left of the confirmation's
+    // two buttons: his panel is back on its join page, Anna's goes, and both voice clients quit.
+    run.bobMain = mainWindowOf(run.bob.process);
+    clickIn(run.bobMain, QPoint(125, bobPresenting + 222 - 25));
+    Window confirmation;
+    ASSERT_TRUE(waitUntil([&] {
+        confirmation = dialogOf(run.bob.process, run.bobMain.id, QSize(250, 100), QSize(340, 180));
+        return !confirmation.id.isEmpty();
+    })) << windowsOf(run.bob.process) << dump();
+    run.save("confirmation");
+    clickIn(confirmation, QPoint(confirmation.geometry.width() / 4,
+                                 confirmation.geometry.height() - 18));
+    toolsFollow(annaViewing, 0, bobPresenting, 146);
+    const QString annasId = annasVoice.section(QLatin1Char(' '), 1, 1);
+    EXPECT_FALSE(service.waitForLine(QStringLiteral("quit ") + annasId, kStepMs).isEmpty())
+        << service.output().toStdString();
+    run.save("ended");
+
+    EXPECT_EQ(run.bob.terminate(), 0);
+    EXPECT_EQ(run.anna.terminate(), 0);
+    for (ProgramRun* program : {&run.anna, &run.bob}) {
+        const QStringList errors = voiceErrorLines(*program);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
 }
