@@ -759,6 +759,47 @@ protected:
         // Anna's main window's height with the join form alone, before her session.
         int joinForm = 0;
     };
+    // A local service with a voice server behind `voicePassword`, and a private sound server for
+    // each of Anna (440 Hz) and Bob (660 Hz); a test checks `failure()` first, then makes its
+    // VoiceRun with `general()` and hands it to `useSound`.
+    struct VoiceCall {
+        VoiceCall(const QByteArray& partnerCode, const QByteArray& voicePassword)
+            : general(QByteArrayLiteral("PartnerAccessCode=") + partnerCode +
+                      QByteArrayLiteral("\nAudioServerPassword=") + voicePassword + '\n'),
+              service(QStringLiteral("pandello-localservice"),
+                      freeAccount(partnerCode) +
+                          QStringList{QStringLiteral("--voice-password"),
+                                      QString::fromLatin1(voicePassword)}),
+              url(service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2)),
+              voiceServerUp(
+                  !url.isEmpty() &&
+                  !service.waitForLine(QStringLiteral("voice server: 127.0.0.1:")).isEmpty()) {}
+        // What keeps the call from being made here: the service (a failure) or a sound server
+        // (a skip); empty when nothing does.
+        QString serviceFailure() const {
+            return voiceServerUp ? QString() : QStringLiteral("no voice service: ") + service.output();
+        }
+        QString soundFailure() const {
+            for (const PrivatePulse* sound : {&annaSound, &bobSound})
+                if (!sound->failure().isEmpty())
+                    return QStringLiteral("no private PulseAudio server: ") + sound->failure();
+            return {};
+        }
+        // Each program plays and records through its own sound server.
+        void useSound(VoiceRun& run) const {
+            run.anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
+            run.bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
+            for (ProgramRun* program : {&run.anna, &run.bob})
+                program->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"),
+                                            QStringLiteral("pulse"));
+        }
+        const QByteArray general;
+        ToolProcess service;
+        const QString url;
+        const bool voiceServerUp;
+        PrivatePulse annaSound{440};
+        PrivatePulse bobSound{660};
+    };
     // Bob's viewer window shows Anna's whole screen, which holds that window again: a picture in
     // a picture without end, which changes all over whenever anything on the screen does. It keeps
     // both sanitized programs encoding and decoding whole screens, so that on a loaded machine
@@ -1157,33 +1198,20 @@ TEST_F(TwoPrograms, ATelephoneConferenceStartedAndEndedOnTheScreenReachesTheView
 // "Leaving".
 TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
 
-    const QByteArray partnerCode("VOICEPROGRAMS2026");
-    const QByteArray voicePassword("VoicePasswordOfThisRun2026");
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        freeAccount(partnerCode) + QStringList{QStringLiteral("--voice-password"),
-                                                               QString::fromLatin1(voicePassword)});
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
-    ASSERT_FALSE(service.waitForLine(QStringLiteral("voice server: 127.0.0.1:")).isEmpty())
-        << service.output().toStdString();
-
-    constexpr double kAnnaHz = 440.0;
-    constexpr double kBobHz = 660.0;
-    PrivatePulse annaSound(static_cast<int>(kAnnaHz));
-    PrivatePulse bobSound(static_cast<int>(kBobHz));
-    for (const PrivatePulse* sound : {&annaSound, &bobSound})
-        if (!sound->failure().isEmpty())
-            GTEST_SKIP() << "no private PulseAudio server: " << sound->failure().toStdString();
+    VoiceCall call("VOICEPROGRAMS2026", "VoicePasswordOfThisRun2026");
+    ASSERT_TRUE(call.serviceFailure().isEmpty()) << call.serviceFailure().toStdString();
+    if (!call.soundFailure().isEmpty())
+        GTEST_SKIP() << call.soundFailure().toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
         GTEST_SKIP() << "parec is not installed (scripts/setup installs it)";
-    VoiceRun run("voip", url,
-                 "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword +
-                     "\n");
-    run.anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
-    run.bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
-    for (ProgramRun* program : {&run.anna, &run.bob})
-        program->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
+    ToolProcess& service = call.service;
+    const PrivatePulse& annaSound = call.annaSound;
+    const PrivatePulse& bobSound = call.bobSound;
+    // The tones the two sound servers play.
+    constexpr double kAnnaHz = 440.0;
+    constexpr double kBobHz = 660.0;
+    VoiceRun run("voip", call.url, call.general);
+    call.useSound(run);
     openVoiceJoinPage(service, run);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -1389,28 +1417,13 @@ TEST_F(TwoPrograms, AVoiceConferenceStartedOnTheScreenIsJoinedByTheViewer) {
 // hands the role to Bob from it; Bob, now presenting, gets the microphone button, starts a VoIP
 // conference from his voice panel, and Anna, now viewing, is prompted and joins it.
 TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresenterJoinsIt) {
-    const QByteArray partnerCode("VOICESWITCH2026");
-    const QByteArray voicePassword("VoicePasswordOfTheSwitch2026");
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        freeAccount(partnerCode) + QStringList{QStringLiteral("--voice-password"),
-                                                               QString::fromLatin1(voicePassword)});
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
-    ASSERT_FALSE(service.waitForLine(QStringLiteral("voice server: 127.0.0.1:")).isEmpty())
-        << service.output().toStdString();
-    PrivatePulse annaSound(440);
-    PrivatePulse bobSound(660);
-    for (const PrivatePulse* sound : {&annaSound, &bobSound})
-        if (!sound->failure().isEmpty())
-            GTEST_SKIP() << "no private PulseAudio server: " << sound->failure().toStdString();
-    VoiceRun run("switch", url,
-                 "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword +
-                     "\n");
-    run.anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
-    run.bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
-    for (ProgramRun* program : {&run.anna, &run.bob})
-        program->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
+    VoiceCall call("VOICESWITCH2026", "VoicePasswordOfTheSwitch2026");
+    ASSERT_TRUE(call.serviceFailure().isEmpty()) << call.serviceFailure().toStdString();
+    if (!call.soundFailure().isEmpty())
+        GTEST_SKIP() << call.soundFailure().toStdString();
+    ToolProcess& service = call.service;
+    VoiceRun run("switch", call.url, call.general);
+    call.useSound(run);
     // Bob's tray, where he ends the session at last, shows in the same host.
     run.bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), run.bus.address);
     const auto dump = [&] {
@@ -3169,28 +3182,13 @@ TEST_F(TwoPrograms, WhenThePresentersCompositorEndsHerOverlayGoesAndHerScreenSta
 // move the master's tools to exactly the new presenter, and Bob, presenting again, ends the
 // call.
 TEST_F(TwoPrograms, TheMastersVoiceToolsFollowThePresenterRoleThroughACall) {
-    const QByteArray partnerCode("VOICEROLES2026");
-    const QByteArray voicePassword("VoicePasswordOfTheRoles2026");
-    ToolProcess service(QStringLiteral("pandello-localservice"),
-                        freeAccount(partnerCode) + QStringList{QStringLiteral("--voice-password"),
-                                                               QString::fromLatin1(voicePassword)});
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
-    ASSERT_FALSE(service.waitForLine(QStringLiteral("voice server: 127.0.0.1:")).isEmpty())
-        << service.output().toStdString();
-    PrivatePulse annaSound(440);
-    PrivatePulse bobSound(660);
-    for (const PrivatePulse* sound : {&annaSound, &bobSound})
-        if (!sound->failure().isEmpty())
-            GTEST_SKIP() << "no private PulseAudio server: " << sound->failure().toStdString();
-    VoiceRun run("roles", url,
-                 "PartnerAccessCode=" + partnerCode + "\nAudioServerPassword=" + voicePassword +
-                     "\n");
-    run.anna.environment.insert(QStringLiteral("PULSE_SERVER"), annaSound.server());
-    run.bob.environment.insert(QStringLiteral("PULSE_SERVER"), bobSound.server());
-    for (ProgramRun* program : {&run.anna, &run.bob})
-        program->environment.insert(QStringLiteral("PVSDK_SOUND_MODES"), QStringLiteral("pulse"));
+    VoiceCall call("VOICEROLES2026", "VoicePasswordOfTheRoles2026");
+    ASSERT_TRUE(call.serviceFailure().isEmpty()) << call.serviceFailure().toStdString();
+    if (!call.soundFailure().isEmpty())
+        GTEST_SKIP() << call.soundFailure().toStdString();
+    ToolProcess& service = call.service;
+    VoiceRun run("roles", call.url, call.general);
+    call.useSound(run);
     const auto dump = [&] {
         return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
                 QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
