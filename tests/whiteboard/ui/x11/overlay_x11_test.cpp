@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <sstream>
 #include <vector>
 
 using namespace overlaytest;
@@ -61,7 +62,53 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
-using OverlayX11 = CompositingX11;
+class OverlayX11 : public CompositingX11 {
+protected:
+    // The blending tests' line, drawn with the pen from (260, 450) to (640, 450) across the window
+    // below; then the tool is dropped with a right click, and its wash with it, so that what
+    // remains over that window is the drawing alone.
+    void drawALineAndDropTheTool(LayeredWindow& window) {
+        window.setUsedTool(1);
+        xdotool({"mousemove", "260", "450", "mousedown", "1", "mousemove", "400", "450",
+                 "mousemove", "640", "450", "mouseup", "1"});
+        ASSERT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
+        xdotool({"mousemove", "900", "800", "click", "3"});
+        ASSERT_TRUE(serveEventsUntil([&] { return window.getCurrentObject() == nullptr; }));
+    }
+};
+
+// The blending tests' scene around the line, as the X server shows it.
+class SceneOnScreen {
+public:
+    SceneOnScreen() : pixels(static_cast<size_t>(kArea.width() * kArea.height())) {
+        ready = grabber.initialize();
+    }
+    // Serves events until the line shows in the colour `line`, and the window below in its own
+    // beside and under it: the compositing manager paints in its own time.
+    bool shows(QRgb line) {
+        return serveEventsUntil([&] {
+            return grabber.grabDisplayRect(kArea, pixels.data()) && near(at(450, 450), line) &&
+                   near(at(450, 520), BELOW) && near(at(230, 450), BELOW);
+        });
+    }
+    // The three points `shows` looks at, as last grabbed.
+    std::string seen() const {
+        std::ostringstream text;
+        text << std::hex << at(450, 450) << " on the line, " << at(450, 520) << " under it, "
+             << at(230, 450) << " beside it";
+        return text.str();
+    }
+    bool ready = false;
+
+private:
+    static constexpr QRect kArea{200, 300, 500, 300};
+    QRgb at(int x, int y) const {
+        return pixels[static_cast<size_t>((y - kArea.y()) * kArea.width() + x - kArea.x())] |
+               0xff000000u;
+    }
+    platform::X11ScreenGrabber grabber;
+    std::vector<unsigned int> pixels;
+};
 
 TEST_F(OverlayX11, WithoutACompositingWindowManagerTheOverlayStaysHiddenAndSaysSoOnce) {
     ASSERT_FALSE(platform::translucentWindowsAvailable());
@@ -209,31 +256,12 @@ TEST_F(OverlayX11, UnderAFramingWindowManagerARightClickGivesTheMouseBackAndTheK
 TEST_F(OverlayX11, AGrabThroughTheCaptureLayerShowsTheDrawingBlendedOverAWindow) {
     startCompositor();
     LayeredWindow& window = presenterOverAWindow();
-    window.setUsedTool(1);
-    xdotool({"mousemove", "260", "450", "mousedown", "1", "mousemove", "400", "450", "mousemove",
-             "640", "450", "mouseup", "1"});
-    ASSERT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
-    // Without a tool the wash goes: what remains over the window is the drawing alone.
-    xdotool({"mousemove", "900", "800", "click", "3"});
-    ASSERT_TRUE(serveEventsUntil([&] { return window.getCurrentObject() == nullptr; }));
-
-    platform::X11ScreenGrabber grabber;
-    ASSERT_TRUE(grabber.initialize());
-    const QRect area(200, 300, 500, 300);
-    std::vector<unsigned int> pixels(static_cast<size_t>(area.width() * area.height()));
-    auto at = [&](int x, int y) {
-        return pixels[static_cast<size_t>((y - area.y()) * area.width() + x - area.x())] |
-               0xff000000u;
-    };
+    ASSERT_NO_FATAL_FAILURE(drawALineAndDropTheTool(window));
+    SceneOnScreen scene;
+    ASSERT_TRUE(scene.ready);
     const QRgb onLine = blend(qRgb(255, 0, 0), BELOW, LayeredWindow::DRAWING_OPACITY);
-    // The compositing manager paints in its own time: the line blended, and around it the
-    // window as it is, once the wash went.
-    const bool blended = serveEventsUntil([&] {
-        return grabber.grabDisplayRect(area, pixels.data()) && near(at(450, 450), onLine) &&
-               near(at(450, 520), BELOW) && near(at(230, 450), BELOW);
-    });
-    EXPECT_TRUE(blended) << std::hex << at(450, 450) << " for " << onLine << ", "
-                         << at(450, 520) << " and " << at(230, 450) << " for " << BELOW;
+    EXPECT_TRUE(scene.shows(onLine)) << scene.seen() << "; the line blended is " << std::hex
+                                     << onLine << ", the window " << BELOW;
 }
 
 // The compositing manager ends while the presenter's overlay covers the desktop with a drawing:
@@ -245,29 +273,11 @@ TEST_F(OverlayX11, WhenTheCompositorEndsTheOverlayGoesAndTheNextOneBringsItBack)
     LayeredWindow& window = presenterOverAWindow();
     ASSERT_TRUE(QMetaObject::invokeMethod(&owner, "onActionButtonClicked", Qt::DirectConnection,
                                           Q_ARG(bool, true)));
-    window.setUsedTool(1);
-    xdotool({"mousemove", "260", "450", "mousedown", "1", "mousemove", "400", "450", "mousemove",
-             "640", "450", "mouseup", "1"});
-    ASSERT_TRUE(serveEventsUntil([&] { return !handed.empty(); }));
-    xdotool({"mousemove", "900", "800", "click", "3"});
-    ASSERT_TRUE(serveEventsUntil([&] { return window.getCurrentObject() == nullptr; }));
-
-    platform::X11ScreenGrabber grabber;
-    ASSERT_TRUE(grabber.initialize());
-    const QRect area(200, 300, 500, 300);
-    std::vector<unsigned int> pixels(static_cast<size_t>(area.width() * area.height()));
-    auto at = [&](int x, int y) {
-        return pixels[static_cast<size_t>((y - area.y()) * area.width() + x - area.x())] |
-               0xff000000u;
-    };
+    ASSERT_NO_FATAL_FAILURE(drawALineAndDropTheTool(window));
+    SceneOnScreen scene;
+    ASSERT_TRUE(scene.ready);
     const QRgb onLine = blend(qRgb(255, 0, 0), BELOW, LayeredWindow::DRAWING_OPACITY);
-    const auto shows = [&](QRgb line) {
-        return serveEventsUntil([&] {
-            return grabber.grabDisplayRect(area, pixels.data()) && near(at(450, 450), line) &&
-                   near(at(450, 520), BELOW) && near(at(230, 450), BELOW);
-        });
-    };
-    ASSERT_TRUE(shows(onLine)) << std::hex << at(450, 450) << " " << at(450, 520);
+    ASSERT_TRUE(scene.shows(onLine)) << scene.seen();
     EXPECT_TRUE(prompts.isEmpty());
 
     compositor.terminate();
@@ -275,12 +285,11 @@ TEST_F(OverlayX11, WhenTheCompositorEndsTheOverlayGoesAndTheNextOneBringsItBack)
     EXPECT_TRUE(serveEventsUntil([&] { return !window.isVisible(); }));
     EXPECT_EQ(prompts,
               QStringList{QStringLiteral("Drawing on the screen needs a compositing window manager.")});
-    EXPECT_TRUE(shows(BELOW)) << std::hex << at(450, 450) << " " << at(450, 520) << " "
-                              << at(230, 450);
+    EXPECT_TRUE(scene.shows(BELOW)) << scene.seen();
 
     startCompositor();
     EXPECT_TRUE(serveEventsUntil([&] { return window.isVisible(); }));
-    EXPECT_TRUE(shows(onLine)) << std::hex << at(450, 450) << " " << at(450, 520);
+    EXPECT_TRUE(scene.shows(onLine)) << scene.seen();
     EXPECT_EQ(prompts.size(), 1);
 }
 
