@@ -1059,6 +1059,9 @@ private:
     // Counts connections established and lost: a delayed channel join belongs to one connection.
     int audioConnection = 0;
     int audioChannelJoinDelayMs = 100;
+    // The channel this client created and is to join once the server tells of it; empty when
+    // no join waits for a creation.
+    QString audioChannelAwaited;
     int audioRetryDelayMs = 2000;
     QTimer* telcoStartedTimer = nullptr;
     QTimer* telcoEndedTimer = nullptr;

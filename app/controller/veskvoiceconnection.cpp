@@ -232,6 +232,8 @@ void Vesk::onAUDIOServerConnectionEstablished() {
             return;
         }
         const QString channel = SessionTools::getSysKey(getCurrentSessionKey());
+        audioChannelAwaited.clear();
+        bool created = false;
         if (!client->getChannelListAsString().contains(channel)) {
             int quality = configurationManager.getAppSettingInt(Keys::ITEM_AUDIO_QUALITY_LEVEL, 8,
                                                                 Keys::GROUP_AUDIO_CONFIG_SETTINGS);
@@ -243,13 +245,23 @@ void Vesk::onAUDIOServerConnectionEstablished() {
                                        AUDIOClient::getFinetuneFromQualityBarValue(quality),
                                        audioChannelMaximum))
                 logError("Vesk::onAudioServerConnectionEstablishing: room not created!");
+            else
+                created = true;
         }
         // The server needs a moment before the new channel can be joined; the GUI thread is not
-        // held meanwhile, and a connection lost in between opens no device.
+        // held meanwhile, and a connection lost in between opens no device. A channel created
+        // just now that the server has not confirmed by then (a busy server may take seconds) is
+        // joined when its creation is heard of.
         const int connection = audioConnection;
-        QTimer::singleShot(audioChannelJoinDelayMs, this, [this, connection, channel] {
-            if (connection == audioConnection)
-                joinAudioChannel(channel);
+        QTimer::singleShot(audioChannelJoinDelayMs, this, [this, connection, channel, created] {
+            if (connection != audioConnection)
+                return;
+            AUDIOClient* client = AUDIOClient::Instance();
+            if (created && client && !client->getChannelListAsString().contains(channel)) {
+                audioChannelAwaited = channel;
+                return;
+            }
+            joinAudioChannel(channel);
         });
     } catch (...) {
         logCritical("Crash in Vesk::onAUDIOServerConnectionEstablished");
@@ -290,6 +302,7 @@ void Vesk::joinAudioChannel(const QString& channel) {
 void Vesk::onAUDIOServerDisconnected() {
     logDebug("Vesk::onAudioServerDisconnected");
     ++audioConnection;
+    audioChannelAwaited.clear();
     const QSharedPointer<AudioSessionPanel> voice = voicePanel();
     if (!voice)
         return;
@@ -336,6 +349,10 @@ void Vesk::onAUDIOClientNewChannelCreatedEvent(QString channelName, QString chan
     logDebug(QStringLiteral("Vesk::onAudioClientNewChannelCreatedEvent channelName: %1 "
                             "channelParentName: %2 invokerName: %3")
                  .arg(channelName, channelParentName, invokerName));
+    if (!audioChannelAwaited.isEmpty() && channelName == audioChannelAwaited) {
+        audioChannelAwaited.clear();
+        joinAudioChannel(channelName);
+    }
 }
 
 void Vesk::onAUDIOClientDelChannelEvent(QString channelName, QString invokerName) {

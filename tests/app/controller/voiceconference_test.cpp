@@ -165,6 +165,19 @@ TEST_F(VoiceConference, ThePresenterStartsItInTheSessionsChannelAndHearsATalkers
     voiceServer.stopTalking(carol);
 }
 
+// Without the pause before the join, the join comes before the server has made the channel this
+// client asked for: it waits for the channel's creation, and the devices open after it.
+TEST_F(VoiceConference, AChannelNotYetMadeByTheServerIsJoinedOnceItIs) {
+    LogCapture log;
+    controller->setAudioDelaysForTests(0, 2000);
+    ASSERT_TRUE(startVoiceConference());
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return voice->getWidgetState() == AudioSessionPanel::AudioTools; }, 30000));
+    EXPECT_FALSE(log.contains(QStringLiteral("room not created")))
+        << log.messages().filter(QRegularExpression(QStringLiteral("udio|hannel"))).join('\n').toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("device open error")));
+}
+
 TEST_F(VoiceConference, ADropShowsTheHelpWhoseTryAgainConnectsAgainAndAServerStopEndsWithoutIt) {
     ASSERT_TRUE(startVoiceConference());
     const uint16_t first = voiceId();
