@@ -270,10 +270,12 @@ void Vesk::exitAudioSession(bool end) {
             return;
         }
         resetCredentialsAudio();
-        // A channel join still waiting for its moment belongs to the connection left here: it
-        // must not run on the way out and open the devices of a connection that is gone.
+        // A channel join still waiting for its moment, or for the server to make its channel,
+        // belongs to the connection left here: it must not run on the way out and open the
+        // devices of a connection that is gone.
         onGuiThread([this] {
             ++audioConnection;
+            audioChannelAwaited.clear();
             rejectAudioFAQDialog();
         });
         if (client->isInitialised() &&
