@@ -26,13 +26,7 @@
 
 namespace {
 
-bool serveUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
+using drivershell::serveUntil;
 
 void saveTrayMenu(TrayManager& tray, const char* path) {
     tray.customizeMenu();

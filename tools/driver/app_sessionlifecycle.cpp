@@ -37,15 +37,7 @@
 
 namespace {
 
-bool serveUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return done();
-}
+using drivershell::serveUntil;
 
 // The names the driver prints for the codes it may see.
 QString codeName(int code) {

@@ -14,9 +14,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 
 namespace drivershell {
 
@@ -38,11 +40,22 @@ inline void useProgramStyle() {
     qApp->setStyleSheet(Application::buildStyleSheet(QString::fromLatin1(sheet.readAll())));
 }
 
-inline void runEventsFor(int ms) {
+// Serves events until `done` holds or `ms` have passed, sleeping while there are none: a spinning
+// wait took a core of its own for every window drawn, and a check of every language runs many
+// drivers at once.
+inline bool serveUntil(const std::function<bool()>& done, int ms) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The wait for more events ends at this timer's tick at the latest.
+    QTimer tick;
+    tick.start(5);
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+inline void runEventsFor(int ms) {
+    serveUntil([] { return false; }, ms);
 }
 
 inline void save(QWidget& widget, const char* path) {
@@ -59,7 +72,8 @@ inline void save(QWidget& widget, const char* path) {
 // Shows the widget, lets it lay out and paint, saves it as a PNG and hides it again.
 inline void showAndSave(QWidget& widget, const char* path) {
     widget.show();
-    runEventsFor(200);
+    // A check needs the layout, not the paint: the few turns that lay the window out.
+    runEventsFor(checking() ? 20 : 200);
     save(widget, path);
     widget.hide();
 }

@@ -18,15 +18,6 @@
 
 namespace {
 
-void render(QDialog& dialog, const char* path) {
-    dialog.show();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 200)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    drivershell::save(dialog, path);
-    dialog.hide();
-}
 
 void run() {
     // The user's own settings stay untouched.
@@ -42,7 +33,7 @@ void run() {
     {
         // Nothing stored yet: automatic detection is the option that failed.
         ConnectionFailureNotificationDialog failure(settings, nullptr);
-        render(failure, "/tmp/pandello-connection-failure.png");
+        drivershell::showAndSave(failure, "/tmp/pandello-connection-failure.png");
     }
     {
         // A proxy of the user's own that failed: its fields are open for another try.
@@ -53,7 +44,7 @@ void run() {
         settings.setAppSetting(AP::ITEM_WEB_PROXY_HOST, QStringLiteral("proxy.example.com"), group);
         settings.setAppSetting(AP::ITEM_WEB_PROXY_PORT, QStringLiteral("3128"), group);
         ConnectionFailureNotificationDialog failure(settings, nullptr);
-        render(failure, "/tmp/pandello-connection-failure-manual.png");
+        drivershell::showAndSave(failure, "/tmp/pandello-connection-failure-manual.png");
     }
     {
         ProxyAuthenticationRequestDialog credentials(
@@ -64,11 +55,11 @@ void run() {
             ->setText(QStringLiteral("secret"));
         credentials.findChild<QLineEdit*>(QStringLiteral("m_editDomain"))
             ->setText(QStringLiteral("CORP"));
-        render(credentials, "/tmp/pandello-proxy-credentials.png");
+        drivershell::showAndSave(credentials, "/tmp/pandello-proxy-credentials.png");
     }
     {
         StartFreeAccountSessionDialog question(nullptr);
-        render(question, "/tmp/pandello-free-account.png");
+        drivershell::showAndSave(question, "/tmp/pandello-free-account.png");
     }
 }
 
