@@ -56,13 +56,27 @@ protected:
     QWidget* field(const char* name) {
         return window->findChild<QCustomLineEdit*>(QLatin1String(name));
     }
+    // Clicks the widget once the pointer is over it. After its flags change the window shows
+    // again, and the window manager may place it a moment after it is exposed: the pointer
+    // follows the widget's place as the program learns it, until the widget has the pointer.
+    void click(QWidget* target) {
+        QPoint pointed;
+        ASSERT_TRUE(serveEventsUntil([&] {
+            const QPoint at = target->mapToGlobal(target->rect().center());
+            if (at != pointed) {
+                pointed = at;
+                xdotool({QStringLiteral("mousemove"), QString::number(at.x()),
+                         QString::number(at.y())});
+            }
+            return target->underMouse();
+        })) << qPrintable(target->objectName());
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    }
     // Clicks into the field, types the text and leaves with Tab.
     void typeInto(const char* name, const QString& text) {
         QWidget* target = field(name);
         ASSERT_TRUE(target) << name;
-        const QPoint at = target->mapToGlobal(target->rect().center());
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                 QStringLiteral("click"), QStringLiteral("1")});
+        ASSERT_NO_FATAL_FAILURE(click(target));
         ASSERT_TRUE(serveEventsUntil([&] { return target->hasFocus(); })) << name;
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
         xdotool({QStringLiteral("type"), text});
@@ -134,9 +148,7 @@ TEST_F(SettingsPageOnOpenboxTest, TheTextFieldsSaveAfterTheAlwaysOnTopBoxWasTogg
     for (const bool wanted : {false, true}) {
         SCOPED_TRACE(wanted ? "back on top" : "no longer on top");
         ASSERT_NE(onTop->isChecked(), wanted);
-        const QPoint at = onTop->mapToGlobal(onTop->rect().center());
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                 QStringLiteral("click"), QStringLiteral("1")});
+        ASSERT_NO_FATAL_FAILURE(click(onTop));
         ASSERT_TRUE(serveEventsUntil([&] {
             return onTop->isChecked() == wanted && window->isVisible() &&
                    window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == wanted;
