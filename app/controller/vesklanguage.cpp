@@ -3,6 +3,7 @@
 
 #include "model/texttemplates.h"
 #include "runtime/log.h"
+#include "ui/shell/labelfit.h"
 #include "ui/shell/righttoleftmirror.h"
 
 #include <QCoreApplication>
@@ -151,8 +152,10 @@ int Vesk::getCurrentLanguageIndex() {
 
 void Vesk::initializeLanguages() {
     initializeTranslationData();
-    // Arabic lays the windows out right to left, the fixed-placed controls of the forms included.
+    // Arabic lays the windows out right to left, the fixed-placed controls of the forms included;
+    // a translation longer than its English text grows its label into the room of its form.
     RightToLeftMirror::install();
+    LabelFit::install();
     // Queued: the stored language is applied once the event loop runs, after the rest of the
     // initialisation, and after a session's end step has finished.
     connect(this, &Vesk::setDefaultLanguage, this, &Vesk::onSetDefaultLanguage,

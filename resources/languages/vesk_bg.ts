@@ -2533,7 +2533,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Дистанционни клавишни комбинации</translation>
+        <translation>Дистанционни клавиши</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>

@@ -2533,7 +2533,7 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Combinaciones de teclas remotas</translation>
+        <translation>Atajos de teclado remotos</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>

@@ -2533,7 +2533,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Kaugklaviatuuri klahvikombinatsioonid</translation>
+        <translation>Kaugklahvikombinatsioonid</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -3370,7 +3370,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>TelcoSessionToolsWidget</name>
     <message>
         <source>Dial-in Number</source>
-        <translation>Sissehelistamisnumber</translation>
+        <translation>Telefoninumber</translation>
     </message>
     <message>
         <source>Access Code</source>

@@ -2533,7 +2533,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Combinaisons de touches à distance</translation>
+        <translation>Raccourcis à distance</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>

@@ -2533,7 +2533,7 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Attālās tastatūras taustiņu kombinācijas</translation>
+        <translation>Attālie īsinājumtaustiņi</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>

@@ -2533,7 +2533,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Kombinazzjonijiet tat-tastiera mill-bogħod</translation>
+        <translation>Kombinazzjonijiet remoti</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>

@@ -2533,7 +2533,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Tastekombinasjoner for eksternt tastatur</translation>
+        <translation>Eksterne hurtigtaster</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>

@@ -2533,7 +2533,7 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Tangentkombinationer för fjärrtangentbord</translation>
+        <translation>Fjärrkortkommandon</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>

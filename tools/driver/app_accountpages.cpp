@@ -84,6 +84,9 @@ void run() {
 
     AccountRegistrationDialog dialog(nullptr);
     dialog.showAccountRegistrationDlg();
+    // This account may not register others, which refuses the form without showing it: shown
+    // here as an account that may sees it.
+    dialog.show();
     for (const auto& [name, text] :
          {std::make_pair("m_lineFirstName", "Anna"), std::make_pair("m_lineLastName", "Berg"),
           std::make_pair("m_lineEmail", "anna.berg@example")}) {

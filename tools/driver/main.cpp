@@ -6,6 +6,7 @@
 #include "platform/x11support.h"
 #include "presenter/cursorcapturer.h"
 #include "resources/resources.h"
+#include "ui/shell/labelfit.h"
 #include "ui/shell/righttoleftmirror.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     if (const char* code = std::getenv("PANDELLO_DRIVER_LANGUAGE"); code && *code) {
         Resources::init();
         RightToLeftMirror::install();
+        LabelFit::install();
         const QString name = QString::fromLatin1(code);
         const QString toolkitFile = Vesk::toolkitTranslationFile(name);
         if (!toolkitFile.isEmpty() && toolkit.load(toolkitFile)) {

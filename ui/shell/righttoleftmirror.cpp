@@ -1,52 +1,13 @@
 #include "ui/shell/righttoleftmirror.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QAbstractSpinBox>
+#include "ui/shell/fixedforms.h"
+
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
-#include <QLayout>
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
-#include <QSplitter>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QToolBar>
 #include <QWidget>
 
-namespace {
-
-// Whether the children of `form` currently stand mirrored, and across which width.
-const char* const kMirrored = "pandelloMirrored";
-const char* const kMirroredWidth = "pandelloMirroredWidth";
-
-// The children the form places itself, at fixed coordinates.
-QList<QWidget*> placedChildren(const QWidget* form) {
-    QList<QWidget*> placed;
-    const QLayout* layout = form->layout();
-    for (QObject* object : form->children()) {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (child && !child->isWindow() && !(layout && layout->indexOf(child) >= 0))
-            placed << child;
-    }
-    return placed;
-}
-
-// Qt's own composite controls place their parts themselves, already in the right direction; so does
-// a scroll area with the viewport's content.
-bool placesItsOwnChildren(const QWidget* form) {
-    return qobject_cast<const QAbstractScrollArea*>(form) || qobject_cast<const QComboBox*>(form) ||
-           qobject_cast<const QAbstractSpinBox*>(form) || qobject_cast<const QLineEdit*>(form) ||
-           qobject_cast<const QTabWidget*>(form) || qobject_cast<const QTabBar*>(form) ||
-           qobject_cast<const QAbstractButton*>(form) || qobject_cast<const QMenu*>(form) ||
-           qobject_cast<const QToolBar*>(form) || qobject_cast<const QMainWindow*>(form) ||
-           qobject_cast<const QSplitter*>(form) ||
-           (form->parentWidget() && qobject_cast<const QAbstractScrollArea*>(form->parentWidget()));
-}
-
-} // namespace
+using fixedforms::kMirrored;
+using fixedforms::kMirroredWidth;
 
 void RightToLeftMirror::install() {
     static RightToLeftMirror* installed = nullptr;
@@ -58,11 +19,11 @@ void RightToLeftMirror::install() {
 
 void RightToLeftMirror::mirror(QWidget* form) {
     const bool rightToLeft = form->isRightToLeft();
-    if (form->property(kMirrored).toBool() == rightToLeft || placesItsOwnChildren(form))
+    if (form->property(kMirrored).toBool() == rightToLeft || fixedforms::placesItsOwnChildren(form))
         return;
     form->setProperty(kMirrored, rightToLeft);
     form->setProperty(kMirroredWidth, form->width());
-    for (QWidget* child : placedChildren(form))
+    for (QWidget* child : fixedforms::placedChildren(form))
         child->move(form->width() - child->x() - child->width(), child->y());
 }
 
@@ -76,7 +37,7 @@ void RightToLeftMirror::followWidth(QWidget* form) {
     if (shift == 0)
         return;
     form->setProperty(kMirroredWidth, form->width());
-    for (QWidget* child : placedChildren(form))
+    for (QWidget* child : fixedforms::placedChildren(form))
         child->move(child->x() + shift, child->y());
 }
 

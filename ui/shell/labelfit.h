@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QWidget;
+
+// The forms place their labels at fixed places sized for the English texts. A label whose text
+// does not fit its place (a longer translation, a longer name) grows into the room around it
+// that no other control of its form takes: wider on one line first, then over more lines, at
+// most across its form, which keeps its size. A label whose text fits again goes back to its
+// design place. Installed once on the application, the filter fits a form's fixed-placed labels
+// when they show and whenever the form is asked to lay itself out again, which a label's new
+// text does (a language change, a name filled in).
+class LabelFit : public QObject {
+    Q_OBJECT
+public:
+    // Installs the filter on the application, once.
+    static void install();
+    // Fits the label into the room of its form; whether its whole text now shows.
+    static bool fit(QLabel* label);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+};
