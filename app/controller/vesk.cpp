@@ -225,7 +225,6 @@ Vesk::~Vesk() {
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
     AppExitThread::leaveUnlessStopped(stopCommunicatorThreads(false));
-    g_providerEventListener.setCommunicator(nullptr);
     if (PolimorfEvent::getReceiver() == this)
         PolimorfEvent::setReceiver(nullptr);
     stopperThread.wait();
@@ -334,7 +333,6 @@ void Vesk::initializeCommunicators() {
     logInfo("applySessionSettings");
     const bool pointersAllowed = sessionSettings.getViewerFeatures()->isPointerAllowed();
 
-    g_providerEventListener.setCommunicator(&providerCommunicator);
     providerCommunicator.setListener(&g_providerEventListener);
     providerCommunicator.setViewerPointers(pointersAllowed);
     providerCommunicator.controlChannel().initialize();

@@ -762,6 +762,8 @@ public:
     void setAudioDelaysForTests(int joinChannelMs, int retryMs);
 
 public:
+    // GUI thread: what the presenter's threads handed over through the presenter listener (a
+    // viewer's click to show, a click pointer to hide) goes back to the presenter communicator.
     void onProviderGUIEvent(int code, QSharedPointer<QObject> data);
     void filterScreen(VideoFrame* frame, Array<QRect, int>& rects);
     // The whiteboard drawing, handed between the GUI thread and the capture thread.

@@ -1,12 +1,11 @@
+#include "app/controller/vesk.h"
 #include "app/sessionevents/eventlisteners.h"
-#include "platform/fakehotkeybackend.h"
-#include "platform/fakeinputinjector.h"
 #include "presenter/providercommunicator.h"
-#include "runtime/polimorfevent.h"
-#include "tests/app/fakedesktop.h"
+#include "tests/config/configtestsupport.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/serveevents.h"
 #include "tests/support/viewerfixture.h"
+#include "ui/shell/mainwindow.h"
 #include "viewer/viewercommunicator.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +16,13 @@
 
 #include <thread>
 
-namespace {
-
-// Runs every posted hand-over, as the controller's event switch does.
-class Receiver : public QObject {
-protected:
-    void customEvent(QEvent* event) override { PolimorfEvent::dispatch(event); }
-};
-
-}  // namespace
-
-TEST(ProviderEventListener, AViewersClickFromARelayThreadIsShownOnTheGuiThread) {
-    Receiver receiver;
-    PolimorfEvent::setReceiver(&receiver);
-    ProviderCommunicator communicator(std::make_unique<platform::FakeHotkeyBackend>(),
-                                      fakeDesktop());
-    ProviderEventListener listener(&communicator);
+TEST(ProviderEventListener, ARelayThreadsClickReachesThePresenterThroughTheController) {
+    TempHome home;
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    ProviderCommunicator& communicator = controller->getProviderCommunicator();
+    // A listener of its own, which knows no communicator: the click reaches the presenter through
+    // the controller or not at all.
+    ProviderEventListener listener;
     communicator.setListener(&listener);
 
     std::thread relay([&] {
@@ -42,12 +32,14 @@ TEST(ProviderEventListener, AViewersClickFromARelayThreadIsShownOnTheGuiThread) 
     relay.join();
     EXPECT_EQ(communicator.controlChannel().pointerWorker()->pointerCount(), 0)
         << "nothing happens off the GUI thread";
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(&receiver);
-    EXPECT_EQ(communicator.controlChannel().pointerWorker()->pointerCount(), 1);
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return communicator.controlChannel().pointerWorker()->pointerCount() == 1; }));
     communicator.controlChannel().pointerWorker()->killAllPointers();
     QCoreApplication::processEvents();
-    PolimorfEvent::setReceiver(nullptr);
+    communicator.setListener(&g_nullProviderEventListener);
+    controller.clear();
+    Vesk::Delete();
+    MainWindow::Delete();
 }
 
 // ---- The viewer's listener ----
