@@ -35,3 +35,8 @@ void ProviderEventListener::onPauseResponseSent() {
     if (const QSharedPointer<Vesk> controller = Vesk::existingInstance())
         controller->onPauseResponseSent();
 }
+
+bool ProviderEventListener::onFilterRemoteControlClicks(int x, int y) {
+    const QSharedPointer<Vesk> controller = Vesk::existingInstance();
+    return !controller || controller->getCurtainManager().hitTest(x, y) != 0;
+}

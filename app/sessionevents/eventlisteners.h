@@ -26,6 +26,9 @@ public:
     void onPassGUIEvent(int kind, QSharedPointer<QObject> object) override;
     // Screen thread: a pause answer went out; the controller covers its previews.
     void onPauseResponseSent() override;
+    // Control relay thread, for every remote click or key: the controller's curtain says whether
+    // the point may be touched. Without a controller nothing is kept away.
+    bool onFilterRemoteControlClicks(int x, int y) override;
 
     // The presenter's frame filter (screenfilter.cpp). Screen thread for every frame the viewers
     // pull, and whichever thread filters a preview: empties the list, paints the whiteboard

@@ -1,7 +1,10 @@
 #include "app/controller/vesk.h"
 #include "app/sessionevents/eventlisteners.h"
+#include "platform/fakeinputinjector.h"
 #include "presenter/providercommunicator.h"
+#include "presenter/remotecontrolplayer.h"
 #include "tests/config/configtestsupport.h"
+#include "tests/presenter/controlrecords.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/serveevents.h"
 #include "tests/support/viewerfixture.h"
@@ -14,7 +17,10 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 TEST(ProviderEventListener, ARelayThreadsClickReachesThePresenterThroughTheController) {
     TempHome home;
@@ -36,6 +42,54 @@ TEST(ProviderEventListener, ARelayThreadsClickReachesThePresenterThroughTheContr
         [&] { return communicator.controlChannel().pointerWorker()->pointerCount() == 1; }));
     communicator.controlChannel().pointerWorker()->killAllPointers();
     QCoreApplication::processEvents();
+    communicator.setListener(&g_nullProviderEventListener);
+    controller.clear();
+    Vesk::Delete();
+    MainWindow::Delete();
+}
+
+TEST(ProviderEventListener, ARemoteClickWhereTheControllersCurtainSaysNoIsNotPlayed) {
+    TempHome home;
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    ProviderCommunicator& communicator = controller->getProviderCommunicator();
+    communicator.setListener(&g_providerEventListener);
+    std::mutex askedLock;
+    std::vector<QPoint> asked;
+    // A curtain that keeps the left part of the screen away from the viewers' hands.
+    controller->getCurtainManager().setHitTestForTests([&](int x, int y) {
+        std::lock_guard<std::mutex> hold(askedLock);
+        asked.emplace_back(x, y);
+        return x < 100 ? 0 : 1;
+    });
+    // A player on this test's input, asking the presenter's control channel as the channel's own
+    // player does for every click and key.
+    auto injector = std::make_unique<platform::FakeInputInjector>();
+    platform::FakeInputInjector* played = injector.get();
+    RemoteControlPlayer player(std::move(injector), [](int x, int y) { return QPoint(x, y); });
+    player.setListener(&communicator.controlChannel());
+
+    std::thread relay([&] {
+        player.playEvents(batchOf({at(ControlEvent::WM_LBUTTONDOWN, 30, 40),
+                                   at(ControlEvent::WM_LBUTTONUP, 30, 40),
+                                   at(ControlEvent::WM_LBUTTONDOWN, 300, 40),
+                                   at(ControlEvent::WM_LBUTTONUP, 300, 40)}),
+                          100);
+    });
+    relay.join();
+    EXPECT_EQ(played->log(), (std::vector<QString>{QStringLiteral("button left down 300,40 x1"),
+                                                   QStringLiteral("button left up 300,40 x1")}));
+    {
+        std::lock_guard<std::mutex> hold(askedLock);
+        EXPECT_EQ(asked, (std::vector<QPoint>{{30, 40}, {30, 40}, {300, 40}, {300, 40}}));
+    }
+
+    // The curtain's own answer lets every point through.
+    controller->getCurtainManager().setHitTestForTests({});
+    played->clear();
+    player.playEvents(batchOf({at(ControlEvent::WM_LBUTTONDOWN, 30, 40)}), 100);
+    EXPECT_EQ(played->log(), std::vector<QString>{QStringLiteral("button left down 30,40 x1")});
+
+    player.setListener(nullptr);
     communicator.setListener(&g_nullProviderEventListener);
     controller.clear();
     Vesk::Delete();
