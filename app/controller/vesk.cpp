@@ -13,7 +13,6 @@
 #include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
 #include "app/controller/applicationstate.h"
-#include "model/texttemplates.h"
 #include "ui/settings/settingspanel.h"
 #include "runtime/logfile.h"
 #include "runtime/polimorfevent.h"
@@ -164,13 +163,6 @@ Vesk::Vesk()
     };
     settings.currentLanguageIndex = [this] { return getCurrentLanguageIndex(); };
     settings.setLanguage = [this](int index) { setLanguage(index); };
-    settings.storeLanguage = [this](int index) {
-        if (index < 0 || index >= translations.getCount())
-            return;
-        configurationManager.setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE,
-                                           translations[index].code, QString());
-        TextTemplates::Instance()->setCurrentLanguage(translations[index].code);
-    };
     settings.createConnectionLog = [this](bool on) { createConnectionLog(on); };
     settings.setPauseText = [this](const QString& text) { setPauseText(text); };
     settings.buildVersion = [this] { return getBuildVersion(); };
