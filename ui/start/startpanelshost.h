@@ -4,7 +4,6 @@
 #include <QString>
 #include <functional>
 
-class QLabel;
 class QWidget;
 class RegistrationData;
 
@@ -92,7 +91,4 @@ struct StartPanelsHost {
     // The stored form of a typed password: the MD5 digest of its UTF-8 bytes in 32 upper-case
     // hexadecimal digits; an empty password stays empty.
     static QString passwordDigest(const QString& password);
-
-    // A value label: bold, plain text (names from the network are never taken for markup).
-    static void setBoldLabelText(QLabel* label, const QString& text);
 };
