@@ -298,6 +298,7 @@ void Vesk::installSessionPanelServices() {
     start.hasScheduler = [] {
         return !veskpanels::panelOf(Panel::PanelID::Scheduler).isNull();
     };
+    start.requestSchedulerList = [this] { getCommThread()->requestSchedulerList(); };
     // Through the scheduler's list when it is built, so its 600-second spacing holds for both.
     start.requestScheduledSessions = [this] {
         if (auto* list = veskpanels::widgetOf<SchedulerSessionsList>(Panel::PanelID::Scheduler))

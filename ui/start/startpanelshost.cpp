@@ -93,6 +93,11 @@ bool StartPanelsHost::schedulerExists() {
     return installed().hasScheduler && installed().hasScheduler();
 }
 
+void StartPanelsHost::askSchedulerList() {
+    if (installed().requestSchedulerList)
+        installed().requestSchedulerList();
+}
+
 void StartPanelsHost::askScheduledSessions() {
     if (installed().requestScheduledSessions)
         installed().requestScheduledSessions();

@@ -52,7 +52,10 @@ struct StartPanelsHost {
     std::function<void()> cancelCreateSession;
     // Whether the scheduler panel exists; only then is the scheduled-session list asked for.
     std::function<bool()> hasScheduler;
-    // Asks for the scheduled-session list (through the scheduler's list page when it has one).
+    // Asks the web-service client for the scheduled-session list at once.
+    std::function<void()> requestSchedulerList;
+    // The timed refresh of the scheduled-session list: through the scheduler's list page when it
+    // has one, so that its 600-second spacing holds for both, else as requestSchedulerList.
     std::function<void()> requestScheduledSessions;
     // The wall clock of dates ("now" of today's sessions); unset: the machine's.
     std::function<QDateTime()> now;
@@ -84,6 +87,7 @@ struct StartPanelsHost {
     static void completeSessionArguments(QString& key, QString& password, QString& screenName);
     static void cancelSessionCreation();
     static bool schedulerExists();
+    static void askSchedulerList();
     static void askScheduledSessions();
     static QDateTime currentDateTime();
     static qint64 monotonicNow();
