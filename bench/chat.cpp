@@ -64,7 +64,8 @@ void BM_LongLineToAHundredRecipients(benchmark::State& state) {
         ids << id;
     const QString text = QStringLiteral("#0f0fff6[Ann] ") + QString(2000, QLatin1Char('x'));
     for (auto _ : state)
-        chat.sendChatText(ids, text);
+        for (int id : ids)
+            chat.sentDataToSelectedParticipant(id, text);
     state.SetItemsProcessed(int64_t(state.iterations()) * ids.size());
     state.SetBytesProcessed(handed);
     SessionPanelsHost::install({});

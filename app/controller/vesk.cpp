@@ -13,7 +13,6 @@
 #include "presenter/desktopmonitor.h"
 #include "runtime/log.h"
 #include "app/controller/applicationstate.h"
-#include "model/texttemplates.h"
 #include "ui/settings/settingspanel.h"
 #include "runtime/logfile.h"
 #include "runtime/polimorfevent.h"
@@ -164,13 +163,6 @@ Vesk::Vesk()
     };
     settings.currentLanguageIndex = [this] { return getCurrentLanguageIndex(); };
     settings.setLanguage = [this](int index) { setLanguage(index); };
-    settings.storeLanguage = [this](int index) {
-        if (index < 0 || index >= translations.getCount())
-            return;
-        configurationManager.setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE,
-                                           translations[index].code, QString());
-        TextTemplates::Instance()->setCurrentLanguage(translations[index].code);
-    };
     settings.createConnectionLog = [this](bool on) { createConnectionLog(on); };
     settings.setPauseText = [this](const QString& text) { setPauseText(text); };
     settings.buildVersion = [this] { return getBuildVersion(); };
@@ -225,7 +217,6 @@ Vesk::~Vesk() {
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
     AppExitThread::leaveUnlessStopped(stopCommunicatorThreads(false));
-    g_providerEventListener.setCommunicator(nullptr);
     if (PolimorfEvent::getReceiver() == this)
         PolimorfEvent::setReceiver(nullptr);
     stopperThread.wait();
@@ -334,7 +325,6 @@ void Vesk::initializeCommunicators() {
     logInfo("applySessionSettings");
     const bool pointersAllowed = sessionSettings.getViewerFeatures()->isPointerAllowed();
 
-    g_providerEventListener.setCommunicator(&providerCommunicator);
     providerCommunicator.setListener(&g_providerEventListener);
     providerCommunicator.setViewerPointers(pointersAllowed);
     providerCommunicator.controlChannel().initialize();

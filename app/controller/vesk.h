@@ -55,13 +55,11 @@
 struct SettingsServices;
 class AccountRegistrationDialog;
 class ParticipantInfo;
-class QPainter;
 class BackMonitorDialog;
 class CustomEvent;
 class PresenterSwitchProgressDialog;
 class ParticipantInfo;
 class QDialog;
-class QLabel;
 class BalloonEventFilter;
 class CommThread;
 class DesktopMonitor;
@@ -241,7 +239,6 @@ public:
     // Any thread (the presenter's screen thread): a pause answer went to a viewer; the previews
     // get the pause cover on the GUI thread.
     void onPauseResponseSent();
-    static void coverPause(QPainter& painter, int width, int height);
     // Asks the participant to take the presenter role; an unknown id sends nothing.
     void switchPresenter(int participantId);
     void cancelSwitchPresenter();
@@ -430,7 +427,6 @@ public:
     // Nothing to do on this platform.
     void hideWallpaper() {}
     void showConnectionOptions() {}
-    static void setBoldLabelText(QLabel* label, const QString& text);
     // Centres the widget on the primary screen's available area, on either axis or both.
     static void centerWidget(QWidget* widget, bool horizontal, bool vertical);
     // The dialogs the initialisation creates, for the callers that run without it.
@@ -762,6 +758,8 @@ public:
     void setAudioDelaysForTests(int joinChannelMs, int retryMs);
 
 public:
+    // GUI thread: what the presenter's threads handed over through the presenter listener (a
+    // viewer's click to show, a click pointer to hide) goes back to the presenter communicator.
     void onProviderGUIEvent(int code, QSharedPointer<QObject> data);
     void filterScreen(VideoFrame* frame, Array<QRect, int>& rects);
     // The whiteboard drawing, handed between the GUI thread and the capture thread.

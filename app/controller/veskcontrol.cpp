@@ -16,7 +16,6 @@
 #include "ui/session/dialogs/becomepresenterrequestdialog.h"
 #include "ui/session/sharedscreen/curtainservices.h"
 #include "ui/session/panels/chatpanel.h"
-#include "ui/session/sharedscreen/pausecover.h"
 #include "ui/session/sessionpanelshost.h"
 #include "ui/session/panels/sessioninformationwidget.h"
 #include "ui/session/panels/sessiontoolbarpanel.h"
@@ -28,7 +27,6 @@
 #include "whiteboard/ui/whiteboardservices.h"
 
 #include <QCursor>
-#include <QPainter>
 
 void Vesk::lockSession() {
     if (sessionCommunicator.sessionLocked)
@@ -71,10 +69,6 @@ void Vesk::onPauseResponseSent() {
                 backMonitorDialog->onPauseResponseSent();
         },
         Qt::AutoConnection);
-}
-
-void Vesk::coverPause(QPainter& painter, int width, int height) {
-    paintPauseCover(painter, width, height);
 }
 
 void Vesk::switchPresenter(int participantId) {
@@ -304,6 +298,7 @@ void Vesk::installSessionPanelServices() {
     start.hasScheduler = [] {
         return !veskpanels::panelOf(Panel::PanelID::Scheduler).isNull();
     };
+    start.requestSchedulerList = [this] { getCommThread()->requestSchedulerList(); };
     // Through the scheduler's list when it is built, so its 600-second spacing holds for both.
     start.requestScheduledSessions = [this] {
         if (auto* list = veskpanels::widgetOf<SchedulerSessionsList>(Panel::PanelID::Scheduler))

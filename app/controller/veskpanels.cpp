@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 namespace {
@@ -218,10 +217,6 @@ void Vesk::updateMonitorCheckboxesInApplicationSelection() {
 void Vesk::setIsDisabledAeroEffect(bool disabled) {
     aeroManager.enableAero(!disabled);
     curtainManager.setCoverLayeredWindows(!disabled);
-}
-
-void Vesk::setBoldLabelText(QLabel* label, const QString& text) {
-    StartPanelsHost::setBoldLabelText(label, text);
 }
 
 void Vesk::centerWidget(QWidget* widget, bool horizontal, bool vertical) {

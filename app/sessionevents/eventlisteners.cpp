@@ -2,39 +2,41 @@
 
 #include "app/controller/vesk.h"
 
-#include "presenter/providercommunicator.h"
 #include "runtime/polimorfevent.h"
 
 namespace {
 
-// Carries one hand-over to the GUI thread.
+// Carries one hand-over to the GUI thread, where the controller gives it back to its presenter
+// communicator.
 class ProviderGUIEvent : public PolimorfEvent {
 public:
-    ProviderGUIEvent(ProviderCommunicator* communicator, int kind, QSharedPointer<QObject> object)
-        : communicator(communicator), kind(kind), object(std::move(object)) {}
-    void executeEvent() override { communicator->onGUIEvent(kind, object); }
+    ProviderGUIEvent(int kind, QSharedPointer<QObject> object)
+        : kind(kind), object(std::move(object)) {}
+    void executeEvent() override {
+        if (const QSharedPointer<Vesk> controller = Vesk::existingInstance())
+            controller->onProviderGUIEvent(kind, object);
+    }
 
 private:
-    ProviderCommunicator* communicator;
     int kind;
     QSharedPointer<QObject> object;
 };
 
 } // namespace
 
-ProviderEventListener::ProviderEventListener(ProviderCommunicator* communicator, QObject* parent)
-    : ProviderCommunicatorNullEventListener(parent), communicator(communicator) {}
-
-void ProviderEventListener::setCommunicator(ProviderCommunicator* newCommunicator) {
-    communicator.store(newCommunicator);
-}
+ProviderEventListener::ProviderEventListener(QObject* parent)
+    : ProviderCommunicatorNullEventListener(parent) {}
 
 void ProviderEventListener::onPassGUIEvent(int kind, QSharedPointer<QObject> object) {
-    if (ProviderCommunicator* target = communicator.load())
-        PolimorfEvent::post(new ProviderGUIEvent(target, kind, std::move(object)));
+    PolimorfEvent::post(new ProviderGUIEvent(kind, std::move(object)));
 }
 
 void ProviderEventListener::onPauseResponseSent() {
     if (const QSharedPointer<Vesk> controller = Vesk::existingInstance())
         controller->onPauseResponseSent();
+}
+
+bool ProviderEventListener::onFilterRemoteControlClicks(int x, int y) {
+    const QSharedPointer<Vesk> controller = Vesk::existingInstance();
+    return !controller || controller->getCurtainManager().hitTest(x, y) != 0;
 }

@@ -7,31 +7,28 @@
 #include <QSharedPointer>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
 #include <mutex>
 
-class ProviderCommunicator;
-
 // Receives the presenter side's callbacks on the network threads and hands them to the
 // controller on the GUI thread. The objects a relay thread or the click-pointer worker hands over
-// (a viewer's click, a pointer to hide) go back to the presenter communicator on the GUI thread;
-// every other event is heard and left alone until the controller's event switch takes them.
+// (a viewer's click, a pointer to hide) reach the controller, which gives them back to its
+// presenter communicator on the GUI thread; every other event is heard and left alone until the
+// controller's event switch takes them.
 class ProviderEventListener : public ProviderCommunicatorNullEventListener {
     Q_OBJECT
 public:
-    explicit ProviderEventListener(ProviderCommunicator* communicator = nullptr,
-                                   QObject* parent = nullptr);
+    explicit ProviderEventListener(QObject* parent = nullptr);
 
-    // The communicator whose onGUIEvent receives the hand-overs; set before its threads start.
-    void setCommunicator(ProviderCommunicator* communicator);
-
-    // Any thread: posted to the runtime's GUI-thread receiver, where the communicator's
-    // onGUIEvent runs with the same kind and object. Without a receiver or a communicator the
-    // pair is dropped.
+    // Any thread: posted to the runtime's GUI-thread receiver, where the controller's
+    // onProviderGUIEvent runs with the same kind and object. Without a receiver or a controller
+    // the pair is dropped.
     void onPassGUIEvent(int kind, QSharedPointer<QObject> object) override;
     // Screen thread: a pause answer went out; the controller covers its previews.
     void onPauseResponseSent() override;
+    // Control relay thread, for every remote click or key: the controller's curtain says whether
+    // the point may be touched. Without a controller nothing is kept away.
+    bool onFilterRemoteControlClicks(int x, int y) override;
 
     // The presenter's frame filter (screenfilter.cpp). Screen thread for every frame the viewers
     // pull, and whichever thread filters a preview: empties the list, paints the whiteboard
@@ -109,8 +106,6 @@ signals:
     void providerAuthentificationFailed();
 
 private:
-    std::atomic<ProviderCommunicator*> communicator;
-
     // The frame filter's prepared drawing and last applied quality, one filtering at a time.
     std::mutex screenFilterLock;
     ScreenFilter screenFilter;

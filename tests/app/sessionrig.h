@@ -123,7 +123,6 @@ protected:
             session.setFileReceiveListener(FileTransferServices::current().fileReceive());
         }
         if (withPresenterEvents) {
-            g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
             controller->getProviderCommunicator().setListener(&g_providerEventListener);
         }
         startSessionThread("Pandello+ 5.3.0 MAC [261213]");
@@ -138,7 +137,6 @@ protected:
         if (withPresenterEvents) {
             controller->getProviderCommunicator().detachSession();
             controller->getProviderCommunicator().setListener(&g_nullProviderEventListener);
-            g_providerEventListener.setCommunicator(nullptr);
             // A created session started the screen capture.
             DesktopMonitor::getInstance(true)->capturerBase().stopCapturing();
             DesktopMonitor::releaseInstance();

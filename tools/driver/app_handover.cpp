@@ -79,7 +79,6 @@ void run() {
     session.setScreenSizeProvider([] { return QSize(1920, 1080); });
     session.initialize();
     session.start();
-    g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
     controller->getProviderCommunicator().setListener(&g_providerEventListener);
     controller->getViewerCommunicator().setEventListener(&g_viewerEventListener);
     controller->getViewerCommunicator().setView(&controller->getViewerDlg());

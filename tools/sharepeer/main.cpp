@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -175,6 +176,19 @@ public:
     void onRemoteControlStopped() override { say(QStringLiteral("CONTROL_STOPPED")); }
     void onSessionLeft() override { gone(); }
     void onSessionEnded() override { gone(); }
+
+    // No controller in this process: a viewer's click and a pointer to hide go straight back to
+    // the communicator on the GUI thread.
+    std::atomic<ProviderCommunicator*> communicator{nullptr};
+    void onPassGUIEvent(int kind, QSharedPointer<QObject> object) override {
+        QMetaObject::invokeMethod(
+            this,
+            [this, kind, object] {
+                if (ProviderCommunicator* target = communicator.load())
+                    target->onGUIEvent(kind, object);
+            },
+            Qt::QueuedConnection);
+    }
 };
 
 int present(const Options& options) {
@@ -188,7 +202,7 @@ int present(const Options& options) {
     comm.controlChannel().pointerWorker()->setColorManager(&colours);
     QPixmap viewerArrow(QStringLiteral(":/images/viewer_arrow.png"));
     comm.controlChannel().pointerWorker()->setPointerBitmap(&viewerArrow);
-    listener.setCommunicator(&comm);
+    listener.communicator.store(&comm);
     comm.setListener(&listener);
     comm.setScreenProducer(monitor.data());
     comm.controlChannel().setHoldMillis(ProviderControlChannel::kIdleHold);
@@ -278,7 +292,7 @@ int present(const Options& options) {
     comm.screenChannel().stop(true);
     session.stop(true);
     session.setEventListener(nullptr);
-    listener.setCommunicator(nullptr);
+    listener.communicator.store(nullptr);
     comm.setScreenProducer(nullptr);
     monitor.clear();
     DesktopMonitor::releaseInstance();

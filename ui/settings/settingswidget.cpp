@@ -1,6 +1,7 @@
 #include "ui/settings/settingswidget.h"
 
 #include "config/configurationmanager.h"
+#include "model/texttemplates.h"
 #include "ui/settings/settingsform.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/inputwidgets.h"
@@ -542,8 +543,11 @@ void SettingsWidget::onMenuLanguage(int index) {
     if (services().setLanguage)
         services().setLanguage(index);
     updateLanguageIndex(index);
-    if (services().storeLanguage)
-        services().storeLanguage(index);
+    // The choice holds after a restart, and invitations and web addresses follow it now.
+    const QString code = findLanguageName(index);
+    if (ConfigurationManager* settings = store())
+        settings->setAppSetting(AP::ITEM_LANGUAGE, code, QString());
+    TextTemplates::Instance()->setCurrentLanguage(code);
 }
 
 QString SettingsWidget::findLanguageName(int index) {

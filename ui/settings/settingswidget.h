@@ -39,8 +39,6 @@ struct SettingsServices {
     std::function<int()> currentLanguageIndex;
     // Applies the language at that index.
     std::function<void(int)> setLanguage;
-    // Stores the language at that index as the user's choice and hands its code to the templates.
-    std::function<void(int)> storeLanguage;
     // Starts or stops the file log at once.
     std::function<void(bool)> createConnectionLog;
     // The text viewers see while the presenter pauses.

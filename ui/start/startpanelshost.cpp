@@ -1,10 +1,8 @@
 #include "ui/start/startpanelshost.h"
 
 #include "runtime/md5.h"
-#include "ui/shell/tools.h"
 
 #include <QElapsedTimer>
-#include <QLabel>
 
 namespace {
 StartPanelsHost& installed() {
@@ -95,6 +93,11 @@ bool StartPanelsHost::schedulerExists() {
     return installed().hasScheduler && installed().hasScheduler();
 }
 
+void StartPanelsHost::askSchedulerList() {
+    if (installed().requestSchedulerList)
+        installed().requestSchedulerList();
+}
+
 void StartPanelsHost::askScheduledSessions() {
     if (installed().requestScheduledSessions)
         installed().requestScheduledSessions();
@@ -112,10 +115,6 @@ qint64 StartPanelsHost::monotonicNow() {
         clock.start();
     // Never 0, so that a refresh time of 0 is always due.
     return clock.elapsed() / 1000 + 1;
-}
-
-void StartPanelsHost::setBoldLabelText(QLabel* label, const QString& text) {
-    Tools::setBoldLabelText(label, text);
 }
 
 bool StartPanelsHost::freeAccount() {

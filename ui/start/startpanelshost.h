@@ -4,7 +4,6 @@
 #include <QString>
 #include <functional>
 
-class QLabel;
 class QWidget;
 class RegistrationData;
 
@@ -53,7 +52,10 @@ struct StartPanelsHost {
     std::function<void()> cancelCreateSession;
     // Whether the scheduler panel exists; only then is the scheduled-session list asked for.
     std::function<bool()> hasScheduler;
-    // Asks for the scheduled-session list (through the scheduler's list page when it has one).
+    // Asks the web-service client for the scheduled-session list at once.
+    std::function<void()> requestSchedulerList;
+    // The timed refresh of the scheduled-session list: through the scheduler's list page when it
+    // has one, so that its 600-second spacing holds for both, else as requestSchedulerList.
     std::function<void()> requestScheduledSessions;
     // The wall clock of dates ("now" of today's sessions); unset: the machine's.
     std::function<QDateTime()> now;
@@ -85,6 +87,7 @@ struct StartPanelsHost {
     static void completeSessionArguments(QString& key, QString& password, QString& screenName);
     static void cancelSessionCreation();
     static bool schedulerExists();
+    static void askSchedulerList();
     static void askScheduledSessions();
     static QDateTime currentDateTime();
     static qint64 monotonicNow();
@@ -92,7 +95,4 @@ struct StartPanelsHost {
     // The stored form of a typed password: the MD5 digest of its UTF-8 bytes in 32 upper-case
     // hexadecimal digits; an empty password stays empty.
     static QString passwordDigest(const QString& password);
-
-    // A value label: bold, plain text (names from the network are never taken for markup).
-    static void setBoldLabelText(QLabel* label, const QString& text);
 };

@@ -70,7 +70,6 @@ protected:
     // The listener the controller's initialisation gives the presenter side, so that what peers
     // send reaches the controller.
     void listen() {
-        g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
         controller->getProviderCommunicator().setListener(&g_providerEventListener);
         listening = true;
     }

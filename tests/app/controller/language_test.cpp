@@ -111,6 +111,7 @@ protected:
         controller.clear();
         Vesk::Delete();
         MainWindow::Delete();
+        MainWindow::setHooks({});
         TextTemplates::Instance()->setCurrentLanguage(QString());
     }
     void useSystem(QLocale::Language language) {
@@ -372,6 +373,10 @@ TEST_F(LanguageListTest, WithoutListsTheTableIsEmptyAndNothingIsApplied) {
 
 TEST_F(LanguageTest, WidgetsAreToldAndTheSettingsPageSpeaksGerman) {
     controller->initializeTranslationData();
+    // The pages keep their choices in the controller's store, as the program's main window gives it.
+    MainWindow::Hooks hooks;
+    hooks.settingsStore = [this] { return &store(); };
+    MainWindow::setHooks(hooks);
     QSharedPointer<MainWindow> window = MainWindow::Instance();
     auto panel = QSharedPointer<SettingsPanel>::create();
     window->registerPanel(panel);

@@ -29,7 +29,6 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
@@ -355,16 +354,6 @@ TEST_F(VeskPanelsTest, ViewerWindowTitleHeaderAndColoursFollowThePresenter) {
               QStringLiteral("Please wait...\nYou are unable to view the remote computer's "
                              "screen.\nThe remote computer may require local input in order to "
                              "continue."));
-}
-
-TEST_F(VeskPanelsTest, BoldLabelTextShowsMarkupAsWritten) {
-    QLabel label;
-    label.setText(QStringLiteral("old"));
-    Vesk::setBoldLabelText(&label, QStringLiteral("<b>Anna</b> & <i>Bo</i>"));
-    EXPECT_EQ(label.text(), QStringLiteral("<b>Anna</b> & <i>Bo</i>"));
-    EXPECT_EQ(label.textFormat(), Qt::PlainText);
-    EXPECT_EQ(label.font().weight(), 75);
-    Vesk::setBoldLabelText(nullptr, QStringLiteral("nothing"));
 }
 
 TEST_F(VeskPanelsTest, BackMonitorToggleShowsAndListensThenHidesAndStops) {

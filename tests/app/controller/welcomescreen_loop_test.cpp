@@ -91,7 +91,6 @@ protected:
             return std::unique_ptr<platform::ScreenGrabber>(std::move(fake));
         });
         ControllerSessionRig::SetUp();
-        g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
         controller->getProviderCommunicator().setListener(&g_providerEventListener);
         // The presenter's relays, as the controller's initialisation starts them.
         ProviderCommunicator& provider = controller->getProviderCommunicator();
@@ -113,7 +112,6 @@ protected:
         provider.controlChannel().stop(true);
         provider.screenChannel().stop(true);
         provider.setListener(nullptr);
-        g_providerEventListener.setCommunicator(nullptr);
         DesktopMonitor::getInstance(true)->capturerBase().stopCapturing();
         DesktopMonitor::releaseInstance();
         ControllerSessionRig::TearDown();

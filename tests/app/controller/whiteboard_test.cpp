@@ -41,7 +41,6 @@ protected:
     }
     // What peers send reaches the controller, as its initialisation arranges.
     void listen() {
-        g_providerEventListener.setCommunicator(&controller->getProviderCommunicator());
         controller->getProviderCommunicator().setListener(&g_providerEventListener);
         listening = true;
     }

@@ -1,12 +1,14 @@
+#include "app/controller/vesk.h"
 #include "app/sessionevents/eventlisteners.h"
-#include "platform/fakehotkeybackend.h"
 #include "platform/fakeinputinjector.h"
 #include "presenter/providercommunicator.h"
-#include "runtime/polimorfevent.h"
-#include "tests/app/fakedesktop.h"
+#include "presenter/remotecontrolplayer.h"
+#include "tests/config/configtestsupport.h"
+#include "tests/presenter/controlrecords.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/serveevents.h"
 #include "tests/support/viewerfixture.h"
+#include "ui/shell/mainwindow.h"
 #include "viewer/viewercommunicator.h"
 
 #include <gtest/gtest.h>
@@ -15,24 +17,18 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
-namespace {
-
-// Runs every posted hand-over, as the controller's event switch does.
-class Receiver : public QObject {
-protected:
-    void customEvent(QEvent* event) override { PolimorfEvent::dispatch(event); }
-};
-
-}  // namespace
-
-TEST(ProviderEventListener, AViewersClickFromARelayThreadIsShownOnTheGuiThread) {
-    Receiver receiver;
-    PolimorfEvent::setReceiver(&receiver);
-    ProviderCommunicator communicator(std::make_unique<platform::FakeHotkeyBackend>(),
-                                      fakeDesktop());
-    ProviderEventListener listener(&communicator);
+TEST(ProviderEventListener, ARelayThreadsClickReachesThePresenterThroughTheController) {
+    TempHome home;
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    ProviderCommunicator& communicator = controller->getProviderCommunicator();
+    // A listener of its own, which knows no communicator: the click reaches the presenter through
+    // the controller or not at all.
+    ProviderEventListener listener;
     communicator.setListener(&listener);
 
     std::thread relay([&] {
@@ -42,12 +38,62 @@ TEST(ProviderEventListener, AViewersClickFromARelayThreadIsShownOnTheGuiThread) 
     relay.join();
     EXPECT_EQ(communicator.controlChannel().pointerWorker()->pointerCount(), 0)
         << "nothing happens off the GUI thread";
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(&receiver);
-    EXPECT_EQ(communicator.controlChannel().pointerWorker()->pointerCount(), 1);
+    EXPECT_TRUE(serveEventsUntil(
+        [&] { return communicator.controlChannel().pointerWorker()->pointerCount() == 1; }));
     communicator.controlChannel().pointerWorker()->killAllPointers();
     QCoreApplication::processEvents();
-    PolimorfEvent::setReceiver(nullptr);
+    communicator.setListener(&g_nullProviderEventListener);
+    controller.clear();
+    Vesk::Delete();
+    MainWindow::Delete();
+}
+
+TEST(ProviderEventListener, ARemoteClickWhereTheControllersCurtainSaysNoIsNotPlayed) {
+    TempHome home;
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    ProviderCommunicator& communicator = controller->getProviderCommunicator();
+    communicator.setListener(&g_providerEventListener);
+    std::mutex askedLock;
+    std::vector<QPoint> asked;
+    // A curtain that keeps the left part of the screen away from the viewers' hands.
+    controller->getCurtainManager().setHitTestForTests([&](int x, int y) {
+        std::lock_guard<std::mutex> hold(askedLock);
+        asked.emplace_back(x, y);
+        return x < 100 ? 0 : 1;
+    });
+    // A player on this test's input, asking the presenter's control channel as the channel's own
+    // player does for every click and key.
+    auto injector = std::make_unique<platform::FakeInputInjector>();
+    platform::FakeInputInjector* played = injector.get();
+    RemoteControlPlayer player(std::move(injector), [](int x, int y) { return QPoint(x, y); });
+    player.setListener(&communicator.controlChannel());
+
+    std::thread relay([&] {
+        player.playEvents(batchOf({at(ControlEvent::WM_LBUTTONDOWN, 30, 40),
+                                   at(ControlEvent::WM_LBUTTONUP, 30, 40),
+                                   at(ControlEvent::WM_LBUTTONDOWN, 300, 40),
+                                   at(ControlEvent::WM_LBUTTONUP, 300, 40)}),
+                          100);
+    });
+    relay.join();
+    EXPECT_EQ(played->log(), (std::vector<QString>{QStringLiteral("button left down 300,40 x1"),
+                                                   QStringLiteral("button left up 300,40 x1")}));
+    {
+        std::lock_guard<std::mutex> hold(askedLock);
+        EXPECT_EQ(asked, (std::vector<QPoint>{{30, 40}, {30, 40}, {300, 40}, {300, 40}}));
+    }
+
+    // The curtain's own answer lets every point through.
+    controller->getCurtainManager().setHitTestForTests({});
+    played->clear();
+    player.playEvents(batchOf({at(ControlEvent::WM_LBUTTONDOWN, 30, 40)}), 100);
+    EXPECT_EQ(played->log(), std::vector<QString>{QStringLiteral("button left down 30,40 x1")});
+
+    player.setListener(nullptr);
+    communicator.setListener(&g_nullProviderEventListener);
+    controller.clear();
+    Vesk::Delete();
+    MainWindow::Delete();
 }
 
 // ---- The viewer's listener ----

@@ -19,7 +19,6 @@ protected:
         ControllerSessionRig::SetUp();
         // The presenter's relays and listener, as the controller's initialisation sets them.
         ProviderCommunicator& provider = controller->getProviderCommunicator();
-        g_providerEventListener.setCommunicator(&provider);
         provider.setListener(&g_providerEventListener);
         provider.controlChannel().initialize();
         provider.screenChannel().initialize();

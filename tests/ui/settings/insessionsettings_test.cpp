@@ -59,7 +59,6 @@ constexpr int kFrameSlack = 4;
 // What the pages asked of the controller.
 struct Calls {
     QList<int> languagesSet;
-    int languagesStored = 0;
     QList<bool> connectionLogs;
     QList<bool> buildups;
     QList<int> zooms;
@@ -102,7 +101,6 @@ protected:
             calls.languagesSet.append(index);
             language = index;
         };
-        services.storeLanguage = [this](int) { ++calls.languagesStored; };
         services.createConnectionLog = [this](bool on) { calls.connectionLogs.append(on); };
         services.buildVersion = [] { return QStringLiteral("5.3.0.261214"); };
         services.applicationState = [this] { return state; };
@@ -369,7 +367,6 @@ TEST_F(InSessionSettingsTest, BalloonsConnectionLogAndLanguageChangeTheRunningPr
     auto* languages = find<QCustomComboBox>(page, "m_comboLanguage");
     emit languages->listWidget()->itemClicked(languages->listWidget()->item(1));
     EXPECT_EQ(calls.languagesSet, QList<int>{1});
-    EXPECT_EQ(calls.languagesStored, 0);
     EXPECT_FALSE(store->containsAppSetting(AP::ITEM_LANGUAGE, QString()));
     EXPECT_EQ(TextTemplates::Instance()->currentLanguage, QStringLiteral("de"));
 }
@@ -495,7 +492,6 @@ TEST_F(InSessionSettingsTest, TheViewerPageChangesNothingStoredAndLeavesTheBallo
     auto* languages = find<QCustomComboBox>(page, "m_comboLanguage");
     emit languages->listWidget()->itemClicked(languages->listWidget()->item(1));
     EXPECT_EQ(calls.languagesSet, QList<int>{1});
-    EXPECT_EQ(calls.languagesStored, 0);
     EXPECT_FALSE(store->containsAppSetting(AP::ITEM_LANGUAGE, QString()));
     EXPECT_EQ(page->languageIndex(), 1);
 

@@ -3,6 +3,7 @@
 // layouts and its reachability test against real proxies, the update button and when the panel
 // is offered. The controller's side is a recording fake.
 #include "config/configurationmanager.h"
+#include "model/texttemplates.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/loopback.h"
 #include "tests/support/proxyprocess.h"
@@ -46,7 +47,6 @@ using BT = ConfigurationManager::BalloonTooltips;
 struct Calls {
     int updateChecks = 0;
     QList<int> languagesSet;
-    QList<int> languagesStored;
     QList<bool> connectionLogs;
     QStringList pauseTexts;
     int state = 0;
@@ -95,7 +95,6 @@ protected:
             calls.languagesSet.append(index);
             current = index;
         };
-        services.storeLanguage = [this](int index) { calls.languagesStored.append(index); };
         services.createConnectionLog = [this](bool on) { calls.connectionLogs.append(on); };
         services.setPauseText = [this](const QString& text) { calls.pauseTexts.append(text); };
         services.buildVersion = [] { return QStringLiteral("5.3.0.261213"); };
@@ -130,6 +129,7 @@ protected:
         MainWindow::Delete();
         MainWindow::setHooks({});
         store.reset();
+        TextTemplates::Instance()->setCurrentLanguage(QString());
     }
 
     // The page, built on first use; later calls do not reload it.
@@ -304,7 +304,9 @@ TEST_F(SettingsPageTest, TheLanguageListShowsTheTableWithTheCurrentOneAndAClickS
     EXPECT_EQ(page()->languageIndex(), 1);
     clickRow(list, 2);
     EXPECT_EQ(calls.languagesSet, QList<int>{2});
-    EXPECT_EQ(calls.languagesStored, QList<int>{2});
+    EXPECT_EQ(store->getAppSettingString(AP::ITEM_LANGUAGE, QString(), QString()),
+              QStringLiteral("c2"));
+    EXPECT_EQ(TextTemplates::Instance()->currentLanguage, QStringLiteral("c2"));
     EXPECT_EQ(list->currentText(), QStringLiteral("Language 2"));
     EXPECT_EQ(page()->languageIndex(), 2);
     EXPECT_EQ(page()->findLanguageName(2), QStringLiteral("c2"));

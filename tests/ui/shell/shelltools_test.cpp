@@ -1,9 +1,10 @@
-// The scale factors and the helpers the controller calls.
+// The scale factors and the helpers the controller and the views call.
 #include "ui/shell/dpitools.h"
 #include "ui/shell/tools.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,16 @@ TEST(ToolsTest, TheLogonNameComesFromTheEnvironmentAndNoStarterIsUsed) {
     qputenv("USER", user);
     qputenv("LOGNAME", logname);
     EXPECT_FALSE(Tools::isLocationStarter());
+}
+
+TEST(ToolsTest, BoldLabelTextShowsMarkupAsWritten) {
+    QLabel label;
+    label.setText(QStringLiteral("old"));
+    Tools::setBoldLabelText(&label, QStringLiteral("<b>Anna</b> & <i>Bo</i>"));
+    EXPECT_EQ(label.text(), QStringLiteral("<b>Anna</b> & <i>Bo</i>"));
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+    EXPECT_EQ(label.font().weight(), 75);
+    Tools::setBoldLabelText(nullptr, QStringLiteral("nothing"));
 }
 
 } // namespace

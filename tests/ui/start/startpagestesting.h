@@ -21,7 +21,10 @@ struct RecordingHost {
     QString accountPassword;
     QString accountName = QStringLiteral("Ann Berg");
     bool scheduler = false;
-    int scheduledRequests = 0;
+    // The scheduled-session list asked of the web-service client at once, and the timed
+    // refreshes.
+    int schedulerListRequests = 0;
+    int scheduledRefreshes = 0;
     int cancels = 0;
     QDateTime now;
     qint64 monotonic = 1000;
@@ -64,7 +67,8 @@ struct RecordingHost {
         };
         host.cancelCreateSession = [this] { ++cancels; };
         host.hasScheduler = [this] { return scheduler; };
-        host.requestScheduledSessions = [this] { ++scheduledRequests; };
+        host.requestSchedulerList = [this] { ++schedulerListRequests; };
+        host.requestScheduledSessions = [this] { ++scheduledRefreshes; };
         host.now = [this] { return now.isValid() ? now : QDateTime::currentDateTime(); };
         host.monotonicSeconds = [this] { return monotonic; };
         host.usesFreeAccount = [this] {

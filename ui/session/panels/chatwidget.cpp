@@ -364,7 +364,9 @@ void ChatWidget::onBtnSend() {
             ids << id;
     }
     displayChatData(m_chatColorName, header, line);
-    sendChatText(ids, m_chatColorName + QString::number(header.size()) + header + line);
+    const QString text = m_chatColorName + QString::number(header.size()) + header + line;
+    for (int id : ids)
+        sentDataToSelectedParticipant(id, text);
     m_textEditChatSend->clear();
     m_textEditChatSend->setFocus(Qt::OtherFocusReason);
 }
@@ -388,25 +390,12 @@ QByteArray ChatWidget::chatPayload(int recipient, const QString& text) {
 }
 
 void ChatWidget::sentDataToSelectedParticipant(int id, const QString& text) {
-    sendChatText({id}, text);
-}
-
-void ChatWidget::sendChatText(const QList<int>& ids, const QString& text) {
-    if (ids.isEmpty())
+    if (id == 0)
         return;
-    // Recipients differ only in the first four bytes: built once, patched for each.
-    QByteArray payload = chatPayload(0, text);
-    auto* bytes = reinterpret_cast<unsigned char*>(payload.data());
-    for (int id : ids) {
-        if (id == 0)
-            continue;
-        const quint32 to = quint32(id);
-        bytes[0] = static_cast<unsigned char>(to >> 24);
-        bytes[1] = static_cast<unsigned char>(to >> 16);
-        bytes[2] = static_cast<unsigned char>(to >> 8);
-        bytes[3] = static_cast<unsigned char>(to);
-        SessionPanelsHost::send(MM_CHAT_DATA_SEND, id, bytes, payload.size());
-    }
+    const QByteArray payload = chatPayload(id, text);
+    SessionPanelsHost::send(MM_CHAT_DATA_SEND, id,
+                            reinterpret_cast<const unsigned char*>(payload.constData()),
+                            payload.size());
 }
 
 QString ChatWidget::chatColorName(const QColor& colour) {

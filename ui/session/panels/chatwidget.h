@@ -102,10 +102,9 @@ public:
     void applyWheelRule();
 
     // ---- Sending ----
-    // One line to one participant: `text` is colour name, header length, header and line.
+    // One line to one participant: `text` is colour name, header length, header and line. The id
+    // 0 is nobody's.
     void sentDataToSelectedParticipant(int id, const QString& text);
-    // The same text to each of the ids, built once.
-    void sendChatText(const QList<int>& ids, const QString& text);
     // The bytes of a 61 for that recipient.
     static QByteArray chatPayload(int recipient, const QString& text);
     // "#rrggbb" of the colour moved towards a middle grey, so that it reads on white.

@@ -303,8 +303,14 @@ void CurtainManager::coverScreen(VideoFrame*) {
     allShown = all;
 }
 
-int CurtainManager::hitTest(int, int) const {
-    return 1;
+int CurtainManager::hitTest(int x, int y) const {
+    std::lock_guard<std::mutex> hold(hitTestLock);
+    return hitTestForTests ? hitTestForTests(x, y) : 1;
+}
+
+void CurtainManager::setHitTestForTests(std::function<int(int x, int y)> answer) {
+    std::lock_guard<std::mutex> hold(hitTestLock);
+    hitTestForTests = std::move(answer);
 }
 
 void CurtainManager::notifyPreviewUpdated(VideoFrame* frame) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 class DesktopMonitor;
 class VideoFrame;
@@ -122,7 +123,10 @@ public:
 
     // Capture threads.
     void coverScreen(VideoFrame* frame);
+    // Whether a remote click or key may reach the point (not 0) or the curtain keeps it away (0).
+    // Every point may here; a test may put an answer of its own in place (empty: the curtain's).
     int hitTest(int x, int y) const;
+    void setHitTestForTests(std::function<int(int x, int y)> answer);
     // Any thread: the filtered frame to every visible listener; the caller keeps the frame.
     void notifyPreviewUpdated(VideoFrame* frame);
 
@@ -164,5 +168,7 @@ private:
     // The list is rebuilt on the GUI thread while capture threads read its shown flags. Standard
     // locks: the thread checker sees them, where a Qt lock of the uninstrumented library is lost.
     mutable std::mutex itemLock;
+    mutable std::mutex hitTestLock;
+    std::function<int(int, int)> hitTestForTests;
     CurtainEngine engine;
 };

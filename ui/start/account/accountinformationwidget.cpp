@@ -152,9 +152,9 @@ void AccountInformationWidget::retranslate() {
     label->setText(tr("Save username and password"));
     m_OK->setText(tr("OK"));
     m_lblErrorMessage->setText(tr("Incorrect username or password."));
-    StartPanelsHost::setBoldLabelText(m_lblUsername, tr("Username"));
-    StartPanelsHost::setBoldLabelText(m_lblPassword, tr("Password"));
-    StartPanelsHost::setBoldLabelText(m_lblYourName, tr("Your Name"));
+    Tools::setBoldLabelText(m_lblUsername, tr("Username"));
+    Tools::setBoldLabelText(m_lblPassword, tr("Password"));
+    Tools::setBoldLabelText(m_lblYourName, tr("Your Name"));
     m_lblForgotPassword->setText(m_lblForgotPassword->text().replace(
         QStringLiteral("[url]"), jumpAddress("/jump/forgotpassword")));
     m_lblCreateAccount->setText(

@@ -10,6 +10,7 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/namedwidget.h"
+#include "ui/shell/tools.h"
 #include "ui/start/startpanelshost.h"
 
 #include <QCloseEvent>
@@ -115,7 +116,7 @@ void AccountRegistrationDialog::retranslate() {
     m_lblPassword->setText(formText("Password"));
     m_lblErrorMsg->setText(formText("Error message"));
     m_btnOk->setText(formText("OK"));
-    StartPanelsHost::setBoldLabelText(m_lblFree, formText("It's free!"));
+    Tools::setBoldLabelText(m_lblFree, formText("It's free!"));
 }
 
 void AccountRegistrationDialog::changeEvent(QEvent* event) {

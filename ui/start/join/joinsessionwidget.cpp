@@ -99,8 +99,8 @@ void JoinSessionWidget::retranslate() {
     m_lblErrorMessage->setText(tr("Session has been locked."));
     retranslateBalloon();
     m_frTitle->setTitle(tr("Join Session"));
-    StartPanelsHost::setBoldLabelText(m_lblSessionId, m_lblSessionId->text());
-    StartPanelsHost::setBoldLabelText(m_lblYourName, m_lblYourName->text());
+    Tools::setBoldLabelText(m_lblSessionId, m_lblSessionId->text());
+    Tools::setBoldLabelText(m_lblYourName, m_lblYourName->text());
 }
 
 void JoinSessionWidget::retranslateBalloon() {

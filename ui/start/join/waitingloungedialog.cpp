@@ -174,11 +174,11 @@ void WaitingLoungeDialog::retranslate() {
     m_lblDuration->setText(tr("Duration:"));
     m_lblSessionID->setText(tr("Session ID:"));
     m_lblPleaseWait->setText(tr("Please wait."));
-    StartPanelsHost::setBoldLabelText(m_lblSessionNotStarted, tr("The session has not started yet."));
-    StartPanelsHost::setBoldLabelText(
+    Tools::setBoldLabelText(m_lblSessionNotStarted, tr("The session has not started yet."));
+    Tools::setBoldLabelText(
         m_lblInformation,
         tr("You will be connected automatically\nwhen the organizer starts the session."));
-    StartPanelsHost::setBoldLabelText(m_lblConfereneceCallInfo, tr("Conference Call Information"));
+    Tools::setBoldLabelText(m_lblConfereneceCallInfo, tr("Conference Call Information"));
 }
 
 // ---- Session information ----
@@ -348,13 +348,13 @@ void WaitingLoungeDialog::updateInfo() {
     setWindowTitle(QObject::tr("Pandello+"));
     const Texts t = describe(m_sessionInfo, StartPanelsHost::currentScreenName(), twelveHourClock(),
                              telcoAddress());
-    StartPanelsHost::setBoldLabelText(m_lblTopicVar, t.topic);
-    StartPanelsHost::setBoldLabelText(m_lblOrganizerVar, t.organizer);
-    StartPanelsHost::setBoldLabelText(m_lblParticipantVar, t.participant);
-    StartPanelsHost::setBoldLabelText(m_lblStartVar, t.start);
-    StartPanelsHost::setBoldLabelText(m_lblTimeZoneVar, t.timeZone);
-    StartPanelsHost::setBoldLabelText(m_lblDurationVar, t.duration);
-    StartPanelsHost::setBoldLabelText(m_lblSessionIDVar, t.sessionId);
+    Tools::setBoldLabelText(m_lblTopicVar, t.topic);
+    Tools::setBoldLabelText(m_lblOrganizerVar, t.organizer);
+    Tools::setBoldLabelText(m_lblParticipantVar, t.participant);
+    Tools::setBoldLabelText(m_lblStartVar, t.start);
+    Tools::setBoldLabelText(m_lblTimeZoneVar, t.timeZone);
+    Tools::setBoldLabelText(m_lblDurationVar, t.duration);
+    Tools::setBoldLabelText(m_lblSessionIDVar, t.sessionId);
     m_editCallInfo->setPlainText(t.callText);
     setHeightWithCallInfo(t.includeCallInfo && !TelcoList::Instance()->phoneNumbers.isEmpty());
 }

@@ -108,10 +108,11 @@ void SSTodayWidget::showEvent(QShowEvent* event) {
     sortList();
     if (!StartPanelsHost::schedulerExists())
         return;
+    // A new zone moves every listed start: asked at once, past the refresh's spacing.
     const QString zone = Tools::getLocalTimeZoneFromOS();
     if (zone != m_lastTimeZone) {
         m_lastTimeZone = zone;
-        StartPanelsHost::askScheduledSessions();
+        StartPanelsHost::askSchedulerList();
         return;
     }
     if (StartPanelsHost::monotonicNow() >= m_nextRefreshTime)

@@ -7,6 +7,7 @@
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/paneltitle.h"
+#include "ui/shell/tools.h"
 #include "ui/start/join/joinconnectingwidget.h"
 #include "ui/start/startpanelshost.h"
 #include "ui/start/startsession/startsessionpanel.h"
@@ -270,7 +271,7 @@ void StartSessionViewingDirectionWidget::retranslate() {
     m_rbViewAndControl->setText(tr("View && Control"));
     m_btnOK->setText(tr("OK"));
     m_frTitle->setTitle(tr("Start Session"));
-    StartPanelsHost::setBoldLabelText(m_lblViewingDirection, tr("Viewing Direction"));
+    Tools::setBoldLabelText(m_lblViewingDirection, tr("Viewing Direction"));
 }
 
 void StartSessionViewingDirectionWidget::onBtnOkClicked() {

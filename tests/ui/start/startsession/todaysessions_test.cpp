@@ -168,7 +168,8 @@ TEST_F(TodaySessionsTest, TenSessionsShowEightRowsAndScroll) {
 TEST_F(TodaySessionsTest, AFailedListEmptiesTheListEnablesStartAndWaitsTenMinutes) {
     host.scheduler = true;
     reshow();
-    EXPECT_EQ(host.scheduledRequests, 1);
+    EXPECT_EQ(host.schedulerListRequests, 1) << "the first show asks the client at once";
+    EXPECT_EQ(host.scheduledRefreshes, 0);
     XMLItem good = listReply({session("111111111", reading(2026, 12, 14, 14, 0))});
     today->onCommThreadResponse(0, good, nullptr);
     ASSERT_EQ(today->rowCount(), 1);
@@ -186,22 +187,27 @@ TEST_F(TodaySessionsTest, AFailedListEmptiesTheListEnablesStartAndWaitsTenMinute
     EXPECT_EQ(today->rowCount(), 1);
     EXPECT_TRUE(start->isStartButtonEnabled());
 
-    // Shows within ten minutes ask for nothing, one after does, and a new zone at once.
+    // Shows within ten minutes ask for nothing, one after refreshes, and a new zone asks the
+    // client at once, within the ten minutes of a fresh list too.
     host.monotonic += 599;
     reshow();
-    EXPECT_EQ(host.scheduledRequests, 1);
+    EXPECT_EQ(host.scheduledRefreshes, 0);
     host.monotonic += 1;
     reshow();
-    EXPECT_EQ(host.scheduledRequests, 2);
+    EXPECT_EQ(host.scheduledRefreshes, 1);
+    EXPECT_EQ(host.schedulerListRequests, 1);
+    today->onCommThreadResponse(0, good, nullptr);
     setZone("Europe/London");
     reshow();
-    EXPECT_EQ(host.scheduledRequests, 3);
+    EXPECT_EQ(host.schedulerListRequests, 2);
+    EXPECT_EQ(host.scheduledRefreshes, 1);
     // Without the scheduler panel nothing is ever asked.
     host.scheduler = false;
     host.monotonic += 10000;
     setZone("Europe/Berlin");
     reshow();
-    EXPECT_EQ(host.scheduledRequests, 3);
+    EXPECT_EQ(host.schedulerListRequests, 2);
+    EXPECT_EQ(host.scheduledRefreshes, 1);
 }
 
 TEST_F(TodaySessionsTest, ADoubleClickStartsAListedSessionUnlessItRunsAlready) {
