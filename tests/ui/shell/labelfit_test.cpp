@@ -16,6 +16,9 @@
 namespace {
 
 const QString kShortName = QStringLiteral("Name");
+// The forms' font size comes from a style sheet, as the program's does, whatever the platform's
+// default font.
+const QString kFormFont = QStringLiteral("QWidget { font-size: 12px; }");
 const QString kLongName = QStringLiteral("The name of the person");
 
 // Whether the label's whole text shows in its place, measured apart from the filter.
@@ -39,6 +42,7 @@ struct LabelRows {
 
     explicit LabelRows(int labelWidth = 60) {
         form.setFixedSize(240, 140);
+        form.setStyleSheet(kFormFont);
         above = new QLabel(kShortName, &form);
         above->setGeometry(10, 10, labelWidth, 20);
         label = new QLabel(kShortName, &form);
@@ -80,6 +84,7 @@ TEST(LabelFit, ALongTextWrapsBesideItsFieldAndAShortOneGoesBackToTheDesignPlace)
 TEST(LabelFit, ALineWithRoomBesideItWidensOnTheSideItsTextStandsOn) {
     QWidget form;
     form.setFixedSize(300, 60);
+    form.setStyleSheet(kFormFont);
     auto* label = new QLabel(kLongName, &form);
     label->setGeometry(10, 20, 60, 20);
     auto* right = new QLabel(kShortName, &form);
