@@ -5,8 +5,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QMetaMethod>
+#include <QSet>
+#include <QThread>
 
 #include <algorithm>
 
@@ -197,15 +198,14 @@ TEST_F(ClientEvents, AnEventQueuedBeforeItsChannelWasDeletedNamesItWithoutAnErro
     // Bob's move out of the channel, queued while it stood; this thread handles no queued event
     // until the library has forgotten the channel.
     emit AUDIOPlugin::Instance()->audioplugin_onClientMoveEvent_Callback(handler, bob, bobs, lobby,
-                                                                        0, "");
+                                                                         0, "");
     ASSERT_EQ(server.deleteChannel(bob, "Bobs", false), 0u);
     QElapsedTimer clock;
     clock.start();
     while (client->getChannelListAsInt().contains(bobs) && clock.elapsed() < 20000)
         QThread::msleep(10);
     ASSERT_FALSE(client->getChannelListAsInt().contains(bobs));
-    EXPECT_EQ(await("move "),
-              QStringList({"move " + QString::number(bob) + "|Bobs|Lobby|false"}));
+    EXPECT_EQ(await("move "), QStringList({"move " + QString::number(bob) + "|Bobs|Lobby|false"}));
     EXPECT_EQ(await("deleted "), QStringList({"deleted Bobs|bob"}));
     EXPECT_FALSE(log.contains("failed to get")) << log.messages().join('\n').toStdString();
 }
@@ -252,9 +252,10 @@ TEST_F(ClientEvents, VoiceBuffersReachADirectReceiverOnTheLibrarysThreadUnchange
         QObject::connect(
             loader, signal, &context,
             [&](QSharedPointer<QByteArray> buffer, int, int) {
+                // Every buffer, however long a loaded machine takes to play the first: the
+                // recorder's may come from any of them.
                 std::lock_guard<std::mutex> lock(mutex);
-                if (fromLoader.size() < 1000)
-                    fromLoader.append(buffer);
+                fromLoader.append(buffer);
             },
             Qt::DirectConnection);
     ASSERT_EQ(loader->ts3client_openPlaybackDevice(handler, "", "null_output"), 0u);
@@ -265,15 +266,22 @@ TEST_F(ClientEvents, VoiceBuffersReachADirectReceiverOnTheLibrarysThreadUnchange
     ASSERT_EQ(loader->ts3client_closeCaptureDevice(handler), 0u);
     ASSERT_EQ(loader->ts3client_closePlaybackDevice(handler), 0u);
     std::lock_guard<std::mutex> lock(mutex);
+    QSet<const QByteArray*> handedOver;
+    for (const QSharedPointer<QByteArray>& buffer : fromLoader)
+        handedOver.insert(buffer.data());
+    // Counted, so that a fault shows once, not once for each of thousands of buffers.
+    int onClientThread = 0, notHandedOver = 0, wrongSize = 0, voices = 0;
     for (const auto& list : {recorder->captured(), recorder->played()}) {
         for (const Recorder::Voice& voice : list) {
-            EXPECT_NE(voice.thread, client->thread());
-            EXPECT_TRUE(std::any_of(fromLoader.begin(), fromLoader.end(), [&](const auto& seen) {
-                return seen.data() == voice.buffer.data();
-            }));
-            EXPECT_EQ(voice.buffer->size(), voice.samples * voice.channels * 2);
+            ++voices;
+            onClientThread += voice.thread == client->thread();
+            notHandedOver += !handedOver.contains(voice.buffer.data());
+            wrongSize += voice.buffer->size() != voice.samples * voice.channels * 2;
         }
     }
+    EXPECT_EQ(onClientThread, 0) << "of " << voices;
+    EXPECT_EQ(notHandedOver, 0) << "of " << voices;
+    EXPECT_EQ(wrongSize, 0) << "of " << voices;
 }
 
 } // namespace
