@@ -262,21 +262,19 @@ TEST_F(SessionCommunicatorTest, RefusedReconnectWaitsOnePauseAndTriesAgain) {
         viewer.session.reconnectLimit = c.limit;
         const int id = viewer.joinBound(local);
         ASSERT_NE(id, 0);
+        const int before = local.handshakes();
         local.refuseNext(1, 101, QStringLiteral("later"));
         const int refusals = local.refusals();
         const auto lost = std::chrono::steady_clock::now();
         local.dropChannel(id, SessionServer::SCREEN);
-        // Counted from the refusal on: the refused attempt's other channel may reach the server
-        // first and complete its handshake before the refusal ends the attempt.
-        ASSERT_TRUE(eventually([&] { return local.refusals() > refusals; }));
-        const int before = local.handshakes();
         ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected", 15000));
         const auto waited = std::chrono::steady_clock::now() - lost;
         EXPECT_GE(waited, std::chrono::milliseconds(c.pauseMs));
         EXPECT_LT(waited, std::chrono::milliseconds(c.pauseMs + 3000));
-        // The retry after the pause completes one handshake per channel (the server counts the
-        // second just after its answer, so it may trail the client's report).
-        EXPECT_TRUE(eventually([&] { return local.handshakes() - before >= 2; }, 2000));
+        // One refused attempt, then one retry after the pause, which completes one handshake per
+        // channel (the channels connect one after the other, so the refused attempt completes
+        // none).
+        EXPECT_EQ(local.refusals() - refusals, 1);
         EXPECT_EQ(local.handshakes() - before, 2);
         EXPECT_FALSE(viewer.listener.has("onReconnectFailed"));
         EXPECT_TRUE(viewer.relaying());
@@ -288,9 +286,6 @@ TEST_F(SessionCommunicatorTest, ReconnectRefusedForGoodEndsAtOnce) {
     viewer.session.reconnectLimit = 9;
     const int id = viewer.joinBound(server);
     ASSERT_NE(id, 0);
-    // The server counts each of the join's two handshakes just after its answer, so a count
-    // taken below could still grow by the join's second one.
-    ASSERT_TRUE(eventually([&] { return server.handshakes() >= 2; }));
     server.refuseNext(1, 104, QStringLiteral("locked"));
     server.dropChannel(id, SessionServer::SCREEN);
     ASSERT_TRUE(viewer.listener.waitFor("onReconnectFailed 104 locked"));
@@ -335,21 +330,29 @@ TEST_F(SessionCommunicatorTest, RefusedCreateAsksForAnotherServer) {
     EXPECT_TRUE(organizer.relaying());
 }
 
+// Also when the server notices the old connection's end only after the participant is back (as a
+// loaded one may): the return is announced all the same.
 TEST_F(SessionCommunicatorTest, ReturningParticipantIsAnnouncedToTheOthers) {
-    Member organizer(server);
-    organizer.create(server);
-    ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
-    Member viewer(server);
-    viewer.session.reconnectLimit = 9;
-    const int id = viewer.joinBound(server);
-    ASSERT_NE(id, 0);
-    server.dropChannel(id, SessionServer::SCREEN);
-    ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
-    // With the rights it announced in its handshake.
-    EXPECT_TRUE(organizer.listener.waitFor(
-        QStringLiteral("onPartyReconnected AB %1 0 <features can_presenter=\"yes\" "
-                       "can_organizer=\"yes\" can_remote_control=\"yes\"")
-            .arg(id)));
+    for (const bool noticedLate : {false, true}) {
+        SCOPED_TRACE(noticedLate);
+        SessionServer local;
+        Member organizer(local);
+        organizer.create(local);
+        ASSERT_TRUE(organizer.listener.waitFor("onSessionCreated"));
+        Member viewer(local);
+        viewer.session.reconnectLimit = 9;
+        const int id = viewer.joinBound(local);
+        ASSERT_NE(id, 0);
+        local.holdChannelLosses(noticedLate);
+        local.dropChannel(id, SessionServer::SCREEN);
+        ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected"));
+        // With the rights it announced in its handshake.
+        EXPECT_TRUE(organizer.listener.waitFor(
+            QStringLiteral("onPartyReconnected AB %1 0 <features can_presenter=\"yes\" "
+                           "can_organizer=\"yes\" can_remote_control=\"yes\"")
+                .arg(id)));
+        local.holdChannelLosses(false);
+    }
 }
 
 // On a loaded server the old relay may see its channel end only after the participant is back:

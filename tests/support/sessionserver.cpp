@@ -413,7 +413,9 @@ void SessionServer::serveChannel(int socket) {
         auto known = participants.find(askedParty);
         if (known != participants.end()) {
             party = askedParty;
-            rejoined = type == CONTROL && reconnecting && !known->second.connected[CONTROL];
+            // A returning control channel is announced also where its old one's end is still
+            // to be noticed (a loaded server notices late; that end is then passed over).
+            rejoined = type == CONTROL && reconnecting;
         } else if (type == CONTROL) {
             party = nextParty++;
             Participant& p = participants[party];
@@ -481,10 +483,12 @@ void SessionServer::serveChannel(int socket) {
                 bound = true;
             }
         }
+        // Counted before the answer: a participant holding its answer, or a test seeing the
+        // channel bound, finds the handshake counted.
+        ++handshakeCount;
         channel->sendLocked(answerBytes(reply));
         channel->keyLocked(channelKey);
     }
-    ++handshakeCount;
     if (!bound)
         return;
     channel->countInto(sentCount);

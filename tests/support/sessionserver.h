@@ -107,6 +107,7 @@ public:
 
     // Observations.
     int probesAnswered() const { return probes.load(); }
+    // Handshakes answered with an admission, each counted before its answer goes out.
     int handshakes() const { return handshakeCount.load(); }
     // Handshakes refused as scripted by `refuseNext`.
     int refusals() const { return refusalCount.load(); }
