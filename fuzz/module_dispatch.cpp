@@ -194,6 +194,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         MainWindow::exchangeInstanceForTests(world().window);
         world().window.reset();
         MainWindow::Delete();
+        // The home the run's settings went to goes with the run.
+        world().home.reset();
     });
     MainWindow::Delete();
     return 0;
