@@ -126,7 +126,6 @@ void setPanels(bool present) {
 // the user would close them (they delete themselves), the chat it received is cleared, and what
 // it sent is taken off the channels, as the connection would have taken it.
 void clearUp() {
-    QCoreApplication::processEvents();
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible() && qobject_cast<QDialog*>(widget))
             widget->close();
@@ -174,8 +173,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("XDG_RUNTIME_DIR", w.home->path().toUtf8());
     w.controller->getTrayManager().createTrayManager();
-    // What a message starts after a delay runs within its input: a timer left pending would run
-    // in a later input, or, as the delays are seconds long, never, one more for every input.
+    // What a message starts after a delay runs within its input: without a delay Qt posts it,
+    // and the input's pass over the posted events delivers it. A timer left pending would run in
+    // a later input, or, as the delays are seconds long, never: one more for every input.
     w.controller->setTelcoIntervalsForTests(5000, 0);
     w.controller->setAudioDelaysForTests(0, 0);
     // Every question is answered no at once.
