@@ -50,10 +50,6 @@ const struct {
     {"1 ", 1},   {"1.5 ", 2}, {"2 ", 2}, {"3 ", 2}, {"4 ", 2},  {"5 ", 2},
     {"6 ", 2},   {"7 ", 2},  {"8 ", 2}, {"9 ", 2}, {"10 ", 2}};
 
-QString editText(const char* source) {
-    return QCoreApplication::translate("ScheduledSessionEdit", source);
-}
-
 const QString kDateTimeDigits = QStringLiteral("yyyyMMddHHmmss");
 
 } // namespace
@@ -169,22 +165,25 @@ void Ui_ScheduledSessionEdit::setupUi(QWidget* form) {
 }
 
 void Ui_ScheduledSessionEdit::retranslateUi(QWidget*) {
-    m_lblTopic->setText(editText("Topic"));
-    m_lblLocalTimeZone->setText(editText("Time Zone"));
-    m_lblDuration->setText(editText("Duration"));
-    m_lblRecurrence->setText(editText("Recurrence"));
-    m_lblYourName->setText(editText("Your Name"));
-    m_lblSessionPassword->setText(editText("Session Password"));
-    m_IncludePhoneConferenceInformation->setText(editText("Include Phone Conference Information"));
-    m_UseVeskConferenceCallService->setText(editText("Use default Conference Call Service"));
-    m_UseOwnConferenceCallService->setText(editText("Use custom Conference Call Service"));
-    m_SetAsDefault->setToolTip(editText("Set as default"));
-    m_LoadDefault->setToolTip(editText("Load default"));
-    m_Reset->setToolTip(editText("Reset"));
-    m_RemindMe->setText(editText("Remind Me"));
-    m_lblEmailAddress->setText(editText("Email Address"));
-    m_Save->setText(editText("Save"));
-    m_Cancel->setText(editText("Cancel"));
+    m_lblTopic->setText(ScheduledSessionEdit::tr("Topic"));
+    m_lblLocalTimeZone->setText(ScheduledSessionEdit::tr("Time Zone"));
+    m_lblDuration->setText(ScheduledSessionEdit::tr("Duration"));
+    m_lblRecurrence->setText(ScheduledSessionEdit::tr("Recurrence"));
+    m_lblYourName->setText(ScheduledSessionEdit::tr("Your Name"));
+    m_lblSessionPassword->setText(ScheduledSessionEdit::tr("Session Password"));
+    m_IncludePhoneConferenceInformation->setText(
+        ScheduledSessionEdit::tr("Include Phone Conference Information"));
+    m_UseVeskConferenceCallService->setText(
+        ScheduledSessionEdit::tr("Use default Conference Call Service"));
+    m_UseOwnConferenceCallService->setText(
+        ScheduledSessionEdit::tr("Use custom Conference Call Service"));
+    m_SetAsDefault->setToolTip(ScheduledSessionEdit::tr("Set as default"));
+    m_LoadDefault->setToolTip(ScheduledSessionEdit::tr("Load default"));
+    m_Reset->setToolTip(ScheduledSessionEdit::tr("Reset"));
+    m_RemindMe->setText(ScheduledSessionEdit::tr("Remind Me"));
+    m_lblEmailAddress->setText(ScheduledSessionEdit::tr("Email Address"));
+    m_Save->setText(ScheduledSessionEdit::tr("Save"));
+    m_Cancel->setText(ScheduledSessionEdit::tr("Cancel"));
 }
 
 // The editor.
@@ -304,15 +303,18 @@ void ScheduledSessionEdit::retranslate() {
     const int pattern = ui.m_RecurrencePattern->currentIndex();
     const int amPm = ui.m_AMPM->currentIndex();
     ui.retranslateUi(this);
-    ui.m_frTitle->setTitle(editText("Scheduler"));
-    const QString units[] = {editText("min"), editText("hour"), editText("hours")};
+    ui.m_frTitle->setTitle(ScheduledSessionEdit::tr("Scheduler"));
+    const QString units[] = {ScheduledSessionEdit::tr("min"), ScheduledSessionEdit::tr("hour"),
+                             ScheduledSessionEdit::tr("hours")};
     ui.m_ExpectedDuration->clear();
     for (const auto& entry : kDurationEntries)
         ui.m_ExpectedDuration->addItem(QLatin1String(entry.number) + units[entry.unit]);
     ui.m_RecurrencePattern->clear();
-    ui.m_RecurrencePattern->addItems({editText("one-time"), editText("daily"), editText("weekly")});
+    ui.m_RecurrencePattern->addItems({ScheduledSessionEdit::tr("one-time"),
+                                      ScheduledSessionEdit::tr("daily"),
+                                      ScheduledSessionEdit::tr("weekly")});
     ui.m_AMPM->clear();
-    ui.m_AMPM->addItems({editText("  AM"), editText("  PM")});
+    ui.m_AMPM->addItems({ScheduledSessionEdit::tr("  AM"), ScheduledSessionEdit::tr("  PM")});
     ui.m_IncludeConferenceCallInformation->setText(QString());
     ui.m_ExpectedDuration->setCurrentIndex(duration);
     ui.m_RecurrencePattern->setCurrentIndex(pattern);
@@ -463,7 +465,8 @@ void ScheduledSessionEdit::getData() {
 void ScheduledSessionEdit::saveChangesAndClose() {
     getData();
     if (remindMe && !validateEmailAddress(remindEmail)) {
-        MessagePrompt::ask(nullptr, QObject::tr("Pandello+"), editText("Invalid email address."),
+        MessagePrompt::ask(nullptr, QObject::tr("Pandello+"),
+                           ScheduledSessionEdit::tr("Invalid email address."),
                            QMessageBox::Question, QMessageBox::Ok, QMessageBox::Ok);
         ui.m_EmailAddress->setFocus(Qt::OtherFocusReason);
         return;

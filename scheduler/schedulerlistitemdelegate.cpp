@@ -1,5 +1,6 @@
 #include "scheduler/schedulerlistitemdelegate.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 
@@ -21,7 +22,17 @@ void SchedulerListItemDelegate::paint(QPainter* painter, const QStyleOptionViewI
     const int top = option.rect.top();
     const int u = option.rect.height() / 5;
     painter->drawText(left + 10, top + u - 1, text(DateRole));
-    painter->drawText(left + option.rect.width() / 2 + 10, top + u - 1, text(DurationRole));
+    // The duration stands in the row's right half; a longer one (a translation's words) moves
+    // left to stay whole, up to the end of the date.
+    const QFontMetrics metrics = painter->fontMetrics();
+    const QString duration = text(DurationRole);
+    const int durationWidth = metrics.horizontalAdvance(duration);
+    const int end = option.rect.right() - 4;
+    int durationAt = left + option.rect.width() / 2 + 10;
+    if (durationAt + durationWidth > end)
+        durationAt = qMax(left + 10 + metrics.horizontalAdvance(text(DateRole) + QLatin1Char(' ')),
+                          end - durationWidth);
+    painter->drawText(durationAt, top + u - 1, duration);
     painter->drawText(left + 10, top + 2 * u - 2, text(TimeRole));
     const QFont plain = painter->font();
     QFont bold = plain;

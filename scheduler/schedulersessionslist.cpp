@@ -62,10 +62,6 @@ QString applicationName() {
     return QObject::tr("Pandello+");
 }
 
-QString listText(const char* source) {
-    return QCoreApplication::translate("SchedulerSessionsList", source);
-}
-
 } // namespace
 
 SchedulerSessionsList::SchedulerSessionsList(QSharedPointer<Panel> panel, QWidget* parent)
@@ -402,10 +398,12 @@ void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& reply,
             if (existing >= 0)
                 selectRow(existing);
         } else if (err == 1 || err == 9) {
-            SchedulerServices::trayNotice(listText("Unable to schedule the session. Server error."));
+            SchedulerServices::trayNotice(
+                SchedulerSessionsList::tr("Unable to schedule the session. Server error."));
         } else if (err == 5) {
-            showMessageBox(listText("You have reached the scheduled sessions limit."),
-                           QMessageBox::Question);
+            showMessageBox(
+                SchedulerSessionsList::tr("You have reached the scheduled sessions limit."),
+                QMessageBox::Question);
         }
         enableButtons();
         break;
@@ -421,14 +419,16 @@ void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& reply,
             }
         } else if (err == 3) {
             reloadAtOnce();
-            showMessageBox(listText("Update failed because the session has been deleted."),
-                           QMessageBox::Warning);
+            showMessageBox(
+                SchedulerSessionsList::tr("Update failed because the session has been deleted."),
+                QMessageBox::Warning);
         } else if (err == 4) {
-            SchedulerServices::trayNotice(
-                listText("Unable to schedule the session. This session has already been scheduled."));
+            SchedulerServices::trayNotice(SchedulerSessionsList::tr(
+                "Unable to schedule the session. This session has already been scheduled."));
         } else if (err == 14) {
             reloadAtOnce();
-            showMessageBox(listText("Update failed because the session is running at the moment."),
+            showMessageBox(SchedulerSessionsList::tr(
+                               "Update failed because the session is running at the moment."),
                            QMessageBox::Warning);
         }
         if (err != 3 && err != 14)
@@ -443,7 +443,8 @@ void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& reply,
             reloadAtOnce();
         } else if (err == 14) {
             reloadAtOnce();
-            showMessageBox(listText("Delete failed because the session is running at the moment."),
+            showMessageBox(SchedulerSessionsList::tr(
+                               "Delete failed because the session is running at the moment."),
                            QMessageBox::Warning);
         }
         if (err != 14)
@@ -571,7 +572,8 @@ void SchedulerSessionsList::deleteSelectedReservation() {
     if (!record)
         return;
     const QMessageBox::StandardButton answer = MessagePrompt::ask(
-        this, applicationName(), listText("Are you sure you want to delete this scheduled session?"),
+        this, applicationName(),
+        SchedulerSessionsList::tr("Are you sure you want to delete this scheduled session?"),
         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -781,14 +783,15 @@ void SchedulerSessionsList::initControls() {
 // Texts.
 
 void SchedulerSessionsList::OnInitDialog() {
-    m_dayNames = listText("Monday Tuesday Wednesday Thursday Friday Saturday Sunday")
-                     .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    m_strMin = listText("min");
-    m_strHour = listText("hour");
-    m_strHours = listText("hours");
-    m_strOneTime = listText("one-time");
-    m_strDaily = listText("daily");
-    m_strWeekly = listText("weekly");
+    m_dayNames =
+        SchedulerSessionsList::tr("Monday Tuesday Wednesday Thursday Friday Saturday Sunday")
+            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    m_strMin = SchedulerSessionsList::tr("min");
+    m_strHour = SchedulerSessionsList::tr("hour");
+    m_strHours = SchedulerSessionsList::tr("hours");
+    m_strOneTime = SchedulerSessionsList::tr("one-time");
+    m_strDaily = SchedulerSessionsList::tr("daily");
+    m_strWeekly = SchedulerSessionsList::tr("weekly");
 }
 
 void SchedulerSessionsList::retranslate() {
@@ -801,7 +804,7 @@ void SchedulerSessionsList::retranslate() {
         QCoreApplication::translate("SchedulerSessionsListClass", "Email/Copy Invitation"));
     retranslateBalloon();
     retranslateInvitationMenu();
-    m_frTitle->setTitle(listText("Scheduler"));
+    m_frTitle->setTitle(SchedulerSessionsList::tr("Scheduler"));
     TelcoList::Instance()->rebuildCountryListDueToTranslations();
     OnInitDialog();
     sortList();
@@ -823,7 +826,7 @@ void SchedulerSessionsList::formatBalloonText(QString& balloon) {
 }
 
 QString SchedulerSessionsList::getTranslatedText() {
-    QString balloon = listText(kBalloonText);
+    QString balloon = SchedulerSessionsList::tr(kBalloonText);
     formatBalloonText(balloon);
     return balloon;
 }
@@ -842,9 +845,10 @@ void SchedulerSessionsList::disableAllExceptMFMessageBox(bool disable) {
             child->setEnabled(!disable);
     const QString pricing = TextTemplates::Instance()->appendUilangToURL(
         SchedulerServices::partnerAddress() + QStringLiteral("/jump/pricing"));
-    m_MFMessageBox->setText(listText("To enable this feature please <a href=\"[url_pricing]\">click "
-                                 "here</a> to choose a business plan.")
-                                .replace(QStringLiteral("[url_pricing]"), pricing));
+    m_MFMessageBox->setText(
+        SchedulerSessionsList::tr("To enable this feature please <a href=\"[url_pricing]\">click "
+                                  "here</a> to choose a business plan.")
+            .replace(QStringLiteral("[url_pricing]"), pricing));
     m_MFMessageBox->adjustSize();
     handleEnableVisibleFrame(m_frameMFMessageBox, disable);
 }

@@ -2605,6 +2605,113 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>المُجدوِل</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>الموضوع</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>التكرار</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>اسمك</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>كلمة مرور الجلسة</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>تضمين معلومات المكالمة الجماعية</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>استخدام خدمة المكالمات الجماعية الافتراضية</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>استخدام خدمة مكالمات جماعية مخصصة</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>تعيين كافتراضي</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>تحميل الافتراضي</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>ذكّرني</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>عنوان البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ساعات</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>يوميًا</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>أسبوعيًا</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  ص</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  م</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>عنوان البريد الإلكتروني غير صالح.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>يتيح لك المُجدوِل تنظيم جلسة قادمة أو متكررة وإرسال تفاصيلها إلى المشاركين مسبقًا.[newline][newline]لجدولة جلسة، انقر على [icon1]، واملأ المعلومات المطلوبة ثم انقر على &quot;حفظ&quot;. لدعوة المشاركين، انقر على [icon2].[newline][newline]لبدء جلسة مجدولة، انقر نقرًا مزدوجًا على الجلسة المعنية.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>المُجدوِل</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>الاثنين الثلاثاء الأربعاء الخميس الجمعة السبت الأحد</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ساعة</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ساعات</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>يوميًا</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>أسبوعيًا</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>تعذّرت جدولة الجلسة. خطأ في الخادم.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>لقد بلغت الحد الأقصى للجلسات المجدولة.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>فشل التحديث لأن الجلسة حُذفت.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>تعذّرت جدولة الجلسة. هذه الجلسة مجدولة بالفعل.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>فشل التحديث لأن الجلسة قيد التشغيل حاليًا.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>فشل الحذف لأن الجلسة قيد التشغيل حاليًا.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>هل تريد بالتأكيد حذف هذه الجلسة المجدولة؟</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>لتمكين هذه الميزة، يُرجى &lt;a href=&quot;[url_pricing]&quot;&gt;النقر هنا&lt;/a&gt; لاختيار خطة أعمال.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Планировчик</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Часова зона</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Продължителност</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Повторение</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Вашето име</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Парола за сесията</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Включи информация за телефонната конференция</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Използвай услугата за телефонни конференции по подразбиране</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Използвай собствена услуга за телефонни конференции</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Задай по подразбиране</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Зареди по подразбиране</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Нулиране</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Напомни ми</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Имейл адрес</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Запиши</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>часа</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>еднократно</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>ежедневно</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>ежеседмично</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  пр.об.</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  сл.об.</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Невалиден имейл адрес.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Планировчикът ви позволява да организирате предстояща или повтаряща се сесия и предварително да изпратите подробностите на участниците.[newline][newline]За да планирате сесия, щракнете върху [icon1], попълнете нужната информация и щракнете върху „Запиши“. За да поканите участници, щракнете върху [icon2].[newline][newline]За да започнете планирана сесия, щракнете двукратно върху нея.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Планировчик</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>понеделник вторник сряда четвъртък петък събота неделя</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>часа</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>еднократно</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>ежедневно</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>ежеседмично</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Сесията не може да бъде насрочена. Грешка в сървъра.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Достигнахте ограничението за насрочени сесии.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Актуализирането не бе успешно, защото сесията е изтрита.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Сесията не може да бъде насрочена. Тази сесия вече е насрочена.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Актуализирането не бе успешно, защото сесията в момента тече.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Изтриването не бе успешно, защото сесията в момента тече.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Наистина ли искате да изтриете тази насрочена сесия?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>За да включите тази функция, &lt;a href=&quot;[url_pricing]&quot;&gt;щракнете тук&lt;/a&gt; и изберете бизнес план.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu na W
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Vremenska zona</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Trajanje</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Ponavljanje</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Vaše ime</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Lozinka sesije</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Uključi informacije o telefonskoj konferenciji</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Koristi zadanu uslugu telefonske konferencije</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Koristi prilagođenu uslugu telefonske konferencije</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Postavi kao zadano</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Učitaj zadano</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Podsjeti me</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresa e-pošte</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sačuvaj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>sat</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>sati</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>jednokratno</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>dnevno</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>sedmično</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Nevažeća adresa e-pošte.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu na W
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Planer vam omogućava da organizirate predstojeću ili ponavljajuću sesiju i unaprijed pošaljete detalje učesnicima.[newline][newline]Da biste zakazali sesiju, kliknite na [icon1], popunite potrebne podatke i kliknite na „Sačuvaj“. Da biste pozvali učesnike, kliknite na [icon2].[newline][newline]Da biste započeli zakazanu sesiju, dvaput kliknite na nju.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>ponedjeljak utorak srijeda četvrtak petak subota nedjelja</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>sat</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>sati</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>jednokratno</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>dnevno</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>sedmično</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Sesiju nije moguće zakazati. Greška servera.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Dostigli ste ograničenje zakazanih sesija.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Ažuriranje nije uspjelo jer je sesija izbrisana.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Sesiju nije moguće zakazati. Ova sesija je već zakazana.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Ažuriranje nije uspjelo jer sesija trenutno traje.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Brisanje nije uspjelo jer sesija trenutno traje.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Jeste li sigurni da želite izbrisati ovu zakazanu sesiju?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Da omogućite ovu funkciju, &lt;a href=&quot;[url_pricing]&quot;&gt;kliknite ovdje&lt;/a&gt; i odaberite poslovni paket.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Plánovač</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Téma</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Časové pásmo</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Doba trvání</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Opakování</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Vaše jméno</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Heslo relace</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Zahrnout informace o telefonní konferenci</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Použít výchozí službu telefonních konferencí</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Použít vlastní službu telefonních konferencí</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Nastavit jako výchozí</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Načíst výchozí</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Připomenout</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailová adresa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hod.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hod.</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>jednorázově</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>denně</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>týdně</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  dop.</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  odp.</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Neplatná e-mailová adresa.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Zadejte jméno a heslo, které používáte pro připojení k internetu nebo př
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Plánovač umožňuje připravit nadcházející nebo opakovanou relaci a předem odeslat její podrobnosti účastníkům.[newline][newline]Chcete-li naplánovat relaci, klikněte na [icon1], vyplňte požadované údaje a klikněte na „Uložit“. Chcete-li pozvat účastníky, klikněte na [icon2].[newline][newline]Naplánovanou relaci zahájíte poklepáním na ni.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Plánovač</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>pondělí úterý středa čtvrtek pátek sobota neděle</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hod.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hod.</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>jednorázově</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>denně</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>týdně</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Relaci nelze naplánovat. Chyba serveru.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Dosáhli jste limitu naplánovaných relací.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Aktualizace se nezdařila, protože relace byla odstraněna.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Relaci nelze naplánovat. Tato relace již byla naplánována.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Aktualizace se nezdařila, protože relace právě probíhá.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Odstranění se nezdařilo, protože relace právě probíhá.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Opravdu chcete tuto naplánovanou relaci odstranit?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Chcete-li tuto funkci povolit, &lt;a href=&quot;[url_pricing]&quot;&gt;klikněte sem&lt;/a&gt; a vyberte firemní tarif.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planlægger</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Emne</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Tidszone</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Varighed</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Gentagelse</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Dit navn</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Sessionsadgangskode</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Medtag oplysninger om telefonkonference</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Brug standardtjenesten til telefonkonferencer</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Brug en anden tjeneste til telefonkonferencer</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Angiv som standard</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Indlæs standard</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Påmind mig</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailadresse</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>én gang</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>dagligt</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>ugentligt</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Ugyldig e-mailadresse.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Angiv det navn og den adgangskode, du bruger til at oprette forbindelse til inte
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Med planlæggeren kan du organisere en kommende eller tilbagevendende session og sende oplysningerne til deltagerne på forhånd.[newline][newline]Hvis du vil planlægge en session, skal du klikke på [icon1], udfylde de nødvendige oplysninger og klikke på Gem. Klik på [icon2] for at invitere deltagere.[newline][newline]Dobbeltklik på en planlagt session for at starte den.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planlægger</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>mandag tirsdag onsdag torsdag fredag lørdag søndag</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>én gang</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>dagligt</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>ugentligt</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Sessionen kunne ikke planlægges. Serverfejl.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Du har nået grænsen for planlagte sessioner.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Opdateringen mislykkedes, fordi sessionen er blevet slettet.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Sessionen kunne ikke planlægges. Denne session er allerede planlagt.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Opdateringen mislykkedes, fordi sessionen kører i øjeblikket.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Sletningen mislykkedes, fordi sessionen kører i øjeblikket.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Er du sikker på, at du vil slette denne planlagte session?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Hvis du vil aktivere denne funktion, skal du &lt;a href=&quot;[url_pricing]&quot;&gt;klikke her&lt;/a&gt; og vælge et erhvervsabonnement.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Terminplaner</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Sitzungspasswort</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Informationen zur Telefonkonferenz einfügen</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Standarddienst für Telefonkonferenzen verwenden</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Eigenen Dienst für Telefonkonferenzen verwenden</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Als Standard festlegen</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Standard laden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Mich erinnern</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>einmalig</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Ungültige E-Mail-Adresse.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Mit dem Terminplaner organisieren Sie eine bevorstehende oder wiederkehrende Sitzung und senden den Teilnehmern die Details vorab.[newline][newline]Um eine Sitzung zu planen, klicken Sie auf [icon1], füllen die nötigen Angaben aus und klicken auf „Speichern“. Um Teilnehmer einzuladen, klicken Sie auf [icon2].[newline][newline]Um eine geplante Sitzung zu starten, doppelklicken Sie auf die Sitzung.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Terminplaner</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>Montag Dienstag Mittwoch Donnerstag Freitag Samstag Sonntag</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>einmalig</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Die Sitzung konnte nicht geplant werden. Serverfehler.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Sie haben die Höchstzahl geplanter Sitzungen erreicht.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen, weil die Sitzung gelöscht wurde.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Die Sitzung konnte nicht geplant werden. Diese Sitzung ist bereits geplant.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen, weil die Sitzung gerade läuft.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Das Löschen ist fehlgeschlagen, weil die Sitzung gerade läuft.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Möchten Sie diese geplante Sitzung wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Um diese Funktion zu nutzen, &lt;a href=&quot;[url_pricing]&quot;&gt;klicken Sie hier&lt;/a&gt; und wählen Sie einen Business-Tarif.</translation>
     </message>
 </context>
 <context>

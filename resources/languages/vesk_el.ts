@@ -2605,6 +2605,113 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Χρονοπρογραμματιστής</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Θέμα</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Ζώνη ώρας</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Διάρκεια</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Το όνομά σας</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Κωδικός πρόσβασης συνόδου</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Συμπερίληψη πληροφοριών τηλεδιάσκεψης</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Χρήση της προεπιλεγμένης υπηρεσίας τηλεδιάσκεψης</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Χρήση προσαρμοσμένης υπηρεσίας τηλεδιάσκεψης</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Ορισμός ως προεπιλογή</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Φόρτωση προεπιλογής</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Υπενθύμιση</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Διεύθυνση email</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>λεπ.</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ώρα</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ώρες</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>μία φορά</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>καθημερινά</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>εβδομαδιαία</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  π.μ.</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  μ.μ.</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Μη έγκυρη διεύθυνση email.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Ο χρονοπρογραμματιστής σάς επιτρέπει να οργανώσετε μια επερχόμενη ή επαναλαμβανόμενη σύνοδο και να στείλετε εκ των προτέρων τις λεπτομέρειες στους συμμετέχοντες.[newline][newline]Για να προγραμματίσετε μια σύνοδο, κάντε κλικ στο [icon1], συμπληρώστε τις απαιτούμενες πληροφορίες και κάντε κλικ στο «Αποθήκευση». Για να προσκαλέσετε συμμετέχοντες, κάντε κλικ στο [icon2].[newline][newline]Για να ξεκινήσετε μια προγραμματισμένη σύνοδο, κάντε διπλό κλικ στη σχετική σύνοδο.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Χρονοπρογραμματιστής</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>Δευτέρα Τρίτη Τετάρτη Πέμπτη Παρασκευή Σάββατο Κυριακή</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>λεπ.</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ώρα</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ώρες</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>μία φορά</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>καθημερινά</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>εβδομαδιαία</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Δεν είναι δυνατός ο προγραμματισμός της συνόδου. Σφάλμα διακομιστή.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Έχετε φτάσει το όριο προγραμματισμένων συνόδων.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Η ενημέρωση απέτυχε επειδή η σύνοδος έχει διαγραφεί.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Δεν είναι δυνατός ο προγραμματισμός της συνόδου. Η σύνοδος αυτή έχει ήδη προγραμματιστεί.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Η ενημέρωση απέτυχε επειδή η σύνοδος βρίσκεται σε εξέλιξη.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Η διαγραφή απέτυχε επειδή η σύνοδος βρίσκεται σε εξέλιξη.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Θέλετε σίγουρα να διαγράψετε αυτή την προγραμματισμένη σύνοδο;</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Για να ενεργοποιήσετε αυτήν τη λειτουργία, &lt;a href=&quot;[url_pricing]&quot;&gt;κάντε κλικ εδώ&lt;/a&gt; και επιλέξτε ένα επαγγελματικό πρόγραμμα.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planificador</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Periodicidad</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Su nombre</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Contraseña de sesión</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Incluir información de la conferencia telefónica</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Usar el servicio de conferencia telefónica predeterminado</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Usar un servicio de conferencia telefónica personalizado</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Establecer como predeterminado</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Cargar predeterminado</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Recordármelo</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Dirección de correo electrónico</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>una vez</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>diaria</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  a. m.</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  p. m.</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Dirección de correo electrónico no válida.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Introduzca el nombre y la contraseña que usa para conectarse a Internet o inici
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>El planificador le permite organizar una sesión próxima o periódica y enviar los detalles a los participantes con antelación.[newline][newline]Para planificar una sesión, haga clic en [icon1], rellene los datos necesarios y haga clic en Guardar. Para invitar a participantes, haga clic en [icon2].[newline][newline]Para iniciar una sesión planificada, haga doble clic en ella.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planificador</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>lunes martes miércoles jueves viernes sábado domingo</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>una vez</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>diaria</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>No se puede programar la sesión. Error del servidor.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Ha alcanzado el límite de sesiones programadas.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>No se pudo actualizar porque la sesión se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>No se puede programar la sesión. Esta sesión ya está programada.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>No se pudo actualizar porque la sesión está en curso.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>No se pudo eliminar porque la sesión está en curso.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>¿Seguro que desea eliminar esta sesión programada?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Para activar esta función, &lt;a href=&quot;[url_pricing]&quot;&gt;haga clic aquí&lt;/a&gt; y elija un plan para empresas.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planeerija</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Teema</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Ajavöönd</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Kestus</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Kordumine</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Teie nimi</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Seansi parool</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Lisa telefonikonverentsi teave</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Kasuta vaikimisi telefonikonverentsi teenust</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Kasuta kohandatud telefonikonverentsi teenust</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Määra vaikeväärtuseks</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Laadi vaikeväärtus</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Lähtesta</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Tuleta meelde</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-posti aadress</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvesta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>tund</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>tundi</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>ühekordne</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>iga päev</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>iga nädal</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Vigane e-posti aadress.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Planeerija abil saate korraldada eelseisva või korduva seansi ja saata selle üksikasjad osalejatele eelnevalt.[newline][newline]Seansi planeerimiseks klõpsake ikooni [icon1], täitke nõutud väljad ja klõpsake nuppu Salvesta. Osalejate kutsumiseks klõpsake ikooni [icon2].[newline][newline]Planeeritud seansi alustamiseks topeltklõpsake vastavat seanssi.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planeerija</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>esmaspäev teisipäev kolmapäev neljapäev reede laupäev pühapäev</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>tund</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>tundi</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>ühekordne</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>iga päev</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>iga nädal</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Seanssi ei saa ajastada. Serveri viga.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Olete jõudnud ajastatud seansside piirini.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Värskendamine nurjus, kuna seanss on kustutatud.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Seanssi ei saa ajastada. See seanss on juba ajastatud.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Värskendamine nurjus, kuna seanss on praegu käimas.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Kustutamine nurjus, kuna seanss on praegu käimas.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Kas soovite kindlasti selle ajastatud seansi kustutada?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Selle funktsiooni lubamiseks &lt;a href=&quot;[url_pricing]&quot;&gt;klõpsake siin&lt;/a&gt; ja valige äripakett.</translation>
     </message>
 </context>
 <context>

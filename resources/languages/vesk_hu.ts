@@ -2605,6 +2605,113 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Ütemező</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Téma</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Időzóna</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Időtartam</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Ismétlődés</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Az Ön neve</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Munkamenet-jelszó</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Telefonkonferencia adatainak csatolása</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Alapértelmezett telefonkonferencia-szolgáltatás használata</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Egyéni telefonkonferencia-szolgáltatás használata</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Beállítás alapértelmezettként</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Alapértelmezett betöltése</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Emlékeztető</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mail-cím</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>óra</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>óra</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>egyszeri</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>naponta</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>hetente</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  de.</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  du.</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Érvénytelen e-mail-cím.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Adja meg azt a nevet és jelszót, amellyel az internethez csatlakozik vagy a Wi
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Az ütemezővel megszervezhet egy közelgő vagy ismétlődő munkamenetet, és előre elküldheti a részleteit a résztvevőknek.[newline][newline]Munkamenet ütemezéséhez kattintson a(z) [icon1] ikonra, töltse ki a szükséges adatokat, majd kattintson a Mentés gombra. Résztvevők meghívásához kattintson a(z) [icon2] ikonra.[newline][newline]Ütemezett munkamenet indításához kattintson duplán a kívánt munkamenetre.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Ütemező</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>hétfő kedd szerda csütörtök péntek szombat vasárnap</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>óra</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>óra</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>egyszeri</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>naponta</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>hetente</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>A munkamenet nem ütemezhető. Kiszolgálóhiba.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Elérte az ütemezett munkamenetek korlátját.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>A frissítés nem sikerült, mert a munkamenetet törölték.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>A munkamenet nem ütemezhető. Ez a munkamenet már ütemezve van.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>A frissítés nem sikerült, mert a munkamenet éppen folyamatban van.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>A törlés nem sikerült, mert a munkamenet éppen folyamatban van.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Biztosan törli ezt az ütemezett munkamenetet?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>A funkció engedélyezéséhez &lt;a href=&quot;[url_pricing]&quot;&gt;kattintson ide&lt;/a&gt;, és válasszon üzleti csomagot.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Penjadwal</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Topik</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zona Waktu</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durasi</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Pengulangan</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Nama Anda</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Kata Sandi Sesi</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Sertakan Informasi Panggilan Konferensi</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Gunakan Layanan Panggilan Konferensi default</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Gunakan Layanan Panggilan Konferensi khusus</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Jadikan default</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Muat default</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atur ulang</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Ingatkan Saya</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Alamat Email</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>menit</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>jam</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>jam</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>sekali</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>harian</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>mingguan</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Alamat email tidak valid.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Penjadwal memungkinkan Anda mengatur sesi yang akan datang atau berulang dan mengirimkan detailnya kepada peserta terlebih dahulu.[newline][newline]Untuk menjadwalkan sesi, klik [icon1], isi informasi yang diperlukan, lalu klik Simpan. Untuk mengundang peserta, klik [icon2].[newline][newline]Untuk memulai sesi terjadwal, klik dua kali sesi yang bersangkutan.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Penjadwal</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>Senin Selasa Rabu Kamis Jumat Sabtu Minggu</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>menit</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>jam</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>jam</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>sekali</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>harian</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>mingguan</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Tidak dapat menjadwalkan sesi. Kesalahan server.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Anda telah mencapai batas sesi terjadwal.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Pembaruan gagal karena sesi telah dihapus.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Tidak dapat menjadwalkan sesi. Sesi ini sudah dijadwalkan.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Pembaruan gagal karena sesi sedang berlangsung.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Penghapusan gagal karena sesi sedang berlangsung.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Yakin ingin menghapus sesi terjadwal ini?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Untuk mengaktifkan fitur ini, silakan &lt;a href=&quot;[url_pricing]&quot;&gt;klik di sini&lt;/a&gt; untuk memilih paket bisnis.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Inserire il nome e la password usati per connettersi a Internet o accedere a Win
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Pianificatore</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Argomento</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Ricorrenza</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Il Suo nome</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Password della sessione</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Includi le informazioni sulla teleconferenza</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Usa il servizio di teleconferenza predefinito</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Usa un servizio di teleconferenza personalizzato</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Imposta come predefinito</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Carica predefinito</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>singola</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>giornaliera</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>settimanale</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Indirizzo e-mail non valido.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Inserire il nome e la password usati per connettersi a Internet o accedere a Win
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Il pianificatore consente di organizzare una sessione imminente o ricorrente e di inviarne in anticipo i dettagli ai partecipanti.[newline][newline]Per pianificare una sessione, fare clic su [icon1], compilare i dati richiesti e fare clic su Salva. Per invitare i partecipanti, fare clic su [icon2].[newline][newline]Per avviare una sessione pianificata, fare doppio clic su di essa.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Pianificatore</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>lunedì martedì mercoledì giovedì venerdì sabato domenica</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>singola</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>giornaliera</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>settimanale</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Impossibile pianificare la sessione. Errore del server.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>È stato raggiunto il limite di sessioni pianificate.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Aggiornamento non riuscito perché la sessione è stata eliminata.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Impossibile pianificare la sessione. Questa sessione è già stata pianificata.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Aggiornamento non riuscito perché la sessione è in corso.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Eliminazione non riuscita perché la sessione è in corso.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Eliminare questa sessione pianificata?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Per attivare questa funzione &lt;a href=&quot;[url_pricing]&quot;&gt;fare clic qui&lt;/a&gt; e scegliere un piano aziendale.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>スケジューラー</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>トピック</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>タイム ゾーン</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>セッション パスワード</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>電話会議の情報を含める</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>既定の電話会議サービスを使用</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>カスタムの電話会議サービスを使用</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>既定に設定</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>既定を読み込む</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>メール アドレス</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>1 回のみ</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  午前</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  午後</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>メール アドレスが無効です。</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>スケジューラーを使用すると、今後のセッションや定期的なセッションを準備し、詳細を事前に参加者に送信できます。[newline][newline]セッションをスケジュールするには、[icon1] をクリックし、必要な情報を入力して [保存] をクリックします。参加者を招待するには、[icon2] をクリックします。[newline][newline]スケジュールしたセッションを開始するには、そのセッションをダブルクリックします。</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>スケジューラー</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>月曜日 火曜日 水曜日 木曜日 金曜日 土曜日 日曜日</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>1 回のみ</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>セッションをスケジュールできません。サーバー エラーです。</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>スケジュール済みセッションの上限に達しました。</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>セッションが削除されているため、更新できませんでした。</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>セッションをスケジュールできません。このセッションは既にスケジュールされています。</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>セッションが現在実行中のため、更新できませんでした。</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>セッションが現在実行中のため、削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>このスケジュール済みセッションを削除しますか?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>この機能を有効にするには、&lt;a href=&quot;[url_pricing]&quot;&gt;ここをクリック&lt;/a&gt;してビジネス プランを選択してください。</translation>
     </message>
 </context>
 <context>

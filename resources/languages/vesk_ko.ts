@@ -2605,6 +2605,113 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>스케줄러</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>주제</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>표준 시간대</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>기간</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>세션 암호</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>전화 회의 정보 포함</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>기본 전화 회의 서비스 사용</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>사용자 지정 전화 회의 서비스 사용</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>기본값으로 설정</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>기본값 불러오기</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>알림 받기</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>이메일 주소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>한 번</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>매일</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>매주</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  오전</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  오후</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>이메일 주소가 잘못되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>스케줄러를 사용하면 예정된 세션이나 반복 세션을 준비하고 세부 정보를 참가자에게 미리 보낼 수 있습니다.[newline][newline]세션을 예약하려면 [icon1]을(를) 클릭하고 필요한 정보를 입력한 다음 저장을 클릭하십시오. 참가자를 초대하려면 [icon2]을(를) 클릭하십시오.[newline][newline]예약된 세션을 시작하려면 해당 세션을 두 번 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>스케줄러</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>월요일 화요일 수요일 목요일 금요일 토요일 일요일</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>한 번</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>매일</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>매주</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>세션을 예약할 수 없습니다. 서버 오류입니다.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>예약된 세션 한도에 도달했습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>세션이 삭제되어 업데이트하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>세션을 예약할 수 없습니다. 이 세션은 이미 예약되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>세션이 현재 진행 중이어서 업데이트하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>세션이 현재 진행 중이어서 삭제하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>이 예약된 세션을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>이 기능을 사용하려면 &lt;a href=&quot;[url_pricing]&quot;&gt;여기를 클릭&lt;/a&gt;하여 비즈니스 요금제를 선택하십시오.</translation>
     </message>
 </context>
 <context>

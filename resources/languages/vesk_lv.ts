@@ -2605,6 +2605,113 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Plānotājs</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Temats</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Laika josla</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Ilgums</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Atkārtošanās</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Jūsu vārds</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Sesijas parole</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Iekļaut telefonkonferences informāciju</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Izmantot noklusējuma telefonkonferenču pakalpojumu</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Izmantot pielāgotu telefonkonferenču pakalpojumu</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Iestatīt kā noklusējumu</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Ielādēt noklusējumu</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atiestatīt</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Atgādināt man</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-pasta adrese</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Saglabāt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>stunda</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>stundas</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>vienreiz</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>katru dienu</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>katru nedēļu</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Nederīga e-pasta adrese.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Plānotājs ļauj organizēt gaidāmu vai atkārtotu sesiju un iepriekš nosūtīt tās informāciju dalībniekiem.[newline][newline]Lai ieplānotu sesiju, noklikšķiniet uz [icon1], aizpildiet nepieciešamo informāciju un noklikšķiniet uz “Saglabāt”. Lai uzaicinātu dalībniekus, noklikšķiniet uz [icon2].[newline][newline]Lai sāktu ieplānotu sesiju, veiciet dubultklikšķi uz attiecīgās sesijas.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Plānotājs</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>Pirmdiena Otrdiena Trešdiena Ceturtdiena Piektdiena Sestdiena Svētdiena</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>stunda</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>stundas</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>vienreiz</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>katru dienu</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>katru nedēļu</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Sesiju nevar ieplānot. Servera kļūda.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Jūs esat sasniedzis ieplānoto sesiju ierobežojumu.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Atjaunināšana neizdevās, jo sesija ir izdzēsta.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Sesiju nevar ieplānot. Šī sesija jau ir ieplānota.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Atjaunināšana neizdevās, jo sesija pašlaik notiek.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Dzēšana neizdevās, jo sesija pašlaik notiek.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Vai tiešām vēlaties dzēst šo ieplānoto sesiju?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Lai iespējotu šo funkciju, lūdzu, &lt;a href=&quot;[url_pricing]&quot;&gt;noklikšķiniet šeit&lt;/a&gt; un izvēlieties biznesa plānu.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Penjadual</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Topik</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zon Waktu</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Tempoh</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Ulangan</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Nama Anda</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Kata Laluan Sesi</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Sertakan Maklumat Panggilan Persidangan</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Gunakan Perkhidmatan Panggilan Persidangan lalai</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Gunakan Perkhidmatan Panggilan Persidangan tersuai</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Tetapkan sebagai lalai</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Muatkan lalai</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Tetapkan semula</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Ingatkan Saya</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Alamat E-mel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>minit</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>jam</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>jam</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>sekali</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>harian</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>mingguan</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  PG</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PTG</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Alamat e-mel tidak sah.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk menyambung ke Interne
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Penjadual membolehkan anda mengatur sesi akan datang atau berulang dan menghantar butirannya kepada peserta lebih awal.[newline][newline]Untuk menjadualkan sesi, klik [icon1], isikan maklumat yang diperlukan dan klik Simpan. Untuk menjemput peserta, klik [icon2].[newline][newline]Untuk memulakan sesi berjadual, dwiklik sesi berkenaan.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Penjadual</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>Isnin Selasa Rabu Khamis Jumaat Sabtu Ahad</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>minit</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>jam</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>jam</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>sekali</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>harian</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>mingguan</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Tidak dapat menjadualkan sesi. Ralat pelayan.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Anda telah mencapai had sesi berjadual.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Kemas kini gagal kerana sesi telah dipadamkan.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Tidak dapat menjadualkan sesi. Sesi ini telah pun dijadualkan.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Kemas kini gagal kerana sesi sedang berjalan.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Pemadaman gagal kerana sesi sedang berjalan.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Adakah anda pasti mahu memadamkan sesi berjadual ini?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Untuk mendayakan ciri ini, sila &lt;a href=&quot;[url_pricing]&quot;&gt;klik di sini&lt;/a&gt; untuk memilih pelan perniagaan.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Skedatur</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Suġġett</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Żona tal-ħin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Tul</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Rikorrenza</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ismek</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Password tas-sessjoni</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Inkludi l-informazzjoni dwar il-konferenza bit-telefon</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Uża s-servizz awtomatiku tal-konferenzi bit-telefon</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Uża servizz personalizzat tal-konferenzi bit-telefon</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Issettja bħala awtomatiku</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Tella&apos; l-awtomatiku</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Irrisettja</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Fakkarni</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Indirizz tal-email</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Issejvja</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ikkanċella</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>siegħa</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>sigħat</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>darba biss</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>kuljum</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>kull ġimgħa</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Indirizz tal-email mhux validu.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>L-iskedatur jippermettilek torganizza sessjoni li ġejja jew rikorrenti u tibgħat id-dettalji lill-parteċipanti minn qabel.[newline][newline]Biex tiskeda sessjoni, ikklikkja [icon1], imla l-informazzjoni meħtieġa u kklikkja Issejvja. Biex tistieden parteċipanti kklikkja [icon2].[newline][newline]Biex tibda sessjoni skedata, ikklikkja darbtejn fuq is-sessjoni rispettiva.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Skedatur</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>It-Tnejn It-Tlieta L-Erbgħa Il-Ħamis Il-Ġimgħa Is-Sibt Il-Ħadd</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>siegħa</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>sigħat</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>darba biss</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>kuljum</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>kull ġimgħa</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Ma setgħetx tiġi skedata s-sessjoni. Żball fis-server.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Wasalt għal-limitu tas-sessjonijiet skedati.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>L-aġġornament ma rnexxiex għax is-sessjoni tħassret.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Ma setgħetx tiġi skedata s-sessjoni. Din is-sessjoni diġà hija skedata.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>L-aġġornament ma rnexxiex għax is-sessjoni għaddejja bħalissa.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>It-tħassir ma rnexxiex għax is-sessjoni għaddejja bħalissa.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Żgur li trid tħassar din is-sessjoni skedata?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Biex tattiva din il-funzjoni jekk jogħġbok &lt;a href=&quot;[url_pricing]&quot;&gt;ikklikkja hawn&lt;/a&gt; biex tagħżel pjan tan-negozju.</translation>
     </message>
 </context>
 <context>

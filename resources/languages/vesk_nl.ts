@@ -2605,6 +2605,113 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of zic
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planner</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Onderwerp</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Tijdzone</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Herhaling</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Uw naam</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Sessiewachtwoord</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Gegevens telefonische conferentie toevoegen</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Standaarddienst voor telefonische conferenties gebruiken</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Eigen dienst voor telefonische conferenties gebruiken</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Als standaard instellen</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Standaard laden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Herinner mij</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>eenmalig</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>dagelijks</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>wekelijks</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  a.m.</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  p.m.</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Ongeldig e-mailadres.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of zic
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Met de planner kunt u een aanstaande of terugkerende sessie organiseren en de details vooraf naar de deelnemers sturen.[newline][newline]Als u een sessie wilt plannen, klikt u op [icon1], vult u de vereiste gegevens in en klikt u op Opslaan. Als u deelnemers wilt uitnodigen, klikt u op [icon2].[newline][newline]Als u een geplande sessie wilt starten, dubbelklikt u op de betreffende sessie.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planner</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>maandag dinsdag woensdag donderdag vrijdag zaterdag zondag</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>eenmalig</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>dagelijks</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>wekelijks</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Kan de sessie niet plannen. Serverfout.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>U hebt het maximum aantal geplande sessies bereikt.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Bijwerken mislukt omdat de sessie is verwijderd.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Kan de sessie niet plannen. Deze sessie is al gepland.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Bijwerken mislukt omdat de sessie op dit moment loopt.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Verwijderen mislukt omdat de sessie op dit moment loopt.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Weet u zeker dat u deze geplande sessie wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Om deze functie in te schakelen, &lt;a href=&quot;[url_pricing]&quot;&gt;klikt u hier&lt;/a&gt; om een zakelijk abonnement te kiezen.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planlegger</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Emne</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Tidssone</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Varighet</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Gjentakelse</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ditt navn</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Øktpassord</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Ta med informasjon om telefonkonferansen</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Bruk standardtjenesten for telefonkonferanser</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Bruk egen tjeneste for telefonkonferanser</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Angi som standard</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Last inn standard</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Tilbakestill</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Påminn meg</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-postadresse</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>én gang</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>daglig</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>ukentlig</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  a.m.</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  p.m.</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Ugyldig e-postadresse.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Med planleggeren kan du organisere en kommende eller gjentakende økt og sende detaljene til deltakerne på forhånd.[newline][newline]For å planlegge en økt klikker du på [icon1], fyller ut nødvendig informasjon og klikker på Lagre. For å invitere deltakere klikker du på [icon2].[newline][newline]For å starte en planlagt økt dobbeltklikker du på den aktuelle økten.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planlegger</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>mandag tirsdag onsdag torsdag fredag lørdag søndag</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timer</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>én gang</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>daglig</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>ukentlig</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Kan ikke planlegge økten. Serverfeil.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Du har nådd grensen for planlagte økter.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Oppdateringen mislyktes fordi økten er slettet.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Kan ikke planlegge økten. Denne økten er allerede planlagt.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Oppdateringen mislyktes fordi økten pågår nå.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Slettingen mislyktes fordi økten pågår nå.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Er du sikker på at du vil slette denne planlagte økten?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>For å aktivere denne funksjonen &lt;a href=&quot;[url_pricing]&quot;&gt;klikker du her&lt;/a&gt; og velger et bedriftsabonnement.</translation>
     </message>
 </context>
 <context>

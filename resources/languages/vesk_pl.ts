@@ -2605,6 +2605,113 @@ Wprowadź nazwę i hasło, których używasz do łączenia się z Internetem lub
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Harmonogram</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Temat</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Strefa czasowa</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Powtarzanie</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Hasło sesji</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Dołącz informacje o konferencji telefonicznej</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Użyj domyślnej usługi konferencji telefonicznych</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Użyj własnej usługi konferencji telefonicznych</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Ustaw jako domyślne</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Wczytaj domyślne</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Przypomnij mi</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adres e-mail</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>godz.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>godz.</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>jednorazowo</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>codziennie</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>co tydzień</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Nieprawidłowy adres e-mail.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Wprowadź nazwę i hasło, których używasz do łączenia się z Internetem lub
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Harmonogram pozwala zorganizować nadchodzącą lub cykliczną sesję i z wyprzedzeniem wysłać jej szczegóły uczestnikom.[newline][newline]Aby zaplanować sesję, kliknij [icon1], wypełnij wymagane pola i kliknij „Zapisz”. Aby zaprosić uczestników, kliknij [icon2].[newline][newline]Aby rozpocząć zaplanowaną sesję, kliknij ją dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Harmonogram</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>poniedziałek wtorek środa czwartek piątek sobota niedziela</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>godz.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>godz.</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>jednorazowo</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>codziennie</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>co tydzień</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Nie można zaplanować sesji. Błąd serwera.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Osiągnięto limit zaplanowanych sesji.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Aktualizacja nie powiodła się, ponieważ sesja została usunięta.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Nie można zaplanować sesji. Ta sesja została już zaplanowana.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Aktualizacja nie powiodła się, ponieważ sesja właśnie trwa.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Usuwanie nie powiodło się, ponieważ sesja właśnie trwa.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Czy na pewno chcesz usunąć tę zaplanowaną sesję?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Aby włączyć tę funkcję, &lt;a href=&quot;[url_pricing]&quot;&gt;kliknij tutaj&lt;/a&gt; i wybierz plan biznesowy.</translation>
     </message>
 </context>
 <context>

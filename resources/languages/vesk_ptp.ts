@@ -2605,6 +2605,113 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Agendador</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Assunto</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Recorrência</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>O seu nome</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Palavra-passe da sessão</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Incluir informações da conferência telefónica</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Utilizar o serviço de conferência telefónica predefinido</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Utilizar um serviço de conferência telefónica personalizado</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Definir como predefinição</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Carregar predefinição</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Lembrar-me</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>única</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>diária</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Endereço de e-mail inválido.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>O agendador permite-lhe organizar uma sessão futura ou periódica e enviar antecipadamente os detalhes aos participantes.[newline][newline]Para agendar uma sessão, clique em [icon1], preencha as informações necessárias e clique em Guardar. Para convidar participantes, clique em [icon2].[newline][newline]Para iniciar uma sessão agendada, faça duplo clique na mesma.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Agendador</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>segunda-feira terça-feira quarta-feira quinta-feira sexta-feira sábado domingo</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>única</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>diária</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Não foi possível agendar a sessão. Erro do servidor.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Atingiu o limite de sessões agendadas.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>A atualização falhou porque a sessão foi eliminada.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Não foi possível agendar a sessão. Esta sessão já está agendada.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>A atualização falhou porque a sessão está a decorrer.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>A eliminação falhou porque a sessão está a decorrer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Tem a certeza de que pretende eliminar esta sessão agendada?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Para ativar esta funcionalidade, &lt;a href=&quot;[url_pricing]&quot;&gt;clique aqui&lt;/a&gt; e escolha um plano empresarial.</translation>
     </message>
 </context>
 <context>

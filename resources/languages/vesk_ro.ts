@@ -2605,6 +2605,113 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la Inte
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planificator</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Subiect</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fus orar</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durată</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Recurență</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Numele dvs.</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Parola sesiunii</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Includeți informațiile despre conferința telefonică</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Utilizați serviciul implicit de conferințe telefonice</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Utilizați un serviciu personalizat de conferințe telefonice</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Setați ca implicit</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Încărcați valorile implicite</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetați</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Amintește-mi</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresă de e-mail</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvați</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulați</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>oră</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>o singură dată</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>zilnic</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>săptămânal</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  a.m.</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  p.m.</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Adresă de e-mail nevalidă.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la Inte
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Planificatorul vă permite să organizați o sesiune viitoare sau periodică și să trimiteți detaliile participanților din timp.[newline][newline]Pentru a planifica o sesiune, faceți clic pe [icon1], completați informațiile necesare și faceți clic pe Salvați. Pentru a invita participanți, faceți clic pe [icon2].[newline][newline]Pentru a porni o sesiune planificată, faceți dublu clic pe sesiunea respectivă.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planificator</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>luni marți miercuri joi vineri sâmbătă duminică</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>oră</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>o singură dată</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>zilnic</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>săptămânal</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Sesiunea nu poate fi programată. Eroare de server.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Ați atins limita de sesiuni programate.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Actualizarea a eșuat deoarece sesiunea a fost ștearsă.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Sesiunea nu poate fi programată. Această sesiune este deja programată.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Actualizarea a eșuat deoarece sesiunea este în desfășurare.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Ștergerea a eșuat deoarece sesiunea este în desfășurare.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Sigur doriți să ștergeți această sesiune programată?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Pentru a activa această funcție, &lt;a href=&quot;[url_pricing]&quot;&gt;faceți clic aici&lt;/a&gt; și alegeți un plan pentru firme.</translation>
     </message>
 </context>
 <context>

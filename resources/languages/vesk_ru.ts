@@ -2605,6 +2605,113 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Планировщик</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Часовой пояс</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Повторение</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Пароль сеанса</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Включить сведения о телефонной конференции</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Использовать стандартную службу телефонных конференций</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Использовать собственную службу телефонных конференций</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Сделать стандартным</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Загрузить стандартное</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Напомнить</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Адрес электронной почты</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>однократно</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>ежедневно</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>еженедельно</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Недопустимый адрес электронной почты.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Планировщик позволяет подготовить предстоящий или повторяющийся сеанс и заранее отправить сведения о нём участникам.[newline][newline]Чтобы запланировать сеанс, нажмите [icon1], заполните нужные поля и нажмите «Сохранить». Чтобы пригласить участников, нажмите [icon2].[newline][newline]Чтобы начать запланированный сеанс, дважды щёлкните его.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Планировщик</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>понедельник вторник среда четверг пятница суббота воскресенье</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>однократно</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>ежедневно</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>еженедельно</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Не удалось запланировать сеанс. Ошибка сервера.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Достигнуто предельное число запланированных сеансов.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Не удалось обновить сеанс, так как он удален.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Не удалось запланировать сеанс. Этот сеанс уже запланирован.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Не удалось обновить сеанс, так как он сейчас идет.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Не удалось удалить сеанс, так как он сейчас идет.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Удалить этот запланированный сеанс?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Чтобы включить эту функцию, &lt;a href=&quot;[url_pricing]&quot;&gt;нажмите здесь&lt;/a&gt; и выберите бизнес-тариф.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Plánovač</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Téma</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Časové pásmo</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Trvanie</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Opakovanie</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Vaše meno</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Heslo relácie</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Zahrnúť informácie o telefonickej konferencii</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Použiť predvolenú službu telefonických konferencií</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Použiť vlastnú službu telefonických konferencií</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Nastaviť ako predvolené</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Načítať predvolené</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Pripomenúť</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailová adresa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hod.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hod.</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>jednorazovo</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>denne</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>týždenne</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Neplatná e-mailová adresa.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Zadajte meno a heslo, ktoré používate na pripojenie na internet alebo prihlá
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Plánovač umožňuje pripraviť nadchádzajúcu alebo opakovanú reláciu a vopred poslať jej podrobnosti účastníkom.[newline][newline]Ak chcete naplánovať reláciu, kliknite na [icon1], vyplňte požadované údaje a kliknite na „Uložiť“. Ak chcete pozvať účastníkov, kliknite na [icon2].[newline][newline]Naplánovanú reláciu začnete dvojitým kliknutím na ňu.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Plánovač</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>pondelok utorok streda štvrtok piatok sobota nedeľa</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hod.</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hod.</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>jednorazovo</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>denne</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>týždenne</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Reláciu nie je možné naplánovať. Chyba servera.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Dosiahli ste limit naplánovaných relácií.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Aktualizácia zlyhala, pretože relácia bola odstránená.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Reláciu nie je možné naplánovať. Táto relácia už je naplánovaná.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Aktualizácia zlyhala, pretože relácia práve prebieha.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Odstránenie zlyhalo, pretože relácia práve prebieha.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Naozaj chcete odstrániť túto naplánovanú reláciu?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Ak chcete túto funkciu povoliť, &lt;a href=&quot;[url_pricing]&quot;&gt;kliknite sem&lt;/a&gt; a vyberte firemný program.</translation>
     </message>
 </context>
 <context>

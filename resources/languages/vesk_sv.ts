@@ -2605,6 +2605,113 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Schemaläggare</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Ämne</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Tidszon</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Upprepning</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ditt namn</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Sessionslösenord</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Ta med information om telefonkonferensen</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Använd standardtjänsten för telefonkonferenser</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Använd egen tjänst för telefonkonferenser</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Ange som standard</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Läs in standard</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Påminn mig</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-postadress</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>timme</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timmar</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>en gång</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>dagligen</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>varje vecka</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  fm</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  em</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Ogiltig e-postadress.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Med schemaläggaren kan du organisera en kommande eller återkommande session och skicka information till deltagarna i förväg.[newline][newline]Om du vill schemalägga en session klickar du på [icon1], fyller i den information som krävs och klickar på Spara. Klicka på [icon2] för att bjuda in deltagare.[newline][newline]Dubbelklicka på en schemalagd session för att starta den.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Schemaläggare</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>måndag tisdag onsdag torsdag fredag lördag söndag</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>timme</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>timmar</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>en gång</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>dagligen</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>varje vecka</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Det gick inte att schemalägga sessionen. Serverfel.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Du har nått gränsen för schemalagda sessioner.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Uppdateringen misslyckades eftersom sessionen har tagits bort.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Det gick inte att schemalägga sessionen. Sessionen är redan schemalagd.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Uppdateringen misslyckades eftersom sessionen pågår just nu.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Borttagningen misslyckades eftersom sessionen pågår just nu.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Vill du ta bort den här schemalagda sessionen?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Om du vill aktivera den här funktionen &lt;a href=&quot;[url_pricing]&quot;&gt;klickar du här&lt;/a&gt; och väljer ett företagsabonnemang.</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>ตัวจัดกำหนดการ</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>หัวข้อ</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>เขตเวลา</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>ระยะเวลา</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>การเกิดซ้ำ</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>ชื่อของคุณ</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>รหัสผ่านเซสชัน</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>รวมข้อมูลการประชุมทางโทรศัพท์</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>ใช้บริการประชุมทางโทรศัพท์เริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>ใช้บริการประชุมทางโทรศัพท์ที่กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>ตั้งเป็นค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>โหลดค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>เตือนฉัน</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>ที่อยู่อีเมล</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>นาที</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ชั่วโมง</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ชั่วโมง</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>ครั้งเดียว</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>รายวัน</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>รายสัปดาห์</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  AM</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  PM</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>ที่อยู่อีเมลไม่ถูกต้อง</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>ตัวจัดกำหนดการช่วยให้คุณจัดเซสชันที่กำลังจะมีขึ้นหรือเซสชันที่เกิดซ้ำ และส่งรายละเอียดให้ผู้เข้าร่วมล่วงหน้าได้[newline][newline]หากต้องการกำหนดเวลาเซสชัน ให้คลิก [icon1] กรอกข้อมูลที่จำเป็น แล้วคลิกบันทึก หากต้องการเชิญผู้เข้าร่วม ให้คลิก [icon2][newline][newline]หากต้องการเริ่มเซสชันที่กำหนดไว้ ให้ดับเบิลคลิกที่เซสชันนั้น</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>ตัวจัดกำหนดการ</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>วันจันทร์ วันอังคาร วันพุธ วันพฤหัสบดี วันศุกร์ วันเสาร์ วันอาทิตย์</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>นาที</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>ชั่วโมง</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ชั่วโมง</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>ครั้งเดียว</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>รายวัน</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>รายสัปดาห์</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>ไม่สามารถจัดกำหนดการเซสชันได้ เซิร์ฟเวอร์ขัดข้อง</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>คุณใช้จำนวนเซสชันที่จัดกำหนดการไว้ครบตามขีดจำกัดแล้ว</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>อัปเดตไม่สำเร็จเนื่องจากเซสชันถูกลบแล้ว</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>ไม่สามารถจัดกำหนดการเซสชันได้ เซสชันนี้จัดกำหนดการไว้แล้ว</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>อัปเดตไม่สำเร็จเนื่องจากเซสชันกำลังดำเนินอยู่</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>ลบไม่สำเร็จเนื่องจากเซสชันกำลังดำเนินอยู่</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบเซสชันที่จัดกำหนดการไว้นี้</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>หากต้องการเปิดใช้คุณลักษณะนี้ โปรด&lt;a href=&quot;[url_pricing]&quot;&gt;คลิกที่นี่&lt;/a&gt;เพื่อเลือกแผนธุรกิจ</translation>
     </message>
 </context>
 <context>

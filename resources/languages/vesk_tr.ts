@@ -2605,6 +2605,113 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;ta oturum açmak için kul
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planlayıcı</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Konu</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Saat Dilimi</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Yineleme</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Adınız</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Oturum Parolası</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Telefon Konferansı Bilgilerini Ekle</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Varsayılan Telefon Konferansı Hizmetini Kullan</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Özel Telefon Konferansı Hizmetini Kullan</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Varsayılan olarak ayarla</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Varsayılanı yükle</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Bana Hatırlat</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-posta adresi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>dk</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>saat</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>saat</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>bir kez</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>günlük</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>haftalık</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  ÖÖ</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  ÖS</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Geçersiz e-posta adresi.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;ta oturum açmak için kul
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Planlayıcı, yaklaşan veya yinelenen bir oturumu düzenlemenize ve ayrıntılarını katılımcılara önceden göndermenize olanak tanır.[newline][newline]Bir oturum planlamak için [icon1] simgesine tıklayın, gerekli bilgileri doldurun ve Kaydet&apos;e tıklayın. Katılımcıları davet etmek için [icon2] simgesine tıklayın.[newline][newline]Planlanmış bir oturumu başlatmak için ilgili oturuma çift tıklayın.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planlayıcı</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>Pazartesi Salı Çarşamba Perşembe Cuma Cumartesi Pazar</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>dk</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>saat</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>saat</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>bir kez</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>günlük</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>haftalık</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Oturum planlanamadı. Sunucu hatası.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Planlanmış oturum sınırına ulaştınız.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Oturum silindiği için güncelleme başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Oturum planlanamadı. Bu oturum zaten planlanmış.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Oturum şu anda sürdüğü için güncelleme başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Oturum şu anda sürdüğü için silme başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Bu planlanmış oturumu silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Bu özelliği etkinleştirmek için lütfen bir iş planı seçmek üzere &lt;a href=&quot;[url_pricing]&quot;&gt;buraya tıklayın&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

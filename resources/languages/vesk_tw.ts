@@ -2605,6 +2605,113 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>排程器</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>主題</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>時區</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>時間長度</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>您的名稱</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>工作階段密碼</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>包含電話會議資訊</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>使用預設電話會議服務</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>使用自訂電話會議服務</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>設為預設值</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>載入預設值</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>提醒我</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>單次</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>每週</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  上午</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  下午</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>電子郵件地址無效。</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>排程器可讓您安排即將舉行或定期舉行的工作階段，並事先將詳細資料傳送給參與者。[newline][newline]若要排定工作階段，請按一下 [icon1]，填寫必要資訊，然後按一下「儲存」。若要邀請參與者，請按一下 [icon2]。[newline][newline]若要開始排定的工作階段，請按兩下該工作階段。</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>排程器</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>星期一 星期二 星期三 星期四 星期五 星期六 星期日</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>單次</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>每週</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>無法排定工作階段。伺服器錯誤。</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>您已達到排定工作階段的數量上限。</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>更新失敗，因為該工作階段已被刪除。</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>無法排定工作階段。此工作階段已排定。</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>更新失敗，因為該工作階段正在進行中。</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>刪除失敗，因為該工作階段正在進行中。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>確定要刪除此排定的工作階段嗎？</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>若要啟用此功能，請&lt;a href=&quot;[url_pricing]&quot;&gt;按一下這裡&lt;/a&gt;選擇商務方案。</translation>
     </message>
 </context>
 <context>

@@ -2605,6 +2605,113 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Планувальник</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Часовий пояс</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Тривалість</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Повторення</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Ваше ім’я</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Пароль сеансу</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Додати відомості про телефонну конференцію</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Використовувати стандартну службу телефонних конференцій</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Використовувати власну службу телефонних конференцій</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Зробити стандартним</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Завантажити стандартне</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Нагадати</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Адреса електронної пошти</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>хв</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>одноразово</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>щодня</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>щотижня</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  дп</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  пп</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Неприпустима адреса електронної пошти.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Планувальник дозволяє підготувати майбутній або повторюваний сеанс і заздалегідь надіслати відомості про нього учасникам.[newline][newline]Щоб запланувати сеанс, натисніть [icon1], заповніть потрібні поля і натисніть «Зберегти». Щоб запросити учасників, натисніть [icon2].[newline][newline]Щоб розпочати запланований сеанс, двічі клацніть його.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Планувальник</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>понеділок вівторок середа четвер пʼятниця субота неділя</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>хв</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>одноразово</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>щодня</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>щотижня</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Не вдалося запланувати сеанс. Помилка сервера.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Досягнуто граничної кількості запланованих сеансів.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Не вдалося оновити сеанс, бо його видалено.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Не вдалося запланувати сеанс. Цей сеанс уже заплановано.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Не вдалося оновити сеанс, бо він зараз триває.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Не вдалося видалити сеанс, бо він зараз триває.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Видалити цей запланований сеанс?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Щоб увімкнути цю функцію, &lt;a href=&quot;[url_pricing]&quot;&gt;натисніть тут&lt;/a&gt; і виберіть бізнес-тариф.</translation>
     </message>
 </context>
 <context>

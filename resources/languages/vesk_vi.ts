@@ -2605,6 +2605,113 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>Trình lập lịch</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Chủ đề</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Múi giờ</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Thời lượng</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Lặp lại</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Tên của bạn</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>Mật khẩu phiên</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>Bao gồm thông tin cuộc gọi hội nghị</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>Dùng dịch vụ gọi hội nghị mặc định</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>Dùng dịch vụ gọi hội nghị tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>Đặt làm mặc định</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>Tải mặc định</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Đặt lại</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>Nhắc tôi</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Địa chỉ email</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>phút</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>giờ</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>giờ</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>một lần</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>hàng ngày</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>hàng tuần</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  SA</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  CH</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>Địa chỉ email không hợp lệ.</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>Trình lập lịch cho phép bạn sắp xếp một phiên sắp tới hoặc định kỳ và gửi trước thông tin chi tiết cho người tham gia.[newline][newline]Để lên lịch một phiên, hãy bấm [icon1], điền thông tin cần thiết rồi bấm Lưu. Để mời người tham gia, hãy bấm [icon2].[newline][newline]Để bắt đầu một phiên đã lên lịch, hãy bấm đúp vào phiên tương ứng.</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Trình lập lịch</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>Thứ Hai Thứ Ba Thứ Tư Thứ Năm Thứ Sáu Thứ Bảy Chủ Nhật</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>phút</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>giờ</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>giờ</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>một lần</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>hàng ngày</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>hàng tuần</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>Không thể lên lịch phiên. Lỗi máy chủ.</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>Bạn đã đạt giới hạn số phiên đã lên lịch.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>Cập nhật thất bại vì phiên đã bị xóa.</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>Không thể lên lịch phiên. Phiên này đã được lên lịch.</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>Cập nhật thất bại vì phiên đang diễn ra.</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>Xóa thất bại vì phiên đang diễn ra.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>Bạn có chắc muốn xóa phiên đã lên lịch này không?</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>Để bật tính năng này, vui lòng &lt;a href=&quot;[url_pricing]&quot;&gt;bấm vào đây&lt;/a&gt; để chọn gói doanh nghiệp.</translation>
     </message>
 </context>
 <context>

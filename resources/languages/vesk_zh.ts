@@ -2605,6 +2605,113 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
+    <name>ScheduledSessionEdit</name>
+    <message>
+        <source>Scheduler</source>
+        <translation>日程安排</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>您的姓名</translation>
+    </message>
+    <message>
+        <source>Session Password</source>
+        <translation>会话密码</translation>
+    </message>
+    <message>
+        <source>Include Phone Conference Information</source>
+        <translation>包含电话会议信息</translation>
+    </message>
+    <message>
+        <source>Use default Conference Call Service</source>
+        <translation>使用默认电话会议服务</translation>
+    </message>
+    <message>
+        <source>Use custom Conference Call Service</source>
+        <translation>使用自定义电话会议服务</translation>
+    </message>
+    <message>
+        <source>Set as default</source>
+        <translation>设为默认值</translation>
+    </message>
+    <message>
+        <source>Load default</source>
+        <translation>加载默认值</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Remind Me</source>
+        <translation>提醒我</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>电子邮件地址</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>一次性</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>  AM</source>
+        <translation>  上午</translation>
+    </message>
+    <message>
+        <source>  PM</source>
+        <translation>  下午</translation>
+    </message>
+    <message>
+        <source>Invalid email address.</source>
+        <translation>电子邮件地址无效。</translation>
+    </message>
+</context>
+<context>
     <name>SchedulerErrorDialog</name>
     <message>
         <source>Scheduler failed to establish a connection.</source>
@@ -2655,6 +2762,70 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>The Scheduler allows you to organize an upcoming or reoccurring session and send the details to participants in advance.[newline][newline]To schedule a session, click [icon1], fill in the required information and click Save. To invite participants click [icon2].[newline][newline]To start a scheduled session, double-click on the respective session.</source>
         <translation>日程安排可让您组织即将进行或定期举行的会话，并提前将详细信息发送给参与者。[newline][newline]要安排会话，请单击 [icon1]，填写所需信息并单击“保存”。要邀请参与者，请单击 [icon2]。[newline][newline]要开始已安排的会话，请双击相应的会话。</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>日程安排</translation>
+    </message>
+    <message>
+        <source>Monday Tuesday Wednesday Thursday Friday Saturday Sunday</source>
+        <translation>星期一 星期二 星期三 星期四 星期五 星期六 星期日</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>one-time</source>
+        <translation>一次性</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. Server error.</source>
+        <translation>无法安排会话。服务器错误。</translation>
+    </message>
+    <message>
+        <source>You have reached the scheduled sessions limit.</source>
+        <translation>您已达到已安排会话的数量上限。</translation>
+    </message>
+    <message>
+        <source>Update failed because the session has been deleted.</source>
+        <translation>更新失败，因为该会话已被删除。</translation>
+    </message>
+    <message>
+        <source>Unable to schedule the session. This session has already been scheduled.</source>
+        <translation>无法安排会话。此会话已安排。</translation>
+    </message>
+    <message>
+        <source>Update failed because the session is running at the moment.</source>
+        <translation>更新失败，因为该会话正在进行中。</translation>
+    </message>
+    <message>
+        <source>Delete failed because the session is running at the moment.</source>
+        <translation>删除失败，因为该会话正在进行中。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this scheduled session?</source>
+        <translation>确定要删除此已安排的会话吗？</translation>
+    </message>
+    <message>
+        <source>To enable this feature please &lt;a href=&quot;[url_pricing]&quot;&gt;click here&lt;/a&gt; to choose a business plan.</source>
+        <translation>要启用此功能，请&lt;a href=&quot;[url_pricing]&quot;&gt;单击此处&lt;/a&gt;选择商业套餐。</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,70 @@ TEST_F(SchedulerRowsTest, TheDelegatePaintsFiveLinesInTheirBandsOverAGreyLine) {
     }
 }
 
+// A duration longer than the row's right half (a translation's words) moves left and shows
+// whole, never over the date; one that fits keeps its place in the right half.
+TEST_F(SchedulerRowsTest, TheDelegateKeepsALongDurationWholeBesideTheDate) {
+    list->addListItem(session("123456789", reading(2026, 12, 20, 9, 0)));
+    SchedulerListItemDelegate delegate(nullptr);
+    QAbstractItemModel* model = list->tree()->model();
+    const QModelIndex index = model->index(0, 0);
+    const QFont font;
+    QImage image(230, 85, QImage::Format_ARGB32);
+    const QFontMetrics metrics(font, &image);
+    const QString date = QStringLiteral("Friday");
+    const int dateEnd = 10 + metrics.horizontalAdvance(date);
+    struct Case {
+        const char* name;
+        QString duration;
+        int startsFrom;
+        int startsBefore;
+        bool endsInRow;
+    };
+    const QString longDuration = QStringLiteral(" (1 Std. 30 Min.)");
+    const QString longest = QStringLiteral(" (10 Stunden und 30 Minuten am Tag)");
+    const Case cases[] = {
+        {"fits", QStringLiteral(" (1 h)"), 125, 140, true},
+        {"moves left", longDuration, dateEnd + 1, 125, true},
+        // No room left: it starts after the date and runs past the row's end.
+        {"stops at the date", longest, dateEnd + 1, dateEnd + 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->setData(index, date, SchedulerListItemDelegate::DateRole);
+        model->setData(index, c.duration, SchedulerListItemDelegate::DurationRole);
+        image.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 230, 85);
+        option.state = QStyle::State_Enabled;
+        option.palette = QPalette();
+        option.font = font;
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            delegate.paint(&painter, option, index);
+        }
+        // The first line's ink right of the date: where the duration starts and ends.
+        int first = -1;
+        int last = -1;
+        for (int x = dateEnd + 1; x < 228; ++x)
+            for (int y = 0; y < 16; ++y)
+                if (image.pixelColor(x, y) != image.pixelColor(228, y)) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                }
+        ASSERT_GE(first, 0);
+        EXPECT_GE(first, c.startsFrom);
+        EXPECT_LT(first, c.startsBefore);
+        EXPECT_EQ(last <= 226, c.endsInRow) << "first " << first << ", last " << last;
+    }
+    // What the cases stand for: the long duration does not fit in the right half but beside the
+    // date; the longest fits nowhere.
+    ASSERT_GT(125 + metrics.horizontalAdvance(longDuration), 225);
+    ASSERT_LT(dateEnd + metrics.horizontalAdvance(QLatin1Char(' ') + longDuration), 225);
+    ASSERT_GT(dateEnd + metrics.horizontalAdvance(longest), 225);
+}
+
 TEST(SchedulerNoticesTest, BothNoticesGrowByTheFactors) {
     Resources::init();
     DPITools::setScaleFactors(1.5, 1.5);

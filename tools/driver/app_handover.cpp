@@ -105,6 +105,8 @@ void run() {
         ParticipantsManager::participantsManager.clear();
         ProxyManager::Instance()->m_configurationsPool.clear();
         Vesk::setProfileWaitLimit(30000);
+        // The state outlives the controller: a later step starts with no session, as at start.
+        ApplicationState::Instance()->setState(ApplicationState::NoSession);
         controller.clear();
         window.clear();
         Vesk::Delete();

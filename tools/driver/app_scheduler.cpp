@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <cstdio>
+
 namespace {
 
 XMLItem* reservation(const char* key, const QDateTime& local, int recurrence, bool active,
@@ -66,9 +68,20 @@ void run() {
     window->show();
     panel->showPanel();
     drivershell::runEventsFor(600);
+    const auto finish = [&] {
+        panel->hidePanel();
+        panel.clear();
+        controller.clear();
+        window.clear();
+        MainWindow::Delete();
+        Vesk::Delete();
+    };
     auto* list = panel->sessionsList();
-    if (!list)
+    if (!list) {
+        std::printf("scheduler: the panel shows no session list\n");
+        finish();
         return;
+    }
 
     const QDateTime now = QDateTime::currentDateTime();
     XMLItem reply("xml");
@@ -103,12 +116,7 @@ void run() {
     drivershell::runEventsFor(400);
     drivershell::save(*window, "/tmp/pandello-scheduler-error.png");
 
-    panel->hidePanel();
-    panel.clear();
-    controller.clear();
-    window.clear();
-    MainWindow::Delete();
-    Vesk::Delete();
+    finish();
 }
 
 DriverStep step("92-app-scheduler", run);

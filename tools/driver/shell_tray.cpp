@@ -6,6 +6,7 @@
 #include "tests/support/eventloop.h"
 #include "tests/support/fakepanel.h"
 #include "tools/driver/driverstep.h"
+#include "tools/driver/windowcheck.h"
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/qcustomcombobox.h"
 #include "ui/shell/traymanager.h"
@@ -36,6 +37,16 @@ QPixmap menuPicture(QMenu* menu) {
 
 // The menu with each sub-menu drawn to its right, level with its entry, on a desktop colour.
 void saveMenu(QMenu* menu, const char* path) {
+    // A check looks the menu and its sub-menus over instead of drawing them.
+    if (drivershell::checking()) {
+        menu->ensurePolished();
+        drivershell::checkWindow(*menu, path);
+        for (QAction* action : menu->actions())
+            if (action->menu() && !action->menu()->actions().isEmpty())
+                drivershell::checkWindow(*action->menu(), path);
+        std::printf("checked %s\n", path);
+        return;
+    }
     const QPixmap main = menuPicture(menu);
     QList<QPair<QPoint, QPixmap>> subs;
     int width = main.width();
@@ -107,16 +118,17 @@ void trayMenus() {
     features.setPauseEnabled(true);
     features.setRecordingEnabled(true);
     QList<QSharedPointer<ParticipantInfo>> people;
+    // The panels' entries carry the texts the program's panels give, in the language shown.
     auto chat =
-        QSharedPointer<FakePanel>::create(Panel::PanelID::Chat, QStringLiteral("Chat"), 100, 24);
+        QSharedPointer<FakePanel>::create(Panel::PanelID::Chat, QObject::tr("Chat"), 100, 24);
     chat->showsInTrayMenu = true;
     auto files = QSharedPointer<FakePanel>::create(Panel::PanelID::FileTransfer,
-                                                   QStringLiteral("File transfer"), 100, 24);
+                                                   QObject::tr("File Transfer"), 100, 24);
     files->showsInTrayMenu = true;
     // The back monitor's panel, a presenter's: its entry stands beside the tray's floating back
     // monitor.
     auto backMonitor = QSharedPointer<FakePanel>::create(Panel::PanelID::ApplicationSelection,
-                                                         QStringLiteral("Back Monitor"), 100, 24);
+                                                         QObject::tr("Back Monitor"), 100, 24);
 
     TrayManager tray;
     TrayManager::Hooks hooks;

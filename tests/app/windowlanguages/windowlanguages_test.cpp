@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -18,25 +19,52 @@ namespace {
 
 const QString kLanguageDir = QStringLiteral(PANDELLO_SOURCE_ROOT "resources/languages/");
 
-// The driver's steps that draw windows: the viewer window, the main window and its pages, panels,
-// dialogs and tray menus, the session's views, the voice and whiteboard views, the file transfer
-// and the settings. The languages step is left out: it applies a language of its own.
-const QStringList kWindowSteps = {
-    QStringLiteral("60-viewer-window"),        QStringLiteral("61-viewer-window-states"),
-    QStringLiteral("82-whiteboard-toolbar"),   QStringLiteral("83-whiteboard-panel"),
-    QStringLiteral("84-whiteboard-text"),      QStringLiteral("90-app-windows"),
-    QStringLiteral("91-app-account-pages"),    QStringLiteral("91-app-join-pages"),
-    QStringLiteral("91-app-session-windows"),  QStringLiteral("91-app-standard-boxes"),
-    QStringLiteral("91-app-start-pages"),      QStringLiteral("91-app-start-parameters"),
-    QStringLiteral("91-webservice-dialogs"),   QStringLiteral("92-app-handover"),
-    QStringLiteral("92-app-scheduler"),        QStringLiteral("92-app-session-lifecycle"),
-    QStringLiteral("92-app-settings"),         QStringLiteral("92-session-controls"),
-    QStringLiteral("92-session-participants"), QStringLiteral("92-shell-tray-and-inputs"),
-    QStringLiteral("93-participant-actions"),  QStringLiteral("93-app-scheduler-invitation"),
-    QStringLiteral("93-voice-dialogs"),        QStringLiteral("93-voice-join-telco"),
-    QStringLiteral("93-voice-panel"),          QStringLiteral("94-file-transfer"),
-    QStringLiteral("94-insession-settings"),
+// The driver's steps that draw windows, each with the number of windows it draws: the viewer
+// window, the main window and its pages, panels, dialogs and tray menus, the session's views, the
+// voice and whiteboard views, the file transfer and the settings. The languages step is left out:
+// it applies a language of its own. A step draws as many in this sequence as it does alone: what
+// an earlier step leaves behind must not keep a later one from drawing.
+struct WindowStep {
+    const char* name;
+    int windows;
 };
+const std::vector<WindowStep> kWindowSteps = {
+    {"60-viewer-window", 7},
+    {"61-viewer-window-states", 2},
+    {"82-whiteboard-toolbar", 6},
+    {"83-whiteboard-panel", 2},
+    {"84-whiteboard-text", 2},
+    {"90-app-windows", 2},
+    {"91-app-account-pages", 5},
+    {"91-app-join-pages", 3},
+    {"91-app-session-windows", 7},
+    {"91-app-standard-boxes", 2},
+    {"91-app-start-pages", 7},
+    {"91-app-start-parameters", 2},
+    {"91-webservice-dialogs", 4},
+    {"92-app-handover", 4},
+    {"92-app-scheduler", 4},
+    {"92-app-scheduler-editor", 1},
+    {"92-app-session-lifecycle", 5},
+    {"92-app-settings", 2},
+    {"92-session-controls", 9},
+    {"92-session-participants", 2},
+    {"92-shell-tray-and-inputs", 6},
+    {"93-participant-actions", 8},
+    {"93-app-scheduler-invitation", 1},
+    {"93-voice-dialogs", 6},
+    {"93-voice-join-telco", 5},
+    {"93-voice-panel", 2},
+    {"94-file-transfer", 2},
+    {"94-insession-settings", 4},
+};
+
+QStringList stepNames() {
+    QStringList names;
+    for (const WindowStep& step : kWindowSteps)
+        names << QString::fromLatin1(step.name);
+    return names;
+}
 
 // The codes the language menu offers, in list order.
 QStringList offeredLanguages() {
@@ -81,7 +109,7 @@ void startDriver(LanguageRun& run, const QString& folder) {
     run.driver->setStandardOutputFile(run.outputFile);
     run.driver->setStandardErrorFile(folder + QStringLiteral("/") + run.code +
                                      QStringLiteral(".err"));
-    run.driver->start(QStringLiteral(PANDELLO_DRIVER), kWindowSteps);
+    run.driver->start(QStringLiteral(PANDELLO_DRIVER), stepNames());
 }
 
 // What one language's run found, or why it could not look.
@@ -101,15 +129,28 @@ QStringList findingsOf(LanguageRun& run, const QString& folder) {
                         .arg(run.driver->exitCode())
                         .arg(QString::fromUtf8(errors.readAll().right(2000)));
     }
-    int checked = 0;
+    // The windows each step checked: the driver names a step ("== name") before it runs it.
+    QMap<QString, int> checked;
+    QString step;
     for (const QString& line : output.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("check: ")))
             findings << line;
-        checked += line.startsWith(QLatin1String("checked "));
+        else if (line.startsWith(QLatin1String("== "))) {
+            step = line.mid(3).trimmed();
+            checked.insert(step, 0);
+        } else if (line.startsWith(QLatin1String("checked ")))
+            ++checked[step];
     }
-    // Every window step drew its windows.
-    if (checked <= 90)
-        findings << QStringLiteral("only %1 windows were checked").arg(checked);
+    for (const WindowStep& expected : kWindowSteps) {
+        const QString name = QString::fromLatin1(expected.name);
+        if (!checked.contains(name))
+            findings << QStringLiteral("the step %1 did not run").arg(name);
+        else if (checked.value(name) != expected.windows)
+            findings << QStringLiteral("the step %1 checked %2 windows, %3 when it runs alone")
+                            .arg(name)
+                            .arg(checked.value(name))
+                            .arg(expected.windows);
+    }
     return findings;
 }
 
