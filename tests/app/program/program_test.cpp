@@ -63,9 +63,15 @@ public:
         QDir().mkpath(configDir);
         writeFile(configDir + QStringLiteral("/config.ini"),
                   "[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n");
-        // What Qt's platform plugins and the D-Bus library keep until the process ends.
+        // What Qt's platform plugins and the D-Bus library keep until the process ends, and the
+        // thread data of Qt's D-Bus connection thread (made on the program's first notice): a
+        // program ended while that thread winds down leaves it with no pointer to it, now and
+        // then (9 of 100 runs of a program ended just after its start, four at once). The
+        // report stops in QThread's constructor, as with the test programs' pool threads (see
+        // testmain.cpp): only that constructor's own allocation is left out, and a thread object
+        // of the program's own that leaks is still reported through its own allocation.
         writeFile(root.path() + QStringLiteral("/lsan.supp"),
-                  "leak:libqoffscreen.so\nleak:libdbus-1.so\n");
+                  "leak:libqoffscreen.so\nleak:libdbus-1.so\nleak:QThread::QThread\n");
     }
 
     static void writeFile(const QString& path, const QByteArray& text) {
