@@ -303,18 +303,15 @@ void ScheduledSessionEdit::retranslate() {
     const int pattern = ui.m_RecurrencePattern->currentIndex();
     const int amPm = ui.m_AMPM->currentIndex();
     ui.retranslateUi(this);
-    ui.m_frTitle->setTitle(ScheduledSessionEdit::tr("Scheduler"));
-    const QString units[] = {ScheduledSessionEdit::tr("min"), ScheduledSessionEdit::tr("hour"),
-                             ScheduledSessionEdit::tr("hours")};
+    ui.m_frTitle->setTitle(tr("Scheduler"));
+    const QString units[] = {tr("min"), tr("hour"), tr("hours")};
     ui.m_ExpectedDuration->clear();
     for (const auto& entry : kDurationEntries)
         ui.m_ExpectedDuration->addItem(QLatin1String(entry.number) + units[entry.unit]);
     ui.m_RecurrencePattern->clear();
-    ui.m_RecurrencePattern->addItems({ScheduledSessionEdit::tr("one-time"),
-                                      ScheduledSessionEdit::tr("daily"),
-                                      ScheduledSessionEdit::tr("weekly")});
+    ui.m_RecurrencePattern->addItems({tr("one-time"), tr("daily"), tr("weekly")});
     ui.m_AMPM->clear();
-    ui.m_AMPM->addItems({ScheduledSessionEdit::tr("  AM"), ScheduledSessionEdit::tr("  PM")});
+    ui.m_AMPM->addItems({tr("  AM"), tr("  PM")});
     ui.m_IncludeConferenceCallInformation->setText(QString());
     ui.m_ExpectedDuration->setCurrentIndex(duration);
     ui.m_RecurrencePattern->setCurrentIndex(pattern);
@@ -465,8 +462,7 @@ void ScheduledSessionEdit::getData() {
 void ScheduledSessionEdit::saveChangesAndClose() {
     getData();
     if (remindMe && !validateEmailAddress(remindEmail)) {
-        MessagePrompt::ask(nullptr, QObject::tr("Pandello+"),
-                           ScheduledSessionEdit::tr("Invalid email address."),
+        MessagePrompt::ask(nullptr, QObject::tr("Pandello+"), tr("Invalid email address."),
                            QMessageBox::Question, QMessageBox::Ok, QMessageBox::Ok);
         ui.m_EmailAddress->setFocus(Qt::OtherFocusReason);
         return;

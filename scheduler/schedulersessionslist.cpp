@@ -398,12 +398,10 @@ void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& reply,
             if (existing >= 0)
                 selectRow(existing);
         } else if (err == 1 || err == 9) {
-            SchedulerServices::trayNotice(
-                SchedulerSessionsList::tr("Unable to schedule the session. Server error."));
+            SchedulerServices::trayNotice(tr("Unable to schedule the session. Server error."));
         } else if (err == 5) {
-            showMessageBox(
-                SchedulerSessionsList::tr("You have reached the scheduled sessions limit."),
-                QMessageBox::Question);
+            showMessageBox(tr("You have reached the scheduled sessions limit."),
+                           QMessageBox::Question);
         }
         enableButtons();
         break;
@@ -419,16 +417,14 @@ void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& reply,
             }
         } else if (err == 3) {
             reloadAtOnce();
-            showMessageBox(
-                SchedulerSessionsList::tr("Update failed because the session has been deleted."),
-                QMessageBox::Warning);
+            showMessageBox(tr("Update failed because the session has been deleted."),
+                           QMessageBox::Warning);
         } else if (err == 4) {
-            SchedulerServices::trayNotice(SchedulerSessionsList::tr(
-                "Unable to schedule the session. This session has already been scheduled."));
+            SchedulerServices::trayNotice(
+                tr("Unable to schedule the session. This session has already been scheduled."));
         } else if (err == 14) {
             reloadAtOnce();
-            showMessageBox(SchedulerSessionsList::tr(
-                               "Update failed because the session is running at the moment."),
+            showMessageBox(tr("Update failed because the session is running at the moment."),
                            QMessageBox::Warning);
         }
         if (err != 3 && err != 14)
@@ -443,8 +439,7 @@ void SchedulerSessionsList::onCommThreadResponse(int code, XMLItem& reply,
             reloadAtOnce();
         } else if (err == 14) {
             reloadAtOnce();
-            showMessageBox(SchedulerSessionsList::tr(
-                               "Delete failed because the session is running at the moment."),
+            showMessageBox(tr("Delete failed because the session is running at the moment."),
                            QMessageBox::Warning);
         }
         if (err != 14)
@@ -572,8 +567,7 @@ void SchedulerSessionsList::deleteSelectedReservation() {
     if (!record)
         return;
     const QMessageBox::StandardButton answer = MessagePrompt::ask(
-        this, applicationName(),
-        SchedulerSessionsList::tr("Are you sure you want to delete this scheduled session?"),
+        this, applicationName(), tr("Are you sure you want to delete this scheduled session?"),
         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -783,15 +777,14 @@ void SchedulerSessionsList::initControls() {
 // Texts.
 
 void SchedulerSessionsList::OnInitDialog() {
-    m_dayNames =
-        SchedulerSessionsList::tr("Monday Tuesday Wednesday Thursday Friday Saturday Sunday")
-            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    m_strMin = SchedulerSessionsList::tr("min");
-    m_strHour = SchedulerSessionsList::tr("hour");
-    m_strHours = SchedulerSessionsList::tr("hours");
-    m_strOneTime = SchedulerSessionsList::tr("one-time");
-    m_strDaily = SchedulerSessionsList::tr("daily");
-    m_strWeekly = SchedulerSessionsList::tr("weekly");
+    m_dayNames = tr("Monday Tuesday Wednesday Thursday Friday Saturday Sunday")
+                     .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    m_strMin = tr("min");
+    m_strHour = tr("hour");
+    m_strHours = tr("hours");
+    m_strOneTime = tr("one-time");
+    m_strDaily = tr("daily");
+    m_strWeekly = tr("weekly");
 }
 
 void SchedulerSessionsList::retranslate() {
@@ -804,7 +797,7 @@ void SchedulerSessionsList::retranslate() {
         QCoreApplication::translate("SchedulerSessionsListClass", "Email/Copy Invitation"));
     retranslateBalloon();
     retranslateInvitationMenu();
-    m_frTitle->setTitle(SchedulerSessionsList::tr("Scheduler"));
+    m_frTitle->setTitle(tr("Scheduler"));
     TelcoList::Instance()->rebuildCountryListDueToTranslations();
     OnInitDialog();
     sortList();
@@ -826,7 +819,7 @@ void SchedulerSessionsList::formatBalloonText(QString& balloon) {
 }
 
 QString SchedulerSessionsList::getTranslatedText() {
-    QString balloon = SchedulerSessionsList::tr(kBalloonText);
+    QString balloon = tr(kBalloonText);
     formatBalloonText(balloon);
     return balloon;
 }
@@ -845,10 +838,9 @@ void SchedulerSessionsList::disableAllExceptMFMessageBox(bool disable) {
             child->setEnabled(!disable);
     const QString pricing = TextTemplates::Instance()->appendUilangToURL(
         SchedulerServices::partnerAddress() + QStringLiteral("/jump/pricing"));
-    m_MFMessageBox->setText(
-        SchedulerSessionsList::tr("To enable this feature please <a href=\"[url_pricing]\">click "
-                                  "here</a> to choose a business plan.")
-            .replace(QStringLiteral("[url_pricing]"), pricing));
+    m_MFMessageBox->setText(tr("To enable this feature please <a href=\"[url_pricing]\">click "
+                               "here</a> to choose a business plan.")
+                                .replace(QStringLiteral("[url_pricing]"), pricing));
     m_MFMessageBox->adjustSize();
     handleEnableVisibleFrame(m_frameMFMessageBox, disable);
 }
