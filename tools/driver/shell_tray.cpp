@@ -5,6 +5,7 @@
 #include "resources/resources.h"
 #include "tests/support/eventloop.h"
 #include "tests/support/fakepanel.h"
+#include "tools/driver/drivershell.h"
 #include "tools/driver/driverstep.h"
 #include "tools/driver/windowcheck.h"
 #include "ui/shell/inputwidgets.h"
@@ -40,11 +41,10 @@ void saveMenu(QMenu* menu, const char* path) {
     // A check looks the menu and its sub-menus over instead of drawing them.
     if (drivershell::checking()) {
         menu->ensurePolished();
-        drivershell::checkWindow(*menu, path);
         for (QAction* action : menu->actions())
             if (action->menu() && !action->menu()->actions().isEmpty())
                 drivershell::checkWindow(*action->menu(), path);
-        std::printf("checked %s\n", path);
+        drivershell::save(*menu, path);
         return;
     }
     const QPixmap main = menuPicture(menu);
