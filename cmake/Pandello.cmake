@@ -77,6 +77,14 @@ function(pandello_precompile target kind)
   target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
   # A time stamp inside the header's image would make each image new to the compiler cache.
   target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  if(CCACHE_PROGRAM)
+    # The cache's base folder would hand clang the image's source by a relative path, which clang
+    # records resolved through the real folder of that checkout. The image, found in the cache by
+    # another checkout through the same fixed link, would then name a file of a checkout perhaps
+    # gone, and every source that loads it would fail. Without the rewriting it records the link's
+    # own path, which every checkout run through that link has.
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR= ${CCACHE_PROGRAM})
+  endif()
 endfunction()
 
 # pandello_test_program(<target>): what every test program and the test support share. In the

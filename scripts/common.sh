@@ -1,7 +1,7 @@
 # Shared by the build scripts: paths and the compiler cache.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Relative paths in the cache key, so a clean checkout elsewhere (CI) reuses what was compiled here;
-# clang's compiles with a precompiled header keep their paths (CMakeLists.txt says why).
+# clang's compiles with a precompiled header keep their paths (cmake/Pandello.cmake says why).
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=1
 # Sources compiled with a precompiled header stay cacheable: the header's image is hashed itself.
