@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -404,9 +406,21 @@ TEST_F(JoinTest, BeforeTheProfileListTheAccountIsParkedAndLeavingRestoresIt) {
 
 TEST_F(JoinTest, AJoinWhileBusyParksNothingAndSendsNothing) {
     controller->setAccount(QStringLiteral("alice"), QStringLiteral("secret"));
+    // The first join waits at the service's lookup until the test lets it go: a join that ended
+    // first, on a fast machine, would leave nothing for the second to find under way.
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic<bool> asked{false};
+    service.setHandler(QStringLiteral("JOIN_SESSION"), [&](const XMLItem&, XMLItem&) {
+        asked = true;
+        std::unique_lock<std::mutex> hold(gate);
+        opened.wait(hold, [&] { return open; });
+    });
     SessionCommunicator& session = controller->getSessionCommunicator();
     session.joinSession(QString(), QStringLiteral("555666777"), QString(), QStringLiteral("A"),
                         false);
+    EXPECT_TRUE(serveEventsUntil([&] { return asked.load(); }, 30000));
     QString key = QStringLiteral("123456789");
     QString password;
     QString name = QStringLiteral("Bo");
@@ -416,6 +430,13 @@ TEST_F(JoinTest, AJoinWhileBusyParksNothingAndSendsNothing) {
     EXPECT_FALSE(log.contains(QStringLiteral("JOIN SESSION")));
     EXPECT_FALSE(log.contains(QStringLiteral("clearSession")));
     session.leaveSession();
+    {
+        std::lock_guard<std::mutex> hold(gate);
+        open = true;
+    }
+    opened.notify_all();
+    // Returns once the held lookup has answered, before the gate goes out of scope.
+    service.setHandler(QStringLiteral("JOIN_SESSION"), nullptr);
 }
 
 // The controller creates the session as its organizer; the peer joins it.

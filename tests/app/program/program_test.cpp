@@ -134,6 +134,9 @@ public:
         env.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        // The program draws nothing with OpenGL; Mesa's EGL driver, loaded for every window
+        // otherwise, leaves a block at exit that the leak check reports without a module to name.
+        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
         for (auto it = environment.cbegin(); it != environment.cend(); ++it) {
             if (it.value().isNull())
                 env.remove(it.key());
