@@ -249,11 +249,6 @@ int Thread::getStackSize() const {
     return stackSize;
 }
 
-pthread_t Thread::getThreadId() const {
-    ThreadLockGuard guard(threadLock);
-    return threadId;
-}
-
 void Thread::assignToCurrentThread() {
     initialize();
     ThreadLockGuard guard(threadLock);

@@ -65,7 +65,6 @@ public:
     int getPriority() const;
     void setStackSize(int bytes);
     int getStackSize() const;
-    pthread_t getThreadId() const;
 
     // Makes this object stand for the calling OS thread (state running); registers nothing and
     // runs nothing.

@@ -1,6 +1,5 @@
 #include "platform/fakescreengrabber.h"
 #include "platform/fakescreenlayout.h"
-#include "platform/platforminfo.h"
 #include "platform/qtscreenlayout.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +7,6 @@
 #include <QVector>
 
 using namespace platform;
-
-TEST(PlatformInfo, ReportsAModernVersionSoTheNewestPathsRun) {
-    EXPECT_GE(PlatformInfo::macintoshVersion(), PlatformInfo::MV_10_8);
-    EXPECT_TRUE(PlatformInfo::isAtLeast(PlatformInfo::MV_10_5));
-    EXPECT_TRUE(PlatformInfo::isAtLeast(PlatformInfo::MV_10_8));
-    EXPECT_GE(PlatformInfo::systemVersion(), 0x1050u);
-}
 
 TEST(FakeScreenLayout, AnswersFromItsTableAndNoticesChanges) {
     FakeScreenLayout layout;

@@ -29,8 +29,8 @@ public:
     void initLanguage();
     void createLanguageMenu() { language.create(); }
     void updateLanguageIndex(int index) { language.show(index); }
-    QString findLanguageName(int index) { return language.code(index); }
-    int findLanguageIndex(const QString& code) { return language.indexOf(code); }
+    QString findLanguageName(int index) { return settingsform::languageCode(index); }
+    int findLanguageIndex(const QString& code) { return settingsform::languageIndex(code); }
     int languageIndex() const { return language.index(); }
 
     // The platform drawers: this build takes the Mac layout.

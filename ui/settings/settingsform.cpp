@@ -100,6 +100,11 @@ QStringList languageNames() {
     return services.languageNames ? services.languageNames() : QStringList();
 }
 
+QStringList languageCodes() {
+    const SettingsServices& services = SettingsWidget::services();
+    return services.languageCodes ? services.languageCodes() : QStringList();
+}
+
 } // namespace
 
 void InSessionLanguage::create() {
@@ -118,7 +123,7 @@ void InSessionLanguage::show(int index) {
     combo->setEditText(names[index]);
     combo->setCurrentIndex(index);
     current = index;
-    TextTemplates::Instance()->setCurrentLanguage(code(index));
+    TextTemplates::Instance()->setCurrentLanguage(languageCode(index));
 }
 
 void InSessionLanguage::choose(int index) {
@@ -127,18 +132,15 @@ void InSessionLanguage::choose(int index) {
     show(index);
 }
 
-QString InSessionLanguage::code(int index) const {
-    const SettingsServices& services = SettingsWidget::services();
-    const QStringList codes = services.languageCodes ? services.languageCodes() : QStringList();
+QString languageCode(int index) {
+    const QStringList codes = languageCodes();
     if (index < 0 || index >= codes.size())
         return QStringLiteral("en");
     return codes[index];
 }
 
-int InSessionLanguage::indexOf(const QString& code) const {
-    const SettingsServices& services = SettingsWidget::services();
-    const QStringList codes = services.languageCodes ? services.languageCodes() : QStringList();
-    const int index = codes.indexOf(code);
+int languageIndex(const QString& code) {
+    const int index = languageCodes().indexOf(code);
     return index < 0 ? 0 : index;
 }
 

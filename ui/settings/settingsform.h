@@ -45,6 +45,10 @@ QString withNameAndVersion(QString text, const QString& version);
 
 // The language list: one row per language, its index as user data.
 void fillLanguages(QCustomComboBox* combo, const QStringList& names);
+// The code of the offered language at that index ("en" outside the table).
+QString languageCode(int index);
+// The index of the offered language with that code (0 when none has it).
+int languageIndex(const QString& code);
 
 // The presenter-scale list: 10 % to 100 %, each row carrying its percent.
 void fillZoomPercents(QCustomComboBox* combo);
@@ -62,10 +66,6 @@ public:
     void show(int index);
     // Applies the language at that index, then shows it.
     void choose(int index);
-    // The code of the language at that index ("en" outside the table).
-    QString code(int index) const;
-    // The index of the language with that code (0 when none has it).
-    int indexOf(const QString& code) const;
     int index() const { return current; }
 
 private:

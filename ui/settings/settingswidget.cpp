@@ -551,16 +551,11 @@ void SettingsWidget::onMenuLanguage(int index) {
 }
 
 QString SettingsWidget::findLanguageName(int index) {
-    const QStringList codes = services().languageCodes ? services().languageCodes() : QStringList();
-    if (index < 0 || index >= codes.size())
-        return QStringLiteral("en");
-    return codes[index];
+    return settingsform::languageCode(index);
 }
 
 int SettingsWidget::findLanguageIndex(const QString& code) {
-    const QStringList codes = services().languageCodes ? services().languageCodes() : QStringList();
-    const int index = codes.indexOf(code);
-    return index < 0 ? 0 : index;
+    return settingsform::languageIndex(code);
 }
 
 // The presenter scale.

@@ -378,10 +378,6 @@ void WaitingLoungeDialog::showCallInfo(bool show) {
     setHeightWithCallInfo(show);
 }
 
-bool WaitingLoungeDialog::isCallInfoShown() const {
-    return height() > m_lblConfereneceCallInfo->frameGeometry().top();
-}
-
 void WaitingLoungeDialog::onCommThreadResponse(int code, XMLItem& reply) {
     if (code != 62)
         return;

@@ -65,7 +65,6 @@ public:
     void onCommThreadError(int code);
     // Shows or hides the conference-call section by the dialog's height.
     void showCallInfo(bool show);
-    bool isCallInfoShown() const;
 
     // The picture: see the class comment.
     void updateImage();
