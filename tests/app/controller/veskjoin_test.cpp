@@ -31,6 +31,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -417,10 +418,25 @@ TEST_F(JoinTest, AJoinWhileBusyParksNothingAndSendsNothing) {
         std::unique_lock<std::mutex> hold(gate);
         opened.wait(hold, [&] { return open; });
     });
+    // However the test ends, the held lookup answers and the handler is gone (which waits for
+    // that answer) before the gate goes out of scope.
+    struct LetGo {
+        std::function<void()> run;
+        ~LetGo() { run(); }
+    } letGo{[&] {
+        {
+            std::lock_guard<std::mutex> hold(gate);
+            open = true;
+        }
+        opened.notify_all();
+        service.setHandler(QStringLiteral("JOIN_SESSION"), nullptr);
+    }};
     SessionCommunicator& session = controller->getSessionCommunicator();
+    session.addServerUrl(service.url());
     session.joinSession(QString(), QStringLiteral("555666777"), QString(), QStringLiteral("A"),
                         false);
-    EXPECT_TRUE(serveEventsUntil([&] { return asked.load(); }, 30000));
+    ASSERT_TRUE(serveEventsUntil([&] { return asked.load(); }, 30000))
+        << log.messages().join(QLatin1Char('\n')).toStdString();
     QString key = QStringLiteral("123456789");
     QString password;
     QString name = QStringLiteral("Bo");
@@ -430,13 +446,6 @@ TEST_F(JoinTest, AJoinWhileBusyParksNothingAndSendsNothing) {
     EXPECT_FALSE(log.contains(QStringLiteral("JOIN SESSION")));
     EXPECT_FALSE(log.contains(QStringLiteral("clearSession")));
     session.leaveSession();
-    {
-        std::lock_guard<std::mutex> hold(gate);
-        open = true;
-    }
-    opened.notify_all();
-    // Returns once the held lookup has answered, before the gate goes out of scope.
-    service.setHandler(QStringLiteral("JOIN_SESSION"), nullptr);
 }
 
 // The controller creates the session as its organizer; the peer joins it.
