@@ -103,6 +103,7 @@ void SessionCommunicator::resetSession() {
     passwordSupplied.store(false, std::memory_order_release);
     becomePresenterTargetId = 0;
     becomePresenterSenderId = 0;
+    becomePresenterAcceptedId = 0;
 }
 
 bool SessionCommunicator::moveState(int from, int to) {

@@ -224,6 +224,9 @@ public:
     // awaits an answer (0: none). Written by the GUI thread and the session thread.
     std::atomic<int> becomePresenterTargetId{0};
     std::atomic<int> becomePresenterSenderId{0};
+    // The asker this side last said yes to: its withdrawal may cross the yes on the way, and the
+    // start this side waits for then never comes.
+    std::atomic<int> becomePresenterAcceptedId{0};
     // Seconds allowed for one connection of both channels.
     int sessionEstablishmentTimeout = 40;
 

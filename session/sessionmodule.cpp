@@ -180,6 +180,7 @@ void SessionCommunicator::cancelBecomePresenterRequest() {
 
 void SessionCommunicator::sendBecomePresenterOK() {
     const int asker = becomePresenterSenderId.exchange(0);
+    becomePresenterAcceptedId = asker;
     logDebug(QStringLiteral("SessionCommunicator::sendBecomePresenterOK to %1").arg(asker));
     if (asker == 0) {
         logError("SessionCommunicator::sendBecomePresenterOK to NULL");
@@ -221,6 +222,7 @@ bool SessionCommunicator::onAskBecomePresenter(int sender, const unsigned char* 
     const QString name = Text::decode(valueOf(asker, "name"));
     const bool remoteControl = Convert::str2bool(valueOf(tree, "remote_control"));
     becomePresenterSenderId = id;
+    becomePresenterAcceptedId = 0;
     listener().onAskBecomePresenter(id, name, remoteControl);
     return true;
 }
@@ -238,6 +240,11 @@ static bool claimFrom(std::atomic<int>& pending, int sender, const char* handler
 }
 
 bool SessionCommunicator::onCancelBecomePresenter(int sender) {
+    int accepted = sender;
+    if (sender != 0 && becomePresenterAcceptedId.compare_exchange_strong(accepted, 0)) {
+        listener().onCancelBecomePresenter();
+        return true;
+    }
     if (!claimFrom(becomePresenterSenderId, sender, "onCancelBecomePresenter"))
         return false;
     listener().onCancelBecomePresenter();

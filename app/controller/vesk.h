@@ -608,6 +608,8 @@ public:
     void onStopPresenterRequested();
     // How long a hand-over may wait for its next step before each side gives it up.
     void setHandOverLimitForTests(int ms) { handOverLimitMs = ms; }
+    // The time limit of the latest hand-over reached now, as its timer would reach it.
+    void reachHandOverLimitForTests() { onHandOverLimit(handOverRound); }
     // The participant whose request this client accepted, while it waits for the server's start.
     int getBecomingPresenterFor() const { return becomingPresenterFor.load(); }
     // The participant who gets remote control once this client presents (0: none).
@@ -1181,6 +1183,7 @@ private:
     // Counts hand-overs, so that a time-out armed for one never ends a later one.
     int handOverRound = 0;
     void armHandOverLimit();
+    void onHandOverLimit(int round);
     // This client stops presenting and views: the hand-over's asker and a presenter the server
     // asks to stop.
     void stopPresentingForViewing();

@@ -172,18 +172,20 @@ void Vesk::stopPresentingForViewing() {
 
 void Vesk::armHandOverLimit() {
     const int round = ++handOverRound;
-    QTimer::singleShot(handOverLimitMs, this, [this, round] {
-        if (round != handOverRound)
-            return;
-        if (becomingPresenterFor.load() && !presenting.load())
-            giveUpBecomingPresenter("no start came in time");
-        if (switchPresenterPending.exchange(false)) {
-            logInfo("Vesk::onHandOverTimeOut: the hand-over this client asked for did not end");
-            participants().presenterCandidate = ParticipantInfo();
-            trayManager.onSwitchPresenterFinished();
-            trayManager.setAppropriateIconAndTooltip(true);
-        }
-    });
+    QTimer::singleShot(handOverLimitMs, this, [this, round] { onHandOverLimit(round); });
+}
+
+void Vesk::onHandOverLimit(int round) {
+    if (round != handOverRound)
+        return;
+    if (becomingPresenterFor.load() && !presenting.load())
+        giveUpBecomingPresenter("no start came in time");
+    if (switchPresenterPending.exchange(false)) {
+        logInfo("Vesk::onHandOverTimeOut: the hand-over this client asked for did not end");
+        participants().presenterCandidate = ParticipantInfo();
+        trayManager.onSwitchPresenterFinished();
+        trayManager.setAppropriateIconAndTooltip(true);
+    }
 }
 
 void Vesk::giveUpBecomingPresenter(const char* why) {

@@ -399,10 +399,13 @@ TEST_F(Handover, AViewerWhoSaysYesSeesTheProgressDialogBeforeTheRolesChange) {
 
 // The controller asked to present says yes; the splash shows until the hand-over ends, however it
 // ends: the asker's start, the asker withdrawing, the asker leaving, or no start in time. Each way
-// the server, the asker and the controller name the same presenter afterwards.
+// the server, the asker and the controller name the same presenter afterwards. The time limit is
+// reached when the test says so: on a busy machine a short real one ended hand-overs that were
+// meant to end otherwise.
 struct AcceptedOutcome {
     const char* what;
-    // What the asker does after the yes, and whether the controller then presents.
+    // What the asker does after the yes (none: the time limit is reached instead), and whether
+    // the controller then presents.
     void (*then)(HandoverPeer& asker, int controllerId);
     bool presents;
 };
@@ -411,24 +414,28 @@ class HandoverAccepted : public Handover, public ::testing::WithParamInterface<A
 
 TEST_P(HandoverAccepted, TheSplashEndsAndBothSidesNameTheSamePresenter) {
     const AcceptedOutcome& c = GetParam();
+    LogCapture log;
     ASSERT_TRUE(withOther(1));
     controller->setRoleFlagsForTests(false, true);
     ASSERT_TRUE(otherPresents());
     const int bea = other->id();
-    controller->setHandOverLimitForTests(1500);
     answer(true);
     other->session.sendBecomePresenterRequest(own, false);
     ASSERT_TRUE(
         serveEventsUntil([&] { return other->listener.has("onBecomePresenterOK"); }, 20000));
     ASSERT_TRUE(controller->getConnectionSplash());
     EXPECT_EQ(controller->getBecomingPresenterFor(), bea);
-    c.then(*other, own);
+    if (c.then)
+        c.then(*other, own);
+    else
+        controller->reachHandOverLimitForTests();
     EXPECT_TRUE(serveEventsUntil(
         [&] {
             return !controller->getConnectionSplash() && controller->isPresenting() == c.presents &&
                    controller->getBecomingPresenterFor() == 0;
         },
-        20000));
+        20000))
+        << log.messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(controller->isViewing(), !c.presents);
     if (c.presents) {
         // The program presents once it has the asker's start; the server learns it from the
@@ -439,8 +446,9 @@ TEST_P(HandoverAccepted, TheSplashEndsAndBothSidesNameTheSamePresenter) {
     } else if (server.participantIds().size() == 2) {
         EXPECT_EQ(server.presenter(), bea);
     }
-    // Nothing comes later: the time-out armed for this hand-over finds it over.
-    serveEventsUntil([] { return false; }, 1700);
+    // Nothing comes later: the time limit armed for this hand-over finds it over.
+    controller->reachHandOverLimitForTests();
+    serveEventsUntil([] { return false; }, 200);
     EXPECT_EQ(controller->isPresenting(), c.presents);
     EXPECT_FALSE(controller->getConnectionSplash());
 }
@@ -460,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
                         false},
         AcceptedOutcome{"askerGone", [](HandoverPeer& asker, int) { asker.session.leaveSession(); },
                         false},
-        AcceptedOutcome{"noStartInTime", [](HandoverPeer&, int) {}, false}),
+        AcceptedOutcome{"noStartInTime", nullptr, false}),
     [](const ::testing::TestParamInfo<AcceptedOutcome>& info) {
         return std::string(info.param.what);
     });
