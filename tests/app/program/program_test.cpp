@@ -969,6 +969,72 @@ protected:
         return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
                std::abs(qBlue(a) - qBlue(b)) < 40;
     }
+    // Anna's and Bob's programs on the test's display with a tray each, both in one host on a bus
+    // of their own, against a local service that knows the free account of `partnerCode`. After
+    // start(), Anna has created the session from her tray some time after her start and Bob has
+    // joined it (his first screen has come); `annaTray` and `bobTray` reach their menus.
+    struct TraySession {
+        explicit TraySession(const QByteArray& partnerCode)
+            : service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode)),
+              url(service.waitForLine(QStringLiteral("web service: "))
+                      .section(QLatin1Char(' '), 2)),
+              general("PartnerAccessCode=" + partnerCode + "\n") {}
+        void start() {
+            ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
+            ASSERT_TRUE(trayHost.serveOn(bus.address));
+            ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+            for (ProgramRun* run : {&anna, &bob}) {
+                prepareOnScreen(*run, url, general);
+                // Both trays show in the one host.
+                run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+            }
+            anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
+            ASSERT_TRUE(waitUntil([&] {
+                return logged(anna, QStringLiteral("Application::initialize: done")) &&
+                       !itemOf(anna).isEmpty();
+            })) << "no tray icon\n"
+                << anna.logLines().join('\n').toStdString();
+            annaTray = std::make_unique<TrayMenuClient>(bus.address, itemOf(anna));
+            TrayMenuClient::Entry entry;
+            ASSERT_TRUE(waitUntil([&] {
+                entry = annaTray->find({QStringLiteral("Start Session")});
+                return entry.id >= 0 && entry.enabled;
+            })) << anna.logLines().join('\n').toStdString();
+            ASSERT_TRUE(annaTray->click(entry.id));
+            key = service.waitForLine(QStringLiteral("create "), kStepMs)
+                      .section(QLatin1Char(' '), 1, 1);
+            ASSERT_FALSE(key.isEmpty()) << service.output().toStdString();
+            ASSERT_TRUE(waitUntil([&] {
+                return logged(anna, QStringLiteral("Vesk::onSessionCreated"));
+            })) << anna.logLines().join('\n').toStdString();
+            bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
+            ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs),
+                      QStringLiteral("join 2 Bob"))
+                << service.output().toStdString();
+            ASSERT_TRUE(waitUntil([&] {
+                return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")) &&
+                       !itemOf(bob).isEmpty();
+            })) << bob.logLines().join('\n').toStdString();
+            bobTray = std::make_unique<TrayMenuClient>(bus.address, itemOf(bob));
+        }
+        // Each program's icon on the bus is named after its process.
+        QString itemOf(const ProgramRun& run) {
+            for (const QString& item : trayHost.registeredStatusNotifierItems())
+                if (item.contains(QStringLiteral("-%1-").arg(run.process.processId())))
+                    return item;
+            return QString();
+        }
+        OwnSessionBus bus;
+        FakeStatusNotifierWatcher trayHost;
+        ToolProcess service;
+        const QString url;
+        const QByteArray general;
+        ProgramRun anna{QStringLiteral("xcb")};
+        ProgramRun bob{QStringLiteral("xcb")};
+        QString key;
+        std::unique_ptr<TrayMenuClient> annaTray;
+        std::unique_ptr<TrayMenuClient> bobTray;
+    };
     // The whiteboard's two programs, each on a display of its own (defined below).
     class WhiteboardOnTwoDisplays;
 };
@@ -2682,55 +2748,13 @@ TEST(ProgramDisplay, ADisplayThatGoesAwayEndsTheProgramWithoutACrashAndLeavesThe
 // "Stop Remote Control" and keyboard entry while he holds control, "Request Remote Control"
 // otherwise, her "Give Control" menu's "Disable" only while somebody holds it.
 TEST_F(TwoPrograms, ControlAskedGrantedAskedByItsHolderGivenBackAndAskedAgainFromTheTrays) {
-    OwnSessionBus bus;
-    ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
-    FakeStatusNotifierWatcher trayHost;
-    ASSERT_TRUE(trayHost.serveOn(bus.address));
-    const QByteArray partnerCode("CONTROLTRAYS2026");
-    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
-    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
-    ProgramRun anna(QStringLiteral("xcb"));
-    ProgramRun bob(QStringLiteral("xcb"));
-    for (ProgramRun* run : {&anna, &bob}) {
-        prepareOnScreen(*run, url, general);
-        // Both trays show in the one host.
-        run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
-    }
-    // Each program's icon on the bus is named after its process.
-    const auto itemOf = [&](const ProgramRun& run) {
-        for (const QString& item : trayHost.registeredStatusNotifierItems())
-            if (item.contains(QStringLiteral("-%1-").arg(run.process.processId())))
-                return item;
-        return QString();
-    };
-
-    anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
-    ASSERT_TRUE(waitUntil([&] {
-        return logged(anna, QStringLiteral("Application::initialize: done")) &&
-               !itemOf(anna).isEmpty();
-    })) << "no tray icon\n" << anna.logLines().join('\n').toStdString();
-    TrayMenuClient annaTray(bus.address, itemOf(anna));
-    TrayMenuClient::Entry start;
-    ASSERT_TRUE(waitUntil([&] {
-        start = annaTray.find({QStringLiteral("Start Session")});
-        return start.id >= 0 && start.enabled;
-    })) << anna.logLines().join('\n').toStdString();
-    ASSERT_TRUE(annaTray.click(start.id));
-    const QString key =
-        service.waitForLine(QStringLiteral("create "), kStepMs).section(QLatin1Char(' '), 1, 1);
-    ASSERT_FALSE(key.isEmpty()) << service.output().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
-        << anna.logLines().join('\n').toStdString();
-    bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
-    ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
-        << service.output().toStdString();
-    ASSERT_TRUE(waitUntil([&] {
-        return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")) && !itemOf(bob).isEmpty();
-    })) << bob.logLines().join('\n').toStdString();
-    TrayMenuClient bobTray(bus.address, itemOf(bob));
+    TraySession session("CONTROLTRAYS2026");
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    ToolProcess& service = session.service;
+    ProgramRun& anna = session.anna;
+    ProgramRun& bob = session.bob;
+    TrayMenuClient& annaTray = *session.annaTray;
+    TrayMenuClient& bobTray = *session.bobTray;
 
     const QString request = QStringLiteral("Request Remote Control");
     const QString stop = QStringLiteral("Stop Remote Control");
@@ -2855,60 +2879,22 @@ TEST_F(TwoPrograms, ControlAskedGrantedAskedByItsHolderGivenBackAndAskedAgainFro
 // Bob control and quits: his tray offers neither "Stop Remote Control" nor the remote keyboard,
 // and his mark goes too.
 TEST_F(TwoPrograms, ControlEndsOnEveryProgramWhenItsHolderOrItsGiverLeaves) {
-    OwnSessionBus bus;
-    ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
-    FakeStatusNotifierWatcher trayHost;
-    ASSERT_TRUE(trayHost.serveOn(bus.address));
-    const QByteArray partnerCode("CONTROLLEAVES2026");
-    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
-    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
-    ProgramRun anna(QStringLiteral("xcb"));
-    ProgramRun bob(QStringLiteral("xcb"));
-    for (ProgramRun* run : {&anna, &bob}) {
-        prepareOnScreen(*run, url, general);
-        run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
-    }
+    TraySession session("CONTROLLEAVES2026");
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    ToolProcess& service = session.service;
+    ProgramRun& anna = session.anna;
+    ProgramRun& bob = session.bob;
+    TrayMenuClient& annaTray = *session.annaTray;
+    TrayMenuClient& bobTray = *session.bobTray;
+    const QString& url = session.url;
+    const QString& key = session.key;
+    TrayMenuClient::Entry entry;
     const auto dump = [&] {
         return (QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
                 QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n') +
                 QStringLiteral("\n--- service\n") + service.output())
             .toStdString();
     };
-    const auto itemOf = [&](const ProgramRun& run) {
-        for (const QString& item : trayHost.registeredStatusNotifierItems())
-            if (item.contains(QStringLiteral("-%1-").arg(run.process.processId())))
-                return item;
-        return QString();
-    };
-
-    anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
-    ASSERT_TRUE(waitUntil([&] {
-        return logged(anna, QStringLiteral("Application::initialize: done")) &&
-               !itemOf(anna).isEmpty();
-    })) << "no tray icon"
-        << dump();
-    TrayMenuClient annaTray(bus.address, itemOf(anna));
-    TrayMenuClient::Entry entry;
-    ASSERT_TRUE(waitUntil([&] {
-        entry = annaTray.find({QStringLiteral("Start Session")});
-        return entry.id >= 0 && entry.enabled;
-    })) << dump();
-    ASSERT_TRUE(annaTray.click(entry.id));
-    const QString key =
-        service.waitForLine(QStringLiteral("create "), kStepMs).section(QLatin1Char(' '), 1, 1);
-    ASSERT_FALSE(key.isEmpty()) << dump();
-    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
-        << dump();
-    bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
-    ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
-        << dump();
-    ASSERT_TRUE(waitUntil([&] {
-        return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")) && !itemOf(bob).isEmpty();
-    })) << dump();
-    TrayMenuClient bobTray(bus.address, itemOf(bob));
 
     // The main windows at the screen's two edges, whole; the viewers' windows beyond its right
     // edge, where they show no picture of the screen that holds them.
