@@ -2888,7 +2888,6 @@ TEST_F(TwoPrograms, ControlEndsOnEveryProgramWhenItsHolderOrItsGiverLeaves) {
     TrayMenuClient& bobTray = *session.bobTray;
     const QString& url = session.url;
     const QString& key = session.key;
-    TrayMenuClient::Entry entry;
     const auto dump = [&] {
         return (QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
                 QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n') +
@@ -2946,12 +2945,18 @@ TEST_F(TwoPrograms, ControlEndsOnEveryProgramWhenItsHolderOrItsGiverLeaves) {
     ASSERT_TRUE(waitUntil([&] { return markPixels(anna) == 0 && markPixels(bob) == 0; }))
         << state();
 
+    // Anna gives control from her tray's "Give Control" menu.
+    const auto giveControlTo = [&](const char* name) {
+        TrayMenuClient::Entry entry;
+        ASSERT_TRUE(waitUntil([&] {
+            entry = annaTray.find({QStringLiteral("Give Control"), QLatin1String(name)});
+            return entry.id >= 0 && entry.enabled;
+        })) << state();
+        ASSERT_TRUE(annaTray.click(entry.id));
+    };
+
     // Anna gives Carl control; both programs mark him.
-    ASSERT_TRUE(waitUntil([&] {
-        entry = annaTray.find({QStringLiteral("Give Control"), QStringLiteral("Carl")});
-        return entry.id >= 0 && entry.enabled;
-    })) << state();
-    ASSERT_TRUE(annaTray.click(entry.id));
+    ASSERT_NO_FATAL_FAILURE(giveControlTo("Carl"));
     ASSERT_FALSE(carl.waitForLine(QStringLiteral("CONTROL_GRANTED"), kStepMs).isEmpty())
         << carl.output().toStdString() << state();
     ASSERT_TRUE(waitUntil([&] {
@@ -2975,11 +2980,7 @@ TEST_F(TwoPrograms, ControlEndsOnEveryProgramWhenItsHolderOrItsGiverLeaves) {
     screen.grabScreen().save(QStringLiteral("/tmp/pandello-control-leaves-carl-left.png"));
 
     // Anna gives Bob control and quits.
-    ASSERT_TRUE(waitUntil([&] {
-        entry = annaTray.find({QStringLiteral("Give Control"), QStringLiteral("Bob")});
-        return entry.id >= 0 && entry.enabled;
-    })) << state();
-    ASSERT_TRUE(annaTray.click(entry.id));
+    ASSERT_NO_FATAL_FAILURE(giveControlTo("Bob"));
     ASSERT_TRUE(waitUntil([&] {
         return shows(bobTray, {stop}) && shows(bobTray, {keyboard}) && markPixels(bob) > 0;
     })) << state();
