@@ -804,8 +804,10 @@ public:
     void onPartyJoined(QSharedPointer<ParticipantInfo> record, bool flag);
     void onViewerJoined(QSharedPointer<ParticipantInfo> newcomer, bool isNew);
     void onPartyLeft(QSharedPointer<ParticipantInfo> record, bool flag);
-    // Clears every hold of remote control and hides the keyboard panel it offered.
-    void endRemoteControlOfGonePresenter();
+    // Ends the remote control that went with a participant who left (its giver, the presenter,
+    // or its holder) on this program as a stop would: marks, tray, keyboard panel, and this
+    // program's own grant or hold.
+    void endRemoteControlOfGone(int goneId, bool presenterGone, bool holderGone);
     void onPartyDisconnected(QSharedPointer<ParticipantInfo> record, bool flag);
     void onPartyReconnected(QSharedPointer<ParticipantInfo> record, bool flag);
     void onConnectionLost(quint64, quint64);

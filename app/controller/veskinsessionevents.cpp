@@ -249,19 +249,37 @@ void Vesk::onRemoteControl(int senderId, const QString& text) {
     keyboard->showPanel();
 }
 
-void Vesk::endRemoteControlOfGonePresenter() {
+void Vesk::endRemoteControlOfGone(int goneId, bool presenterGone, bool holderGone) {
+    // Neither a presenter who quits nor a holder who leaves sends a stop: the leave notice is all
+    // every program hears, so each ends its own share of the control here as a stop would.
+    bool ended = holderGone;
+    // This presenter's grant to the one who left: the keys released, the hot key off.
+    if (providerCommunicator.controlChannel().getRemoteControlParticipant() == goneId) {
+        providerCommunicator.stopRemoteControl();
+        ended = true;
+    }
+    // This viewer's control of the desktop that left with its presenter: its input goes nowhere,
+    // and its tray must not offer to give back what nobody holds.
+    if (presenterGone && viewerCommunicator.isRemoteControlActive()) {
+        viewerCommunicator.setRemoteControlActive(false);
+        viewerCommunicator.clearControlEvents();
+        viewerDlg.onRemoteControlStopped();
+        ended = true;
+    }
     ParticipantsManager& list = ParticipantsManager::participantsManager;
-    bool held = false;
-    for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
-        if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
-            if (entry->remoteControlStatus) {
-                list.setRemoteControlStatusById(entry->id, false);
-                if (SessionInformationWidget* information = informationWidget())
-                    information->setRemoteControlIcon(entry->id, false);
-                held = true;
-            }
-    if (!held)
+    // Control is of the presenter's desktop: with the presenter gone nobody holds it.
+    if (presenterGone)
+        for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
+            if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
+                if (entry->remoteControlStatus) {
+                    list.setRemoteControlStatusById(entry->id, false);
+                    ended = true;
+                }
+    if (!ended)
         return;
+    // The rows, the Control row and its mark as after a stop.
+    if (SessionInformationWidget* information = informationWidget())
+        information->setRemoteControlIcon(goneId, false);
     emit updateActionButtons();
     trayManager.customizeMenu();
     if (!MainWindow::exists())

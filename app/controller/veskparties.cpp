@@ -91,15 +91,14 @@ void Vesk::onPartyLeft(QSharedPointer<ParticipantInfo> record, bool) {
     logInfo(QStringLiteral("Vesk::onPartyLeft: %1 %2").arg(record->id).arg(record->name));
     ParticipantsManager& list = participantList();
     bool presenterLeft = false;
+    bool holderLeft = false;
     if (const QSharedPointer<ParticipantInfo> entry = list.getParticipantById(record->id)) {
         presenterLeft = entry->presenter;
+        holderLeft = entry->remoteControlStatus;
         entry->connected = false;
         list.removeParticipant(entry);
     }
-    // Control is of the presenter's desktop: a presenter who quits sends no "stop", so the control
-    // ends here, and with it the keyboard panel that would send to nobody.
-    if (presenterLeft)
-        endRemoteControlOfGonePresenter();
+    endRemoteControlOfGone(record->id, presenterLeft, holderLeft);
     cancelAllFileTransfers(record->id);
     // The one whose request this client accepted is gone before it started this client.
     if (becomingPresenterFor.load() == record->id && !presenting.load())

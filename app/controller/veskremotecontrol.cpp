@@ -35,10 +35,17 @@ void Vesk::onAskGiveRemoteControl(quint64 participantId, quint64) {
     const int answer = MessagePrompt::run(*dialog);
     if (remoteControlRequest == dialog)
         remoteControlRequest.reset();
+    // Given control from the tray while the question was open: he keeps it, whatever the answer.
+    // A refusal now would end his input on his side while this side keeps him as the holder, and
+    // a grant would only stop and restart what he has.
+    if (providerCommunicator.controlChannel().getRemoteControlParticipant() == id) {
+        logInfo(QStringLiteral("Vesk::onAskGiveRemoteControl: participant %1 was given control "
+                               "meanwhile")
+                    .arg(id));
+        return;
+    }
     if (answer != QDialog::Accepted) {
-        // Given control from the tray while the question was open: he keeps it.
-        if (providerCommunicator.controlChannel().getRemoteControlParticipant() != id)
-            denyRemoteControl(id);
+        denyRemoteControl(id);
         return;
     }
     // The asker may have left while the question was open.

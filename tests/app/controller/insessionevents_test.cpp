@@ -362,8 +362,9 @@ TEST_F(RemoteControlRequests, AYesThatCannotBeKeptIsRefusedWithANotice) {
 }
 
 // The holder asks for what he has: nobody is asked and nothing refuses him, so his input goes on
-// and both sides keep naming him. Given control from the tray while his question is open, a
-// Cancel leaves him the holder too.
+// and both sides keep naming him. Given control from the tray while his question is open, he keeps
+// it whatever the answer: neither a Cancel nor a Yes that this client could not keep (it did not
+// create the session) refuses him, and a Yes gives him nothing again.
 TEST_F(RemoteControlRequests, TheHoldersRequestIsNeitherAskedNorRefused) {
     controller->setSessionCreatorForTests(true);
     controller->startRemoteControl(kViewer);
@@ -378,18 +379,38 @@ TEST_F(RemoteControlRequests, TheHoldersRequestIsNeitherAskedNorRefused) {
     EXPECT_EQ(log.count(QStringLiteral("denyRemoteControl")), 0);
     EXPECT_TRUE(tap.taken().empty());
 
-    controller->getTrayManager().stopRemoteControl();
-    ASSERT_EQ(holder(), 0);
-    MessagePrompt::setDialogHook([this](QDialog& dialog) {
-        ++asked;
-        controller->startRemoteControl(kViewer);
-        dialog.findChild<QPushButton*>(QStringLiteral("m_buttonCancel"))->click();
-    });
-    ask(kViewer);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(holder(), kViewer);
-    EXPECT_TRUE(entry(kViewer)->remoteControlStatus);
-    EXPECT_EQ(log.count(QStringLiteral("denyRemoteControl")), 0);
+    const struct {
+        const char* what;
+        bool yes;
+        bool creator;
+    } cases[] = {
+        {"Cancel", false, true},
+        {"Yes on a client that did not create the session", true, false},
+        {"Yes on the session's creator", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        controller->getTrayManager().stopRemoteControl();
+        ASSERT_EQ(holder(), 0);
+        controller->setSessionCreatorForTests(c.creator);
+        LogCapture answered;
+        MessagePrompt::setDialogHook([this, &c](QDialog& dialog) {
+            ++asked;
+            controller->startRemoteControl(kViewer);
+            tap.taken();
+            dialog.findChild<QPushButton*>(c.yes ? QStringLiteral("m_buttonYes")
+                                                 : QStringLiteral("m_buttonCancel"))
+                ->click();
+        });
+        const int before = asked;
+        ask(kViewer);
+        EXPECT_EQ(asked, before + 1);
+        EXPECT_EQ(holder(), kViewer);
+        EXPECT_TRUE(entry(kViewer)->remoteControlStatus);
+        EXPECT_EQ(answered.count(QStringLiteral("denyRemoteControl")), 0);
+        EXPECT_EQ(answered.count(QStringLiteral("control disabled")), 0);
+        EXPECT_TRUE(tap.taken().empty());
+    }
 }
 
 TEST_F(RemoteControlRequests, TheEndOfControlClosesAnOpenQuestion) {

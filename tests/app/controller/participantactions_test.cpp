@@ -1,11 +1,13 @@
 // The participant actions in a real session over the loopback session server: the presenting
 // controller pushes an address and shows a mood, and the peers receive both; a peer's mood and
 // rename show in the controller's rows; a viewer given control gets the remote keyboard, whose
-// buttons reach the presenter, and a presenter who quits takes it away; the viewer's tray follows
-// his control; a pushed address opens a question of its own.
+// buttons reach the presenter, and a presenter who quits takes it away, as a holder who leaves
+// takes his control; the viewer's tray follows his control; a pushed address opens a question of
+// its own.
 #include "tests/app/sessionrig.h"
 #include "app/sessionevents/eventlisteners.h"
 #include "app/sessionevents/participantmessages.h"
+#include "presenter/providercontrolchannel.h"
 #include "ui/session/panels/remotekeyboardpanel.h"
 #include "ui/session/panels/sessioninformationpanel.h"
 #include "ui/session/dialogs/urlpushdialogs.h"
@@ -16,9 +18,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
+#include <QPixmap>
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -148,8 +152,11 @@ TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTake
     controller->setSessionRoleForTests(false, true);
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     list().getParticipantById(annId)->presenter = true;
+    // Granted (the control channel marks it) and announced.
+    controller->getViewerCommunicator().setRemoteControlActive(true);
     controller->onRemoteControl(annId, QStringLiteral("%1;start;m").arg(own));
     ASSERT_TRUE(keyboard->isVisible());
+    ASSERT_TRUE(trayEntry("m_actionStopRemoteControl"));
 
     // Ann quits without a "stop": the notice of her leaving is all that comes.
     controller->onPartyLeft(QSharedPointer<ParticipantInfo>::create(annId, QStringLiteral("Ann")),
@@ -158,6 +165,37 @@ TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTake
     EXPECT_FALSE(keyboard->isVisible());
     EXPECT_FALSE(list().getParticipantRemoteControl());
     EXPECT_FALSE(keyboard->canShowInMainWindow());
+    EXPECT_FALSE(controller->getViewerCommunicator().isRemoteControlActive());
+    EXPECT_FALSE(trayEntry("m_actionStopRemoteControl"));
+}
+
+// A holder who leaves sends no stop either: the presenter takes control back as a stop does, and
+// the Control row's mark turns grey and the tray's "Disable" goes.
+TEST_F(ParticipantActionsSession, AHolderWhoLeavesEndsTheControlAsAStopWould) {
+    sessionWindow({information, keyboard});
+    ASSERT_TRUE(startSession(0));
+    controller->onSessionCreated(controller->getCurrentSessionKey(), 3600, 600);
+    ASSERT_TRUE(serveEventsUntil([&] { return information->isVisible(); }));
+    Peer* ann = join(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann);
+    const int annId = ann->id();
+    controller->getSessionSettings().getUserFeatures()->setRemoteControlEnabled(true);
+    ProviderControlChannel& channel = controller->getProviderCommunicator().controlChannel();
+    controller->startRemoteControl(annId);
+    ASSERT_EQ(channel.getRemoteControlParticipant(), annId);
+    const auto* mark = widget()->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
+    ASSERT_TRUE(mark);
+    ASSERT_TRUE(mark->pixmap());
+    const QImage grey = QPixmap(QStringLiteral(":/images/decoration/remote_control.png")).toImage();
+    ASSERT_FALSE(mark->pixmap()->toImage() == grey);
+
+    controller->onPartyLeft(QSharedPointer<ParticipantInfo>::create(annId, QStringLiteral("Ann")),
+                            false);
+    EXPECT_EQ(channel.getRemoteControlParticipant(), 0);
+    EXPECT_TRUE(mark->pixmap()->toImage() == grey) << "the Control row's mark is still green";
+    const std::unique_ptr<QMenu> giveControl(controller->getTrayManager().getRemoteControlMenu());
+    for (const QAction* action : giveControl->actions())
+        EXPECT_NE(action->objectName(), QStringLiteral("m_actionDisableRemoteControl"));
 }
 
 // The viewer's tray follows his control at every change, however it came: "Stop Remote Control"

@@ -969,6 +969,72 @@ protected:
         return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
                std::abs(qBlue(a) - qBlue(b)) < 40;
     }
+    // Anna's and Bob's programs on the test's display with a tray each, both in one host on a bus
+    // of their own, against a local service that knows the free account of `partnerCode`. After
+    // start(), Anna has created the session from her tray some time after her start and Bob has
+    // joined it (his first screen has come); `annaTray` and `bobTray` reach their menus.
+    struct TraySession {
+        explicit TraySession(const QByteArray& partnerCode)
+            : service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode)),
+              url(service.waitForLine(QStringLiteral("web service: "))
+                      .section(QLatin1Char(' '), 2)),
+              general("PartnerAccessCode=" + partnerCode + "\n") {}
+        void start() {
+            ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
+            ASSERT_TRUE(trayHost.serveOn(bus.address));
+            ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+            for (ProgramRun* run : {&anna, &bob}) {
+                prepareOnScreen(*run, url, general);
+                // Both trays show in the one host.
+                run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+            }
+            anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
+            ASSERT_TRUE(waitUntil([&] {
+                return logged(anna, QStringLiteral("Application::initialize: done")) &&
+                       !itemOf(anna).isEmpty();
+            })) << "no tray icon\n"
+                << anna.logLines().join('\n').toStdString();
+            annaTray = std::make_unique<TrayMenuClient>(bus.address, itemOf(anna));
+            TrayMenuClient::Entry entry;
+            ASSERT_TRUE(waitUntil([&] {
+                entry = annaTray->find({QStringLiteral("Start Session")});
+                return entry.id >= 0 && entry.enabled;
+            })) << anna.logLines().join('\n').toStdString();
+            ASSERT_TRUE(annaTray->click(entry.id));
+            key = service.waitForLine(QStringLiteral("create "), kStepMs)
+                      .section(QLatin1Char(' '), 1, 1);
+            ASSERT_FALSE(key.isEmpty()) << service.output().toStdString();
+            ASSERT_TRUE(waitUntil([&] {
+                return logged(anna, QStringLiteral("Vesk::onSessionCreated"));
+            })) << anna.logLines().join('\n').toStdString();
+            bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
+            ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs),
+                      QStringLiteral("join 2 Bob"))
+                << service.output().toStdString();
+            ASSERT_TRUE(waitUntil([&] {
+                return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")) &&
+                       !itemOf(bob).isEmpty();
+            })) << bob.logLines().join('\n').toStdString();
+            bobTray = std::make_unique<TrayMenuClient>(bus.address, itemOf(bob));
+        }
+        // Each program's icon on the bus is named after its process.
+        QString itemOf(const ProgramRun& run) {
+            for (const QString& item : trayHost.registeredStatusNotifierItems())
+                if (item.contains(QStringLiteral("-%1-").arg(run.process.processId())))
+                    return item;
+            return QString();
+        }
+        OwnSessionBus bus;
+        FakeStatusNotifierWatcher trayHost;
+        ToolProcess service;
+        const QString url;
+        const QByteArray general;
+        ProgramRun anna{QStringLiteral("xcb")};
+        ProgramRun bob{QStringLiteral("xcb")};
+        QString key;
+        std::unique_ptr<TrayMenuClient> annaTray;
+        std::unique_ptr<TrayMenuClient> bobTray;
+    };
     // The whiteboard's two programs, each on a display of its own (defined below).
     class WhiteboardOnTwoDisplays;
 };
@@ -2682,55 +2748,13 @@ TEST(ProgramDisplay, ADisplayThatGoesAwayEndsTheProgramWithoutACrashAndLeavesThe
 // "Stop Remote Control" and keyboard entry while he holds control, "Request Remote Control"
 // otherwise, her "Give Control" menu's "Disable" only while somebody holds it.
 TEST_F(TwoPrograms, ControlAskedGrantedAskedByItsHolderGivenBackAndAskedAgainFromTheTrays) {
-    OwnSessionBus bus;
-    ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
-    FakeStatusNotifierWatcher trayHost;
-    ASSERT_TRUE(trayHost.serveOn(bus.address));
-    const QByteArray partnerCode("CONTROLTRAYS2026");
-    ToolProcess service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode));
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
-    const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
-    ProgramRun anna(QStringLiteral("xcb"));
-    ProgramRun bob(QStringLiteral("xcb"));
-    for (ProgramRun* run : {&anna, &bob}) {
-        prepareOnScreen(*run, url, general);
-        // Both trays show in the one host.
-        run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
-    }
-    // Each program's icon on the bus is named after its process.
-    const auto itemOf = [&](const ProgramRun& run) {
-        for (const QString& item : trayHost.registeredStatusNotifierItems())
-            if (item.contains(QStringLiteral("-%1-").arg(run.process.processId())))
-                return item;
-        return QString();
-    };
-
-    anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
-    ASSERT_TRUE(waitUntil([&] {
-        return logged(anna, QStringLiteral("Application::initialize: done")) &&
-               !itemOf(anna).isEmpty();
-    })) << "no tray icon\n" << anna.logLines().join('\n').toStdString();
-    TrayMenuClient annaTray(bus.address, itemOf(anna));
-    TrayMenuClient::Entry start;
-    ASSERT_TRUE(waitUntil([&] {
-        start = annaTray.find({QStringLiteral("Start Session")});
-        return start.id >= 0 && start.enabled;
-    })) << anna.logLines().join('\n').toStdString();
-    ASSERT_TRUE(annaTray.click(start.id));
-    const QString key =
-        service.waitForLine(QStringLiteral("create "), kStepMs).section(QLatin1Char(' '), 1, 1);
-    ASSERT_FALSE(key.isEmpty()) << service.output().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return logged(anna, QStringLiteral("Vesk::onSessionCreated")); }))
-        << anna.logLines().join('\n').toStdString();
-    bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
-    ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
-        << service.output().toStdString();
-    ASSERT_TRUE(waitUntil([&] {
-        return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")) && !itemOf(bob).isEmpty();
-    })) << bob.logLines().join('\n').toStdString();
-    TrayMenuClient bobTray(bus.address, itemOf(bob));
+    TraySession session("CONTROLTRAYS2026");
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    ToolProcess& service = session.service;
+    ProgramRun& anna = session.anna;
+    ProgramRun& bob = session.bob;
+    TrayMenuClient& annaTray = *session.annaTray;
+    TrayMenuClient& bobTray = *session.bobTray;
 
     const QString request = QStringLiteral("Request Remote Control");
     const QString stop = QStringLiteral("Stop Remote Control");
@@ -2846,6 +2870,134 @@ TEST_F(TwoPrograms, ControlAskedGrantedAskedByItsHolderGivenBackAndAskedAgainFro
     EXPECT_EQ(anna.terminate(), 0);
     EXPECT_TRUE(errorLines(anna).isEmpty()) << errorLines(anna).join('\n').toStdString();
     EXPECT_TRUE(errorLines(bob).isEmpty()) << errorLines(bob).join('\n').toStdString();
+}
+
+// Control ends with whoever leaves it, on every program as after a stop. Anna presents from her
+// tray, Bob views with his program and Carl with pandello-sharepeer. Anna gives Carl control from
+// her tray; Carl leaves: both Anna's and Bob's Control rows lose their green mark, her "Give
+// Control" has no "Disable" and Bob's tray offers "Request Remote Control" again. Anna then gives
+// Bob control and quits: his tray offers neither "Stop Remote Control" nor the remote keyboard,
+// and his mark goes too.
+TEST_F(TwoPrograms, ControlEndsOnEveryProgramWhenItsHolderOrItsGiverLeaves) {
+    TraySession session("CONTROLLEAVES2026");
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    ToolProcess& service = session.service;
+    ProgramRun& anna = session.anna;
+    ProgramRun& bob = session.bob;
+    TrayMenuClient& annaTray = *session.annaTray;
+    TrayMenuClient& bobTray = *session.bobTray;
+    const QString& url = session.url;
+    const QString& key = session.key;
+    const auto dump = [&] {
+        return (QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
+                QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n') +
+                QStringLiteral("\n--- service\n") + service.output())
+            .toStdString();
+    };
+
+    // The main windows at the screen's two edges, whole; the viewers' windows beyond its right
+    // edge, where they show no picture of the screen that holds them.
+    Window annaMain, bobMain;
+    placeMainWindows(anna, bob, annaMain, bobMain);
+    ASSERT_FALSE(HasFatalFailure());
+    moveViewerOffScreen(bob, bobMain.id);
+    ASSERT_FALSE(HasFatalFailure());
+    ToolProcess carl(QStringLiteral("pandello-sharepeer"),
+                     {QStringLiteral("view"), QStringLiteral("--url"), url, QStringLiteral("--key"),
+                      key, QStringLiteral("--name"), QStringLiteral("Carl"),
+                      QStringLiteral("--geometry"), QStringLiteral("320x180+1920+600")});
+    ASSERT_FALSE(carl.waitForLine(QStringLiteral("FIRST_SCREEN"), kStepMs).isEmpty())
+        << carl.output().toStdString() << dump();
+
+    X11Client screen;
+    // The pixels of the Control row's green mark in the process's main window.
+    const auto markPixels = [&](const ProgramRun& run) {
+        const QImage picture = screen.grabScreen().copy(mainWindowOf(run.process).geometry);
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (std::abs(qRed(pixel) - 0x2E) < 12 && std::abs(qGreen(pixel) - 0x9C) < 12 &&
+                    std::abs(qBlue(pixel) - 0x44) < 12)
+                    ++count;
+            }
+        return count;
+    };
+    const QString request = QStringLiteral("Request Remote Control");
+    const QString stop = QStringLiteral("Stop Remote Control");
+    const QString keyboard = QStringLiteral("Remote Keyboard");
+    const QStringList disable = {QStringLiteral("Give Control"),
+                                 QStringLiteral("Disable (Ctrl+ESC)")};
+    const auto shows = [](TrayMenuClient& tray, const QStringList& labels) {
+        return tray.find(labels).id >= 0;
+    };
+    const auto state = [&] {
+        QString text;
+        for (const QString& label : {request, stop, keyboard})
+            text += QStringLiteral("Bob's %1: %2\n").arg(label).arg(shows(bobTray, {label}));
+        text += QStringLiteral("Anna's Disable: %1\nmarks: Anna %2, Bob %3\n")
+                    .arg(shows(annaTray, disable))
+                    .arg(markPixels(anna))
+                    .arg(markPixels(bob));
+        screen.grabScreen().save(QStringLiteral("/tmp/pandello-control-leaves.png"));
+        return text.toStdString() + dump();
+    };
+    ASSERT_TRUE(waitUntil([&] { return markPixels(anna) == 0 && markPixels(bob) == 0; }))
+        << state();
+
+    // Anna gives control from her tray's "Give Control" menu.
+    const auto giveControlTo = [&](const char* name) {
+        TrayMenuClient::Entry entry;
+        ASSERT_TRUE(waitUntil([&] {
+            entry = annaTray.find({QStringLiteral("Give Control"), QLatin1String(name)});
+            return entry.id >= 0 && entry.enabled;
+        })) << state();
+        ASSERT_TRUE(annaTray.click(entry.id));
+    };
+
+    // Anna gives Carl control; both programs mark him.
+    ASSERT_NO_FATAL_FAILURE(giveControlTo("Carl"));
+    ASSERT_FALSE(carl.waitForLine(QStringLiteral("CONTROL_GRANTED"), kStepMs).isEmpty())
+        << carl.output().toStdString() << state();
+    ASSERT_TRUE(waitUntil([&] {
+        return markPixels(anna) > 0 && markPixels(bob) > 0 && shows(annaTray, disable) &&
+               !shows(bobTray, {request});
+    })) << state();
+    screen.grabScreen().save(QStringLiteral("/tmp/pandello-control-leaves-carl-holds.png"));
+
+    // Carl leaves.
+    carl.send(QStringLiteral("quit"));
+    ASSERT_FALSE(carl.waitForLine(QStringLiteral("LEFT"), kStepMs).isEmpty())
+        << carl.output().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return logged(anna, QStringLiteral("Vesk::onPartyLeft: 3 Carl")) &&
+               logged(bob, QStringLiteral("Vesk::onPartyLeft: 3 Carl"));
+    })) << state();
+    EXPECT_TRUE(waitUntil([&] {
+        return markPixels(anna) == 0 && markPixels(bob) == 0 && !shows(annaTray, disable) &&
+               shows(bobTray, {request});
+    })) << state();
+    screen.grabScreen().save(QStringLiteral("/tmp/pandello-control-leaves-carl-left.png"));
+
+    // Anna gives Bob control and quits.
+    ASSERT_NO_FATAL_FAILURE(giveControlTo("Bob"));
+    ASSERT_TRUE(waitUntil([&] {
+        return shows(bobTray, {stop}) && shows(bobTray, {keyboard}) && markPixels(bob) > 0;
+    })) << state();
+    EXPECT_EQ(anna.terminate(), 0);
+    // She presents under her profile's screen name.
+    ASSERT_TRUE(waitUntil([&] { return logged(bob, QStringLiteral("Vesk::onPartyLeft: 1 ")); }))
+        << state();
+    EXPECT_TRUE(waitUntil([&] {
+        return !shows(bobTray, {stop}) && !shows(bobTray, {keyboard}) && markPixels(bob) == 0;
+    })) << state();
+    screen.grabScreen().save(QStringLiteral("/tmp/pandello-control-leaves-anna-left.png"));
+
+    EXPECT_EQ(bob.terminate(), 0);
+    for (ProgramRun* program : {&anna, &bob}) {
+        const QStringList errors = errorLines(*program);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
 }
 
 // Without a display the program cannot start: whoever started it reads Qt's reason on stderr,
