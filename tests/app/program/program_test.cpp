@@ -767,6 +767,8 @@ protected:
         int annaJoinPage = 0;
         // Anna's main window's height with the join form alone, before her session.
         int joinForm = 0;
+        // The key of Anna's session.
+        QString key;
     };
     // A local service with a voice server behind `voicePassword`, and a private sound server for
     // each of Anna (440 Hz) and Bob (660 Hz); a test checks `failure()` first, then makes its
@@ -853,6 +855,7 @@ protected:
             service.waitForLine(QStringLiteral("create "), kStepMs).section(QLatin1Char(' '), 1, 1);
         ASSERT_FALSE(key.isEmpty()) << service.output().toStdString()
                                     << run.anna.logLines().join('\n').toStdString();
+        run.key = key;
         ASSERT_TRUE(waitUntil([&] { return logged(run.anna, QStringLiteral("Vesk::onSessionCreated")); }))
             << run.anna.logLines().join('\n').toStdString();
         run.bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
@@ -3319,6 +3322,82 @@ TEST_F(TwoPrograms, TheMastersVoiceToolsFollowThePresenterRoleThroughACall) {
     EXPECT_FALSE(service.waitForLine(QStringLiteral("quit ") + annasId, kStepMs).isEmpty())
         << service.output().toStdString();
     run.save("ended");
+
+    EXPECT_EQ(run.bob.terminate(), 0);
+    EXPECT_EQ(run.anna.terminate(), 0);
+    for (ProgramRun* program : {&run.anna, &run.bob}) {
+        const QStringList errors = voiceErrorLines(*program);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+}
+
+// Bob leaves from his tray during a call and rejoins under a new participant id: the rejoined
+// program speaks of itself by that id from its first message, so neither log drops a status of
+// his, and once he is back in the call both participant lists show both microphones.
+TEST_F(TwoPrograms, AViewerWhoRejoinsDuringACallIsHeardOfByHisNewId) {
+    VoiceCall call("VOICEREJOIN2026", "VoicePasswordOfTheRejoin2026");
+    ASSERT_TRUE(call.serviceFailure().isEmpty()) << call.serviceFailure().toStdString();
+    if (!call.soundFailure().isEmpty())
+        GTEST_SKIP() << call.soundFailure().toStdString();
+    ToolProcess& service = call.service;
+    VoiceRun run("rejoin", call.url, call.general);
+    call.useSound(run);
+    // Bob's tray shows in the same host as Anna's.
+    run.bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), run.bus.address);
+    const auto dump = [&] {
+        return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
+                QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
+                QStringLiteral("\n--- service\n") + service.output())
+            .toStdString();
+    };
+    openVoiceJoinPage(service, run);
+    ASSERT_FALSE(HasFatalFailure());
+    startsConference(service, run.anna, run.annaMain, run.annaJoinPage, QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    QString bobVoice;
+    joinsFromPrompt(service, run.bob, run.bobWithoutVoice, QStringLiteral("2"), bobVoice);
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    run.save("call");
+
+    QString bobsItem;
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList items = run.trayHost.registeredStatusNotifierItems();
+        for (const QString& item : items)
+            if (item != items.first())
+                bobsItem = item;
+        return !bobsItem.isEmpty();
+    })) << "no tray icon of Bob's" << dump();
+    TrayMenuClient bobsTray(run.bus.address, bobsItem);
+    TrayMenuClient::Entry leave;
+    ASSERT_TRUE(waitUntil([&] {
+        leave = bobsTray.find({QStringLiteral("Leave Session")});
+        return leave.id >= 0 && leave.enabled;
+    })) << dump();
+    const int clearings = int(run.bob.logLines().count(QStringLiteral("clearSession")));
+    ASSERT_TRUE(bobsTray.click(leave.id));
+    EXPECT_EQ(service.waitForLine(QStringLiteral("leave 2 "), kStepMs), QStringLiteral("leave 2 Bob"))
+        << dump();
+    const QString bobsVoiceId = bobVoice.section(QLatin1Char(' '), 1, 1);
+    EXPECT_FALSE(service.waitForLine(QStringLiteral("quit ") + bobsVoiceId, kStepMs).isEmpty())
+        << dump();
+    ASSERT_TRUE(waitUntil([&] {
+        return run.bob.logLines().count(QStringLiteral("clearSession")) > clearings;
+    })) << dump();
+
+    // The address of the session opened again joins it at once.
+    ASSERT_EQ(run.bob.launchAgain({QStringLiteral("pandello://session?sid=%1/sn=Bob").arg(run.key)}),
+              0);
+    ASSERT_EQ(service.waitForLine(QStringLiteral("join 3 "), kStepMs), QStringLiteral("join 3 Bob"))
+        << dump();
+    ASSERT_TRUE(waitUntil([&] {
+        return run.bob.logLines().count(QStringLiteral("Vesk::onFirstScreenReceived")) >= 2;
+    })) << dump();
+    run.bobMain = mainWindowOf(run.bob.process);
+    moveViewerOffScreen(run.bob, run.bobMain.id);
+    ASSERT_FALSE(HasFatalFailure());
+    joinsFromPrompt(service, run.bob, run.bobWithoutVoice, QStringLiteral("3"), bobVoice);
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    run.save("rejoined");
 
     EXPECT_EQ(run.bob.terminate(), 0);
     EXPECT_EQ(run.anna.terminate(), 0);
