@@ -660,6 +660,15 @@ protected:
                 return true;
         return false;
     }
+    // Both programs' logs and, when given, the service's output, for a failure's message.
+    static std::string logsOf(const ProgramRun& anna, const ProgramRun& bob,
+                              const ToolProcess* service = nullptr) {
+        QString text = QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
+                       QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n');
+        if (service)
+            text += QStringLiteral("\n--- service\n") + service->output();
+        return text.toStdString();
+    }
     static QStringList errorLines(const ProgramRun& run) {
         QStringList errors;
         for (const QByteArray& line : run.allLogs().split('\n'))
@@ -1438,12 +1447,7 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     call.useSound(run);
     // Bob's tray, where he ends the session at last, shows in the same host.
     run.bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), run.bus.address);
-    const auto dump = [&] {
-        return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
-                QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
-                QStringLiteral("\n--- service\n") + service.output())
-            .toStdString();
-    };
+    const auto dump = [&] { return logsOf(run.anna, run.bob, &service); };
     startFromTrayAndJoin(service, run);
     ASSERT_FALSE(HasFatalFailure());
     placeMainWindows(run.anna, run.bob, run.annaMain, run.bobMain);
@@ -2158,12 +2162,7 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     ProgramRun bob(QStringLiteral("xcb"));
     prepare(anna, annasDisplay);
     prepare(bob, bobsDisplay);
-    const auto dump = [&] {
-        return (QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
-                QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n') +
-                QStringLiteral("\n--- service\n") + service.output())
-            .toStdString();
-    };
+    const auto dump = [&] { return logsOf(anna, bob, &service); };
 
     // Anna's program comes up; her tray's Start Session creates the session (under the profile's
     // screen name: the viewers' windows are titled with that name, not hers).
@@ -3002,11 +3001,7 @@ TEST_F(TwoPrograms, AfterYesTheProgressDialogIsOnTheScreenUntilTheProgramPresent
                                     QStringLiteral(":detect_leaks=0"));
     }
     bob.environment.insert(QStringLiteral("DISPLAY"), bobsDisplay);
-    const auto dump = [&] {
-        return (QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
-                QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n'))
-            .toStdString();
-    };
+    const auto dump = [&] { return logsOf(anna, bob); };
 
     anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
     ASSERT_TRUE(waitUntil([&] { return !trayHost.registeredStatusNotifierItems().isEmpty(); }))
@@ -3346,12 +3341,7 @@ TEST_F(TwoPrograms, TheMastersVoiceToolsFollowThePresenterRoleThroughACall) {
     ToolProcess& service = call.service;
     VoiceRun run("roles", call.url, call.general);
     call.useSound(run);
-    const auto dump = [&] {
-        return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
-                QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
-                QStringLiteral("\n--- service\n") + service.output())
-            .toStdString();
-    };
+    const auto dump = [&] { return logsOf(run.anna, run.bob, &service); };
     startFromTrayAndJoin(service, run);
     ASSERT_FALSE(HasFatalFailure());
     placeMainWindows(run.anna, run.bob, run.annaMain, run.bobMain);
@@ -3484,12 +3474,7 @@ TEST_F(TwoPrograms, AViewerWhoRejoinsDuringACallIsHeardOfByHisNewId) {
     call.useSound(run);
     // Bob's tray shows in the same host as Anna's.
     run.bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), run.bus.address);
-    const auto dump = [&] {
-        return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
-                QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
-                QStringLiteral("\n--- service\n") + service.output())
-            .toStdString();
-    };
+    const auto dump = [&] { return logsOf(run.anna, run.bob, &service); };
     openVoiceJoinPage(service, run);
     ASSERT_FALSE(HasFatalFailure());
     startsConference(service, run.anna, run.annaMain, run.annaJoinPage, QStringLiteral("1"));
