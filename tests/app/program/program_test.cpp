@@ -3505,7 +3505,9 @@ TEST_F(TwoPrograms, AViewerWhoRejoinsDuringACallIsHeardOfByHisNewId) {
               QStringLiteral("leave 2 Bob"))
         << dump();
     const QString bobsVoiceId = bobVoice.section(QLatin1Char(' '), 1, 1);
-    EXPECT_FALSE(service.waitForLine(QStringLiteral("quit ") + bobsVoiceId, kStepMs).isEmpty())
+    // His voice client's quit and his leave reach the service in either order.
+    EXPECT_FALSE(
+        service.waitForLineInAnyOrder(QStringLiteral("quit ") + bobsVoiceId, kStepMs).isEmpty())
         << dump();
     ASSERT_TRUE(waitUntil([&] {
         return run.bob.logLines().count(QStringLiteral("clearSession")) > clearings;
