@@ -96,6 +96,20 @@ void SessionChannel::send(QSharedPointer<PData> packet) {
         wakeEvent->signal();
 }
 
+bool SessionChannel::sendIfAttached(QSharedPointer<PData> packet) {
+    if (!packet)
+        return false;
+    {
+        std::lock_guard<std::mutex> guard(sendLock);
+        if (sendSocket == 0)
+            return false;
+        sendList.push_back(std::move(packet));
+    }
+    if (wakeEvent)
+        wakeEvent->signal();
+    return true;
+}
+
 void SessionChannel::sendAtOnce(QSharedPointer<PData> packet) {
     if (!packet)
         return;

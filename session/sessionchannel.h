@@ -52,6 +52,9 @@ public:
     // Any thread. Queues a packet; a null one is ignored. The wake event, when set, is signalled,
     // so that the session thread writes the packet at once instead of at the end of its wait.
     void send(QSharedPointer<PData> packet);
+    // Any thread. As `send` while a socket is attached; with none the packet is not queued and
+    // false comes back.
+    bool sendIfAttached(QSharedPointer<PData> packet);
     // Any thread. As `send`, but with nothing queued or part-way on the wire the frame is written
     // here and now, so the session thread is not woken for it; it is woken only for the part the
     // socket did not take (or for a socket error, which it meets and handles itself).

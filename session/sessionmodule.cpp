@@ -59,7 +59,20 @@ QSharedPointer<PData> SessionCommunicator::prepareModuleMessage(unsigned char co
 }
 
 void SessionCommunicator::queueModuleMessage(QSharedPointer<PData> packet) {
-    queueControl(std::move(packet));
+    if (!packet)
+        return;
+    // A reconnection takes what waits along, under the same id. Without a connection otherwise a
+    // message would wait for the next session's and speak there of this one, under the id this
+    // participant had here (or, while a join is not through, under none).
+    if (getConnectionState() == CS_RECONNECTING) {
+        queueControl(std::move(packet));
+        return;
+    }
+    rec().onControlData(packet->data.items, packet->data.getCount(), 0);
+    if (!controlChannel.sendIfAttached(packet))
+        logDebug(QStringLiteral("SessionCommunicator::queueModuleMessage: no connection, a module "
+                                "message of %1 bytes is not sent")
+                     .arg(packet->data.getCount()));
 }
 
 void SessionCommunicator::sendModuleMessage(unsigned char code, const Array<int, int>& recipients,
@@ -75,7 +88,7 @@ void SessionCommunicator::sendModuleMessage(unsigned char code, const Array<int,
     for (int i = 0; i < count; ++i)
         if (recipients.items[i] <= 0)
             logError("SessionCommunicator::sendModuleMessage: NULL recipientID!");
-    queueControl(packet);
+    queueModuleMessage(packet);
 }
 
 void SessionCommunicator::onRawModuleMessage(QSharedPointer<PData> packet) {

@@ -73,6 +73,29 @@ TEST_F(SessionConnectTest, DirectConnectionAttachesBothChannels) {
     EXPECT_GT(session.partyId, 0);
 }
 
+// A module message said while no connection runs waits for none: left over from the session
+// left, under the id this participant had there, it would go out on the next session's
+// connection. Said while a lost connection is being made again, it goes out with the new one.
+TEST_F(SessionConnectTest, AModuleMessageWithoutAConnectionIsNotKeptForTheNextOne) {
+    const unsigned char status[] = {'2', 0, ';', 0, '0', 0, ';', 0, '1', 0, 0, 0};
+    const auto say = [&] { session.sendModuleMessage(80, 1, status, int(sizeof status)); };
+    session.partyId = 2;
+    say();
+    EXPECT_FALSE(session.controlChannel.hasDataToSend());
+    session.setConnectionStateForTests(SessionCommunicator::CS_JOINING_SESSION);
+    say();
+    EXPECT_FALSE(session.controlChannel.hasDataToSend());
+    session.setConnectionStateForTests(SessionCommunicator::CS_IDLE);
+    EXPECT_NO_THROW(connect(directConfiguration())) << lastFailure.toStdString();
+    EXPECT_FALSE(session.controlChannel.hasDataToSend());
+    say();
+    EXPECT_TRUE(session.controlChannel.hasDataToSend());
+    session.controlChannel.close();
+    session.setConnectionStateForTests(SessionCommunicator::CS_RECONNECTING);
+    say();
+    EXPECT_TRUE(session.controlChannel.hasDataToSend());
+}
+
 TEST_F(SessionConnectTest, NoWorkingConfigurationIsAHostExceptionBeforeAnyQuestion) {
     session.sessionServerPort = closedPort();
     EXPECT_THROW(connect(directConfiguration()), ProxyClient::HostException);

@@ -300,26 +300,55 @@ TEST_F(VoiceConnection, EstablishedCreatesAMissingChannelJoinsItLaterAndOpensThe
 }
 
 // The connection goes before its delayed channel join: lost (its end reported), or left or ended
-// by this participant, whose leave comes before the library's report of the end.
+// by this participant, whose leave comes before the library's report of the end. Or it goes
+// while the join waits for the server to make the channel asked for: the server's notice that
+// the channel is made, arriving after the leave, opens nothing either.
 TEST_F(VoiceConnection, ADisconnectBeforeTheDelayedJoinOpensNoDevice) {
     const struct {
         const char* what;
+        // Null: the connection stays, and the notice joins the channel.
         void (Vesk::*gone)();
+        bool channelMadeLate;
     } rows[] = {
-        {"lost", &Vesk::onAUDIOServerDisconnected},
-        {"left", &Vesk::onAudioSessionLeave},
-        {"ended", &Vesk::onAudioSessionEnd},
+        {"lost", &Vesk::onAUDIOServerDisconnected, false},
+        {"left", &Vesk::onAudioSessionLeave, false},
+        {"ended", &Vesk::onAudioSessionEnd, false},
+        {"kept while the channel is made", nullptr, true},
+        {"lost while the channel is made", &Vesk::onAUDIOServerDisconnected, true},
+        {"left while the channel is made", &Vesk::onAudioSessionLeave, true},
+        {"ended while the channel is made", &Vesk::onAudioSessionEnd, true},
     };
-    controller->setAudioDelaysForTests(30, 2000);
+    // The delayed join runs at the first events served.
+    controller->setAudioDelaysForTests(0, 2000);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         join();
+        client.channels.clear();
         client.calls.clear();
         controller->onAUDIOServerConnectionEstablished();
-        (controller.data()->*row.gone)();
+        ASSERT_EQ(client.callsTo(QStringLiteral("createChannel")).size(), 1);
+        if (row.channelMadeLate) {
+            // The server has not listed the new channel yet when the delayed join looks.
+            client.channels.clear();
+            runEventsFor(20);
+        }
+        if (row.gone)
+            (controller.data()->*row.gone)();
+        if (row.channelMadeLate) {
+            client.channels << QStringLiteral("123456789");
+            controller->onAUDIOClientNewChannelCreatedEvent(QStringLiteral("123456789"), QString(),
+                                                            QStringLiteral("1"));
+        }
         runEventsFor(100);
-        EXPECT_TRUE(client.callsTo(QStringLiteral("channelJoin")).isEmpty());
-        EXPECT_TRUE(client.callsTo(QStringLiteral("open")).isEmpty());
+        const QStringList joined = client.callsTo(QStringLiteral("channelJoin"));
+        const QStringList opened = client.callsTo(QStringLiteral("open"));
+        if (row.gone) {
+            EXPECT_TRUE(joined.isEmpty()) << joined.join(' ').toStdString();
+            EXPECT_TRUE(opened.isEmpty()) << opened.join(' ').toStdString();
+        } else {
+            EXPECT_EQ(joined, QStringList({QStringLiteral("channelJoin(123456789, pw)")}));
+            EXPECT_EQ(opened.size(), 2) << opened.join(' ').toStdString();
+        }
         controller->onAUDIOServerDisconnected();
     }
 }

@@ -660,6 +660,15 @@ protected:
                 return true;
         return false;
     }
+    // Both programs' logs and, when given, the service's output, for a failure's message.
+    static std::string logsOf(const ProgramRun& anna, const ProgramRun& bob,
+                              const ToolProcess* service = nullptr) {
+        QString text = QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
+                       QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n');
+        if (service)
+            text += QStringLiteral("\n--- service\n") + service->output();
+        return text.toStdString();
+    }
     static QStringList errorLines(const ProgramRun& run) {
         QStringList errors;
         for (const QByteArray& line : run.allLogs().split('\n'))
@@ -767,6 +776,8 @@ protected:
         int annaJoinPage = 0;
         // Anna's main window's height with the join form alone, before her session.
         int joinForm = 0;
+        // The key of Anna's session.
+        QString key;
     };
     // A local service with a voice server behind `voicePassword`, and a private sound server for
     // each of Anna (440 Hz) and Bob (660 Hz); a test checks `failure()` first, then makes its
@@ -853,6 +864,7 @@ protected:
             service.waitForLine(QStringLiteral("create "), kStepMs).section(QLatin1Char(' '), 1, 1);
         ASSERT_FALSE(key.isEmpty()) << service.output().toStdString()
                                     << run.anna.logLines().join('\n').toStdString();
+        run.key = key;
         ASSERT_TRUE(waitUntil([&] { return logged(run.anna, QStringLiteral("Vesk::onSessionCreated")); }))
             << run.anna.logLines().join('\n').toStdString();
         run.bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
@@ -1501,12 +1513,7 @@ TEST_F(TwoPrograms, AViewerMadePresenterStartsTheVoiceConferenceAndTheOldPresent
     call.useSound(run);
     // Bob's tray, where he ends the session at last, shows in the same host.
     run.bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), run.bus.address);
-    const auto dump = [&] {
-        return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
-                QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
-                QStringLiteral("\n--- service\n") + service.output())
-            .toStdString();
-    };
+    const auto dump = [&] { return logsOf(run.anna, run.bob, &service); };
     startFromTrayAndJoin(service, run);
     ASSERT_FALSE(HasFatalFailure());
     placeMainWindows(run.anna, run.bob, run.annaMain, run.bobMain);
@@ -2221,12 +2228,7 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
     ProgramRun bob(QStringLiteral("xcb"));
     prepare(anna, annasDisplay);
     prepare(bob, bobsDisplay);
-    const auto dump = [&] {
-        return (QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
-                QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n') +
-                QStringLiteral("\n--- service\n") + service.output())
-            .toStdString();
-    };
+    const auto dump = [&] { return logsOf(anna, bob, &service); };
 
     // Anna's program comes up; her tray's Start Session creates the session (under the profile's
     // screen name: the viewers' windows are titled with that name, not hers).
@@ -3151,11 +3153,7 @@ TEST_F(TwoPrograms, AfterYesTheProgressDialogIsOnTheScreenUntilTheProgramPresent
                                     QStringLiteral(":detect_leaks=0"));
     }
     bob.environment.insert(QStringLiteral("DISPLAY"), bobsDisplay);
-    const auto dump = [&] {
-        return (QStringLiteral("\n--- Anna\n") + anna.logLines().join('\n') +
-                QStringLiteral("\n--- Bob\n") + bob.logLines().join('\n'))
-            .toStdString();
-    };
+    const auto dump = [&] { return logsOf(anna, bob); };
 
     anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
     ASSERT_TRUE(waitUntil([&] { return !trayHost.registeredStatusNotifierItems().isEmpty(); }))
@@ -3341,6 +3339,146 @@ TEST_F(TwoPrograms, WhenThePresentersCompositorEndsHerOverlayGoesAndHerScreenSta
     run.quit();
 }
 
+// A viewer let draw again after compositors came and went on both sides: Bob first switches his
+// whiteboard on with no compositor (the notice), then starts one and draws; Anna's compositor
+// stops and starts under her shown whiteboard; she switches her whiteboard off (his right goes
+// with it), her compositor stops and starts twice more, she switches it on and ticks Bob again. His
+// whiteboard button shows his overlay over his viewer window again, and his drag draws on her
+// screen.
+TEST_F(TwoPrograms, AViewerLetDrawAgainAfterCompositorsCameAndWentDrawsAgain) {
+    WhiteboardOnTwoDisplays run("whiteboard-again");
+    using Screens = WhiteboardOnTwoDisplays;
+    ASSERT_NO_FATAL_FAILURE(run.start());
+    const QString annas = run.presenterDisplay;
+    const QString bobs = run.viewerDisplay.displayName();
+    // The notice titled "Whiteboard" on a display, answered with Return; false when none came.
+    const auto answerNotice = [&](const QString& display) {
+        QString notice;
+        const bool shown = waitUntil([&] {
+            notice =
+                Screens::on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral("^Whiteboard$")})
+                    .section(QLatin1Char('\n'), 0, 0)
+                    .trimmed();
+            return !notice.isEmpty();
+        });
+        if (shown)
+            Screens::on(display, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), notice,
+                                  QStringLiteral("key"), QStringLiteral("Return")});
+        return shown;
+    };
+    const auto restartAnnasCompositor = [&] {
+        run.presenterCompositor.reset();
+        run.presenterCompositor = std::make_unique<Screens::Compositor>(annas);
+        ASSERT_TRUE(run.presenterCompositor->process.waitForStarted(10000)) << "needs xcompmgr";
+    };
+    // Anna's overlay on her screen, taking the mouse while her pen draws.
+    const auto annasOverlayShown = [&] {
+        return !Screens::on(annas,
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--name"), QStringLiteral("WhiteBoard LayeredWindow")})
+                    .trimmed()
+                    .isEmpty();
+    };
+    // Bob's drag across his viewer window at `height` (a fraction of it) shows on her screen.
+    const auto bobDrawsAt = [&](double height) {
+        const QRect viewer = run.viewer.geometry;
+        const QPoint from =
+            viewer.topLeft() + QPoint(viewer.width() * 3 / 10, int(viewer.height() * height));
+        const QPoint to = from + QPoint(viewer.width() / 4, 0);
+        run.drag(bobs, from, to);
+        const QPoint middle((from.x() + to.x()) / 2, from.y());
+        return waitUntil([&] {
+            return run.drawnNear(run.annaScreen->grabScreen(), run.onPresentersScreen(middle));
+        });
+    };
+    // His whiteboard button, once her tick has reached him, brings his panel and his overlay.
+    const auto bobsButtonShowsHisOverlay = [&](int grants) {
+        EXPECT_TRUE(waitUntil([&] {
+            return run.bob.logLines().count(QStringLiteral("Vesk::onWhiteboardEnabled")) >= grants;
+        })) << run.bob.logLines().join('\n').toStdString();
+        Screens::click(bobs, QPoint(122, 16));
+    };
+
+    // Bob is let draw while no compositor runs on his display.
+    run.viewerCompositor.reset();
+    ASSERT_NO_FATAL_FAILURE(run.switchPresentersPenOn());
+    Screens::click(annas, QPoint(900, 700), 3);
+    QThread::msleep(500);
+    ASSERT_NO_FATAL_FAILURE(run.clickBobInTheMenu());
+    ASSERT_TRUE(waitUntil([&] {
+        for (const Window& window : Screens::windowsOn(bobs, run.bob.process))
+            if (Screens::on(bobs, {QStringLiteral("getwindowname"), window.id})
+                    .startsWith(QStringLiteral("Pandello+ - Anna")))
+                run.viewer = window;
+        return !run.viewer.id.isEmpty();
+    }));
+    bobsButtonShowsHisOverlay(1);
+    EXPECT_TRUE(answerNotice(bobs)) << windowsOf(run.bob.process);
+    run.save("no-compositor");
+    EXPECT_EQ(run.bobsOverlays(), 0);
+    run.viewerCompositor = std::make_unique<Screens::Compositor>(bobs);
+    ASSERT_TRUE(run.viewerCompositor->process.waitForStarted(10000)) << "needs xcompmgr";
+    ASSERT_TRUE(waitUntil([&] { return run.bobsOverlays() == 1; })) << windowsOf(run.bob.process);
+    ASSERT_TRUE(bobDrawsAt(0.5)) << [&] {
+        run.save("first-line");
+        return "";
+    }();
+
+    // Her compositor stops and starts under her shown whiteboard.
+    run.presenterCompositor.reset();
+    EXPECT_TRUE(answerNotice(annas)) << windowsOf(run.anna.process);
+    run.presenterCompositor = std::make_unique<Screens::Compositor>(annas);
+    ASSERT_TRUE(run.presenterCompositor->process.waitForStarted(10000)) << "needs xcompmgr";
+    EXPECT_TRUE(waitUntil(annasOverlayShown)) << windowsOf(run.anna.process);
+
+    // Her whiteboard off takes his right, his panel and his overlay.
+    run.annaMain = Screens::mainWindowOn(annas, run.anna.process);
+    Screens::click(annas, QPoint(156, 16));
+    ASSERT_TRUE(waitUntil([&] {
+        return logged(run.bob, QStringLiteral("Vesk::onWhiteboardDisabled"));
+    })) << run.bob.logLines().join('\n').toStdString();
+    EXPECT_TRUE(waitUntil([&] { return run.bobsOverlays() == 0; })) << windowsOf(run.bob.process);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NO_FATAL_FAILURE(restartAnnasCompositor());
+
+    // On again (her panel comes back from where the click put it), she ticks him.
+    const auto annasSettledMain = [&] {
+        int same = 0;
+        waitUntil([&] {
+            const Window main = Screens::mainWindowOn(annas, run.anna.process);
+            same = main.geometry == run.annaMain.geometry ? same + 1 : 0;
+            run.annaMain = main;
+            return same >= 5;
+        });
+    };
+    annasSettledMain();
+    const int annaOff = run.annaMain.geometry.height();
+    Screens::click(annas, QPoint(156, 16));
+    ASSERT_TRUE(waitUntil([&] {
+        return annasOverlayShown() &&
+               Screens::mainWindowOn(annas, run.anna.process).geometry.height() > annaOff;
+    })) << annaOff
+        << "\n"
+        << windowsOf(run.anna.process);
+    annasSettledMain();
+    Screens::click(annas, QPoint(900, 700), 3);
+    QThread::msleep(500);
+    ASSERT_NO_FATAL_FAILURE(run.clickBobInTheMenu());
+    bobsButtonShowsHisOverlay(2);
+    EXPECT_TRUE(waitUntil([&] { return run.bobsOverlays() == 1; }))
+        << windowsOf(run.bob.process) << [&] {
+               run.save("again");
+               return "";
+           }();
+    EXPECT_TRUE(bobDrawsAt(0.7)) << [&] {
+        run.save("second-line");
+        return "";
+    }();
+    run.save("again");
+    run.quit();
+}
+
 // The voice conference's lead goes with the presenter role while a call runs: the presenter's
 // VoIP tools hold "End Voice Conference" and the quality bar (222 px over the window without
 // the voice panel), a viewer's the two volume bars alone (146 px). Bob presents after a switch
@@ -3355,12 +3493,7 @@ TEST_F(TwoPrograms, TheMastersVoiceToolsFollowThePresenterRoleThroughACall) {
     ToolProcess& service = call.service;
     VoiceRun run("roles", call.url, call.general);
     call.useSound(run);
-    const auto dump = [&] {
-        return (QStringLiteral("\n--- Anna\n") + run.anna.logLines().join('\n') +
-                QStringLiteral("\n--- Bob\n") + run.bob.logLines().join('\n') +
-                QStringLiteral("\n--- service\n") + service.output())
-            .toStdString();
-    };
+    const auto dump = [&] { return logsOf(run.anna, run.bob, &service); };
     startFromTrayAndJoin(service, run);
     ASSERT_FALSE(HasFatalFailure());
     placeMainWindows(run.anna, run.bob, run.annaMain, run.bobMain);
@@ -3471,6 +3604,110 @@ TEST_F(TwoPrograms, TheMastersVoiceToolsFollowThePresenterRoleThroughACall) {
     EXPECT_FALSE(service.waitForLine(QStringLiteral("quit ") + annasId, kStepMs).isEmpty())
         << service.output().toStdString();
     run.save("ended");
+
+    EXPECT_EQ(run.bob.terminate(), 0);
+    EXPECT_EQ(run.anna.terminate(), 0);
+    for (ProgramRun* program : {&run.anna, &run.bob}) {
+        const QStringList errors = voiceErrorLines(*program);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+}
+
+// Bob leaves from his tray during a call and rejoins under a new participant id: the rejoined
+// program speaks of itself by that id from its first message, so neither log drops a status of
+// his, and once he is back in the call both participant lists show both microphones.
+TEST_F(TwoPrograms, AViewerWhoRejoinsDuringACallIsHeardOfByHisNewId) {
+    VoiceCall call("VOICEREJOIN2026", "VoicePasswordOfTheRejoin2026");
+    ASSERT_TRUE(call.serviceFailure().isEmpty()) << call.serviceFailure().toStdString();
+    if (!call.soundFailure().isEmpty())
+        GTEST_SKIP() << call.soundFailure().toStdString();
+    ToolProcess& service = call.service;
+    VoiceRun run("rejoin", call.url, call.general);
+    call.useSound(run);
+    // Bob's tray shows in the same host as Anna's.
+    run.bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), run.bus.address);
+    const auto dump = [&] { return logsOf(run.anna, run.bob, &service); };
+    openVoiceJoinPage(service, run);
+    ASSERT_FALSE(HasFatalFailure());
+    startsConference(service, run.anna, run.annaMain, run.annaJoinPage, QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    QString bobVoice;
+    joinsFromPrompt(service, run.bob, run.bobWithoutVoice, QStringLiteral("2"), bobVoice);
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    run.save("call");
+
+    QString bobsItem;
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList items = run.trayHost.registeredStatusNotifierItems();
+        for (const QString& item : items)
+            if (item != items.first())
+                bobsItem = item;
+        return !bobsItem.isEmpty();
+    })) << "no tray icon of Bob's"
+        << dump();
+    TrayMenuClient bobsTray(run.bus.address, bobsItem);
+    TrayMenuClient::Entry leave;
+    ASSERT_TRUE(waitUntil([&] {
+        leave = bobsTray.find({QStringLiteral("Leave Session")});
+        return leave.id >= 0 && leave.enabled;
+    })) << dump();
+    const int clearings = int(run.bob.logLines().count(QStringLiteral("clearSession")));
+    ASSERT_TRUE(bobsTray.click(leave.id));
+    EXPECT_EQ(service.waitForLine(QStringLiteral("leave 2 "), kStepMs),
+              QStringLiteral("leave 2 Bob"))
+        << dump();
+    const QString bobsVoiceId = bobVoice.section(QLatin1Char(' '), 1, 1);
+    // His voice client's quit and his leave reach the service in either order.
+    EXPECT_FALSE(
+        service.waitForLineInAnyOrder(QStringLiteral("quit ") + bobsVoiceId, kStepMs).isEmpty())
+        << dump();
+    ASSERT_TRUE(waitUntil([&] {
+        return run.bob.logLines().count(QStringLiteral("clearSession")) > clearings;
+    })) << dump();
+
+    // The address of the session opened again joins it at once.
+    ASSERT_EQ(
+        run.bob.launchAgain({QStringLiteral("pandello://session?sid=%1/sn=Bob").arg(run.key)}), 0);
+    ASSERT_EQ(service.waitForLine(QStringLiteral("join 3 "), kStepMs), QStringLiteral("join 3 Bob"))
+        << dump();
+    ASSERT_TRUE(waitUntil([&] {
+        return run.bob.logLines().count(QStringLiteral("Vesk::onFirstScreenReceived")) >= 2;
+    })) << dump();
+    run.bobMain = mainWindowOf(run.bob.process);
+    moveViewerOffScreen(run.bob, run.bobMain.id);
+    ASSERT_FALSE(HasFatalFailure());
+    joinsFromPrompt(service, run.bob, run.bobWithoutVoice, QStringLiteral("3"), bobVoice);
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+
+    // Each participant list shows a green microphone in the audio column of both rows: the
+    // microphone marks, one above the other in the column's middle (200 px from the window's left
+    // edge), above the voice panel (the master's tools 222 px, a participant's 146 px).
+    const auto microphones = [&](const QImage& screen, const Window& main, int voicePanel) {
+        int marks = 0;
+        bool inMark = false;
+        for (int y = main.geometry.top(); y < main.geometry.bottom() - voicePanel; ++y) {
+            bool green = false;
+            for (int x = main.geometry.left() + 190; x <= main.geometry.left() + 210; ++x) {
+                const QRgb pixel = screen.pixel(x, y);
+                green = green ||
+                        (qGreen(pixel) > qRed(pixel) + 40 && qGreen(pixel) > qBlue(pixel) + 40);
+            }
+            marks += green && !inMark ? 1 : 0;
+            inMark = green;
+        }
+        return marks;
+    };
+    int annas = 0, bobs = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage screen = run.screen.grabScreen();
+        run.annaMain = mainWindowOf(run.anna.process);
+        run.bobMain = mainWindowOf(run.bob.process);
+        annas = microphones(screen, run.annaMain, 222);
+        bobs = microphones(screen, run.bobMain, 146);
+        return annas == 2 && bobs == 2;
+    })) << "microphone marks: Anna's list "
+        << annas << ", Bob's " << bobs;
+    run.save("rejoined");
 
     EXPECT_EQ(run.bob.terminate(), 0);
     EXPECT_EQ(run.anna.terminate(), 0);

@@ -293,6 +293,72 @@ TEST_F(OverlayX11, WhenTheCompositorEndsTheOverlayGoesAndTheNextOneBringsItBack)
     EXPECT_EQ(prompts.size(), 1);
 }
 
+// A viewer let draw, under a window manager: the pen is first switched on with no compositing
+// manager (the notice), one starts and a stroke is sent; the right is withdrawn (the pen goes off
+// with the panel), the compositing manager stops and starts twice meanwhile, and the panel is
+// hidden and shown; then the right is given again (the overlay is to be reset) and the pen comes
+// on. The overlay is on the server over the viewer window again, and a drag there is sent to the
+// presenter; the pen off and on and free hand picked keep it there.
+TEST_F(OverlayX11, AViewerLetDrawAgainAfterCompositorsCameAndWentDrawsAgain) {
+    startWindowManager();
+    showViewer(QRect(100, 100, 800, 600), QSize(1920, 1080), View::FreeFit);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer, kExposedMs));
+    const auto pen = [&](bool on) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&owner, "onActionButtonClicked", Qt::DirectConnection,
+                                              Q_ARG(bool, on)));
+    };
+    const auto strokeSent = [&](int y) {
+        const size_t before = sent.size();
+        xdotool({"mousemove", "300", QString::number(y), "mousedown", "1", "mousemove", "400",
+                 QString::number(y + 20), "mousemove", "500", QString::number(y), "mouseup", "1"});
+        return serveEventsUntil([&] {
+            return sent.size() > before &&
+                   sent.back().code == LayeredWindow::MM_WHITEBOARD_GOBJECT_SEND &&
+                   sent.back().to == PRESENTER_ID;
+        });
+    };
+    const auto restartCompositor = [&] {
+        compositor.terminate();
+        ASSERT_TRUE(compositor.waitForFinished(5000));
+        ASSERT_TRUE(serveEventsUntil([] { return !platform::translucentWindowsAvailable(); }));
+        startCompositor();
+    };
+    // The panel's widget, and the overlay with it, is made before the panel counts as shown.
+    panel->shown = false;
+    LayeredWindow& window = make(false);
+    panel->shown = true;
+    owner.setResetPending(true);
+    pen(true);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(prompts.size(), 1);
+    startCompositor();
+    ASSERT_TRUE(serveEventsUntil([&] { return serverMapped(window); }));
+    EXPECT_TRUE(serverGeometry(window) == QRect(100, 100, 800, 600))
+        << serverGeometry(window).x() << "," << serverGeometry(window).y();
+    ASSERT_TRUE(strokeSent(300));
+
+    pen(false);
+    EXPECT_TRUE(serveEventsUntil([&] { return !serverMapped(window); }));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NO_FATAL_FAILURE(restartCompositor());
+    panel->shown = false;
+    window.onHide();
+    panel->shown = true;
+    window.onShow();
+
+    owner.setResetPending(true);
+    pen(true);
+    EXPECT_TRUE(serveEventsUntil([&] { return serverMapped(window); }));
+    EXPECT_EQ(window.getCurrentTool(), 2);
+    EXPECT_TRUE(strokeSent(400));
+    pen(false);
+    pen(true);
+    window.setUsedTool(2);
+    EXPECT_TRUE(serveEventsUntil([&] { return serverMapped(window); }));
+    EXPECT_TRUE(strokeSent(500));
+    EXPECT_EQ(prompts.size(), 1);
+}
+
 TEST_F(OverlayX11, TheViewerOverlayFollowsItsWindowsMoveResizeAndMinimise) {
     startCompositor();
     viewer.setGeometry(100, 100, 800, 600);
