@@ -2483,6 +2483,23 @@ protected:
             ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), step), 0)
                 << step.join(' ').toStdString();
     }
+    // The local service behind tinyproxy, which asks for "alice" and "s3cret".
+    struct ServiceBehindTinyproxy {
+        ProxyProcess proxy;
+        std::unique_ptr<ToolProcess> service;
+        QString url;
+        ::testing::AssertionResult start() {
+            if (!proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
+                return ::testing::AssertionFailure() << proxy.diagnostics().toStdString();
+            service = std::make_unique<ToolProcess>(QStringLiteral("pandello-localservice"),
+                                                    QStringList());
+            url =
+                service->waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+            if (url.isEmpty())
+                return ::testing::AssertionFailure() << service->output().toStdString();
+            return ::testing::AssertionSuccess();
+        }
+    };
     static bool waitForLineStarting(const ProgramRun& run, const QString& start, int ms = 120000) {
         QElapsedTimer clock;
         clock.start();
@@ -2501,13 +2518,10 @@ protected:
 TEST_F(ProxyDialogsOnScreen, ACredentialQuestionAnsweredOnTheScreenLetsTheProfilesThrough) {
     if (!ProxyProcess::haveTinyproxy())
         GTEST_SKIP() << "tinyproxy is not installed";
-    ProxyProcess proxy;
-    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
-        << proxy.diagnostics().toStdString();
-    ToolProcess service(QStringLiteral("pandello-localservice"), {});
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ServiceBehindTinyproxy behind;
+    ASSERT_TRUE(behind.start());
+    ProxyProcess& proxy = behind.proxy;
+    const QString& url = behind.url;
     ProgramRun run(QStringLiteral("xcb"));
     run.pointAt(url);
     ProgramRun::writeFile(run.configDir + QStringLiteral("/connections.ini"),
@@ -2538,13 +2552,10 @@ TEST_F(ProxyDialogsOnScreen, ACredentialQuestionAnsweredOnTheScreenLetsTheProfil
 TEST_F(ProxyDialogsOnScreen, InAStoredLanguageTheOverlayAndTheNoticesSpeakItOnceItApplies) {
     if (!ProxyProcess::haveTinyproxy())
         GTEST_SKIP() << "tinyproxy is not installed";
-    ProxyProcess proxy;
-    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
-        << proxy.diagnostics().toStdString();
-    ToolProcess service(QStringLiteral("pandello-localservice"), {});
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ServiceBehindTinyproxy behind;
+    ASSERT_TRUE(behind.start());
+    ProxyProcess& proxy = behind.proxy;
+    const QString& url = behind.url;
     ProgramRun run(QStringLiteral("xcb"));
     // Stored credentials in the stored form under a passwords key of the test's own: "alice" and
     // "wrong", made with python3's hashlib and `openssl enc -aes-256-ecb -nopad` as the
@@ -2972,13 +2983,10 @@ TEST(ProgramSettings, ADamagedSettingsFileIsCopiedAsideAndTheLogNamesTheCopy) {
 TEST_F(ProxyDialogsOnScreen, ADeclinedQuestionIsNotAskedByTheRetriesAndTheTraysExitQuits) {
     if (!ProxyProcess::haveTinyproxy())
         GTEST_SKIP() << "tinyproxy is not installed";
-    ProxyProcess proxy;
-    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
-        << proxy.diagnostics().toStdString();
-    ToolProcess service(QStringLiteral("pandello-localservice"), {});
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ServiceBehindTinyproxy behind;
+    ASSERT_TRUE(behind.start());
+    ProxyProcess& proxy = behind.proxy;
+    const QString& url = behind.url;
     OwnSessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
     FakeStatusNotifierWatcher trayHost;
