@@ -509,7 +509,9 @@ void CommThread::executeRequest(QSharedPointer<SessionRequest> request) {
                 std::unique_ptr<WaitingDialogPrivate> overlay;
                 if (request->flag)
                     overlay.reset(new WaitingDialogPrivate(
-                        QCoreApplication::translate("CommThread", "Testing connection..."), tag));
+                        WaitingText::translatable(
+                            "CommThread", QT_TRANSLATE_NOOP("CommThread", "Testing connection...")),
+                        tag));
                 int code = -1;
                 testConnection(address, code, proxy);
                 overlay.reset();
@@ -533,7 +535,9 @@ void CommThread::executeRequest(QSharedPointer<SessionRequest> request) {
             std::unique_ptr<WaitingDialogPrivate> overlay;
             if (request->flag)
                 overlay.reset(new WaitingDialogPrivate(
-                    QCoreApplication::translate("CommThread", "Processing..."), tag));
+                    WaitingText::translatable("CommThread",
+                                              QT_TRANSLATE_NOOP("CommThread", "Processing...")),
+                    tag));
             logDebug(
                 QStringLiteral("CommThread::executeRequest: exec, req: %1, command: %2")
                     .arg(shown, command));

@@ -46,7 +46,10 @@ void AppExitThread::leaveUnlessStopped(bool allStopped) {
 
 void AppExitThread::run() {
     if (QSharedPointer<Vesk> controller = Vesk::Instance()) {
-        WaitingDialogPrivate overlay(tr("Exiting..."), QStringLiteral("AppExitThread::run"));
+        WaitingDialogPrivate overlay(
+            WaitingText::translatable("AppExitThread",
+                                      QT_TRANSLATE_NOOP("AppExitThread", "Exiting...")),
+            QStringLiteral("AppExitThread::run"));
         // The others see this participant leave now, not when the server's reconnect window for
         // a dropped connection runs out.
         controller->leaveSessionForExit();

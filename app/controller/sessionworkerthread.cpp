@@ -22,9 +22,10 @@ QSharedPointer<SessionWorkerThreadController>& controllerInstance() {
 }
 
 // The overlay of one slot: shown (after the overlay's own delay) until the slot returns.
-QSharedPointer<WaitingDialogPrivate> overlay(const QString& text, const char* slot) {
+QSharedPointer<WaitingDialogPrivate> overlay(const char* text, const char* slot) {
     return QSharedPointer<WaitingDialogPrivate>::create(
-        text, QStringLiteral("SessionWorkerThread::%1").arg(QLatin1String(slot)));
+        WaitingText::translatable("SessionWorkerThread", text),
+        QStringLiteral("SessionWorkerThread::%1").arg(QLatin1String(slot)));
 }
 
 } // namespace
@@ -98,7 +99,8 @@ void SessionWorkerThread::onFinished() {
 void SessionWorkerThread::onStartSessionScheduled(QString sessionKey, QString sessionPassword,
                                                   QString screenName, QString callinfo,
                                                   bool haveCallInfo) {
-    auto busy = overlay(tr("Starting session..."), "onStartSessionScheduled");
+    auto busy = overlay(QT_TRANSLATE_NOOP("SessionWorkerThread", "Starting session..."),
+                        "onStartSessionScheduled");
     if (!permissionGranted() || !connectionAvailable() || !noSessionRunning())
         return;
     emit closeSchedulerSessionsList();
@@ -114,7 +116,8 @@ void SessionWorkerThread::onStartSessionScheduled(QString sessionKey, QString se
 void SessionWorkerThread::onStartTodaySession(int profileId, QString sessionKey,
                                               QString sessionPassword, QString screenName,
                                               QString callinfo, bool haveCallInfo) {
-    auto busy = overlay(tr("Starting session..."), "onStartTodaySession");
+    auto busy = overlay(QT_TRANSLATE_NOOP("SessionWorkerThread", "Starting session..."),
+                        "onStartTodaySession");
     if (!permissionGranted() || !connectionAvailable() || !noSessionRunning())
         return;
     Vesk::existingInstance()->getConfigurationManager().setSelectedProfile(profileId);
@@ -152,13 +155,15 @@ void SessionWorkerThread::onStartSessionFreeAccount() {
     QSharedPointer<Vesk> controller = Vesk::existingInstance();
     if (!controller)
         return;
-    auto busy = overlay(tr("Starting session..."), "onStartSessionFreeAccount");
+    auto busy = overlay(QT_TRANSLATE_NOOP("SessionWorkerThread", "Starting session..."),
+                        "onStartSessionFreeAccount");
     controller->prepareFreeAccount();
     onStartSessionUseProfile(true);
 }
 
 void SessionWorkerThread::onStartSessionUseProfile(bool useStandardProfile) {
-    auto busy = overlay(tr("Starting session..."), "onStartSessionUseProfile");
+    auto busy = overlay(QT_TRANSLATE_NOOP("SessionWorkerThread", "Starting session..."),
+                        "onStartSessionUseProfile");
     if (!connectionAvailable() || !noSessionRunning())
         return;
     QSharedPointer<Vesk> controller = Vesk::existingInstance();
@@ -182,7 +187,8 @@ void SessionWorkerThread::onStartSessionUseProfile(bool useStandardProfile) {
 
 void SessionWorkerThread::onJoinSessionKey(QString sessionKey, QString sessionPassword,
                                            QString screenName) {
-    auto busy = overlay(tr("Joining session..."), "onJoinSessionKey");
+    auto busy =
+        overlay(QT_TRANSLATE_NOOP("SessionWorkerThread", "Joining session..."), "onJoinSessionKey");
     if (!connectionAvailable() || !noSessionRunning())
         return;
     Vesk::existingInstance()->joinSessionStrictKey(sessionKey, sessionPassword, screenName);

@@ -172,7 +172,7 @@ bool Vesk::getLastWorkingConnectionConfiguration(QSharedPointer<ProxyInfo> proxy
         // Through the guard, which uses the overlay only while it lives: this runs on the worker
         // threads too, and the window may be going meanwhile.
         const WaitingDialogPrivate busy(
-            tr("Detecting connection..."),
+            WaitingText::translatable("Vesk", QT_TRANSLATE_NOOP("Vesk", "Detecting connection...")),
             QStringLiteral("Vesk::getLastWorkingConnectionConfiguration"));
         // The manager reads the changed flag, clears the blacklists and forces detection as due.
         int errorCode = -1;
@@ -344,13 +344,10 @@ void Vesk::onProxyAuthenticationFailed() {
         logDebug("Vesk::onProxyAuthenticationFailed: the question was declined; not told again");
         return;
     }
-    const QString text = tr("Proxy authentication failed: Username or password is incorrect.");
-    if (onApplicationThread()) {
-        trayManager.showNotificator(text);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        this, [this, text] { trayManager.showNotificator(text); }, Qt::QueuedConnection);
+    // Worded as it is shown, on the GUI thread: a validator on another thread may report the
+    // refusal just before the stored language applies, the notice coming just after it.
+    trayManager.showNotificator(
+        [] { return tr("Proxy authentication failed: Username or password is incorrect."); });
 }
 
 void Vesk::onSaveConnectionConfiguration(QSharedPointer<ProxyInfo> proxyInfo) {

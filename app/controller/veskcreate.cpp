@@ -127,7 +127,9 @@ void Vesk::startSessionStrictKey(QString& key, QString& password, QString& name,
 void Vesk::createSession(QString& key, QString& password, QString& name, bool strictKey) {
     if (sessionCommunicator.getConnectionState() != 0)
         return;
-    WaitingDialogPrivate busy(tr("Starting session..."), QStringLiteral("Vesk::createSession"));
+    WaitingDialogPrivate busy(
+        WaitingText::translatable("Vesk", QT_TRANSLATE_NOOP("Vesk", "Starting session...")),
+        QStringLiteral("Vesk::createSession"));
     clearSession(false, nullptr, true);
     logInfo(QStringLiteral("-------- START SESSION: %1").arg(key));
     presenting = true;

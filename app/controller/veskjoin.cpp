@@ -54,7 +54,9 @@ void Vesk::joinSession(QString& key, QString& password, QString& name) {
     if (sessionCommunicator.getConnectionState() != SessionCommunicator::CS_IDLE)
         return;
     getValidTempAccount();
-    WaitingDialogPrivate busy(tr("Joining session..."), QStringLiteral("Vesk::joinSession"));
+    WaitingDialogPrivate busy(
+        WaitingText::translatable("Vesk", QT_TRANSLATE_NOOP("Vesk", "Joining session...")),
+        QStringLiteral("Vesk::joinSession"));
     clearSession(false, nullptr, true);
     logInfo(QStringLiteral("-------- JOIN SESSION: %1").arg(key));
     configurationPreferences.load(configurationManager);

@@ -1,7 +1,6 @@
 // Initialises the program's controller and main window in a home of their own, renders the main
 // window and the busy overlay shown while the program exits to PNG files under /tmp, then stops
 // the controller's threads as the exit does.
-#include "app/application/appexitthread.h"
 #include "app/application/application.h"
 #include "app/controller/vesk.h"
 #include "resources/resources.h"
@@ -41,7 +40,8 @@ void run() {
     drivershell::save(*window, "/tmp/pandello-main-window.png");
 
     WaitingDialog* overlay = controller->getWaitingDialog();
-    overlay->showDialog(AppExitThread::tr("Exiting..."), QStringLiteral("driver"));
+    overlay->showDialog(WaitingText::translatable("AppExitThread", "Exiting..."),
+                        QStringLiteral("driver"));
     drivershell::runEventsFor(WaitingDialog::SHOW_DELAY_MS + 300);
     drivershell::save(*window, "/tmp/pandello-exiting.png");
     overlay->hideDialog(QStringLiteral("driver"));

@@ -69,7 +69,8 @@ void run() {
 
     // Owned by the central widget, as the controller's is.
     auto* overlay = new WaitingDialog(window->centralWidget());
-    overlay->showDialog(QStringLiteral("Joining session..."), QStringLiteral("driver"));
+    overlay->showDialog(WaitingText::translatable("SessionWorkerThread", "Joining session..."),
+                        QStringLiteral("driver"));
     runEventsFor(WaitingDialog::SHOW_DELAY_MS + 200);
     saveScene(*window, chat->getPanelBaloonTooltip(), "/tmp/pandello-shell-busy.png");
     overlay->hideDialog(QStringLiteral("driver"));

@@ -265,6 +265,19 @@ void TrayManager::showNotificator(QString text) {
         this, [this, text] { showOnGuiThread(text); }, Qt::QueuedConnection);
 }
 
+void TrayManager::showNotificator(std::function<QString()> compose) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, compose = std::move(compose)] {
+            const QString text = compose();
+            if (text.isEmpty())
+                return;
+            logInfo(QStringLiteral("TrayManager::showNotificator: %1").arg(text));
+            showOnGuiThread(text);
+        },
+        Qt::QueuedConnection);
+}
+
 void TrayManager::showOnGuiThread(const QString& text) {
     if (state() != 0 && !(hook.notificationsAllowed && hook.notificationsAllowed())) {
         logDebug("TrayManager: the session's features forbid notices");

@@ -172,6 +172,10 @@ public:
     // Any thread. Logs the text and shows it on the GUI thread as a desktop notice, unless it is
     // empty or the current role's features forbid notices.
     void showNotificator(QString text);
+    // Any thread: as above, with the text `compose` gives on the GUI thread as the notice is
+    // shown, so that a notice asked for before the interface changed its language comes in the
+    // new one.
+    void showNotificator(std::function<QString()> compose);
     // Any thread: icon and tool tip for the current state, on the GUI thread; stops the
     // connection-lost blink of the icon.
     void setAppropriateIconAndTooltip(bool force);

@@ -2,6 +2,7 @@
 
 #include "runtime/log.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
@@ -28,6 +29,17 @@ std::set<const WaitingDialog*>& liveOverlays() {
 }
 
 } // namespace
+
+WaitingText WaitingText::translatable(const char* context, const char* source) {
+    WaitingText text;
+    text.context = context;
+    text.source = source;
+    return text;
+}
+
+QString WaitingText::text() const {
+    return source ? QCoreApplication::translate(context, source) : fixed;
+}
 
 WaitingDialog::WaitingDialog(QWidget* parent) : QFrame(parent), label(new QLabel(this)) {
     {
@@ -73,7 +85,7 @@ qint64 WaitingDialog::nowMs() const {
     return started.elapsed();
 }
 
-void WaitingDialog::showDialog(const QString& text, const QString& tag) {
+void WaitingDialog::showDialog(const WaitingText& text, const QString& tag) {
     {
         std::lock_guard<std::mutex> hold(mutex);
         entries.append(Entry{tag, text, nowMs()});
@@ -97,7 +109,7 @@ void WaitingDialog::hideDialog(const QString& tag) {
 
 QString WaitingDialog::text() const {
     std::lock_guard<std::mutex> hold(mutex);
-    return entries.isEmpty() ? shownText : entries.last().text;
+    return entries.isEmpty() ? shownText : entries.last().text.text();
 }
 
 int WaitingDialog::pendingCount() const {
@@ -112,6 +124,7 @@ void WaitingDialog::requestUpdate() {
 
 void WaitingDialog::refresh() {
     qint64 waited = 0;
+    QString newest;
     {
         std::lock_guard<std::mutex> hold(mutex);
         if (entries.isEmpty()) {
@@ -119,10 +132,14 @@ void WaitingDialog::refresh() {
             hide();
             return;
         }
-        shownText = entries.last().text;
+        newest = entries.last().text.text();
+        shownText = newest;
         waited = nowMs() - entries.first().since;
     }
-    label->setText(shownText);
+    if (label->text() != newest) {
+        logDebug(QStringLiteral("WaitingDialog: Text: %1").arg(newest));
+        label->setText(newest);
+    }
     if (isVisible())
         return;
     if (waited < SHOW_DELAY_MS) {
@@ -133,6 +150,13 @@ void WaitingDialog::refresh() {
         setGeometry(sheet->rect());
     raise();
     show();
+}
+
+void WaitingDialog::changeEvent(QEvent* event) {
+    // The texts waited with follow the interface's language, also while they are on the screen.
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
+    QFrame::changeEvent(event);
 }
 
 bool WaitingDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -178,9 +202,10 @@ void WaitingDialogPrivate::setOverlayLookup(std::function<WaitingDialog*()> look
     overlayLookup() = std::move(lookup);
 }
 
-WaitingDialogPrivate::WaitingDialogPrivate(const QString& text, const QString& requesterTag)
+WaitingDialogPrivate::WaitingDialogPrivate(const WaitingText& text, const QString& requesterTag)
     : text(text), tag(requesterTag) {
-    logDebug(QStringLiteral("WaitingDialogPrivate: Show, Text: %1, Sender %2").arg(text, tag));
+    logDebug(
+        QStringLiteral("WaitingDialogPrivate: Show, Text: %1, Sender %2").arg(text.text(), tag));
     WaitingDialog* dialog = overlay();
     std::lock_guard<std::mutex> hold(lifetimeLock());
     if (dialog && liveOverlays().count(dialog))
@@ -188,7 +213,8 @@ WaitingDialogPrivate::WaitingDialogPrivate(const QString& text, const QString& r
 }
 
 WaitingDialogPrivate::~WaitingDialogPrivate() {
-    logDebug(QStringLiteral("WaitingDialogPrivate: Hide, Text: %1, Sender %2").arg(text, tag));
+    logDebug(
+        QStringLiteral("WaitingDialogPrivate: Hide, Text: %1, Sender %2").arg(text.text(), tag));
     WaitingDialog* dialog = overlay();
     std::lock_guard<std::mutex> hold(lifetimeLock());
     if (dialog && liveOverlays().count(dialog))

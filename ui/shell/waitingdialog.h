@@ -9,6 +9,25 @@
 
 class QLabel;
 
+// A text of the overlay. A translatable one is kept as its source and put into the interface's
+// language each time it is shown: a wait that began before the language applied, or across a
+// change of language, shows the text of the language current then.
+class WaitingText {
+public:
+    // Shown as it is.
+    WaitingText(const QString& fixed) : fixed(fixed) {}
+    // Translated in `context` whenever it is shown; both stay valid for the program's life.
+    static WaitingText translatable(const char* context, const char* source);
+    // The text in the language of this moment; any thread.
+    QString text() const;
+
+private:
+    WaitingText() = default;
+    QString fixed;
+    const char* context = nullptr;
+    const char* source = nullptr;
+};
+
 // The busy overlay: a translucent frame over its parent (the main window's central widget) with
 // the newest text asked for. Any thread adds and removes (tag, text) entries; the GUI thread shows
 // the frame once entries have existed for a second, so short waits do not flicker, and hides it
@@ -23,7 +42,7 @@ public:
     ~WaitingDialog() override;
 
     // Any thread: adds an entry with this text for `tag`.
-    void showDialog(const QString& text, const QString& tag);
+    void showDialog(const WaitingText& text, const QString& tag);
     // Any thread: removes the newest entry of `tag`; a tag without entries changes nothing.
     void hideDialog(const QString& tag);
     // The text shown: that of the newest entry (the last one shown once none is left).
@@ -37,12 +56,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry {
         QString tag;
-        QString text;
+        WaitingText text;
         // When it was asked for, on the overlay's clock.
         qint64 since;
     };
@@ -67,12 +87,12 @@ public:
     // How the guard finds the program's overlay; installed by the application.
     static void setOverlayLookup(std::function<WaitingDialog*()> lookup);
 
-    WaitingDialogPrivate(const QString& text, const QString& requesterTag);
+    WaitingDialogPrivate(const WaitingText& text, const QString& requesterTag);
     ~WaitingDialogPrivate();
     WaitingDialogPrivate(const WaitingDialogPrivate&) = delete;
     WaitingDialogPrivate& operator=(const WaitingDialogPrivate&) = delete;
 
 private:
-    const QString text;
+    const WaitingText text;
     const QString tag;
 };

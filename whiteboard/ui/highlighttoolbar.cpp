@@ -35,6 +35,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 const char* const HighlightToolbar::BALLOON_TEXT_WHITEBOARD = QT_TRANSLATE_NOOP(
@@ -344,7 +345,17 @@ void HighlightToolbar::openPopup(QWidget* popup, QPushButton* button, bool activ
     MainWindow::Instance()->updateMacActivationPolicy();
     hidePopups(popup);
     platform::set_mac_CollectionBehaviorActiveSpace(popup->winId(), false);
-    popup->move(button->mapToGlobal(QPoint(10, 10)));
+    const QPoint wanted = button->mapToGlobal(QPoint(10, 10));
+    QScreen* screen = QGuiApplication::screenAt(wanted);
+    if (!screen)
+        screen = button->screen();
+    // The size showing gives it, taken now so that the place can allow for it; left unfixed as
+    // showing leaves it, so a pop-up whose texts change fits them the next time it opens.
+    if (!popup->testAttribute(Qt::WA_Resized)) {
+        popup->adjustSize();
+        popup->setAttribute(Qt::WA_Resized, false);
+    }
+    popup->move(popupPosition(wanted, popup->size(), screen->availableGeometry()));
     popup->show();
     popup->raise();
     if (activate)
@@ -515,6 +526,15 @@ QPoint HighlightToolbar::menuPosition(QPoint at, int width, const QRect& screen)
     if (at.x() + width > rightEdge)
         at.setX(rightEdge - width);
     return at;
+}
+
+QPoint HighlightToolbar::popupPosition(QPoint wanted, QSize size, const QRect& area) {
+    // Right or bottom edge first; a pop-up larger than the area keeps its top-left corner on it.
+    const int x =
+        std::max(area.left(), std::min(wanted.x(), area.left() + area.width() - size.width()));
+    const int y =
+        std::max(area.top(), std::min(wanted.y(), area.top() + area.height() - size.height()));
+    return {x, y};
 }
 
 void HighlightToolbar::onBtnParticipantsClicked() {

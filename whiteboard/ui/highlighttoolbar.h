@@ -109,6 +109,9 @@ public:
     // Where a menu of that width opens when wanted at `at`: pulled left so that its right edge
     // stays on the screen.
     static QPoint menuPosition(QPoint at, int width, const QRect& screen);
+    // Where a pop-up of that size opens when wanted at `wanted`: there when it fits on `area`,
+    // else moved only as far as needed for all of it to be on `area`.
+    static QPoint popupPosition(QPoint wanted, QSize size, const QRect& area);
     // Where the overlay lets clicks through to this toolbar: the toolbar and its open pop-ups,
     // in global coordinates.
     QRegion ownScreenAreas() const;
@@ -163,7 +166,8 @@ private:
     std::array<QWidget*, 5> popups() const;
     // Hides every pop-up but `keep`.
     void hidePopups(QWidget* keep = nullptr);
-    // Hides the others, then puts the pop-up at (10, 10) of its button and shows it.
+    // Hides the others, then puts the pop-up at (10, 10) of its button, or as near as the
+    // screen lets all of it show, and shows it.
     void openPopup(QWidget* popup, QPushButton* button, bool activate);
     void setToolIcon(int tool);
     // The participant entries in menu order (no separator, no "All users").

@@ -1,8 +1,8 @@
 // The controller's connection handling: the credential hand-over to the user, the connection
 // choice before a session, detection for requests, the failure dialog and the notices.
 #include "app/controller/applicationstate.h"
-#include "app/sessionevents/customevent.h"
 #include "app/controller/vesk.h"
+#include "app/sessionevents/customevent.h"
 #include "net/proxy/proxymanager.h"
 #include "tests/app/dialoguser.h"
 #include "tests/config/configtestsupport.h"
@@ -10,6 +10,7 @@
 #include "tests/support/recordingvalidator.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/tools.h"
+#include "ui/shell/traymanager.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -524,6 +525,26 @@ TEST_F(VeskConnectionTest, ARefusedProxyGivesTheNoticeOnTheGuiThread) {
     });
     EXPECT_TRUE(log.contains(
         QStringLiteral("Proxy authentication failed: Username or password is incorrect.")));
+}
+
+// The validator reports the refusal on its thread just before the stored language applies, as at
+// a start: the notice, shown after it, is in that language.
+TEST_F(VeskConnectionTest, ARefusalReportedBeforeTheLanguageAppliesIsToldInThatLanguage) {
+    const char* source = "Proxy authentication failed: Username or password is incorrect.";
+    controller->initializeTranslationData();
+    LogCapture log;
+    QStringList shown;
+    QObject::connect(&controller->getTrayManager(), &TrayManager::notificatorShown,
+                     [&](const QString& text) { shown << text; });
+    std::thread worker([&] { controller->onProxyAuthenticationFailed(); });
+    worker.join();
+    controller->setLanguage(11);
+    const QString german = QCoreApplication::translate("Vesk", source);
+    ASSERT_NE(german, QLatin1String(source));
+    serveUntil([&] { return !shown.isEmpty(); });
+    EXPECT_EQ(shown.join('\n').toStdString(), german.toStdString());
+    EXPECT_TRUE(log.contains(QStringLiteral("TrayManager::showNotificator: ") + german));
+    EXPECT_FALSE(log.contains(QLatin1String(source)));
 }
 
 TEST_F(VeskConnectionTest, OperationsWithoutACaller) {

@@ -2551,6 +2551,23 @@ protected:
             ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), step), 0)
                 << step.join(' ').toStdString();
     }
+    // The local service behind tinyproxy, which asks for "alice" and "s3cret".
+    struct ServiceBehindTinyproxy {
+        ProxyProcess proxy;
+        std::unique_ptr<ToolProcess> service;
+        QString url;
+        ::testing::AssertionResult start() {
+            if (!proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
+                return ::testing::AssertionFailure() << proxy.diagnostics().toStdString();
+            service = std::make_unique<ToolProcess>(QStringLiteral("pandello-localservice"),
+                                                    QStringList());
+            url =
+                service->waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
+            if (url.isEmpty())
+                return ::testing::AssertionFailure() << service->output().toStdString();
+            return ::testing::AssertionSuccess();
+        }
+    };
     static bool waitForLineStarting(const ProgramRun& run, const QString& start, int ms = 120000) {
         QElapsedTimer clock;
         clock.start();
@@ -2569,13 +2586,10 @@ protected:
 TEST_F(ProxyDialogsOnScreen, ACredentialQuestionAnsweredOnTheScreenLetsTheProfilesThrough) {
     if (!ProxyProcess::haveTinyproxy())
         GTEST_SKIP() << "tinyproxy is not installed";
-    ProxyProcess proxy;
-    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
-        << proxy.diagnostics().toStdString();
-    ToolProcess service(QStringLiteral("pandello-localservice"), {});
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ServiceBehindTinyproxy behind;
+    ASSERT_TRUE(behind.start());
+    ProxyProcess& proxy = behind.proxy;
+    const QString& url = behind.url;
     ProgramRun run(QStringLiteral("xcb"));
     run.pointAt(url);
     ProgramRun::writeFile(run.configDir + QStringLiteral("/connections.ini"),
@@ -2597,6 +2611,70 @@ TEST_F(ProxyDialogsOnScreen, ACredentialQuestionAnsweredOnTheScreenLetsTheProfil
         << run.logLines().join('\n').toStdString() << proxy.diagnostics().toStdString();
     EXPECT_EQ(run.terminate(), 0);
     EXPECT_FALSE(run.allLogs().contains("s3cret"));
+}
+
+// Arabic stored, behind a proxy that refuses the remembered credentials: the connection check
+// at the start shows the overlay and the refusal's notice, both asked for on the web-service
+// thread while the stored language may not have applied yet. From the moment it applies, the
+// overlay's text and every notice are Arabic.
+TEST_F(ProxyDialogsOnScreen, InAStoredLanguageTheOverlayAndTheNoticesSpeakItOnceItApplies) {
+    if (!ProxyProcess::haveTinyproxy())
+        GTEST_SKIP() << "tinyproxy is not installed";
+    ServiceBehindTinyproxy behind;
+    ASSERT_TRUE(behind.start());
+    ProxyProcess& proxy = behind.proxy;
+    const QString& url = behind.url;
+    ProgramRun run(QStringLiteral("xcb"));
+    // Stored credentials in the stored form under a passwords key of the test's own: "alice" and
+    // "wrong", made with python3's hashlib and `openssl enc -aes-256-ecb -nopad` as the
+    // settings tests' vector.
+    run.pointAt(url, "PasswordsKeyText1=first text of the passwords key\n"
+                     "PasswordsKeyText2=the second text\n");
+    {
+        QSettings settings(run.configDir + QStringLiteral("/config.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("APPLICATION_SETTINGS/LANGUAGE"), QStringLiteral("ar"));
+    }
+    ProgramRun::writeFile(run.configDir + QStringLiteral("/connections.ini"),
+                          QStringLiteral("type=4;source=3;host=127.0.0.1;port=%1;"
+                                         "username=FwOCKdB8EKt/p+MC3UzC6Q==;"
+                                         "password=Vs1MeLo2PoAskffrc0htdw==;domain=;script=\n")
+                              .arg(proxy.port())
+                              .toUtf8());
+    run.start({});
+    // The question that follows the refusal; cancelled, the check ends.
+    const QString dialog = dialogWindow(run, QSize(315, 301));
+    ASSERT_FALSE(dialog.isEmpty()) << run.logLines().join('\n').toStdString();
+    keys(dialog, {{QStringLiteral("key"), QStringLiteral("Escape")}});
+    ASSERT_TRUE(waitForLineStarting(run, QStringLiteral("WaitingDialogPrivate: Hide, Text: ")))
+        << run.logLines().join('\n').toStdString();
+    EXPECT_EQ(run.terminate(), 0);
+
+    const QStringList lines = run.logLines();
+    const int applied = lines.indexOf(QStringLiteral("Vesk::setLanguage: ar"));
+    ASSERT_GE(applied, 0) << lines.join('\n').toStdString();
+    const auto arabic = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+    };
+    const QString overlayLine = QStringLiteral("WaitingDialog: Text: ");
+    const QString noticeLine = QStringLiteral("TrayManager::showNotificator: ");
+    QStringList overlays;
+    QStringList notices;
+    for (const QString& line : lines.mid(applied + 1)) {
+        if (line.startsWith(overlayLine))
+            overlays << line.mid(overlayLine.size());
+        if (line.startsWith(noticeLine))
+            notices << line.mid(noticeLine.size());
+    }
+    // The Arabic language file's "Detecting connection..." and "Proxy authentication failed:
+    // Username or password is incorrect.".
+    EXPECT_TRUE(overlays.contains(QStringLiteral("جارٍ اكتشاف الاتصال...")))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(notices.contains(
+        QStringLiteral("فشلت مصادقة الوكيل: اسم المستخدم أو كلمة المرور غير صحيحة.")))
+        << lines.join('\n').toStdString();
+    for (const QString& text : overlays + notices)
+        EXPECT_TRUE(arabic(text)) << text.toStdString();
 }
 
 // The web service's address on a closed port: no way works, the failure dialog shows, and
@@ -3059,13 +3137,10 @@ TEST(ProgramSettings, ADamagedSettingsFileIsCopiedAsideAndTheLogNamesTheCopy) {
 TEST_F(ProxyDialogsOnScreen, ADeclinedQuestionIsNotAskedByTheRetriesAndTheTraysExitQuits) {
     if (!ProxyProcess::haveTinyproxy())
         GTEST_SKIP() << "tinyproxy is not installed";
-    ProxyProcess proxy;
-    ASSERT_TRUE(proxy.startTinyproxy(QStringLiteral("alice"), QStringLiteral("s3cret")))
-        << proxy.diagnostics().toStdString();
-    ToolProcess service(QStringLiteral("pandello-localservice"), {});
-    const QString url =
-        service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
-    ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
+    ServiceBehindTinyproxy behind;
+    ASSERT_TRUE(behind.start());
+    ProxyProcess& proxy = behind.proxy;
+    const QString& url = behind.url;
     OwnSessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
     FakeStatusNotifierWatcher trayHost;

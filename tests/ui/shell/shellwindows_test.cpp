@@ -9,12 +9,13 @@
 #include "ui/shell/waitingdialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QSystemTrayIcon>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QElapsedTimer>
 #include <QThread>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,65 @@ TEST_F(ShellTest, NestedWaitsOfOneTagKeepTheOuterOverlay) {
     runEventsFor(50);
     EXPECT_FALSE(overlay.isVisible());
     EXPECT_EQ(overlay.pendingCount(), 0);
+}
+
+// A language file giving the overlay's texts in German.
+class GermanWaits : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "Vesk") != 0)
+            return {};
+        if (qstrcmp(source, "Detecting connection...") == 0)
+            return QStringLiteral("Verbindung wird erkannt...");
+        if (qstrcmp(source, "Joining session...") == 0)
+            return QStringLiteral("Beitritt zur Sitzung...");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A wait that began before the language applied shows in that language, and the text on the
+// screen follows a later change; a text given as it is stays as it is.
+TEST_F(ShellTest, TheOverlaysTextFollowsTheLanguageBeforeAndWhileItShows) {
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->show();
+    WaitingDialog overlay(window->centralWidget());
+    overlay.setClock(testClock);
+    WaitingDialogPrivate::setOverlayLookup([&] { return &overlay; });
+    const QLabel* label = overlay.findChild<QLabel*>(QStringLiteral("m_lblWaitingText"));
+    LogCapture log;
+    std::unique_ptr<WaitingDialogPrivate> detecting;
+    std::thread worker([&] {
+        detecting = std::make_unique<WaitingDialogPrivate>(
+            WaitingText::translatable("Vesk", "Detecting connection..."), QStringLiteral("a"));
+    });
+    worker.join();
+    pass(overlay, 10);
+    EXPECT_EQ(label->text(), QStringLiteral("Detecting connection..."));
+
+    GermanWaits german;
+    QCoreApplication::installTranslator(&german);
+    pass(overlay, WaitingDialog::SHOW_DELAY_MS);
+    ASSERT_TRUE(overlay.isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("Verbindung wird erkannt..."));
+    EXPECT_EQ(overlay.text(), QStringLiteral("Verbindung wird erkannt..."));
+    EXPECT_TRUE(log.contains(QStringLiteral("WaitingDialog: Text: Verbindung wird erkannt...")));
+
+    {
+        WaitingDialogPrivate fixed(QStringLiteral("Joining session..."), QStringLiteral("b"));
+        pass(overlay, 10);
+        EXPECT_EQ(label->text(), QStringLiteral("Joining session..."));
+    }
+    pass(overlay, 10);
+    EXPECT_EQ(label->text(), QStringLiteral("Verbindung wird erkannt..."));
+
+    QCoreApplication::removeTranslator(&german);
+    runEventsFor(50);
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("Detecting connection..."));
+    detecting.reset();
+    runEventsFor(50);
+    EXPECT_FALSE(overlay.isVisible());
 }
 
 TEST_F(ShellTest, AGuardOutlivingItsOverlayLeavesItAlone) {

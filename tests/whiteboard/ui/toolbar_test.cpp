@@ -9,10 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
-#include <QSettings>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -336,6 +338,54 @@ TEST_F(ToolbarTest, AtMostOnePopUpIsOpenAndLeavingOneClosesItWithoutAChoice) {
     EXPECT_EQ(overlay->getCurrentTool(), 1);
 }
 
+// Each pop-up opens at (10, 10) of its button where all of it fits on the screen; near the
+// screen's bottom or right edge it moves only as far as needed for all of it to show.
+TEST_F(ToolbarTest, APopUpNearTheScreensEdgeMovesOnlyAsFarAsNeededToShowWhole) {
+    makeToolbar(true);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* where;
+        QPoint toolbarAt;
+    } places[] = {
+        {"room below and to the right", area.topLeft() + QPoint(20, 20)},
+        {"at the bottom edge", QPoint(area.left() + 20, area.bottom() - 70)},
+        {"in the bottom right corner", QPoint(area.right() - 60, area.bottom() - 70)},
+    };
+    const std::pair<const char*, QWidget*> opens[] = {
+        {"m_btnTools", toolbar->getToolsPopup()},
+        {"m_btnColor", toolbar->getColorWindow()},
+        {"m_btnStrength", toolbar->getPenWidthWindow()},
+        {"m_btnEraser", toolbar->getErasersMenu()},
+    };
+    for (const auto& place : places) {
+        toolbar->move(place.toolbarAt);
+        QCoreApplication::processEvents();
+        for (const auto& [name, popup] : opens) {
+            SCOPED_TRACE(std::string(place.where) + ", " + name);
+            button(name)->click();
+            ASSERT_TRUE(popup->isVisible());
+            const QRect shown = popup->frameGeometry();
+            EXPECT_TRUE(area.contains(shown))
+                << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+            const QPoint wanted = button(name)->mapToGlobal(QPoint(10, 10));
+            // Where it moved, it touches that edge: no further than needed.
+            if (shown.x() != wanted.x())
+                EXPECT_EQ(shown.right(), area.right());
+            if (shown.y() != wanted.y())
+                EXPECT_EQ(shown.bottom(), area.bottom());
+            if (place.toolbarAt == places[0].toolbarAt)
+                EXPECT_EQ(shown.topLeft(), wanted);
+            popup->hide();
+        }
+    }
+    // The tools pop-up is the tallest: at the bottom edge it had to move up.
+    toolbar->move(places[1].toolbarAt);
+    QCoreApplication::processEvents();
+    button("m_btnTools")->click();
+    EXPECT_LT(toolbar->getToolsPopup()->y(), button("m_btnTools")->mapToGlobal(QPoint(10, 10)).y());
+    EXPECT_EQ(toolbar->getToolsPopup()->x(), button("m_btnTools")->mapToGlobal(QPoint(10, 10)).x());
+}
+
 TEST_F(ToolbarTest, AllPopUpsHideWithTheToolbarOnTheRollButtonAndBeforeASave) {
     makeToolbar(true);
     QStringList openAtSave;
@@ -569,6 +619,10 @@ private:
 TEST_F(ToolbarTest, ALanguageChangeRetranslatesTheToolbarsTexts) {
     makeToolbar(true);
     toolbar->createParticipantList();
+    // Opened once before: the longer texts still fit the next time it opens.
+    button("m_btnEraser")->click();
+    toolbar->getErasersMenu()->hide();
+    const int englishWidth = toolbar->getErasersMenu()->width();
     ContextMarker marker("HighlightToolbar");
     QCoreApplication::installTranslator(&marker);
     QCoreApplication::processEvents();
@@ -577,6 +631,10 @@ TEST_F(ToolbarTest, ALanguageChangeRetranslatesTheToolbarsTexts) {
     EXPECT_TRUE(toolAction(QStringLiteral("<Filled ellipse>")));
     EXPECT_EQ(toolbar->getErasersMenu()->actions()[0]->text(), QStringLiteral("<Erase all>"));
     EXPECT_EQ(toolbar->getErasersMenu()->actions()[1]->text(), QStringLiteral("<Eraser>"));
+    button("m_btnEraser")->click();
+    EXPECT_GT(toolbar->getErasersMenu()->width(), englishWidth);
+    EXPECT_EQ(toolbar->getErasersMenu()->size(), toolbar->getErasersMenu()->sizeHint());
+    toolbar->getErasersMenu()->hide();
     EXPECT_EQ(toolbar->getWidgetTitle()->titleLabel()->text(), QStringLiteral("<Whiteboard>"));
     ASSERT_TRUE(toolbar->getAllUsersAction());
     EXPECT_EQ(toolbar->getAllUsersAction()->text(), QStringLiteral("<All users>"));
