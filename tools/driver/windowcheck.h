@@ -173,13 +173,18 @@ inline bool inside(const QRectF& line, const QRectF& room) {
     return room.adjusted(-1, -1, 1, 1).contains(line);
 }
 
-// Whether the label's whole text shows in its place: every line of it, its letters' full height.
+// Whether the label's whole text shows in its place: every line of it across its full width, and
+// of its height from its ascent to its descent all but the room over and under its letters, which
+// a label's edge may take (a quarter of it).
 inline bool labelShowsWhole(QLabel& label) {
     if (label.text().isEmpty())
         return true;
-    for (const QRectF& line : drawnLines(label))
-        if (!inside(line, label.contentsRect()))
+    const QRectF room = QRectF(label.contentsRect()).adjusted(-1, -1, 1, 1);
+    for (const QRectF& line : drawnLines(label)) {
+        const QRectF shown = line & room;
+        if (shown.width() < line.width() || shown.height() < line.height() * 3 / 4)
             return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "model/texttemplates.h"
 #include "ui/session/dialogs/fixedformscale.h"
 #include "ui/shell/inputwidgets.h"
+#include "ui/shell/qcustomcombobox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -145,7 +146,7 @@ void ConnectionFailureNotificationDialog::setupUi() {
     m_lblDescription = makeLinkText(this, "m_lblDescription", QRect(10, 500, 271, 151),
                                     Qt::AlignLeft | Qt::AlignBottom);
     m_lblProxyType = makeFieldLabel(this, "m_lblProxyType", QRect(10, 418, 101, 25));
-    m_comboProxyType = placeNew<QComboBox>(this, "m_comboProxyType", QRect(120, 420, 161, 22));
+    m_comboProxyType = placeNew<ElidingComboBox>(this, "m_comboProxyType", QRect(120, 420, 161, 22));
     m_radioButtonUseScriptProxy =
         placeNew<QRadioButton>(this, "m_radioButtonUseScriptProxy", QRect(10, 273, 271, 18));
     m_lblScript = makeFieldLabel(this, "m_lblScript", QRect(11, 293, 101, 25));
