@@ -173,16 +173,17 @@ inline bool inside(const QRectF& line, const QRectF& room) {
     return room.adjusted(-1, -1, 1, 1).contains(line);
 }
 
-// Whether the label's whole text shows in its place: every line of it across its full width, and
-// of its height from its ascent to its descent all but the room over and under its letters, which
-// a label's edge may take (a quarter of it).
+// Whether the label's whole text shows in its place: no line of it wider than the label, and of
+// each line's height from its ascent to its descent all but the room over and under its letters,
+// which a label's edge may take (a quarter of it). Across, a line is measured by its width only:
+// right to left, the toolkit sets a wrapped line a few pixels past where its letters show.
 inline bool labelShowsWhole(QLabel& label) {
     if (label.text().isEmpty())
         return true;
     const QRectF room = QRectF(label.contentsRect()).adjusted(-1, -1, 1, 1);
     for (const QRectF& line : drawnLines(label)) {
-        const QRectF shown = line & room;
-        if (shown.width() < line.width() || shown.height() < line.height() * 3 / 4)
+        const qreal shownHeight = qMin(line.bottom(), room.bottom()) - qMax(line.top(), room.top());
+        if (line.width() > room.width() || shownHeight < line.height() * 3 / 4)
             return false;
     }
     return true;
