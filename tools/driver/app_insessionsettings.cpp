@@ -25,8 +25,8 @@ void run() {
     // one it applied; the controller here applies none of its own.
     if (!drivershell::driverLanguage().isEmpty())
         controller->getConfigurationManager().setAppSetting(
-            ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE,
-            drivershell::driverLanguage(), QString());
+            ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE, drivershell::driverLanguage(),
+            QString());
     controller->initializeTranslationData();
     UserFeatures& plan = *controller->getSessionSettings().getUserFeatures();
     plan.setFileTransferEnabled(true);

@@ -383,9 +383,8 @@ inline void checkWindow(QWidget& window, const char* picture) {
         option.editable = false;
         option.frame = box->hasFrame();
         option.subControls = QStyle::SC_All;
-        const QRect field =
-            box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                         QStyle::SC_ComboBoxEditField, box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
         bool cut = false;
         for (const QRectF& line : drawnLines(*box))
             cut = cut || line.left() < field.left() - 1 || line.right() > field.right() + 2;

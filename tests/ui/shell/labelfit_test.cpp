@@ -183,7 +183,8 @@ TEST(LabelFit, ADesignPlaceKeepsATextThatLosesOnlyTheRoomAroundItsLetters) {
     } cases[] = {
         {"plain, centred, last line more than half shown", Qt::PlainText,
          Qt::AlignLeft | Qt::AlignVCenter, 2, true},
-        {"rich, last line losing letters", Qt::RichText, Qt::AlignLeft | Qt::AlignVCenter, 2, false},
+        {"rich, last line losing letters", Qt::RichText, Qt::AlignLeft | Qt::AlignVCenter, 2,
+         false},
         {"plain, top-aligned, last line losing letters", Qt::PlainText,
          Qt::AlignLeft | Qt::AlignTop, 2, false},
         {"rich, losing the room under its letters", Qt::RichText, Qt::AlignLeft | Qt::AlignVCenter,
@@ -210,7 +211,8 @@ TEST(LabelFit, ADesignPlaceKeepsATextThatLosesOnlyTheRoomAroundItsLetters) {
                 ? qCeil(document.size().height())
                 : metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text).height();
         ASSERT_GT(needed, metrics.lineSpacing()) << c.name << ": the text takes two lines";
-        const QRect design(10, 20, width, needed - metrics.lineSpacing() * c.fifthsOfALineShort / 5);
+        const QRect design(10, 20, width,
+                           needed - metrics.lineSpacing() * c.fifthsOfALineShort / 5);
         label->setGeometry(design);
         EXPECT_TRUE(LabelFit::fit(label)) << c.name;
         EXPECT_EQ(label->geometry() == design, c.kept) << c.name;

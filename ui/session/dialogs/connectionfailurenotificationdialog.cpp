@@ -147,7 +147,8 @@ void ConnectionFailureNotificationDialog::setupUi() {
     m_lblDescription = makeLinkText(this, "m_lblDescription", QRect(10, 500, 271, 151),
                                     Qt::AlignLeft | Qt::AlignBottom);
     m_lblProxyType = makeFieldLabel(this, "m_lblProxyType", QRect(10, 418, 101, 25));
-    m_comboProxyType = placeNew<ElidingComboBox>(this, "m_comboProxyType", QRect(120, 420, 161, 22));
+    m_comboProxyType =
+        placeNew<ElidingComboBox>(this, "m_comboProxyType", QRect(120, 420, 161, 22));
     m_radioButtonUseScriptProxy =
         placeNew<QRadioButton>(this, "m_radioButtonUseScriptProxy", QRect(10, 273, 271, 18));
     m_lblScript = makeFieldLabel(this, "m_lblScript", QRect(11, 293, 101, 25));
@@ -408,9 +409,10 @@ void ConnectionFailureNotificationDialog::fitTitle() {
     const int needed = m_lblTitle->heightForWidth(m_lblTitle->width());
     const int freeBelow =
         height() - (m_lblDescription->y() + m_lblDescription->height()) + titleGrowth;
-    const int growth = LabelFit::fitsAsDesigned(*m_lblTitle, QSize(m_lblTitle->width(), designHeight))
-                           ? 0
-                           : qBound(0, needed - designHeight, qMax(0, freeBelow));
+    const int growth =
+        LabelFit::fitsAsDesigned(*m_lblTitle, QSize(m_lblTitle->width(), designHeight))
+            ? 0
+            : qBound(0, needed - designHeight, qMax(0, freeBelow));
     if (growth == titleGrowth)
         return;
     const int by = growth - titleGrowth;
