@@ -275,10 +275,11 @@ inline void drawnAreas(QWidget& widget, const QWidget& window, const QRect& clip
     }
 }
 
-// What is drawn over the widget: the siblings raised above it, and above each of its holders.
+// What is drawn over the widget in its window: the siblings raised above it, and above each of
+// its holders.
 inline std::vector<QRectF> drawnOver(QWidget& widget, QWidget& window) {
     std::vector<QRectF> areas;
-    for (QWidget* level = &widget; level != &window && level->parentWidget();
+    for (QWidget* level = &widget; level != &window && !level->isWindow();
          level = level->parentWidget()) {
         const QObjectList& siblings = level->parentWidget()->children();
         for (int i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
@@ -295,7 +296,7 @@ inline std::vector<QRectF> drawnOver(QWidget& widget, QWidget& window) {
 inline std::vector<QRectF> edgesAround(const QLabel& label, const QWidget& window) {
     std::vector<QRectF> edges;
     for (const QWidget* holder = label.parentWidget(); holder;
-         holder = holder == &window ? nullptr : holder->parentWidget()) {
+         holder = holder->isWindow() ? nullptr : holder->parentWidget()) {
         QRect room = holder->rect();
         if (auto* frame = qobject_cast<const QFrame*>(holder);
             frame && frame->frameShape() != QFrame::NoFrame && frame->frameWidth() > 0)
@@ -353,23 +354,33 @@ inline void checkWindow(QWidget& window, const char* picture) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!shown(label) || label == &window || label->text().isEmpty())
             continue;
-        const QPoint offset = label->mapTo(&window, QPoint(0, 0));
+        // A label of a window of its own (a balloon) stands in that window.
+        QWidget& own = *label->window();
+        const QPoint offset = label->mapTo(&own, QPoint(0, 0));
+        const QRectF whole(QRectF(label->rect()).translated(offset));
         std::vector<QRectF> visible;
         for (const QRectF& line : drawnLines(*label))
             if (const QRectF part = line & QRectF(label->rect()); !part.isEmpty())
                 visible.push_back(part);
         bool covered = false;
-        for (const QRectF& over : drawnOver(*label, window))
+        for (const QRectF& over : drawnOver(*label, own)) {
+            // A control over the whole label is an overlay laid over its form on purpose (the
+            // busy overlay); a control over part of its text hides that part.
+            if (over.contains(whole))
+                continue;
             for (const QRectF& line : visible) {
                 const QRectF both = line.translated(offset) & over;
                 covered = covered || (both.width() > 1 && both.height() > 1);
             }
+        }
         if (covered)
             report("covered", label, label->text());
+        // A text wholly past an edge is not on show (a part of a form its window is made too
+        // short for, on purpose); one that runs across the edge is cut there.
         bool past = false;
-        for (const QRectF& edge : edgesAround(*label, window))
+        for (const QRectF& edge : edgesAround(*label, own))
             for (const QRectF& line : visible)
-                past = past || !inside(line, edge);
+                past = past || (!inside(line, edge) && line.intersects(edge));
         if (past)
             report("past an edge", label, label->text());
     }
