@@ -12,6 +12,7 @@
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/panel.h"
 #include "ui/shell/paneltitle.h"
+#include "ui/shell/qcustomcombobox.h"
 #include "ui/shell/tools.h"
 #include "ui/shell/namedwidget.h"
 
@@ -111,7 +112,7 @@ void Ui_ScheduledSessionEdit::setupUi(QWidget* form) {
     m_Date->setTimeSpec(Qt::LocalTime);
     m_Time = named(new QTimeEdit(form), "m_Time");
     m_Time->setGeometry(112, 60, 64, 22);
-    m_AMPM = named(new QComboBox(form), "m_AMPM");
+    m_AMPM = named(new ElidingComboBox(form), "m_AMPM");
     m_AMPM->setGeometry(180, 60, 60, 22);
 
     m_LocalTimeZone = named(new QLineEdit, "m_LocalTimeZone");

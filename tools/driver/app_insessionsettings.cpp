@@ -3,6 +3,7 @@
 // box. Rendered to PNG files under /tmp.
 #include "app/controller/applicationstate.h"
 #include "app/controller/vesk.h"
+#include "config/configurationmanager.h"
 #include "model/participantsmanager.h"
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"
@@ -20,6 +21,13 @@ void run() {
     QTemporaryDir home;
     QSharedPointer<MainWindow> window = drivershell::startProgramShell(home);
     QSharedPointer<Vesk> controller = Vesk::Instance();
+    // The language lists show the language the windows are drawn in, as the program's show the
+    // one it applied; the controller here applies none of its own.
+    if (!drivershell::driverLanguage().isEmpty())
+        controller->getConfigurationManager().setAppSetting(
+            ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE, drivershell::driverLanguage(),
+            QString());
+    controller->initializeTranslationData();
     UserFeatures& plan = *controller->getSessionSettings().getUserFeatures();
     plan.setFileTransferEnabled(true);
     plan.setWhiteboardEnabled(true);

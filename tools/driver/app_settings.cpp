@@ -8,6 +8,7 @@
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"
 #include "ui/settings/settingspanel.h"
+#include "ui/settings/settingswidget.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/qcustomcombobox.h"
 
@@ -53,6 +54,12 @@ void run() {
     }
     drivershell::runEventsFor(1500);
     window->updatePanelsDependencyAction(panel);
+    // The language list shows the language the page is drawn in. The stored one stays English:
+    // applied by the controller, it would install translations the driver's check cannot take
+    // away to read the English texts.
+    auto* page = qobject_cast<SettingsWidget*>(panel->getWidget());
+    if (page && !drivershell::driverLanguage().isEmpty())
+        page->updateLanguageIndex(page->findLanguageIndex(drivershell::driverLanguage()));
     auto* notice = window->findChild<QLabel*>(QStringLiteral("m_lblErrManual"));
     for (int i = 0; i < 50 && notice && notice->isHidden(); ++i)
         drivershell::runEventsFor(100);

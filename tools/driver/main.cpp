@@ -1,6 +1,7 @@
 #include "tools/driver/driverstep.h"
 
 #include "app/controller/vesk.h"
+#include "model/texttemplates.h"
 #include "tools/driver/windowcheck.h"
 
 #include "platform/x11support.h"
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
         RightToLeftMirror::install();
         LabelFit::install();
         const QString name = QString::fromLatin1(code);
+        // The windows that follow the language in their addresses and wording read it here, as
+        // the controller sets it when it applies a language.
+        TextTemplates::Instance()->setCurrentLanguage(name);
         const QString toolkitFile = Vesk::toolkitTranslationFile(name);
         if (!toolkitFile.isEmpty() && toolkit.load(toolkitFile)) {
             QCoreApplication::installTranslator(&toolkit);

@@ -16,6 +16,11 @@
 
 namespace drivershell {
 
+// The language the driver draws in (PANDELLO_DRIVER_LANGUAGE), empty for none.
+inline QString driverLanguage() {
+    return QString::fromLatin1(qgetenv("PANDELLO_DRIVER_LANGUAGE"));
+}
+
 inline QSharedPointer<MainWindow> startProgramShell(const QTemporaryDir& home) {
     useOwnHome(home);
     Resources::init();

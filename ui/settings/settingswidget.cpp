@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -364,6 +366,13 @@ void SettingsWidget::retranslate() {
     fillProxySourceRows();
     m_comboProxySource->setCurrentIndex(source);
     m_comboProxyType->setItemText(0, tr("No Proxy"));
+    // Once the proxy layout stands, the new texts may need another height of its rows.
+    if (remembered.groupHeight > 0) {
+        const int grown = proxyRowGrowth;
+        placeProxyRows();
+        if (proxyRowGrowth != grown)
+            resizeGUIHeight(remembered.fullHeight - proxyShift + proxyRowGrowth);
+    }
 }
 
 void SettingsWidget::fillProxySourceRows() {
@@ -643,6 +652,8 @@ void SettingsWidget::rememberProxyPositions() {
     remembered.lineY = m_line->y();
     remembered.versionY = m_lblVersion->y();
     remembered.fullHeight = originalHeight;
+    remembered.portLabelSize = m_lblProxyPort->size();
+    remembered.typeLabelSize = m_lblProxyType->size();
 }
 
 int SettingsWidget::selectedProxySource() const {
@@ -678,14 +689,8 @@ void SettingsWidget::redrawProxyInformationGroup() {
         m_editProxyScript->show();
         d = remembered.portEditY - remembered.scriptEditY;
     }
-    m_grpProxyInf->resize(m_grpProxyInf->width(), remembered.groupHeight - d);
-    m_tabWidget->setFixedHeight(remembered.tabHeight - d);
-    settingsform::moveY(m_btnCheckForUpdates, remembered.updatesY - d);
-    settingsform::moveY(m_btnBuildFlags, remembered.updatesY - d);
-    settingsform::moveY(m_line, remembered.lineY - d);
-    settingsform::moveY(m_lblVersion, remembered.versionY - d);
-    settingsform::moveY(m_lblErrPAC, remembered.errorY - d);
-    settingsform::moveY(m_lblErrManual, remembered.errorY - d);
+    proxyShift = d;
+    placeProxyRows();
 
     if (source == SOURCE_MANUAL) {
         m_lblErrPAC->hide();
@@ -708,7 +713,48 @@ void SettingsWidget::redrawProxyInformationGroup() {
         m_lblErrManual->hide();
     }
     m_grpProxyInf->setUpdatesEnabled(true);
-    resizeGUIHeight(remembered.fullHeight - d);
+    resizeGUIHeight(remembered.fullHeight - d + proxyRowGrowth);
+}
+
+void SettingsWidget::placeProxyRows() {
+    // The form gives the port's and the kind's labels one line above their fields. A translation
+    // that needs more lines at their width takes them: the fields and everything under them move
+    // down by the lines added, and the group and the page grow by as much.
+    int growth = 0;
+    if (selectedProxySource() == SOURCE_MANUAL) {
+        for (const auto& [label, size] : {std::pair{m_lblProxyPort, remembered.portLabelSize},
+                                          std::pair{m_lblProxyType, remembered.typeLabelSize}}) {
+            label->ensurePolished();
+            const QFontMetrics metrics(label->font());
+            const int needed = metrics
+                                   .boundingRect(QRect(0, 0, size.width(), 100000),
+                                                 Qt::TextWordWrap, label->text())
+                                   .height();
+            // A single line, give or take a pixel of rounding, keeps the form's place.
+            if (needed > metrics.height() + 1)
+                growth = qMax(growth, needed - metrics.height());
+        }
+        for (const auto& [label, size] : {std::pair{m_lblProxyPort, remembered.portLabelSize},
+                                          std::pair{m_lblProxyType, remembered.typeLabelSize}}) {
+            // Right to left a label stands by its right edge.
+            const int right = label->geometry().right();
+            label->resize(size.width(), size.height() + growth);
+            if (label->isRightToLeft())
+                label->move(right + 1 - label->width(), label->y());
+        }
+        settingsform::moveY(m_editProxyPort, remembered.addrEditY + growth);
+        settingsform::moveY(m_comboProxyType, remembered.addrEditY + growth);
+    }
+    proxyRowGrowth = growth;
+    const int up = proxyShift - growth;
+    m_grpProxyInf->resize(m_grpProxyInf->width(), remembered.groupHeight - up);
+    m_tabWidget->setFixedHeight(remembered.tabHeight - up);
+    settingsform::moveY(m_btnCheckForUpdates, remembered.updatesY - up);
+    settingsform::moveY(m_btnBuildFlags, remembered.updatesY - up);
+    settingsform::moveY(m_line, remembered.lineY - up);
+    settingsform::moveY(m_lblVersion, remembered.versionY - up);
+    settingsform::moveY(m_lblErrPAC, remembered.errorY - up);
+    settingsform::moveY(m_lblErrManual, remembered.errorY - up);
 }
 
 void SettingsWidget::saveProxyType() {

@@ -136,6 +136,9 @@ public:
 
     // The proxy group.
     void redrawProxyInformationGroup();
+    // Places the port's and the kind's row and what stands under it for the current layout and
+    // language.
+    void placeProxyRows();
     void saveProxyType();
     void saveProxySource();
     void saveProxyAddress();
@@ -251,7 +254,13 @@ private:
         int lineY = 0;
         int versionY = 0;
         int fullHeight = 0;
+        QSize portLabelSize;
+        QSize typeLabelSize;
     } remembered;
+    // How far the current proxy layout moves the rows under the proxy fields up, and how much
+    // taller it makes the port's and the kind's labels for a translation that needs more lines.
+    int proxyShift = 0;
+    int proxyRowGrowth = 0;
     bool firstLayout = false;
 
     // The proxy tests under way; a new one ends the last, whose late answer is ignored.

@@ -50,12 +50,17 @@ public:
     }
 
     // Whether the text shows whole in a label of this size. A design place is taken as it is
-    // where its last line shows more than half; a place this filter gives holds its lines whole.
+    // where no more than the room above and below the letters is cut off: a label centres a plain
+    // text taller than itself, which cuts both its first and its last line a little, and a last
+    // line that shows more than half is taken; it sets rich text and a text aligned to an edge
+    // from that edge, so all the rest falls at the other, and half of that room is taken there. A
+    // place this filter gives holds its lines whole.
     bool fitsIn(const QSize& size, bool wrap, bool design = false) const {
         const QSize room = size - padding;
         const QSize needed = textSize(wrap, room.width());
-        return needed.width() <= room.width() + 1 &&
-               needed.height() <= room.height() + (design ? slack : 0);
+        const bool centred = !rich && (alignment & Qt::AlignVCenter);
+        const int allowed = !design ? 0 : centred ? slack : slack / 2;
+        return needed.width() <= room.width() + 1 && needed.height() <= room.height() + allowed;
     }
     // The label's width for the text on as few lines as its explicit breaks allow.
     int oneLineWidth() const { return textSize(false, 0).width() + padding.width(); }
@@ -225,6 +230,11 @@ void LabelFit::install() {
         return;
     installed = new LabelFit(qApp);
     qApp->installEventFilter(installed);
+}
+
+bool LabelFit::fitsAsDesigned(const QLabel& label, const QSize& size) {
+    label.ensurePolished();
+    return TextMeasure(label, label.font()).fitsIn(size, label.wordWrap(), true);
 }
 
 bool LabelFit::fit(QLabel* label) {

@@ -19,6 +19,9 @@ public:
     static void install();
     // Fits the label into the room of its form; whether its whole text now shows.
     static bool fit(QLabel* label);
+    // Whether the label's text, in its font and wrapping, shows in a label of that size as its
+    // form may design it: a form keeps such a label where it is.
+    static bool fitsAsDesigned(const QLabel& label, const QSize& size);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -148,13 +148,29 @@ void QCustomComboBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void QCustomComboBox::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.currentText = shown;
     option.currentIcon = QIcon();
+    paintComboBoxElided(*this, option, shown);
+}
+
+void paintComboBoxElided(QComboBox& box, QStyleOptionComboBox& option, const QString& text) {
+    // The box keeps its size: a text longer than its field ends in "…" instead of being cut
+    // mid-word at the field's edge, which the style draws its text up to, a pixel inside.
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &box);
+    option.currentText = box.fontMetrics().elidedText(text, Qt::ElideRight, field.width() - 2);
+    QStylePainter painter(&box);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+ElidingComboBox::ElidingComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void ElidingComboBox::paintEvent(QPaintEvent*) {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    paintComboBoxElided(*this, option, option.currentText);
 }
 
 bool QCustomComboBox::eventFilter(QObject* watched, QEvent* event) {

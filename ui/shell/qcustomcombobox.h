@@ -6,6 +6,21 @@
 
 class QListWidget;
 class QListWidgetItem;
+class QStyleOptionComboBox;
+
+// Paints a box of the program's with the text shown in its field, ended with "…" where it is
+// longer than the field.
+void paintComboBoxElided(QComboBox& box, QStyleOptionComboBox& option, const QString& text);
+
+// Qt's combo box, its shown text ended with "…" where it is longer than the box's field.
+class ElidingComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ElidingComboBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // The program's combo box: its rows live in a list of its own, shown as the pop-up, and the text
 // it shows is set freely by its owner (it need not be a row's). A press emits Clicked() before

@@ -1,7 +1,11 @@
-// Every window the demonstration driver draws, drawn in each offered language: no text on show is
-// still the English source of a text that the language's file translates, and no label's text is
-// cut (at its edge, or wrapped past its height) where its English text fits. The driver looks each
-// window over instead of saving its picture and prints what it finds (tools/driver/windowcheck.h).
+// Every window the demonstration driver draws, drawn in each offered language, English among them:
+// no text on show is still the English source of a text that the language's file translates; no
+// label's text is cut (at its edge, or wrapped past its height) where its English text fits; no
+// label whose English text fits its form's place stands elsewhere, in another size or a smaller
+// font; no control drawn over a label covers part of its text, no text runs past the edge of its
+// window or of a frame it stands in, and no box's shown text is cut instead of shortened. The
+// driver looks each window over instead of saving its picture and prints what it finds
+// (tools/driver/windowcheck.h).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -154,11 +158,11 @@ QStringList findingsOf(LanguageRun& run, const QString& folder) {
     return findings;
 }
 
-TEST(WindowLanguages, NoWindowShowsEnglishOrACutLabelInAnyOfferedLanguage) {
-    QStringList codes = offeredLanguages();
-    codes.removeAll(QStringLiteral("en"));
-    // English is the source: the other offered languages are checked.
-    ASSERT_FALSE(codes.isEmpty());
+TEST(WindowLanguages, NoWindowShowsEnglishOrACutCoveredOrMovedTextInAnyOfferedLanguage) {
+    // English too: its texts are the ones the forms' places are made for.
+    const QStringList codes = offeredLanguages();
+    ASSERT_TRUE(codes.contains(QStringLiteral("en")));
+    ASSERT_GT(codes.size(), 1);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     std::vector<LanguageRun> runs(size_t(codes.size()));

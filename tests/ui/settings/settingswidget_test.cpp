@@ -16,17 +16,19 @@
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/qcustomcombobox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QSettings>
 #include <QTest>
 #include <QTranslator>
 
@@ -77,6 +79,8 @@ void typeInto(QWidget* field, const QString& text) {
 class SettingsPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The program's font size, for which the form's places are made.
+        qApp->setStyleSheet(QStringLiteral("QWidget { font-size: 11px; }"));
         store = std::make_unique<ConfigurationManager>();
         MainWindow::Hooks hooks;
         hooks.settingsStore = [this] { return store.get(); };
@@ -130,6 +134,7 @@ protected:
         MainWindow::setHooks({});
         store.reset();
         TextTemplates::Instance()->setCurrentLanguage(QString());
+        qApp->setStyleSheet(QString());
     }
 
     // The page, built on first use; later calls do not reload it.
@@ -512,6 +517,57 @@ TEST_F(SettingsPageTest, EachSourceHasItsLayoutAndTheMainWindowFollowsTheHeight)
     EXPECT_EQ(widget->height(), 546);
     EXPECT_EQ(window->height(), windowHeight);
     EXPECT_TRUE(noticeShown());
+}
+
+// Gives the proxy port's and kind's labels texts that take two lines at their width.
+class LongerProxyLabels : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override {
+        if (QByteArray(context) != "SettingsWidget")
+            return QString();
+        if (QByteArray(source) == "Proxy Port")
+            return QStringLiteral("Puhverserveri port");
+        if (QByteArray(source) == "Proxy Type")
+            return QStringLiteral("Puhverserveri tüüp");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(SettingsPageTest, APortOrKindLabelOfTwoLinesMovesItsFieldsAndTheRestDown) {
+    storeManual(QStringLiteral("10.0.0.256"), QStringLiteral("8080"));
+    panel->showPanel();
+    SettingsWidget* widget = page();
+    auto* port = find<QLabel>("m_lblProxyPort");
+    auto* field = find<QCustomLineEdit>("m_editProxyPort");
+    auto* kinds = find<QCustomComboBox>("m_comboProxyType");
+    auto* group = find<QGroupBox>("m_grpProxyInf");
+    ASSERT_EQ(field->y(), 104);
+    ASSERT_EQ(widget->height(), 546);
+    const int windowHeight = window->height();
+
+    LongerProxyLabels translator;
+    QCoreApplication::installTranslator(&translator);
+    ASSERT_TRUE(serveEventsUntil([&] { return field->y() > 104; }));
+    const int grown = field->y() - 104;
+    const QFontMetrics metrics(port->font());
+    const int lines =
+        metrics.boundingRect(QRect(0, 0, 80, 1000), Qt::TextWordWrap, port->text()).height();
+    EXPECT_GT(lines, metrics.height() + 1) << "two lines";
+    // The label's centred lines end above the field, as its one line does in English.
+    EXPECT_LE(port->y() + (port->height() + lines) / 2, field->y());
+    EXPECT_EQ(kinds->y(), field->y());
+    EXPECT_EQ(manualNotice()->y(), 128 + grown);
+    EXPECT_EQ(group->height(), 159 + grown);
+    EXPECT_EQ(widget->height(), 546 + grown);
+    EXPECT_EQ(window->height(), windowHeight + grown);
+
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_TRUE(serveEventsUntil([&] { return field->y() == 104; }));
+    EXPECT_EQ(port->geometry(), QRect(10, 84, 80, 25));
+    EXPECT_EQ(widget->height(), 546);
+    EXPECT_EQ(window->height(), windowHeight);
 }
 
 TEST_F(SettingsPageTest, WritingAnyProxyKeyRaisesTheChangedFlag) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextDocument>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,4 +164,60 @@ TEST(LabelFit, TheFilterFitsOnShowAndOnANewTextAlsoInAMirroredForm) {
         EXPECT_FALSE(f.overlapsAnother()) << direction;
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST(LabelFit, ADesignPlaceKeepsATextThatLosesOnlyTheRoomAroundItsLetters) {
+    // A text of two lines in a design place a little lower than they are, with room below it.
+    // A label centres a plain text, which loses a little of both lines: the place is kept while
+    // the last line shows more than half, as the forms' English texts need. Rich text and a text
+    // aligned to an edge lose all at one edge, where more than the room under the letters would
+    // cut them: such a label grows into the room below.
+    const QString text = QStringLiteral("Please try a different one");
+    const int width = 110;
+    const struct {
+        const char* name;
+        Qt::TextFormat format;
+        Qt::Alignment alignment;
+        int fifthsOfALineShort;
+        bool kept;
+    } cases[] = {
+        {"plain, centred, last line more than half shown", Qt::PlainText,
+         Qt::AlignLeft | Qt::AlignVCenter, 2, true},
+        {"rich, last line losing letters", Qt::RichText, Qt::AlignLeft | Qt::AlignVCenter, 2,
+         false},
+        {"plain, top-aligned, last line losing letters", Qt::PlainText,
+         Qt::AlignLeft | Qt::AlignTop, 2, false},
+        {"rich, losing the room under its letters", Qt::RichText, Qt::AlignLeft | Qt::AlignVCenter,
+         1, true},
+    };
+    for (const auto& c : cases) {
+        QWidget form;
+        form.setFixedSize(240, 140);
+        form.setStyleSheet(kFormFont);
+        auto* label = new QLabel(&form);
+        label->setTextFormat(c.format);
+        label->setAlignment(c.alignment);
+        label->setWordWrap(true);
+        label->setText(text);
+        label->ensurePolished();
+        const QFontMetrics metrics(label->font());
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setPlainText(text);
+        document.setTextWidth(width);
+        const int needed =
+            c.format == Qt::RichText
+                ? qCeil(document.size().height())
+                : metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text).height();
+        ASSERT_GT(needed, metrics.lineSpacing()) << c.name << ": the text takes two lines";
+        const QRect design(10, 20, width,
+                           needed - metrics.lineSpacing() * c.fifthsOfALineShort / 5);
+        label->setGeometry(design);
+        EXPECT_TRUE(LabelFit::fit(label)) << c.name;
+        EXPECT_EQ(label->geometry() == design, c.kept) << c.name;
+        EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 12) << c.name;
+        if (!c.kept)
+            EXPECT_GE(label->height(), needed) << c.name;
+    }
 }

@@ -4,6 +4,8 @@
 #include "model/texttemplates.h"
 #include "ui/session/dialogs/fixedformscale.h"
 #include "ui/shell/inputwidgets.h"
+#include "ui/shell/labelfit.h"
+#include "ui/shell/qcustomcombobox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -145,7 +147,8 @@ void ConnectionFailureNotificationDialog::setupUi() {
     m_lblDescription = makeLinkText(this, "m_lblDescription", QRect(10, 500, 271, 151),
                                     Qt::AlignLeft | Qt::AlignBottom);
     m_lblProxyType = makeFieldLabel(this, "m_lblProxyType", QRect(10, 418, 101, 25));
-    m_comboProxyType = placeNew<QComboBox>(this, "m_comboProxyType", QRect(120, 420, 161, 22));
+    m_comboProxyType =
+        placeNew<ElidingComboBox>(this, "m_comboProxyType", QRect(120, 420, 161, 22));
     m_radioButtonUseScriptProxy =
         placeNew<QRadioButton>(this, "m_radioButtonUseScriptProxy", QRect(10, 273, 271, 18));
     m_lblScript = makeFieldLabel(this, "m_lblScript", QRect(11, 293, 101, 25));
@@ -345,9 +348,25 @@ void ConnectionFailureNotificationDialog::retranslate() {
     m_lblDescription->setText(keptInside(description));
 
     m_comboProxyType->setItemText(0, tr("No Proxy"));
+    // The title and the notes take the free band first; the description what is left of it.
+    m_lblDescription->resize(m_lblDescription->width(),
+                             m_lblDescription->height() - descriptionGrowth);
+    descriptionGrowth = 0;
     fitTitle();
     for (QLabel* note : {m_lblErrUseAutomaticProxy, m_lblErrUseScriptProxy, m_lblErrUseManualProxy})
         fitNote(note);
+    fitDescription();
+}
+
+void ConnectionFailureNotificationDialog::fitDescription() {
+    ensurePolished();
+    const int designHeight = m_lblDescription->height();
+    const int freeBelow = height() - (m_lblDescription->y() + designHeight);
+    const int needed = m_lblDescription->heightForWidth(m_lblDescription->width());
+    if (!LabelFit::fitsAsDesigned(*m_lblDescription,
+                                  QSize(m_lblDescription->width(), designHeight)))
+        descriptionGrowth = qBound(0, needed - designHeight, qMax(0, freeBelow));
+    m_lblDescription->resize(m_lblDescription->width(), designHeight + descriptionGrowth);
 }
 
 void ConnectionFailureNotificationDialog::fitNote(QLabel* note) {
@@ -359,7 +378,9 @@ void ConnectionFailureNotificationDialog::fitNote(QLabel* note) {
     const int freeBelow =
         height() - (m_lblDescription->y() + m_lblDescription->height()) + grown;
     const int growth =
-        qBound(0, note->heightForWidth(note->width()) - designHeight, qMax(0, freeBelow));
+        LabelFit::fitsAsDesigned(*note, QSize(note->width(), designHeight))
+            ? 0
+            : qBound(0, note->heightForWidth(note->width()) - designHeight, qMax(0, freeBelow));
     if (growth == grown)
         return;
     const int by = growth - grown;
@@ -388,7 +409,10 @@ void ConnectionFailureNotificationDialog::fitTitle() {
     const int needed = m_lblTitle->heightForWidth(m_lblTitle->width());
     const int freeBelow =
         height() - (m_lblDescription->y() + m_lblDescription->height()) + titleGrowth;
-    const int growth = qBound(0, needed - designHeight, qMax(0, freeBelow));
+    const int growth =
+        LabelFit::fitsAsDesigned(*m_lblTitle, QSize(m_lblTitle->width(), designHeight))
+            ? 0
+            : qBound(0, needed - designHeight, qMax(0, freeBelow));
     if (growth == titleGrowth)
         return;
     const int by = growth - titleGrowth;

@@ -68,6 +68,9 @@ private:
     // A red note whose translation wraps to more lines than its design height holds grows into
     // the free band at the form's bottom, and what stands below it moves down with it.
     void fitNote(QLabel* note);
+    // The description at the form's bottom grows into what the title and the notes left of the
+    // free band under it, so its last line, the support address, shows whole.
+    void fitDescription();
 
     ConfigurationManager& settings;
     QLabel* m_lblTitle;
@@ -96,4 +99,6 @@ private:
     int titleGrowth = 0;
     // How far fitNote has grown each red note.
     QHash<QLabel*, int> noteGrowth;
+    // How far fitDescription has grown the description.
+    int descriptionGrowth = 0;
 };
