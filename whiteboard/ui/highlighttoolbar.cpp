@@ -9,6 +9,7 @@
 #include "ui/shell/balloontooltip.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/formscale.h"
+#include "ui/shell/labelfit.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/panel.h"
@@ -214,6 +215,7 @@ void HighlightToolbar::setupObjectsWithScaleFactorDPI() {
                             scaled(g.height(), h));
     }
     ui.m_MFMessageBox->setFixedWidth(ui.m_MFMessageBox->width());
+    noticeDesignHeight = ui.m_MFMessageBox->height();
     const int icon = scaled(ICON_SIDE, w);
     for (QPushButton* button : ui.m_frameWBBtns->findChildren<QPushButton*>()) {
         const QRect g = button->geometry();
@@ -699,12 +701,41 @@ void HighlightToolbar::disableAllExceptMFMessageBox(bool disable) {
                       "choose a business plan.");
     text.replace(QLatin1String("[url_pricing]"), pricingAddress());
     ui.m_MFMessageBox->setText(text);
-    ui.m_MFMessageBox->adjustSize();
+    fitNotice(disable);
     handleEnableVisibleFrame(ui.m_frameMFMessageBox, disable);
+}
+
+void HighlightToolbar::fitNotice(bool shown) {
+    QLabel* notice = ui.m_MFMessageBox;
+    // Measured in the font and border its style sheet gives it.
+    notice->ensurePolished();
+    const int growth =
+        !shown || LabelFit::fitsAsDesigned(*notice, QSize(notice->width(), noticeDesignHeight))
+            ? 0
+            : qMax(0, notice->heightForWidth(notice->width()) - noticeDesignHeight);
+    notice->resize(notice->width(), noticeDesignHeight + growth);
+    const int by = growth - noticeGrowth;
+    if (by == 0)
+        return;
+    noticeGrowth = growth;
+    ui.m_frameMFMessageBox->resize(ui.m_frameMFMessageBox->width(),
+                                   ui.m_frameMFMessageBox->height() + by);
+    // The notice stands at the toolbar's bottom: the toolbar grows downward with it.
+    const int oldHeight = height();
+    setOriginalHeight(originalHeight + by);
+    // A rolled-up panel, or one rolling, reaches its new full height when it unrolls.
+    if (panel && (panel->isRolledUp() || panel->isProcessing()))
+        return;
+    setCurrentHeight(originalHeight);
+    // The main window counts its stack of panels by their heights.
+    if (panel && panel->isVisible() && MainWindow::exists() &&
+        parentWidget() == MainWindow::Instance()->centralWidget())
+        MainWindow::Instance()->onPanelHeightChanged(panel, oldHeight, originalHeight);
 }
 
 void HighlightToolbar::retranslate() {
     ui.retranslateUi(this);
+    fitNotice(!ui.m_frameMFMessageBox->isHidden());
     const std::pair<QPushButton*, const char*> tooltips[] = {
         {ui.m_btnTools, QT_TR_NOOP("Tools")},       {ui.m_btnColor, QT_TR_NOOP("Color")},
         {ui.m_btnStrength, QT_TR_NOOP("Strength")}, {ui.m_btnText, QT_TR_NOOP("Text")},

@@ -170,6 +170,10 @@ private:
     // screen lets all of it show, and shows it.
     void openPopup(QWidget* popup, QPushButton* button, bool activate);
     void setToolIcon(int tool);
+    // Gives the notice the lines its text needs: its place holds the English text; a longer
+    // translation takes more lines below it, and the notice's frame and the toolbar grow with it,
+    // while the notice is `shown`; hidden, it leaves the toolbar its own height.
+    void fitNotice(bool shown);
     // The participant entries in menu order (no separator, no "All users").
     QList<QAction*> participantActions() const;
     void sendDrawingRight(int participantId, bool allowed);
@@ -188,4 +192,7 @@ private:
     QString defaultSaveFolder;
     QSharedPointer<Panel> panel;
     QHash<QString, QPixmap> pictures;
+    // The notice's height as the form places it, and how much it and the toolbar have grown.
+    int noticeDesignHeight = 0;
+    int noticeGrowth = 0;
 };

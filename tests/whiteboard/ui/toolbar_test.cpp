@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -615,6 +616,100 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+// Gives the notice a translation that needs more lines than its place has, in both the form's and
+// the toolbar's context.
+class LongNotice : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QString::fromUtf8(source).startsWith(QLatin1String("To enable this feature"))
+                   ? QStringLiteral("Pour activer cette fonction, veuillez <a "
+                                    "href=\"[url_pricing]\">cliquer ici</a> afin de choisir une "
+                                    "offre professionnelle adapt\u00e9e \u00e0 votre entreprise et "
+                                    "\u00e0 toutes vos \u00e9quipes.")
+                   : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(ToolbarTest, ALongerNoticeGrowsTheToolbarDownwardAsFarAsItNeedsAndEnglishKeepsItsPlace) {
+    // The program's font, for which the form's places are made.
+    qApp->setStyleSheet(QStringLiteral("QWidget { font-size: 11px; }"));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    makeToolbar(true);
+    auto* notice = toolbar->findChild<QLabel*>(QStringLiteral("m_MFMessageBox"));
+    auto* frame = toolbar->findChild<QFrame*>(QStringLiteral("m_frameMFMessageBox"));
+    const QRect designNotice(0, 0, 244, 35);
+    const QRect designFrame(3, 24, 244, 36);
+    const QSize designToolbar(250, 60);
+    auto expectDesign = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(notice->geometry(), designNotice);
+        EXPECT_EQ(frame->geometry(), designFrame);
+        EXPECT_EQ(toolbar->size(), designToolbar);
+        EXPECT_EQ(toolbar->getOriginalHeight(), designToolbar.height());
+    };
+    // All its lines, and no more room than they take; the frame and the toolbar grow downward by
+    // as much, everything else stays.
+    auto expectGrown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(notice->text().startsWith(QLatin1String("Pour activer")));
+        const int needed = notice->heightForWidth(notice->width());
+        ASSERT_GT(needed, designNotice.height());
+        EXPECT_EQ(notice->geometry(), QRect(designNotice.topLeft(), QSize(244, needed)));
+        const int growth = needed - designNotice.height();
+        EXPECT_EQ(frame->geometry(), designFrame.adjusted(0, 0, 0, growth));
+        EXPECT_TRUE(frame->rect().contains(notice->geometry()));
+        EXPECT_EQ(toolbar->size(), designToolbar + QSize(0, growth));
+        EXPECT_EQ(toolbar->getOriginalHeight(), toolbar->height());
+        EXPECT_EQ(button("m_btnTools")->parentWidget()->geometry(), QRect(0, 25, 251, 35));
+    };
+    LongNotice longer;
+    // Without the notice, no language changes the toolbar's size.
+    QCoreApplication::installTranslator(&longer);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(notice->text().startsWith(QLatin1String("Pour activer")));
+    expectDesign("French, no notice");
+    toolbar->disableAllExceptMFMessageBox(true);
+    QCoreApplication::processEvents();
+    expectGrown("shown in French");
+    QCoreApplication::removeTranslator(&longer);
+    QCoreApplication::processEvents();
+    expectDesign("English");
+    QCoreApplication::installTranslator(&longer);
+    QCoreApplication::processEvents();
+    expectGrown("after the language change");
+
+    // A rolled-up toolbar keeps its height; it unrolls to the grown one.
+    QCoreApplication::removeTranslator(&longer);
+    QCoreApplication::processEvents();
+    expectDesign("English again");
+    panel->setRolledUp(true);
+    toolbar->setCurrentHeight(toolbar->getLabelHeight());
+    QCoreApplication::installTranslator(&longer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toolbar->height(), toolbar->getLabelHeight());
+    EXPECT_EQ(toolbar->getOriginalHeight(),
+              designToolbar.height() + notice->height() - designNotice.height());
+    QCoreApplication::removeTranslator(&longer);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toolbar->getOriginalHeight(), designToolbar.height());
+    panel->setRolledUp(false);
+    toolbar->setCurrentHeight(toolbar->getOriginalHeight());
+
+    // Taken away, the notice leaves the toolbar at its own height again.
+    QCoreApplication::installTranslator(&longer);
+    QCoreApplication::processEvents();
+    ASSERT_GT(toolbar->height(), designToolbar.height());
+    toolbar->disableAllExceptMFMessageBox(false);
+    EXPECT_EQ(toolbar->size(), designToolbar);
+    EXPECT_EQ(frame->geometry(), designFrame);
+    QCoreApplication::removeTranslator(&longer);
+}
 
 TEST_F(ToolbarTest, ALanguageChangeRetranslatesTheToolbarsTexts) {
     makeToolbar(true);
