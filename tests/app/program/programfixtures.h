@@ -226,6 +226,8 @@ inline QStringList freeAccount(const QByteArray& partnerCode) {
                 QCryptographicHash::hash(partnerCode, QCryptographicHash::Md5).toHex().toUpper())};
 }
 
+// Two programs (or more) against the local service, each with a home of its own, driven on the
+// screen by xdotool: the screen and log helpers, the voice runs and the tray sessions.
 class TwoPrograms : public ::testing::Test {
 protected:
     // Deadlines are generous: two sanitized programs share a loaded machine.
