@@ -16,9 +16,13 @@
 
 namespace windowmanager {
 
+inline QList<WId> stackingOrder();
+
 // Starts openbox and returns once a window of ours gets mapped through it. Openbox names its
 // check window on the root before it handles map requests, and one that reaches it in between is
-// lost: the window never appears, so the probe asks again until one is answered.
+// lost: the window never appears, so the probe asks again until one is answered. A probe mapped
+// before openbox took the map requests over shows without being managed, and the next window
+// could still fall into that gap: only a probe openbox lists as its own counts.
 inline void start(QProcess& openbox) {
     openbox.start(QStringLiteral("openbox"), {"--sm-disable"});
     ASSERT_TRUE(openbox.waitForStarted(5000));
@@ -32,7 +36,8 @@ inline void start(QProcess& openbox) {
     bool mapped = false;
     for (int attempt = 0; attempt < 30 && !mapped; ++attempt) {
         probe.show();
-        mapped = QTest::qWaitForWindowExposed(&probe, 2000);
+        mapped = QTest::qWaitForWindowExposed(&probe, 2000) &&
+                 serveEventsUntil([&] { return stackingOrder().contains(probe.winId()); }, 2000);
         if (!mapped)
             probe.hide();
     }
