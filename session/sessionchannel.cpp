@@ -86,22 +86,20 @@ void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
 }
 
 void SessionChannel::send(QSharedPointer<PData> packet) {
-    if (!packet)
-        return;
-    {
-        std::lock_guard<std::mutex> guard(sendLock);
-        sendList.push_back(std::move(packet));
-    }
-    if (wakeEvent)
-        wakeEvent->signal();
+    enqueue(std::move(packet), false);
 }
 
 bool SessionChannel::sendIfAttached(QSharedPointer<PData> packet) {
+    return enqueue(std::move(packet), true);
+}
+
+bool SessionChannel::enqueue(QSharedPointer<PData> packet, bool onlyAttached) {
     if (!packet)
         return false;
     {
         std::lock_guard<std::mutex> guard(sendLock);
-        if (sendSocket == 0)
+        // Checked under the lock, so a socket closing meanwhile cannot leave the packet behind.
+        if (onlyAttached && sendSocket == 0)
             return false;
         sendList.push_back(std::move(packet));
     }

@@ -130,6 +130,8 @@ public:
     int getSocket() const { return socket.getSocket(); }
 
 private:
+    // Queues a packet (false for a null one, or, when `onlyAttached`, with no socket attached).
+    bool enqueue(QSharedPointer<PData> packet, bool onlyAttached);
     // Passes every frame to the cipher filter and notes whether the last frame read was filtered
     // at all.
     class FrameFilter : public XPacket::IFilter {

@@ -64,12 +64,10 @@ void SessionCommunicator::queueModuleMessage(QSharedPointer<PData> packet) {
     // A reconnection takes what waits along, under the same id. Without a connection otherwise a
     // message would wait for the next session's and speak there of this one, under the id this
     // participant had here (or, while a join is not through, under none).
-    if (getConnectionState() == CS_RECONNECTING) {
-        queueControl(std::move(packet));
-        return;
-    }
     rec().onControlData(packet->data.items, packet->data.getCount(), 0);
-    if (!controlChannel.sendIfAttached(packet))
+    if (getConnectionState() == CS_RECONNECTING)
+        controlChannel.send(packet);
+    else if (!controlChannel.sendIfAttached(packet))
         logDebug(QStringLiteral("SessionCommunicator::queueModuleMessage: no connection, a module "
                                 "message of %1 bytes is not sent")
                      .arg(packet->data.getCount()));
@@ -253,12 +251,11 @@ static bool claimFrom(std::atomic<int>& pending, int sender, const char* handler
 }
 
 bool SessionCommunicator::onCancelBecomePresenter(int sender) {
+    // The asker this side said yes to may withdraw as well as one still waiting for the answer.
     int accepted = sender;
-    if (sender != 0 && becomePresenterAcceptedId.compare_exchange_strong(accepted, 0)) {
-        listener().onCancelBecomePresenter();
-        return true;
-    }
-    if (!claimFrom(becomePresenterSenderId, sender, "onCancelBecomePresenter"))
+    const bool wasAccepted =
+        sender != 0 && becomePresenterAcceptedId.compare_exchange_strong(accepted, 0);
+    if (!wasAccepted && !claimFrom(becomePresenterSenderId, sender, "onCancelBecomePresenter"))
         return false;
     listener().onCancelBecomePresenter();
     return true;

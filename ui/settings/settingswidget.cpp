@@ -722,8 +722,9 @@ void SettingsWidget::placeProxyRows() {
     // down by the lines added, and the group and the page grow by as much.
     int growth = 0;
     if (selectedProxySource() == SOURCE_MANUAL) {
-        for (const auto& [label, size] : {std::pair{m_lblProxyPort, remembered.portLabelSize},
-                                          std::pair{m_lblProxyType, remembered.typeLabelSize}}) {
+        const std::pair<QLabel*, QSize> rows[] = {{m_lblProxyPort, remembered.portLabelSize},
+                                                  {m_lblProxyType, remembered.typeLabelSize}};
+        for (const auto& [label, size] : rows) {
             label->ensurePolished();
             const QFontMetrics metrics(label->font());
             const int needed = metrics
@@ -734,8 +735,7 @@ void SettingsWidget::placeProxyRows() {
             if (needed > metrics.height() + 1)
                 growth = qMax(growth, needed - metrics.height());
         }
-        for (const auto& [label, size] : {std::pair{m_lblProxyPort, remembered.portLabelSize},
-                                          std::pair{m_lblProxyType, remembered.typeLabelSize}}) {
+        for (const auto& [label, size] : rows) {
             // Right to left a label stands by its right edge.
             const int right = label->geometry().right();
             label->resize(size.width(), size.height() + growth);

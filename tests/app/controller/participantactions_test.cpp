@@ -185,14 +185,15 @@ TEST_F(ParticipantActionsSession, AHolderWhoLeavesEndsTheControlAsAStopWould) {
     ASSERT_EQ(channel.getRemoteControlParticipant(), annId);
     const auto* mark = widget()->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
     ASSERT_TRUE(mark);
-    ASSERT_TRUE(mark->pixmap());
+    ASSERT_FALSE(mark->pixmap(Qt::ReturnByValue).isNull());
     const QImage grey = QPixmap(QStringLiteral(":/images/decoration/remote_control.png")).toImage();
-    ASSERT_FALSE(mark->pixmap()->toImage() == grey);
+    ASSERT_FALSE(mark->pixmap(Qt::ReturnByValue).toImage() == grey);
 
     controller->onPartyLeft(QSharedPointer<ParticipantInfo>::create(annId, QStringLiteral("Ann")),
                             false);
     EXPECT_EQ(channel.getRemoteControlParticipant(), 0);
-    EXPECT_TRUE(mark->pixmap()->toImage() == grey) << "the Control row's mark is still green";
+    EXPECT_TRUE(mark->pixmap(Qt::ReturnByValue).toImage() == grey)
+        << "the Control row's mark is still green";
     const std::unique_ptr<QMenu> giveControl(controller->getTrayManager().getRemoteControlMenu());
     for (const QAction* action : giveControl->actions())
         EXPECT_NE(action->objectName(), QStringLiteral("m_actionDisableRemoteControl"));
