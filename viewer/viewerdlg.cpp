@@ -1111,9 +1111,10 @@ void ViewerDlg::drawPause(QPainter* painter, QRect& r) {
     drawAlphaBlendBar(painter, r, Qt::black, 0.6);
     const QFont oldFont = painter->font();
     const QPen oldPen = painter->pen();
-    painter->setFont(m_pauseFont);
+    const QFont font = pauseFontFitting(text, W);
+    painter->setFont(font);
     painter->setPen(m_pauseTextColor);
-    const QFontMetrics metrics(m_pauseFont);
+    const QFontMetrics metrics(font);
     const QSize size = metrics.size(Qt::TextSingleLine, text);
     const int w = size.width(), h = size.height();
     const int cy = (H + 1) / 2;
@@ -1123,6 +1124,27 @@ void ViewerDlg::drawPause(QPainter* painter, QRect& r) {
                       text);
     painter->setFont(oldFont);
     painter->setPen(oldPen);
+}
+
+QFont ViewerDlg::pauseFontFitting(const QString& line, int width) const {
+    // The pause font is meant to be read from across the room, but a line wider than the window
+    // would lose its start and its end at the window's edges (the server's "The presenter has left
+    // the session." needs 1,200 pixels): such a line gets a smaller size, one that leaves a margin.
+    constexpr int margin = 10, smallest = 12;
+    const int room = width - 2 * margin;
+    auto widthIn = [&line](const QFont& font) {
+        return QFontMetrics(font).size(Qt::TextSingleLine, line).width();
+    };
+    const int full = widthIn(m_pauseFont);
+    if (full <= room || full <= 0)
+        return m_pauseFont;
+    QFont font = m_pauseFont;
+    int pixels = std::max(smallest, m_pauseFont.pixelSize() * std::max(room, 0) / full);
+    font.setPixelSize(pixels);
+    // Glyph widths do not scale exactly with the size: step down the last pixel or two.
+    while (pixels > smallest && widthIn(font) > room)
+        font.setPixelSize(--pixels);
+    return font;
 }
 
 QStringList ViewerDlg::vistaPauseLines(const QString& text) {
@@ -1154,7 +1176,9 @@ void ViewerDlg::drawPauseVista(QPainter* painter, QRect& r) {
         QFont smallFont(QStringLiteral("Verdana"));
         smallFont.setPixelSize(20);
         const QStringList lines = vistaPauseLines(text);
-        const QFontMetrics big(m_pauseFont), small(smallFont);
+        const QFont bigFont = pauseFontFitting(lines[0], W);
+        painter->setFont(bigFont);
+        const QFontMetrics big(bigFont), small(smallFont);
         QSize sizes[4];
         sizes[0] = big.size(Qt::TextSingleLine, lines[0]);
         for (int i = 1; i < 4; ++i)

@@ -221,6 +221,8 @@ public:
     void drawAlphaBlendBar(QPainter* painter, const QRect& r, const QColor& color, double opacity);
     void drawPause(QPainter* painter, QRect& r);
     void drawPauseVista(QPainter* painter, QRect& r);
+    // The pause font, smaller where the line would not fit the window's width.
+    QFont pauseFontFitting(const QString& line, int width) const;
     void drawDisconnectIcon(QPainter* painter);
 
     // ---- Read by the owner, the driver and the tests ----

@@ -578,6 +578,63 @@ TEST_F(ViewerTest, SystemPauseTextsAreSplitIntoFourLines) {
         EXPECT_EQ(ViewerDlg::vistaPauseLines(c.text), c.lines) << c.text.toStdString();
 }
 
+// The columns holding pixels of (close to) the colour, from the leftmost to the rightmost; empty
+// when there are none.
+static std::pair<int, int> columnsOf(const QImage& image, QColor colour) {
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) <= 30) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    return {left, right};
+}
+
+TEST_F(ViewerTest, APauseTextWiderThanTheWindowShrinksUntilItIsWhole) {
+    // A window narrower than the text at the pause font's size (the presenter's leaving is 1,200
+    // pixels wide in it): the text, and the system pause's first line, keep a margin at both
+    // edges and still span most of the window; a short text keeps the full size.
+    struct Case {
+        int width;
+        bool system;
+        QString text;
+        QColor colour;
+    };
+    const QString left = QStringLiteral("The presenter has left the session.");
+    const QString system = QStringLiteral("Windows UAC is active.\nPlease wait...");
+    const Case cases[] = {
+        {400, false, left, viewer.pauseTextColor()},
+        {900, false, left, viewer.pauseTextColor()},
+        {400, true, system, viewer.systemPauseColor()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        windowOf(c.width, 300, false);
+        giveScreen(c.width, 300);
+        viewer.paused = true;
+        viewer.onPause(c.system);
+        viewer.setPauseText(c.text);
+        viewer.setVistaPauseText(c.text);
+        const auto [first, last] = columnsOf(rendered(), c.colour);
+        EXPECT_GE(first, 5) << c.text.toStdString();
+        EXPECT_LE(last, c.width - 6);
+        EXPECT_GT(last - first, c.width / 2);
+    }
+    // A text that fits is drawn at the pause font's own size, centred.
+    windowOf(900, 300, false);
+    viewer.onPause(false);
+    viewer.setPauseText(QStringLiteral("PAUSE"));
+    const auto [first, last] = columnsOf(rendered(), viewer.pauseTextColor());
+    const int width = QFontMetrics(viewer.pauseFont()).size(Qt::TextSingleLine, "PAUSE").width();
+    EXPECT_NEAR(last - first, width, width / 8);
+    EXPECT_NEAR(first + last, 900, 8);
+    viewer.paused = false;
+}
+
 TEST_F(ViewerTest, OverlaysDimThePictureOnlyWhenTheyShouldAndThePauseTextsCrossThreads) {
     windowOf(400, 300, false);
     giveScreen(400, 300);

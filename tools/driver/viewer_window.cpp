@@ -104,6 +104,9 @@ void run() {
     viewer->setPauseText(QStringLiteral("PAUSE"));
     viewer->paused = true;
     save(*viewer, "/tmp/pandello-viewer-pause.png");
+    // The server's word that the presenter left is wider than this window at the pause size.
+    viewer->setPauseText(QStringLiteral("The presenter has left the session."));
+    save(*viewer, "/tmp/pandello-viewer-pause-long.png");
     viewer->onPause(true);
     save(*viewer, "/tmp/pandello-viewer-systempause.png");
     viewer->onPause(false);

@@ -33,7 +33,7 @@ struct WindowStep {
     int windows;
 };
 const std::vector<WindowStep> kWindowSteps = {
-    {"60-viewer-window", 7},
+    {"60-viewer-window", 8},
     {"61-viewer-window-states", 2},
     {"82-whiteboard-toolbar", 6},
     {"83-whiteboard-panel", 2},
