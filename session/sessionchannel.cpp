@@ -33,7 +33,7 @@ SessionChannel::SessionChannel() : frameFilter(codec.zipAesFilter) {
 }
 
 SessionChannel::~SessionChannel() {
-    release(true);
+    release(true, false);
 }
 
 void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
@@ -77,6 +77,7 @@ void SessionChannel::attach(int descriptor, ByteArray& key, bool reconnected) {
         filter->setCompressionMethod(kCompressionMethod);
     }
     sendSocket = descriptor;
+    suspended = false;
     readSocket = descriptor;
 
     if (reconnected)
@@ -89,17 +90,17 @@ void SessionChannel::send(QSharedPointer<PData> packet) {
     enqueue(std::move(packet), false);
 }
 
-bool SessionChannel::sendIfAttached(QSharedPointer<PData> packet) {
+bool SessionChannel::sendUnlessClosed(QSharedPointer<PData> packet) {
     return enqueue(std::move(packet), true);
 }
 
-bool SessionChannel::enqueue(QSharedPointer<PData> packet, bool onlyAttached) {
+bool SessionChannel::enqueue(QSharedPointer<PData> packet, bool unlessClosed) {
     if (!packet)
         return false;
     {
         std::lock_guard<std::mutex> guard(sendLock);
         // Checked under the lock, so a socket closing meanwhile cannot leave the packet behind.
-        if (onlyAttached && sendSocket == 0)
+        if (unlessClosed && sendSocket == 0 && !suspended)
             return false;
         sendList.push_back(std::move(packet));
     }
@@ -369,17 +370,22 @@ void SessionChannel::emptyReceiveQueue() {
 }
 
 void SessionChannel::close() {
-    release(true);
+    release(true, false);
+}
+
+void SessionChannel::suspend() {
+    release(true, true);
 }
 
 void SessionChannel::detach() {
-    release(false);
+    release(false, false);
 }
 
-void SessionChannel::release(bool closeSocket) {
+void SessionChannel::release(bool closeSocket, bool suspending) {
     {
         std::lock_guard<std::mutex> guard(sendLock);
         sendSocket = 0;
+        suspended = suspending;
         sendList.clear();
         dropFrameLocked();
     }

@@ -52,9 +52,10 @@ public:
     // Any thread. Queues a packet; a null one is ignored. The wake event, when set, is signalled,
     // so that the session thread writes the packet at once instead of at the end of its wait.
     void send(QSharedPointer<PData> packet);
-    // Any thread. As `send` while a socket is attached; with none the packet is not queued and
+    // Any thread. As `send` while a socket is attached or the channel is suspended (it waits for
+    // the next attach); otherwise, never attached or closed since, the packet is not queued and
     // false comes back.
-    bool sendIfAttached(QSharedPointer<PData> packet);
+    bool sendUnlessClosed(QSharedPointer<PData> packet);
     // Any thread. As `send`, but with nothing queued or part-way on the wire the frame is written
     // here and now, so the session thread is not woken for it; it is woken only for the part the
     // socket did not take (or for a socket error, which it meets and handles itself).
@@ -123,6 +124,9 @@ public:
     // Session thread. Closes and forgets the socket and discards everything queued, in flight or
     // partly read. The key and the compression method stay until the next attach.
     void close();
+    // Session thread. As close, for a connection that is made again: what is queued from now on,
+    // by `sendUnlessClosed` too, waits for the next attach.
+    void suspend();
     // As close, but the socket is only forgotten, not closed.
     void detach();
 
@@ -130,8 +134,8 @@ public:
     int getSocket() const { return socket.getSocket(); }
 
 private:
-    // Queues a packet (false for a null one, or, when `onlyAttached`, with no socket attached).
-    bool enqueue(QSharedPointer<PData> packet, bool onlyAttached);
+    // Queues a packet (false for a null one, or, when `unlessClosed`, on a closed channel).
+    bool enqueue(QSharedPointer<PData> packet, bool unlessClosed);
     // Passes every frame to the cipher filter and notes whether the last frame read was filtered
     // at all.
     class FrameFilter : public XPacket::IFilter {
@@ -168,7 +172,7 @@ private:
         int end = 0;
     };
 
-    void release(bool closeSocket);
+    void release(bool closeSocket, bool suspending);
     // The relay's receive while it reads the socket itself.
     QSharedPointer<PData> receiveReading(int ms);
     // The receiving relay's read; a failure is left to the session thread.
@@ -204,6 +208,8 @@ private:
     // Under sendLock: the descriptor frames are written to, 0 while unattached. Cleared before
     // the socket closes, so no thread writes to a descriptor number the system has reused.
     int sendSocket = 0;
+    // Under sendLock: unattached but waiting for the next attach (`suspend`).
+    bool suspended = false;
     // Deques, not QLists: a QList allocates a node for every shared pointer it holds.
     std::deque<QSharedPointer<PData>> sendList;
     Monitor receiveMonitor{false};

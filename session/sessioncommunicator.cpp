@@ -198,6 +198,11 @@ void SessionCommunicator::closeChannels() {
     screenChannel.close();
 }
 
+void SessionCommunicator::suspendChannels() {
+    controlChannel.suspend();
+    screenChannel.suspend();
+}
+
 void SessionCommunicator::disconnect() {
     closeChannels();
     setState(CS_IDLE);
@@ -319,7 +324,7 @@ void SessionCommunicator::handleRunException(bool isException, const QString& se
     case CS_RELAY:
         moveState(CS_RELAY, CS_RECONNECTING);
         listener().onConnectionLost();
-        closeChannels();
+        suspendChannels();
         break;
     case CS_JOINING_SESSION:
         closeChannels();
@@ -327,7 +332,7 @@ void SessionCommunicator::handleRunException(bool isException, const QString& se
         break;
     case CS_RECONNECTING:
         listener().onConnectionLost();
-        closeChannels();
+        suspendChannels();
         break;
     case CS_LEAVING_SESSION:
         closeChannels();

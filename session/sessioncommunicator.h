@@ -266,6 +266,9 @@ private:
     // Moves the state only when it is still `from`.
     bool moveState(int from, int to);
     void closeChannels();
+    // Closes both channels for a connection that is made again: what is said meanwhile waits for
+    // it.
+    void suspendChannels();
     // Records and queues a one-byte control request.
     void sendControlCommand(unsigned char code);
     void queueControl(QSharedPointer<PData> packet);

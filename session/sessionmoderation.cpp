@@ -114,7 +114,9 @@ void SessionCommunicator::onRequestChangeServer(const unsigned char* data, int l
     }
     sessionServerHost = host;
     sessionServerPort = port;
-    closeChannels();
+    // What was queued is dropped with the old connection; what is said from here on, while the
+    // state is still relaying, waits for the new one.
+    suspendChannels();
     // The reconnect step connects to the stored address; there is no new lookup.
     setState(CS_RECONNECTING);
 }

@@ -61,13 +61,15 @@ QSharedPointer<PData> SessionCommunicator::prepareModuleMessage(unsigned char co
 void SessionCommunicator::queueModuleMessage(QSharedPointer<PData> packet) {
     if (!packet)
         return;
-    // A reconnection takes what waits along, under the same id. Without a connection otherwise a
-    // message would wait for the next session's and speak there of this one, under the id this
-    // participant had here (or, while a join is not through, under none).
-    rec().onControlData(packet->data.items, packet->data.getCount(), 0);
-    if (getConnectionState() == CS_RECONNECTING)
-        controlChannel.send(packet);
-    else if (!controlChannel.sendIfAttached(packet))
+    // A message waits only for a connection that is being made again (a lost one, a move to
+    // another server) and goes out on it under the same id; what was queued before the old one
+    // closed went with it. Otherwise it would wait for the next session's connection and speak
+    // there of this one, under the id this participant had here (or, while a join is not through,
+    // under none). The channel decides under its own lock, so a close meanwhile cannot leave it
+    // behind; a message it refuses never goes out and so is not recorded.
+    if (controlChannel.sendUnlessClosed(packet))
+        rec().onControlData(packet->data.items, packet->data.getCount(), 0);
+    else
         logDebug(QStringLiteral("SessionCommunicator::queueModuleMessage: no connection, a module "
                                 "message of %1 bytes is not sent")
                      .arg(packet->data.getCount()));

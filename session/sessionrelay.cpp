@@ -211,9 +211,9 @@ void SessionCommunicator::doRelay() {
                              .arg(e.getErrorSender(), channelName()));
                 moveState(CS_RELAY, CS_RECONNECTING);
                 listener().onConnectionLost();
-                controlChannel.close();
+                controlChannel.suspend();
                 controlChannel.send(makePing(REQ_CONTROL_PING));
-                screenChannel.close();
+                screenChannel.suspend();
                 screenChannel.send(makePing(REQ_SCREEN_PING));
                 break;
             case CS_LEAVING_SESSION:
@@ -246,7 +246,7 @@ void SessionCommunicator::doRelay() {
                          .arg(channelName()));
             moveState(CS_RELAY, CS_RECONNECTING);
             listener().onConnectionLost();
-            (onControl ? controlChannel : screenChannel).close();
+            (onControl ? controlChannel : screenChannel).suspend();
             break;
         case CS_LEAVING_SESSION:
             logError("SessionCommunicator::doRelay: Unhandled C Exception - CS_LEAVING_SESSION "

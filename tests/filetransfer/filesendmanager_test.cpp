@@ -37,6 +37,9 @@ protected:
         auto manager = std::make_unique<FileSendManager>();
         send = manager.get();
         session.setFileManagers(std::move(manager), nullptr);
+        // Its connection is away and being made again: what it says waits in the control
+        // channel, and the recorder sees it.
+        session.controlChannel.suspend();
         session.setRecorder(&sent);
         session.setFileSendListener(&transfers);
         session.partyId = 1;

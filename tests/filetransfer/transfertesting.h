@@ -87,6 +87,9 @@ public:
         send = sendManager.get();
         receive = receiveManager.get();
         session.setFileManagers(std::move(sendManager), std::move(receiveManager));
+        // Its connection is away and being made again: what it says waits in the control
+        // channel, and the recorder sees it.
+        session.controlChannel.suspend();
         session.setRecorder(&sent);
         session.setFileSendListener(&events);
         session.setFileReceiveListener(&events);

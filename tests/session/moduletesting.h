@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the module-message and moderation tests: a session that keeps every packet it
-// sends and every call it makes to its file managers, without a connection.
+// sends and every call it makes to its file managers, while its connection is away.
 
 #include "tests/session/sessiontesting.h"
 
@@ -147,6 +147,9 @@ public:
 class OfflineSession {
 public:
     OfflineSession() {
+        // Its connection is away and being made again: what it says waits in the control
+        // channel, and the recorder sees it.
+        session.controlChannel.suspend();
         session.setEventListener(&listener);
         session.setRecorder(&sent);
         session.setFileManagers(std::make_unique<LoggingSendManager>(managers),

@@ -498,6 +498,43 @@ TEST_F(SessionChannelTest, CloseDiscardsEverythingEvenWithoutASocket) {
     EXPECT_TRUE(side.channel.receive().isNull());
 }
 
+// A packet the channel may refuse is taken while a connection runs or is being made again: from
+// an attach, or a suspend, until a close. A suspend discards what was queued, as a close does;
+// what comes after it waits for the next attach.
+TEST_F(SessionChannelTest, OnlyAnAttachedOrSuspendedChannelTakesWhatItMayRefuse) {
+    SessionChannel channel;
+    ByteArray key = channelKey();
+    const auto attach = [&](LoopbackPair& pair) {
+        const int socket = pair.server.getSocket();
+        pair.server.setSocket(0);
+        channel.attach(socket, key, true);
+    };
+    EXPECT_FALSE(channel.sendUnlessClosed(packetOf({1}))) << "never attached";
+    EXPECT_FALSE(channel.hasDataToSend());
+
+    LoopbackPair first;
+    attach(first);
+    EXPECT_TRUE(channel.sendUnlessClosed(packetOf({2})));
+    channel.suspend();
+    EXPECT_EQ(channel.getSocket(), 0);
+    EXPECT_FALSE(channel.hasDataToSend()) << "what was queued went with the connection";
+    EXPECT_TRUE(channel.sendUnlessClosed(packetOf({3})));
+
+    LoopbackPair second;
+    attach(second);
+    sendAll(channel);
+    PeerCodec peer(second.client.getSocket());
+    EXPECT_EQ(bytesOf(peer.readPayload()), std::vector<unsigned char>{3});
+
+    // The connection is not made again after all.
+    channel.suspend();
+    EXPECT_TRUE(channel.sendUnlessClosed(packetOf({4})));
+    channel.close();
+    EXPECT_FALSE(channel.hasDataToSend());
+    EXPECT_FALSE(channel.sendUnlessClosed(packetOf({5})));
+    EXPECT_FALSE(channel.hasDataToSend());
+}
+
 TEST_F(SessionChannelTest, DetachForgetsTheSocketWithoutClosingIt) {
     Attached side;
     const int socket = side.channel.getSocket();

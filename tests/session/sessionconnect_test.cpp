@@ -1,4 +1,6 @@
-#include "tests/session/sessiontesting.h"
+#include "tests/session/moduletesting.h"
+
+#include "session/sessioncommands.h"
 
 #include "tests/support/logcapture.h"
 #include "tests/support/proxyprocess.h"
@@ -27,17 +29,18 @@ protected:
         session.sessionID = server.sessionId();
         session.sessionKey = server.sessionKey();
         session.sessionEstablishmentTimeout = 1;
+        session.setRecorder(&recorded);
     }
     // Connects as a join would, on a thread of its own (the test's thread is the application's
     // main thread, which the proxy manager serves differently); its failure is rethrown here.
-    void connect(QSharedPointer<ProxyInfo> proxy, bool join = true) {
+    void connect(QSharedPointer<ProxyInfo> proxy, bool join = true, bool reconnecting = false) {
         if (join)
             session.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("AB"),
                                 true);
         std::exception_ptr failure;
         std::thread worker([&] {
             try {
-                session.connectToServer(proxy, false);
+                session.connectToServer(proxy, reconnecting);
             } catch (Exception& e) {
                 lastFailure = e.getErrorSender();
                 failure = std::current_exception();
@@ -57,6 +60,7 @@ protected:
     SessionServer server;
     QString lastFailure;
     RecordingListener listener;
+    SentPackets recorded;
     LoopbackSession session;
 };
 
@@ -75,25 +79,70 @@ TEST_F(SessionConnectTest, DirectConnectionAttachesBothChannels) {
 
 // A module message said while no connection runs waits for none: left over from the session
 // left, under the id this participant had there, it would go out on the next session's
-// connection. Said while a lost connection is being made again, it goes out with the new one.
-TEST_F(SessionConnectTest, AModuleMessageWithoutAConnectionIsNotKeptForTheNextOne) {
+// connection. What does not go out is not recorded either.
+TEST_F(SessionConnectTest, AModuleMessageWithoutAConnectionIsNeitherKeptNorRecorded) {
     const unsigned char status[] = {'2', 0, ';', 0, '0', 0, ';', 0, '1', 0, 0, 0};
     const auto say = [&] { session.sendModuleMessage(80, 1, status, int(sizeof status)); };
     session.partyId = 2;
     say();
-    EXPECT_FALSE(session.controlChannel.hasDataToSend());
     session.setConnectionStateForTests(SessionCommunicator::CS_JOINING_SESSION);
     say();
     EXPECT_FALSE(session.controlChannel.hasDataToSend());
+    EXPECT_TRUE(recorded.packets().isEmpty());
+
     session.setConnectionStateForTests(SessionCommunicator::CS_IDLE);
     EXPECT_NO_THROW(connect(directConfiguration())) << lastFailure.toStdString();
     EXPECT_FALSE(session.controlChannel.hasDataToSend());
     say();
     EXPECT_TRUE(session.controlChannel.hasDataToSend());
-    session.controlChannel.close();
-    session.setConnectionStateForTests(SessionCommunicator::CS_RECONNECTING);
+    EXPECT_EQ(recorded.packets().size(), 1);
+
+    session.disconnect();
     say();
+    EXPECT_FALSE(session.controlChannel.hasDataToSend());
+    EXPECT_EQ(recorded.packets().size(), 1);
+}
+
+// The server's order to move closes the channels, and only then is the session reconnecting: a
+// message said in between, with the session still relaying and its channels closed, waits for
+// the new connection as one said while reconnecting does, and goes out on it.
+TEST_F(SessionConnectTest, AModuleMessageSaidAsTheChannelsCloseForAMoveGoesOutOnTheNextConnection) {
+    EXPECT_NO_THROW(connect(directConfiguration())) << lastFailure.toStdString();
+    const int party = session.partyId;
+    const unsigned char chat[] = {'m', 'o', 'v', 'e'};
+    const QByteArray said = QByteArray("\x28\x3d", 2) + QByteArray::number(party) +
+                            QByteArray(1, '\0') + QByteArray::number(party) + QByteArray(2, '\0') +
+                            "move";
+    // Here the session moves to the server it is on, which takes the participant back.
+    const QByteArray order = QByteArray(1, char(REQ_RECONNECT_ANOTHER_SERVER)) +
+                             "127.0.0.1:" + QByteArray::number(server.port());
+    bool relayingWithoutChannels = false;
+    {
+        AtClose closing(session.screenChannel, [&] {
+            relayingWithoutChannels =
+                session.getConnectionState() == SessionCommunicator::CS_RELAY &&
+                session.controlChannel.getSocket() == 0 && session.screenChannel.getSocket() == 0;
+            session.sendModuleMessage(MM_CHAT_DATA_SEND, party, chat, int(sizeof chat));
+        });
+        session.onRequestChangeServer(reinterpret_cast<const unsigned char*>(order.constData()),
+                                      order.size());
+        ASSERT_TRUE(closing.ran());
+    }
+    EXPECT_TRUE(relayingWithoutChannels);
+    EXPECT_EQ(session.getConnectionState(), SessionCommunicator::CS_RECONNECTING);
     EXPECT_TRUE(session.controlChannel.hasDataToSend());
+
+    EXPECT_NO_THROW(connect(directConfiguration(), false, true)) << lastFailure.toStdString();
+    EXPECT_EQ(session.getConnectionState(), SessionCommunicator::CS_RELAY);
+    while (session.controlChannel.sendQueue())
+        std::this_thread::yield();
+    ASSERT_TRUE(server.waitForPacket(party, SessionServer::CONTROL, CMD_MODULE_MESSAGE, 10000));
+    QList<QByteArray> modules;
+    for (const SessionServer::Packet& packet : server.participant(party).received)
+        if (packet.channel == SessionServer::CONTROL && packet.bytes.startsWith('\x28'))
+            modules.append(packet.bytes);
+    EXPECT_EQ(modules, QList<QByteArray>{said});
+    EXPECT_EQ(recorded.packets(), QList<QByteArray>{said});
 }
 
 TEST_F(SessionConnectTest, NoWorkingConfigurationIsAHostExceptionBeforeAnyQuestion) {

@@ -350,8 +350,14 @@ TEST_F(SessionModerationLoopbackTest, ServerSwitchMovesTheSessionToTheSecondServ
     EXPECT_TRUE(eventually([&] { return log.contains("Invalid Server address: 127.0.0.1:0"); }));
     EXPECT_EQ(viewer2.session.sessionServerPort, server.port());
 
+    // A message said once the channels have closed for the move waits for the second server.
+    const unsigned char said[] = {'o', 'n'};
+    AtClose closing(viewer1.session.screenChannel, [&] {
+        viewer1.session.sendModuleMessage(MM_CHAT_DATA_SEND, v1, said, int(sizeof said));
+    });
     ASSERT_TRUE(server.moveParticipant(v1, second));
     ASSERT_TRUE(viewer1.listener.waitFor("onSessionReconnected"));
+    EXPECT_TRUE(closing.ran());
     EXPECT_TRUE(eventually(
         [&] { return viewer1.session.getConnectionState() == SessionCommunicator::CS_RELAY; }));
     EXPECT_EQ(viewer1.session.sessionServerHost, QStringLiteral("127.0.0.1"));
@@ -370,6 +376,19 @@ TEST_F(SessionModerationLoopbackTest, ServerSwitchMovesTheSessionToTheSecondServ
     EXPECT_FALSE(presenter.listener.has("onPartyDisconnected"));
     EXPECT_FALSE(presenter.listener.has("onPartyLeft"));
     EXPECT_EQ(viewer2.session.getConnectionState(), SessionCommunicator::CS_RELAY);
+    EXPECT_TRUE(viewer1.listener.waitFor(QStringLiteral("onModuleMessage %1 61 2").arg(v1)));
+    // The servers keep a packet before they relay it.
+    const auto modulesFrom = [&](const SessionServer& at) {
+        QList<QByteArray> modules;
+        for (const SessionServer::Packet& packet : at.participant(v1).received)
+            if (packet.bytes.startsWith(char(CMD_MODULE_MESSAGE)))
+                modules.append(packet.bytes);
+        return modules;
+    };
+    const QByteArray golden =
+        QByteArray("\x28\x3d", 2) + idText(v1) + idText(v1) + QByteArray(1, '\0') + "on";
+    EXPECT_EQ(modulesFrom(second), QList<QByteArray>{golden});
+    EXPECT_TRUE(modulesFrom(server).isEmpty());
     const unsigned char x[] = {'x'};
     viewer1.session.sendModuleMessage(MM_CHAT_DATA_SEND, v1, x, 1);
     EXPECT_TRUE(viewer1.listener.waitFor(QStringLiteral("onModuleMessage %1 61 1").arg(v1)));

@@ -20,8 +20,8 @@ TEST(ModuleEnvelopeWrite, OneRecipientWithoutPayloadIsTheTenByteExample) {
     s.session.partyId = 12;
     s.session.sendModuleMessage(RESP_BECOME_PRESENTER_OK, 345, nullptr, 0);
     EXPECT_EQ(s.sent.hex(), QStringList{"28 e4 31 32 00 33 34 35 00 00"});
-    // Without a connection it waits for none.
-    EXPECT_FALSE(s.session.controlChannel.hasDataToSend());
+    // What is recorded waits to go out.
+    EXPECT_TRUE(s.session.controlChannel.hasDataToSend());
 }
 
 TEST(ModuleEnvelopeWrite, ListsEmptyListsAndNullRecipients) {

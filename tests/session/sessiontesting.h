@@ -13,9 +13,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -250,6 +252,34 @@ struct ChannelOnLoopback {
 struct ScreenChannelOnLoopback : ChannelOnLoopback {
     explicit ScreenChannelOnLoopback(SessionCommunicator& session)
         : ChannelOnLoopback(session.screenChannel) {}
+};
+
+// Runs `action` on the thread that closes `channel`, at the moment the close drops what the
+// channel had received: its socket is closed by then and what it had queued to send is gone. The
+// action rides on a received packet that nobody takes, so the close is what lets it go. Once this
+// object is gone the action no longer runs.
+class AtClose {
+public:
+    AtClose(SessionChannel& channel, std::function<void()> action)
+        : armed(std::make_shared<std::atomic<bool>>(true)),
+          done(std::make_shared<std::atomic<bool>>(false)) {
+        auto run = [armed = armed, done = done, action = std::move(action)](PData* packet) {
+            delete packet;
+            if (armed->exchange(false)) {
+                action();
+                *done = true;
+            }
+        };
+        channel.putIntoReceiveQueue(QSharedPointer<PData>(new PData(), run));
+    }
+    ~AtClose() { *armed = false; }
+    AtClose(const AtClose&) = delete;
+    AtClose& operator=(const AtClose&) = delete;
+    bool ran() const { return *done; }
+
+private:
+    std::shared_ptr<std::atomic<bool>> armed;
+    std::shared_ptr<std::atomic<bool>> done;
 };
 
 // One participant: a session with its recording listener, its thread running.
