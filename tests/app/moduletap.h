@@ -133,6 +133,9 @@ protected:
         ParticipantsManager::participantsManager.clear();
         controller = Vesk::Instance();
         controller->installSessionPanelServices();
+        // Its connection is away and being made again: what the controller says waits in the
+        // control channel, and the tap sees it.
+        session().controlChannel.suspend();
         session().setRecorder(&tap);
     }
     void TearDown() override {
