@@ -1055,6 +1055,12 @@ private:
     bool joinAudioServer(const QString& address, const QString& password, int port, int maximum);
     void showAudioHelpDialog();
     void joinAudioChannel(const QString& channel);
+    // Closes the sound devices this program opened for the voice conference and has not closed
+    // since, whatever the voice panel shows; `who` names the caller in the close errors.
+    void closeAudioDevices(const char* who);
+    // True when the voice credentials are gone: this participant left or ended the connection a
+    // late status report speaks of.
+    bool audioConnectionLeft() const;
     void endAudioSessionWhenKicked(bool localClient);
     QString storedAudioDevice(const QString& key);
     int audioChannelMaximum = 0;
@@ -1064,6 +1070,9 @@ private:
     // The channel this client created and is to join once the server tells of it; empty when
     // no join waits for a creation.
     QString audioChannelAwaited;
+    // The devices opened for the voice conference and not closed since (GUI thread).
+    bool audioPlaybackOpen = false;
+    bool audioCaptureOpen = false;
     int audioRetryDelayMs = 2000;
     QTimer* telcoStartedTimer = nullptr;
     QTimer* telcoEndedTimer = nullptr;

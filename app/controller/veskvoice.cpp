@@ -272,11 +272,13 @@ void Vesk::exitAudioSession(bool end) {
         resetCredentialsAudio();
         // A channel join still waiting for its moment, or for the server to make its channel,
         // belongs to the connection left here: it must not run on the way out and open the
-        // devices of a connection that is gone.
-        onGuiThread([this] {
+        // devices of a connection that is gone. The devices open close now, not when the library
+        // reports the end: that report may come after the session's clearing, or never.
+        onGuiThread([this, end] {
             ++audioConnection;
             audioChannelAwaited.clear();
             rejectAudioFAQDialog();
+            closeAudioDevices(end ? "Vesk::onAudioSessionEnd" : "Vesk::onAudioSessionLeave");
         });
         if (client->isInitialised() &&
             !client->disconnectServer(end ? QStringLiteral("Ending") : QStringLiteral("Leaving")))

@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <utility>
+
 using tools::ts3sdk::AUDIOClient;
 
 namespace {
@@ -168,7 +170,7 @@ void Vesk::onAUDIOServerConnected() {
     logDebug("Vesk::onAudioServerConnected");
     try {
         const QSharedPointer<AudioSessionPanel> voice = voicePanel();
-        if (!voice)
+        if (!voice || audioConnectionLeft())
             return;
         voice->setWidgetState(AudioSessionPanel::AudioTools, true);
         trayManager.setAppropriateIconAndTooltip(true);
@@ -187,6 +189,8 @@ void Vesk::onAUDIOServerConnectionEstablishing() {
                         "memmory allocation failure!");
             return;
         }
+        if (audioConnectionLeft())
+            return;
         AUDIOClient* client = VoiceServices::readyClient("Vesk");
         if (!client)
             return;
@@ -226,6 +230,12 @@ void Vesk::onAUDIOServerConnectionEstablished() {
             return;
         }
         ++audioConnection;
+        // Reported after this participant left: the library had established the connection
+        // before the leave reached it. No channel and no device for it.
+        if (audioConnectionLeft()) {
+            logDebug("Vesk::onAudioServerConnectionEstablished: the voice conference was left");
+            return;
+        }
         AUDIOClient* client = VoiceServices::readyClient("Vesk");
         if (!client) {
             emit updateAudioWidgetData();
@@ -278,6 +288,7 @@ void Vesk::joinAudioChannel(const QString& channel) {
         const QString playback = storedAudioDevice(Keys::ITEM_AUDIO_DEVICE_PLAYBACK);
         const bool playbackOpen = playback.isEmpty() ? client->openDefaultDevicePlayBack()
                                                      : client->openCustomDevicePlayBack(playback);
+        audioPlaybackOpen = audioPlaybackOpen || playbackOpen;
         if (!playbackOpen)
             logError("Vesk::onAudioServerConnectionEstablished: Playback device open error");
         const QString capture = storedAudioDevice(Keys::ITEM_AUDIO_DEVICE_CAPTURE);
@@ -291,6 +302,7 @@ void Vesk::joinAudioChannel(const QString& channel) {
         const bool captureOpen = capture.isEmpty()
                                      ? client->openDefaultDeviceCapture(echo, denoise, vad)
                                      : client->openCustomDeviceCapture(capture, echo, denoise, vad);
+        audioCaptureOpen = audioCaptureOpen || captureOpen;
         if (!captureOpen)
             logError("Vesk::onAudioServerConnectionEstablished: Capture device open error");
         emit updateAudioWidgetData();
@@ -307,18 +319,14 @@ void Vesk::onAUDIOServerDisconnected() {
     if (!voice)
         return;
     try {
-        if (voice->getWidgetState() == AudioSessionPanel::AudioTools) {
-            if (!AUDIOClient::Instance()) {
+        // Whatever the panel shows: the session's clearing may have put it back on its join page
+        // before the library's report of the end came in, and a microphone must not stay open.
+        if (audioPlaybackOpen || audioCaptureOpen) {
+            if (!AUDIOClient::Instance())
                 logCritical("AUDIOProto::onServerDisconnected: libAudio Instance returned 0, "
                             "possible memmory allocation failure!");
-            } else if (AUDIOClient* client = VoiceServices::readyClient("Vesk")) {
-                if (!client->closeCustomDevicePlayBack(
-                        storedAudioDevice(Keys::ITEM_AUDIO_DEVICE_PLAYBACK)))
-                    logError("Vesk::onAudioServerDisconnected: Playback device close error");
-                if (!client->closeCustomDeviceCapture(
-                        storedAudioDevice(Keys::ITEM_AUDIO_DEVICE_CAPTURE)))
-                    logError("Vesk::onAudioServerDisconnected: Capture device close error");
-            }
+            else
+                closeAudioDevices("Vesk::onAudioServerDisconnected");
         }
         voice->setWidgetState(AudioSessionPanel::JoinState, true);
         if (!getAudioServerAddress().isEmpty()) {
@@ -334,6 +342,25 @@ void Vesk::onAUDIOServerDisconnected() {
     } catch (...) {
         logCritical("Crash in Vesk::onAUDIOServerDisconnected");
     }
+}
+
+void Vesk::closeAudioDevices(const char* who) {
+    if (!audioPlaybackOpen && !audioCaptureOpen)
+        return;
+    AUDIOClient* client = VoiceServices::readyClient("Vesk");
+    if (!client)
+        return;
+    // Each direction once: a close of a device that is no longer open fails in the library.
+    if (std::exchange(audioPlaybackOpen, false) &&
+        !client->closeCustomDevicePlayBack(storedAudioDevice(Keys::ITEM_AUDIO_DEVICE_PLAYBACK)))
+        logError(QStringLiteral("%1: Playback device close error").arg(QLatin1String(who)));
+    if (std::exchange(audioCaptureOpen, false) &&
+        !client->closeCustomDeviceCapture(storedAudioDevice(Keys::ITEM_AUDIO_DEVICE_CAPTURE)))
+        logError(QStringLiteral("%1: Capture device close error").arg(QLatin1String(who)));
+}
+
+bool Vesk::audioConnectionLeft() const {
+    return getAudioServerAddress().isEmpty();
 }
 
 // The voice client's events

@@ -87,6 +87,7 @@ LoopbackVoiceServer::~LoopbackVoiceServer() {
         for (int fd : liveFds_)
             ::shutdown(fd, SHUT_RDWR);
     }
+    quitsAnswered_.notify_all();
     talkWake_.notify_all();
     if (talkThread_.joinable())
         talkThread_.join();
@@ -189,9 +190,10 @@ void LoopbackVoiceServer::serve(int fd) {
                 break;
             }
             if (const Quit* quit = std::get_if<Quit>(&*message)) {
-                std::lock_guard<std::mutex> lock(mutex_);
+                std::unique_lock<std::mutex> lock(mutex_);
                 quitMessages_[id] = quit->message;
                 removeClient(id, MoveReason::Left, quit->message);
+                quitsAnswered_.wait(lock, [this] { return !holdQuits_ || stopping_; });
                 const Bytes bytes = frame(encode(ServerMessage(QuitAck{})));
                 ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
                 open = false;
@@ -517,6 +519,15 @@ void LoopbackVoiceServer::stop(const std::string& message) {
     for (int fd : liveFds_)
         ::shutdown(fd, SHUT_RDWR);
     stopping_ = true;
+    quitsAnswered_.notify_all();
+}
+
+void LoopbackVoiceServer::holdQuitAnswers(bool hold) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        holdQuits_ = hold;
+    }
+    quitsAnswered_.notify_all();
 }
 
 uint16_t LoopbackVoiceServer::addClient(const std::string& nickname) {

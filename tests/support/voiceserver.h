@@ -45,6 +45,9 @@ public:
     void refuseNextLogin(uint32_t code, const std::string& message);
     bool dropClient(uint16_t client);  // closes its socket without a word
     void stop(const std::string& message);  // the stop message to everybody, then every socket closes
+    // While held, a client's quit is taken (it leaves, and is reported) but its acknowledgement
+    // waits until the answers are let go, or the server ends; the client meanwhile waits for it.
+    void holdQuitAnswers(bool hold);
 
     // Scripted clients; each operation answers 0 or the error code a connected client would get.
     uint16_t addClient(const std::string& nickname);
@@ -131,6 +134,8 @@ private:
     uint64_t nextChannel_ = 1;
     uint16_t nextClient_ = 1;
     std::optional<pvsdk::Refused> refuseNext_;
+    bool holdQuits_ = false;
+    std::condition_variable quitsAnswered_;
     std::map<uint16_t, std::shared_ptr<Talker>> talkers_;
     std::condition_variable talkWake_;
     std::thread talkThread_;

@@ -14,7 +14,8 @@
 // It prints the web-service, session-server and voice-server addresses, one line each, then one
 // line per create, join and leave, one per voice client that joins ("join <id> <nickname>") and
 // quits ("quit <id> <nickname>: <quit message>"), and on reading "stats" the bytes the session server sent each
-// participant. "reserve <key>" makes joins of that key wait for their organizer (the waiting
+// participant; "hold-quits" makes the voice server take quits without answering them until
+// "answer-quits". "reserve <key>" makes joins of that key wait for their organizer (the waiting
 // lounge); "inject <party> <hex>" sends that participant a control packet. It ends on SIGINT,
 // SIGTERM, "quit" or the end of its standard input.
 #include "runtime/exception.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -91,9 +93,10 @@ QByteArray loungePicture() {
     return png;
 }
 
-// Reads commands until the input ends or a signal asks to stop.
-void serveCommands(SessionServer& server, LookupService& lookup, FakeWebService& web,
-                   int stopFd) {
+// Reads commands until the input ends or a signal asks to stop; `voiceCommand` takes the voice
+// server's, and says whether it knew the command.
+void serveCommands(SessionServer& server, LookupService& lookup, FakeWebService& web, int stopFd,
+                   const std::function<bool(const QString&)>& voiceCommand) {
     std::string pending;
     for (;;) {
         pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {stopFd, POLLIN, 0}};
@@ -148,9 +151,9 @@ void serveCommands(SessionServer& server, LookupService& lookup, FakeWebService&
             } else if (command == QLatin1String("quit")) {
                 say(QStringLiteral("stopping on quit"));
                 return;
-            } else if (!command.isEmpty()) {
+            } else if (!command.isEmpty() && !voiceCommand(command)) {
                 say(QStringLiteral("unknown command: %1 (stats, reserve <key>, inject <party> <hex>, "
-                                   "quit)")
+                                   "hold-quits, answer-quits, quit)")
                         .arg(command));
             }
         }
@@ -279,7 +282,19 @@ int main(int argc, char** argv) {
 #ifdef PANDELLO_LOCAL_VOICE_SERVER
     say(QStringLiteral("voice server: 127.0.0.1:%1").arg(voice->port()));
 #endif
-    serveCommands(*server, lookup, *web, stopFd);
+    std::function<bool(const QString&)> voiceCommand = [](const QString&) { return false; };
+#ifdef PANDELLO_LOCAL_VOICE_SERVER
+    // Quits taken but not answered until told: a test makes a voice client wait for the answer.
+    voiceCommand = [&voice](const QString& command) {
+        const bool hold = command == QLatin1String("hold-quits");
+        if (!hold && command != QLatin1String("answer-quits"))
+            return false;
+        voice->holdQuitAnswers(hold);
+        say(hold ? QStringLiteral("holding quits") : QStringLiteral("answering quits"));
+        return true;
+    };
+#endif
+    serveCommands(*server, lookup, *web, stopFd, voiceCommand);
 #ifdef PANDELLO_LOCAL_VOICE_SERVER
     voice.reset();
 #endif

@@ -46,6 +46,29 @@ public:
 
 const QString kPassword = QStringLiteral("voice-secret");
 
+// The devices as the client's calls leave them: which are open after the last call, and how
+// many closes found their device shut (the library fails those, and the close error is logged).
+struct Devices {
+    bool playback = false;
+    bool capture = false;
+    int shutClosed = 0;
+};
+
+Devices devicesAfter(const QStringList& calls) {
+    Devices devices;
+    for (const QString& call : calls) {
+        bool& open =
+            call.contains(QLatin1String("PlayBack")) ? devices.playback : devices.capture;
+        if (call.startsWith(QLatin1String("open"))) {
+            open = true;
+        } else if (call.startsWith(QLatin1String("close"))) {
+            devices.shutClosed += open ? 0 : 1;
+            open = false;
+        }
+    }
+    return devices;
+}
+
 QString digestOf(const QString& text) {
     return QString::fromLatin1(
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
@@ -107,6 +130,15 @@ protected:
     }
     // Lets queued calls (the help dialog) run.
     void settle() { runEventsFor(20); }
+    // The connection reported up to "established", and the delayed channel join served: the
+    // channel joined and both devices open.
+    void openDevices() {
+        controller->onAUDIOServerConnected();
+        controller->onAUDIOServerConnectionEstablishing();
+        QSignalSpy data(controller.data(), &Vesk::updateAudioWidgetData);
+        controller->onAUDIOServerConnectionEstablished();
+        ASSERT_TRUE(serveEventsUntil([&] { return data.count() == 1; }));
+    }
 
     FakeAudioClient client;
     QSharedPointer<AudioSessionPanel> voice;
@@ -244,6 +276,7 @@ TEST_F(VoiceConnection, ConnectedShowsTheToolsAndEstablishingStoresTheDefaultDev
     // The presenter leads the voice conference, whoever created the session.
     controller->setSessionCreatorForTests(false);
     controller->setRoleFlagsForTests(true, false);
+    join();
     controller->onAUDIOServerConnected();
     EXPECT_EQ(voice->getWidgetState(), AudioSessionPanel::AudioTools);
     ASSERT_EQ(participant.count(), 1);
@@ -353,13 +386,111 @@ TEST_F(VoiceConnection, ADisconnectBeforeTheDelayedJoinOpensNoDevice) {
     }
 }
 
+// Leaving the voice conference, or the session, or losing the voice server closes every device
+// this program opened for the call, in whatever order the leave, the session's clearing (which
+// puts the voice panel back on its join page) and the library's reports reach the controller;
+// a report of a connection already left opens nothing and joins no channel. Each device closes
+// once: the library fails a close of a device that is not open. Only a loss without a leave
+// brings the notice and the help dialog.
+TEST_F(VoiceConnection, EveryDeviceOpenedClosesWhateverTheOrderOfTheLeaveTheClearingAndTheReports) {
+    // How far the call came before the first step.
+    enum Start { Asked, Establishing, InCall };
+    enum Step { Leave, End, Kicked, Clearing, Connecting, Connected, Establish, Established,
+                Serve, Disconnected };
+    const struct {
+        const char* what;
+        Start start;
+        std::vector<Step> steps;
+        bool lost;
+    } rows[] = {
+        {"left, cleared, then reported", InCall, {Leave, Clearing, Disconnected}, false},
+        {"left, reported, then cleared", InCall, {Leave, Disconnected, Clearing}, false},
+        {"cleared, left, then reported", InCall, {Clearing, Leave, Disconnected}, false},
+        {"left and cleared, never reported", InCall, {Leave, Clearing}, false},
+        {"ended, cleared, then reported", InCall, {End, Clearing, Disconnected}, false},
+        {"kicked, cleared, then reported", InCall, {Kicked, Clearing, Disconnected}, false},
+        {"lost", InCall, {Disconnected}, true},
+        {"cleared, then lost", InCall, {Clearing, Disconnected}, true},
+        {"left while establishing, established reported late",
+         Establishing,
+         {Leave, Established, Serve, Clearing, Disconnected},
+         false},
+        {"left while connecting, every report late",
+         Asked,
+         {Leave, Connecting, Connected, Establish, Established, Serve, Disconnected},
+         false},
+        {"left and cleared while connecting, the connection never stopped",
+         Asked,
+         {Leave, Clearing, Connecting, Connected, Establish, Established, Serve},
+         false},
+    };
+    controller->setAudioDelaysForTests(0, 2000);
+    store(Keys::ITEM_AUDIO_DEVICE_PLAYBACK, QStringLiteral("audiodummyspk"));
+    store(Keys::ITEM_AUDIO_DEVICE_CAPTURE, QStringLiteral("audiodummymic"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        client.channels = QStringList{QStringLiteral("123456789")};
+        client.calls.clear();
+        helpDialogs = 0;
+        LogCapture log;
+        join();
+        if (row.start == Establishing) {
+            controller->onAUDIOServerConnected();
+            controller->onAUDIOServerConnectionEstablishing();
+        } else if (row.start == InCall) {
+            openDevices();
+            ASSERT_FALSE(HasFatalFailure());
+            const Devices open = devicesAfter(client.calls);
+            ASSERT_TRUE(open.playback && open.capture) << client.calls.join(' ').toStdString();
+        }
+        const int before = client.calls.size();
+        for (Step step : row.steps) {
+            switch (step) {
+            case Leave: controller->onAudioSessionLeave(); break;
+            case End: controller->onAudioSessionEnd(); break;
+            case Kicked:
+                controller->onAUDIOClientKickFromServerEvent(QStringLiteral("1"), {}, {}, {}, {},
+                                                             true);
+                break;
+            case Clearing: controller->onClearSessionPanels(false); break;
+            case Connecting: controller->onAUDIOServerConnecting(); break;
+            case Connected: controller->onAUDIOServerConnected(); break;
+            case Establish: controller->onAUDIOServerConnectionEstablishing(); break;
+            case Established: controller->onAUDIOServerConnectionEstablished(); break;
+            case Serve: runEventsFor(50); break;
+            case Disconnected: controller->onAUDIOServerDisconnected(); break;
+            }
+        }
+        settle();
+        const Devices after = devicesAfter(client.calls);
+        EXPECT_FALSE(after.playback) << client.calls.join(' ').toStdString();
+        EXPECT_FALSE(after.capture) << client.calls.join(' ').toStdString();
+        EXPECT_EQ(after.shutClosed, 0) << client.calls.join(' ').toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("device close error")), 0);
+        for (const QString& call : client.calls.mid(before)) {
+            EXPECT_FALSE(call.startsWith(QLatin1String("open"))) << call.toStdString();
+            EXPECT_FALSE(call.startsWith(QLatin1String("channelJoin"))) << call.toStdString();
+            EXPECT_FALSE(call.startsWith(QLatin1String("initialise"))) << call.toStdString();
+        }
+        EXPECT_EQ(voice->getWidgetState(), AudioSessionPanel::JoinState);
+        EXPECT_TRUE(controller->getAudioServerAddress().isEmpty());
+        EXPECT_EQ(log.count(QStringLiteral("showNotificator: Unable to connect to the Audio "
+                                           "Server.")),
+                  row.lost ? 1 : 0);
+        EXPECT_EQ(helpDialogs, row.lost ? 1 : 0);
+    }
+}
+
 TEST_F(VoiceConnection, ALostConnectionShowsTheHelpDialogWhileLeavingDoesNot) {
     store(Keys::ITEM_AUDIO_DEVICE_PLAYBACK, QStringLiteral("audiodummyspk"));
     store(Keys::ITEM_AUDIO_DEVICE_CAPTURE, QStringLiteral("audiodummymic"));
     LogCapture log;
-    // Lost in state 1: the devices close, the join page comes back with the notice and dialog.
+    // Lost in conference: the devices close, the join page comes back with the notice and
+    // dialog.
+    controller->setAudioDelaysForTests(0, 2000);
     join();
-    controller->onAUDIOServerConnected();
+    openDevices();
+    ASSERT_FALSE(HasFatalFailure());
     client.calls.clear();
     controller->onAUDIOServerDisconnected();
     EXPECT_EQ(client.callsTo(QStringLiteral("close")),
@@ -372,7 +503,8 @@ TEST_F(VoiceConnection, ALostConnectionShowsTheHelpDialogWhileLeavingDoesNot) {
     settle();
     EXPECT_EQ(helpDialogs, 1);
 
-    // Left or ended: the join page without dialog; outside state 1 no device is closed.
+    // Left or ended: the join page without dialog; a device that was never opened is not
+    // closed.
     for (bool end : {false, true}) {
         join();
         controller->onAUDIOServerConnected();

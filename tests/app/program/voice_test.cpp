@@ -635,4 +635,108 @@ TEST_F(TwoPrograms, AViewerWhoRejoinsDuringACallIsHeardOfByHisNewId) {
     }
 }
 
+// Bob joins the call from his prompt and, as soon as his program has opened his microphone and
+// speaker, leaves the session from his tray. The voice server takes his voice client's quit but
+// holds back its answer, and his client waits for it while his session's leave is confirmed: his
+// program clears the session before his voice client reports its end, the order in which both
+// devices used to stay open. Afterwards his sound server lists no stream of his program.
+TEST_F(TwoPrograms, AViewerWhoLeavesRightAfterJoiningTheCallKeepsNoSoundStream) {
+    VoiceCall call("VOICELEAVE2026", "VoicePasswordOfTheLeave2026");
+    ASSERT_TRUE(call.serviceFailure().isEmpty()) << call.serviceFailure().toStdString();
+    if (!call.soundFailure().isEmpty())
+        GTEST_SKIP() << call.soundFailure().toStdString();
+    ToolProcess& service = call.service;
+    VoiceRun run("leave", call.url, call.general);
+    call.useSound(run);
+    // Bob's tray shows in the same host as Anna's.
+    run.bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), run.bus.address);
+    const auto dump = [&] { return logsOf(run.anna, run.bob, &service); };
+    // The streams Bob's sound server plays and records for a program: only his own.
+    const auto bobsStreams = [&] {
+        QByteArray streams;
+        for (const char* what : {"sink-inputs", "source-outputs"}) {
+            QByteArray listed;
+            call.bobSound.run(QStringLiteral("pactl"),
+                              {QStringLiteral("list"), QStringLiteral("short"),
+                               QString::fromLatin1(what)},
+                              &listed);
+            if (!listed.trimmed().isEmpty())
+                streams += QByteArray(what) + ": " + listed;
+        }
+        return streams;
+    };
+    openVoiceJoinPage(service, run);
+    ASSERT_FALSE(HasFatalFailure());
+    startsConference(service, run.anna, run.annaMain, run.annaJoinPage, QStringLiteral("1"));
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    QString bobsTrayItem;
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList items = run.trayHost.registeredStatusNotifierItems();
+        for (const QString& item : items)
+            if (item.contains(QStringLiteral("-%1-").arg(run.bob.process.processId())))
+                bobsTrayItem = item;
+        return !bobsTrayItem.isEmpty();
+    })) << "no tray icon of Bob's"
+        << dump();
+    TrayMenuClient bobsTray(run.bus.address, bobsTrayItem);
+    service.send(QStringLiteral("hold-quits"));
+    ASSERT_FALSE(service.waitForLine(QStringLiteral("holding quits"), kStepMs).isEmpty())
+        << service.output().toStdString();
+
+    QString bobVoice;
+    joinsFromPrompt(service, run.bob, run.bobWithoutVoice, QStringLiteral("2"), bobVoice);
+    ASSERT_FALSE(HasFatalFailure()) << dump();
+    // Both devices open: a stream each way.
+    ASSERT_TRUE(waitUntil([&] {
+        const QByteArray streams = bobsStreams();
+        return streams.contains("sink-inputs") && streams.contains("source-outputs");
+    })) << bobsStreams().toStdString()
+        << dump();
+    run.save("joined");
+    // The menu is made anew as the call begins: its entry is looked up now.
+    TrayMenuClient::Entry leave;
+    ASSERT_TRUE(waitUntil([&] {
+        leave = bobsTray.find({QStringLiteral("Leave Session")});
+        return leave.id >= 0 && leave.enabled;
+    })) << dump();
+    const int leaves = int(run.bob.logLines().count(QStringLiteral("leaveSession")));
+    ASSERT_TRUE(bobsTray.click(leave.id));
+    EXPECT_EQ(service.waitForLine(QStringLiteral("leave 2 "), kStepMs),
+              QStringLiteral("leave 2 Bob"))
+        << dump();
+    const QString bobsVoiceId = bobVoice.section(QLatin1Char(' '), 1, 1);
+    EXPECT_FALSE(
+        service.waitForLineInAnyOrder(QStringLiteral("quit ") + bobsVoiceId, kStepMs).isEmpty())
+        << dump();
+    // The lines of Bob's leave, from its start on.
+    const auto afterTheLeave = [&] {
+        QStringList lines = run.bob.logLines();
+        int seen = 0;
+        while (!lines.isEmpty() && seen <= leaves)
+            seen += lines.takeFirst() == QStringLiteral("leaveSession") ? 1 : 0;
+        return lines;
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList lines = afterTheLeave();
+        return lines.contains(QStringLiteral("clearSession")) &&
+               lines.contains(QStringLiteral("Vesk::onAudioServerDisconnected"));
+    })) << dump();
+    const QStringList lines = afterTheLeave();
+    EXPECT_LT(lines.indexOf(QStringLiteral("clearSession")),
+              lines.indexOf(QStringLiteral("Vesk::onAudioServerDisconnected")))
+        << lines.join('\n').toStdString();
+    service.send(QStringLiteral("answer-quits"));
+
+    EXPECT_TRUE(waitUntil([&] { return bobsStreams().isEmpty(); }))
+        << bobsStreams().toStdString() << dump();
+    run.save("left");
+
+    EXPECT_EQ(run.bob.terminate(), 0);
+    EXPECT_EQ(run.anna.terminate(), 0);
+    for (ProgramRun* program : {&run.anna, &run.bob}) {
+        const QStringList errors = voiceErrorLines(*program);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+}
+
 } // namespace programtests
