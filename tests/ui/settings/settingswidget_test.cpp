@@ -4,6 +4,7 @@
 // is offered. The controller's side is a recording fake.
 #include "config/configurationmanager.h"
 #include "model/texttemplates.h"
+#include "resources/resources.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/loopback.h"
 #include "tests/support/proxyprocess.h"
@@ -11,21 +12,27 @@
 #include "ui/settings/settingspanel.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/inputwidgets.h"
+#include "ui/shell/labelfit.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/righttoleftmirror.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -551,13 +558,25 @@ TEST_F(SettingsPageTest, APortOrKindLabelOfTwoLinesMovesItsFieldsAndTheRestDown)
     QCoreApplication::installTranslator(&translator);
     ASSERT_TRUE(serveEventsUntil([&] { return field->y() > 104; }));
     const int grown = field->y() - 104;
-    const QFontMetrics metrics(port->font());
-    const int lines =
-        metrics.boundingRect(QRect(0, 0, 80, 1000), Qt::TextWordWrap, port->text()).height();
-    EXPECT_GT(lines, metrics.height() + 1) << "two lines";
-    // The label's centred lines end above the field, as its one line does in English.
-    EXPECT_LE(port->y() + (port->height() + lines) / 2, field->y());
-    EXPECT_EQ(kinds->y(), field->y());
+    const struct {
+        QLabel* label;
+        QWidget* field;
+    } rows[] = {{port, field}, {find<QLabel>("m_lblProxyType"), kinds}};
+    for (const auto& row : rows) {
+        const QString name = row.label->objectName();
+        const QFontMetrics metrics(row.label->font());
+        const int lines = metrics
+                              .boundingRect(QRect(0, 0, row.label->width(), 1000), Qt::TextWordWrap,
+                                            row.label->text())
+                              .height();
+        EXPECT_GT(lines, metrics.height() + 1) << name.toStdString() << ": two lines";
+        // The label takes the height of its lines, whose centre ends above its field, as its one
+        // line does in English.
+        EXPECT_GE(row.label->height(), lines) << name.toStdString();
+        EXPECT_LE(row.label->y() + (row.label->height() + lines) / 2, row.field->y())
+            << name.toStdString();
+        EXPECT_EQ(row.field->y(), 104 + grown) << name.toStdString();
+    }
     EXPECT_EQ(manualNotice()->y(), 128 + grown);
     EXPECT_EQ(group->height(), 159 + grown);
     EXPECT_EQ(widget->height(), 546 + grown);
@@ -568,6 +587,114 @@ TEST_F(SettingsPageTest, APortOrKindLabelOfTwoLinesMovesItsFieldsAndTheRestDown)
     EXPECT_EQ(port->geometry(), QRect(10, 84, 80, 25));
     EXPECT_EQ(widget->height(), 546);
     EXPECT_EQ(window->height(), windowHeight);
+}
+
+// A language of the program's files, installed as the controller installs it: the toolkit's
+// translation (which lays Arabic out right to left), then the general and the custom one.
+class ProgramLanguage {
+public:
+    explicit ProgramLanguage(const QString& code) {
+        toolkit.load(QLibraryInfo::location(QLibraryInfo::TranslationsPath) +
+                     QStringLiteral("/qtbase_") + code + QStringLiteral(".qm"));
+        general.load(QStringLiteral(":/languages/vesk_") + code + QStringLiteral(".qm"));
+        custom.load(QStringLiteral(":/languages/custom_") + code + QStringLiteral(".qm"));
+        for (QTranslator* translator : {&toolkit, &general, &custom})
+            if (!translator->isEmpty())
+                QCoreApplication::installTranslator(translator);
+    }
+    ~ProgramLanguage() {
+        for (QTranslator* translator : {&toolkit, &general, &custom})
+            QCoreApplication::removeTranslator(translator);
+    }
+
+private:
+    QTranslator toolkit;
+    QTranslator general;
+    QTranslator custom;
+};
+
+// The windows answer a language change with texts that lay their forms out again, which the
+// label-fitting filter answers in turn.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Where each control of the page stands and how it shows, by name, a line each.
+std::string pageShows(SettingsWidget& page) {
+    QStringList shown{QStringLiteral("height %1").arg(page.getOriginalHeight())};
+    for (QWidget* control : page.findChildren<QWidget*>()) {
+        if (!control->objectName().startsWith(QLatin1String("m_")) || !control->isVisibleTo(&page))
+            continue;
+        const QRect g = control->geometry();
+        QString line = QStringLiteral("%1 %2,%3 %4x%5")
+                           .arg(control->objectName())
+                           .arg(g.x())
+                           .arg(g.y())
+                           .arg(g.width())
+                           .arg(g.height());
+        if (auto* label = qobject_cast<QLabel*>(control))
+            line += QStringLiteral(" font %1 \"%2\"")
+                        .arg(QFontInfo(label->font()).pixelSize())
+                        .arg(label->text());
+        else if (auto* box = qobject_cast<QCustomComboBox*>(control))
+            line += QStringLiteral(" \"%1\"").arg(box->currentText());
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
+            line += QStringLiteral(" \"%1\"").arg(group->title());
+        shown << line;
+    }
+    return shown.join(QLatin1Char('\n')).toStdString();
+}
+
+// Whether each group box's title stands within its frame, which it would otherwise cut.
+QStringList titlesPastTheirFrame(SettingsWidget& page) {
+    QStringList past;
+    for (QGroupBox* group : page.findChildren<QGroupBox*>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxFrame, group);
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        if (group->isVisibleTo(&page) && !frame.contains(title))
+            past << group->title();
+    }
+    return past;
+}
+
+// Greek, Bosnian and Estonian give the proxy port's label more lines than Arabic and Maltese
+// do, Arabic lays the page out right to left, Maltese has the longest group title. Changed into
+// each while it shows with the proxy notice on, the page is the page made in that language: no
+// text of the language before, every control in the same place and size, the notice under its
+// fields and the version line under the tab widget.
+TEST_F(SettingsPageTest, APageChangedIntoALanguageWhileItShowsIsThePageMadeInIt) {
+    Resources::init();
+    LabelFit::install();
+    RightToLeftMirror::install();
+    storeManual(QStringLiteral("10.0.0.256"), QStringLiteral("8080"));
+    window->show();
+    panel->showPanel();
+    SettingsWidget* changed = page();
+    ASSERT_TRUE(noticeShown());
+    std::unique_ptr<ProgramLanguage> language;
+    for (const char* code : {"el", "ar", "el", "bs", "ar", "mt", "et", "ar", "en"}) {
+        SCOPED_TRACE(code);
+        language.reset();
+        language = std::make_unique<ProgramLanguage>(QString::fromLatin1(code));
+        settle();
+        SettingsWidget made(QSharedPointer<Panel>(), nullptr);
+        made.show();
+        settle();
+        EXPECT_EQ(pageShows(*changed), pageShows(made));
+        EXPECT_EQ(titlesPastTheirFrame(*changed).join(QLatin1Char('|')).toStdString(), "");
+        EXPECT_TRUE(noticeShown());
+    }
+    language.reset();
+    settle();
 }
 
 TEST_F(SettingsPageTest, WritingAnyProxyKeyRaisesTheChangedFlag) {
