@@ -9,6 +9,7 @@
 #include "tests/support/loopback.h"
 #include "tests/support/proxyprocess.h"
 #include "tests/support/serveevents.h"
+#include "tests/ui/settings/languagechange.h"
 #include "ui/settings/settingspanel.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/inputwidgets.h"
@@ -23,16 +24,12 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -589,89 +586,13 @@ TEST_F(SettingsPageTest, APortOrKindLabelOfTwoLinesMovesItsFieldsAndTheRestDown)
     EXPECT_EQ(window->height(), windowHeight);
 }
 
-// A language of the program's files, installed as the controller installs it: the toolkit's
-// translation (which lays Arabic out right to left), then the general and the custom one.
-class ProgramLanguage {
-public:
-    explicit ProgramLanguage(const QString& code) {
-        toolkit.load(QLibraryInfo::location(QLibraryInfo::TranslationsPath) +
-                     QStringLiteral("/qtbase_") + code + QStringLiteral(".qm"));
-        general.load(QStringLiteral(":/languages/vesk_") + code + QStringLiteral(".qm"));
-        custom.load(QStringLiteral(":/languages/custom_") + code + QStringLiteral(".qm"));
-        for (QTranslator* translator : {&toolkit, &general, &custom})
-            if (!translator->isEmpty())
-                QCoreApplication::installTranslator(translator);
-    }
-    ~ProgramLanguage() {
-        for (QTranslator* translator : {&toolkit, &general, &custom})
-            QCoreApplication::removeTranslator(translator);
-    }
-
-private:
-    QTranslator toolkit;
-    QTranslator general;
-    QTranslator custom;
-};
-
-// The windows answer a language change with texts that lay their forms out again, which the
-// label-fitting filter answers in turn.
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-// Where each control of the page stands and how it shows, by name, a line each.
-std::string pageShows(SettingsWidget& page) {
-    QStringList shown{QStringLiteral("height %1").arg(page.getOriginalHeight())};
-    for (QWidget* control : page.findChildren<QWidget*>()) {
-        if (!control->objectName().startsWith(QLatin1String("m_")) || !control->isVisibleTo(&page))
-            continue;
-        const QRect g = control->geometry();
-        QString line = QStringLiteral("%1 %2,%3 %4x%5")
-                           .arg(control->objectName())
-                           .arg(g.x())
-                           .arg(g.y())
-                           .arg(g.width())
-                           .arg(g.height());
-        if (auto* label = qobject_cast<QLabel*>(control))
-            line += QStringLiteral(" font %1 \"%2\"")
-                        .arg(QFontInfo(label->font()).pixelSize())
-                        .arg(label->text());
-        else if (auto* box = qobject_cast<QCustomComboBox*>(control))
-            line += QStringLiteral(" \"%1\"").arg(box->currentText());
-        else if (auto* group = qobject_cast<QGroupBox*>(control))
-            line += QStringLiteral(" \"%1\"").arg(group->title());
-        shown << line;
-    }
-    return shown.join(QLatin1Char('\n')).toStdString();
-}
-
-// Whether each group box's title stands within its frame, which it would otherwise cut.
-QStringList titlesPastTheirFrame(SettingsWidget& page) {
-    QStringList past;
-    for (QGroupBox* group : page.findChildren<QGroupBox*>()) {
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                           QStyle::SC_GroupBoxFrame, group);
-        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                           QStyle::SC_GroupBoxLabel, group);
-        if (group->isVisibleTo(&page) && !frame.contains(title))
-            past << group->title();
-    }
-    return past;
-}
-
 // Greek, Bosnian and Estonian give the proxy port's label more lines than Arabic and Maltese
 // do, Arabic lays the page out right to left, Maltese has the longest group title. Changed into
 // each while it shows with the proxy notice on, the page is the page made in that language: no
 // text of the language before, every control in the same place and size, the notice under its
 // fields and the version line under the tab widget.
 TEST_F(SettingsPageTest, APageChangedIntoALanguageWhileItShowsIsThePageMadeInIt) {
+    using namespace languagechange;
     Resources::init();
     LabelFit::install();
     RightToLeftMirror::install();
@@ -689,8 +610,8 @@ TEST_F(SettingsPageTest, APageChangedIntoALanguageWhileItShowsIsThePageMadeInIt)
         SettingsWidget made(QSharedPointer<Panel>(), nullptr);
         made.show();
         settle();
-        EXPECT_EQ(pageShows(*changed), pageShows(made));
-        EXPECT_EQ(titlesPastTheirFrame(*changed).join(QLatin1Char('|')).toStdString(), "");
+        EXPECT_EQ(formShows(*changed), formShows(made));
+        EXPECT_EQ(titlesPastTheirFrame(*changed), "");
         EXPECT_TRUE(noticeShown());
     }
     language.reset();
