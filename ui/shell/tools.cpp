@@ -126,13 +126,14 @@ void Tools::setGroupTitle(QGroupBox* group, const QString& title) {
         option.text = text;
         return group->style()->subControlRect(QStyle::CC_GroupBox, &option, part, group);
     };
-    // The title keeps as far from the frame's far end as the style sets it from its near one.
+    // The title stays within the frame and clear of its far corner.
+    const int corner = 3;
     const QRect frame = place(title, QStyle::SC_GroupBoxFrame);
     const auto fits = [&](const QString& text) {
         const QRect label = place(text, QStyle::SC_GroupBoxLabel);
-        const int indent = qMax(0, group->isRightToLeft() ? frame.right() - label.right()
-                                                          : label.left() - frame.left());
-        return label.left() >= frame.left() + indent && label.right() <= frame.right() - indent;
+        return group->isRightToLeft()
+                   ? label.left() >= frame.left() + corner && label.right() <= frame.right()
+                   : label.left() >= frame.left() && label.right() <= frame.right() - corner;
     };
     const QFontMetrics metrics(group->font());
     QString shown = title;
