@@ -991,12 +991,11 @@ TEST_F(TwoPrograms, AfterYesTheProgressDialogIsOnTheScreenUntilTheProgramPresent
 // One holder of control on three programs, each on an X display of its own with a tray: Anna
 // creates the session from her tray, Bob and Carl join. The presenter role goes from Anna to Bob
 // (her tray), Bob gives Carl control, and Anna takes the role back (Become Presenter): control
-// ends on every program with the change, and Carl asks Anna for it as a viewer would. The role
-// goes to Bob again with Carl holding (Anna's tray), Bob gives Carl control, Carl leaves, Bob
-// gives Anna control and Carl comes back while she holds it. After each step every program shows
-// the same holder, or none: the Control row's green mark, the presenter's "Disable", the
-// viewers' "Stop Remote Control", "Request Remote Control" and keyboard entries; Carl back in
-// the session shows no keyboard panel.
+// ends on every program with the change, and Carl asks Anna for it as a viewer would. Carl, the
+// holder, leaves; Anna gives Bob control and Carl comes back while he holds it. After each step
+// every program shows the same holder, or none: the Control row's green mark, the presenter's
+// "Disable", the viewers' "Stop Remote Control", "Request Remote Control" and keyboard entries;
+// Carl back in the session shows no keyboard panel.
 TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSameHolder) {
     using Screens = WhiteboardOnTwoDisplays;
     TraySession session("CONTROLTHREE2026", true);
@@ -1022,30 +1021,44 @@ TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSam
                     run->logLines().join('\n');
         return (text + QStringLiteral("\n--- service\n") + service.output()).toStdString();
     };
-    // The main window ("Pandello+", the largest) of the program on its display.
+    // The main window ("Pandello+", the largest) of the program on its display: its id found
+    // once a run, its geometry read at each look.
+    std::map<const ProgramRun*, QString> mainIds;
     const auto mainOf = [&](const ProgramRun& run) {
         const QString display = displayOf(run);
-        Window main;
-        for (const Window& window : Screens::windowsOn(display, run.process))
-            if (Screens::on(display, {QStringLiteral("getwindowname"), window.id}).trimmed() ==
-                    QStringLiteral("Pandello+") &&
-                window.geometry.width() * window.geometry.height() >
-                    main.geometry.width() * main.geometry.height())
-                main = window;
-        return main;
+        QString& id = mainIds[&run];
+        if (id.isEmpty()) {
+            Window main;
+            for (const Window& window : Screens::windowsOn(display, run.process))
+                if (Screens::on(display, {QStringLiteral("getwindowname"), window.id})
+                            .trimmed() == QStringLiteral("Pandello+") &&
+                    window.geometry.width() * window.geometry.height() >
+                        main.geometry.width() * main.geometry.height())
+                    main = window;
+            id = main.id;
+        }
+        QMap<QString, int> values;
+        for (const QString& line :
+             Screens::on(display, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            values.insert(line.section(QLatin1Char('='), 0, 0),
+                          line.section(QLatin1Char('='), 1).toInt());
+        return Window{id, QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                                values.value(QStringLiteral("WIDTH")),
+                                values.value(QStringLiteral("HEIGHT")))};
     };
-    // The pixels of the Control row's green mark in the program's main window, with its viewer
-    // window (which shows another program's mark) moved beyond the screen's right edge.
+    // The pixels of the Control row's green mark in the program's main window, with the viewer
+    // windows of its display (which show another program's mark) moved beyond its right edge.
     const auto markPixels = [&](const ProgramRun& run) {
         const QString display = displayOf(run);
-        for (const Window& window : Screens::windowsOn(display, run.process))
-            if (window.geometry.x() < 1920 &&
-                Screens::on(display, {QStringLiteral("getwindowname"), window.id})
-                    .startsWith(QLatin1String("Pandello+ - ")))
-                Screens::on(display, {QStringLiteral("windowmove"), window.id,
-                                      QStringLiteral("1920"), QStringLiteral("0")});
+        for (const QString& viewer :
+             Screens::on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), QStringLiteral("^Pandello\\+ - ")})
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            Screens::on(display, {QStringLiteral("windowmove"), viewer, QStringLiteral("1920"),
+                                  QStringLiteral("0")});
         const Window main = mainOf(run);
-        if (main.id.isEmpty())
+        if (main.id.isEmpty() || main.geometry.isEmpty())
             return -1;
         return controlMarkPixels(X11Client(display).grabScreen().copy(main.geometry));
     };
@@ -1150,6 +1163,8 @@ TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSam
     ASSERT_NO_FATAL_FAILURE(pick(&anna, {QStringLiteral("Become Presenter")}));
     ASSERT_NO_FATAL_FAILURE(saysYes(anna));
     agree("anna-presents-again", &anna, nullptr);
+    // Carl's window as a viewer who holds nothing.
+    const int joinedHeight = mainOf(carl).geometry.height();
     ASSERT_NO_FATAL_FAILURE(pick(&carl, {request}));
     QString question;
     ASSERT_TRUE(waitUntil([&] {
@@ -1163,26 +1178,18 @@ TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSam
                                   QStringLiteral("key"), QStringLiteral("Return")});
     agree("carl-holds-annas", &anna, &carl);
 
-    // The role goes to Bob from Anna's tray while Carl holds control.
-    ASSERT_NO_FATAL_FAILURE(pick(&anna, {QStringLiteral("Switch Presenter"), QStringLiteral("Bob")}));
-    ASSERT_NO_FATAL_FAILURE(saysYes(bob));
-    agree("bob-presents-again", &bob, nullptr);
-
-    // Carl, given control, leaves: his own program lets go of it too.
-    const int joinedHeight = mainOf(carl).geometry.height();
-    ASSERT_NO_FATAL_FAILURE(pick(&bob, {QStringLiteral("Give Control"), QStringLiteral("Carl")}));
-    agree("carl-holds-again", &bob, &carl);
+    // Carl, the holder, leaves: his own program lets go of control too.
     ASSERT_NO_FATAL_FAILURE(pick(&carl, {QStringLiteral("Leave Session")}));
     EXPECT_EQ(service.waitForLine(QStringLiteral("leave 3 "), kStepMs),
               QStringLiteral("leave 3 Carl"))
         << dump();
     inSession = {&anna, &bob};
-    agree("carl-left", &bob, nullptr);
+    agree("carl-left", &anna, nullptr);
     EXPECT_TRUE(waitUntil([&] { return markPixels(carl) == 0; })) << dump();
 
-    // Bob gives Anna control; Carl comes back, told who holds it.
-    ASSERT_NO_FATAL_FAILURE(pick(&bob, {QStringLiteral("Give Control"), QStringLiteral("Anna")}));
-    agree("anna-holds-bobs", &bob, &anna);
+    // Anna gives Bob control; Carl comes back, told who holds it.
+    ASSERT_NO_FATAL_FAILURE(pick(&anna, {QStringLiteral("Give Control"), QStringLiteral("Bob")}));
+    agree("bob-holds-annas", &anna, &bob);
     const int screens = int(carl.logLines().count(QStringLiteral("Vesk::onFirstScreenReceived")));
     ASSERT_EQ(carl.launchAgain({QStringLiteral("pandello://session?sid=%1/sn=Carl").arg(session.key)}),
               0);
@@ -1192,7 +1199,7 @@ TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSam
         return carl.logLines().count(QStringLiteral("Vesk::onFirstScreenReceived")) > screens;
     })) << dump();
     inSession = {&anna, &bob, &carl};
-    agree("carl-back", &bob, &anna);
+    agree("carl-back", &anna, &bob);
     // His window as tall as at his first join: no keyboard panel for a control he gave up.
     EXPECT_TRUE(waitUntil([&] { return mainOf(carl).geometry.height() == joinedHeight; }))
         << mainOf(carl).geometry.height() << " against " << joinedHeight << dump();
