@@ -808,6 +808,12 @@ public:
     // or its holder) on this program as a stop would: marks, tray, keyboard panel, and this
     // program's own grant or hold.
     void endRemoteControlOfGone(int goneId, bool presenterGone, bool holderGone);
+    // This program's own control of the presenter's screen ends: no input goes out, none waits.
+    void endViewerRemoteControl();
+    // Clears every holder in the list but `kept` (0: all); true when one was cleared.
+    bool dropRemoteControlHolders(int kept);
+    // The views follow the list's holder (0: nobody): rows, mark, buttons, tray, keyboard panel.
+    void showRemoteControlHolder(int holder);
     void onPartyDisconnected(QSharedPointer<ParticipantInfo> record, bool flag);
     void onPartyReconnected(QSharedPointer<ParticipantInfo> record, bool flag);
     void onConnectionLost(quint64, quint64);

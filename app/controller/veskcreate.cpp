@@ -256,6 +256,8 @@ void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
     if (waitingForPresenter.exchange(false))
         onGuiThread([this] { stopWaitingPresenter(); });
     providerCommunicator.stopRemoteControl();
+    // Nor does this program control anybody's screen once the session is over.
+    endViewerRemoteControl();
     // The list belongs to the GUI thread; its views are told there.
     onGuiThread([] {
         ParticipantsManager::participantsManager.presenterCandidate = ParticipantInfo();

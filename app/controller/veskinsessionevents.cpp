@@ -261,25 +261,38 @@ void Vesk::endRemoteControlOfGone(int goneId, bool presenterGone, bool holderGon
     // This viewer's control of the desktop that left with its presenter: its input goes nowhere,
     // and its tray must not offer to give back what nobody holds.
     if (presenterGone && viewerCommunicator.isRemoteControlActive()) {
-        viewerCommunicator.setRemoteControlActive(false);
-        viewerCommunicator.clearControlEvents();
-        viewerDlg.onRemoteControlStopped();
+        endViewerRemoteControl();
         ended = true;
     }
-    ParticipantsManager& list = ParticipantsManager::participantsManager;
     // Control is of the presenter's desktop: with the presenter gone nobody holds it.
-    if (presenterGone)
-        for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
-            if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
-                if (entry->remoteControlStatus) {
-                    list.setRemoteControlStatusById(entry->id, false);
-                    ended = true;
-                }
-    if (!ended)
-        return;
-    // The rows, the Control row and its mark as after a stop.
+    if (presenterGone && dropRemoteControlHolders(0))
+        ended = true;
+    if (ended)
+        showRemoteControlHolder(0);
+}
+
+void Vesk::endViewerRemoteControl() {
+    viewerCommunicator.setRemoteControlActive(false);
+    viewerCommunicator.clearControlEvents();
+    onGuiThread([this] { viewerDlg.onRemoteControlStopped(); });
+}
+
+bool Vesk::dropRemoteControlHolders(int kept) {
+    ParticipantsManager& list = ParticipantsManager::participantsManager;
+    bool dropped = false;
+    for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
+        if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
+            if (entry->remoteControlStatus && entry->id != kept) {
+                list.setRemoteControlStatusById(entry->id, false);
+                dropped = true;
+            }
+    return dropped;
+}
+
+void Vesk::showRemoteControlHolder(int holder) {
+    // The rows, the Control row and its mark as after a grant or a stop.
     if (SessionInformationWidget* information = informationWidget())
-        information->setRemoteControlIcon(goneId, false);
+        information->setRemoteControlIcon(holder, holder > 0);
     emit updateActionButtons();
     trayManager.customizeMenu();
     if (!MainWindow::exists())

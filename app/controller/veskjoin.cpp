@@ -220,6 +220,9 @@ void Vesk::onClearSessionPanels(bool beforeCreateOrJoin) {
     emit audioSessionMaster(false);
     if (auto information = panelOf<SessionInformationPanel>(Panel::PanelID::SessionInformation))
         information->clear();
+    // Control ends with the session: the keyboard for it goes too.
+    if (const QSharedPointer<Panel> keyboard = panelOf(Panel::PanelID::RemoteKeyboard))
+        keyboard->hidePanel();
     closeHelperDialogs();
     cancelAllFileTransfers(-1);
 }

@@ -131,10 +131,26 @@ void Vesk::onPartyReconnected(QSharedPointer<ParticipantInfo> record, bool) {
 
 void Vesk::onPresenterInfo(int id, bool flag) {
     ParticipantsManager& list = participantList();
-    if (flag)
+    if (flag) {
         for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
             if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
                 entry->presenter = entry->id == id;
+        // Control is of the presenter's screen, and the viewer side has let go of its own hold
+        // on this notice already: nobody holds control of a new presenter's screen until she
+        // gives it. The one grant that stands is what this program gave as it took the role,
+        // which every other program hears of after this notice.
+        const int granted =
+            presenting.load() ? providerCommunicator.controlChannel().getRemoteControlParticipant()
+                              : 0;
+        const QSharedPointer<ParticipantInfo> self =
+            list.getParticipantById(sessionCommunicator.partyId.load());
+        const bool heldHere = self && self->remoteControlStatus && self->id != granted;
+        if (dropRemoteControlHolders(granted)) {
+            if (heldHere)
+                endViewerRemoteControl();
+            showRemoteControlHolder(granted);
+        }
+    }
     if (waitingForPresenter.load())
         stopWaitingPresenter();
     notifyListChanged();

@@ -2,15 +2,19 @@
 // controller pushes an address and shows a mood, and the peers receive both; a peer's mood and
 // rename show in the controller's rows; a viewer given control gets the remote keyboard, whose
 // buttons reach the presenter, and a presenter who quits takes it away, as a holder who leaves
-// takes his control; the viewer's tray follows his control; a pushed address opens a question of
-// its own.
+// takes his control; the viewer's tray follows his control; every step of control shows one
+// holder in every view, and a joiner marks the holder it was told of; a pushed address opens a
+// question of its own.
 #include "tests/app/sessionrig.h"
 #include "app/sessionevents/eventlisteners.h"
 #include "app/sessionevents/participantmessages.h"
 #include "presenter/providercontrolchannel.h"
+#include "session/sessioncommands.h"
 #include "ui/session/panels/remotekeyboardpanel.h"
 #include "ui/session/panels/sessioninformationpanel.h"
 #include "ui/session/dialogs/urlpushdialogs.h"
+#include "ui/shell/qcustomcombobox.h"
+#include "app/controller/sessioninformationpage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,10 +22,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -39,6 +46,11 @@ QByteArray wireText(const QString& text) {
 
 class ParticipantActionsSession : public ControllerSessionRig {
 protected:
+    void TearDown() override {
+        ControllerSessionRig::TearDown();
+        // The process-wide listener must not lead the next test to this test's communicator.
+        g_viewerEventListener.communicator = nullptr;
+    }
     SessionInformationWidget* widget() const { return information->informationWidget(); }
     QTreeWidgetItem* rowOf(int id) const { return widget()->itemToRenameFound(id); }
     // The first message of `code` the peer got within a few seconds.
@@ -52,10 +64,41 @@ protected:
             },
             10000);
     }
+    // The viewer side the controller's initialisation starts, which this program takes when it
+    // hands the presenter role on.
+    void startViewerSide() {
+        ViewerCommunicator& viewer = controller->getViewerCommunicator();
+        viewer.setEventListener(&g_viewerEventListener);
+        viewer.setView(&controller->getViewerDlg());
+        viewer.start();
+        viewerStarted = true;
+    }
+    // This program leaves as a participant whom the organizer role has left, and the session
+    // is over on its side.
+    void leaveAndWait() {
+        controller->getSessionCommunicator().organizer = false;
+        controller->leaveSession();
+        EXPECT_TRUE(serveEventsUntil([&] {
+            return controller->getSessionCommunicator().getConnectionState() ==
+                   SessionCommunicator::CS_IDLE;
+        }));
+    }
+    // The session created, and the presenter role handed on at once: this program views, and a
+    // grant reaches its viewer's control channel.
+    bool startViewingSession() {
+        startViewerSide();
+        if (!startSession(0))
+            return false;
+        controller->onStopPresenterRequested();
+        return controller->isViewing();
+    }
     QSharedPointer<SessionInformationPanel> information =
         QSharedPointer<SessionInformationPanel>::create();
     QSharedPointer<RemoteKeyboardPanel> keyboard = QSharedPointer<RemoteKeyboardPanel>::create();
 };
+
+// The table of control steps hands the presenter role on and leaves: a process of its own.
+class ControlSteps : public ParticipantActionsSession {};
 
 TEST_F(ParticipantActionsSession, APushedAddressAndAMoodReachThePeersAndTheirsShowHere) {
     sessionWindow({information, keyboard});
@@ -143,30 +186,33 @@ TEST_F(ParticipantActionsSession, AViewerGivenControlGetsTheKeyboardWhoseButtons
     EXPECT_TRUE(keys->getBalloon());
 }
 
-TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTakesTheKeyboardAway) {
+// A participant who joins while somebody holds control hears of the holder before its rows exist:
+// the rows made afterwards mark the holder, and so does the form's Control mark, as on the
+// programs that saw the grant.
+TEST_F(ParticipantActionsSession, AJoinerToldWhoHoldsControlMarksTheHolderAsTheOthersDo) {
     sessionWindow({information, keyboard});
     ASSERT_TRUE(startSession(0));
     Peer* ann = join(QStringLiteral("Ann"));
-    ASSERT_TRUE(ann);
-    const int annId = ann->id();
+    Peer* bo = join(QStringLiteral("Bo"));
+    ASSERT_TRUE(ann && bo);
     controller->setSessionRoleForTests(false, true);
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
-    list().getParticipantById(annId)->presenter = true;
-    // Granted (the control channel marks it) and announced.
-    controller->getViewerCommunicator().setRemoteControlActive(true);
-    controller->onRemoteControl(annId, QStringLiteral("%1;start;m").arg(own));
-    ASSERT_TRUE(keyboard->isVisible());
-    ASSERT_TRUE(trayEntry("m_actionStopRemoteControl"));
+    list().getParticipantById(ann->id())->presenter = true;
+    ASSERT_FALSE(widget());
+    controller->onRemoteControl(ann->id(), QStringLiteral("%1;start;w").arg(bo->id()));
 
-    // Ann quits without a "stop": the notice of her leaving is all that comes.
-    controller->onPartyLeft(QSharedPointer<ParticipantInfo>::create(annId, QStringLiteral("Ann")),
-                            false);
-    EXPECT_FALSE(list().getParticipantById(annId));
-    EXPECT_FALSE(keyboard->isVisible());
-    EXPECT_FALSE(list().getParticipantRemoteControl());
-    EXPECT_FALSE(keyboard->canShowInMainWindow());
-    EXPECT_FALSE(controller->getViewerCommunicator().isRemoteControlActive());
-    EXPECT_FALSE(trayEntry("m_actionStopRemoteControl"));
+    showSessionInformation(SessionInformationPanel::ViewerState,
+                           controller->getCurrentSessionKey(), QString());
+    ASSERT_TRUE(serveEventsUntil([&] { return widget() && rowOf(bo->id()) != nullptr; }));
+    const auto* mark = widget()->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
+    ASSERT_TRUE(mark);
+    const QImage green =
+        QPixmap(QStringLiteral(":/images/decoration/remote_control_active.png")).toImage();
+    EXPECT_FALSE(rowOf(bo->id())->icon(SessionInformationWidget::ColRemote).isNull());
+    EXPECT_EQ(widget()->findChild<QCustomComboBox*>(QStringLiteral("m_comboRemoteControl"))->currentText(),
+              QStringLiteral("Bo"));
+    EXPECT_TRUE(mark->pixmap(Qt::ReturnByValue).toImage() == green)
+        << "the Control row's mark is grey";
 }
 
 // A holder who leaves sends no stop either: the presenter takes control back as a stop does, and
@@ -279,6 +325,259 @@ TEST_F(ParticipantActionsSession, AViewersTrayFollowsItsControlAtEveryChange) {
             return true;
         })) << entries().join(' ').toStdString();
     }
+}
+
+// One holder of control, the same in every view of this program, through a table of the steps a
+// user takes: questions answered yes and no, grants from the tray, stops from either side, the
+// holder and the giver leaving, the presenter role moving on, and this program leaving. After
+// each step: the Control row's text and mark, the presenter's "Give Control" menu (its tick and
+// "Disable") or the viewer's tray entries and keyboard panel, and whose keys play. The presenter
+// notices and the grants of the other presenters come as the server carries them; the others'
+// leaves as the controller hears them.
+TEST_F(ControlSteps, EveryControlStepShowsOneHolderInEveryView) {
+    sessionWindow({information, keyboard});
+    // The panels are reset after the session as the program's start connects them.
+    controller->connectPanelSlots();
+    startViewerSide();
+    ASSERT_TRUE(startSession(0));
+    controller->onSessionCreated(controller->getCurrentSessionKey(), 3600, 600);
+    ASSERT_TRUE(serveEventsUntil([&] { return information->isVisible(); }));
+    ViewerCommunicator& viewer = controller->getViewerCommunicator();
+    std::map<QString, Peer*> peer;
+    for (const char* name : {"Ann", "Bo", "Cy", "Di"}) {
+        peer[QLatin1String(name)] = join(QLatin1String(name));
+        ASSERT_TRUE(peer[QLatin1String(name)]) << name;
+    }
+    for (const auto& entry : peer)
+        list().getParticipantById(entry.second->id())->canRemoteControl = true;
+    list().getParticipantById(own)->presenter = true;
+    controller->getSessionSettings().getUserFeatures()->setRemoteControlEnabled(true);
+    controller->getSessionSettings().getViewerFeatures()->setRemoteKeysIsAllowed(true);
+    controller->setSessionCreatorForTests(true);
+    trayAsPresenterWithRights();
+    MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
+    ASSERT_TRUE(serveEventsUntil([&] { return rowOf(peer["Di"]->id()) != nullptr; }));
+    ProviderControlChannel& channel = controller->getProviderCommunicator().controlChannel();
+
+    const auto nameOf = [&](int id) {
+        const QSharedPointer<ParticipantInfo> p = list().getParticipantById(id);
+        return id == own ? QStringLiteral("Org") : p ? p->name : QString();
+    };
+    const auto answer = [](bool yes) {
+        MessagePrompt::setDialogHook([yes](QDialog& dialog) {
+            if (yes)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+    };
+    const auto asks = [&](const char* who, bool yes) {
+        return [&, who, yes] {
+            answer(yes);
+            controller->onAskGiveRemoteControl(quint64(peer[QLatin1String(who)]->id()), 0);
+        };
+    };
+    const auto giveMenu = [&] {
+        return std::unique_ptr<QMenu>(controller->getTrayManager().getRemoteControlMenu());
+    };
+    const auto givenFromTray = [&](const char* who) {
+        return [&, who] {
+            const std::unique_ptr<QMenu> menu = giveMenu();
+            QAction* entry = menu->findChild<QAction*>(
+                QStringLiteral("m_actionControlTo%1").arg(peer[QLatin1String(who)]->id()));
+            if (!entry)
+                for (QAction* action : menu->actions())
+                    if (action->objectName() ==
+                        QStringLiteral("m_actionControlTo%1").arg(peer[QLatin1String(who)]->id()))
+                        entry = action;
+            ASSERT_TRUE(entry) << who;
+            entry->trigger();
+        };
+    };
+    const auto disabled = [&] {
+        const std::unique_ptr<QMenu> menu = giveMenu();
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QLatin1String("m_actionDisableRemoteControl"))
+                action->trigger();
+    };
+    // The viewer's stop and the hot key both reach the presenter as its control channel's end.
+    const auto endedOnTheChannel = [&] { controller->onRemoteControlEnded(); };
+    const auto leaves = [&](const char* who) {
+        return [&, who] {
+            Peer* gone = peer[QLatin1String(who)];
+            controller->onPartyLeft(QSharedPointer<ParticipantInfo>::create(gone->id(),
+                                                                            gone->name),
+                                    false);
+        };
+    };
+    // The server names a presenter; this program, presenting, has stopped for it first.
+    const auto presenterNamed = [&](const char* who) {
+        return [&, who] {
+            if (controller->isPresenting())
+                controller->onStopPresenterRequested();
+            server.inject(own, SessionServer::CONTROL,
+                          QByteArray(1, char(65)) + char(0x01) +
+                              QByteArray::number(peer[QLatin1String(who)]->id()) + '\0');
+        };
+    };
+    // A presenter's grant as its program gives it: to the viewer's control channel when it is
+    // this program's, and its status to every participant.
+    const auto grants = [&](const char* giver, const char* to) {
+        return [&, giver, to] {
+            const int holder = to ? peer[QLatin1String(to)]->id() : own;
+            if (!to)
+                server.inject(own, SessionServer::CONTROL,
+                              QByteArray(1, char(REQ_START_REMOTE_CONTROL)) +
+                                  QByteArray::number(own) + '\0');
+            const QByteArray status = ParticipantMessages::remoteStatusText(holder, true);
+            peer[QLatin1String(giver)]->session.sendModuleMessage(
+                MM_REMOTE_CONTROL_SET_ICON, own,
+                reinterpret_cast<const unsigned char*>(status.constData()), status.size());
+        };
+    };
+    // A presenter who did not create the session may not give control: the asker is refused
+    // and the user told.
+    QSignalSpy notices(&controller->getTrayManager(), &TrayManager::notificatorShown);
+    const auto asksAPresenterWhoDidNotCreate = [&](const char* who) {
+        return [&, who] {
+            controller->setSessionCreatorForTests(false);
+            asks(who, true)();
+            controller->setSessionCreatorForTests(true);
+            ASSERT_TRUE(serveEventsUntil([&] { return !notices.isEmpty(); }));
+            EXPECT_EQ(notices.takeLast().at(0).toString(),
+                      QStringLiteral("Remote keyboard and mouse control disabled."));
+        };
+    };
+    const auto leavesItself = [&] { leaveAndWait(); };
+
+    const auto* mark = widget()->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
+    const auto* row = widget()->findChild<QCustomComboBox*>(QStringLiteral("m_comboRemoteControl"));
+    ASSERT_TRUE(mark && row);
+    const QImage green =
+        QPixmap(QStringLiteral(":/images/decoration/remote_control_active.png")).toImage();
+    const auto trayHas = [&](const char* name) { return trayEntry(name) != nullptr; };
+    // What this program shows, in the words of the table's last columns.
+    const auto seen = [&] {
+        QStringList parts;
+        parts << QStringLiteral("row %1").arg(row->currentText());
+        parts << QStringLiteral("mark %1")
+                     .arg(mark->pixmap(Qt::ReturnByValue).toImage() == green ? "green" : "grey");
+        if (controller->isPresenting()) {
+            QStringList ticked;
+            bool disable = false;
+            const std::unique_ptr<QMenu> menu = giveMenu();
+            for (QAction* action : menu->actions()) {
+                if (action->objectName() == QLatin1String("m_actionDisableRemoteControl"))
+                    disable = true;
+                if (action->isChecked())
+                    ticked << action->text();
+            }
+            parts << QStringLiteral("ticked %1").arg(ticked.join(','));
+            parts << QStringLiteral("disable %1").arg(disable);
+            parts << QStringLiteral("keys %1").arg(nameOf(channel.getRemoteControlParticipant()));
+        } else {
+            parts << QStringLiteral("stop %1").arg(trayHas("m_actionStopRemoteControl"));
+            parts << QStringLiteral("request %1").arg(trayHas("m_actionRequestRemoteControl"));
+            parts << QStringLiteral("keyboard %1").arg(keyboard->isVisible());
+            parts << QStringLiteral("keys %1").arg(viewer.isRemoteControlActive() ? "Org" : "");
+        }
+        return parts.join(QStringLiteral("; "));
+    };
+    // What it should show with `holder` in control (empty: nobody) and `shown` in the row.
+    const auto expected = [&](const QString& holder, const QString& shown, bool inSession) {
+        QStringList parts;
+        parts << QStringLiteral("row %1").arg(shown);
+        parts << QStringLiteral("mark %1").arg(holder.isEmpty() ? "grey" : "green");
+        if (controller->isPresenting()) {
+            parts << QStringLiteral("ticked %1").arg(holder);
+            parts << QStringLiteral("disable %1").arg(!holder.isEmpty());
+            parts << QStringLiteral("keys %1").arg(holder);
+        } else {
+            const bool mine = holder == QLatin1String("Org");
+            parts << QStringLiteral("stop %1").arg(mine);
+            parts << QStringLiteral("request %1").arg(inSession && holder.isEmpty());
+            parts << QStringLiteral("keyboard %1").arg(mine);
+            parts << QStringLiteral("keys %1").arg(mine ? "Org" : "");
+        }
+        return parts.join(QStringLiteral("; "));
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* holder;
+        const char* shown;
+        bool inSession;
+    } steps[] = {
+        // This program presents, and created the session.
+        {"Ann asks, yes", asks("Ann", true), "Ann", "Ann", true},
+        {"Ann gives it back from her tray", endedOnTheChannel, "", "Org", true},
+        {"Bo is given control from the tray, unasked", givenFromTray("Bo"), "Bo", "Bo", true},
+        {"Ctrl+Esc", endedOnTheChannel, "", "Org", true},
+        {"Ann asks, no", asks("Ann", false), "", "Org", true},
+        {"Bo asks, yes, of a presenter who did not create the session",
+         asksAPresenterWhoDidNotCreate("Bo"), "", "Org", true},
+        {"Cy asks, yes", asks("Cy", true), "Cy", "Cy", true},
+        {"Disable from the tray", disabled, "", "Org", true},
+        {"Ann is given control from the tray", givenFromTray("Ann"), "Ann", "Ann", true},
+        {"Ann, the holder, leaves", leaves("Ann"), "", "Org", true},
+        {"Bo is given control from the tray again", givenFromTray("Bo"), "Bo", "Bo", true},
+        // This program views from here on.
+        {"the role goes to Cy", presenterNamed("Cy"), "", "Cy", true},
+        {"Cy gives this program control", grants("Cy", nullptr), "Org", "Org", true},
+        {"the role goes to Di", presenterNamed("Di"), "", "Di", true},
+        {"Di gives Cy control", grants("Di", "Cy"), "Cy", "Cy", true},
+        {"Cy, the holder, leaves", leaves("Cy"), "", "Di", true},
+        {"Di gives this program control", grants("Di", nullptr), "Org", "Org", true},
+        // Nobody presents: the row names nobody.
+        {"Di, the giver, leaves", leaves("Di"), "", "", true},
+        {"the role goes to Bo", presenterNamed("Bo"), "", "Bo", true},
+        {"Bo gives this program control", grants("Bo", nullptr), "Org", "Org", true},
+        {"this program leaves", leavesItself, "", "", false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        const QString want = expected(QLatin1String(step.holder), QLatin1String(step.shown),
+                                      step.inSession);
+        EXPECT_TRUE(serveEventsUntil([&] { return seen() == want; }))
+            << "seen:   " << seen().toStdString() << "\nwanted: " << want.toStdString();
+        if (!step.inSession)
+            EXPECT_EQ(viewer.queuedControlEvents(), 0);
+    }
+}
+
+// Last of the tests that make a session: a program that handed the presenter role on leaves the
+// process in a state in which the next test's session is not created.
+TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTakesTheKeyboardAway) {
+    sessionWindow({information, keyboard});
+    ASSERT_TRUE(startViewingSession());
+    Peer* ann = join(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann);
+    const int annId = ann->id();
+    list().getParticipantById(annId)->presenter = true;
+    // Granted on the viewer's control channel, as the presenter's grant arrives, and announced.
+    ViewerCommunicator& viewer = controller->getViewerCommunicator();
+    server.inject(own, SessionServer::CONTROL,
+                  QByteArray(1, char(REQ_START_REMOTE_CONTROL)) + QByteArray::number(own) + '\0');
+    ASSERT_TRUE(serveEventsUntil([&] { return viewer.isRemoteControlActive(); }));
+    controller->onRemoteControl(annId, QStringLiteral("%1;start;m").arg(own));
+    ASSERT_TRUE(keyboard->isVisible());
+    ASSERT_TRUE(trayEntry("m_actionStopRemoteControl"));
+
+    // Ann quits without a "stop": the notice of her leaving is all that comes.
+    controller->onPartyLeft(QSharedPointer<ParticipantInfo>::create(annId, QStringLiteral("Ann")),
+                            false);
+    EXPECT_FALSE(list().getParticipantById(annId));
+    EXPECT_FALSE(keyboard->isVisible());
+    EXPECT_FALSE(list().getParticipantRemoteControl());
+    EXPECT_FALSE(keyboard->canShowInMainWindow());
+    EXPECT_FALSE(viewer.isRemoteControlActive());
+    EXPECT_FALSE(trayEntry("m_actionStopRemoteControl"));
+    // The user's input goes nowhere now: none is kept for a presenter that is gone.
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    viewer.onControlEvent(&click);
+    EXPECT_EQ(viewer.queuedControlEvents(), 0);
 }
 
 TEST_F(ParticipantActionsSession, EachPushedAddressOpensAQuestionOfItsOwn) {

@@ -1,8 +1,11 @@
 // Remote control and the presenter role: a viewer's pointer and control requests to the presenting
 // program, and between two programs control given, asked for and ended, the tray's session and its
-// participant list, and the presenter role handed over and back.
+// participant list, and the presenter role handed over and back; between three, one holder of
+// control through presenter changes, a leave and a return.
 
 #include "tests/app/program/programfixtures.h"
+
+#include <map>
 
 namespace programtests {
 
@@ -775,16 +778,7 @@ TEST_F(TwoPrograms, ControlEndsOnEveryProgramWhenItsHolderOrItsGiverLeaves) {
     X11Client screen;
     // The pixels of the Control row's green mark in the process's main window.
     const auto markPixels = [&](const ProgramRun& run) {
-        const QImage picture = screen.grabScreen().copy(mainWindowOf(run.process).geometry);
-        int count = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QRgb pixel = picture.pixel(x, y);
-                if (std::abs(qRed(pixel) - 0x2E) < 12 && std::abs(qGreen(pixel) - 0x9C) < 12 &&
-                    std::abs(qBlue(pixel) - 0x44) < 12)
-                    ++count;
-            }
-        return count;
+        return controlMarkPixels(screen.grabScreen().copy(mainWindowOf(run.process).geometry));
     };
     const QString request = QStringLiteral("Request Remote Control");
     const QString stop = QStringLiteral("Stop Remote Control");
@@ -990,6 +984,230 @@ TEST_F(TwoPrograms, AfterYesTheProgressDialogIsOnTheScreenUntilTheProgramPresent
     EXPECT_EQ(anna.terminate(), 0);
     for (ProgramRun* program : {&anna, &bob}) {
         const QStringList errors = errorLines(*program);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+}
+
+// One holder of control on three programs, each on an X display of its own with a tray: Anna
+// creates the session from her tray, Bob and Carl join. The presenter role goes from Anna to Bob
+// (her tray), Bob gives Carl control, and Anna takes the role back (Become Presenter): control
+// ends on every program with the change, and Carl asks Anna for it as a viewer would. Carl, the
+// holder, leaves; Anna gives Bob control and Carl comes back while he holds it. After each step
+// every program shows the same holder, or none: the Control row's green mark, the presenter's
+// "Disable", the viewers' "Stop Remote Control", "Request Remote Control" and keyboard entries;
+// Carl back in the session shows no keyboard panel.
+TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSameHolder) {
+    using Screens = WhiteboardOnTwoDisplays;
+    TraySession session("CONTROLTHREE2026", true);
+    ASSERT_NO_FATAL_FAILURE(session.start());
+    ASSERT_NO_FATAL_FAILURE(session.joinThird());
+    ToolProcess& service = session.service;
+    ProgramRun& anna = session.anna;
+    ProgramRun& bob = session.bob;
+    ProgramRun& carl = session.carl;
+    std::map<const ProgramRun*, TrayMenuClient*> trayOf{{&anna, session.annaTray.get()},
+                                                        {&bob, session.bobTray.get()},
+                                                        {&carl, session.carlTray.get()}};
+    const std::map<const ProgramRun*, QString> nameOf{
+        {&anna, QStringLiteral("Anna")}, {&bob, QStringLiteral("Bob")}, {&carl, QStringLiteral("Carl")}};
+    const auto displayOf = [](const ProgramRun& run) {
+        return run.environment.value(QStringLiteral("DISPLAY"),
+                                     QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    };
+    const auto dump = [&] {
+        QString text;
+        for (const ProgramRun* run : {&anna, &bob, &carl})
+            text += QStringLiteral("\n--- ") + nameOf.at(run) + QLatin1Char('\n') +
+                    run->logLines().join('\n');
+        return (text + QStringLiteral("\n--- service\n") + service.output()).toStdString();
+    };
+    // The main window ("Pandello+", the largest) of the program on its display: its id found
+    // once a run, its geometry read at each look.
+    std::map<const ProgramRun*, QString> mainIds;
+    const auto mainOf = [&](const ProgramRun& run) {
+        const QString display = displayOf(run);
+        QString& id = mainIds[&run];
+        if (id.isEmpty()) {
+            Window main;
+            for (const Window& window : Screens::windowsOn(display, run.process))
+                if (Screens::on(display, {QStringLiteral("getwindowname"), window.id})
+                            .trimmed() == QStringLiteral("Pandello+") &&
+                    window.geometry.width() * window.geometry.height() >
+                        main.geometry.width() * main.geometry.height())
+                    main = window;
+            id = main.id;
+        }
+        QMap<QString, int> values;
+        for (const QString& line :
+             Screens::on(display, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            values.insert(line.section(QLatin1Char('='), 0, 0),
+                          line.section(QLatin1Char('='), 1).toInt());
+        return Window{id, QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                                values.value(QStringLiteral("WIDTH")),
+                                values.value(QStringLiteral("HEIGHT")))};
+    };
+    // The pixels of the Control row's green mark in the program's main window, with the viewer
+    // windows of its display (which show another program's mark) moved beyond its right edge.
+    const auto markPixels = [&](const ProgramRun& run) {
+        const QString display = displayOf(run);
+        for (const QString& viewer :
+             Screens::on(display, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), QStringLiteral("^Pandello\\+ - ")})
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            Screens::on(display, {QStringLiteral("windowmove"), viewer, QStringLiteral("1920"),
+                                  QStringLiteral("0")});
+        const Window main = mainOf(run);
+        if (main.id.isEmpty() || main.geometry.isEmpty())
+            return -1;
+        return controlMarkPixels(X11Client(display).grabScreen().copy(main.geometry));
+    };
+    const QString request = QStringLiteral("Request Remote Control");
+    const QString stop = QStringLiteral("Stop Remote Control");
+    const QString keyboard = QStringLiteral("Remote Keyboard");
+    const QStringList disable = {QStringLiteral("Give Control"),
+                                 QStringLiteral("Disable (Ctrl+ESC)")};
+    const auto shows = [&](const ProgramRun* run, const QStringList& labels) {
+        return trayOf.at(run)->find(labels).id >= 0;
+    };
+    // What a program shows of the holder, in words; `presenter` presents.
+    const auto seen = [&](const ProgramRun* run, const ProgramRun* presenter) {
+        QString text = nameOf.at(run) + QStringLiteral(": mark ") +
+                       (markPixels(*run) > 0 ? QStringLiteral("green") : QStringLiteral("grey"));
+        if (run == presenter)
+            return text + QStringLiteral(", disable %1").arg(shows(run, disable));
+        return text + QStringLiteral(", stop %1, request %2, keyboard %3")
+                          .arg(shows(run, {stop}))
+                          .arg(shows(run, {request}))
+                          .arg(shows(run, {keyboard}));
+    };
+    const auto wanted = [&](const ProgramRun* run, const ProgramRun* presenter,
+                            const ProgramRun* holder) {
+        QString text = nameOf.at(run) + QStringLiteral(": mark ") +
+                       (holder ? QStringLiteral("green") : QStringLiteral("grey"));
+        if (run == presenter)
+            return text + QStringLiteral(", disable %1").arg(holder != nullptr);
+        return text + QStringLiteral(", stop %1, request %2, keyboard %3")
+                          .arg(holder == run)
+                          .arg(holder == nullptr)
+                          .arg(holder == run);
+    };
+    std::vector<const ProgramRun*> inSession{&anna, &bob, &carl};
+    // Every program in the session comes to show `holder` (null: nobody) under `presenter`.
+    const auto agree = [&](const char* step, const ProgramRun* presenter,
+                           const ProgramRun* holder) {
+        QStringList now, want;
+        const bool same = waitUntil([&] {
+            now.clear();
+            want.clear();
+            for (const ProgramRun* run : inSession) {
+                now << seen(run, presenter);
+                want << wanted(run, presenter, holder);
+            }
+            return now == want;
+        });
+        for (const ProgramRun* run : inSession)
+            X11Client(displayOf(*run)).grabScreen().save(
+                QStringLiteral("/tmp/pandello-control-three-%1-%2.png")
+                    .arg(QLatin1String(step), nameOf.at(run).toLower()));
+        EXPECT_TRUE(same) << step << "\nseen:\n"
+                          << now.join('\n').toStdString() << "\nwanted:\n"
+                          << want.join('\n').toStdString() << dump();
+    };
+    const auto pick = [&](const ProgramRun* run, const QStringList& labels) {
+        TrayMenuClient::Entry entry;
+        ASSERT_TRUE(waitUntil([&] {
+            entry = trayOf.at(run)->find(labels);
+            return entry.id >= 0 && entry.enabled;
+        })) << labels.join(QStringLiteral(" > ")).toStdString() << dump();
+        ASSERT_TRUE(trayOf.at(run)->click(entry.id));
+    };
+    // The question "Switch Presenter Request" on the program's display answered with its Yes
+    // button (the form's first: 10, 80, 80 by 24 of 295 by 200); the program then presents.
+    const auto saysYes = [&](const ProgramRun& run) {
+        const QString display = displayOf(run);
+        const int starts = int(run.logLines().count(QStringLiteral("Vesk::onStartPresenter")));
+        QString question;
+        ASSERT_TRUE(waitUntil([&] {
+            question = Screens::on(display, {QStringLiteral("search"),
+                                             QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"),
+                                             QStringLiteral("^Switch Presenter Request$")})
+                           .section(QLatin1Char('\n'), 0, 0)
+                           .trimmed();
+            return !question.isEmpty();
+        })) << dump();
+        Window at;
+        ASSERT_TRUE(waitUntil([&] {
+            for (const Window& window : Screens::windowsOn(display, run.process))
+                if (window.id == question)
+                    at = window;
+            return at.geometry.width() > 0;
+        }));
+        Screens::click(display, at.geometry.topLeft() + QPoint(at.geometry.width() * 50 / 295,
+                                                               at.geometry.height() * 92 / 200));
+        ASSERT_TRUE(waitUntil([&] {
+            return run.logLines().count(QStringLiteral("Vesk::onStartPresenter")) > starts;
+        })) << dump();
+    };
+    agree("start", &anna, nullptr);
+
+    // The role goes to Bob from Anna's tray; Bob gives Carl control from his.
+    ASSERT_NO_FATAL_FAILURE(pick(&anna, {QStringLiteral("Switch Presenter"), QStringLiteral("Bob")}));
+    ASSERT_NO_FATAL_FAILURE(saysYes(bob));
+    agree("bob-presents", &bob, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pick(&bob, {QStringLiteral("Give Control"), QStringLiteral("Carl")}));
+    agree("carl-holds-bobs", &bob, &carl);
+
+    // Anna takes the role back: nobody holds control of her screen, and Carl may ask her for it.
+    ASSERT_NO_FATAL_FAILURE(pick(&anna, {QStringLiteral("Become Presenter")}));
+    ASSERT_NO_FATAL_FAILURE(saysYes(anna));
+    agree("anna-presents-again", &anna, nullptr);
+    // Carl's window as a viewer who holds nothing.
+    const int joinedHeight = mainOf(carl).geometry.height();
+    ASSERT_NO_FATAL_FAILURE(pick(&carl, {request}));
+    QString question;
+    ASSERT_TRUE(waitUntil([&] {
+        question = Screens::on(displayOf(anna), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                 QStringLiteral("^Remote Control Request$")})
+                       .section(QLatin1Char('\n'), 0, 0)
+                       .trimmed();
+        return !question.isEmpty();
+    })) << dump();
+    Screens::on(displayOf(anna), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), question,
+                                  QStringLiteral("key"), QStringLiteral("Return")});
+    agree("carl-holds-annas", &anna, &carl);
+
+    // Carl, the holder, leaves: his own program lets go of control too.
+    ASSERT_NO_FATAL_FAILURE(pick(&carl, {QStringLiteral("Leave Session")}));
+    EXPECT_EQ(service.waitForLine(QStringLiteral("leave 3 "), kStepMs),
+              QStringLiteral("leave 3 Carl"))
+        << dump();
+    inSession = {&anna, &bob};
+    agree("carl-left", &anna, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return markPixels(carl) == 0; })) << dump();
+
+    // Anna gives Bob control; Carl comes back, told who holds it.
+    ASSERT_NO_FATAL_FAILURE(pick(&anna, {QStringLiteral("Give Control"), QStringLiteral("Bob")}));
+    agree("bob-holds-annas", &anna, &bob);
+    const int screens = int(carl.logLines().count(QStringLiteral("Vesk::onFirstScreenReceived")));
+    ASSERT_EQ(carl.launchAgain({QStringLiteral("pandello://session?sid=%1/sn=Carl").arg(session.key)}),
+              0);
+    ASSERT_EQ(service.waitForLine(QStringLiteral("join 4 "), kStepMs), QStringLiteral("join 4 Carl"))
+        << dump();
+    ASSERT_TRUE(waitUntil([&] {
+        return carl.logLines().count(QStringLiteral("Vesk::onFirstScreenReceived")) > screens;
+    })) << dump();
+    inSession = {&anna, &bob, &carl};
+    agree("carl-back", &anna, &bob);
+    // His window as tall as at his first join: no keyboard panel for a control he gave up.
+    EXPECT_TRUE(waitUntil([&] { return mainOf(carl).geometry.height() == joinedHeight; }))
+        << mainOf(carl).geometry.height() << " against " << joinedHeight << dump();
+
+    for (ProgramRun* run : {&carl, &bob, &anna})
+        EXPECT_EQ(run->terminate(), 0) << nameOf.at(run).toStdString();
+    for (ProgramRun* run : {&anna, &bob, &carl}) {
+        const QStringList errors = errorLines(*run);
         EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     }
 }

@@ -683,24 +683,48 @@ protected:
         return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
                std::abs(qBlue(a) - qBlue(b)) < 40;
     }
+    // The pixels of the Control row's green mark in a picture of a main window.
+    static int controlMarkPixels(const QImage& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (std::abs(qRed(pixel) - 0x2E) < 12 && std::abs(qGreen(pixel) - 0x9C) < 12 &&
+                    std::abs(qBlue(pixel) - 0x44) < 12)
+                    ++count;
+            }
+        return count;
+    }
     // Anna's and Bob's programs on the test's display with a tray each, both in one host on a bus
     // of their own, against a local service that knows the free account of `partnerCode`. After
     // start(), Anna has created the session from her tray some time after her start and Bob has
-    // joined it (his first screen has come); `annaTray` and `bobTray` reach their menus.
+    // joined it (his first screen has come); `annaTray` and `bobTray` reach their menus. With
+    // `ownDisplays`, Bob and Carl each have an X display of their own (no viewer then shows a
+    // screen that holds a viewer), and joinThird() brings Carl in as Bob came.
     struct TraySession {
-        explicit TraySession(const QByteArray& partnerCode)
+        explicit TraySession(const QByteArray& partnerCode, bool ownDisplays = false)
             : service(QStringLiteral("pandello-localservice"), freeAccount(partnerCode)),
               url(service.waitForLine(QStringLiteral("web service: "))
                       .section(QLatin1Char(' '), 2)),
-              general("PartnerAccessCode=" + partnerCode + "\n") {}
+              general("PartnerAccessCode=" + partnerCode + "\n") {
+            if (ownDisplays)
+                for (int i = 0; i < 2; ++i)
+                    screens.push_back(std::make_unique<XvfbServer>());
+        }
         void start() {
             ASSERT_FALSE(bus.address.isEmpty()) << "needs dbus-daemon";
             ASSERT_TRUE(trayHost.serveOn(bus.address));
             ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
-            for (ProgramRun* run : {&anna, &bob}) {
+            for (const auto& screen : screens)
+                ASSERT_TRUE(screen->isRunning()) << "needs Xvfb";
+            for (ProgramRun* run : {&anna, &bob, &carl}) {
                 prepareOnScreen(*run, url, general);
-                // Both trays show in the one host.
+                // Every tray shows in the one host.
                 run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+            }
+            if (!screens.empty()) {
+                bob.environment.insert(QStringLiteral("DISPLAY"), screens[0]->displayName());
+                carl.environment.insert(QStringLiteral("DISPLAY"), screens[1]->displayName());
             }
             anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
             ASSERT_TRUE(waitUntil([&] {
@@ -721,15 +745,28 @@ protected:
             ASSERT_TRUE(waitUntil([&] {
                 return logged(anna, QStringLiteral("Vesk::onSessionCreated"));
             })) << anna.logLines().join('\n').toStdString();
-            bob.start({QStringLiteral("-s"), key, QStringLiteral("-n"), QStringLiteral("Bob")});
-            ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs),
-                      QStringLiteral("join 2 Bob"))
+            bobTray = joins(bob, QStringLiteral("Bob"), 2);
+            ASSERT_TRUE(bobTray);
+        }
+        void joinThird() {
+            carlTray = joins(carl, QStringLiteral("Carl"), 3);
+            ASSERT_TRUE(carlTray);
+        }
+        // `run` joins the session as participant `id` under `name`; its tray, null when it did
+        // not come in.
+        std::unique_ptr<TrayMenuClient> joins(ProgramRun& run, const QString& name, int id) {
+            run.start({QStringLiteral("-s"), key, QStringLiteral("-n"), name});
+            const QString joined = QStringLiteral("join %1 %2").arg(id).arg(name);
+            EXPECT_EQ(service.waitForLine(QStringLiteral("join %1 ").arg(id), kStepMs), joined)
                 << service.output().toStdString();
-            ASSERT_TRUE(waitUntil([&] {
-                return logged(bob, QStringLiteral("Vesk::onFirstScreenReceived")) &&
-                       !itemOf(bob).isEmpty();
-            })) << bob.logLines().join('\n').toStdString();
-            bobTray = std::make_unique<TrayMenuClient>(bus.address, itemOf(bob));
+            if (!waitUntil([&] {
+                    return logged(run, QStringLiteral("Vesk::onFirstScreenReceived")) &&
+                           !itemOf(run).isEmpty();
+                })) {
+                ADD_FAILURE() << run.logLines().join('\n').toStdString();
+                return nullptr;
+            }
+            return std::make_unique<TrayMenuClient>(bus.address, itemOf(run));
         }
         // Each program's icon on the bus is named after its process.
         QString itemOf(const ProgramRun& run) {
@@ -740,14 +777,17 @@ protected:
         }
         OwnSessionBus bus;
         FakeStatusNotifierWatcher trayHost;
+        std::vector<std::unique_ptr<XvfbServer>> screens;
         ToolProcess service;
         const QString url;
         const QByteArray general;
         ProgramRun anna{QStringLiteral("xcb")};
         ProgramRun bob{QStringLiteral("xcb")};
+        ProgramRun carl{QStringLiteral("xcb")};
         QString key;
         std::unique_ptr<TrayMenuClient> annaTray;
         std::unique_ptr<TrayMenuClient> bobTray;
+        std::unique_ptr<TrayMenuClient> carlTray;
     };
     // The whiteboard's two programs, each on a display of its own (defined below).
     class WhiteboardOnTwoDisplays;

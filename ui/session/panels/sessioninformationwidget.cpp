@@ -679,11 +679,14 @@ void SessionInformationWidget::updateParticipantList() {
         m_lstParticipants->topLevelItem(0)->setIcon(ColRemote, QIcon());
         m_remoteControlId = 0;
     }
+    const QSharedPointer<ParticipantInfo> holder = model.getParticipantRemoteControl();
     if (const QSharedPointer<ParticipantInfo> shown = getPresenterFromParticipantsList()) {
         m_comboSwitchPresenter->setEditText(shown->name);
-        const QSharedPointer<ParticipantInfo> holder = model.getParticipantRemoteControl();
         m_comboRemoteControl->setEditText(holder ? holder->name : shown->name);
     }
+    // A holder heard of before these rows were made (a newcomer told who holds control) is
+    // marked as one heard of afterwards.
+    showRemoteControlMark(holder && m_lstParticipants->topLevelItemCount() > 1);
     resizeAfterUpdateParticipantList();
     updateParticipantsIcon();
     QTimer::singleShot(500, this, &SessionInformationWidget::onUpdateAudioOptions);
@@ -845,8 +848,12 @@ void SessionInformationWidget::setRemoteControlIcon(int id, bool active) {
             m_comboRemoteControl->setEditText(p->name);
         }
     }
+    showRemoteControlMark(active);
+}
+
+void SessionInformationWidget::showRemoteControlMark(bool held) {
     m_lblImgRemoteCtrl->setPixmap(QPixmap(
-        QString::fromLatin1(active ? kRemoteControlActivePicture : kRemoteControlPicture)));
+        QString::fromLatin1(held ? kRemoteControlActivePicture : kRemoteControlPicture)));
 }
 
 bool SessionInformationWidget::isRemoteControlActive() {
@@ -1098,6 +1105,7 @@ void SessionInformationWidget::onComboRemoteControlItemClicked(QListWidgetItem* 
 void SessionInformationWidget::clearFields() {
     m_comboSwitchPresenter->setEditText(QString());
     m_comboRemoteControl->setEditText(QString());
+    showRemoteControlMark(false);
 }
 
 void SessionInformationWidget::updateSwitchPresenterName() {

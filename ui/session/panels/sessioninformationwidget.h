@@ -220,6 +220,8 @@ private slots:
     void onComboRemoteControlItemClicked(QListWidgetItem* item);
 
 private:
+    // The Control row's mark: green while somebody holds control, grey otherwise.
+    void showRemoteControlMark(bool held);
     void buildForm();
     void setupObjectsWithScaleFactorDPI();
     void initControls();
