@@ -38,7 +38,8 @@ public:
     void stopThread() override;
     void sendFilesTo(int user, const Array<QString, int>& files) override;
     void sendFilesTo(const Array<int, int>& users, const Array<QString, int>& files) override;
-    // Part of the interface without a caller; it offers nothing.
+    // Would offer the files to every participant of the session; nothing calls it, and it does
+    // nothing.
     void sendFilesToAll(const Array<QString, int>& files);
     void sendFile(int user, const QString& path, const QString& saveName) override;
     void onAck(int user, const unsigned char* data, int length) override;

@@ -79,7 +79,6 @@ bool FakeScreenGrabber::grab(const QRect& rect, unsigned int* destination, bool 
     ++m_grabCount;
     m_lastRect = rect;
     m_lastWhole = whole;
-    m_lastParts = parts;
     if (!m_ready || !destination)
         return false;
     if (whole)

@@ -46,9 +46,8 @@ public:
     int initializeCount() const { return m_initializeCount; }
     int grabCount() const { return m_grabCount; }
     QRect lastRect() const { return m_lastRect; }
-    // Whether the last grab read its whole rectangle, and else the parts it read.
+    // Whether the last grab read its whole rectangle.
     bool lastGrabWhole() const { return m_lastWhole; }
-    QVector<QRect> lastParts() const { return m_lastParts; }
 
     static unsigned int defaultPattern(int x, int y);
 
@@ -64,7 +63,6 @@ private:
     std::atomic<int> m_grabCount{0};
     QRect m_lastRect;
     bool m_lastWhole = true;
-    QVector<QRect> m_lastParts;
     std::atomic<bool> m_watching{false};
     std::atomic<unsigned long long> m_changeCount{0};
     std::atomic<unsigned long long> m_changeCountAtGrab{0};

@@ -95,7 +95,6 @@ public:
         wakeRelay();
     }
     void wakeRelay() override;
-    int getHotkeyRequest() const { return hotkeyRequest.load(std::memory_order_relaxed); }
     // The participant who holds remote control; 0 nobody. Any thread.
     int getRemoteControlParticipant() const {
         return remoteControlParticipant.load(std::memory_order_relaxed);

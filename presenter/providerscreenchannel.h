@@ -66,7 +66,6 @@ public:
     // GUI thread, while the relay idles. Installs this relay's change listener on the producer
     // (and takes it from the one before).
     void setProducer(IScreenProducer* source);
-    IScreenProducer* getProducer() const { return producer.load(); }
     void setUseBuildupScreen(bool use) { buildupScreen.store(use); }
     // Answer the next pull of either kind with a full screen. Any thread.
     void setFullScreenRequest(bool request) {

@@ -54,7 +54,6 @@ public:
     void decryptBlocks(const unsigned char* in, unsigned char* out, int n, int mode);
 
     bool isKeySet() const { return keySet; }
-    int getKeyLength() const { return keyLength; }
     int getBlockSize() const { return blockSize; }
     int getRounds() const { return rounds; }
 

@@ -198,10 +198,6 @@ void logEvent1(VeskLogLevel level, const char* pattern, const char* a1) {
 void logEvent2(VeskLogLevel level, const char* pattern, const char* a1, const char* a2) {
     logEvent(level, substituted(nullptr, pattern, 2, a1, a2, nullptr));
 }
-void logEvent3(VeskLogLevel level, const char* pattern, const char* a1, const char* a2,
-               const char* a3) {
-    logEvent(level, substituted(nullptr, pattern, 3, a1, a2, a3));
-}
 void logEvent(VeskLogLevel level, const void* object, const char* message) {
     logEvent(level, substituted(object, message, 0, nullptr, nullptr, nullptr));
 }
@@ -211,10 +207,6 @@ void logEvent1(VeskLogLevel level, const void* object, const char* pattern, cons
 void logEvent2(VeskLogLevel level, const void* object, const char* pattern, const char* a1,
                const char* a2) {
     logEvent(level, substituted(object, pattern, 2, a1, a2, nullptr));
-}
-void logEvent3(VeskLogLevel level, const void* object, const char* pattern, const char* a1,
-               const char* a2, const char* a3) {
-    logEvent(level, substituted(object, pattern, 3, a1, a2, a3));
 }
 void logEvent(VeskLogLevel level, const void* object, const QString& message) {
     logEvent(level, withObject(object, message));

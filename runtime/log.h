@@ -121,14 +121,10 @@ void logEvent(VeskLogLevel level, const QString& message);
 void logEvent(VeskLogLevel level, const char* message);
 void logEvent1(VeskLogLevel level, const char* pattern, const char* a1);
 void logEvent2(VeskLogLevel level, const char* pattern, const char* a1, const char* a2);
-void logEvent3(VeskLogLevel level, const char* pattern, const char* a1, const char* a2,
-               const char* a3);
 void logEvent(VeskLogLevel level, const void* object, const char* message);
 void logEvent1(VeskLogLevel level, const void* object, const char* pattern, const char* a1);
 void logEvent2(VeskLogLevel level, const void* object, const char* pattern, const char* a1,
                const char* a2);
-void logEvent3(VeskLogLevel level, const void* object, const char* pattern, const char* a1,
-               const char* a2, const char* a3);
 void logEvent(VeskLogLevel level, const void* object, const QString& message);
 
 #undef PANDELLO_LOG_FAMILY

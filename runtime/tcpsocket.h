@@ -22,7 +22,6 @@ public:
 
     int getSocket() const { return socket; }
     void setSocket(int descriptor) { socket = descriptor; }
-    int getAcceptTimeout() const { return acceptTimeout; }
     void setAcceptTimeout(int ms) { acceptTimeout = ms; }
     int getSendTimeout() const { return sendTimeout; }
     void setSendTimeout(int ms) { sendTimeout = ms; }

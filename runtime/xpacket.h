@@ -65,7 +65,6 @@ public:
 
 private:
     int transfer(unsigned char* buffer, int wanted);
-    void takeBytes(unsigned char* buffer, int wanted);
     [[noreturn]] void reject();
 
     ByteArray encodeBuffer;

@@ -95,7 +95,6 @@ public:
     int popControlEvents(QQueue<QSharedPointer<ControlEvent>>& out, int max);
     void clearControlEvents();
     int queuedControlEvents() const;
-    SpecialKeysState& getSpecialKeys() { return specialKeys; }
 
     ViewerScreenChannel& getScreenRelay() { return screenRelay; }
     // The zoom percent of the presenter's stream as its last screen information gave it (the

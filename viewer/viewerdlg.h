@@ -241,7 +241,6 @@ public:
     FullScreenHeader& header() { return m_header; }
     QString pauseText() const;
     QString vistaPauseText() const;
-    bool isSystemPause() const { return m_systemPause; }
     bool isUpdatePending() const { return m_updatePending; }
     bool isBitmapUpdateNeeded() const { return m_bitmapNeedsUpdate; }
     QFont pauseFont() const { return m_pauseFont; }

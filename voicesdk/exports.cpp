@@ -902,6 +902,7 @@ unsigned int ts3client_flushClientSelfUpdates(uint64 handler) {
     return code;
 }
 
+#ifdef PVSDK_TEST_HOOKS
 unsigned int pvsdk_test_ownVariable(uint64 handler, unsigned long flag, int* current, int* published) {
     if (!current || !published)
         return PVSDK_ERR_INVALID_PARAMETER;
@@ -913,6 +914,7 @@ unsigned int pvsdk_test_ownVariable(uint64 handler, unsigned long flag, int* cur
     *published = sent == c->publishedVariables.end() ? 0 : sent->second;
     return PVSDK_OK;
 }
+#endif
 
 // Sound devices.
 
@@ -972,6 +974,7 @@ unsigned int ts3client_activateCaptureDevice(uint64 handler) {
     return c->sound.activateCapture() ? PVSDK_OK : PVSDK_ERR_NO_DEVICE_OPEN;
 }
 
+#ifdef PVSDK_TEST_HOOKS
 void pvsdk_test_holdShutdownReport(int hold) { SoundSession::holdShutdownReports = hold != 0; }
 
 unsigned int pvsdk_test_changeNullDevice(int playOrCap, const char* id, const char* name) {
@@ -1003,6 +1006,7 @@ unsigned int pvsdk_test_soundState(uint64 handler, char** result) {
     PVSDK_CONNECTION(handler, false);
     return giveText(c->sound.describe(), result);
 }
+#endif
 
 // Preprocessor and playback settings.
 

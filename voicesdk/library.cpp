@@ -106,6 +106,8 @@ char* copyText(const std::string& text) {
     return copy;
 }
 
+#ifdef PVSDK_TEST_HOOKS
+
 namespace {
 
 struct Hooks {
@@ -140,7 +142,11 @@ bool answerZero(const char* function) {
     return h.zeroAnswers.erase(function) > 0;
 }
 
+#endif
+
 } // namespace pvsdk
+
+#ifdef PVSDK_TEST_HOOKS
 
 using namespace pvsdk;
 
@@ -179,3 +185,5 @@ void pvsdk_test_clearCalls(void) {
 }
 
 } // extern "C"
+
+#endif

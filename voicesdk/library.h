@@ -75,10 +75,16 @@ template <class T> T* copyList(const T* items, size_t count) {
     return list;
 }
 
-// Test hooks: every exported call but freeMemory starts with enter(), which records the call and
-// answers an injected failure code (0 when none).
+// Every exported call but freeMemory starts with enter(). In the tests' build it records the call
+// and answers an injected failure code (0 when none); in the library the program carries, nothing
+// is recorded or injected.
+#ifdef PVSDK_TEST_HOOKS
 unsigned enter(const char* function);
 bool answerZero(const char* function);
+#else
+inline unsigned enter(const char*) { return 0; }
+inline bool answerZero(const char*) { return false; }
+#endif
 inline unsigned notImplemented(const char* function) {
     const unsigned injected = enter(function);
     return injected ? injected : static_cast<unsigned>(PVSDK_ERR_NOT_IMPLEMENTED);

@@ -394,7 +394,8 @@ PVSDK_API unsigned int ts3client_getServerVariableAsUInt64(uint64 handler, unsig
 PVSDK_API unsigned int ts3client_getServerVariableAsString(uint64 handler, unsigned long flag, char** result);
 PVSDK_API unsigned int ts3client_requestServerVariables(uint64 handler);
 
-/* Test hooks: never resolved by the binding, exported for the library's own tests. */
+#ifdef PVSDK_TEST_HOOKS
+/* Test hooks, in the tests' build of the library only; the binding never resolves them. */
 /* The next call of the named function (without its prefix) fails with the code, doing nothing. */
 PVSDK_API void pvsdk_test_failNext(const char* function, unsigned int code);
 /* The next successful call of the named look-up answers id 0. */
@@ -415,6 +416,7 @@ PVSDK_API unsigned int pvsdk_test_appendNullDevice(int playOrCap, const char* id
 PVSDK_API unsigned int pvsdk_test_feedCapture(uint64 handler, const short* samples, unsigned int count);
 /* The handler's open devices, frames sent and packets dropped, as one text line freed with freeMemory. */
 PVSDK_API unsigned int pvsdk_test_soundState(uint64 handler, char** result);
+#endif
 
 #ifdef __cplusplus
 }

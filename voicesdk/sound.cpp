@@ -186,6 +186,7 @@ void resetNullDevices() {
     devices.capture = {{"Silence", "silence"}, {"Test tone", "test_tone"}};
 }
 
+#ifdef PVSDK_TEST_HOOKS
 bool changeNullDevice(Direction direction, const std::string& id, const std::string& name) {
     if (id.empty())
         return false;
@@ -217,6 +218,7 @@ void appendNullDevice(Direction direction, const std::string& id, const std::str
     std::lock_guard<std::mutex> lock(devices.mutex);
     listOf(devices, direction).push_back({name, id});
 }
+#endif
 
 std::string loadSoundBackend(const std::string& resourcesFolder) {
     std::string folder = resourcesFolder;
@@ -249,7 +251,9 @@ void unloadSoundBackend() {
     b.started = false;
 }
 
+#ifdef PVSDK_TEST_HOOKS
 std::atomic<bool> SoundSession::holdShutdownReports{false};
+#endif
 
 SoundSession::SoundSession(uint64_t handler, Connection* owner)
     : handler_(handler), owner_(owner), encoder_(std::make_unique<VoiceEncoder>()) {}
@@ -368,10 +372,12 @@ void SoundSession::stop() {
         thread.join();
 }
 
+#ifdef PVSDK_TEST_HOOKS
 void SoundSession::feedCapture(const int16_t* samples, size_t count) {
     std::lock_guard<std::mutex> lock(mutex_);
     fed_.insert(fed_.end(), samples, samples + count);
 }
+#endif
 
 void SoundSession::setSettings(const SoundSettings& settings) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -383,6 +389,7 @@ void SoundSession::setOwnClient(uint16_t id) {
     ownClient_ = id;
 }
 
+#ifdef PVSDK_TEST_HOOKS
 std::string SoundSession::describe() const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::ostringstream out;
@@ -391,6 +398,7 @@ std::string SoundSession::describe() const {
         << " active=" << (captureActive_ ? 1 : 0) << " frames=" << framesSent_ << " dropped=" << dropped_;
     return out.str();
 }
+#endif
 
 void SoundSession::run() {
     auto next = std::chrono::steady_clock::now();
@@ -419,6 +427,7 @@ std::vector<int16_t> SoundSession::takeCapture() {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!captureActive_)
             return blocks;
+#ifdef PVSDK_TEST_HOOKS
         if (!fed_.empty()) {
             // What a test feeds comes first, one block a tick, padded with silence.
             blocks.assign(kBlockSamples, 0);
@@ -427,6 +436,7 @@ std::vector<int16_t> SoundSession::takeCapture() {
             fed_.erase(fed_.begin(), fed_.begin() + static_cast<long>(n));
             return blocks;
         }
+#endif
         if (captureMode_ != kPulseMode) {
             blocks.assign(kBlockSamples, 0);
             if (captureId_ == "test_tone") {

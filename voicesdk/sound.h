@@ -48,10 +48,12 @@ std::vector<SoundDevice> soundDevices(const std::string& mode, Direction directi
 bool defaultDevice(const std::string& mode, Direction direction, SoundDevice& device);
 // Back to the built-in null devices (library start).
 void resetNullDevices();
+#ifdef PVSDK_TEST_HOOKS
 // Adds (or, with an empty name, removes) a null device; false when nothing changed.
 bool changeNullDevice(Direction direction, const std::string& id, const std::string& name);
 // Appends a null device as given, even with an empty or repeated id (tests of the callers' lists).
 void appendNullDevice(Direction direction, const std::string& id, const std::string& name);
+#endif
 // Loads the sound backend below the resources folder and, when allowed, connects it; a line for
 // the log. Unloading stops it; no handler may have a device open by then.
 std::string loadSoundBackend(const std::string& resourcesFolder);
@@ -87,18 +89,25 @@ public:
     // Joins the clock's thread; nothing is called afterwards.
     void stop();
 
+#ifdef PVSDK_TEST_HOOKS
+    // Samples the capture takes before its device's own sound.
     void feedCapture(const int16_t* samples, size_t count);
+#endif
     // A voice packet of another client, as the server relayed it.
     void receive(uint16_t from, const std::string& packet);
     // A client left: its decoder and queued sound go.
     void forget(uint16_t client);
-    uint64_t droppedPackets() const { return dropped_; }
     // Settings, refreshed by the exported setters; the clock reads them under its lock.
     void setSettings(const SoundSettings& settings);
     void setOwnClient(uint16_t id);
+#ifdef PVSDK_TEST_HOOKS
     std::string describe() const;
 
+    // While set, a finished graceful shutdown is not reported.
     static std::atomic<bool> holdShutdownReports;
+#else
+    static constexpr bool holdShutdownReports = false;
+#endif
 
 private:
     using Stream = std::shared_ptr<PvsdkSoundStream>;
@@ -133,7 +142,9 @@ private:
     std::deque<int16_t> recorded_;           // pulse capture not handed on yet
     size_t largestBurst_ = 0;                // samples, the most a source handed over at once
     uint64_t toneIndex_ = 0;
+#ifdef PVSDK_TEST_HOOKS
     std::deque<int16_t> fed_;
+#endif
     SoundSettings settings_;
     uint16_t ownClient_ = 0;
     // Capture blocks that passed the gate, waiting for their 20 ms frame.

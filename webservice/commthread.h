@@ -104,7 +104,6 @@ public:
     ICommThreadHost* getHost() const { return host.load(); }
     // Where replies go (GUI thread); without receivers they go nowhere.
     void setReceivers(ICommThreadReceivers* receivers) { this->receivers.store(receivers); }
-    ICommThreadReceivers* getReceivers() const { return receivers.load(); }
 
     // The request catalogue. Each builds one request with the values of the moment and queues
     // it; the outcome comes back through the routing (onGUIEvent).

@@ -59,9 +59,7 @@ public:
     bool isSafeWaitingLoungePath(const QString& path) const;
 
     QString getBinDir() const { return binDir; }
-    QString getWaitingLoungeFile() const { return waitingLoungeFile; }
     QString getWelcomeScreenFile() const { return welcomeScreenFile; }
-    QString getCompanyLogoFile() const { return companyLogoFile; }
 
 signals:
     // The company logo file is in place, or there is no logo to wait for.

@@ -91,7 +91,6 @@ public:
 
     ConfigurationManager& getConfigurationManager() { return configurationManager; }
     SessionSettings& getSessionSettings() { return sessionSettings; }
-    ConfigurationPreferences& getConfigurationPreferences() { return configurationPreferences; }
     QSharedPointer<CommThread> getCommThread() const { return commThreadController.getCommThread(); }
     CommThreadController& getCommThreadController() { return commThreadController; }
     BlinkingManager& getBlinkingManager() { return blinkingManager; }
@@ -107,7 +106,6 @@ public:
     bool isSessionLinkUp() const;
     WaitingDialog* getWaitingDialog() const { return waitingDialog; }
     BalloonEventFilter* getBalloonEventFilter() const { return balloonEventFilter.data(); }
-    AeroManager& getAeroManager() { return aeroManager; }
 
     // The second phase of construction, once the main window exists and the event loop runs.
     void initialize();
@@ -137,7 +135,6 @@ public:
     void clearUpdateCheckDone() { updateCheckDone = false; }
     bool isUpdateCheckDone() const { return updateCheckDone; }
     AutoUpdate& getAutoUpdate() { return autoUpdate; }
-    URIUpdate& getURIUpdate() { return uriUpdate; }
     // Re-enables the check-for-updates button of the settings page, building the page if needed.
     void enableCheckForUpdates();
 
@@ -444,11 +441,6 @@ public:
     QString getCurrentSessionKey() const;
     QString getCurrentSessionPassword() const;
     QString getCurrentScreenName() const;
-    // Test seam: the two role flags as a create or join leaves them.
-    void setRoleFlagsForTests(bool presentingFlag, bool viewingFlag) {
-        presenting = presentingFlag;
-        viewing = viewingFlag;
-    }
     bool isPresenting() const { return presenting.load(); }
     // Test seam: the presenting and viewing flags a create or join would set.
     void setSessionRoleForTests(bool isPresenting, bool isViewing) {

@@ -100,8 +100,6 @@ public:
     QPushButton* sendButton() const { return m_btnSend; }
     QPushButton* cancelButton() const { return m_btnCancel; }
     int repaintRequests() const { return m_repaints; }
-    QString receiveFolder() const { return m_receiveFolder; }
-    QString alwaysApplyFolder(int userID) const { return m_alwaysApplyFolders.value(userID); }
 
 public slots:
     // -1: everybody's.

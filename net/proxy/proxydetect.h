@@ -48,7 +48,6 @@ public:
     const QList<QSharedPointer<ProxyInfo>>& getConfigurations() const { return candidates; }
     // The address for which a proxy is sought; no detection step here reads it.
     void setBaseAddress(const QString& address) { baseAddress = address; }
-    const QString& getBaseAddress() const { return baseAddress; }
 
 private:
     QList<QSharedPointer<ProxyInfo>> candidates;

@@ -55,7 +55,6 @@ public:
     void start() override { Thread::start(); }
     quint16 getPort() const override;
 
-    const SockAddress& getBoundAddress() const { return boundAddress; }
     QString getTunnelUrl() const;
 
     // Makes a listener for the proxy client.

@@ -228,6 +228,8 @@ void ClientTest::SetUp() {
     setenv("PVSDK_SOUND_MODES", "null", 1);
     initResources();
     ASSERT_TRUE(folder.isValid());
+    // The library the program carries has no test hooks: the client loads the tests' build.
+    AUDIOPlugin::Instance()->setResourcePrefixForTesting(kTestingSet);
     client = AUDIOClient::Instance();
     ASSERT_NE(client, nullptr);
     recorder = std::make_unique<Recorder>(client);

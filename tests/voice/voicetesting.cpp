@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
-static void initMissingSet() {
+static void initTestSets() {
     Q_INIT_RESOURCE(audio_missing);
+    Q_INIT_RESOURCE(audio_testing);
 }
 
 namespace voicetesting {
@@ -17,7 +18,7 @@ namespace voicetesting {
 void initResources() {
     static const bool done = [] {
         Resources::init();
-        initMissingSet();
+        initTestSets();
         return true;
     }();
     (void)done;

@@ -15,8 +15,10 @@ namespace voicetesting {
 
 using tools::ts3sdk::AUDIOPlugin;
 
-// Registers ":/audio/" and the test set ":/audio_missing/" once.
+// Registers ":/audio/" and the test sets ":/audio_missing/" and ":/audio_testing/" once.
 void initResources();
+// The set with the tests' build of the library, which has its test hooks.
+inline const QString kTestingSet = QStringLiteral(":/audio_testing/");
 
 class PluginTest : public ::testing::Test {
 protected:

@@ -37,23 +37,36 @@ TEST(VoiceExports, EveryListedFunctionResolvesInListOrder) {
     EXPECT_EQ(kNames.front(), "ts3client_freeMemory");
     EXPECT_EQ(kNames.back(), "ts3client_requestServerVariables");
     EXPECT_EQ(std::set<std::string>(kNames.begin(), kNames.end()).size(), kNames.size());
-    void* library = dlopen(PVSDK_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    for (const std::string& name : kNames)
-        EXPECT_NE(dlsym(library, name.c_str()), nullptr) << name;
-    dlclose(library);
+    for (const char* path : {PVSDK_SHIPPED_LIBRARY, PVSDK_LIBRARY}) {
+        SCOPED_TRACE(path);
+        void* library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << dlerror();
+        for (const std::string& name : kNames)
+            EXPECT_NE(dlsym(library, name.c_str()), nullptr) << name;
+        dlclose(library);
+    }
 }
 
-TEST(VoiceExports, NothingBesidesTheFunctionsAndTestHooksIsExported) {
-    const std::set<std::string> exported = exportedNames(PVSDK_LIBRARY);
-    ASSERT_FALSE(exported.empty());
-    std::set<std::string> expected(kNames.begin(), kNames.end());
+// The library the program carries exports the functions alone; the tests' build has the test
+// hooks besides.
+TEST(VoiceExports, TheShippedLibraryExportsNoTestHookAndTheTestsBuildHasThemBesides) {
+    const std::set<std::string> functions(kNames.begin(), kNames.end());
+    std::set<std::string> withHooks = functions;
     for (const char* hook : {"pvsdk_test_failNext", "pvsdk_test_answerZeroNext", "pvsdk_test_ownVariable",
                              "pvsdk_test_calls", "pvsdk_test_clearCalls", "pvsdk_test_holdShutdownReport",
                              "pvsdk_test_changeNullDevice", "pvsdk_test_appendNullDevice", "pvsdk_test_feedCapture",
                              "pvsdk_test_soundState"})
-        expected.insert(hook);
-    EXPECT_EQ(exported, expected);
+        withHooks.insert(hook);
+    const struct {
+        const char* path;
+        const std::set<std::string>& expected;
+    } libraries[] = {{PVSDK_SHIPPED_LIBRARY, functions}, {PVSDK_LIBRARY, withHooks}};
+    for (const auto& library : libraries) {
+        SCOPED_TRACE(library.path);
+        const std::set<std::string> exported = exportedNames(library.path);
+        ASSERT_FALSE(exported.empty());
+        EXPECT_EQ(exported, library.expected);
+    }
 }
 
 TEST(VoiceExports, TheVariantLacksExactlyOneFunction) {

@@ -24,7 +24,6 @@ public:
 
     virtual void updateGuiSettings() = 0;
     void setState(int state);
-    int lastState() const { return state; }
 
 protected:
     static int currentState();

@@ -148,7 +148,6 @@ public:
     void checkAccessProxyScript();
     // The test under way, for tests: its socket, null when none.
     QTcpSocket* manualTestSocket() const { return manualSocket.data(); }
-    QNetworkReply* scriptTestReply() const { return scriptReply.data(); }
 
 public slots:
     void onBtnClose();

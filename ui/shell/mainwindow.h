@@ -100,7 +100,6 @@ public:
     // says otherwise.
     bool isOverlapped() const { return overlappedForTests; }
     void setOverlappedForTests(bool overlapped) { overlappedForTests = overlapped; }
-    QAction* exitAction() const { return actionExit; }
 
     // The action of a toolbar click: stops the button's blink; shows a hidden panel once its
     // preshow() agrees (outside a session the last shown other panel hides first), rolls a

@@ -137,6 +137,12 @@ TrayManager::TrayManager(QObject* parent) : QObject(parent) {
 
 TrayManager::~TrayManager() {
     DesktopNotifier::setBalloonHook({});
+    // Qt's D-Bus tray gives each action of a menu it shows an entry of its own, which Qt deletes
+    // when the action leaves the menu but not when the menu goes: the menus let their actions go
+    // first, submenus after the menu that holds them.
+    for (QMenu* menu : {trayMenu.get(), switchMenu.data(), remoteMenu.data()})
+        if (menu)
+            menu->clear();
 }
 
 void TrayManager::setHooks(const Hooks& hooks) {

@@ -30,7 +30,6 @@ public:
 
     // One turn of the once-a-second check (the timer's, or a test's on its own clock).
     void onSecondTick();
-    bool isChecking() const { return secondTimer.isActive(); }
 
 signals:
     // Each second while presenting: the seconds left until the session expires, or the expiry
@@ -211,9 +210,8 @@ public:
     // The reverse, for "Disable", the presenter's stop and the stop events; nothing without a
     // holder.
     void stopRemoteControl();
-    // Whether a presenter switch waits for its answer, and the candidate.
+    // Whether a presenter switch waits for its answer.
     bool isSwitchPending() const { return switchPending; }
-    QString switchCandidateName() const { return candidateName; }
     // A switch to that participant was asked (from the tray or elsewhere): icon and tool tip
     // show it until it is finished.
     void onSwitchPresenterAsked(const QString& candidate);

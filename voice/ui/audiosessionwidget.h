@@ -36,8 +36,6 @@ public:
     QString getServerPassword() const { return serverPassword; }
     int getServerPort() const { return serverPort; }
     int getMaximum() const { return maximum; }
-    int compactPanelHeight() const { return compactHeight; }
-    int fullPanelHeight() const { return fullHeight; }
     // The prompt's device dialog while one is open.
     JoinVoiceConferenceDialog* getDeviceDialog() const { return deviceDialog.data(); }
 

@@ -28,7 +28,6 @@ public:
     QString getTranslatedText() override;
 
     bool isStarter() const { return isMaster; }
-    int fullPanelHeight() const { return fullHeight; }
 
     void updatePanelHeight(bool full);
     void retranslate();

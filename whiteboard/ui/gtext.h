@@ -56,7 +56,6 @@ public:
     // Read by the overlay, the tests and the driver.
     QTextEdit* getEditor() const { return editor; }
     TextToolBar* getToolbar() const { return toolbar; }
-    const GFrame& getFrame() const { return frame; }
     QPoint dragAnchor;
     int handle = GFrame::HANDLE_NONE;
     int hit = GFrame::OVER_NOTHING;

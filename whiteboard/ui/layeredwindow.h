@@ -141,7 +141,6 @@ public:
     int getPresenterId() const { return presenterId; }
     const QImage& getWorkImage() const { return *workImage; }
     const QImage& getPointerImage() const { return pointerImage; }
-    GPointer* getPointer() const { return pointer; }
     ViewerTextEdit* getTextEdit() const { return textEdit; }
     GTextViewer* getTextPicture() const { return textPicture; }
     bool isTextBoxClosed() const { return textBoxClosed; }

@@ -21,8 +21,6 @@ public:
 
     // Read by the tests and the driver.
     Ui_PresenterTextEditClass& form() { return ui; }
-    QString lastFamily() const { return lastFamilyText; }
-    QString lastSize() const { return lastSizeText; }
 
 signals:
     void bold(bool checked);

@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToTheAsker) {
     ASSERT_TRUE(withOther(1));
-    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionRoleForTests(false, true);
     controller->setSessionCreatorForTests(true);
     answer(true);
     QSignalSpy master(controller.data(), &Vesk::audioSessionMaster);
@@ -359,7 +359,7 @@ TEST_F(Handover, AViewerAskedWithRemoteControlStartsPresentingAndGivesControlToT
 // relays: its first picture comes before the yes goes out and before the viewer side stops.
 TEST_F(Handover, AViewerWhoSaysYesSeesTheProgressDialogBeforeTheRolesChange) {
     ASSERT_TRUE(withOther(1));
-    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionRoleForTests(false, true);
     LogCapture log;
     struct Watch : QObject {
         bool eventFilter(QObject* watched, QEvent* event) override {
@@ -416,7 +416,7 @@ TEST_P(HandoverAccepted, TheSplashEndsAndBothSidesNameTheSamePresenter) {
     const AcceptedOutcome& c = GetParam();
     LogCapture log;
     ASSERT_TRUE(withOther(1));
-    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionRoleForTests(false, true);
     ASSERT_TRUE(otherPresents());
     const int bea = other->id();
     answer(true);
@@ -478,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(
 // itself (76, 77) and everybody hears it named (65). The tray of each side follows its role.
 TEST_F(Handover, AnOrganizerWhoViewsPicksItselfAndTakesTheRoleFromThePresenter) {
     ASSERT_TRUE(withOther(1));
-    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionRoleForTests(false, true);
     ASSERT_TRUE(otherPresents());
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     controller->getTrayManager().customizeMenu();
@@ -519,7 +519,7 @@ TEST_F(Handover, AnOrganizerWhoViewsPicksItselfAndTakesTheRoleFromThePresenter) 
 // the splash goes, it keeps viewing, and its tray offers the role again.
 TEST_F(Handover, AnOrganizerWithdrawsItsOwnPickFromTheTrayAndKeepsViewing) {
     ASSERT_TRUE(withOther(1));
-    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionRoleForTests(false, true);
     ASSERT_TRUE(otherPresents());
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     controller->getSessionSettings().getUserFeatures()->setSwitchPresenterEnabled(true);
@@ -588,7 +588,7 @@ public:
 
 TEST_F(Handover, AFullScreenViewerMadePresenterEndsHiddenInItsNormalState) {
     ASSERT_TRUE(withOther(1));
-    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionRoleForTests(false, true);
     answer(true);
     ViewerDlg& window = controller->getViewerDlg();
     window.onScreenDimension(800, 600);
@@ -626,7 +626,7 @@ TEST_F(Handover, AFullScreenViewerMadePresenterEndsHiddenInItsNormalState) {
 // question and is back in the main window, title shown, however the question ended.
 TEST_F(Handover, TheBackMonitorLentToTheQuestionReturnsToTheMainWindowAfterEveryAnswer) {
     ASSERT_TRUE(withOther(1));
-    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionRoleForTests(false, true);
     controller->getSessionSettings().getUserFeatures()->setApplicationSelectionEnabled(true);
     auto panel = QSharedPointer<ApplicationSelectionPanel>::create();
     sessionWindow({panel});
@@ -677,7 +677,7 @@ TEST_F(Handover, TheBackMonitorLentToTheQuestionReturnsToTheMainWindowAfterEvery
 
 TEST_F(Handover, AViewerWhoSaysNoRefusesWithTheReasonAndKeepsViewing) {
     ASSERT_TRUE(withOther(1));
-    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionRoleForTests(false, true);
     answer(false);
     other->session.sendBecomePresenterRequest(own, false);
     ASSERT_TRUE(serveEventsUntil(
@@ -688,7 +688,7 @@ TEST_F(Handover, AViewerWhoSaysNoRefusesWithTheReasonAndKeepsViewing) {
 
 TEST_F(Handover, AWithdrawnRequestClosesTheQuestionWithoutAnAnswer) {
     ASSERT_TRUE(withOther(1));
-    controller->setRoleFlagsForTests(false, true);
+    controller->setSessionRoleForTests(false, true);
     bool shown = false;
     // The question stays open until the asker withdraws it.
     MessagePrompt::setDialogHook([&](QDialog&) {

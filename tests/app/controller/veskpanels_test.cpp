@@ -449,7 +449,7 @@ TEST_F(VeskPanelsTest, ClearSessionPanelsOverTheRoleFlags) {
         QSignalSpy finished(pending.data(), &QDialog::finished);
         controller->setBecomePresenterRequestDialog(pending);
         QSignalSpy master(controller.data(), &Vesk::audioSessionMaster);
-        controller->setRoleFlagsForTests(c.presenting, c.viewing);
+        controller->setSessionRoleForTests(c.presenting, c.viewing);
         controller->onClearSessionPanels(c.before);
         QList<int> pages;
         for (const PagePanel::Call& call : start->calls) {
@@ -505,7 +505,7 @@ TEST_F(VeskPanelsTest, ConnectionTestsOverRoleFlagsAndStates) {
             SCOPED_TRACE(testing::Message() << "state " << state << " presenting " << presenting
                                             << " viewing " << viewing);
             session.setConnectionStateForTests(state);
-            controller->setRoleFlagsForTests(presenting, viewing);
+            controller->setSessionRoleForTests(presenting, viewing);
             EXPECT_EQ(controller->isPresenterConnected(), presenting && connected);
             EXPECT_EQ(controller->isPresenterConnecting(), presenting && connecting);
             EXPECT_EQ(controller->isViewerConnected(), viewing && connected);

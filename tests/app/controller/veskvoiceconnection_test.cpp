@@ -275,7 +275,7 @@ TEST_F(VoiceConnection, ConnectedShowsTheToolsAndEstablishingStoresTheDefaultDev
     QSignalSpy participant(controller.data(), &Vesk::audioParticipantUpdate);
     // The presenter leads the voice conference, whoever created the session.
     controller->setSessionCreatorForTests(false);
-    controller->setRoleFlagsForTests(true, false);
+    controller->setSessionRoleForTests(true, false);
     join();
     controller->onAUDIOServerConnected();
     EXPECT_EQ(voice->getWidgetState(), AudioSessionPanel::AudioTools);

@@ -176,14 +176,9 @@ TEST_F(TwoPrograms, ControlGivenFromTheTrayPlaysOnTheScreenAndQuittingIsALeave) 
     // The update check asks the local service too, not a host of the outside world.
     const QByteArray general = "PartnerAccessCode=" + partnerCode + "\nAddressOfUpdates=" +
                                url.section(QLatin1Char('/'), 0, 2).toUtf8() + "\n";
-    // Qt's D-Bus tray keeps some of its menu objects until the process ends.
-    const QString noLeakCheck =
-        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
-
     ProgramRun anna(QStringLiteral("xcb"));
     anna.pointAt(url, general);
     anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
-    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
     ProgramRun bob(QStringLiteral("xcb"));
     bob.pointAt(url, general);
     bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
@@ -282,13 +277,10 @@ TEST_F(TwoPrograms, TheTraysStartSessionShowsTheParticipantListAndAJoinerGetsARo
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
     const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
-    const QString noLeakCheck =
-        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
 
     ProgramRun anna(QStringLiteral("xcb"));
     anna.pointAt(url, general);
     anna.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
-    anna.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
     anna.start({QStringLiteral("-n"), QStringLiteral("Anna")});
     ASSERT_TRUE(waitUntil([&] { return !trayHost.registeredStatusNotifierItems().isEmpty(); }))
         << "no tray icon on the bus";
@@ -325,7 +317,6 @@ TEST_F(TwoPrograms, TheTraysStartSessionShowsTheParticipantListAndAJoinerGetsARo
     ProgramRun bob(QStringLiteral("xcb"));
     bob.pointAt(url, general);
     bob.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
-    bob.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
     bob.start({QStringLiteral("-asp"), QStringLiteral("-s"), key, QStringLiteral("-n"),
                QStringLiteral("Bob")});
     ASSERT_EQ(service.waitForLine(QStringLiteral("join 2 "), kStepMs), QStringLiteral("join 2 Bob"))
@@ -363,12 +354,9 @@ TEST_F(TwoPrograms, ThePresenterRoleGoesToAViewerAndBackAndEveryViewerSeesTheNew
         service.waitForLine(QStringLiteral("web service: ")).section(QLatin1Char(' '), 2);
     ASSERT_FALSE(url.isEmpty()) << service.output().toStdString();
     const QByteArray general = "PartnerAccessCode=" + partnerCode + "\n";
-    const QString noLeakCheck =
-        QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0");
     const auto prepare = [&](ProgramRun& run, const QString& display) {
         run.pointAt(url, general);
         run.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
-        run.environment.insert(QStringLiteral("ASAN_OPTIONS"), noLeakCheck);
         run.environment.insert(QStringLiteral("DISPLAY"), display);
     };
     ProgramRun anna(QStringLiteral("xcb"));
@@ -881,9 +869,6 @@ TEST_F(TwoPrograms, AfterYesTheProgressDialogIsOnTheScreenUntilTheProgramPresent
     for (ProgramRun* run : {&anna, &bob}) {
         run->pointAt(url, "PartnerAccessCode=" + partnerCode + "\n");
         run->environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
-        run->environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                                QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) +
-                                    QStringLiteral(":detect_leaks=0"));
     }
     bob.environment.insert(QStringLiteral("DISPLAY"), bobsDisplay);
     const auto dump = [&] { return logsOf(anna, bob); };

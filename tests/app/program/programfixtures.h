@@ -380,13 +380,10 @@ protected:
         return errors;
     }
     // A program on the X display against the service at `url`, with `general` in its settings. No
-    // tray host here: Qt's D-Bus parts stay out, as do the leaks they keep until the end.
+    // tray host here unless the test gives it a bus of its own.
     static void prepareOnScreen(ProgramRun& run, const QString& url, const QByteArray& general) {
         run.pointAt(url, general);
         run.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
-        run.environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                               QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) +
-                                   QStringLiteral(":detect_leaks=0"));
     }
     static int heightOf(const QProcess& process) { return mainWindowOf(process).geometry.height(); }
     // The main window's height once it has not changed for half a second (panels slide in steps).

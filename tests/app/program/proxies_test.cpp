@@ -248,11 +248,6 @@ TEST_F(ProxyDialogsOnScreen, ADeclinedQuestionIsNotAskedByTheRetriesAndTheTraysE
         settings.setValue(group + QStringLiteral("WEB_PROXY_PORT"), int(proxy.port()));
     }
     run.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
-    // What Qt's X11 platform keeps of a tray icon's window at the exit is not the program's to
-    // report, as for the other programs on the screen with a tray.
-    run.environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) +
-                               QStringLiteral(":detect_leaks=0"));
     run.start({QStringLiteral("-asp")});
     const QString dialog = dialogWindow(run, QSize(315, 301));
     ASSERT_FALSE(dialog.isEmpty()) << run.logLines().join('\n').toStdString();

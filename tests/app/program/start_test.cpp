@@ -309,7 +309,9 @@ TEST(ProgramDisplay, ADisplayThatGoesAwayEndsTheProgramWithoutACrashAndLeavesThe
         run.environment.insert(QStringLiteral("DISPLAY"), display->displayName());
         run.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
         // A sanitizer's report ends the process with 1 by default, which is also what a lost
-        // display gives: a report of its own code tells a crash apart.
+        // display gives: a report of its own code tells a crash apart. No leak check: the program
+        // ends inside Qt's handling of the lost connection, where what is still held (windows,
+        // the session, their buffers) is live data of a running program, not leaks.
         run.environment.insert(QStringLiteral("ASAN_OPTIONS"),
                                QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) +
                                    QStringLiteral(":detect_leaks=0:exitcode=86"));

@@ -22,7 +22,6 @@ public:
     // "w", "m" or "l": the presenter's platform; anything else disables the buttons and keeps
     // their captions.
     void setRemotePlatform(const QString& platform);
-    QString remotePlatform() const { return m_platform; }
 
     PanelTitle* getWidgetTitle() override { return m_frTitle; }
     QString getBalloonConfigItem() override;

@@ -134,7 +134,6 @@ public:
     int listTop() const { return m_listTop; }
     QLabel* timeLeftLabel() const { return m_lblTimeLeft; }
     QMenu* participantMenu() const { return m_statusMenu.get(); }
-    QColorDialog* colorDialog() const { return m_colorDialog.data(); }
 
     // The participant menu's items, in the menu's order.
     enum MenuItem : int { ItemUnmute, ItemMute, ItemBan, ItemMuteAll, ItemMood0,

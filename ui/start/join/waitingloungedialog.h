@@ -74,7 +74,6 @@ public:
     // The download manager saved a copy: the next update may show it.
     void setUseDefaultPicture(bool use) { m_useDefaultPicture = use; }
     const QPixmap& picture() const { return m_picture; }
-    const QString& listFilePath() const { return m_listFilePath; }
 
     // Text functions of the information update, free of widgets.
     static QString getDurationStr(int minutes);
