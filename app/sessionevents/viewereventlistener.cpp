@@ -21,9 +21,9 @@ void trayNotice(const QString& text) {
     const QSharedPointer<Vesk> controller = Vesk::existingInstance();
     if (!controller)
         return;
+    Vesk* self = controller.data();
     QMetaObject::invokeMethod(
-        controller.data(), [controller, text] { controller->getTrayManager().showNotificator(text); },
-        Qt::QueuedConnection);
+        self, [self, text] { self->getTrayManager().showNotificator(text); }, Qt::QueuedConnection);
 }
 
 // The tray's menu rebuilt on the GUI thread for the control the communicator shows now.
@@ -31,9 +31,13 @@ void trayMenuRebuilt() {
     const QSharedPointer<Vesk> controller = Vesk::existingInstance();
     if (!controller)
         return;
+    // The call holds the controller by its plain address: Qt drops the call with the controller,
+    // while a shared pointer in it kept the controller alive past its deletion, until the
+    // application's end destroyed the call under the lock of the very event list that the
+    // controller's widgets then took on their way out, and the program hung at exit.
+    Vesk* self = controller.data();
     QMetaObject::invokeMethod(
-        controller.data(), [controller] { controller->getTrayManager().customizeMenu(); },
-        Qt::QueuedConnection);
+        self, [self] { self->getTrayManager().customizeMenu(); }, Qt::QueuedConnection);
 }
 
 } // namespace

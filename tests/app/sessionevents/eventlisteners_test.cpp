@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -114,6 +115,25 @@ TEST(ViewerEventListener, RemoteControlNoticesAreLoggedAndReachTheViewerWindow) 
     EXPECT_TRUE(window.isRemoteMouseDisplayEnabled());
     EXPECT_TRUE(log.contains(QStringLiteral("Remote keyboard and mouse control has been disabled.")));
     window.communicator = nullptr;
+}
+
+TEST(ViewerEventListener, TheTrayCallsStillQueuedAtTheControllersDeletionLetItGo) {
+    // A tray call queued for the controller must not keep it alive past its deletion: the call
+    // would then take it down with the application's last events, under the lock of the event
+    // list its widgets need on their way out, and the program would hang at exit.
+    TempHome home;
+    QPointer<Vesk> controller(Vesk::Instance().data());
+    ViewerEventListener listener;
+    std::thread relay([&] {
+        listener.onRemoteControlStarted();
+        listener.onRemoteControlStopped();
+    });
+    relay.join();
+    Vesk::Delete();
+    EXPECT_TRUE(controller.isNull()) << "the queued tray calls kept the controller";
+    QCoreApplication::processEvents();
+    Vesk::Delete();
+    MainWindow::Delete();
 }
 
 TEST(ViewerEventListener, ClosingTheViewerWindowAsksOnTheGuiThreadAfterTheCloseEvent) {
