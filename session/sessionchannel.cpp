@@ -90,11 +90,13 @@ void SessionChannel::send(QSharedPointer<PData> packet) {
     enqueue(std::move(packet), false);
 }
 
-bool SessionChannel::sendUnlessClosed(QSharedPointer<PData> packet) {
-    return enqueue(std::move(packet), true);
+bool SessionChannel::sendUnlessClosed(QSharedPointer<PData> packet,
+                                      const std::function<void(const PData&)>& taken) {
+    return enqueue(std::move(packet), true, taken);
 }
 
-bool SessionChannel::enqueue(QSharedPointer<PData> packet, bool unlessClosed) {
+bool SessionChannel::enqueue(QSharedPointer<PData> packet, bool unlessClosed,
+                             const std::function<void(const PData&)>& taken) {
     if (!packet)
         return false;
     {
@@ -102,6 +104,8 @@ bool SessionChannel::enqueue(QSharedPointer<PData> packet, bool unlessClosed) {
         // Checked under the lock, so a socket closing meanwhile cannot leave the packet behind.
         if (unlessClosed && sendSocket == 0 && !suspended)
             return false;
+        if (taken)
+            taken(*packet);
         sendList.push_back(std::move(packet));
     }
     if (wakeEvent)

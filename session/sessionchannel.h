@@ -54,8 +54,10 @@ public:
     void send(QSharedPointer<PData> packet);
     // Any thread. As `send` while a socket is attached or the channel is suspended (it waits for
     // the next attach); otherwise, never attached or closed since, the packet is not queued and
-    // false comes back.
-    bool sendUnlessClosed(QSharedPointer<PData> packet);
+    // false comes back. `taken`, when given, sees a packet the channel takes before the session
+    // thread can write it, so nothing that answers the packet can be seen before it.
+    bool sendUnlessClosed(QSharedPointer<PData> packet,
+                          const std::function<void(const PData&)>& taken = {});
     // Any thread. As `send`, but with nothing queued or part-way on the wire the frame is written
     // here and now, so the session thread is not woken for it; it is woken only for the part the
     // socket did not take (or for a socket error, which it meets and handles itself).
@@ -135,7 +137,8 @@ public:
 
 private:
     // Queues a packet (false for a null one, or, when `unlessClosed`, on a closed channel).
-    bool enqueue(QSharedPointer<PData> packet, bool unlessClosed);
+    bool enqueue(QSharedPointer<PData> packet, bool unlessClosed,
+                 const std::function<void(const PData&)>& taken = {});
     // Passes every frame to the cipher filter and notes whether the last frame read was filtered
     // at all.
     class FrameFilter : public XPacket::IFilter {

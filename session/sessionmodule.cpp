@@ -66,10 +66,13 @@ void SessionCommunicator::queueModuleMessage(QSharedPointer<PData> packet) {
     // closed went with it. Otherwise it would wait for the next session's connection and speak
     // there of this one, under the id this participant had here (or, while a join is not through,
     // under none). The channel decides under its own lock, so a close meanwhile cannot leave it
-    // behind; a message it refuses never goes out and so is not recorded.
-    if (controlChannel.sendUnlessClosed(packet))
-        rec().onControlData(packet->data.items, packet->data.getCount(), 0);
-    else
+    // behind; a message it refuses never goes out and so is not recorded. One it takes is
+    // recorded before the session thread can write it, so the recording never shows an answer
+    // before the message it answers.
+    const bool taken = controlChannel.sendUnlessClosed(packet, [this](const PData& message) {
+        rec().onControlData(message.data.items, message.data.getCount(), 0);
+    });
+    if (!taken)
         logDebug(QStringLiteral("SessionCommunicator::queueModuleMessage: no connection, a module "
                                 "message of %1 bytes is not sent")
                      .arg(packet->data.getCount()));
