@@ -38,6 +38,8 @@ QString trVesk(const char* text) {
 }
 
 const char* kUnableToConnect = QT_TRANSLATE_NOOP("Vesk", "Unable to connect to the Audio Server.");
+const char* kConnecting = QT_TRANSLATE_NOOP("Vesk", "Connecting to the Audio Server ...");
+const char* kServerStopped = QT_TRANSLATE_NOOP("Vesk", "Audio Server was shutdown!");
 
 // Equal texts, compared in a time that does not depend on where they differ.
 bool sameDigest(const QByteArray& a, const QByteArray& b) {
@@ -157,7 +159,7 @@ void Vesk::onAUDIOServerConnecting() {
     try {
         if (!voicePanel())
             return;
-        trayManager.showNotificator(trVesk("Connecting to the Audio Server ..."));
+        trayManager.showNotificator(trVesk(kConnecting));
         trayManager.setAppropriateIconAndTooltip(true);
     } catch (...) {
         logCritical("Crash in Vesk::onAUDIOServerConnecting");
@@ -418,7 +420,7 @@ void Vesk::onAUDIOClientServerStopEvent(QString shutdownMessage) {
     if (!voicePanel())
         return;
     onAudioSessionEnd();
-    trayManager.showNotificator(trVesk("Audio Server was shutdown!"));
+    trayManager.showNotificator(trVesk(kServerStopped));
     trayManager.setAppropriateIconAndTooltip(true);
 }
 

@@ -3852,6 +3852,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation>تعذّر الانضمام إلى الجلسة.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>جارٍ الاتصال بخادم الصوت ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>تم إيقاف تشغيل خادم الصوت!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation>Неуспешно присъединяване към сесията.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Свързване с аудиосървъра ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Аудиосървърът беше изключен!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

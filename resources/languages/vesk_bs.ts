@@ -3852,6 +3852,14 @@ Udaljeni računar možda zahtijeva lokalni unos da bi nastavio.</translation>
         <source>Failed to join the session.</source>
         <translation>Pridruživanje sesiji nije uspjelo.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Povezivanje s audio-serverom ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Audio-server je ugašen!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

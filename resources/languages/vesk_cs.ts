@@ -3852,6 +3852,14 @@ Vzdálený počítač možná pro pokračování vyžaduje místní vstup.</tran
         <source>Failed to join the session.</source>
         <translation>Připojení k relaci se nezdařilo.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Připojování k audioserveru ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Audioserver byl vypnut!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
         <source>Failed to join the session.</source>
         <translation>Kunne ikke deltage i sessionen.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Opretter forbindelse til lydserveren ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Lydserveren blev lukket ned!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Der entfernte Computer wartet möglicherweise auf eine Eingabe vor Ort.</transla
         <source>Failed to join the session.</source>
         <translation>Teilnahme an der Sitzung fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Verbindung zum Audio-Server wird hergestellt ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Der Audio-Server wurde heruntergefahren!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation>Η συμμετοχή στη συνεδρία απέτυχε.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Σύνδεση με τον διακομιστή ήχου ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Ο διακομιστής ήχου τερματίστηκε!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Es posible que el equipo remoto necesite una entrada local para continuar.</tran
         <source>Failed to join the session.</source>
         <translation>No se pudo unir a la sesión.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Conectando con el servidor de audio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>¡El servidor de audio se ha apagado!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Kaugarvuti võib jätkamiseks vajada kohalikku sisendit.</translation>
         <source>Failed to join the session.</source>
         <translation>Seansiga liitumine ebaõnnestus.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Heliserveriga ühendumine ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Heliserver suleti!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

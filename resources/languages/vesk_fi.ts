@@ -3818,6 +3818,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ L&apos;ordinateur distant attend peut-être une saisie locale pour continuer.</t
         <source>Failed to join the session.</source>
         <translation>Impossible de rejoindre la session.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Connexion au serveur audio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Le serveur audio a été arrêté !</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

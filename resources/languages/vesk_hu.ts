@@ -3852,6 +3852,14 @@ Lehet, hogy a távoli számítógép helyi beavatkozást igényel a folytatásho
         <source>Failed to join the session.</source>
         <translation>Nem sikerült csatlakozni a munkamenethez.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Csatlakozás a hangkiszolgálóhoz ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>A hangkiszolgáló leállt!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

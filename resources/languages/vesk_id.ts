@@ -3852,6 +3852,14 @@ Komputer jarak jauh mungkin memerlukan input lokal untuk melanjutkan.</translati
         <source>Failed to join the session.</source>
         <translation>Gagal bergabung ke sesi.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Menghubungkan ke Server Audio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Server Audio telah dimatikan!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Il computer remoto potrebbe richiedere un intervento locale per continuare.</tra
         <source>Failed to join the session.</source>
         <translation>Impossibile partecipare alla sessione.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Connessione al server audio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Il server audio è stato arrestato!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation>セッションに参加できませんでした。</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>音声サーバーに接続しています ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>音声サーバーが停止しました！</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

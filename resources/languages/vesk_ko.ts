@@ -3852,6 +3852,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation>세션에 참가하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>오디오 서버에 연결하는 중 ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>오디오 서버가 종료되었습니다!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Lai turpinātu, attālajam datoram var būt nepieciešama lokāla ievade.</trans
         <source>Failed to join the session.</source>
         <translation>Neizdevās pievienoties sesijai.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Notiek savienojuma izveide ar audio serveri ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Audio serveris tika izslēgts!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

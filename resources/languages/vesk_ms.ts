@@ -3852,6 +3852,14 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
         <source>Failed to join the session.</source>
         <translation>Gagal menyertai sesi.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Menyambung ke Pelayan Audio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Pelayan Audio telah dimatikan!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Il-kompjuter remot jista&apos; jkun jeħtieġ input lokali biex ikompli.</transl
         <source>Failed to join the session.</source>
         <translation>Ma rnexxilekx tingħaqad mas-sessjoni.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Qed jikkonnettja mas-server tal-awdjo ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Is-server tal-awdjo ntefa!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

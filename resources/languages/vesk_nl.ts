@@ -3852,6 +3852,14 @@ Mogelijk heeft de externe computer lokale invoer nodig om verder te gaan.</trans
         <source>Failed to join the session.</source>
         <translation>Deelnemen aan de sessie is mislukt.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Verbinding maken met de audioserver ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>De audioserver is afgesloten!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Den eksterne datamaskinen kan kreve lokal inndata for å fortsette.</translation
         <source>Failed to join the session.</source>
         <translation>Kunne ikke bli med i økten.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Kobler til lydserveren ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Lydserveren ble slått av!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Komputer zdalny może wymagać lokalnego wprowadzenia danych, aby kontynuować.<
         <source>Failed to join the session.</source>
         <translation>Nie udało się dołączyć do sesji.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Łączenie z serwerem audio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Serwer audio został wyłączony!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ O computador remoto pode precisar de uma ação local para continuar.</translati
         <source>Failed to join the session.</source>
         <translation>Falha ao participar da sessão.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Conectando ao servidor de áudio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>O servidor de áudio foi desligado!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ O computador remoto pode precisar de uma ação local para continuar.</translati
         <source>Failed to join the session.</source>
         <translation>Falha ao participar na sessão.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>A ligar ao servidor de áudio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>O servidor de áudio foi encerrado!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Este posibil ca acest computer să aștepte o acțiune locală pentru a continua
         <source>Failed to join the session.</source>
         <translation>Participarea la sesiune a eșuat.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Se conectează la serverul audio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Serverul audio a fost oprit!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

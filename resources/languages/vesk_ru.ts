@@ -3852,6 +3852,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation>Не удалось присоединиться к сеансу.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Подключение к аудиосерверу ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Аудиосервер был выключен!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

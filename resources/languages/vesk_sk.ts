@@ -3852,6 +3852,14 @@ Vzdialený počítač možno na pokračovanie vyžaduje miestny vstup.</translat
         <source>Failed to join the session.</source>
         <translation>Pripojenie k relácii zlyhalo.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Pripája sa k zvukovému serveru ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Zvukový server bol vypnutý!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

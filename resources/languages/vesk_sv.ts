@@ -3852,6 +3852,14 @@ Fjärrdatorn kan kräva lokal inmatning för att fortsätta.</translation>
         <source>Failed to join the session.</source>
         <translation>Det gick inte att ansluta till sessionen.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Ansluter till ljudservern ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Ljudservern stängdes av!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

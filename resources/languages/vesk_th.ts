@@ -3852,6 +3852,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation>ไม่สามารถเข้าร่วมเซสชันได้</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>กำลังเชื่อมต่อกับเซิร์ฟเวอร์เสียง ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>เซิร์ฟเวอร์เสียงถูกปิดแล้ว!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
         <source>Failed to join the session.</source>
         <translation>Oturuma katılınamadı.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Ses Sunucusuna bağlanılıyor ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Ses Sunucusu kapatıldı!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation>加入工作階段失敗。</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>正在連線到音訊伺服器 ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>音訊伺服器已關閉！</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation>Не вдалося приєднатися до сеансу.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Під’єднання до аудіосервера ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Аудіосервер було вимкнено!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
         <source>Failed to join the session.</source>
         <translation>Không thể tham gia phiên.</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Đang kết nối tới máy chủ âm thanh ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Máy chủ âm thanh đã tắt!</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>

@@ -3852,6 +3852,14 @@ The remote computer may require local input in order to continue.</source>
         <source>Failed to join the session.</source>
         <translation>加入会话失败。</translation>
     </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>正在连接到音频服务器 ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>音频服务器已关闭！</translation>
+    </message>
 </context>
 <context>
     <name>ViewerDlg</name>
