@@ -101,6 +101,15 @@ protected:
             shown << call.at(0).toString();
         return shown;
     }
+    // Signed in, the session communicator busy joining.
+    void joiningWithNoticesWatched() {
+        signIn();
+        rememberDirect();
+        watchNotices();
+        controller->getSessionCommunicator().joinSession(QStringLiteral("alice"),
+                                                         QStringLiteral("555666777"), QString(),
+                                                         QStringLiteral("Alice"), false);
+    }
     void watchNotices() {
         noticeSpy.reset(new QSignalSpy(&controller->getTrayManager(),
                                        &TrayManager::notificatorShown));
@@ -233,12 +242,7 @@ public:
 } // namespace
 
 TEST_F(SessionWorkerTest, ANoticeComposedBeforeTheLanguageAppliesIsShownInIt) {
-    signIn();
-    rememberDirect();
-    watchNotices();
-    controller->getSessionCommunicator().joinSession(QStringLiteral("alice"),
-                                                     QStringLiteral("555666777"), QString(),
-                                                     QStringLiteral("Alice"), false);
+    joiningWithNoticesWatched();
     workers->start();
     // A start option joins at once: the worker refuses before the GUI thread has applied the
     // stored language, which it does before it shows the notice.
@@ -256,12 +260,7 @@ TEST_F(SessionWorkerTest, ANoticeComposedBeforeTheLanguageAppliesIsShownInIt) {
 }
 
 TEST_F(SessionWorkerTest, AStartWhileJoiningSaysSoAndChangesNothing) {
-    signIn();
-    rememberDirect();
-    watchNotices();
-    controller->getSessionCommunicator().joinSession(QStringLiteral("alice"),
-                                                     QStringLiteral("555666777"), QString(),
-                                                     QStringLiteral("Alice"), false);
+    joiningWithNoticesWatched();
     ASSERT_EQ(controller->getSessionCommunicator().getConnectionState(), 3);
     QSignalSpy loading(worker(), &SessionWorkerThread::panelStartStateSessionLoading);
     QSignalSpy closed(worker(), &SessionWorkerThread::closeSchedulerSessionsList);
