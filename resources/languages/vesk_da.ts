@@ -159,6 +159,25 @@ Tjek din e-mail.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Skærm 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Skærm 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Skærm 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Skærm 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>

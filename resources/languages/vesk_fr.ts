@@ -159,6 +159,25 @@ Veuillez consulter vos e-mails.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Écran 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Écran 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Écran 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Écran 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>

@@ -158,6 +158,25 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>

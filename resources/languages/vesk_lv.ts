@@ -159,6 +159,25 @@ Lūdzu, pārbaudiet savu e-pastu.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitors 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitors 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitors 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitors 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>

@@ -159,6 +159,25 @@ Sila semak e-mel anda.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitor 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitor 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitor 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitor 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>

@@ -159,6 +159,25 @@ Sjekk e-posten din.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Skjerm 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Skjerm 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Skjerm 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Skjerm 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>

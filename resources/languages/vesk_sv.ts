@@ -159,6 +159,25 @@ Kontrollera din e-post.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Skärm 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Skärm 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Skärm 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Skärm 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>

@@ -159,6 +159,25 @@ Lütfen e-postanızı kontrol edin.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitör 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitör 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitör 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitör 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>

@@ -159,6 +159,25 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Монітор 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Монітор 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Монітор 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Монітор 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>

@@ -159,6 +159,25 @@ Vui lòng kiểm tra email của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Màn hình 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Màn hình 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Màn hình 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Màn hình 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
