@@ -1,5 +1,6 @@
 // Renders the main window's panel framework with two fake panels, one of them rolled up, the
-// help balloon of the other and then the busy overlay over both, to PNG files under /tmp.
+// help balloon of the other and then the busy overlay over both, then the lower one alone once
+// the upper one closed, to PNG files under /tmp.
 #include "tests/support/eventloop.h"
 #include "app/application/application.h"
 #include "resources/resources.h"
@@ -74,6 +75,11 @@ void run() {
     runEventsFor(WaitingDialog::SHOW_DELAY_MS + 200);
     saveScene(*window, chat->getPanelBaloonTooltip(), "/tmp/pandello-shell-busy.png");
     overlay->hideDialog(QStringLiteral("driver"));
+
+    // The panel above closes: the chat panel moves up, and its balloon with it.
+    files->hidePanel();
+    runEventsFor(200);
+    saveScene(*window, chat->getPanelBaloonTooltip(), "/tmp/pandello-shell-panel-above-closed.png");
 
     window.clear();
     MainWindow::setHooks({});

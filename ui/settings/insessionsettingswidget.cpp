@@ -8,6 +8,7 @@
 #include "ui/shell/panel.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/tools.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -151,8 +152,8 @@ QString InSessionSettingsWidget::text(const char* source) const {
 
 void InSessionSettingsWidget::retranslate() {
     m_tabWidget->setTabText(0, text("Preferences"));
-    m_grpLanguage->setTitle(text("Language"));
-    m_grpConfiguration->setTitle(text("Configuration"));
+    Tools::setGroupTitle(m_grpLanguage, text("Language"));
+    Tools::setGroupTitle(m_grpConfiguration, text("Configuration"));
     m_lblPanelAlwaysOnTop->setText(text("Show panel always on top"));
     m_lblShowBalloons->setText(text("Show balloon help tips"));
     m_lblCreateConnLog->setText(text("Create connection log"));

@@ -11,6 +11,7 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/panel.h"
 #include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/tools.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -117,12 +118,12 @@ void SessionSettingsWidget::setupUi() {
 void SessionSettingsWidget::retranslate() {
     InSessionSettingsWidget::retranslate();
     m_tabWidget->setTabText(1, tr("Features"));
-    m_grpQuality->setTitle(tr("Picture Quality"));
+    Tools::setGroupTitle(m_grpQuality, tr("Picture Quality"));
     m_lblHSpeed->setToolTip(tr("Best speed"));
     m_lblHQuality->setToolTip(tr("Best quality"));
     m_lblDisableAero->setText(tr("Disable Windows Aero Effect"));
     m_lblInstantScreen->setText(tr("Instant screen build-up"));
-    m_grpZoomPercent->setTitle(tr("Presenter Scale"));
+    Tools::setGroupTitle(m_grpZoomPercent, tr("Presenter Scale"));
     m_btnZoomPercent->setText(tr("Set"));
     m_btnEnableService->setText(tr("Enable Service"));
     m_btnEnableService->setEnabled(false);

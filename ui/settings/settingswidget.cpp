@@ -10,6 +10,7 @@
 #include "ui/shell/panel.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/tools.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -226,19 +227,19 @@ void SettingsWidget::setupUi() {
 
 void SettingsWidget::retranslateUi() {
     m_tabWidget->setTabText(0, tr("Preferences"));
-    m_grpLanguage->setTitle(tr("Language"));
-    m_grpConfiguration->setTitle(tr("Configuration"));
+    Tools::setGroupTitle(m_grpLanguage, tr("Language"));
+    Tools::setGroupTitle(m_grpConfiguration, tr("Configuration"));
     m_lblDisableAero->setText(tr("Disable Windows Aero Effect"));
     m_lblPanelAlwaysOnTop->setText(tr("Show panel always on top"));
     m_lblAutoStart->setText(tr("Start program at computer startup"));
     m_lblShowBalloons->setText(tr("Show balloon help tips"));
     m_chkCreateConnLog->setText(tr("Create connection log"));
     m_lblCreateConnLog->setText(tr("Create connection log"));
-    m_grpZoomPercent->setTitle(tr("Presenter Scale"));
-    m_grpPauseText->setTitle(tr("Pause Text"));
-    m_grpRecLocation->setTitle(tr("Saved Recording Location"));
+    Tools::setGroupTitle(m_grpZoomPercent, tr("Presenter Scale"));
+    Tools::setGroupTitle(m_grpPauseText, tr("Pause Text"));
+    Tools::setGroupTitle(m_grpRecLocation, tr("Saved Recording Location"));
     m_btnBrowseRecLocation->setText(tr("..."));
-    m_grpProxyInf->setTitle(tr("Proxy Information"));
+    Tools::setGroupTitle(m_grpProxyInf, tr("Proxy Information"));
     m_lblProxyScript->setText(tr("Address"));
     m_lblProxyAddr->setText(tr("Proxy Address"));
     m_lblProxyPort->setText(tr("Proxy Port"));

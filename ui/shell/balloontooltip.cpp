@@ -72,9 +72,39 @@ void BalloonTooltip::offer() {
     if (!mayShow())
         return;
     showAgain->setChecked(true);
+    // The widget moves within its window when the panels above it change, and so does every
+    // widget it stands in.
+    for (QWidget* level = owner; level && !level->isWindow(); level = level->parentWidget())
+        level->installEventFilter(this);
     placeBesideOwner();
     show();
     raise();
+}
+
+bool BalloonTooltip::eventFilter(QObject* watched, QEvent* event) {
+    if (isVisible() && owner) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Hide && watched == owner)
+            hide();
+        else if (type == QEvent::Move || type == QEvent::Resize)
+            followOwner();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void BalloonTooltip::followOwner() {
+    // Once the window's layout has settled, which moves one panel after the other.
+    if (followPending)
+        return;
+    followPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            followPending = false;
+            if (isVisible() && owner && owner->isVisible())
+                placeBesideOwner();
+        },
+        Qt::QueuedConnection);
 }
 
 void BalloonTooltip::placeBesideOwner() {

@@ -24,11 +24,18 @@ public:
     // Hides every balloon of the program (the main window moved, hid or was minimised).
     static void hideAll();
 
+protected:
+    // Follows its widget within the window (the panels above it closed, rolled up or grew), and
+    // leaves when the widget hides.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onShowToggled(bool show);
     void placeBesideOwner();
+    void followOwner();
 
     QPointer<IPanelWidget> owner;
     QLabel* text;
     QCheckBox* showAgain;
+    bool followPending = false;
 };

@@ -278,9 +278,11 @@ bool LabelFit::fit(QLabel* label) {
         designWrap = label->wordWrap();
     } else if (current != applied) {
         if (mirrored != label->property(kAppliedMirrored).toBool()) {
-            // Mirrored across its form's width since: so is the design place.
+            // Mirrored across its form's width since: so is the design place. A mirror moves
+            // nothing up or down; the form may have, in the same language change.
             const int across = current.x() + applied.x() + applied.width();
             design.moveLeft(across - design.x() - design.width());
+            design.translate(0, current.y() - applied.y());
         } else {
             design.translate(current.topLeft() - applied.topLeft());
         }

@@ -86,8 +86,16 @@ int QCustomComboBox::findText(const QString& text) const {
 }
 
 void QCustomComboBox::setItemText(int index, const QString& text) {
-    if (QListWidgetItem* row = list->item(index))
-        row->setText(text);
+    QListWidgetItem* row = list->item(index);
+    if (!row)
+        return;
+    // A box showing this row shows its new text (a language change renames the rows); a text its
+    // owner set in its stead stays.
+    if (index == current && shown == row->text()) {
+        shown = text;
+        update();
+    }
+    row->setText(text);
 }
 
 QString QCustomComboBox::itemText(int index) const {

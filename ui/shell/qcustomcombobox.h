@@ -52,6 +52,7 @@ public:
     int findData(const QVariant& data) const;
     // The first row whose display text is `text`, or -1.
     int findText(const QString& text) const;
+    // Renames a row; a box showing that row's text shows the new one.
     void setItemText(int index, const QString& text);
     QString itemText(int index) const;
     void setEditText(const QString& text);

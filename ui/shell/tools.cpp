@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <QtGlobal>
@@ -106,6 +110,37 @@ void Tools::centerWidget(QWidget* widget, bool horizontal, bool vertical) {
 QString Tools::withAppName(QString text) {
     const QString name = QCoreApplication::translate("QObject", "Pandello+");
     return text.replace(QLatin1String("Trelio"), name).replace(QLatin1String("[app_name]"), name);
+}
+
+void Tools::setGroupTitle(QGroupBox* group, const QString& title) {
+    if (!group)
+        return;
+    group->ensurePolished();
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (group->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    const auto place = [&](const QString& text, QStyle::SubControl part) {
+        option.text = text;
+        return group->style()->subControlRect(QStyle::CC_GroupBox, &option, part, group);
+    };
+    // The title stays within the frame and clear of its far corner.
+    const int corner = 3;
+    const QRect frame = place(title, QStyle::SC_GroupBoxFrame);
+    const auto fits = [&](const QString& text) {
+        const QRect label = place(text, QStyle::SC_GroupBoxLabel);
+        return group->isRightToLeft()
+                   ? label.left() >= frame.left() + corner && label.right() <= frame.right()
+                   : label.left() >= frame.left() && label.right() <= frame.right() - corner;
+    };
+    const QFontMetrics metrics(group->font());
+    QString shown = title;
+    for (int width = metrics.horizontalAdvance(title); !fits(shown) && width > 0; width -= 2)
+        shown = metrics.elidedText(title, Qt::ElideRight, width);
+    group->setTitle(shown);
+    group->setToolTip(shown == title ? QString() : title);
 }
 
 void Tools::setBoldLabelText(QLabel* label, const QString& text) {

@@ -227,12 +227,18 @@ void LayeredWindow::updatePassThrough() {
     QRegion covered = whole;
     if (passThroughAreas)
         covered -= passThroughAreas().translated(-mapToGlobal(QPoint(0, 0)));
+    const QRegion before = mask().isEmpty() ? whole : mask();
     // The window's shape bounds its input as well: X sends the clicks on a cut-out area to the
     // window below.
     if (covered == whole)
         clearMask();
     else
         setMask(covered);
+    // What the overlay painted while an area was cut out left that area as it was, and the
+    // toolkit does not paint a window's area that its shape takes back: painted now, the area
+    // shows what the overlay shows around it, not a wash it had when it was cut out.
+    if (const QRegion regained = covered - before; !regained.isEmpty())
+        update(regained);
 }
 
 void LayeredWindow::setWash(double opacity) {

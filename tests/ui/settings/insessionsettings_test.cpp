@@ -6,17 +6,21 @@
 #include "config/sessionsettings.h"
 #include "model/participantsmanager.h"
 #include "model/texttemplates.h"
+#include "resources/resources.h"
 #include "runtime/xmlitem.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/serveevents.h"
+#include "tests/ui/settings/languagechange.h"
 #include "ui/settings/insessionsettingspanels.h"
 #include "ui/settings/settingswidget.h"
 #include "ui/settings/veskinfodialog.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/inputwidgets.h"
+#include "ui/shell/labelfit.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/righttoleftmirror.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -556,6 +561,43 @@ TEST_F(InSessionSettingsTest, TheAboutBoxStandsBesideTheButtonAndRetranslates) {
 }
 
 // Scale.
+
+// A participant changes the language on her in-session settings page, Arabic among them, whose
+// layout is right to left, and Maltese, whose group titles are long: each page then shows what
+// the same page made in that language shows, and no group title runs past its frame.
+TEST_F(InSessionSettingsTest, APageChangedIntoALanguageWhileItShowsIsThePageMadeInIt) {
+    using namespace languagechange;
+    Resources::init();
+    LabelFit::install();
+    RightToLeftMirror::install();
+    // The program's font size, for which the forms' places are made.
+    qApp->setStyleSheet(QStringLiteral("QWidget { font-size: 11px; }"));
+    const std::function<std::unique_ptr<IPanelWidget>()> pages[] = {
+        [] { return std::make_unique<SessionSettingsWidget>(QSharedPointer<Panel>(), nullptr); },
+        [] {
+            return std::make_unique<SessionSettingsViewerWidget>(QSharedPointer<Panel>(), nullptr);
+        }};
+    for (const auto& make : pages) {
+        std::unique_ptr<IPanelWidget> changed = make();
+        changed->show();
+        settle();
+        std::unique_ptr<ProgramLanguage> language;
+        for (const char* code : {"el", "ar", "mt", "ar", "en"}) {
+            SCOPED_TRACE(code);
+            language.reset();
+            language = std::make_unique<ProgramLanguage>(QString::fromLatin1(code));
+            settle();
+            std::unique_ptr<IPanelWidget> made = make();
+            made->show();
+            settle();
+            EXPECT_EQ(formShows(*changed), formShows(*made)) << changed->objectName().toStdString();
+            EXPECT_EQ(titlesPastTheirFrame(*changed), "") << changed->objectName().toStdString();
+        }
+        language.reset();
+        settle();
+    }
+    qApp->setStyleSheet(QString());
+}
 
 TEST_F(InSessionSettingsTest, TheFormsFollowTheScaleFactors) {
     DPITools::setScaleFactors(1.5, 1.25);

@@ -4,17 +4,21 @@
 // is offered. The controller's side is a recording fake.
 #include "config/configurationmanager.h"
 #include "model/texttemplates.h"
+#include "resources/resources.h"
 #include "tests/config/configtestsupport.h"
 #include "tests/support/loopback.h"
 #include "tests/support/proxyprocess.h"
 #include "tests/support/serveevents.h"
+#include "tests/ui/settings/languagechange.h"
 #include "ui/settings/settingspanel.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/inputwidgets.h"
+#include "ui/shell/labelfit.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/righttoleftmirror.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -551,13 +555,25 @@ TEST_F(SettingsPageTest, APortOrKindLabelOfTwoLinesMovesItsFieldsAndTheRestDown)
     QCoreApplication::installTranslator(&translator);
     ASSERT_TRUE(serveEventsUntil([&] { return field->y() > 104; }));
     const int grown = field->y() - 104;
-    const QFontMetrics metrics(port->font());
-    const int lines =
-        metrics.boundingRect(QRect(0, 0, 80, 1000), Qt::TextWordWrap, port->text()).height();
-    EXPECT_GT(lines, metrics.height() + 1) << "two lines";
-    // The label's centred lines end above the field, as its one line does in English.
-    EXPECT_LE(port->y() + (port->height() + lines) / 2, field->y());
-    EXPECT_EQ(kinds->y(), field->y());
+    const struct {
+        QLabel* label;
+        QWidget* field;
+    } rows[] = {{port, field}, {find<QLabel>("m_lblProxyType"), kinds}};
+    for (const auto& row : rows) {
+        const QString name = row.label->objectName();
+        const QFontMetrics metrics(row.label->font());
+        const int lines = metrics
+                              .boundingRect(QRect(0, 0, row.label->width(), 1000), Qt::TextWordWrap,
+                                            row.label->text())
+                              .height();
+        EXPECT_GT(lines, metrics.height() + 1) << name.toStdString() << ": two lines";
+        // The label takes the height of its lines, whose centre ends above its field, as its one
+        // line does in English.
+        EXPECT_GE(row.label->height(), lines) << name.toStdString();
+        EXPECT_LE(row.label->y() + (row.label->height() + lines) / 2, row.field->y())
+            << name.toStdString();
+        EXPECT_EQ(row.field->y(), 104 + grown) << name.toStdString();
+    }
     EXPECT_EQ(manualNotice()->y(), 128 + grown);
     EXPECT_EQ(group->height(), 159 + grown);
     EXPECT_EQ(widget->height(), 546 + grown);
@@ -568,6 +584,38 @@ TEST_F(SettingsPageTest, APortOrKindLabelOfTwoLinesMovesItsFieldsAndTheRestDown)
     EXPECT_EQ(port->geometry(), QRect(10, 84, 80, 25));
     EXPECT_EQ(widget->height(), 546);
     EXPECT_EQ(window->height(), windowHeight);
+}
+
+// Greek, Bosnian and Estonian give the proxy port's label more lines than Arabic and Maltese
+// do, Arabic lays the page out right to left, Maltese has the longest group title. Changed into
+// each while it shows with the proxy notice on, the page is the page made in that language: no
+// text of the language before, every control in the same place and size, the notice under its
+// fields and the version line under the tab widget.
+TEST_F(SettingsPageTest, APageChangedIntoALanguageWhileItShowsIsThePageMadeInIt) {
+    using namespace languagechange;
+    Resources::init();
+    LabelFit::install();
+    RightToLeftMirror::install();
+    storeManual(QStringLiteral("10.0.0.256"), QStringLiteral("8080"));
+    window->show();
+    panel->showPanel();
+    SettingsWidget* changed = page();
+    ASSERT_TRUE(noticeShown());
+    std::unique_ptr<ProgramLanguage> language;
+    for (const char* code : {"el", "ar", "el", "bs", "ar", "mt", "et", "ar", "en"}) {
+        SCOPED_TRACE(code);
+        language.reset();
+        language = std::make_unique<ProgramLanguage>(QString::fromLatin1(code));
+        settle();
+        SettingsWidget made(QSharedPointer<Panel>(), nullptr);
+        made.show();
+        settle();
+        EXPECT_EQ(formShows(*changed), formShows(made));
+        EXPECT_EQ(titlesPastTheirFrame(*changed), "");
+        EXPECT_TRUE(noticeShown());
+    }
+    language.reset();
+    settle();
 }
 
 TEST_F(SettingsPageTest, WritingAnyProxyKeyRaisesTheChangedFlag) {

@@ -1,9 +1,10 @@
 // Help balloons with the settings store, the company logo, the toolbar pictures of the style
 // sheet and the blinking of toolbar buttons.
-#include "tests/support/eventloop.h"
-#include "tests/config/configtestsupport.h"
-#include "tests/support/fakepanel.h"
 #include "resources/resources.h"
+#include "tests/config/configtestsupport.h"
+#include "tests/support/eventloop.h"
+#include "tests/support/fakepanel.h"
+#include "tests/support/serveevents.h"
 #include "ui/shell/ballooneventfilter.h"
 #include "ui/shell/balloontooltip.h"
 #include "ui/shell/blinkingmanager.h"
@@ -23,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -167,6 +169,39 @@ TEST_F(StackedBalloonsTest, TheBalloonsOfTwoPanelsStandApartWhicheverShowsFirst)
         files->hidePanel();
         chat->hidePanel();
     }
+}
+
+// The panel above closes or rolls up: the lower panel moves up, and its balloon with it, level
+// with its panel again; a balloon whose panel goes leaves with it.
+TEST_F(StackedBalloonsTest, ABalloonFollowsItsPanelWhenThePanelAboveClosesOrRollsUp) {
+    const struct {
+        const char* change;
+        std::function<void(FakePanel&)> apply;
+    } cases[] = {{"closes", [](FakePanel& panel) { panel.hidePanel(); }},
+                 {"rolls up", [](FakePanel& panel) { panel.rollUpPanel(); }}};
+    for (const auto& c : cases) {
+        chat->showPanel();
+        files->showPanel();
+        ASSERT_LT(topOf(chat), topOf(files)) << c.change;
+        BalloonTooltip* lowerBalloon = files->getPanelBaloonTooltip();
+        ASSERT_TRUE(lowerBalloon && lowerBalloon->isVisible()) << c.change;
+        const int before = topOf(files);
+        c.apply(*chat);
+        ASSERT_TRUE(serveEventsUntil([&] { return topOf(files) < before; }, 20000)) << c.change;
+        EXPECT_TRUE(serveEventsUntil([&] { return lowerBalloon->y() == topOf(files); }, 20000))
+            << c.change << ": the balloon stays at " << lowerBalloon->y() << ", its panel is at "
+            << topOf(files);
+        EXPECT_TRUE(lowerBalloon->isVisible()) << c.change;
+        files->hidePanel();
+        chat->hidePanel();
+        EXPECT_FALSE(lowerBalloon->isVisible()) << c.change;
+    }
+    // A widget hidden while its panel stays open takes its balloon along.
+    files->showPanel();
+    BalloonTooltip* balloon = files->getPanelBaloonTooltip();
+    ASSERT_TRUE(balloon && balloon->isVisible());
+    files->getWidget()->hide();
+    EXPECT_FALSE(balloon->isVisible());
 }
 
 // When its X connection breaks, Qt ends the program with exit(): the windows hidden and the

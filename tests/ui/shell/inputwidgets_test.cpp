@@ -231,6 +231,15 @@ TEST(QCustomComboBox, RowsDataAndTheShownText) {
     EXPECT_EQ(combo.currentText(), QStringLiteral("somebody else"));
     combo.setItemText(0, "Anna");
     EXPECT_EQ(combo.itemText(0), QStringLiteral("Anna"));
+    // Renaming the row on show (a language change) shows the new name; a text set in its stead
+    // stays.
+    combo.setItemText(1, "Bobby");
+    EXPECT_EQ(combo.currentText(), QStringLiteral("somebody else"));
+    combo.setCurrentIndex(1);
+    combo.setItemText(1, "Robert");
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Robert"));
+    combo.setItemText(0, "Annie");
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Robert"));
     // An index without a row is remembered all the same.
     combo.setCurrentIndex(12);
     EXPECT_EQ(combo.currentIndex(), 12);

@@ -264,6 +264,55 @@ TEST_F(OverlayX11, AGrabThroughTheCaptureLayerShowsTheDrawingBlendedOverAWindow)
                                      << onLine << ", the window " << BELOW;
 }
 
+// The presenter drags her main window while her whiteboard shows, with a tool in use or after
+// ending it: where the toolbar had been, the overlay leaves nothing of its own behind, and the
+// screen shows there what it shows around it.
+TEST_F(OverlayX11, WhereTheToolbarHadBeenTheScreenShowsWhatTheOverlayShowsAround) {
+    startCompositor();
+    LayeredWindow& window = presenterOverAWindow();
+    platform::X11ScreenGrabber grabber;
+    ASSERT_TRUE(grabber.initialize());
+    const auto shown = [&](QPoint at) {
+        unsigned int pixel = 0;
+        return grabber.grabDisplayRect(QRect(at, QSize(1, 1)), &pixel) ? QRgb(pixel | 0xff000000u)
+                                                                       : QRgb(0);
+    };
+    for (const bool toolKept : {true, false}) {
+        SCOPED_TRACE(toolKept ? "a tool in use" : "the tool ended");
+        // The overlay's wash on the whole screen, the toolbar's place included.
+        window.setUsedTool(2);
+        const QPoint elsewhere(600, 500);
+        const QPoint wasUnder(300, 390);
+        const QRgb washed = blend(qRgb(255, 255, 255), BELOW, LayeredWindow::WASH_OPACITY);
+        ASSERT_TRUE(serveEventsUntil([&] { return near(shown(wasUnder), washed); }));
+        // The toolbar: a window of its own over the overlay, which leaves it its area.
+        Filled toolbar(qRgb(200, 200, 200));
+        toolbar.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+        toolbar.setGeometry(250, 350, 100, 80);
+        window.setPassThrough([&] { return QRegion(toolbar.geometry()); });
+        toolbar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolbar));
+        if (!toolKept)
+            window.onRightClickOrEscKey();
+        const QRgb around = blend(qRgb(255, 255, 255), BELOW, window.getBackgroundOpacity());
+        ASSERT_TRUE(serveEventsUntil([&] { return near(shown(elsewhere), around); }));
+        ASSERT_TRUE(serveEventsUntil([&] { return near(shown(wasUnder), qRgb(200, 200, 200)); }));
+        // Dragged along with the main window.
+        toolbar.move(450, 350);
+        window.updatePassThrough();
+        EXPECT_TRUE(serveEventsUntil(
+            [&] {
+                const QRgb there = shown(wasUnder);
+                return qRed(there) == qRed(shown(elsewhere)) &&
+                       qGreen(there) == qGreen(shown(elsewhere));
+            },
+            10000))
+            << std::hex << shown(wasUnder) << " where the toolbar was, " << shown(elsewhere)
+            << " beside it";
+        window.setPassThrough({});
+    }
+}
+
 // The compositing manager ends while the presenter's overlay covers the desktop with a drawing:
 // the overlay goes with the one notice, as when none ran at its start, and the window below it
 // shows again, not black. The next compositing manager brings the overlay and its drawing back
