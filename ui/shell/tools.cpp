@@ -140,7 +140,6 @@ void Tools::setGroupTitle(QGroupBox* group, const QString& title) {
     for (int width = metrics.horizontalAdvance(title); !fits(shown) && width > 0; width -= 2)
         shown = metrics.elidedText(title, Qt::ElideRight, width);
     group->setTitle(shown);
-    group->setToolTip(shown == title ? QString() : title);
 }
 
 void Tools::setBoldLabelText(QLabel* label, const QString& text) {
