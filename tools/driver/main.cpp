@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     // (the toolkit's own, the general, then the custom translation, as the program installs
     // them; Arabic right to left).
     // With PANDELLO_DRIVER_CHANGE_FROM=<another code> besides, the windows are made in that one
-    // and a check turns each into the first just before it looks it over.
+    // and each is turned into the first just before it is looked over or drawn.
     QTranslator toolkit;
     QTranslator general;
     QTranslator custom;

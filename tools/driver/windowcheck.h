@@ -599,17 +599,25 @@ inline void changeLanguage(const std::vector<QTranslator*>& from, const std::vec
     settleLanguageChange();
 }
 
-inline void checkWindow(QWidget& window, const char* picture) {
-    if (!checking())
-        return;
+// Runs `look` on the windows as they stand in the checked language: made in another one, they
+// are turned into it for the while and back after.
+template <typename Look> void inCheckedLanguage(Look look) {
     const bool change = !previousTranslators().empty();
     const QString checked = QString::fromLatin1(std::getenv("PANDELLO_DRIVER_LANGUAGE"));
     if (change)
         changeLanguage(previousTranslators(), languageTranslators(), checked);
-    for (const QString& line : findingsIn(window, picture) + shownTexts(window, picture))
-        std::printf("%s\n", qPrintable(line));
+    look();
     if (change)
         changeLanguage(languageTranslators(), previousTranslators(), previousLanguage());
+}
+
+inline void checkWindow(QWidget& window, const char* picture) {
+    if (!checking())
+        return;
+    inCheckedLanguage([&] {
+        for (const QString& line : findingsIn(window, picture) + shownTexts(window, picture))
+            std::printf("%s\n", qPrintable(line));
+    });
 }
 
 } // namespace drivershell

@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 const char* const ProfileManagerWidget::BALLOON_TEXT_PROFILE_MANAGER = QT_TRANSLATE_NOOP(
     "ProfileManagerWidget",
     "[app_name] can be used for a variety of use cases. The profile manager allows you to "
@@ -793,6 +795,32 @@ void ProfileManagerWidget::retranslateFeatures() {
         m_grpPresenter->setTitle(tr("Presenter"));
     if (m_grpDirection)
         m_grpDirection->setTitle(tr("Initial Viewing Direction"));
+    // The boxes and labels are made with their texts when the permissions first allow them;
+    // a language change while they stand reaches them only here.
+    const std::pair<QCheckBox*, QString> boxes[] = {
+        {m_chkPresenterFileTransfer, tr("File Transfer")},
+        {m_chkPresenterWhiteboard, tr("Whiteboard")},
+        {m_chkPresenterRecording, tr("Recording")},
+        {m_chkPresenterNotifications, tr("Notifications")},
+        {m_chkPresenterChat, tr("Chat")},
+        {m_chkViewerFileTransfer, tr("File Transfer")},
+        {m_chkViewerParticipantList, tr("Participant List")},
+        {m_chkViewerRecording, tr("Recording")},
+        {m_chkViewerNotifications, tr("Notifications")},
+        {m_chkViewerPointer, tr("Pointer")},
+    };
+    for (const auto& [box, text] : boxes)
+        if (box)
+            box->setText(text);
+    const std::pair<QLabel*, QString> directions[] = {
+        {m_lblShow, tr("Show")},
+        {m_lblView, tr("View")},
+        {m_lblViewControl, tr("View && Control")},
+        {m_lblSetAtStart, tr("Set at Session Start")},
+    };
+    for (const auto& [label, text] : directions)
+        if (label)
+            label->setText(QString(text).replace(QStringLiteral("&&"), QStringLiteral("&")));
 }
 
 void ProfileManagerWidget::updateProfile(int id) {
