@@ -142,6 +142,22 @@ void Tools::setGroupTitle(QGroupBox* group, const QString& title) {
     group->setTitle(shown);
 }
 
+int Tools::groupContentsTop(QGroupBox* group) {
+    if (!group)
+        return 0;
+    group->ensurePolished();
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (group->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    return group->style()
+        ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, group)
+        .top();
+}
+
 void Tools::setBoldLabelText(QLabel* label, const QString& text) {
     if (!label)
         return;

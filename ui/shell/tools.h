@@ -59,6 +59,9 @@ public:
     // A group box's title, ended with "…" where it is longer than the room its frame leaves it: a
     // longer title would run past the frame's edge and cut its corner. The box keeps its size.
     static void setGroupTitle(QGroupBox* group, const QString& title);
+    // Where a group box's inside starts, below its title and frame, in its font and style: 0 for
+    // a null box.
+    static int groupContentsTop(QGroupBox* group);
     // The colour with delta added to red, green and blue, each kept within 0..255; opaque.
     static QColor modifyColor(const QColor& colour, int delta);
     // A byte count in steps of 1000 with three decimals: bytes up to 1000, then KB, above

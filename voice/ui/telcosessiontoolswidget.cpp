@@ -10,6 +10,7 @@
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/panel.h"
 #include "ui/shell/paneltitle.h"
+#include "ui/shell/tools.h"
 #include "voice/ui/endtelcodialog.h"
 #include "voice/ui/voiceform.h"
 #include "voice/ui/voiceservices.h"
@@ -20,8 +21,6 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLocale>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <functional>
@@ -248,15 +247,7 @@ void TelcoSessionToolsWidget::keepRowsBelowTitle() {
     // The form's rows start where the designer's smaller title ended; the group's title in the
     // program's font is taller, and its frame would cross the first row's text.
     QGroupBox* group = ui->m_keysGroup;
-    group->ensurePolished();
-    QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const int contentsTop = group->style()
-                                ->subControlRect(QStyle::CC_GroupBox, &option,
-                                                 QStyle::SC_GroupBoxContents, group)
-                                .top();
+    const int contentsTop = Tools::groupContentsTop(group);
     const int designTop = ui->m_muteLabel->y() - rowsShift;
     const int shift = std::max(0, contentsTop - designTop);
     if (shift == rowsShift)
