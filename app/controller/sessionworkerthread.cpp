@@ -45,9 +45,13 @@ void SessionWorkerThread::usleep(unsigned long ms) {
 // The slots below take the controller only while it exists: work still queued while the program
 // ends starts nothing, and never builds a new controller here, off the GUI thread.
 
-void SessionWorkerThread::notice(const QString& text) {
+void SessionWorkerThread::notice(const char* source) {
+    // Translated when shown, on the GUI thread: a notice of a session started at once may come
+    // before the stored language applies.
     if (QSharedPointer<Vesk> controller = Vesk::existingInstance())
-        controller->getTrayManager().showNotificator(text);
+        controller->getTrayManager().showNotificator([source] {
+            return tr(source).replace(QLatin1String("<app_name>"), tr("Pandello+"));
+        });
 }
 
 bool SessionWorkerThread::permissionGranted() {
@@ -57,7 +61,7 @@ bool SessionWorkerThread::permissionGranted() {
     controller->updateAccountScreenname();
     if (controller->canCreateSession())
         return true;
-    notice(tr("You do not have permission to create a session."));
+    notice(QT_TR_NOOP("You do not have permission to create a session."));
     return false;
 }
 
@@ -67,8 +71,7 @@ bool SessionWorkerThread::connectionAvailable() {
         return false;
     if (controller->checkProxyConnectionAvailability())
         return true;
-    notice(tr("Unable to connect to the <app_name> server.")
-               .replace(QLatin1String("<app_name>"), tr("Pandello+")));
+    notice(QT_TR_NOOP("Unable to connect to the <app_name> server."));
     return false;
 }
 
@@ -78,7 +81,7 @@ bool SessionWorkerThread::noSessionRunning() {
         return false;
     if (controller->getSessionCommunicator().getConnectionState() == 0)
         return true;
-    notice(tr("Previous session still connected."));
+    notice(QT_TR_NOOP("Previous session still connected."));
     return false;
 }
 

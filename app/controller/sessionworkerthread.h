@@ -51,7 +51,7 @@ private:
     // The shared body of the scheduled and today's starts, after the profile choice.
     void startScheduled(const QString& sessionKey, const QString& sessionPassword,
                         const QString& screenName, const QString& callinfo, bool haveCallInfo);
-    void notice(const QString& text);
+    void notice(const char* source);
 
     QMutex mutex;
     QWaitCondition condition;

@@ -106,5 +106,6 @@ void Vesk::onRecordingStartedNotification(int senderId, const unsigned char*, in
 }
 
 void Vesk::onRecordingInProgressNotification(int, const unsigned char*, int) {
-    trayManager.showNotificator(tr("This session is being recorded"));
+    // Arrives on a network thread: translated when shown, on the GUI thread.
+    trayManager.showNotificator([] { return tr("This session is being recorded"); });
 }

@@ -40,6 +40,8 @@ QString trVesk(const char* text) {
 }
 
 const char* kUnableToConnect = QT_TRANSLATE_NOOP("Vesk", "Unable to connect to the Audio Server.");
+const char* kConnecting = QT_TRANSLATE_NOOP("Vesk", "Connecting to the Audio Server ...");
+const char* kServerStopped = QT_TRANSLATE_NOOP("Vesk", "Audio Server was shutdown!");
 
 // Equal texts, compared in a time that does not depend on where they differ.
 bool sameDigest(const QByteArray& a, const QByteArray& b) {
@@ -159,7 +161,7 @@ void Vesk::onAUDIOServerConnecting() {
     try {
         if (!voicePanel())
             return;
-        trayManager.showNotificator(trVesk("Connecting to the Audio Server ..."));
+        trayManager.showNotificator(trVesk(kConnecting));
         trayManager.setAppropriateIconAndTooltip(true);
     } catch (...) {
         logCritical("Crash in Vesk::onAUDIOServerConnecting");
@@ -445,7 +447,7 @@ void Vesk::onAUDIOClientServerStopEvent(QString shutdownMessage) {
     if (!voicePanel())
         return;
     onAudioSessionEnd();
-    trayManager.showNotificator(trVesk("Audio Server was shutdown!"));
+    trayManager.showNotificator(trVesk(kServerStopped));
     trayManager.setAppropriateIconAndTooltip(true);
 }
 

@@ -16,14 +16,13 @@ ViewerDlg* viewerWindowOf(ViewerCommunicator* communicator) {
     return communicator ? dynamic_cast<ViewerDlg*>(communicator->getView()) : nullptr;
 }
 
-// The tray's notice, shown on the GUI thread when the program has its controller.
-void trayNotice(const QString& text) {
+// The tray's notice, translated and shown on the GUI thread when the program has its controller:
+// the language it is shown in is the one applied by then.
+void trayNotice(const char* source) {
     const QSharedPointer<Vesk> controller = Vesk::existingInstance();
     if (!controller)
         return;
-    Vesk* self = controller.data();
-    QMetaObject::invokeMethod(
-        self, [self, text] { self->getTrayManager().showNotificator(text); }, Qt::QueuedConnection);
+    controller->getTrayManager().showNotificator([source] { return QObject::tr(source); });
 }
 
 // The tray's menu rebuilt on the GUI thread for the control the communicator shows now.
@@ -261,7 +260,7 @@ void ViewerEventListener::onDisconnectExtendedViewer(int id) {
 
 void ViewerEventListener::onRemoteControlStarted() {
     logInfo("ViewerEventListener: You have remote keyboard and mouse control.");
-    trayNotice(QObject::tr("You have remote keyboard and mouse control."));
+    trayNotice(QT_TRANSLATE_NOOP("QObject", "You have remote keyboard and mouse control."));
     if (ViewerDlg* window = viewerWindowOf(communicator))
         window->onRemoteControlStarted();
     trayMenuRebuilt();
@@ -269,7 +268,7 @@ void ViewerEventListener::onRemoteControlStarted() {
 
 void ViewerEventListener::onRemoteControlStopped() {
     logInfo("ViewerEventListener: Remote keyboard and mouse control has been disabled.");
-    trayNotice(QObject::tr("Remote keyboard and mouse control has been disabled."));
+    trayNotice(QT_TRANSLATE_NOOP("QObject", "Remote keyboard and mouse control has been disabled."));
     if (ViewerDlg* window = viewerWindowOf(communicator))
         window->onRemoteControlStopped();
     trayMenuRebuilt();

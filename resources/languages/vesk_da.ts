@@ -159,6 +159,25 @@ Tjek din e-mail.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Skærm 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Skærm 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Skærm 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Skærm 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
     <message>
         <source>Failed to join the session.</source>
         <translation>Kunne ikke deltage i sessionen.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Opretter forbindelse til lydserveren ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Lydserveren blev lukket ned!</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,25 @@ Bitte sehen Sie in Ihren E-Mails nach.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitor 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitor 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitor 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitor 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Der entfernte Computer wartet möglicherweise auf eine Eingabe vor Ort.</transla
     <message>
         <source>Failed to join the session.</source>
         <translation>Teilnahme an der Sitzung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Verbindung zum Audio-Server wird hergestellt ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Der Audio-Server wurde heruntergefahren!</translation>
     </message>
 </context>
 <context>

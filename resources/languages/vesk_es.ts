@@ -159,6 +159,25 @@ Consulte su correo electrónico.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitor 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitor 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitor 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitor 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Es posible que el equipo remoto necesite una entrada local para continuar.</tran
     <message>
         <source>Failed to join the session.</source>
         <translation>No se pudo unir a la sesión.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Conectando con el servidor de audio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>¡El servidor de audio se ha apagado!</translation>
     </message>
 </context>
 <context>

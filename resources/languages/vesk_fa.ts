@@ -158,6 +158,25 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3816,6 +3835,14 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Failed to join the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

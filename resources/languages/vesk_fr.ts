@@ -159,6 +159,25 @@ Veuillez consulter vos e-mails.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Écran 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Écran 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Écran 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Écran 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ L&apos;ordinateur distant attend peut-être une saisie locale pour continuer.</t
     <message>
         <source>Failed to join the session.</source>
         <translation>Impossible de rejoindre la session.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Connexion au serveur audio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Le serveur audio a été arrêté !</translation>
     </message>
 </context>
 <context>

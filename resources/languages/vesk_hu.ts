@@ -159,6 +159,25 @@ Nézze meg az e-mailjeit.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitor 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitor 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitor 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitor 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Lehet, hogy a távoli számítógép helyi beavatkozást igényel a folytatásho
     <message>
         <source>Failed to join the session.</source>
         <translation>Nem sikerült csatlakozni a munkamenethez.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Csatlakozás a hangkiszolgálóhoz ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>A hangkiszolgáló leállt!</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,25 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>모니터 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>모니터 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>모니터 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>모니터 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Failed to join the session.</source>
         <translation>세션에 참가하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>오디오 서버에 연결하는 중 ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>오디오 서버가 종료되었습니다!</translation>
     </message>
 </context>
 <context>

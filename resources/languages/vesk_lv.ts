@@ -159,6 +159,25 @@ Lūdzu, pārbaudiet savu e-pastu.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitors 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitors 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitors 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitors 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Lai turpinātu, attālajam datoram var būt nepieciešama lokāla ievade.</trans
     <message>
         <source>Failed to join the session.</source>
         <translation>Neizdevās pievienoties sesijai.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Notiek savienojuma izveide ar audio serveri ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Audio serveris tika izslēgts!</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,25 @@ Jekk jogħġbok iċċekkja l-email tiegħek.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitor 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitor 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitor 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitor 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Il-kompjuter remot jista&apos; jkun jeħtieġ input lokali biex ikompli.</transl
     <message>
         <source>Failed to join the session.</source>
         <translation>Ma rnexxilekx tingħaqad mas-sessjoni.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Qed jikkonnettja mas-server tal-awdjo ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Is-server tal-awdjo ntefa!</translation>
     </message>
 </context>
 <context>

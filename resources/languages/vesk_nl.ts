@@ -159,6 +159,25 @@ Controleer uw e-mail.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitor 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitor 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitor 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitor 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Mogelijk heeft de externe computer lokale invoer nodig om verder te gaan.</trans
     <message>
         <source>Failed to join the session.</source>
         <translation>Deelnemen aan de sessie is mislukt.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Verbinding maken met de audioserver ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>De audioserver is afgesloten!</translation>
     </message>
 </context>
 <context>

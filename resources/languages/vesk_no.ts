@@ -159,6 +159,25 @@ Sjekk e-posten din.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Skjerm 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Skjerm 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Skjerm 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Skjerm 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Den eksterne datamaskinen kan kreve lokal inndata for å fortsette.</translation
     <message>
         <source>Failed to join the session.</source>
         <translation>Kunne ikke bli med i økten.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Kobler til lydserveren ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Lydserveren ble slått av!</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,25 @@ Sprawdź swoją pocztę e-mail.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitor 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitor 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitor 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitor 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Komputer zdalny może wymagać lokalnego wprowadzenia danych, aby kontynuować.<
     <message>
         <source>Failed to join the session.</source>
         <translation>Nie udało się dołączyć do sesji.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Łączenie z serwerem audio ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Serwer audio został wyłączony!</translation>
     </message>
 </context>
 <context>

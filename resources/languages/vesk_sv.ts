@@ -159,6 +159,25 @@ Kontrollera din e-post.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Skärm 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Skärm 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Skärm 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Skärm 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Fjärrdatorn kan kräva lokal inmatning för att fortsätta.</translation>
     <message>
         <source>Failed to join the session.</source>
         <translation>Det gick inte att ansluta till sessionen.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Ansluter till ljudservern ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Ljudservern stängdes av!</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,25 @@ Please check your email.</source>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>จอภาพ 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>จอภาพ 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>จอภาพ 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>จอภาพ 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Failed to join the session.</source>
         <translation>ไม่สามารถเข้าร่วมเซสชันได้</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>กำลังเชื่อมต่อกับเซิร์ฟเวอร์เสียง ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>เซิร์ฟเวอร์เสียงถูกปิดแล้ว!</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,25 @@ Lütfen e-postanızı kontrol edin.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Monitör 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Monitör 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Monitör 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Monitör 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     <message>
         <source>Failed to join the session.</source>
         <translation>Oturuma katılınamadı.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Ses Sunucusuna bağlanılıyor ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Ses Sunucusu kapatıldı!</translation>
     </message>
 </context>
 <context>

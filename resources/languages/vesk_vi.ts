@@ -159,6 +159,25 @@ Vui lòng kiểm tra email của bạn.</translation>
     </message>
 </context>
 <context>
+    <name>ApplicationSelectionWndClass</name>
+    <message>
+        <source>Monitor 1</source>
+        <translation>Màn hình 1</translation>
+    </message>
+    <message>
+        <source>Monitor 2</source>
+        <translation>Màn hình 2</translation>
+    </message>
+    <message>
+        <source>Monitor 3</source>
+        <translation>Màn hình 3</translation>
+    </message>
+    <message>
+        <source>Monitor 4</source>
+        <translation>Màn hình 4</translation>
+    </message>
+</context>
+<context>
     <name>AudioFAQDialog</name>
     <message>
         <source>Trelio Voice Conference</source>
@@ -3851,6 +3870,14 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     <message>
         <source>Failed to join the session.</source>
         <translation>Không thể tham gia phiên.</translation>
+    </message>
+    <message>
+        <source>Connecting to the Audio Server ...</source>
+        <translation>Đang kết nối tới máy chủ âm thanh ...</translation>
+    </message>
+    <message>
+        <source>Audio Server was shutdown!</source>
+        <translation>Máy chủ âm thanh đã tắt!</translation>
     </message>
 </context>
 <context>

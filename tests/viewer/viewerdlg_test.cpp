@@ -597,19 +597,23 @@ static std::pair<int, int> columnsOf(const QImage& image, QColor colour) {
 TEST_F(ViewerTest, APauseTextWiderThanTheWindowShrinksUntilItIsWhole) {
     // A window narrower than the text at the pause font's size (the presenter's leaving is 1,200
     // pixels wide in it): the text, and the system pause's first line, keep a margin at both
-    // edges and still span most of the window; a short text keeps the full size.
+    // edges and still span most of the window; a short text keeps the full size. A window too
+    // narrow even for 12 pixels, the smallest size, shows the text at that size across its edges
+    // rather than smaller.
     struct Case {
         int width;
         bool system;
         QString text;
         QColor colour;
+        bool smallest;
     };
     const QString left = QStringLiteral("The presenter has left the session.");
     const QString system = QStringLiteral("Windows UAC is active.\nPlease wait...");
     const Case cases[] = {
-        {400, false, left, viewer.pauseTextColor()},
-        {900, false, left, viewer.pauseTextColor()},
-        {400, true, system, viewer.systemPauseColor()},
+        {400, false, left, viewer.pauseTextColor(), false},
+        {900, false, left, viewer.pauseTextColor(), false},
+        {400, true, system, viewer.systemPauseColor(), false},
+        {120, false, QStringLiteral("SESSIONPAUSEDSESSIONPAUSED"), viewer.pauseTextColor(), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -620,6 +624,14 @@ TEST_F(ViewerTest, APauseTextWiderThanTheWindowShrinksUntilItIsWhole) {
         viewer.setPauseText(c.text);
         viewer.setVistaPauseText(c.text);
         const auto [first, last] = columnsOf(rendered(), c.colour);
+        if (c.smallest) {
+            QFont smallest = viewer.pauseFont();
+            smallest.setPixelSize(12);
+            ASSERT_GT(QFontMetrics(smallest).size(Qt::TextSingleLine, c.text).width(), c.width);
+            EXPECT_LT(first, 5) << c.text.toStdString();
+            EXPECT_GT(last, c.width - 6);
+            continue;
+        }
         EXPECT_GE(first, 5) << c.text.toStdString();
         EXPECT_LE(last, c.width - 6);
         EXPECT_GT(last - first, c.width / 2);

@@ -186,6 +186,9 @@ void run() {
     // ---- The second client presents, the controller joins ----
     std::printf("the second client presents, the controller joins:\n");
     {
+        // Made before the presenter, which refers to the session it was attached to until its
+        // end, as the controller's communicators stand.
+        DirectSession other;
         BandsProducer screen;
         ProviderCommunicator presenter(std::make_unique<platform::FakeHotkeyBackend>(),
                                        fakeDesktop());
@@ -194,7 +197,6 @@ void run() {
         presenter.screenChannel().initialize();
         presenter.controlChannel().start();
         presenter.screenChannel().start();
-        DirectSession other;
         other.port = server.port();
         other.id = server.sessionId();
         other.applicationId = "Pandello+ 5.3.0 driver";

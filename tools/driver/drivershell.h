@@ -65,7 +65,9 @@ inline void save(QWidget& widget, const char* path) {
         std::printf("checked %s\n", path);
         return;
     }
-    const bool saved = widget.grab().save(QString::fromLatin1(path));
+    // Made in another language, the window is drawn as it stands turned into this one.
+    bool saved = false;
+    inCheckedLanguage([&] { saved = widget.grab().save(QString::fromLatin1(path)); });
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
 }
 
@@ -85,7 +87,8 @@ inline void saveOnDesktop(QWidget& widget, const char* path) {
         std::printf("checked %s\n", path);
         return;
     }
-    const QPixmap picture = widget.grab();
+    QPixmap picture;
+    inCheckedLanguage([&] { picture = widget.grab(); });
     QImage scene(picture.size() + QSize(16, 16), QImage::Format_ARGB32);
     scene.fill(QColor(0x3b, 0x4a, 0x5a));
     QPainter painter(&scene);

@@ -41,30 +41,52 @@ int main(int argc, char** argv) {
     // PANDELLO_DRIVER_LANGUAGE=<code of the language list> draws every window in that language
     // (the toolkit's own, the general, then the custom translation, as the program installs
     // them; Arabic right to left).
+    // With PANDELLO_DRIVER_CHANGE_FROM=<another code> besides, the windows are made in that one
+    // and each is turned into the first just before it is looked over or drawn.
     QTranslator toolkit;
     QTranslator general;
     QTranslator custom;
+    QTranslator previousToolkit;
+    QTranslator previousGeneral;
+    QTranslator previousCustom;
+    auto load = [](const QString& name, QTranslator& toolkitTranslator,
+                   QTranslator& generalTranslator, QTranslator& customTranslator) {
+        std::vector<QTranslator*> loaded;
+        const QString toolkitFile = Vesk::toolkitTranslationFile(name);
+        if (!toolkitFile.isEmpty() && toolkitTranslator.load(toolkitFile))
+            loaded.push_back(&toolkitTranslator);
+        for (auto [translator, file] :
+             {std::pair{&generalTranslator, QStringLiteral(":/languages/vesk_")},
+              std::pair{&customTranslator, QStringLiteral(":/languages/custom_")}}) {
+            if (translator->load(file + name + QStringLiteral(".qm")))
+                loaded.push_back(translator);
+            else
+                std::printf("no translation %s%s.qm\n", qPrintable(file), qPrintable(name));
+        }
+        return loaded;
+    };
     if (const char* code = std::getenv("PANDELLO_DRIVER_LANGUAGE"); code && *code) {
         Resources::init();
         RightToLeftMirror::install();
         LabelFit::install();
-        const QString name = QString::fromLatin1(code);
+        // A check hears of every text looked up that no translation holds.
+        if (drivershell::checking())
+            QCoreApplication::installTranslator(&drivershell::missedLookups());
+        QString name = QString::fromLatin1(code);
+        drivershell::languageTranslators() = load(name, toolkit, general, custom);
+        if (const char* from = std::getenv("PANDELLO_DRIVER_CHANGE_FROM"); from && *from) {
+            name = QString::fromLatin1(from);
+            drivershell::previousLanguage() = name;
+            drivershell::previousTranslators() =
+                load(name, previousToolkit, previousGeneral, previousCustom);
+        }
         // The windows that follow the language in their addresses and wording read it here, as
         // the controller sets it when it applies a language.
         TextTemplates::Instance()->setCurrentLanguage(name);
-        const QString toolkitFile = Vesk::toolkitTranslationFile(name);
-        if (!toolkitFile.isEmpty() && toolkit.load(toolkitFile)) {
-            QCoreApplication::installTranslator(&toolkit);
-            drivershell::languageTranslators().push_back(&toolkit);
-        }
-        for (auto [translator, file] : {std::pair{&general, QStringLiteral(":/languages/vesk_")},
-                                        std::pair{&custom, QStringLiteral(":/languages/custom_")}}) {
-            if (translator->load(file + name + QStringLiteral(".qm"))) {
-                QCoreApplication::installTranslator(translator);
-                drivershell::languageTranslators().push_back(translator);
-            } else
-                std::printf("no translation %s%s.qm\n", qPrintable(file), code);
-        }
+        for (QTranslator* translator : drivershell::previousTranslators().empty()
+                                           ? drivershell::languageTranslators()
+                                           : drivershell::previousTranslators())
+            QCoreApplication::installTranslator(translator);
     }
 
     // "pandello-driver NAME..." runs only the steps whose names contain one of the given texts.

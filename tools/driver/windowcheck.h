@@ -8,16 +8,25 @@
 //   height) while its English text does;
 // - a label whose English text fits its form's place but which stands elsewhere, in another size
 //   or in a smaller font: the forms' places are made for the English texts;
-// - a label's text that a control drawn over it covers in part, or that runs past the edge of its
-//   window or of a frame it stands in;
-// - a box whose shown text is cut at its edge instead of shortened with "…".
+// - a label's text that something drawn over it covers (a control, a group box's title or frame, a
+//   frame's border, a label's background, a pop-up window), or that runs past the edge of its
+//   window, of a group box's inside or of a frame it stands in;
+// - a box whose shown text is cut at its edge instead of shortened with "…", and a group box's
+//   title cut at its edge.
+// With PANDELLO_DRIVER_CHANGE_FROM=<code> besides, every window is made in that language and turned
+// into the checked one just before it is looked over, as a user changes the language of an open
+// window; each window also lists what it shows ("shows: "), to compare with the window made in the
+// checked language.
 // The English text is what the label shows with the translations taken away for a moment: the
-// windows set their texts again on the language change. Where a text stands is taken from what
-// the widget's painting draws, line by line, not worked out again here.
+// windows set their texts again on the language change. Where a text stands, and what a widget
+// draws over it, is taken from what the widgets' painting draws, not worked out again here.
 
+#include "model/texttemplates.h"
+#include "ui/shell/labelfit.h"
 #include "ui/shell/qcustomcombobox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -28,23 +37,25 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QMutex>
+#include <QPair>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPointer>
+#include <QPolygonF>
 #include <QSet>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
-#include <QTextDocument>
 #include <QTranslator>
 #include <QWidget>
 #include <QXmlStreamReader>
-#include <QtMath>
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace drivershell {
@@ -54,35 +65,85 @@ inline std::vector<QTranslator*>& languageTranslators() {
     static std::vector<QTranslator*> all;
     return all;
 }
+// Those of the language the windows are made in before they are turned into the checked one, with
+// its code; none without PANDELLO_DRIVER_CHANGE_FROM.
+inline std::vector<QTranslator*>& previousTranslators() {
+    static std::vector<QTranslator*> all;
+    return all;
+}
+inline QString& previousLanguage() {
+    static QString code;
+    return code;
+}
 
-// The English sources the checked language's file translates into something else, in any
-// context, leaving out those that some context keeps as they are (a name, "OK").
-inline const QSet<QString>& translatedSources() {
-    static const QSet<QString> sources = [] {
-        QSet<QString> translated;
+// What the checked language's file holds: the English sources it translates into something else,
+// in any context, leaving out those that some context keeps as they are (a name, "OK"); and every
+// source by context, translated or not.
+struct CheckedFile {
+    QSet<QString> translated;
+    QHash<QString, QSet<QString>> collected;
+};
+inline const CheckedFile& checkedFile() {
+    static const CheckedFile read = [] {
+        CheckedFile held;
         QSet<QString> kept;
         QFile file(QFile::decodeName(std::getenv("PANDELLO_DRIVER_CHECK")));
         if (!file.open(QIODevice::ReadOnly))
-            return translated;
+            return held;
         QXmlStreamReader xml(&file);
+        QString context;
         QString source;
         while (!xml.atEnd()) {
             xml.readNext();
             if (!xml.isStartElement())
                 continue;
-            if (xml.name() == QLatin1String("source")) {
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
+                held.collected[context].insert(source);
             } else if (xml.name() == QLatin1String("translation")) {
                 const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
                 const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 if (!finished || text.isEmpty())
                     continue;
-                (text == source ? kept : translated).insert(source);
+                (text == source ? kept : held.translated).insert(source);
             }
         }
-        return translated - kept;
+        held.translated -= kept;
+        return held;
     }();
-    return sources;
+    return read;
+}
+inline const QSet<QString>& translatedSources() {
+    return checkedFile().translated;
+}
+
+// The texts looked up that none of the language's translations answered, with their contexts:
+// installed before them, it is asked only when none of them holds a text.
+class MissedLookups : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (source && *source) {
+            QMutexLocker hold(&mutex);
+            missed.insert({QString::fromUtf8(context), QString::fromUtf8(source)});
+        }
+        return QString();
+    }
+    QSet<QPair<QString, QString>> take() {
+        QMutexLocker hold(&mutex);
+        return std::exchange(missed, {});
+    }
+
+private:
+    mutable QMutex mutex;
+    mutable QSet<QPair<QString, QString>> missed;
+};
+inline MissedLookups& missedLookups() {
+    // Never destroyed: it may be asked until the program's end.
+    static MissedLookups* lookups = new MissedLookups;
+    return *lookups;
 }
 
 inline bool checking() {
@@ -90,8 +151,10 @@ inline bool checking() {
     return file && *file;
 }
 
-// A paint engine that keeps where text is drawn and draws nothing: each run of text as the
-// rectangle of its line, from its ascent to its descent, in the painted widget's coordinates.
+// A paint engine that keeps where things are drawn and draws nothing, in the painted widget's
+// coordinates: each run of text as the rectangle of its line, from its ascent to its descent; and
+// apart from text, what is filled and pictures as their rectangles, lines as thin rectangles
+// along them.
 class TextRecorder : public QPaintEngine {
 public:
     TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -100,11 +163,32 @@ public:
     void updateState(const QPaintEngineState& state) override {
         if (state.state() & QPaintEngine::DirtyTransform)
             transform = state.transform();
+        if (state.state() & QPaintEngine::DirtyPen)
+            pen = state.pen();
+        if (state.state() & QPaintEngine::DirtyBrush)
+            brush = state.brush();
     }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawPixmap(const QRectF& rect, const QPixmap&, const QRectF&) override { mark(rect); }
+    void drawPath(const QPainterPath& path) override {
+        if (brush.style() != Qt::NoBrush)
+            mark(path.boundingRect());
+        if (pen.style() != Qt::NoPen)
+            for (const QPolygonF& polygon : path.toSubpathPolygons())
+                stroke(polygon, false);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        QPolygonF polygon;
+        for (int i = 0; i < count; ++i)
+            polygon << points[i];
+        if (mode != PolylineMode && brush.style() != Qt::NoBrush)
+            mark(polygon.boundingRect());
+        if (pen.style() != Qt::NoPen)
+            stroke(polygon, mode != PolylineMode);
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override {
+        std::vector<QPointF> exact(points, points + count);
+        drawPolygon(exact.data(), count, mode);
+    }
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
         if (item.text().trimmed().isEmpty())
             return;
@@ -115,7 +199,26 @@ public:
     Type type() const override { return QPaintEngine::User; }
 
     QTransform transform;
+    QPen pen;
+    QBrush brush;
     std::vector<QRectF> lines;
+    std::vector<QRectF> marks;
+
+private:
+    void mark(const QRectF& rect) {
+        if (!rect.isEmpty())
+            marks.push_back(transform.mapRect(rect));
+    }
+    // A line is as thick as its pen, and at least a pixel either side of its middle.
+    void stroke(const QPolygonF& polygon, bool closed) {
+        const qreal half = qMax<qreal>(1, pen.widthF() / 2);
+        for (int i = 0; i + 1 < polygon.size() + (closed ? 1 : 0); ++i) {
+            const QPointF a = polygon.at(i);
+            const QPointF b = polygon.at((i + 1) % polygon.size());
+            marks.push_back(transform.mapRect(
+                QRectF(a, b).normalized().adjusted(-half, -half, half, half)));
+        }
+    }
 };
 
 class TextRecording : public QPaintDevice {
@@ -124,6 +227,7 @@ public:
         : size(widget.size()), dpiX(widget.logicalDpiX()), dpiY(widget.logicalDpiY()) {}
     QPaintEngine* paintEngine() const override { return &engine; }
     std::vector<QRectF> lines() const { return engine.lines; }
+    std::vector<QRectF> marks() const { return engine.marks; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
@@ -161,11 +265,19 @@ private:
     mutable TextRecorder engine;
 };
 
-// The lines of text the widget's own painting draws (not its children's), in its coordinates.
-inline std::vector<QRectF> drawnLines(QWidget& widget) {
+// What the widget's own painting draws (not its children's), in its coordinates: its lines of
+// text, and everything else it draws.
+struct Painting {
+    std::vector<QRectF> text;
+    std::vector<QRectF> marks;
+};
+inline Painting paintingOf(QWidget& widget) {
     TextRecording recording(widget);
     widget.render(&recording, QPoint(), QRegion(), QWidget::RenderFlags());
-    return recording.lines();
+    return {recording.lines(), recording.marks()};
+}
+inline std::vector<QRectF> drawnLines(QWidget& widget) {
+    return paintingOf(widget).text;
 }
 
 // Within `room`, give or take a pixel of rounding.
@@ -189,85 +301,18 @@ inline bool labelShowsWhole(QLabel& label) {
     return true;
 }
 
-// Whether the label's text fits the size as a form is allowed to design it: a line's height holds
-// room above and below its letters (the more so in scripts with marks above and below), so a last
-// line of which more than half shows counts as shown. The font is the one the form designed.
-inline bool fitsAsDesigned(const QLabel& label, const QSize& size, int pixels) {
-    const QString text = label.text();
-    if (text.isEmpty())
-        return true;
-    QFont font = label.font();
-    if (pixels > 0)
-        font.setPixelSize(pixels);
-    const QMargins frame = label.contentsMargins();
-    QSize room = size - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()) -
-                 QSize(2 * label.margin(), 2 * label.margin());
-    if (label.indent() > 0)
-        room.rwidth() -= label.indent();
-    const QFontMetrics metrics(font);
-    const int slack = metrics.lineSpacing() / 2;
-    const bool rich = label.textFormat() == Qt::RichText ||
-                      (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    const bool wrap = label.property("pandelloLabelDesignWrap").isValid()
-                          ? label.property("pandelloLabelDesignWrap").toBool()
-                          : label.wordWrap();
-    QSize needed;
-    if (rich) {
-        QTextDocument document;
-        document.setDefaultFont(font);
-        document.setDocumentMargin(0);
-        document.setHtml(text);
-        document.setTextWidth(wrap ? room.width() : -1);
-        needed = QSize(qCeil(document.idealWidth()), qCeil(document.size().height()));
-    } else {
-        needed = metrics
-                     .boundingRect(QRect(0, 0, room.width(), 100000),
-                                   int(label.alignment()) | (wrap ? Qt::TextWordWrap : 0), text)
-                     .size();
-    }
-    return needed.width() <= room.width() + 1 && needed.height() <= room.height() + slack;
-}
-
-// Where the form placed the label and in which font size, as the label-fitting filter keeps them;
-// an invalid place for a label the filter has not placed.
-inline QRect designPlace(const QLabel& label) {
-    return label.property("pandelloLabelDesign").toRect();
-}
-inline int designPixels(const QLabel& label) {
-    return label.property("pandelloLabelDesignPixels").toInt();
-}
-
-// Widgets that only hold others and draw nothing over what lies under them.
-inline bool onlyHolds(const QWidget& widget) {
-    if (widget.autoFillBackground() || !widget.styleSheet().isEmpty())
-        return false;
-    const QMetaObject* kind = widget.metaObject();
-    return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject ||
-           kind == &QGroupBox::staticMetaObject || kind == &QStackedWidget::staticMetaObject;
-}
-
-// What the widget and its children draw, in the window's coordinates: a label its text's lines,
-// a holder what its children draw, any other control its whole rectangle.
+// What the widget and its children draw, in the window's coordinates, within `clip`.
 inline void drawnAreas(QWidget& widget, const QWidget& window, const QRect& clip,
                        std::vector<QRectF>& areas) {
     const QPoint offset = widget.mapTo(&window, QPoint(0, 0));
     const QRect visible = clip & QRect(offset, widget.size());
     if (visible.isEmpty())
         return;
-    // A plain label draws its text alone; one with a picture, a frame or a background of its
-    // own draws its rectangle.
-    auto* label = qobject_cast<QLabel*>(&widget);
-    if (label && label->pixmap(Qt::ReturnByValue).isNull() && label->movie() == nullptr &&
-        label->frameShape() == QFrame::NoFrame && !label->autoFillBackground() &&
-        !label->styleSheet().contains(QLatin1String("background"))) {
-        for (const QRectF& line : drawnLines(*label))
-            areas.push_back(line.translated(offset) & QRectF(visible));
-        return;
-    }
-    if (!onlyHolds(widget)) {
-        areas.push_back(visible);
-        return;
-    }
+    const Painting painting = paintingOf(widget);
+    for (const std::vector<QRectF>* drawn : {&painting.text, &painting.marks})
+        for (const QRectF& area : *drawn)
+            if (const QRectF part = area.translated(offset) & QRectF(visible); !part.isEmpty())
+                areas.push_back(part);
     for (QObject* object : widget.children()) {
         auto* child = qobject_cast<QWidget*>(object);
         if (child && !child->isWindow() && child->isVisibleTo(&window))
@@ -276,33 +321,63 @@ inline void drawnAreas(QWidget& widget, const QWidget& window, const QRect& clip
 }
 
 // What is drawn over the widget in its window: the siblings raised above it, and above each of
-// its holders.
+// its holders. A widget laid over the whole of its holder is an overlay over its form on purpose
+// (the busy overlay) and leaves the form under it as it was.
 inline std::vector<QRectF> drawnOver(QWidget& widget, QWidget& window) {
     std::vector<QRectF> areas;
     for (QWidget* level = &widget; level != &window && !level->isWindow();
          level = level->parentWidget()) {
-        const QObjectList& siblings = level->parentWidget()->children();
+        QWidget* holder = level->parentWidget();
+        const QObjectList& siblings = holder->children();
         for (int i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
             auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
-            if (sibling && !sibling->isWindow() && sibling->isVisibleTo(&window))
+            if (sibling && !sibling->isWindow() && sibling->isVisibleTo(&window) &&
+                !sibling->geometry().contains(holder->rect()))
                 drawnAreas(*sibling, window, window.rect(), areas);
         }
     }
     return areas;
 }
 
+// The windows of other kinds shown over the window (pop-ups, tool windows, balloons), in global
+// coordinates; one laid over the whole window (the drawing overlay) leaves it as it was.
+inline std::vector<QRect> windowsOver(const QWidget& window) {
+    std::vector<QRect> over;
+    const QRect whole(window.mapToGlobal(QPoint(0, 0)), window.size());
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window.window() || !other->isVisible() || other->isAncestorOf(&window))
+            continue;
+        const Qt::WindowType type = other->windowType();
+        const bool onTop = type == Qt::Popup || type == Qt::ToolTip || type == Qt::Tool ||
+                           type == Qt::SplashScreen ||
+                           other->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        const QRect place(other->mapToGlobal(QPoint(0, 0)), other->size());
+        if (onTop && place.intersects(whole) && !place.contains(whole))
+            over.push_back(place);
+    }
+    return over;
+}
+
 // The edges a label's text must keep within: each widget it stands in, inside the frame of those
-// that draw one, and its window; in the label's coordinates.
-inline std::vector<QRectF> edgesAround(const QLabel& label, const QWidget& window) {
-    std::vector<QRectF> edges;
+// that draw one (a group box's title and frame stand around its inside), and its window; each as
+// the room inside and the widget's whole rectangle, in the label's coordinates.
+struct Edge {
+    QRectF room;
+    QRectF whole;
+};
+inline std::vector<Edge> edgesAround(const QLabel& label, const QWidget& window) {
+    std::vector<Edge> edges;
     for (const QWidget* holder = label.parentWidget(); holder;
          holder = holder->isWindow() ? nullptr : holder->parentWidget()) {
         QRect room = holder->rect();
+        if (qobject_cast<const QGroupBox*>(holder))
+            room = holder->contentsRect();
         if (auto* frame = qobject_cast<const QFrame*>(holder);
             frame && frame->frameShape() != QFrame::NoFrame && frame->frameWidth() > 0)
             room = frame->contentsRect();
-        edges.push_back(QRectF(room.translated(holder->mapTo(&window, QPoint(0, 0)) -
-                                               label.mapTo(&window, QPoint(0, 0)))));
+        const QPoint offset =
+            holder->mapTo(&window, QPoint(0, 0)) - label.mapTo(&window, QPoint(0, 0));
+        edges.push_back({QRectF(room.translated(offset)), QRectF(holder->rect().translated(offset))});
     }
     return edges;
 }
@@ -316,21 +391,42 @@ inline void settleLanguageChange() {
     }
 }
 
-inline void checkWindow(QWidget& window, const char* picture) {
-    if (!checking())
-        return;
+// A widget's name in the findings: its object name, else its class.
+inline QString nameOf(const QObject* object) {
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+
+// What the window shows, for the findings of the check and the list of what it shows.
+inline QStringList findingsIn(QWidget& window, const char* picture) {
     window.ensurePolished();
+    QStringList findings;
     const QSet<QString>& translated = translatedSources();
-    auto report = [picture](const char* what, const QObject* object, const QString& text) {
-        std::printf("check: %s: %s %s \"%s\"\n", picture, what,
-                    qPrintable(object->objectName().isEmpty()
-                                   ? QString::fromLatin1(object->metaObject()->className())
-                                   : object->objectName()),
-                    qPrintable(text.simplified().left(80)));
+    auto report = [picture, &findings](const char* what, const QObject* object,
+                                       const QString& text) {
+        findings << QStringLiteral("check: %1: %2 %3 \"%4\"")
+                        .arg(QString::fromLatin1(picture), QString::fromLatin1(what),
+                             nameOf(object), text.simplified().left(80));
     };
     auto shown = [&window](const QWidget* widget) {
         return widget == &window || widget->isVisibleTo(&window);
     };
+    // A text looked up that the translation files do not hold: no language can translate it.
+    // The toolkit's own classes' contexts are its translations' business.
+    static QSet<QPair<QString, QString>> reported;
+    const QHash<QString, QSet<QString>>& collected = checkedFile().collected;
+    for (const QPair<QString, QString>& lookup : missedLookups().take()) {
+        const bool toolkits = lookup.first.startsWith(QLatin1Char('Q')) &&
+                              lookup.first != QLatin1String("QObject") &&
+                              !lookup.first.startsWith(QLatin1String("QCustom"));
+        if (!collected.value(lookup.first).contains(lookup.second) && !toolkits &&
+            !reported.contains(lookup)) {
+            reported.insert(lookup);
+            findings << QStringLiteral("check: %1: not collected %2 \"%3\"")
+                            .arg(QString::fromLatin1(picture), lookup.first,
+                                 lookup.second.simplified().left(80));
+        }
+    }
     auto english = [&translated](const QString& text) { return translated.contains(text); };
     for (const QLabel* label : window.findChildren<QLabel*>())
         if (shown(label) && english(label->text()))
@@ -357,30 +453,34 @@ inline void checkWindow(QWidget& window, const char* picture) {
         // A label of a window of its own (a balloon) stands in that window.
         QWidget& own = *label->window();
         const QPoint offset = label->mapTo(&own, QPoint(0, 0));
-        const QRectF whole(QRectF(label->rect()).translated(offset));
         std::vector<QRectF> visible;
         for (const QRectF& line : drawnLines(*label))
             if (const QRectF part = line & QRectF(label->rect()); !part.isEmpty())
                 visible.push_back(part);
+        auto hides = [](const QRectF& line, const QRectF& over) {
+            const QRectF both = line & over;
+            return both.width() > 1 && both.height() > 1;
+        };
         bool covered = false;
-        for (const QRectF& over : drawnOver(*label, own)) {
-            // A control over the whole label is an overlay laid over its form on purpose (the
-            // busy overlay); a control over part of its text hides that part.
-            if (over.contains(whole))
-                continue;
-            for (const QRectF& line : visible) {
-                const QRectF both = line.translated(offset) & over;
-                covered = covered || (both.width() > 1 && both.height() > 1);
-            }
-        }
+        for (const QRectF& over : drawnOver(*label, own))
+            for (const QRectF& line : visible)
+                covered = covered || hides(line.translated(offset), over);
         if (covered)
             report("covered", label, label->text());
-        // A text wholly past an edge is not on show (a part of a form its window is made too
-        // short for, on purpose); one that runs across the edge is cut there.
-        bool past = false;
-        for (const QRectF& edge : edgesAround(*label, own))
+        bool underWindow = false;
+        const QPoint global = label->mapToGlobal(QPoint(0, 0));
+        for (const QRect& over : windowsOver(own))
             for (const QRectF& line : visible)
-                past = past || (!inside(line, edge) && line.intersects(edge));
+                underWindow = underWindow || hides(line.translated(global), over);
+        if (underWindow)
+            report("under a window", label, label->text());
+        // A text wholly outside a widget it stands in is not on show (a part of a form its
+        // window is made too short for, on purpose); one that runs across its edge is cut there,
+        // and one in its frame or a group box's title lies over them.
+        bool past = false;
+        for (const Edge& edge : edgesAround(*label, own))
+            for (const QRectF& line : visible)
+                past = past || (!inside(line, edge.room) && line.intersects(edge.whole));
         if (past)
             report("past an edge", label, label->text());
     }
@@ -405,6 +505,18 @@ inline void checkWindow(QWidget& window, const char* picture) {
         }
     }
 
+    // A group box's title shows whole across its box (a script's letters may reach above its
+    // top a little: their line's height is its font's, not the letters').
+    for (QGroupBox* group : window.findChildren<QGroupBox*>()) {
+        if (!shown(group) || group->title().isEmpty())
+            continue;
+        bool cut = false;
+        for (const QRectF& line : drawnLines(*group))
+            cut = cut || line.left() < -1 || line.right() > group->width() + 1;
+        if (cut)
+            report("group title cut", group, group->title());
+    }
+
     // Labels cut in this language; then, in English, whether their English text shows whole, and
     // whether a label whose English text fits its form's place stands there.
     QList<QPointer<QLabel>> labels;
@@ -427,12 +539,11 @@ inline void checkWindow(QWidget& window, const char* picture) {
             continue;
         if (cut.contains(label) && labelShowsWhole(*label))
             wholeInEnglish.insert(label);
-        const QRect design = designPlace(*label);
-        if (!design.isValid() || !fitsAsDesigned(*label, design.size(), designPixels(*label)))
+        if (!LabelFit::fitsItsDesign(*label))
             continue;
-        if (label->geometry() != design)
+        if (label->geometry() != LabelFit::designPlace(*label))
             report("moved in English", label, label->text());
-        else if (QFontInfo(label->font()).pixelSize() < designPixels(*label))
+        else if (QFontInfo(label->font()).pixelSize() < LabelFit::designPixels(*label))
             report("smaller in English", label, label->text());
     }
     for (QTranslator* translator : languageTranslators())
@@ -441,6 +552,72 @@ inline void checkWindow(QWidget& window, const char* picture) {
     for (QLabel* label : labels)
         if (label && wholeInEnglish.contains(label))
             report("cut", label, texts.value(label));
+    return findings;
+}
+
+// The texts the window shows, one line each, to compare one window with another.
+inline QStringList shownTexts(QWidget& window, const char* picture) {
+    QStringList texts;
+    auto add = [&texts, picture](const QObject* object, const QString& text) {
+        if (!text.isEmpty())
+            texts << QStringLiteral("shows: %1: %2 \"%3\"")
+                         .arg(QString::fromLatin1(picture), nameOf(object), text.simplified());
+    };
+    auto shown = [&window](const QWidget* widget) {
+        return widget == &window || widget->isVisibleTo(&window);
+    };
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!shown(widget))
+            continue;
+        if (auto* label = qobject_cast<const QLabel*>(widget))
+            add(label, label->text());
+        else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+            add(button, button->text());
+        else if (auto* group = qobject_cast<const QGroupBox*>(widget))
+            add(group, group->title());
+        else if (auto* custom = qobject_cast<const QCustomComboBox*>(widget))
+            add(custom, custom->currentText());
+        else if (auto* box = qobject_cast<const QComboBox*>(widget))
+            add(box, box->currentText());
+        else if (auto* tabs = qobject_cast<const QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs, tabs->tabText(i));
+    }
+    texts.sort();
+    return texts;
+}
+
+// Turns the open windows from one language's translators to another's, as choosing a language
+// does.
+inline void changeLanguage(const std::vector<QTranslator*>& from, const std::vector<QTranslator*>& to,
+                           const QString& code) {
+    for (QTranslator* translator : from)
+        QCoreApplication::removeTranslator(translator);
+    for (QTranslator* translator : to)
+        QCoreApplication::installTranslator(translator);
+    TextTemplates::Instance()->setCurrentLanguage(code);
+    settleLanguageChange();
+}
+
+// Runs `look` on the windows as they stand in the checked language: made in another one, they
+// are turned into it for the while and back after.
+template <typename Look> void inCheckedLanguage(Look look) {
+    const bool change = !previousTranslators().empty();
+    const QString checked = QString::fromLatin1(std::getenv("PANDELLO_DRIVER_LANGUAGE"));
+    if (change)
+        changeLanguage(previousTranslators(), languageTranslators(), checked);
+    look();
+    if (change)
+        changeLanguage(languageTranslators(), previousTranslators(), previousLanguage());
+}
+
+inline void checkWindow(QWidget& window, const char* picture) {
+    if (!checking())
+        return;
+    inCheckedLanguage([&] {
+        for (const QString& line : findingsIn(window, picture) + shownTexts(window, picture))
+            std::printf("%s\n", qPrintable(line));
+    });
 }
 
 } // namespace drivershell

@@ -75,8 +75,12 @@ void IPanelWidget::handleEnableVisibleFrame(QFrame* frame, bool on) {
 void IPanelWidget::setBalloon(BalloonTooltip* replacement) {
     if (replacement == balloon)
         return;
+    // A balloon made again in a new language shows where the one before it showed.
+    const bool shown = balloon && balloon->isVisible();
     delete balloon.data();
     balloon = replacement;
+    if (shown && balloon)
+        balloon->offer();
 }
 
 void IPanelWidget::offerBalloon() {

@@ -237,6 +237,31 @@ bool LabelFit::fitsAsDesigned(const QLabel& label, const QSize& size) {
     return TextMeasure(label, label.font()).fitsIn(size, label.wordWrap(), true);
 }
 
+int LabelFit::growthToFit(const QLabel& label, int designHeight, int room) {
+    if (fitsAsDesigned(label, QSize(label.width(), designHeight)))
+        return 0;
+    return qBound(0, label.heightForWidth(label.width()) - designHeight, qMax(0, room));
+}
+
+QRect LabelFit::designPlace(const QLabel& label) {
+    const QVariant design = label.property(kDesign);
+    return design.isValid() ? design.toRect() : label.geometry();
+}
+
+int LabelFit::designPixels(const QLabel& label) {
+    const int pixels = label.property(kDesignPixels).toInt();
+    return pixels > 0 ? pixels : QFontInfo(label.font()).pixelSize();
+}
+
+bool LabelFit::fitsItsDesign(const QLabel& label) {
+    label.ensurePolished();
+    const QVariant wrap = label.property(kDesignWrap);
+    QFont font = label.font();
+    font.setPixelSize(designPixels(label));
+    return TextMeasure(label, font)
+        .fitsIn(designPlace(label).size(), wrap.isValid() ? wrap.toBool() : label.wordWrap(), true);
+}
+
 bool LabelFit::fit(QLabel* label) {
     if (label->text().isEmpty() || !placedByItsForm(label))
         return true;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
+
+#include <climits>
 
 class QLabel;
 class QWidget;
@@ -22,6 +25,16 @@ public:
     // Whether the label's text, in its font and wrapping, shows in a label of that size as its
     // form may design it: a form keeps such a label where it is.
     static bool fitsAsDesigned(const QLabel& label, const QSize& size);
+    // How much taller than `designHeight` the label must grow to show its text at its width, at
+    // most `room`: nothing where its text fits as designed. The rule of every form that grows a
+    // text's place and moves what is below it.
+    static int growthToFit(const QLabel& label, int designHeight, int room = INT_MAX);
+    // The place, wrapping and font size (in pixels) the label's form designed, as the filter
+    // keeps them; the label's own where the filter has not placed it.
+    static QRect designPlace(const QLabel& label);
+    static int designPixels(const QLabel& label);
+    // Whether the label's text fits that design.
+    static bool fitsItsDesign(const QLabel& label);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -140,7 +140,22 @@ void Tools::setGroupTitle(QGroupBox* group, const QString& title) {
     for (int width = metrics.horizontalAdvance(title); !fits(shown) && width > 0; width -= 2)
         shown = metrics.elidedText(title, Qt::ElideRight, width);
     group->setTitle(shown);
-    group->setToolTip(shown == title ? QString() : title);
+}
+
+int Tools::groupContentsTop(QGroupBox* group) {
+    if (!group)
+        return 0;
+    group->ensurePolished();
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (group->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    return group->style()
+        ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, group)
+        .top();
 }
 
 void Tools::setBoldLabelText(QLabel* label, const QString& text) {

@@ -56,10 +56,12 @@ public:
     static QString createUTCdelayString(const QDateTime& at);
     // A value label's text: bold (weight 75), shown as plain text. Nothing for a null label.
     static void setBoldLabelText(QLabel* label, const QString& text);
-    // A group box's title, ended with "…" where it is longer than the room its frame leaves it
-    // (the whole title is then the box's tooltip): a longer title would run past the frame's edge
-    // and cut its corner. The box keeps its size.
+    // A group box's title, ended with "…" where it is longer than the room its frame leaves it: a
+    // longer title would run past the frame's edge and cut its corner. The box keeps its size.
     static void setGroupTitle(QGroupBox* group, const QString& title);
+    // Where a group box's inside starts, below its title and frame, in its font and style: 0 for
+    // a null box.
+    static int groupContentsTop(QGroupBox* group);
     // The colour with delta added to red, green and blue, each kept within 0..255; opaque.
     static QColor modifyColor(const QColor& colour, int delta);
     // A byte count in steps of 1000 with three decimals: bytes up to 1000, then KB, above

@@ -5,10 +5,12 @@
 #include "model/texttemplates.h"
 #include "ui/shell/balloontooltip.h"
 #include "ui/shell/dpitools.h"
+#include "ui/shell/fixedforms.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/panel.h"
 #include "ui/shell/paneltitle.h"
+#include "ui/shell/tools.h"
 #include "voice/ui/endtelcodialog.h"
 #include "voice/ui/voiceform.h"
 #include "voice/ui/voiceservices.h"
@@ -20,6 +22,7 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <algorithm>
 #include <functional>
 
 using Keys = ConfigurationManager::ApplicationSettings;
@@ -240,6 +243,20 @@ void TelcoSessionToolsWidget::displayAccessCode() {
     cap->setText(isMaster ? QStringLiteral("*") : QStringLiteral("#"));
 }
 
+void TelcoSessionToolsWidget::keepRowsBelowTitle() {
+    // The form's rows start where the designer's smaller title ended; the group's title in the
+    // program's font is taller, and its frame would cross the first row's text.
+    QGroupBox* group = ui->m_keysGroup;
+    const int contentsTop = Tools::groupContentsTop(group);
+    const int designTop = ui->m_muteLabel->y() - rowsShift;
+    const int shift = std::max(0, contentsTop - designTop);
+    if (shift == rowsShift)
+        return;
+    for (QWidget* row : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        row->move(row->x(), row->y() + shift - rowsShift);
+    rowsShift = shift;
+}
+
 int TelcoSessionToolsWidget::displayFeatureKeys() {
     const double w = DPITools::getWScaleFactorDPI();
     const double h = DPITools::getHScaleFactorDPI();
@@ -248,7 +265,17 @@ int TelcoSessionToolsWidget::displayFeatureKeys() {
     const int gap = int(5 * h);
     const int secondRow = int(40 * h);
     const int thirdRow = int(80 * h);
-    const QRect first = ui->PhoneButton11->geometry();
+    keepRowsBelowTitle();
+    // The keys are placed as in a left-to-right language; in a group mirrored for a right-to-left
+    // one already (a language changed while the panel shows), each place is mirrored in turn.
+    QGroupBox* group = ui->m_keysGroup;
+    const bool mirrored = group->property(fixedforms::kMirrored).toBool();
+    const auto across = [&](QRect place) {
+        if (mirrored)
+            place.moveLeft(group->width() - place.x() - place.width());
+        return place;
+    };
+    const QRect first = across(ui->PhoneButton11->geometry());
     const QSize capSize(first.width() + widen, first.height());
     const QFont capFont(QStringLiteral("Verdana"), 18);
 
@@ -265,8 +292,8 @@ int TelcoSessionToolsWidget::displayFeatureKeys() {
     access->setStyleSheet(QLatin1String(kCapStyle));
 
     const auto place = [&](QPushButton* star, QPushButton* digit, const char* key, int y) {
-        star->setGeometry(QRect(QPoint(first.x(), y), capSize));
-        digit->setGeometry(QRect(QPoint(first.x() + dx, y), capSize));
+        star->setGeometry(across(QRect(QPoint(first.x(), y), capSize)));
+        digit->setGeometry(across(QRect(QPoint(first.x() + dx, y), capSize)));
         star->setText(QStringLiteral("*"));
         digit->setText(QLatin1String(key));
         for (QPushButton* cap : {star, digit}) {
@@ -292,7 +319,6 @@ int TelcoSessionToolsWidget::displayFeatureKeys() {
         mute->hide();
         lock->hide();
     }
-    QGroupBox* group = ui->m_keysGroup;
     group->resize(group->width(), last->y() + last->height() + gap);
     QLabel* instructions = ui->m_instructionsLabel;
     instructions->move(instructions->x(), group->y() + group->height() + gap);

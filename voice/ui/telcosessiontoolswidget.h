@@ -37,6 +37,7 @@ public:
     void displayAccessCode();
     // Lays out the feature keys for the role; the height the content needs.
     int displayFeatureKeys();
+    void keepRowsBelowTitle();
     void redisplayDynamicallyChangedElements();
 
     // The key as the participants read it: dashes dropped, blanks after the third and the sixth
@@ -67,4 +68,6 @@ private:
     QSharedPointer<Panel> panel;
     bool isMaster = false;
     int fullHeight = 0;
+    // How far the feature keys' rows stand below their design places.
+    int rowsShift = 0;
 };

@@ -709,10 +709,7 @@ void HighlightToolbar::fitNotice(bool shown) {
     QLabel* notice = ui.m_MFMessageBox;
     // Measured in the font and border its style sheet gives it.
     notice->ensurePolished();
-    const int growth =
-        !shown || LabelFit::fitsAsDesigned(*notice, QSize(notice->width(), noticeDesignHeight))
-            ? 0
-            : qMax(0, notice->heightForWidth(notice->width()) - noticeDesignHeight);
+    const int growth = shown ? LabelFit::growthToFit(*notice, noticeDesignHeight) : 0;
     notice->resize(notice->width(), noticeDesignHeight + growth);
     const int by = growth - noticeGrowth;
     if (by == 0)

@@ -32,7 +32,11 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
+
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -96,6 +100,15 @@ protected:
         for (const QList<QVariant>& call : *noticeSpy)
             shown << call.at(0).toString();
         return shown;
+    }
+    // Signed in, the session communicator busy joining.
+    void joiningWithNoticesWatched() {
+        signIn();
+        rememberDirect();
+        watchNotices();
+        controller->getSessionCommunicator().joinSession(QStringLiteral("alice"),
+                                                         QStringLiteral("555666777"), QString(),
+                                                         QStringLiteral("Alice"), false);
     }
     void watchNotices() {
         noticeSpy.reset(new QSignalSpy(&controller->getTrayManager(),
@@ -213,13 +226,41 @@ TEST_F(SessionWorkerTest, NoWorkingConfigurationGivesTheConnectionNotice) {
     EXPECT_FALSE(log.contains(QStringLiteral("START SESSION")));
 }
 
+namespace {
+
+// The stored language, applied once the program's event loop runs.
+class GermanBusy : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return qstrcmp(context, "SessionWorkerThread") == 0 && kBusy == QLatin1String(source)
+                   ? QStringLiteral("Vorherige Sitzung noch verbunden.")
+                   : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(SessionWorkerTest, ANoticeComposedBeforeTheLanguageAppliesIsShownInIt) {
+    joiningWithNoticesWatched();
+    workers->start();
+    // A start option joins at once: the worker refuses before the GUI thread has applied the
+    // stored language, which it does before it shows the notice.
+    request("onJoinSessionKey", Q_ARG(QString, "1"), Q_ARG(QString, "p"), Q_ARG(QString, "n"));
+    std::atomic<bool> reached{false};
+    QMetaObject::invokeMethod(worker(), [&reached] { reached = true; }, Qt::QueuedConnection);
+    for (int i = 0; i < 60000 && !reached.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(reached.load());
+    GermanBusy german;
+    QCoreApplication::installTranslator(&german);
+    drain();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(notices(), QStringList({QStringLiteral("Vorherige Sitzung noch verbunden.")}));
+}
+
 TEST_F(SessionWorkerTest, AStartWhileJoiningSaysSoAndChangesNothing) {
-    signIn();
-    rememberDirect();
-    watchNotices();
-    controller->getSessionCommunicator().joinSession(QStringLiteral("alice"),
-                                                     QStringLiteral("555666777"), QString(),
-                                                     QStringLiteral("Alice"), false);
+    joiningWithNoticesWatched();
     ASSERT_EQ(controller->getSessionCommunicator().getConnectionState(), 3);
     QSignalSpy loading(worker(), &SessionWorkerThread::panelStartStateSessionLoading);
     QSignalSpy closed(worker(), &SessionWorkerThread::closeSchedulerSessionsList);

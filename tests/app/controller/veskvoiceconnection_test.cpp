@@ -3,6 +3,7 @@
 // kicks and a server stop, the talk status and channel events, the voice for the recorder, the
 // telephone update for newcomers and the running-conference query; the desktop link and the main
 // window's handle.
+#include "tests/app/markingtranslator.h"
 #include "tests/app/moduletap.h"
 
 #include "session/sessioncommands.h"
@@ -551,6 +552,33 @@ TEST_F(VoiceConnection, KicksAndAServerStop) {
     EXPECT_TRUE(log.contains(QStringLiteral("showNotificator: Audio Server was shutdown!")));
     settle();
     EXPECT_EQ(helpDialogs, 0);
+}
+
+TEST_F(VoiceConnection, EveryNoticeIsLookedUpWholeAndEveryLanguageHoldsIt) {
+    MarkingTranslator marks;
+    QCoreApplication::installTranslator(&marks);
+    LogCapture log;
+    join(QString());
+    controller->onAUDIOServerConnecting();
+    join();
+    controller->onAUDIOClientServerStopEvent(QStringLiteral("maintenance"));
+    QCoreApplication::removeTranslator(&marks);
+    const QString prefix = QStringLiteral("showNotificator: ");
+    QStringList shown;
+    for (const QString& line : log.messages())
+        if (const int at = line.indexOf(prefix); at >= 0)
+            shown << line.mid(at + prefix.size()).trimmed();
+    // The missing address, the connecting state and the server's stop.
+    EXPECT_EQ(shown.size(), 3) << shown.join(QLatin1Char('\n')).toStdString();
+    for (const QString& notice : shown) {
+        const QString context = marks.contextOf(notice);
+        ASSERT_FALSE(context.isEmpty()) << "not looked up whole: " << notice.toStdString();
+        const QString source = notice.mid(1, notice.size() - 2);
+        const QStringList lacking = filesLacking(
+            QStringLiteral(PANDELLO_SOURCE_ROOT "resources/languages"), context, source);
+        EXPECT_TRUE(lacking.isEmpty())
+            << source.toStdString() << " is not in " << lacking.join(QLatin1String(", ")).toStdString();
+    }
 }
 
 TEST_F(VoiceConnection, TheTalkStatusOfThisClientFollowsItsMicrophone) {

@@ -1,10 +1,16 @@
 // Every window the demonstration driver draws, drawn in each offered language, English among them:
-// no text on show is still the English source of a text that the language's file translates; no
-// label's text is cut (at its edge, or wrapped past its height) where its English text fits; no
-// label whose English text fits its form's place stands elsewhere, in another size or a smaller
-// font; no control drawn over a label covers part of its text, no text runs past the edge of its
-// window or of a frame it stands in, and no box's shown text is cut instead of shortened. The
-// driver looks each window over instead of saving its picture and prints what it finds
+// no text on show is still the English source of a text that the language's file translates, and
+// no text looked up is missing from the files; no label's text is cut (at its edge, or wrapped
+// past its height) where its English text fits; no label whose English text fits its form's place
+// stands elsewhere, in another size or a smaller font; nothing drawn over a label (a control, a
+// group box's title or frame, a pop-up window) covers its text, no text runs past the edge of its
+// window or of a frame it stands in, and no box's shown text or group title is cut. The same once
+// more with every window made in another language and turned into this one while it is open:
+// nothing cut, covered, moved or past an edge there either. Whether such a window shows the texts
+// of the window made in the language is not asked here: the driver changes the translators alone,
+// without the controller's own re-translation (the tray menu among what it renews), so its windows
+// would show texts the program's would not. The driver
+// looks each window over instead of saving its picture and prints what it finds
 // (tools/driver/windowcheck.h).
 #include <gtest/gtest.h>
 
@@ -16,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -94,8 +101,12 @@ constexpr int kAtOnce = 8;
 
 struct LanguageRun {
     QString code;
+    // The language the windows are made in before they turn into `code`; empty for none.
+    QString from;
     std::unique_ptr<QProcess> driver;
     QString outputFile;
+
+    QString name() const { return from.isEmpty() ? code : from + QStringLiteral("-to-") + code; }
 };
 
 void startDriver(LanguageRun& run, const QString& folder) {
@@ -106,12 +117,14 @@ void startDriver(LanguageRun& run, const QString& folder) {
     environment.insert(QStringLiteral("PANDELLO_DRIVER_LANGUAGE"), run.code);
     environment.insert(QStringLiteral("PANDELLO_DRIVER_CHECK"),
                        kLanguageDir + QStringLiteral("vesk_") + run.code + QStringLiteral(".ts"));
+    if (!run.from.isEmpty())
+        environment.insert(QStringLiteral("PANDELLO_DRIVER_CHANGE_FROM"), run.from);
     run.driver = std::make_unique<QProcess>();
     run.driver->setProcessEnvironment(environment);
     // Into files: a full pipe would hold a driver up while the test waits for another.
-    run.outputFile = folder + QStringLiteral("/") + run.code + QStringLiteral(".out");
+    run.outputFile = folder + QStringLiteral("/") + run.name() + QStringLiteral(".out");
     run.driver->setStandardOutputFile(run.outputFile);
-    run.driver->setStandardErrorFile(folder + QStringLiteral("/") + run.code +
+    run.driver->setStandardErrorFile(folder + QStringLiteral("/") + run.name() +
                                      QStringLiteral(".err"));
     run.driver->start(QStringLiteral(PANDELLO_DRIVER), stepNames());
 }
@@ -127,7 +140,7 @@ QStringList findingsOf(LanguageRun& run, const QString& folder) {
     const QString output = QString::fromUtf8(file.readAll());
     QStringList findings;
     if (run.driver->exitStatus() != QProcess::NormalExit || run.driver->exitCode() != 0) {
-        QFile errors(folder + QStringLiteral("/") + run.code + QStringLiteral(".err"));
+        QFile errors(folder + QStringLiteral("/") + run.name() + QStringLiteral(".err"));
         errors.open(QIODevice::ReadOnly);
         findings << QStringLiteral("the driver ended with %1: %2")
                         .arg(run.driver->exitCode())
@@ -165,18 +178,30 @@ TEST(WindowLanguages, NoWindowShowsEnglishOrACutCoveredOrMovedTextInAnyOfferedLa
     ASSERT_GT(codes.size(), 1);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    std::vector<LanguageRun> runs(size_t(codes.size()));
-    for (int i = 0; i < codes.size(); ++i)
-        runs[size_t(i)].code = codes[i];
+    // Each language as made in it, then as changed into from the next in the list (right to left
+    // into left to right, and back, among them).
+    std::vector<LanguageRun> runs(size_t(2 * codes.size()));
+    for (int i = 0; i < codes.size(); ++i) {
+        runs[size_t(2 * i)].code = codes[i];
+        runs[size_t(2 * i + 1)].code = codes[i];
+        runs[size_t(2 * i + 1)].from = codes[(i + 1) % codes.size()];
+    }
     for (size_t i = 0; i < runs.size() && i < size_t(kAtOnce); ++i)
         startDriver(runs[i], folder.path());
     for (size_t i = 0; i < runs.size(); ++i) {
-        const QStringList findings = findingsOf(runs[i], folder.path());
-        // The next language starts as this one ends.
+        QStringList findings = findingsOf(runs[i], folder.path());
+        // The next run starts as this one ends.
         if (i + kAtOnce < runs.size())
             startDriver(runs[i + kAtOnce], folder.path());
+        if (!runs[i].from.isEmpty())
+            findings.erase(std::remove_if(findings.begin(), findings.end(),
+                                          [](const QString& finding) {
+                                              return finding.contains(
+                                                  QLatin1String(": untranslated "));
+                                          }),
+                           findings.end());
         EXPECT_TRUE(findings.isEmpty())
-            << findings.size() << " findings in " << runs[i].code.toStdString() << ":\n"
+            << findings.size() << " findings in " << runs[i].name().toStdString() << ":\n"
             << findings.join(QLatin1Char('\n')).toStdString();
     }
 }

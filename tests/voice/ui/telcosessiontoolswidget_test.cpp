@@ -151,8 +151,9 @@ TEST_F(TelcoToolsTest, TheAccessCodeIsTheKeyInGroupsOfThree) {
 
 TEST_F(TelcoToolsTest, TheStarterHasThreeKeysAndTheEndButtonOthersOneKey) {
     build(true);
-    EXPECT_EQ(shownKeys(), (QStringList{"*@167,20", "5@197,20", "*@167,60", "6@197,60",
-                                        "*@167,100", "7@197,100"}));
+    // The rows start below the group's title in its bold font, 12 pixels below their design.
+    EXPECT_EQ(shownKeys(), (QStringList{"*@167,32", "5@197,32", "*@167,72", "6@197,72",
+                                        "*@167,112", "7@197,112"}));
     auto* access = child<QPushButton>("PhoneButtonAccessCode");
     EXPECT_EQ(access->text(), QStringLiteral("*"));
     EXPECT_FALSE(access->font().bold());
@@ -161,20 +162,20 @@ TEST_F(TelcoToolsTest, TheStarterHasThreeKeysAndTheEndButtonOthersOneKey) {
     EXPECT_EQ(child<QLabel>("m_accessCodeField")->text(), QStringLiteral("123 456 789"));
     EXPECT_EQ(tools->height(), 330);
     EXPECT_EQ(tools->getOriginalHeight(), 330);
-    EXPECT_EQ(child<QLabel>("m_selfmuteLabel")->y(), 55);
+    EXPECT_EQ(child<QLabel>("m_selfmuteLabel")->y(), 67);
     EXPECT_EQ(tools->getTranslatedText(),
               QLatin1String(TelcoSessionToolsWidget::BALLOON_TEXT_TELCO_SESSION_TELCOMASTER));
 
     build(false);
-    EXPECT_EQ(shownKeys(), (QStringList{"*@167,20", "6@197,20"}));
+    EXPECT_EQ(shownKeys(), (QStringList{"*@167,32", "6@197,32"}));
     access = child<QPushButton>("PhoneButtonAccessCode");
     EXPECT_EQ(access->text(), QStringLiteral("#"));
     EXPECT_TRUE(access->font().bold());
     EXPECT_TRUE(child<QPushButton>("m_btnTelcoSessionEnd")->isHidden());
     EXPECT_TRUE(child<QLabel>("m_muteLabel")->isHidden());
-    EXPECT_EQ(child<QLabel>("m_selfmuteLabel")->y(), 15);
-    EXPECT_EQ(child<QGroupBox>("m_keysGroup")->height(), 51);
-    EXPECT_EQ(tools->height(), 218);
+    EXPECT_EQ(child<QLabel>("m_selfmuteLabel")->y(), 27);
+    EXPECT_EQ(child<QGroupBox>("m_keysGroup")->height(), 63);
+    EXPECT_EQ(tools->height(), 230);
     EXPECT_EQ(tools->getTranslatedText(),
               QLatin1String(TelcoSessionToolsWidget::BALLOON_TEXT_TELCO_SESSION_NORMAL_USER));
     EXPECT_TRUE(child<QLabel>("m_instructionsLabel")->isHidden());
@@ -191,7 +192,7 @@ TEST_F(TelcoToolsTest, ARoleUpdateRebuildsTheListAndCodeAndChangesTheRestOnlyFor
          "<entry><abb>DE</abb><name>Germany</name><num>+49 1</num></entry></xml>");
     tools->onUpdateTelcoWidgetDisplay(false);
     EXPECT_EQ(tools->getBalloon(), balloon);
-    EXPECT_EQ(tools->height(), 218);
+    EXPECT_EQ(tools->height(), 230);
     EXPECT_EQ(shownKeys().size(), 2);
     EXPECT_EQ(combo()->count(), 3);
     EXPECT_EQ(combo()->currentIndex(), 2);

@@ -5,6 +5,7 @@
 #include "tests/whiteboard/ui/toolbartesting.h"
 
 #include "model/texttemplates.h"
+#include "ui/shell/labelfit.h"
 #include "ui/shell/paneltitle.h"
 
 #include <QDir>
@@ -784,4 +785,63 @@ TEST_F(ToolbarTest, ThePopUpsAreFramelessStayOnTopWindowsOwnedByTheToolbar) {
     EXPECT_FALSE(colours);
     EXPECT_FALSE(erasers);
     EXPECT_FALSE(participants);
+}
+
+namespace {
+
+// Gives the notice a text of its own.
+class NoticeText : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QString::fromUtf8(source).startsWith(QLatin1String("To enable this feature"))
+                   ? text
+                   : QString();
+    }
+    QString text;
+};
+
+} // namespace
+
+TEST_F(ToolbarTest, TheNoticeKeepsItsPlaceWhereItsTextFitsIt) {
+    qApp->setStyleSheet(QStringLiteral("QWidget { font-size: 11px; }"));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    makeToolbar(true);
+    auto* notice = toolbar->findChild<QLabel*>(QStringLiteral("m_MFMessageBox"));
+    const QRect design(0, 0, 244, 35);
+    toolbar->disableAllExceptMFMessageBox(true);
+    ASSERT_EQ(notice->geometry(), design);
+    // A line and a last one whose letters reach a few pixels past the place's bottom, within the
+    // room a line keeps under its letters: what it shows is whole, and it keeps its place.
+    QString reaching;
+    const QString twoLines = QStringLiteral("To enable this feature please<br/>choose a plan.");
+    for (int pixels = 4; pixels <= 40 && reaching.isEmpty(); ++pixels) {
+        const QString text = QStringLiteral("To enable this feature please<br/>"
+                                            "<span style=\"font-size:%1px\">choose a plan.</span>")
+                                 .arg(pixels);
+        notice->setText(text);
+        const int needed = notice->heightForWidth(design.width());
+        if (needed > design.height() && LabelFit::fitsAsDesigned(*notice, design.size()))
+            reaching = text;
+    }
+    ASSERT_FALSE(reaching.isEmpty());
+    NoticeText text;
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"English", QString()},
+        {"a last line reaching past the place", reaching},
+        {"two lines", twoLines},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        text.text = c.text;
+        QCoreApplication::installTranslator(&text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notice->geometry(), design);
+        EXPECT_EQ(toolbar->size(), QSize(250, 60));
+        QCoreApplication::removeTranslator(&text);
+        QCoreApplication::processEvents();
+    }
 }

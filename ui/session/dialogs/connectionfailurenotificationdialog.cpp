@@ -362,10 +362,7 @@ void ConnectionFailureNotificationDialog::fitDescription() {
     ensurePolished();
     const int designHeight = m_lblDescription->height();
     const int freeBelow = height() - (m_lblDescription->y() + designHeight);
-    const int needed = m_lblDescription->heightForWidth(m_lblDescription->width());
-    if (!LabelFit::fitsAsDesigned(*m_lblDescription,
-                                  QSize(m_lblDescription->width(), designHeight)))
-        descriptionGrowth = qBound(0, needed - designHeight, qMax(0, freeBelow));
+    descriptionGrowth = LabelFit::growthToFit(*m_lblDescription, designHeight, freeBelow);
     m_lblDescription->resize(m_lblDescription->width(), designHeight + descriptionGrowth);
 }
 
@@ -377,10 +374,7 @@ void ConnectionFailureNotificationDialog::fitNote(QLabel* note) {
     // form keeps its size.
     const int freeBelow =
         height() - (m_lblDescription->y() + m_lblDescription->height()) + grown;
-    const int growth =
-        LabelFit::fitsAsDesigned(*note, QSize(note->width(), designHeight))
-            ? 0
-            : qBound(0, note->heightForWidth(note->width()) - designHeight, qMax(0, freeBelow));
+    const int growth = LabelFit::growthToFit(*note, designHeight, freeBelow);
     if (growth == grown)
         return;
     const int by = growth - grown;
@@ -406,13 +400,9 @@ void ConnectionFailureNotificationDialog::fitTitle() {
     // Measured in the font the style sheet gives it, not the one it was built with.
     ensurePolished();
     const int designHeight = m_lblTitle->height() - titleGrowth;
-    const int needed = m_lblTitle->heightForWidth(m_lblTitle->width());
     const int freeBelow =
         height() - (m_lblDescription->y() + m_lblDescription->height()) + titleGrowth;
-    const int growth =
-        LabelFit::fitsAsDesigned(*m_lblTitle, QSize(m_lblTitle->width(), designHeight))
-            ? 0
-            : qBound(0, needed - designHeight, qMax(0, freeBelow));
+    const int growth = LabelFit::growthToFit(*m_lblTitle, designHeight, freeBelow);
     if (growth == titleGrowth)
         return;
     const int by = growth - titleGrowth;

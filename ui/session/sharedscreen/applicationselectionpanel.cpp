@@ -245,11 +245,14 @@ void ApplicationSelectionWidget::setupForm() {
 
 void ApplicationSelectionWidget::retranslate() {
     const QString colourStyle = m_btnColor->styleSheet();
-    const char* const context = "ApplicationSelectionWndClass";
-    m_chkbPrimary->setText(QCoreApplication::translate(context, "Monitor 1"));
-    m_chkbSecondary->setText(QCoreApplication::translate(context, "Monitor 2"));
-    m_chkbThird->setText(QCoreApplication::translate(context, "Monitor 3"));
-    m_chkbFourth->setText(QCoreApplication::translate(context, "Monitor 4"));
+    m_chkbPrimary->setText(
+        QCoreApplication::translate("ApplicationSelectionWndClass", "Monitor 1"));
+    m_chkbSecondary->setText(
+        QCoreApplication::translate("ApplicationSelectionWndClass", "Monitor 2"));
+    m_chkbThird->setText(
+        QCoreApplication::translate("ApplicationSelectionWndClass", "Monitor 3"));
+    m_chkbFourth->setText(
+        QCoreApplication::translate("ApplicationSelectionWndClass", "Monitor 4"));
     m_btnHideAll->setToolTip(tr("Hide All"));
     m_btnShowAll->setToolTip(tr("Show All"));
     m_btnColor->setToolTip(tr("Click to select a different color for the hidden areas"));

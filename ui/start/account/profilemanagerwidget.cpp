@@ -13,6 +13,7 @@
 #include "ui/shell/panel.h"
 #include "ui/shell/panelsmanager.h"
 #include "ui/shell/paneltitle.h"
+#include "ui/shell/tools.h"
 #include "ui/shell/namedwidget.h"
 #include "ui/start/startpanelshost.h"
 
@@ -30,6 +31,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 const char* const ProfileManagerWidget::BALLOON_TEXT_PROFILE_MANAGER = QT_TRANSLATE_NOOP(
     "ProfileManagerWidget",
@@ -242,6 +246,8 @@ void ProfileManagerWidget::setupObjectsWithScaleFactorDPI() {
         scale.place(pair.second, 30, y, 170, 25);
         y += 25;
     }
+    configurationHeight = m_grpConfiguration->height();
+    configurationTop = m_chkInsScrBuildup->y();
 
     const QSize icon = m_makeDefault->size();
     const std::pair<QToolButton*, const char*> pictures[] = {
@@ -300,12 +306,28 @@ void ProfileManagerWidget::retranslate() {
     m_chkWallpaper->setText(tr("Wallpaper"));
     m_chkVESK->setText(QObject::tr("Pandello+"));
     m_grpConfiguration->setTitle(tr("Configuration"));
+    placeConfigurationRows();
     m_lblInsScrBuildup->setText(tr("Instant screen build-up"));
     m_lblSetSesPass->setText(tr("Set session password"));
     m_lblAutoStartRec->setText(tr("Automatically start recording"));
     retranslateBalloon();
     retranslateFeatures();
     m_frTitle->setTitle(tr("Profile Manager"));
+}
+
+void ProfileManagerWidget::placeConfigurationRows() {
+    // The rows start where the designer's smaller title ended; the title in the program's font is
+    // taller, and a text on two lines would reach into it. The group grows by as much.
+    const int shift = std::max(0, Tools::groupContentsTop(m_grpConfiguration) - configurationTop);
+    const int by = shift - configurationShift;
+    if (by == 0)
+        return;
+    for (QWidget* row : std::initializer_list<QWidget*>{m_chkInsScrBuildup, m_lblInsScrBuildup,
+                                                        m_chkSetSesPass, m_lblSetSesPass,
+                                                        m_chkAutoStartRec, m_lblAutoStartRec})
+        row->move(row->x(), row->y() + by);
+    m_grpConfiguration->resize(m_grpConfiguration->width(), configurationHeight + shift);
+    configurationShift = shift;
 }
 
 void ProfileManagerWidget::retranslateBalloon() {
@@ -793,6 +815,32 @@ void ProfileManagerWidget::retranslateFeatures() {
         m_grpPresenter->setTitle(tr("Presenter"));
     if (m_grpDirection)
         m_grpDirection->setTitle(tr("Initial Viewing Direction"));
+    // The boxes and labels are made with their texts when the permissions first allow them;
+    // a language change while they stand reaches them only here.
+    const std::pair<QCheckBox*, QString> boxes[] = {
+        {m_chkPresenterFileTransfer, tr("File Transfer")},
+        {m_chkPresenterWhiteboard, tr("Whiteboard")},
+        {m_chkPresenterRecording, tr("Recording")},
+        {m_chkPresenterNotifications, tr("Notifications")},
+        {m_chkPresenterChat, tr("Chat")},
+        {m_chkViewerFileTransfer, tr("File Transfer")},
+        {m_chkViewerParticipantList, tr("Participant List")},
+        {m_chkViewerRecording, tr("Recording")},
+        {m_chkViewerNotifications, tr("Notifications")},
+        {m_chkViewerPointer, tr("Pointer")},
+    };
+    for (const auto& [box, text] : boxes)
+        if (box)
+            box->setText(text);
+    const std::pair<QLabel*, QString> directions[] = {
+        {m_lblShow, tr("Show")},
+        {m_lblView, tr("View")},
+        {m_lblViewControl, tr("View && Control")},
+        {m_lblSetAtStart, tr("Set at Session Start")},
+    };
+    for (const auto& [label, text] : directions)
+        if (label)
+            label->setText(QString(text).replace(QStringLiteral("&&"), QStringLiteral("&")));
 }
 
 void ProfileManagerWidget::updateProfile(int id) {

@@ -80,6 +80,7 @@ public:
     bool hasGroup_Viewer() const;
     bool hasGroup_InitialViewingDirection() const;
     void retranslateFeatures();
+    void placeConfigurationRows();
     void retranslate();
     void retranslateBalloon();
 
@@ -128,6 +129,10 @@ private:
     bool m_listMode = true;
     QPoint m_applicationGroupPos;
     QPoint m_configurationGroupPos;
+    // The configuration group's design height and first row, and how far its rows stand below it.
+    int configurationHeight = 0;
+    int configurationTop = 0;
+    int configurationShift = 0;
 
     PanelTitle* m_frTitle;
     QFrame* m_frameProfileList;

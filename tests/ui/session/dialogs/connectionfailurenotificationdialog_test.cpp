@@ -3,6 +3,7 @@
 #include "ui/session/dialogs/connectionfailurenotificationdialog.h"
 
 #include "model/texttemplates.h"
+#include "ui/shell/labelfit.h"
 #include "tests/config/configtestsupport.h"
 #include "ui/shell/messageprompt.h"
 
@@ -479,3 +480,73 @@ TEST_F(FailureDialogTest, ALanguageChangeRefillsEveryTextAndKeepsTheChoice) {
 }
 
 } // namespace
+
+namespace {
+
+// Gives the description a text of its own, and the title a short one that leaves the free band at
+// the form's bottom to the description, in the dialog's context.
+class DescriptionText : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "ConnectionFailureNotificationDialog") != 0)
+            return QString();
+        const QString english = QString::fromUtf8(source);
+        if (english.contains(QLatin1String("[url_firewalls]")))
+            return QStringLiteral("[app_name] could not connect.");
+        return english.contains(QLatin1String("[url_help]")) ? text : QString();
+    }
+    QString text;
+};
+
+} // namespace
+
+TEST_F(FailureDialogTest, TheDescriptionGrowsIntoTheRoomBelowItAsFarAsItsTextNeedsNeverPastTheForm) {
+    DescriptionText text;
+    text.text = QStringLiteral("[app_name] D.");
+    QCoreApplication::installTranslator(&text);
+    ConnectionFailureNotificationDialog d(settings, nullptr);
+    QLabel* description = child<QLabel>(d, "m_lblDescription");
+    const QRect design = description->geometry();
+    ASSERT_EQ(design.height(), 151);
+    const int room = d.height() - (design.y() + design.height());
+    const QString word = QStringLiteral("support ");
+    // A new text reaches the dialog through a language change.
+    auto give = [&text](const QString& description) {
+        QCoreApplication::removeTranslator(&text);
+        text.text = description;
+        QCoreApplication::installTranslator(&text);
+        QCoreApplication::processEvents();
+    };
+    auto neededFor = [&](int words) {
+        give(word.repeated(words));
+        return description->heightForWidth(description->width());
+    };
+    // The fewest words that no longer fit the place as designed, and that need more than the
+    // place and the room below it together.
+    int longer = 1;
+    while (longer < 600 &&
+           (neededFor(longer), LabelFit::fitsAsDesigned(*description, design.size())))
+        ++longer;
+    int longest = longer;
+    while (longest < 600 && neededFor(longest) <= design.height() + room)
+        ++longest;
+    ASSERT_LT(neededFor(longer), design.height() + room) << "no room below to grow into";
+    const struct {
+        const char* name;
+        int words;
+        int height;
+    } cases[] = {
+        {"a text its place holds", 10, design.height()},
+        {"a text its place no longer holds", longer, neededFor(longer)},
+        {"a text longer than the place and the room below", longest, design.height() + room},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        give(word.repeated(c.words));
+        EXPECT_EQ(description->geometry(),
+                  QRect(design.topLeft(), QSize(design.width(), c.height)));
+        EXPECT_LE(description->geometry().bottom(), d.height() - 1);
+    }
+    QCoreApplication::removeTranslator(&text);
+}

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -309,6 +310,37 @@ TEST_F(ProfileEditor, DirectionThreeIsKeptAndTheThirdLabelHasOneAmpersand) {
     EXPECT_TRUE(direction->findChildren<QRadioButton*>().at(3)->isChecked());
     control<QPushButton>("m_Save")->click();
     EXPECT_EQ(beta()->getInitialViewingDirection(), 3);
+}
+
+// Marks every text of the profile manager it translates, so a text left in the language before
+// shows unmarked.
+class MarkingTranslator : public QTranslator {
+public:
+    MarkingTranslator() { QCoreApplication::installTranslator(this); }
+    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*,
+                      int) const override {
+        if (qstrcmp(context, "ProfileManagerWidget") != 0)
+            return {};
+        return QStringLiteral("~") + QString::fromUtf8(sourceText);
+    }
+};
+
+TEST_F(ProfileEditor, ALanguageChangeReachesEveryFeatureBoxAndDirection) {
+    edit(2);
+    MarkingTranslator language;
+    QCoreApplication::processEvents();
+    for (const char* name : {"m_grpPresenter", "m_grpViewer", "m_grpDirection"}) {
+        QGroupBox* box = group(name);
+        ASSERT_NE(box, nullptr) << name;
+        QStringList texts = boxesOf(box);
+        for (QLabel* label : box->findChildren<QLabel*>())
+            texts << label->text();
+        ASSERT_FALSE(texts.isEmpty()) << name;
+        for (const QString& text : texts)
+            EXPECT_TRUE(text.startsWith(QLatin1Char('~'))) << name << ": " << text.toStdString();
+    }
 }
 
 TEST_F(ProfileEditor, GroupsFollowThePermissionsBetweenTwoFills) {
