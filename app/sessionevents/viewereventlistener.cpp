@@ -9,6 +9,8 @@
 
 #include <QMetaObject>
 
+#include <functional>
+
 namespace {
 
 // The viewer window behind the communicator, if it is one.
@@ -16,24 +18,27 @@ ViewerDlg* viewerWindowOf(ViewerCommunicator* communicator) {
     return communicator ? dynamic_cast<ViewerDlg*>(communicator->getView()) : nullptr;
 }
 
-// The tray's notice, shown on the GUI thread when the program has its controller.
-void trayNotice(const QString& text) {
+// Work for the controller's tray on the GUI thread. The queued call holds the controller by its
+// plain address, with the controller as its receiver: Qt drops the call when the controller is
+// deleted first, while a shared reference in it would keep the controller past its deletion and
+// end it wherever the call happened to be served.
+void onTray(const std::function<void(TrayManager&)>& work) {
     const QSharedPointer<Vesk> controller = Vesk::existingInstance();
     if (!controller)
         return;
+    Vesk* receiver = controller.data();
     QMetaObject::invokeMethod(
-        controller.data(), [controller, text] { controller->getTrayManager().showNotificator(text); },
-        Qt::QueuedConnection);
+        receiver, [receiver, work] { work(receiver->getTrayManager()); }, Qt::QueuedConnection);
+}
+
+// The tray's notice, shown on the GUI thread when the program has its controller.
+void trayNotice(const QString& text) {
+    onTray([text](TrayManager& tray) { tray.showNotificator(text); });
 }
 
 // The tray's menu rebuilt on the GUI thread for the control the communicator shows now.
 void trayMenuRebuilt() {
-    const QSharedPointer<Vesk> controller = Vesk::existingInstance();
-    if (!controller)
-        return;
-    QMetaObject::invokeMethod(
-        controller.data(), [controller] { controller->getTrayManager().customizeMenu(); },
-        Qt::QueuedConnection);
+    onTray([](TrayManager& tray) { tray.customizeMenu(); });
 }
 
 } // namespace

@@ -116,6 +116,27 @@ TEST(ViewerEventListener, RemoteControlNoticesAreLoggedAndReachTheViewerWindow) 
     window.communicator = nullptr;
 }
 
+// A tray notice and menu rebuild still queued when the controller goes must not keep it: it would
+// end later, in the middle of whatever came next, and take the process-wide proxy settings of a
+// newer controller with it.
+TEST(ViewerEventListener, TrayWorkStillQueuedDoesNotOutliveTheController) {
+    TempHome home;
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    const QWeakPointer<Vesk> weak = controller;
+    ViewerEventListener listener;
+    std::thread relay([&] {
+        listener.onRemoteControlStarted();
+        listener.onRemoteControlStopped();
+    });
+    relay.join();
+    controller.clear();
+    Vesk::Delete();
+    EXPECT_TRUE(weak.isNull()) << "the controller outlived its deletion";
+    // Nothing of it is left to run.
+    QCoreApplication::processEvents();
+    MainWindow::Delete();
+}
+
 TEST(ViewerEventListener, ClosingTheViewerWindowAsksOnTheGuiThreadAfterTheCloseEvent) {
     ViewerCommunicator communicator;
     viewertest::StandaloneViewer window;
