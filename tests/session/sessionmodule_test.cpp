@@ -301,8 +301,8 @@ TEST_F(PresenterSwitch, WithdrawalReachesTheAskedParticipant) {
 }
 
 // The sender of the envelope is stamped by the server: a request naming somebody else, an answer
-// from a participant that was not asked and a cancel from one that did not ask are dropped, and
-// reach no listener call at all.
+// from a participant that was not asked and a cancel from one that did not ask (before or after
+// the yes) are dropped, and reach no listener call at all.
 TEST_F(PresenterSwitch, SpoofedMessagesAreDropped) {
     LogCapture log;
     asker.session.sendBecomePresenterRequest(345, false);
@@ -316,13 +316,22 @@ TEST_F(PresenterSwitch, SpoofedMessagesAreDropped) {
     EXPECT_FALSE(asked.listener.has("onCancelBecomePresenter"));
     EXPECT_EQ(asked.session.becomePresenterSenderId, 12);
 
+    // After the yes, only the accepted asker may still withdraw.
+    asked.session.sendBecomePresenterOK();
+    asked.receive(OfflineSession::envelope(REQ_CANCEL_BECOME_PRESENTER, 77, {345}));
+    EXPECT_FALSE(asked.listener.has("onCancelBecomePresenter"));
+    EXPECT_EQ(asked.session.becomePresenterAcceptedId, 12);
+    asked.receive(OfflineSession::envelope(REQ_CANCEL_BECOME_PRESENTER, 12, {345}));
+    EXPECT_TRUE(asked.listener.has("onCancelBecomePresenter"));
+    EXPECT_EQ(asked.session.becomePresenterAcceptedId, 0);
+
     for (int code : {RESP_BECOME_PRESENTER_OK, RESP_BECOME_PRESENTER_DENIED})
         for (int sender : {77, 0})
             asker.receive(
                 OfflineSession::envelope(code, sender, {12}, "<xml><reason code=\"1\"/></xml>"));
     EXPECT_TRUE(asker.listener.calls().isEmpty());
     EXPECT_EQ(asker.session.becomePresenterTargetId, 345);
-    EXPECT_EQ(log.count("dropped"), 6);
+    EXPECT_EQ(log.count("dropped"), 7);
 
     // With nothing asked, an answer from anybody is dropped.
     OfflineSession idle;

@@ -97,9 +97,6 @@ protected:
     QSharedPointer<RemoteKeyboardPanel> keyboard = QSharedPointer<RemoteKeyboardPanel>::create();
 };
 
-// The table of control steps hands the presenter role on and leaves: a process of its own.
-class ControlSteps : public ParticipantActionsSession {};
-
 TEST_F(ParticipantActionsSession, APushedAddressAndAMoodReachThePeersAndTheirsShowHere) {
     sessionWindow({information, keyboard});
     ASSERT_TRUE(startSession(0));
@@ -334,7 +331,7 @@ TEST_F(ParticipantActionsSession, AViewersTrayFollowsItsControlAtEveryChange) {
 // "Disable") or the viewer's tray entries and keyboard panel, and whose keys play. The presenter
 // notices and the grants of the other presenters come as the server carries them; the others'
 // leaves as the controller hears them.
-TEST_F(ControlSteps, EveryControlStepShowsOneHolderInEveryView) {
+TEST_F(ParticipantActionsSession, EveryControlStepShowsOneHolderInEveryView) {
     sessionWindow({information, keyboard});
     // The panels are reset after the session as the program's start connects them.
     controller->connectPanelSlots();
@@ -546,8 +543,6 @@ TEST_F(ControlSteps, EveryControlStepShowsOneHolderInEveryView) {
     }
 }
 
-// Last of the tests that make a session: a program that handed the presenter role on leaves the
-// process in a state in which the next test's session is not created.
 TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTakesTheKeyboardAway) {
     sessionWindow({information, keyboard});
     ASSERT_TRUE(startViewingSession());

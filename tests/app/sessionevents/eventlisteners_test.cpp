@@ -119,8 +119,9 @@ TEST(ViewerEventListener, RemoteControlNoticesAreLoggedAndReachTheViewerWindow) 
 
 TEST(ViewerEventListener, TheTrayCallsStillQueuedAtTheControllersDeletionLetItGo) {
     // A tray call queued for the controller must not keep it alive past its deletion: the call
-    // would then take it down with the application's last events, under the lock of the event
-    // list its widgets need on their way out, and the program would hang at exit.
+    // would end it later, in the middle of whatever came next (taking the process-wide proxy
+    // settings of a newer controller with it), or with the application's last events, under the
+    // lock of the event list its widgets need on their way out, and the program would hang at exit.
     TempHome home;
     QPointer<Vesk> controller(Vesk::Instance().data());
     ViewerEventListener listener;
