@@ -265,10 +265,24 @@ TEST_F(ClientEvents, VoiceBuffersReachADirectReceiverOnTheLibrarysThreadUnchange
         waitFor([&] { return !recorder->captured().isEmpty() && !recorder->played().isEmpty(); }));
     ASSERT_EQ(loader->ts3client_closeCaptureDevice(handler), 0u);
     ASSERT_EQ(loader->ts3client_closePlaybackDevice(handler), 0u);
-    std::lock_guard<std::mutex> lock(mutex);
-    QSet<const QByteArray*> handedOver;
-    for (const QSharedPointer<QByteArray>& buffer : fromLoader)
-        handedOver.insert(buffer.data());
+    // The library's thread hands a buffer to the client's receivers before this one, so the
+    // recorder may hold a buffer whose hand-over here is still under way: wait for it.
+    const auto handedOverNow = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        QSet<const QByteArray*> buffers;
+        for (const QSharedPointer<QByteArray>& buffer : fromLoader)
+            buffers.insert(buffer.data());
+        return buffers;
+    };
+    waitFor([&] {
+        const QSet<const QByteArray*> buffers = handedOverNow();
+        for (const auto& list : {recorder->captured(), recorder->played()})
+            for (const Recorder::Voice& voice : list)
+                if (!buffers.contains(voice.buffer.data()))
+                    return false;
+        return true;
+    });
+    const QSet<const QByteArray*> handedOver = handedOverNow();
     // Counted, so that a fault shows once, not once for each of thousands of buffers.
     int onClientThread = 0, notHandedOver = 0, wrongSize = 0, voices = 0;
     for (const auto& list : {recorder->captured(), recorder->played()}) {
