@@ -150,6 +150,9 @@ public:
     void initializeLanguages();
     // Applies the language at `index` of the tables; an index outside them changes nothing.
     void setLanguage(int index);
+    // What the controller renews itself on a language change, beside the widgets that set their
+    // texts again on their own: the curtain and the tray menu.
+    void retranslateOwnParts();
     // The stored language's index, storing the system language's first when needed.
     int getLanguageIndexFromConfig();
     // The operating system's language, else the first English entry, else -1.

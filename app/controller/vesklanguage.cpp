@@ -125,6 +125,10 @@ void Vesk::setLanguage(int index) {
     // Installed later, so the program's own wording wins where both translate a text.
     if (customTranslator.load(customTranslations[index].qmFile))
         QCoreApplication::installTranslator(&customTranslator);
+    retranslateOwnParts();
+}
+
+void Vesk::retranslateOwnParts() {
     curtainManager.retranslate();
     trayManager.retranslate();
 }

@@ -54,6 +54,11 @@ void run() {
     LookupService lookup(service, server);
     service.addAccount(QStringLiteral("dovix"), controller->getPartnerPassword());
     ConfigurationManager& store = controller->getConfigurationManager();
+    // No help balloons: the participant list's shows for a presenter only, so whether it opened
+    // would depend on whether the server's answer making this client presenter came before the
+    // panel did.
+    store.setAppSetting(ConfigurationManager::ApplicationSettings::ITEM_SHOWBALLOONHELP, false,
+                        QString());
     {
         QSettings file(home.path() +
                            QStringLiteral("/.local/share/Dovix AG/Pandello+/API/config.ini"),

@@ -23,9 +23,9 @@ void run() {
     QSharedPointer<Vesk> controller = Vesk::Instance();
     // The language lists show the language the windows are drawn in, as the program's show the
     // one it applied; the controller here applies none of its own.
-    if (!drivershell::driverLanguage().isEmpty())
+    if (!drivershell::checkedLanguage().isEmpty())
         controller->getConfigurationManager().setAppSetting(
-            ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE, drivershell::driverLanguage(),
+            ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE, drivershell::checkedLanguage(),
             QString());
     controller->initializeTranslationData();
     UserFeatures& plan = *controller->getSessionSettings().getUserFeatures();

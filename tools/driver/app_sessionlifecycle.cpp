@@ -138,6 +138,7 @@ void run() {
     controller->setSessionEventObserver([](const CustomEvent& event) {
         std::printf("  handled: %s\n", qPrintable(codeName(event.getCode())));
     });
+    drivershell::storeMadeInLanguage(*controller);
     controller->initialize();
     window->show();
     controller->setDisplayName(QStringLiteral("Ann Presenter"));

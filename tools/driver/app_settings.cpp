@@ -20,9 +20,9 @@ void run() {
     // The language list shows the language the page is drawn in. The stored one stays English:
     // applied by the controller, it would install translations the driver's check cannot take
     // away to read the English texts.
-    if (scene.page && !drivershell::driverLanguage().isEmpty())
+    if (scene.page && !drivershell::checkedLanguage().isEmpty())
         scene.page->updateLanguageIndex(
-            scene.page->findLanguageIndex(drivershell::driverLanguage()));
+            scene.page->findLanguageIndex(drivershell::checkedLanguage()));
     const bool shown = scene.noticeShown();
     drivershell::runEventsFor(300);
     std::printf("notice %s\n", shown ? "shown" : "hidden");

@@ -33,6 +33,7 @@ void run() {
         file.setValue(QStringLiteral("AddressOfWebDb"), web.url());
         file.setValue(QStringLiteral("AddressOfWebDb2"), web.url());
     }
+    drivershell::storeMadeInLanguage(*controller);
     controller->initialize();
     window->show();
     window->showJoinSessionPanel();

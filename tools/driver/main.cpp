@@ -89,6 +89,19 @@ int main(int argc, char** argv) {
             QCoreApplication::installTranslator(translator);
     }
 
+    // A step's controller follows a change as the program's does: where it read the language
+    // tables it applies the new language, and it renews what it keeps itself (the tray menu).
+    drivershell::FollowLanguage controllerFollows([](const QString& code) {
+        const QSharedPointer<Vesk> controller = Vesk::existingInstance();
+        if (!controller)
+            return;
+        const auto& tables = controller->getTranslations();
+        for (int i = 0; i < tables.getCount(); ++i)
+            if (tables[i].code == code)
+                return controller->setLanguage(i);
+        controller->retranslateOwnParts();
+    });
+
     // "pandello-driver NAME..." runs only the steps whose names contain one of the given texts.
     for (const auto& [name, run] : DriverStep::steps()) {
         bool wanted = argc < 2;

@@ -5,6 +5,7 @@
 // main window and its style sheet.
 
 #include "app/application/application.h"
+#include "app/controller/vesk.h"
 #include "resources/resources.h"
 #include "tools/driver/drivershell.h"
 #include "ui/shell/mainwindow.h"
@@ -16,9 +17,17 @@
 
 namespace drivershell {
 
-// The language the driver draws in (PANDELLO_DRIVER_LANGUAGE), empty for none.
-inline QString driverLanguage() {
-    return QString::fromLatin1(qgetenv("PANDELLO_DRIVER_LANGUAGE"));
+// The language the windows are made in: the one they are turned from, else the one drawn.
+inline QString madeInLanguage() {
+    return previousLanguage().isEmpty() ? checkedLanguage() : previousLanguage();
+}
+
+// Stores the language the windows are made in, so that the controller's start applies it as the
+// program's applies the stored one.
+inline void storeMadeInLanguage(Vesk& controller) {
+    if (!madeInLanguage().isEmpty())
+        controller.getConfigurationManager().setAppSetting(
+            ConfigurationManager::ApplicationSettings::ITEM_LANGUAGE, madeInLanguage(), QString());
 }
 
 inline QSharedPointer<MainWindow> startProgramShell(const QTemporaryDir& home) {

@@ -41,6 +41,7 @@ public:
         // The web service is reached through the stored proxy, which does not answer: the
         // question that follows is left unanswered, as a user closing it would.
         MessagePrompt::setDialogHook([](QDialog& dialog) { dialog.reject(); });
+        drivershell::storeMadeInLanguage(*controller);
         controller->initialize();
         window->show();
         panel = window->getPanel(Panel::PanelID::Settings);

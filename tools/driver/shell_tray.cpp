@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 
 #include <cstdio>
 
@@ -41,34 +42,43 @@ void saveMenu(QMenu* menu, const char* path) {
     // A check looks the menu and its sub-menus over instead of drawing them.
     if (drivershell::checking()) {
         menu->ensurePolished();
+        // A language change rebuilds the menu's entries: its sub-menus are taken beforehand.
+        QList<QPointer<QMenu>> subs;
         for (QAction* action : menu->actions())
             if (action->menu() && !action->menu()->actions().isEmpty())
-                drivershell::checkWindow(*action->menu(), path);
+                subs << action->menu();
+        for (const QPointer<QMenu>& sub : subs)
+            if (sub)
+                drivershell::checkWindow(*sub, path);
         drivershell::save(*menu, path);
         return;
     }
-    const QPixmap main = menuPicture(menu);
-    QList<QPair<QPoint, QPixmap>> subs;
-    int width = main.width();
-    int height = main.height();
-    int x = main.width() + 4;
-    for (QAction* action : menu->actions()) {
-        if (!action->menu() || action->menu()->actions().isEmpty())
-            continue;
-        const QPixmap sub = menuPicture(action->menu());
-        const QPoint at(x, menu->actionGeometry(action).top());
-        subs << qMakePair(at, sub);
-        x += sub.width() + 4;
-        width = at.x() + sub.width();
-        height = qMax(height, at.y() + sub.height());
-    }
-    QImage scene(QSize(width, height) + QSize(16, 16), QImage::Format_ARGB32);
-    scene.fill(QColor(0x3b, 0x4a, 0x5a));
-    QPainter painter(&scene);
-    painter.drawPixmap(8, 8, main);
-    for (const auto& sub : subs)
-        painter.drawPixmap(sub.first + QPoint(8, 8), sub.second);
-    painter.end();
+    // Made in another language, the menu is drawn as it stands turned into this one.
+    QImage scene;
+    drivershell::inCheckedLanguage([&] {
+        const QPixmap main = menuPicture(menu);
+        QList<QPair<QPoint, QPixmap>> subs;
+        int width = main.width();
+        int height = main.height();
+        int x = main.width() + 4;
+        for (QAction* action : menu->actions()) {
+            if (!action->menu() || action->menu()->actions().isEmpty())
+                continue;
+            const QPixmap sub = menuPicture(action->menu());
+            const QPoint at(x, menu->actionGeometry(action).top());
+            subs << qMakePair(at, sub);
+            x += sub.width() + 4;
+            width = at.x() + sub.width();
+            height = qMax(height, at.y() + sub.height());
+        }
+        scene = QImage(QSize(width, height) + QSize(16, 16), QImage::Format_ARGB32);
+        scene.fill(QColor(0x3b, 0x4a, 0x5a));
+        QPainter painter(&scene);
+        painter.drawPixmap(8, 8, main);
+        for (const auto& sub : subs)
+            painter.drawPixmap(sub.first + QPoint(8, 8), sub.second);
+        painter.end();
+    });
     save(scene, path);
 }
 
@@ -107,6 +117,16 @@ void saveIcons(const QList<ShownIcon>& shown, const char* path) {
     save(scene, path);
 }
 
+// A panel that names its tray entry in the language shown whenever asked, as the program's do.
+class TrayEntryPanel : public FakePanel {
+public:
+    TrayEntryPanel(PanelID id, const char* name) : FakePanel(id, QString(), 100, 24), name(name) {}
+    QString getToolbarTooltip() override { return QObject::tr(name); }
+
+private:
+    const char* name;
+};
+
 void trayMenus() {
     int state = 0;
     bool waiting = false;
@@ -119,16 +139,16 @@ void trayMenus() {
     features.setRecordingEnabled(true);
     QList<QSharedPointer<ParticipantInfo>> people;
     // The panels' entries carry the texts the program's panels give, in the language shown.
-    auto chat =
-        QSharedPointer<FakePanel>::create(Panel::PanelID::Chat, QObject::tr("Chat"), 100, 24);
+    auto chat = QSharedPointer<TrayEntryPanel>::create(Panel::PanelID::Chat,
+                                                       QT_TRANSLATE_NOOP("QObject", "Chat"));
     chat->showsInTrayMenu = true;
-    auto files = QSharedPointer<FakePanel>::create(Panel::PanelID::FileTransfer,
-                                                   QObject::tr("File Transfer"), 100, 24);
+    auto files = QSharedPointer<TrayEntryPanel>::create(
+        Panel::PanelID::FileTransfer, QT_TRANSLATE_NOOP("QObject", "File Transfer"));
     files->showsInTrayMenu = true;
     // The back monitor's panel, a presenter's: its entry stands beside the tray's floating back
     // monitor.
-    auto backMonitor = QSharedPointer<FakePanel>::create(Panel::PanelID::ApplicationSelection,
-                                                         QObject::tr("Back Monitor"), 100, 24);
+    auto backMonitor = QSharedPointer<TrayEntryPanel>::create(
+        Panel::PanelID::ApplicationSelection, QT_TRANSLATE_NOOP("QObject", "Back Monitor"));
 
     TrayManager tray;
     TrayManager::Hooks hooks;
@@ -149,6 +169,8 @@ void trayMenus() {
     hooks.switchPresenter = [](int) {};
     tray.setHooks(hooks);
     tray.createTrayManager();
+    // The controller renews its tray menu on a language change.
+    drivershell::FollowLanguage follows([&tray](const QString&) { tray.retranslate(); });
 
     tray.customizeMenu();
     saveMenu(tray.currentMenu(), "/tmp/pandello-tray-no-session.png");

@@ -17,8 +17,8 @@
 // into the checked one just before it is looked over, as a user changes the language of an open
 // window; each window also lists what it shows ("shows: "), to compare with the window made in the
 // checked language.
-// The English text is what the label shows with the translations taken away for a moment: the
-// windows set their texts again on the language change. Where a text stands, and what a widget
+// The English text is what the label shows with the translations taken away for a moment, as a
+// change to English takes them: the windows set their texts again on the language change. Where a text stands, and what a widget
 // draws over it, is taken from what the widgets' painting draws, not worked out again here.
 
 #include "model/texttemplates.h"
@@ -32,11 +32,13 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMutex>
 #include <QPair>
 #include <QPaintDevice>
@@ -52,9 +54,11 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -70,6 +74,10 @@ inline std::vector<QTranslator*>& languageTranslators() {
 inline std::vector<QTranslator*>& previousTranslators() {
     static std::vector<QTranslator*> all;
     return all;
+}
+// The code of the language checked and drawn (PANDELLO_DRIVER_LANGUAGE), empty for none.
+inline QString checkedLanguage() {
+    return QString::fromLatin1(std::getenv("PANDELLO_DRIVER_LANGUAGE"));
 }
 inline QString& previousLanguage() {
     static QString code;
@@ -391,10 +399,53 @@ inline void settleLanguageChange() {
     }
 }
 
+// What renews itself on a language change beside the widgets, as the program's controller
+// renews its tray menu: a step registers such a part, given the new language's code, while the
+// part lives.
+inline std::vector<const std::function<void(const QString&)>*>& languageFollowers() {
+    static std::vector<const std::function<void(const QString&)>*> all;
+    return all;
+}
+class FollowLanguage {
+public:
+    explicit FollowLanguage(std::function<void(const QString&)> renew) : renew(std::move(renew)) {
+        languageFollowers().push_back(&this->renew);
+    }
+    ~FollowLanguage() {
+        auto& all = languageFollowers();
+        all.erase(std::remove(all.begin(), all.end(), &renew), all.end());
+    }
+    FollowLanguage(const FollowLanguage&) = delete;
+    FollowLanguage& operator=(const FollowLanguage&) = delete;
+
+private:
+    std::function<void(const QString&)> renew;
+};
+
+// Turns the open windows from one language's translators to another's, as choosing a language
+// does.
+inline void changeLanguage(const std::vector<QTranslator*>& from, const std::vector<QTranslator*>& to,
+                           const QString& code) {
+    for (QTranslator* translator : from)
+        QCoreApplication::removeTranslator(translator);
+    for (QTranslator* translator : to)
+        QCoreApplication::installTranslator(translator);
+    TextTemplates::Instance()->setCurrentLanguage(code);
+    for (const std::function<void(const QString&)>* renew : languageFollowers())
+        (*renew)(code);
+    settleLanguageChange();
+}
+
 // A widget's name in the findings: its object name, else its class.
 inline QString nameOf(const QObject* object) {
     return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
                                           : object->objectName();
+}
+
+// A message box or a file chooser is modal and made with its texts: no language changes while
+// one is open.
+inline bool madeWithItsTexts(const QWidget& window) {
+    return qobject_cast<const QMessageBox*>(&window) || qobject_cast<const QFileDialog*>(&window);
 }
 
 // What the window shows, for the findings of the check and the list of what it shows.
@@ -427,7 +478,11 @@ inline QStringList findingsIn(QWidget& window, const char* picture) {
                                  lookup.second.simplified().left(80));
         }
     }
-    auto english = [&translated](const QString& text) { return translated.contains(text); };
+    // Made in another language, a box made with its texts keeps that language's.
+    const bool keepsItsTexts = !previousTranslators().empty() && madeWithItsTexts(window);
+    auto english = [&translated, keepsItsTexts](const QString& text) {
+        return !keepsItsTexts && translated.contains(text);
+    };
     for (const QLabel* label : window.findChildren<QLabel*>())
         if (shown(label) && english(label->text()))
             report("untranslated", label, label->text());
@@ -530,9 +585,7 @@ inline QStringList findingsIn(QWidget& window, const char* picture) {
         if (!labelShowsWhole(*label))
             cut.insert(label);
     }
-    for (QTranslator* translator : languageTranslators())
-        QCoreApplication::removeTranslator(translator);
-    settleLanguageChange();
+    changeLanguage(languageTranslators(), {}, QStringLiteral("en"));
     QSet<QLabel*> wholeInEnglish;
     for (QLabel* label : labels) {
         if (!label)
@@ -546,9 +599,7 @@ inline QStringList findingsIn(QWidget& window, const char* picture) {
         else if (QFontInfo(label->font()).pixelSize() < LabelFit::designPixels(*label))
             report("smaller in English", label, label->text());
     }
-    for (QTranslator* translator : languageTranslators())
-        QCoreApplication::installTranslator(translator);
-    settleLanguageChange();
+    changeLanguage({}, languageTranslators(), checkedLanguage());
     for (QLabel* label : labels)
         if (label && wholeInEnglish.contains(label))
             report("cut", label, texts.value(label));
@@ -558,6 +609,8 @@ inline QStringList findingsIn(QWidget& window, const char* picture) {
 // The texts the window shows, one line each, to compare one window with another.
 inline QStringList shownTexts(QWidget& window, const char* picture) {
     QStringList texts;
+    if (madeWithItsTexts(window))
+        return texts;
     auto add = [&texts, picture](const QObject* object, const QString& text) {
         if (!text.isEmpty())
             texts << QStringLiteral("shows: %1: %2 \"%3\"")
@@ -567,7 +620,9 @@ inline QStringList shownTexts(QWidget& window, const char* picture) {
         return widget == &window || widget->isVisibleTo(&window);
     };
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!shown(widget))
+        // A language list shows the language chosen in it: the driver turns the windows into
+        // another without choosing it there.
+        if (!shown(widget) || widget->objectName() == QLatin1String("m_comboLanguage"))
             continue;
         if (auto* label = qobject_cast<const QLabel*>(widget))
             add(label, label->text());
@@ -587,25 +642,12 @@ inline QStringList shownTexts(QWidget& window, const char* picture) {
     return texts;
 }
 
-// Turns the open windows from one language's translators to another's, as choosing a language
-// does.
-inline void changeLanguage(const std::vector<QTranslator*>& from, const std::vector<QTranslator*>& to,
-                           const QString& code) {
-    for (QTranslator* translator : from)
-        QCoreApplication::removeTranslator(translator);
-    for (QTranslator* translator : to)
-        QCoreApplication::installTranslator(translator);
-    TextTemplates::Instance()->setCurrentLanguage(code);
-    settleLanguageChange();
-}
-
 // Runs `look` on the windows as they stand in the checked language: made in another one, they
 // are turned into it for the while and back after.
 template <typename Look> void inCheckedLanguage(Look look) {
     const bool change = !previousTranslators().empty();
-    const QString checked = QString::fromLatin1(std::getenv("PANDELLO_DRIVER_LANGUAGE"));
     if (change)
-        changeLanguage(previousTranslators(), languageTranslators(), checked);
+        changeLanguage(previousTranslators(), languageTranslators(), checkedLanguage());
     look();
     if (change)
         changeLanguage(languageTranslators(), previousTranslators(), previousLanguage());
