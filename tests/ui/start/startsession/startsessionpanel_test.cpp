@@ -378,6 +378,30 @@ TEST_F(StartPanelTest, OnlyTheFieldOfTheCurrentReasonIsMarked) {
     EXPECT_EQ(password->styleSheet(), red);
 }
 
+TEST_F(StartPanelTest, ALanguageChangeKeepsTheReasonTheRowsTell) {
+    const struct {
+        int state;
+        const char* row1;
+        const char* row2;
+    } reasons[] = {
+        {StartSessionPanel::AuthenticationFailedUserName, "The session could not be started.",
+         "This username is incorrect."},
+        {StartSessionPanel::AuthenticationFailedPassword, "This password is incorrect.",
+         "Please check your password."},
+    };
+    for (const auto& reason : reasons) {
+        SCOPED_TRACE(reason.state);
+        show(reason.state);
+        QWidget* page = start->authenticationFailedPage();
+        MarkingTranslator language("StartSessionAuthenticationFailedWidget");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(child<QLabel>(page, "m_lblRow1")->text(),
+                  QStringLiteral("~") + QLatin1String(reason.row1));
+        EXPECT_EQ(child<QLabel>(page, "m_lblRow2")->text(),
+                  QStringLiteral("~") + QLatin1String(reason.row2));
+    }
+}
+
 TEST_F(StartPanelTest, TheAccountIsStoredWithThePasswordDigestAndTheProfilesAskedAgain) {
     EXPECT_EQ(StartSessionAuthenticationFailedWidget::passwordDigest(QStringLiteral("pässwort")),
               QStringLiteral("82C81E1208EF287416F23E0F15E7E2ED"));
