@@ -220,6 +220,29 @@ TEST_F(StartPanelTest, TheDefaultProfileIsSelectedOnEveryShowAndAPickIsStoredAsS
     EXPECT_EQ(strip->getCurrentProfileId(), 0);
 }
 
+TEST_F(StartPanelTest, ALanguageChangeRenamesOnlyTheStandardProfileAndKeepsTheChoice) {
+    loadProfiles({"*Mine", "alpha", "Beta"});
+    const struct {
+        int defaultId;
+        const char* shown;
+    } choices[] = {{0, "~Standard Profile"}, {20, "Beta"}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.shown);
+        store->setDefaultProfile(choice.defaultId);
+        SSProfileWidget* strip = instantPage()->profileStrip();
+        MarkingTranslator language("QObject");
+        QCoreApplication::processEvents();
+        QStringList rows;
+        for (int i = 0; i < strip->combo()->count(); ++i)
+            rows << strip->combo()->itemText(i);
+        // The names the account gave its profiles are not the program's to translate.
+        EXPECT_EQ(rows, QStringList({"~Standard Profile", "alpha", "Beta"}));
+        EXPECT_EQ(strip->getCurrentProfileId(), choice.defaultId);
+        EXPECT_EQ(strip->combo()->currentText(), QLatin1String(choice.shown));
+        start->hidePanel();
+    }
+}
+
 // Instant-sessions page
 
 TEST_F(StartPanelTest, ThePageIsAsHighAsItsFiveParts) {
