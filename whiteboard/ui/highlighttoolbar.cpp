@@ -697,12 +697,16 @@ void HighlightToolbar::disableAllExceptMFMessageBox(bool disable) {
     for (QWidget* widget : findChildren<QWidget*>())
         if (widget->objectName().contains(QLatin1String("m_frame")))
             widget->setDisabled(disable);
+    showNoticeText();
+    fitNotice(disable);
+    handleEnableVisibleFrame(ui.m_frameMFMessageBox, disable);
+}
+
+void HighlightToolbar::showNoticeText() {
     QString text = tr("To enable this feature please <a href=\"[url_pricing]\">click here</a> to "
                       "choose a business plan.");
     text.replace(QLatin1String("[url_pricing]"), pricingAddress());
     ui.m_MFMessageBox->setText(text);
-    fitNotice(disable);
-    handleEnableVisibleFrame(ui.m_frameMFMessageBox, disable);
 }
 
 void HighlightToolbar::fitNotice(bool shown) {
@@ -732,6 +736,8 @@ void HighlightToolbar::fitNotice(bool shown) {
 
 void HighlightToolbar::retranslate() {
     ui.retranslateUi(this);
+    // The form's notice names its address only by a placeholder.
+    showNoticeText();
     fitNotice(!ui.m_frameMFMessageBox->isHidden());
     const std::pair<QPushButton*, const char*> tooltips[] = {
         {ui.m_btnTools, QT_TR_NOOP("Tools")},       {ui.m_btnColor, QT_TR_NOOP("Color")},

@@ -170,6 +170,8 @@ private:
     // screen lets all of it show, and shows it.
     void openPopup(QWidget* popup, QPushButton* button, bool activate);
     void setToolIcon(int tool);
+    // The notice's text, its link leading to the pricing page in the interface language.
+    void showNoticeText();
     // Gives the notice the lines its text needs: its place holds the English text; a longer
     // translation takes more lines below it, and the notice's frame and the toolbar grow with it,
     // while the notice is `shown`; hidden, it leaves the toolbar its own height.

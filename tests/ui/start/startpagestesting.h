@@ -6,7 +6,9 @@
 #include "ui/shell/messageprompt.h"
 #include "ui/start/startpanelshost.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 #include <QWidget>
 
 // A recording host of the start pages, installed for one test and removed after it.
@@ -86,4 +88,23 @@ struct RecordingHost {
         MessagePrompt::setDialogHook({});
         DPITools::setScaleFactors(1.0, 1.0);
     }
+};
+
+// A language that marks every text of one context it translates with a leading "~", installed
+// for its lifetime, so a text left in the language before shows unmarked.
+class MarkingTranslator : public QTranslator {
+public:
+    explicit MarkingTranslator(const char* context) : context(context) {
+        QCoreApplication::installTranslator(this);
+    }
+    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* asked, const char* sourceText, const char*, int) const override {
+        if (qstrcmp(asked, context) != 0)
+            return {};
+        return QStringLiteral("~") + QString::fromUtf8(sourceText);
+    }
+
+private:
+    const char* context;
 };

@@ -587,18 +587,6 @@ TEST_F(ToolbarTest, WithTheNoticeTheButtonsDoNotReactButTheTitleBarDoes) {
     EXPECT_EQ(saves, 1);
 }
 
-TEST_F(ToolbarTest, TheNoticesLinkLeadsToThePricingPageInTheInterfaceLanguage) {
-    makeToolbar(true);
-    toolbar->disableAllExceptMFMessageBox(true);
-    const QString address = TextTemplates::Instance()->appendUilangToURL(
-        settings.getAddressOfSignUp() + QStringLiteral("/jump/pricing"));
-    ASSERT_TRUE(address.contains(QStringLiteral("/jump/pricing?uilang=")));
-    const QString text = toolbar->findChild<QLabel*>(QStringLiteral("m_MFMessageBox"))->text();
-    EXPECT_EQ(text, QStringLiteral("To enable this feature please <a href=\"") + address +
-                        QStringLiteral("\">click here</a> to choose a business plan."));
-    EXPECT_EQ(HighlightToolbar::pricingAddress(), address);
-}
-
 namespace {
 
 // Marks every text of one context, so a test sees which context a text was translated in.
@@ -617,6 +605,31 @@ private:
 };
 
 } // namespace
+
+TEST_F(ToolbarTest, TheNoticesLinkLeadsToThePricingPageInTheInterfaceLanguage) {
+    makeToolbar(true);
+    toolbar->disableAllExceptMFMessageBox(true);
+    const QString address = TextTemplates::Instance()->appendUilangToURL(
+        settings.getAddressOfSignUp() + QStringLiteral("/jump/pricing"));
+    ASSERT_TRUE(address.contains(QStringLiteral("/jump/pricing?uilang=")));
+    const QString text = toolbar->findChild<QLabel*>(QStringLiteral("m_MFMessageBox"))->text();
+    EXPECT_EQ(text, QStringLiteral("To enable this feature please <a href=\"") + address +
+                        QStringLiteral("\">click here</a> to choose a business plan."));
+    EXPECT_EQ(HighlightToolbar::pricingAddress(), address);
+
+    // Changed into another language while it shows, the notice leads to the page in that one.
+    TextTemplates::Instance()->setCurrentLanguage(QStringLiteral("de"));
+    const auto english = qScopeGuard([] { TextTemplates::Instance()->setCurrentLanguage({}); });
+    ContextMarker marker("HighlightToolbar");
+    QCoreApplication::installTranslator(&marker);
+    QCoreApplication::processEvents();
+    const QString german = HighlightToolbar::pricingAddress();
+    ASSERT_TRUE(german.endsWith(QStringLiteral("/jump/pricing?uilang=de")));
+    EXPECT_EQ(toolbar->findChild<QLabel*>(QStringLiteral("m_MFMessageBox"))->text(),
+              QStringLiteral("<To enable this feature please <a href=\"") + german +
+                  QStringLiteral("\">click here</a> to choose a business plan.>"));
+    QCoreApplication::removeTranslator(&marker);
+}
 
 namespace {
 

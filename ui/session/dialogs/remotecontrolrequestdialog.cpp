@@ -23,9 +23,7 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& name, QWid
     setupObjectsWithScaleFactorDPI();
     m_lblImageVESK->setPixmap(QPixmap(QStringLiteral(":/images/icon_32x32.png")));
     requesterName = name;
-    // One replacement pass: a name that itself holds the placeholder is inserted once.
-    m_lblParticipant->setText(
-        m_lblParticipant->text().replace(QLatin1String("[participant_name]"), requesterName));
+    showRequester();
     // A dialog kept above the other windows; the window manager draws it as a dialog.
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     connect(m_buttonCancel, &QPushButton::clicked, this,
@@ -82,7 +80,13 @@ void RemoteControlRequestDialog::setupObjectsWithScaleFactorDPI() {
 
 void RemoteControlRequestDialog::retranslate() {
     retranslateUi();
-    m_lblParticipant->setText(requesterName);
+    showRequester();
+}
+
+void RemoteControlRequestDialog::showRequester() {
+    // One replacement pass: a name that itself holds the placeholder is inserted once.
+    m_lblParticipant->setText(
+        tr("[participant_name]?").replace(QLatin1String("[participant_name]"), requesterName));
 }
 
 void RemoteControlRequestDialog::recalculateTextSize() {

@@ -17,7 +17,7 @@ public:
     RemoteControlRequestDialog(const QString& requesterName, QWidget* parent);
 
     void setupObjectsWithScaleFactorDPI();
-    // The form's texts again, with the requester's name alone in the participant row.
+    // The form's texts again, the participant row asking about the requester as at first.
     void retranslate();
     // Widens the buttons (and the dialog with them) to texts that no longer fit, from the
     // layout recorded at construction.
@@ -34,6 +34,7 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+    void showRequester();
 
     QPushButton* m_buttonYes;
     QPushButton* m_buttonCancel;

@@ -191,7 +191,10 @@ void UrlPushOpenDialog::setUrl(const QString& url) {
 
 void UrlPushOpenDialog::updateUrlLabel() {
     // The sender's text is shown as it stands, never read as markup; a long one is cut short
-    // with an ellipsis in the label, never in its host, and whole in its tooltip.
+    // with an ellipsis in the label, never in its host, and whole in its tooltip. Measured in the
+    // font the style sheet gives the label, which it has only once polished: an address set
+    // before the dialog first shows would be cut for a font it is never shown in.
+    ensurePolished();
     const QString shown =
         elideKeepingHost(m_url, m_lblLink->fontMetrics(), m_lblLink->width()).toHtmlEscaped();
     const bool openable = isOpenable(guessUrlFromString(m_url));

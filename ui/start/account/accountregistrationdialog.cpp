@@ -114,7 +114,8 @@ void AccountRegistrationDialog::retranslate() {
     m_lblLastName->setText(formText("Last Name"));
     m_lblEmail->setText(formText("Email Address"));
     m_lblPassword->setText(formText("Password"));
-    m_lblErrorMsg->setText(formText("Error message"));
+    // A message shown stays that message, in the new language.
+    m_lblErrorMsg->setText(m_errorShown ? tr(m_errorShown) : formText("Error message"));
     m_btnOk->setText(formText("OK"));
     Tools::setBoldLabelText(m_lblFree, formText("It's free!"));
 }
@@ -130,7 +131,7 @@ void AccountRegistrationDialog::showAccountRegistrationDlg() {
     m_lineLastName->clear();
     m_lineEmail->clear();
     m_linePassword->clear();
-    m_lblErrorMsg->hide();
+    hideError();
     if (StartPanelsHost::isRegistrationHidden()) {
         reject();
         checkForExitApplication();
@@ -147,9 +148,19 @@ void AccountRegistrationDialog::showAgain(QWidget* focus) {
     activateWindow();
 }
 
-void AccountRegistrationDialog::showFieldError(const QString& message, QWidget* field) {
-    m_lblErrorMsg->setText(message);
+void AccountRegistrationDialog::showError(const char* message) {
+    m_errorShown = message;
+    m_lblErrorMsg->setText(tr(message));
     m_lblErrorMsg->show();
+}
+
+void AccountRegistrationDialog::hideError() {
+    m_errorShown = nullptr;
+    m_lblErrorMsg->hide();
+}
+
+void AccountRegistrationDialog::showFieldError(const char* message, QWidget* field) {
+    showError(message);
     field->setFocus(Qt::OtherFocusReason);
 }
 
@@ -167,22 +178,22 @@ bool AccountRegistrationDialog::checkIsValidEmail(const QString& email) {
 }
 
 void AccountRegistrationDialog::onBtnOkClicked() {
-    m_lblErrorMsg->hide();
+    hideError();
     // As typed: names and password of blanks are the user's choice.
     const QString firstName = m_lineFirstName->text();
     const QString lastName = m_lineLastName->text();
     const QString email = m_lineEmail->text();
     const QString password = m_linePassword->text();
     if (firstName.isEmpty())
-        return showFieldError(tr("Please enter your first name."), m_lineFirstName);
+        return showFieldError(QT_TR_NOOP("Please enter your first name."), m_lineFirstName);
     if (lastName.isEmpty())
-        return showFieldError(tr("Please enter your last name."), m_lineLastName);
+        return showFieldError(QT_TR_NOOP("Please enter your last name."), m_lineLastName);
     if (email.isEmpty())
-        return showFieldError(tr("Please enter your email address."), m_lineEmail);
+        return showFieldError(QT_TR_NOOP("Please enter your email address."), m_lineEmail);
     if (!checkIsValidEmail(email))
-        return showFieldError(tr("Please provide a valid email address."), m_lineEmail);
+        return showFieldError(QT_TR_NOOP("Please provide a valid email address."), m_lineEmail);
     if (password.isEmpty())
-        return showFieldError(tr("Please enter a password."), m_linePassword);
+        return showFieldError(QT_TR_NOOP("Please enter a password."), m_linePassword);
 
     m_accountUserName = email.toLower();
     RegistrationData data;
@@ -201,8 +212,7 @@ void AccountRegistrationDialog::onCommThreadResponse(XMLItem& reply) {
     bool numeric = false;
     const int code = QString::fromLatin1(status.c_str()).trimmed().toInt(&numeric);
     if (numeric && code == 2) {
-        m_lblErrorMsg->setText(tr("The specified email address is already in use."));
-        m_lblErrorMsg->show();
+        showError(QT_TR_NOOP("The specified email address is already in use."));
         showAgain(m_lineEmail);
         return;
     }

@@ -48,8 +48,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Puts the message under the fields and the focus into the field.
-    void showFieldError(const QString& message, QWidget* field);
+    // Puts the message (a source text of this dialog's context) under the fields, translated.
+    void showError(const char* message);
+    void hideError();
+    // The message under the fields and the focus into the field.
+    void showFieldError(const char* message, QWidget* field);
     void showAgain(QWidget* focus);
 
     QLabel* m_lblQuestion;
@@ -67,5 +70,7 @@ private:
     QPushButton* m_btnOk;
 
     QString m_accountUserName;
+    // The source text of the message shown under the fields, or null while none is shown.
+    const char* m_errorShown = nullptr;
     bool m_exitApplication = false;
 };

@@ -51,9 +51,8 @@ QString JoinConnectingWidget::statusText() const {
 }
 
 void JoinConnectingWidget::retranslate() {
-    // The form's own text comes back: a wait shown before is told again by the next call.
-    m_lblConnectingSession->setText(tr("Connecting to the session..."));
-    waiting = false;
+    // The state shown stays: the controller tells a wait only when it begins or ends.
+    waitingPresenter(waiting);
     m_frTitle->setTitle(tr("Join Session"));
 }
 

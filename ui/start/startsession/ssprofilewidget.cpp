@@ -42,6 +42,18 @@ int SSProfileWidget::getLabelHeight() const {
 void SSProfileWidget::retranslate() {
     setWindowTitle(QString());
     m_frTitle->setTitle(tr("Start Session"));
+    // The standard profile goes by the program's own name, which follows the language; the
+    // names of the others are the account's.
+    ConfigurationManager* store = MainWindow::settingsStore();
+    if (!store)
+        return;
+    for (const QSharedPointer<Profile>& profile : store->getProfileList()) {
+        if (!profile || !profile->isStandard())
+            continue;
+        const int row = m_comboProfile->findData(profile->getID());
+        if (row >= 0)
+            m_comboProfile->setItemText(row, Profile::getStandardName());
+    }
 }
 
 void SSProfileWidget::onProfileListChanged() {

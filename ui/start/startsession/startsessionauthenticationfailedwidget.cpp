@@ -102,8 +102,7 @@ QString StartSessionAuthenticationFailedWidget::jumpAddress(const char* path) {
 }
 
 void StartSessionAuthenticationFailedWidget::retranslate() {
-    m_lblRow1->setText(tr("This password is incorrect."));
-    m_lblRow2->setText(tr("Please check your password."));
+    showReasonTexts();
     m_btnForgottenPass->setText(tr("Click here if you forgot your password."));
     m_lblUsername->setText(tr("Username"));
     m_lblPassword->setText(tr("Password"));
@@ -123,23 +122,31 @@ void StartSessionAuthenticationFailedWidget::setReasonCode(int reason) {
     QCustomLineEdit* wrong;
     QCustomLineEdit* right;
     if (reason == PasswordWrong) {
-        m_lblRow1->setText(tr("This password is incorrect."));
-        m_lblRow2->setText(tr("Please check your password."));
         wrong = m_editPassword;
         right = m_editUsername;
         m_btnForgottenPass->show();
     } else if (reason == UserNameWrong) {
-        m_lblRow1->setText(tr("The session could not be started."));
-        m_lblRow2->setText(tr("This username is incorrect."));
         wrong = m_editUsername;
         right = m_editPassword;
         m_btnForgottenPass->hide();
     } else {
         return;
     }
+    m_reason = reason;
+    showReasonTexts();
     wrong->setStyleSheet(QLatin1String(WRONG_FIELD_STYLE));
     // Only the field of the current reason is marked: a corrected one is no longer wrong.
     right->setStyleSheet(QString());
+}
+
+void StartSessionAuthenticationFailedWidget::showReasonTexts() {
+    if (m_reason == UserNameWrong) {
+        m_lblRow1->setText(tr("The session could not be started."));
+        m_lblRow2->setText(tr("This username is incorrect."));
+    } else {
+        m_lblRow1->setText(tr("This password is incorrect."));
+        m_lblRow2->setText(tr("Please check your password."));
+    }
 }
 
 void StartSessionAuthenticationFailedWidget::onBtnOk() {

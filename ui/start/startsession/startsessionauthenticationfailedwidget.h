@@ -46,8 +46,12 @@ protected:
 private:
     // Back to the instant-sessions page, hidden.
     void returnToInstantSessions();
+    // The two rows that say what was wrong, for the current reason.
+    void showReasonTexts();
 
     QSharedPointer<Panel> m_panel;
+    // The reason the rows tell; the password until another is set.
+    int m_reason = PasswordWrong;
     PanelTitle* m_frTitle;
     QLabel* m_lblRow1;
     QLabel* m_lblRow2;

@@ -114,16 +114,19 @@ TEST_F(SessionRequestDialogs, TheRemoteControlQuestionAcceptsOnlyOnYes) {
     }
 }
 
-TEST_F(SessionRequestDialogs, ALanguageChangeTranslatesTheQuestionAndNamesTheAskerAlone) {
-    RemoteControlRequestDialog dialog(QStringLiteral("Bo"), nullptr);
+TEST_F(SessionRequestDialogs, ALanguageChangeTranslatesTheQuestionAndStillAsksAboutTheAsker) {
+    RemoteControlRequestDialog dialog(QStringLiteral("Bo [participant_name]"), nullptr);
     {
         German german;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Anfrage zur Fernsteuerung"));
         EXPECT_EQ(child<QPushButton>(dialog, "m_buttonCancel")->text(),
                   QStringLiteral("Abbrechen und nicht freigeben"));
-        EXPECT_EQ(child<QLabel>(dialog, "m_lblParticipant")->text(), QStringLiteral("Bo"));
+        EXPECT_EQ(child<QLabel>(dialog, "m_lblParticipant")->text(),
+                  QStringLiteral("Bo [participant_name]?"));
     }
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Remote Control Request"));
+    EXPECT_EQ(child<QLabel>(dialog, "m_lblParticipant")->text(),
+              QStringLiteral("Bo [participant_name]?"));
 }
 
 TEST_F(SessionRequestDialogs, LongerButtonTextsWidenTheButtonsAndTheDialogByTheirGrowth) {
@@ -147,7 +150,7 @@ TEST_F(SessionRequestDialogs, LongerButtonTextsWidenTheButtonsAndTheDialogByThei
     };
     dialog.recalculateTextSize();
     const std::pair<int, int> english = expectFitted();
-    EXPECT_EQ(child<QLabel>(dialog, "m_lblParticipant")->text(), QStringLiteral("Bo"));
+    EXPECT_EQ(child<QLabel>(dialog, "m_lblParticipant")->text(), QStringLiteral("Bo?"));
 
     German german;
     dialog.recalculateTextSize();

@@ -5,13 +5,16 @@
 #include "ui/session/dialogs/urlpushdialogs.h"
 #include "ui/shell/tools.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QTextDocument>
 
@@ -166,6 +169,26 @@ TEST_F(UrlPushTest, ALongAddressLosesItsPathNeverItsHost) {
     EXPECT_LE(link->fontMetrics().horizontalAdvance(text), link->width());
     EXPECT_EQ(link->toolTip(), address.toHtmlEscaped());
     delete dialog;
+}
+
+TEST_F(UrlPushTest, AnAddressSetBeforeTheDialogShowsIsCutForTheFontItShowsIn) {
+    // The program's font, which its style sheet gives every widget.
+    qApp->setStyleSheet(QStringLiteral("QWidget { font-size: 11px; }"));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    const QString address = QStringLiteral("https://www.pandello.example/agenda?day=2");
+    UrlPushOpenDialog dialog;
+    dialog.setUrl(address);
+    auto* link = dialog.findChild<QLabel*>(QStringLiteral("m_lblLink"));
+    const QString made = link->text();
+    dialog.show();
+    // Told again once shown, as a language change does: the same cut.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    EXPECT_EQ(link->text(), made);
+    QTextDocument shown;
+    shown.setHtml(made);
+    EXPECT_TRUE(shown.toPlainText().startsWith(QLatin1String("https://www.pandello.example/")))
+        << shown.toPlainText().toStdString();
 }
 
 TEST_F(UrlPushTest, AnAddressNoBrowserOpensIsToldToTheViewer) {

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 XMLItem replyOf(const char* text) {
@@ -92,6 +94,43 @@ TEST_F(AccountRegistration, FieldsAreCheckedInOrderWithMessageAndFocus) {
     }
     EXPECT_TRUE(host.registrations.isEmpty());
     EXPECT_EQ(error()->styleSheet(), "color: #ff0000;");
+}
+
+TEST_F(AccountRegistration, AMessageShownStaysThatMessageAfterALanguageChange) {
+    const struct {
+        const char* message;
+        std::function<void()> show;
+    } cases[] = {
+        {"Please provide a valid email address.",
+         [this] {
+             fill("Ann", "Berg", "ann@example", "p");
+             dialog->onBtnOkClicked();
+         }},
+        {"The specified email address is already in use.",
+         [this] {
+             fill("Ann", "Berg", "ann@example.org", "p");
+             dialog->onBtnOkClicked();
+             reply("<xml><STATUS>2</STATUS></xml>");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        c.show();
+        {
+            MarkingTranslator language("AccountRegistrationDialog");
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(error()->isHidden());
+            EXPECT_EQ(error()->text(), QStringLiteral("~") + QLatin1String(c.message));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(error()->text(), QLatin1String(c.message));
+    }
+    // A message taken away is not brought back by the next change.
+    fill("Ann", "Berg", "ann@example.org", "p");
+    MarkingTranslator language("AccountRegistrationDialog");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(error()->isHidden());
+    EXPECT_FALSE(error()->text().contains(QLatin1String("email address")));
 }
 
 TEST_F(AccountRegistration, RequestHoldsTheWireFormsAndTheLanguage) {

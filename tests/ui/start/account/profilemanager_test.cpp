@@ -17,7 +17,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 namespace {
 
@@ -312,24 +311,9 @@ TEST_F(ProfileEditor, DirectionThreeIsKeptAndTheThirdLabelHasOneAmpersand) {
     EXPECT_EQ(beta()->getInitialViewingDirection(), 3);
 }
 
-// Marks every text of the profile manager it translates, so a text left in the language before
-// shows unmarked.
-class MarkingTranslator : public QTranslator {
-public:
-    MarkingTranslator() { QCoreApplication::installTranslator(this); }
-    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*,
-                      int) const override {
-        if (qstrcmp(context, "ProfileManagerWidget") != 0)
-            return {};
-        return QStringLiteral("~") + QString::fromUtf8(sourceText);
-    }
-};
-
 TEST_F(ProfileEditor, ALanguageChangeReachesEveryFeatureBoxAndDirection) {
     edit(2);
-    MarkingTranslator language;
+    MarkingTranslator language("ProfileManagerWidget");
     QCoreApplication::processEvents();
     for (const char* name : {"m_grpPresenter", "m_grpViewer", "m_grpDirection"}) {
         QGroupBox* box = group(name);

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QMovie>
@@ -273,18 +272,27 @@ TEST_F(JoinPanelTest, EveryOpeningWithoutProfilesAsksForThemAndOpensAtOnce) {
     }
 }
 
-TEST_F(JoinPanelTest, TheConnectingViewTellsTheWaitResetsOnALanguageChangeAndCancelsPerClose) {
+TEST_F(JoinPanelTest, TheConnectingViewTellsTheWaitKeepsItOnALanguageChangeAndCancelsPerClose) {
     join->waitingPresenter(true);
     join->setWidgetState(JoinSessionPanel::StateConnecting, true);
     JoinConnectingWidget* view = join->connectingView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->statusText(), QStringLiteral("Connecting to the session..."))
         << "a wait told before the view existed has no effect";
-    join->waitingPresenter(true);
-    EXPECT_EQ(view->statusText(), QStringLiteral("Awaiting presenter..."));
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(view, &change);
-    EXPECT_EQ(view->statusText(), QStringLiteral("Connecting to the session..."));
+    // Each state's text in the new language: the controller tells a wait only once.
+    for (const bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting);
+        join->waitingPresenter(waiting);
+        const QString english = view->statusText();
+        {
+            MarkingTranslator language("JoinConnectingWidget");
+            QCoreApplication::processEvents();
+            EXPECT_EQ(view->statusText(), QStringLiteral("~") + english);
+            EXPECT_EQ(view->isWaitingPresenter(), waiting);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->statusText(), english);
+    }
     join->waitingPresenter(true);
     join->waitingPresenter(false);
     EXPECT_EQ(view->statusText(), QStringLiteral("Connecting to the session..."));

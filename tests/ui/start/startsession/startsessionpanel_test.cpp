@@ -220,6 +220,29 @@ TEST_F(StartPanelTest, TheDefaultProfileIsSelectedOnEveryShowAndAPickIsStoredAsS
     EXPECT_EQ(strip->getCurrentProfileId(), 0);
 }
 
+TEST_F(StartPanelTest, ALanguageChangeRenamesOnlyTheStandardProfileAndKeepsTheChoice) {
+    loadProfiles({"*Mine", "alpha", "Beta"});
+    const struct {
+        int defaultId;
+        const char* shown;
+    } choices[] = {{0, "~Standard Profile"}, {20, "Beta"}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.shown);
+        store->setDefaultProfile(choice.defaultId);
+        SSProfileWidget* strip = instantPage()->profileStrip();
+        MarkingTranslator language("QObject");
+        QCoreApplication::processEvents();
+        QStringList rows;
+        for (int i = 0; i < strip->combo()->count(); ++i)
+            rows << strip->combo()->itemText(i);
+        // The names the account gave its profiles are not the program's to translate.
+        EXPECT_EQ(rows, QStringList({"~Standard Profile", "alpha", "Beta"}));
+        EXPECT_EQ(strip->getCurrentProfileId(), choice.defaultId);
+        EXPECT_EQ(strip->combo()->currentText(), QLatin1String(choice.shown));
+        start->hidePanel();
+    }
+}
+
 // Instant-sessions page
 
 TEST_F(StartPanelTest, ThePageIsAsHighAsItsFiveParts) {
@@ -376,6 +399,30 @@ TEST_F(StartPanelTest, OnlyTheFieldOfTheCurrentReasonIsMarked) {
     // An unknown reason changes nothing.
     start->authenticationFailedPage()->setReasonCode(7);
     EXPECT_EQ(password->styleSheet(), red);
+}
+
+TEST_F(StartPanelTest, ALanguageChangeKeepsTheReasonTheRowsTell) {
+    const struct {
+        int state;
+        const char* row1;
+        const char* row2;
+    } reasons[] = {
+        {StartSessionPanel::AuthenticationFailedUserName, "The session could not be started.",
+         "This username is incorrect."},
+        {StartSessionPanel::AuthenticationFailedPassword, "This password is incorrect.",
+         "Please check your password."},
+    };
+    for (const auto& reason : reasons) {
+        SCOPED_TRACE(reason.state);
+        show(reason.state);
+        QWidget* page = start->authenticationFailedPage();
+        MarkingTranslator language("StartSessionAuthenticationFailedWidget");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(child<QLabel>(page, "m_lblRow1")->text(),
+                  QStringLiteral("~") + QLatin1String(reason.row1));
+        EXPECT_EQ(child<QLabel>(page, "m_lblRow2")->text(),
+                  QStringLiteral("~") + QLatin1String(reason.row2));
+    }
 }
 
 TEST_F(StartPanelTest, TheAccountIsStoredWithThePasswordDigestAndTheProfilesAskedAgain) {
