@@ -5,13 +5,11 @@
 // stands elsewhere, in another size or a smaller font; nothing drawn over a label (a control, a
 // group box's title or frame, a pop-up window) covers its text, no text runs past the edge of its
 // window or of a frame it stands in, and no box's shown text or group title is cut. The same once
-// more with every window made in another language and turned into this one while it is open:
-// nothing cut, covered, moved or past an edge there either. Whether such a window shows the texts
-// of the window made in the language is not asked here: the driver changes the translators alone,
-// without the controller's own re-translation (the tray menu among what it renews), so its windows
-// would show texts the program's would not. The driver
-// looks each window over instead of saving its picture and prints what it finds
-// (tools/driver/windowcheck.h).
+// more with every window made in another language and turned into this one while it is open, as
+// a user changes the language: nothing cut, covered, moved, past an edge or left untranslated
+// there either, and each window shows the texts the window made in the language shows. The driver
+// looks each window over instead of saving its picture and prints what it finds and what each
+// window shows (tools/driver/windowcheck.h).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -22,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -129,8 +126,8 @@ void startDriver(LanguageRun& run, const QString& folder) {
     run.driver->start(QStringLiteral(PANDELLO_DRIVER), stepNames());
 }
 
-// What one language's run found, or why it could not look.
-QStringList findingsOf(LanguageRun& run, const QString& folder) {
+// What one language's run found, or why it could not look; what its windows show, into `shown`.
+QStringList findingsOf(LanguageRun& run, const QString& folder, QStringList& shown) {
     if (!run.driver->waitForStarted(60000))
         return {QStringLiteral("the driver did not start: ") + run.driver->errorString()};
     if (!run.driver->waitForFinished(600000))
@@ -152,6 +149,8 @@ QStringList findingsOf(LanguageRun& run, const QString& folder) {
     for (const QString& line : output.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("check: ")))
             findings << line;
+        else if (line.startsWith(QLatin1String("shows: ")))
+            shown << line.mid(7);
         else if (line.startsWith(QLatin1String("== "))) {
             step = line.mid(3).trimmed();
             checked.insert(step, 0);
@@ -188,18 +187,24 @@ TEST(WindowLanguages, NoWindowShowsEnglishOrACutCoveredOrMovedTextInAnyOfferedLa
     }
     for (size_t i = 0; i < runs.size() && i < size_t(kAtOnce); ++i)
         startDriver(runs[i], folder.path());
+    // What the window made in each language shows, to compare with the window turned into it.
+    QStringList madeIn;
     for (size_t i = 0; i < runs.size(); ++i) {
-        QStringList findings = findingsOf(runs[i], folder.path());
+        QStringList shown;
+        QStringList findings = findingsOf(runs[i], folder.path(), shown);
         // The next run starts as this one ends.
         if (i + kAtOnce < runs.size())
             startDriver(runs[i + kAtOnce], folder.path());
-        if (!runs[i].from.isEmpty())
-            findings.erase(std::remove_if(findings.begin(), findings.end(),
-                                          [](const QString& finding) {
-                                              return finding.contains(
-                                                  QLatin1String(": untranslated "));
-                                          }),
-                           findings.end());
+        if (runs[i].from.isEmpty()) {
+            madeIn = shown;
+        } else {
+            for (const QString& text : madeIn)
+                if (!shown.contains(text))
+                    findings << QStringLiteral("made in it, not after the change: ") + text;
+            for (const QString& text : shown)
+                if (!madeIn.contains(text))
+                    findings << QStringLiteral("after the change, not made in it: ") + text;
+        }
         EXPECT_TRUE(findings.isEmpty())
             << findings.size() << " findings in " << runs[i].name().toStdString() << ":\n"
             << findings.join(QLatin1Char('\n')).toStdString();
