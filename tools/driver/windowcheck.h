@@ -4,8 +4,8 @@
 // PANDELLO_DRIVER_CHECK=<the language's general .ts file>, every window saved as a picture is
 // looked over first, and each finding is printed as one line starting with "check: ":
 // - a text on show that is still the English source of a text the file translates;
-// - a label whose text does not show whole in its place (cut at its edge, or wrapped past its
-//   height) while its English text does;
+// - a label whose text does not show whole in its place (cut at its edge, wrapped past its height,
+//   or its letters cut over or under their line) while its English text does;
 // - a label whose English text fits its form's place but which stands elsewhere, in another size
 //   or in a smaller font: the forms' places are made for the English texts;
 // - a label's text that something drawn over it covers (a control, a group box's title or frame, a
@@ -203,6 +203,8 @@ public:
         const QRectF line(at.x(), at.y() - item.ascent(), item.width(),
                           item.ascent() + item.descent());
         lines.push_back(transform.mapRect(line));
+        inks.push_back(transform.mapRect(
+            QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(at)));
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -210,6 +212,8 @@ public:
     QPen pen;
     QBrush brush;
     std::vector<QRectF> lines;
+    // Where each run's letters are inked, from the highest to the lowest.
+    std::vector<QRectF> inks;
     std::vector<QRectF> marks;
 
 private:
@@ -235,6 +239,7 @@ public:
         : size(widget.size()), dpiX(widget.logicalDpiX()), dpiY(widget.logicalDpiY()) {}
     QPaintEngine* paintEngine() const override { return &engine; }
     std::vector<QRectF> lines() const { return engine.lines; }
+    std::vector<QRectF> inks() const { return engine.inks; }
     std::vector<QRectF> marks() const { return engine.marks; }
 
 protected:
@@ -277,12 +282,13 @@ private:
 // text, and everything else it draws.
 struct Painting {
     std::vector<QRectF> text;
+    std::vector<QRectF> inks;
     std::vector<QRectF> marks;
 };
 inline Painting paintingOf(QWidget& widget) {
     TextRecording recording(widget);
     widget.render(&recording, QPoint(), QRegion(), QWidget::RenderFlags());
-    return {recording.lines(), recording.marks()};
+    return {recording.lines(), recording.inks(), recording.marks()};
 }
 inline std::vector<QRectF> drawnLines(QWidget& widget) {
     return paintingOf(widget).text;
@@ -301,11 +307,17 @@ inline bool labelShowsWhole(QLabel& label) {
     if (label.text().isEmpty())
         return true;
     const QRectF room = QRectF(label.contentsRect()).adjusted(-1, -1, 1, 1);
-    for (const QRectF& line : drawnLines(label)) {
+    const Painting painting = paintingOf(label);
+    for (const QRectF& line : painting.text) {
         const qreal shownHeight = qMin(line.bottom(), room.bottom()) - qMax(line.top(), room.top());
         if (line.width() > room.width() || shownHeight < line.height() * 3 / 4)
             return false;
     }
+    // The room over and under the letters is only room where no letter reaches into it: a
+    // descender or an accent there is cut.
+    for (const QRectF& ink : painting.inks)
+        if (ink.top() < room.top() || ink.bottom() > room.bottom())
+            return false;
     return true;
 }
 

@@ -168,27 +168,32 @@ TEST(LabelFit, TheFilterFitsOnShowAndOnANewTextAlsoInAMirroredForm) {
 
 TEST(LabelFit, ADesignPlaceKeepsATextThatLosesOnlyTheRoomAroundItsLetters) {
     // A text of two lines in a design place a little lower than they are, with room below it.
-    // A label centres a plain text, which loses a little of both lines: the place is kept while
-    // the last line shows more than half, as the forms' English texts need. Rich text and a text
-    // aligned to an edge lose all at one edge, where more than the room under the letters would
-    // cut them: such a label grows into the room below.
-    const QString text = QStringLiteral("Please try a different one");
+    // A label centres a plain text, which loses a little over its first line and under its last:
+    // the place is kept while no letter reaches into what is lost, as the forms' English texts
+    // need, and a text whose descenders would be cut grows into the room below. Rich text and a
+    // text aligned to an edge lose all at one edge, where more than the room under the letters
+    // would cut them: such a label grows too.
+    const QString descenders = QStringLiteral("Please try a different one");
+    const QString noDescenders = QStringLiteral("Enter a different one");
     const int width = 110;
     const struct {
         const char* name;
         Qt::TextFormat format;
         Qt::Alignment alignment;
-        int fifthsOfALineShort;
+        QString text;
+        int tenthsOfALineShort;
         bool kept;
     } cases[] = {
-        {"plain, centred, last line more than half shown", Qt::PlainText,
-         Qt::AlignLeft | Qt::AlignVCenter, 2, true},
-        {"rich, last line losing letters", Qt::RichText, Qt::AlignLeft | Qt::AlignVCenter, 2,
-         false},
+        {"plain, centred, losing only the room around its letters", Qt::PlainText,
+         Qt::AlignLeft | Qt::AlignVCenter, noDescenders, 1, true},
+        {"plain, centred, losing the bottoms of its descenders", Qt::PlainText,
+         Qt::AlignLeft | Qt::AlignVCenter, descenders, 4, false},
+        {"rich, last line losing letters", Qt::RichText, Qt::AlignLeft | Qt::AlignVCenter,
+         descenders, 4, false},
         {"plain, top-aligned, last line losing letters", Qt::PlainText,
-         Qt::AlignLeft | Qt::AlignTop, 2, false},
+         Qt::AlignLeft | Qt::AlignTop, descenders, 4, false},
         {"rich, losing the room under its letters", Qt::RichText, Qt::AlignLeft | Qt::AlignVCenter,
-         1, true},
+         noDescenders, 1, true},
     };
     for (const auto& c : cases) {
         QWidget form;
@@ -198,21 +203,21 @@ TEST(LabelFit, ADesignPlaceKeepsATextThatLosesOnlyTheRoomAroundItsLetters) {
         label->setTextFormat(c.format);
         label->setAlignment(c.alignment);
         label->setWordWrap(true);
-        label->setText(text);
+        label->setText(c.text);
         label->ensurePolished();
         const QFontMetrics metrics(label->font());
         QTextDocument document;
         document.setDefaultFont(label->font());
         document.setDocumentMargin(0);
-        document.setPlainText(text);
+        document.setPlainText(c.text);
         document.setTextWidth(width);
         const int needed =
             c.format == Qt::RichText
                 ? qCeil(document.size().height())
-                : metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text).height();
+                : metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, c.text).height();
         ASSERT_GT(needed, metrics.lineSpacing()) << c.name << ": the text takes two lines";
         const QRect design(10, 20, width,
-                           needed - metrics.lineSpacing() * c.fifthsOfALineShort / 5);
+                           needed - metrics.lineSpacing() * c.tenthsOfALineShort / 10);
         label->setGeometry(design);
         EXPECT_TRUE(LabelFit::fit(label)) << c.name;
         EXPECT_EQ(label->geometry() == design, c.kept) << c.name;

@@ -1,8 +1,9 @@
 // The driver's window check against windows with one fault planted in each: a label a control
 // covers whole, one that a group box's frame or a label's background from the application's style
 // sheet lies over, a pop-up window over a form's label, a box's text cut, a group title cut, a text
-// past a frame's edge or in a group box's title; and the same forms without the fault, where it
-// finds nothing.
+// past a frame's edge or in a group box's title, a translation whose descenders its label cuts
+// where the English text shows whole; and the same forms without the fault, where it finds
+// nothing.
 #include "tools/driver/windowcheck.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,6 +54,35 @@ QString kinds(const QStringList& findings) {
     return kinds.join(QLatin1String(", "));
 }
 
+// A label that sets its text again on a language change, as the program's forms do.
+class TranslatedLabel : public QLabel {
+public:
+    TranslatedLabel(const char* source, QWidget* parent) : QLabel(parent), source(source) {
+        setText(QCoreApplication::translate("Planted", source));
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange)
+            setText(QCoreApplication::translate("Planted", source));
+        QLabel::changeEvent(event);
+    }
+
+private:
+    const char* source;
+};
+
+// A language that translates the form's label with letters below the line.
+class DescendingLanguage : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return qstrcmp(context, "Planted") == 0 && qstrcmp(source, "Address") == 0
+                   ? QStringLiteral("Typing gap")
+                   : QString();
+    }
+};
+
 struct Planted {
     const char* fault;
     std::function<void(Form&)> plant;
@@ -63,6 +94,7 @@ struct Planted {
 
 TEST(WindowCheck, FindsEachPlantedFaultAndNothingOnTheWholeForms) {
     std::unique_ptr<QWidget> popup;
+    DescendingLanguage language;
     const std::vector<Planted> cases = {
         {"nothing planted", [](Form&) {}, QString()},
         {"a field beside the label", [](Form& f) {
@@ -113,6 +145,15 @@ TEST(WindowCheck, FindsEachPlantedFaultAndNothingOnTheWholeForms) {
              f.label->setGeometry(60, 2, 120, 20);
              f.label->show();
          }, QStringLiteral("past an edge")},
+        // A line a little taller than its label, centred: only the room over and under the
+        // English letters is cut, but the translation's descenders are.
+        {"a translation's descenders cut", [&language](Form& f) {
+             delete f.label;
+             f.label = new TranslatedLabel("Address", f.window.get());
+             f.label->setGeometry(20, 60, 120, 10);
+             drivershell::languageTranslators() = {&language};
+             QCoreApplication::installTranslator(&language);
+         }, QStringLiteral("cut")},
     };
     for (const Planted& c : cases) {
         Form form;
@@ -122,5 +163,7 @@ TEST(WindowCheck, FindsEachPlantedFaultAndNothingOnTheWholeForms) {
                                               << findings.join(QLatin1Char('\n')).toStdString();
         popup.reset();
         qApp->setStyleSheet(QString());
+        QCoreApplication::removeTranslator(&language);
+        drivershell::languageTranslators().clear();
     }
 }
