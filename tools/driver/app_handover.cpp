@@ -93,6 +93,8 @@ void run() {
     MessagePrompt::setDialogHook([](QDialog& dialog) { dialog.reject(); });
     MainWindow::Hooks hooks;
     hooks.isSessionRunning = [] { return true; };
+    // The windows read the controller's settings, the help balloons' among them.
+    hooks.settingsStore = [&store] { return &store; };
     MainWindow::setHooks(hooks);
 
     HandoverSequence sequence;
