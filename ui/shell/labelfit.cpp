@@ -45,37 +45,18 @@ public:
                   QSize(2 * label.margin(), 2 * label.margin());
         if (label.indent() > 0)
             padding.rwidth() += label.indent();
-        // A line's height holds room above and below its letters, less what this text's own
-        // letters reach into: an accent over a capital above, a descender below.
-        slack = QFontMetrics(font).lineSpacing() / 2;
-        QString letters = text;
-        if (rich) {
-            QTextDocument document;
-            document.setHtml(text);
-            letters = document.toPlainText();
-        }
-        letters.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const QFontMetricsF metrics(font);
-        const QRectF ink = metrics.tightBoundingRect(letters);
-        freeAbove = qMax(0, qFloor(metrics.ascent() + ink.top()));
-        freeBelow = qMax(0, qFloor(metrics.descent() - ink.bottom()));
     }
 
     // Whether the text shows whole in a label of this size. A design place is taken as it is
-    // where no more than the room above and below this text's letters is cut off: a label centres a plain
-    // text taller than itself, which cuts both its first and its last line a little, and a last
-    // line that shows more than half is taken; it sets rich text and a text aligned to an edge
-    // from that edge, so all the rest falls at the other, and half of that room is taken there. A
-    // place this filter gives holds its lines whole.
+    // where no more than the room above and below this text's letters is cut off: a label
+    // centres a plain text taller than itself, which cuts both its first and its last line a
+    // little, and a last line that shows more than half is taken; it sets rich text and a text
+    // aligned to an edge from that edge, so all the rest falls at the other, and half of that
+    // room is taken there. A place this filter gives holds its lines whole.
     bool fitsIn(const QSize& size, bool wrap, bool design = false) const {
         const QSize room = size - padding;
         const QSize needed = textSize(wrap, room.width());
-        const bool centred = !rich && (alignment & Qt::AlignVCenter);
-        // Give or take a pixel of rounding at a cut edge.
-        const int cutSide = (alignment & Qt::AlignBottom ? freeAbove : freeBelow) + 1;
-        const int allowed = !design ? 0
-                            : centred ? qMin(slack, 2 * (qMin(freeAbove, freeBelow) + 1))
-                                      : qMin(slack / 2, cutSide);
+        const int allowed = design ? designAllowance() : 0;
         return needed.width() <= room.width() + 1 && needed.height() <= room.height() + allowed;
     }
     // The label's width for the text on as few lines as its explicit breaks allow.
@@ -86,6 +67,28 @@ public:
     }
 
 private:
+    // How many pixels of the text's height a design place may cut off. A line's height holds
+    // room above and below its letters, less what this text's own letters reach into: an accent
+    // over a capital above, a descender below.
+    int designAllowance() const {
+        const int slack = QFontMetrics(font).lineSpacing() / 2;
+        QString letters = text;
+        if (rich) {
+            QTextDocument document;
+            document.setHtml(text);
+            letters = document.toPlainText();
+        }
+        letters.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QFontMetricsF metrics(font);
+        const QRectF ink = metrics.tightBoundingRect(letters);
+        const int freeAbove = qMax(0, qFloor(metrics.ascent() + ink.top()));
+        const int freeBelow = qMax(0, qFloor(metrics.descent() - ink.bottom()));
+        // Give or take a pixel of rounding at a cut edge.
+        if (!rich && (alignment & Qt::AlignVCenter))
+            return qMin(slack, 2 * (qMin(freeAbove, freeBelow) + 1));
+        return qMin(slack / 2, (alignment & Qt::AlignBottom ? freeAbove : freeBelow) + 1);
+    }
+
     QSize textSize(bool wrap, int width) const {
         if (rich) {
             QTextDocument document;
@@ -106,10 +109,6 @@ private:
     int alignment;
     bool rich;
     QSize padding;
-    int slack = 0;
-    // The room over the highest and under the lowest of the text's letters within its lines.
-    int freeAbove = 0;
-    int freeBelow = 0;
 };
 
 // What a label may grow into: its form's area inside its frame, as close to the form's edges as it

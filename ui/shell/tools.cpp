@@ -112,25 +112,31 @@ QString Tools::withAppName(QString text) {
     return text.replace(QLatin1String("Trelio"), name).replace(QLatin1String("[app_name]"), name);
 }
 
-void Tools::setGroupTitle(QGroupBox* group, const QString& title) {
-    if (!group)
-        return;
+namespace {
+
+// Where the group box's style puts a part of the box for a title.
+QRect groupBoxPart(QGroupBox* group, const QString& title, QStyle::SubControl part) {
     group->ensurePolished();
     QStyleOptionGroupBox option;
     option.initFrom(group);
+    option.text = title;
     option.textAlignment = group->alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     if (group->isFlat())
         option.features |= QStyleOptionFrame::Flat;
-    const auto place = [&](const QString& text, QStyle::SubControl part) {
-        option.text = text;
-        return group->style()->subControlRect(QStyle::CC_GroupBox, &option, part, group);
-    };
+    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, part, group);
+}
+
+} // namespace
+
+void Tools::setGroupTitle(QGroupBox* group, const QString& title) {
+    if (!group)
+        return;
     // The title stays within the frame and clear of its far corner.
     const int corner = 3;
-    const QRect frame = place(title, QStyle::SC_GroupBoxFrame);
+    const QRect frame = groupBoxPart(group, title, QStyle::SC_GroupBoxFrame);
     const auto fits = [&](const QString& text) {
-        const QRect label = place(text, QStyle::SC_GroupBoxLabel);
+        const QRect label = groupBoxPart(group, text, QStyle::SC_GroupBoxLabel);
         return group->isRightToLeft()
                    ? label.left() >= frame.left() + corner && label.right() <= frame.right()
                    : label.left() >= frame.left() && label.right() <= frame.right() - corner;
@@ -143,19 +149,7 @@ void Tools::setGroupTitle(QGroupBox* group, const QString& title) {
 }
 
 int Tools::groupContentsTop(QGroupBox* group) {
-    if (!group)
-        return 0;
-    group->ensurePolished();
-    QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
-    option.textAlignment = group->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (group->isFlat())
-        option.features |= QStyleOptionFrame::Flat;
-    return group->style()
-        ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, group)
-        .top();
+    return group ? groupBoxPart(group, group->title(), QStyle::SC_GroupBoxContents).top() : 0;
 }
 
 void Tools::setBoldLabelText(QLabel* label, const QString& text) {
