@@ -1074,7 +1074,8 @@ private:
     // The channel this client created and is to join once the server tells of it; empty when
     // no join waits for a creation.
     QString audioChannelAwaited;
-    // The devices opened for the voice conference and not closed since (GUI thread).
+    // The devices opened for the voice conference, here or by the VoIP tools, and not closed
+    // since (GUI thread).
     bool audioPlaybackOpen = false;
     bool audioCaptureOpen = false;
     // The quit message ("Leaving" or "Ending") of a leave or end that came while the connection
