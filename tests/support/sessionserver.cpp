@@ -730,6 +730,13 @@ bool SessionServer::inject(int party, int type, const QByteArray& packet) {
     return sendTo(party, type, packet);
 }
 
+bool SessionServer::answerLeave(int party) {
+    if (!sendTo(party, CONTROL, QByteArray(1, char(7))))
+        return false;
+    onLeave(party);
+    return true;
+}
+
 std::vector<int> SessionServer::participantIds() const {
     std::lock_guard<std::mutex> lock(mutex);
     std::vector<int> ids;
