@@ -269,8 +269,15 @@ int present(const Options& options) {
             QCoreApplication::exit(0);
         } else if (command == QLatin1String("grant") && isId && id > 0 && options.grantControl) {
             grant(id);
+        } else if (command == QLatin1String("pause") || command == QLatin1String("resume")) {
+            // As the program's tray toggles it: the viewers' next pulls are answered with the
+            // pause, or with the picture again.
+            comm.setPauseText(QStringLiteral("SESSION PAUSED"));
+            comm.setPaused(command == QLatin1String("pause"));
+            say(comm.isPaused() ? QStringLiteral("PAUSED") : QStringLiteral("RESUMED"));
         } else {
-            say(QStringLiteral("FAILED command %1 (end, quit, grant ID with --grant-control)")
+            say(QStringLiteral("FAILED command %1 (end, quit, pause, resume, grant ID with "
+                               "--grant-control)")
                     .arg(command));
         }
     });
