@@ -9,8 +9,8 @@
 // Both print one line per event on standard output (CREATED <key>, JOINED, FIRST_SCREEN,
 // CONTROL_GRANTED, LEFT, ENDED, FAILED <what>) and read commands on standard input: dump <file>
 // (the viewer's bitmap as PNG), screenshot <file> (the viewer window), activate (the viewer
-// window takes the keyboard), end (the presenter ends the session for everybody), quit (leave,
-// then end). The end of the input counts as quit. README.md beside this file has the details.
+// window takes the keyboard), end (the presenter ends the session for everybody), pause and
+// resume (the presenter's shared screen, as the tray's pause), quit (leave, then end). The end of the input counts as quit. README.md beside this file has the details.
 #include "app/sessionevents/eventlisteners.h"
 #include "app/sessionevents/participantmessages.h"
 #include "net/proxy/proxymanager.h"
