@@ -4,6 +4,7 @@
 #include "ui/shell/tools.h"
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,6 +46,11 @@ void setUpConfirmation(QDialog* dialog, int width, int height, QLabel* message, 
     QObject::connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
     Tools::centerWidget(dialog, true, true);
+}
+
+void fitGroupTitles(QWidget* form) {
+    for (QGroupBox* group : form->findChildren<QGroupBox*>())
+        Tools::setGroupTitle(group, group->title());
 }
 
 } // namespace voiceform
