@@ -92,7 +92,9 @@ void AudioSessionToolsWidget::setupObjectsWithScaleFactorDPI() {
          std::initializer_list<QWidget*>{ui->RedX_Microphone, ui->RedX_Speakers,
                                          ui->m_comboBoxDevInput, ui->m_comboBoxDevOutput})
         voiceform::scale(control, voiceform::Scale::PositionOnly);
-    masterHeight = int(222 * DPITools::getHScaleFactorDPI());
+    designMasterHeight = int(222 * DPITools::getHScaleFactorDPI());
+    masterHeight = designMasterHeight;
+    endButtonSize = ui->m_btnEndSessionForAll->size();
     setOriginalHeight(masterHeight);
     labelHeight = ui->m_frTitle->height();
     otherHeight = ui->m_lblQualityLvl->geometry().bottom() + 1;
@@ -101,6 +103,13 @@ void AudioSessionToolsWidget::setupObjectsWithScaleFactorDPI() {
 void AudioSessionToolsWidget::retranslate() {
     ui->retranslateUi(this);
     ui->m_frTitle->setTitle(tr("Voice Conferencing"));
+    // The master's page grows by the lines its end control's text takes.
+    const int before = masterHeight;
+    masterHeight = designMasterHeight + voiceform::showTextWhole(ui->m_btnEndSessionForAll,
+                                                                 endButtonSize.width(),
+                                                                 endButtonSize.height());
+    if (masterHeight != before && originalHeight == before)
+        updatePanelHeight(true);
 }
 
 void AudioSessionToolsWidget::showEvent(QShowEvent* event) {

@@ -94,6 +94,9 @@ private:
     QSharedPointer<Panel> panel;
     int masterHeight = 0;
     int otherHeight = 0;
+    // The master's page as the form gives it, and the end control's size there.
+    int designMasterHeight = 0;
+    QSize endButtonSize;
     int appliedCodec = 0;
     int appliedQuality = 0;
     DeviceMenu* playbackDevices = nullptr;

@@ -104,6 +104,8 @@ void AudioSessionWidget::setupObjectsWithScaleFactorDPI() {
              ui->m_btnJoinSession})
         voiceform::scale(control);
     labelHeight = ui->m_frTitle->height();
+    choiceSize = ui->m_radioButtonVOIP->size();
+    buttonHeight = ui->m_btnJoinSession->height();
     fullHeight = int(146 * h);
     const QRect label = ui->m_lblSelectAudioConfereceMode->geometry();
     compactHeight = int(label.y() + label.height() + 15 * h);
@@ -117,6 +119,14 @@ void AudioSessionWidget::retranslate() {
     setAudioJoinButtonProperties();
     ui->m_frTitle->setTitle(tr("Voice Conferencing"));
     ui->m_radioButtonVOIP->setText(ui->m_radioButtonVOIP->text() + QStringLiteral(" (VoIP)"));
+    fitChoices();
+}
+
+void AudioSessionWidget::fitChoices() {
+    telcoGrowth = voiceform::showTextWhole(ui->m_radioButtonTelco, choiceSize.width(),
+                                           choiceSize.height());
+    voipGrowth = voiceform::showTextWhole(ui->m_radioButtonVOIP, choiceSize.width(),
+                                          choiceSize.height());
 }
 
 void AudioSessionWidget::retranslateBalloon() {
@@ -124,8 +134,12 @@ void AudioSessionWidget::retranslateBalloon() {
 }
 
 void AudioSessionWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        // The new texts may take other heights.
+        if (isVisible())
+            updatePanelHeight();
+    }
     IPanelWidget::changeEvent(event);
 }
 
@@ -188,14 +202,17 @@ bool AudioSessionWidget::updatePanelElements() {
     }
     const double h = DPITools::getHScaleFactorDPI();
     const int bottom = label->y() + label->height();
+    // A choice that takes more lines moves what stands below it down by as much.
     moveTo(ui->m_radioButtonTelco, bottom + int(10 * h));
-    moveTo(ui->m_radioButtonVOIP, bottom + int(30 * h));
-    moveTo(ui->m_btnJoinSession, ui->m_radioButtonVOIP->y() + int(30 * h));
+    moveTo(ui->m_radioButtonVOIP, bottom + int(30 * h) + telcoGrowth);
+    moveTo(ui->m_btnJoinSession, ui->m_radioButtonVOIP->y() + int(30 * h) + voipGrowth);
     return false;
 }
 
 void AudioSessionWidget::updatePanelHeight() {
-    const int newHeight = updatePanelElements() ? compactHeight : fullHeight;
+    const int newHeight = updatePanelElements()
+                              ? compactHeight + buttonGrowth
+                              : fullHeight + telcoGrowth + voipGrowth + buttonGrowth;
     if (newHeight == originalHeight)
         return;
     const int oldHeight = originalHeight;
@@ -219,6 +236,7 @@ void AudioSessionWidget::setAudioJoinButtonProperties() {
                            !serverAddress.isEmpty());
         narrow();
         button->setText(tr("Start Voice Conference"));
+        buttonGrowth = voiceform::showTextWhole(button, button->width(), buttonHeight);
         return;
     }
     button->setText(tr("Join Voice Conference"));
@@ -238,6 +256,7 @@ void AudioSessionWidget::setAudioJoinButtonProperties() {
         button->setGeometry(label.x() - 12, button->y(), label.width() + 24, button->height());
     else
         narrow();
+    buttonGrowth = voiceform::showTextWhole(button, button->width(), buttonHeight);
 }
 
 // Starting or joining

@@ -99,6 +99,8 @@ private:
     // Checks exactly the given radio buttons (both, one or none).
     void setChoice(bool telco, bool voip);
     void closeDeviceDialog();
+    // The choices show their whole texts.
+    void fitChoices();
 
     std::unique_ptr<Ui::AudioSessionWidget> ui;
     QSharedPointer<Panel> panel;
@@ -120,4 +122,11 @@ private:
     QSharedPointer<JoinVoiceConferenceDialog> deviceDialog;
     int compactHeight = 0;
     int fullHeight = 0;
+    // The choices' and the join control's size as the form gives them, and how much taller each
+    // grew to show its whole text.
+    QSize choiceSize;
+    int buttonHeight = 0;
+    int telcoGrowth = 0;
+    int voipGrowth = 0;
+    int buttonGrowth = 0;
 };

@@ -5,6 +5,7 @@
 #include "model/texttemplates.h"
 #include "runtime/xmlitem.h"
 #include "tests/support/logcapture.h"
+#include "tests/ui/settings/languagechange.h"
 #include "tests/voice/ui/voicescheduling.h"
 #include "tests/voice/ui/voiceviewtesting.h"
 #include "voice/ui/audiosessionwidget.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -48,10 +51,14 @@ protected:
         VoiceScheduler::install(scheduler);
         TelcoList::Instance()->clearTelcoLists();
         TextTemplates::Instance()->setCurrentLanguage(QStringLiteral("en"));
+        // The size the program's style sheet gives every widget's font, in which the form's
+        // English texts fit their places.
+        qApp->setStyleSheet(QStringLiteral("QWidget { font-size: 11px; }"));
         build();
     }
     void TearDown() override {
         widget.reset();
+        qApp->setStyleSheet(QString());
         VoiceScheduler::install(nullptr);
         TelcoList::Instance()->clearTelcoLists();
         VoiceViewTest::TearDown();
@@ -255,6 +262,79 @@ TEST_F(JoinWidgetTest, SomeLanguagesGetTheWideJoinControl) {
     widget->onAudioSessionRemoteStarted(false);
     widget->onaudioSessionMaster(true);
     EXPECT_EQ(button()->x(), 30);
+}
+
+// What the control's text, line by line, needs beyond where its style draws it: empty when every
+// letter shows. A line's height holds room above and below its letters, which its place may cut.
+std::string lettersCut(QAbstractButton* control) {
+    QStyleOptionButton option;
+    option.initFrom(control);
+    option.text = control->text();
+    const bool push = qobject_cast<QPushButton*>(control);
+    const QRect contents = control->style()->subElementRect(
+        push ? QStyle::SE_PushButtonContents : QStyle::SE_RadioButtonContents, &option, control);
+    const QFontMetrics metrics = control->fontMetrics();
+    const int width = metrics.size(Qt::TextShowMnemonic, control->text()).width();
+    const int lines = control->text().count(QLatin1Char('\n')) + 1;
+    const int height = (lines - 1) * metrics.lineSpacing() + metrics.ascent();
+    if (width <= contents.width() && height <= contents.height())
+        return {};
+    return QStringLiteral("%1 needs %2 x %3 of %4 x %5")
+        .arg(control->text())
+        .arg(width)
+        .arg(height)
+        .arg(contents.width())
+        .arg(contents.height())
+        .toStdString();
+}
+
+// The languages with the longest texts of the page: the master's choices and start control, and
+// another participant's join control, show every letter inside the page, one under the other, in
+// the page made in the language and in one changed into it while it shows.
+TEST_F(JoinWidgetTest, EveryLanguagesChoicesAndJoinControlShowTheirWholeTexts) {
+    // The participant's join prompt is not what is looked at here.
+    MessagePrompt::setDialogHook([](QDialog& dialog) { dialog.reject(); });
+    for (const char* code : {"uk", "ru", "bg"}) {
+        for (const bool changed : {false, true}) {
+            for (const bool master : {true, false}) {
+                SCOPED_TRACE(testing::Message() << code << (changed ? " changed" : " made")
+                                                << (master ? " master" : " participant"));
+                std::unique_ptr<languagechange::ProgramLanguage> language;
+                if (!changed)
+                    language = std::make_unique<languagechange::ProgramLanguage>(code);
+                TextTemplates::Instance()->setCurrentLanguage(QLatin1String(code));
+                build();
+                widget->onaudioSessionMaster(master);
+                if (!master)
+                    readyToJoin();
+                widget->show();
+                if (changed) {
+                    language = std::make_unique<languagechange::ProgramLanguage>(code);
+                    languagechange::settle();
+                }
+                ASSERT_NE(button()->text(), QLatin1String(master ? "Start Voice Conference"
+                                                                  : "Join Voice Conference"));
+                QList<QAbstractButton*> shown;
+                for (QAbstractButton* control :
+                     std::initializer_list<QAbstractButton*>{telcoChoice(), voipChoice(), button()})
+                    if (control->isVisible())
+                        shown << control;
+                EXPECT_EQ(shown.size(), master ? 3 : 1);
+                for (int i = 0; i < shown.size(); ++i) {
+                    QAbstractButton* control = shown[i];
+                    const std::string name = control->objectName().toStdString();
+                    EXPECT_EQ(lettersCut(control), "") << name;
+                    EXPECT_TRUE(widget->rect().contains(control->geometry())) << name;
+                    if (i > 0)
+                        EXPECT_GE(control->y(), shown[i - 1]->geometry().bottom()) << name;
+                }
+                EXPECT_TRUE(widget->rect().contains(button()->geometry()));
+                widget->hide();
+                widget.reset();
+            }
+        }
+    }
+    MessagePrompt::setDialogHook({});
 }
 
 TEST_F(JoinWidgetTest, UpdateAudioOptionsComesOnlyWhenTheJoinControlIsEnabled) {
