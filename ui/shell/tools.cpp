@@ -15,6 +15,8 @@
 #include <QXmlStreamReader>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 Tools::RemoveEntry& removeEntry() {
@@ -150,6 +152,18 @@ void Tools::setGroupTitle(QGroupBox* group, const QString& title) {
 
 int Tools::groupContentsTop(QGroupBox* group) {
     return group ? groupBoxPart(group, group->title(), QStyle::SC_GroupBoxContents).top() : 0;
+}
+
+void Tools::keepRowsBelowTitle(QGroupBox* group, int designTop, const QList<QWidget*>& rows,
+                               int& shift) {
+    if (!group)
+        return;
+    const int wanted = std::max(0, groupContentsTop(group) - designTop);
+    if (wanted == shift)
+        return;
+    for (QWidget* row : rows)
+        row->move(row->x(), row->y() + wanted - shift);
+    shift = wanted;
 }
 
 void Tools::setBoldLabelText(QLabel* label, const QString& text) {

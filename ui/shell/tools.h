@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -62,6 +63,13 @@ public:
     // Where a group box's inside starts, below its title and frame, in its font and style: 0 for
     // a null box.
     static int groupContentsTop(QGroupBox* group);
+    // Keeps a group box's rows below its title: the form placed them from `designTop` for the
+    // designer's smaller title, and the title in the program's font (or a language's letters)
+    // may start the box's inside lower, where it would cross the first row's text. The rows move
+    // down by as much, and back up as far as the inside no longer starts lower; `shift` is how far
+    // they stand moved, kept by the caller from one call to the next. Nothing for a null box.
+    static void keepRowsBelowTitle(QGroupBox* group, int designTop, const QList<QWidget*>& rows,
+                                   int& shift);
     // The colour with delta added to red, green and blue, each kept within 0..255; opaque.
     static QColor modifyColor(const QColor& colour, int delta);
     // A byte count in steps of 1000 with three decimals: bytes up to 1000, then KB, above

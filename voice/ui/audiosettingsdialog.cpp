@@ -46,6 +46,7 @@ AudioSettingsDialog::AudioSettingsDialog(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     Tools::centerWidget(this, true, true);
     ui->retranslateUi(this);
+    voiceform::fitGroupTitles(this);
     initAudioSettings();
 }
 
@@ -130,7 +131,9 @@ void AudioSettingsDialog::onBtnCancel() {
 }
 
 void AudioSettingsDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        voiceform::fitGroupTitles(this);
+    }
     QDialog::changeEvent(event);
 }

@@ -117,6 +117,7 @@ void TelcoSessionToolsWidget::setupObjectsWithScaleFactorDPI() {
 
 void TelcoSessionToolsWidget::retranslate() {
     ui->retranslateUi(this);
+    voiceform::fitGroupTitles(this);
     retranslateBalloon();
     ui->m_frTitle->setTitle(tr("Voice Conferencing"));
     QString link = QStringLiteral("<a href=\"<url_telco>\"> ") +
@@ -244,17 +245,11 @@ void TelcoSessionToolsWidget::displayAccessCode() {
 }
 
 void TelcoSessionToolsWidget::keepRowsBelowTitle() {
-    // The form's rows start where the designer's smaller title ended; the group's title in the
-    // program's font is taller, and its frame would cross the first row's text.
+    // The form's rows start where the designer's smaller title ended.
     QGroupBox* group = ui->m_keysGroup;
-    const int contentsTop = Tools::groupContentsTop(group);
-    const int designTop = ui->m_muteLabel->y() - rowsShift;
-    const int shift = std::max(0, contentsTop - designTop);
-    if (shift == rowsShift)
-        return;
-    for (QWidget* row : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        row->move(row->x(), row->y() + shift - rowsShift);
-    rowsShift = shift;
+    Tools::keepRowsBelowTitle(group, ui->m_muteLabel->y() - rowsShift,
+                              group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly),
+                              rowsShift);
 }
 
 int TelcoSessionToolsWidget::displayFeatureKeys() {

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -118,6 +119,11 @@ void setUpConfirmation(QDialog* dialog, int width, int height, QLabel* message, 
     QObject::connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
     Tools::centerWidget(dialog, true, true);
+}
+
+void fitGroupTitles(QWidget* form) {
+    for (QGroupBox* group : form->findChildren<QGroupBox*>())
+        Tools::setGroupTitle(group, group->title());
 }
 
 } // namespace voiceform

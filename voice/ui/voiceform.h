@@ -24,6 +24,10 @@ void fixSize(QWidget* form, int width, int height);
 // `designHeight` are its size before any growth; the result is how much taller it got.
 int showTextWhole(QAbstractButton* control, int designWidth, int designHeight);
 
+// The form's group boxes' titles, as its form's texts just set them, ended with "…" where they
+// are longer than the room their frames leave, as every form's group titles are.
+void fitGroupTitles(QWidget* form);
+
 // A yes-or-no confirmation of the voice views, built from its form: scaled to its design size,
 // "Yes" accepting and "No" rejecting, without the context-help button, centred on the primary
 // screen and kept on top.

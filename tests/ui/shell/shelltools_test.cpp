@@ -2,12 +2,16 @@
 #include "ui/shell/dpitools.h"
 #include "ui/shell/tools.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +146,45 @@ TEST(ToolsTest, BoldLabelTextShowsMarkupAsWritten) {
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
     EXPECT_EQ(label.font().weight(), 75);
     Tools::setBoldLabelText(nullptr, QStringLiteral("nothing"));
+}
+
+// A group whose rows its form placed for the designer's smaller title, as the profile manager's
+// Configuration group: in a language whose first row wraps onto two lines, or in a taller title
+// font, the rows start below the title's inside, with the spacing the form gave them, and go back
+// up when the title is small again.
+TEST(ToolsTest, AGroupsRowsStartBelowItsTitleWhateverItsFontAndGoBackUp) {
+    QWidget form;
+    form.setFixedSize(250, 160);
+    auto* group = new QGroupBox(QStringLiteral("Configuration"), &form);
+    group->setGeometry(5, 5, 240, 120);
+    const int designTop = 12;
+    auto* box = new QCheckBox(group);
+    box->setGeometry(10, designTop, 16, 16);
+    auto* row = new QLabel(QStringLiteral("Créer un journal de connexion pour chaque session"), group);
+    row->setWordWrap(true);
+    row->setGeometry(30, designTop, 160, 32);
+    auto* next = new QLabel(QStringLiteral("Définir le mot de passe"), group);
+    next->setGeometry(30, designTop + 40, 160, 16);
+    form.show();
+    int shift = 0;
+    struct Case {
+        const char* title;
+        const char* sheet;
+    };
+    for (const Case& c : {Case{"a taller title", "QGroupBox { font-size: 26px; }"},
+                          Case{"a small title again", "QGroupBox { font-size: 6px; }"},
+                          Case{"taller once more", "QGroupBox { font-size: 20px; }"}}) {
+        group->setStyleSheet(QString::fromLatin1(c.sheet));
+        Tools::keepRowsBelowTitle(group, designTop, {box, row, next}, shift);
+        const int top = Tools::groupContentsTop(group);
+        EXPECT_EQ(shift, std::max(0, top - designTop)) << c.title;
+        EXPECT_EQ(row->y(), designTop + shift) << c.title;
+        EXPECT_GE(row->y(), top) << c.title;
+        EXPECT_EQ(box->y(), row->y()) << c.title;
+        EXPECT_EQ(next->y() - row->y(), 40) << c.title;
+    }
+    EXPECT_GT(shift, 0);
+    Tools::keepRowsBelowTitle(nullptr, designTop, {box}, shift);
 }
 
 } // namespace

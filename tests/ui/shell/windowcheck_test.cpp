@@ -2,16 +2,21 @@
 // covers whole, one that a group box's frame or a label's background from the application's style
 // sheet lies over, a pop-up window over a form's label, a box's text cut, a group title cut, a text
 // past a frame's edge or in a group box's title, a translation whose descenders its label cuts
-// where the English text shows whole; and the same forms without the fault, where it finds
-// nothing.
+// where the English text shows whole, a text the language's file translates left in English, a
+// text looked up that no file holds, a label moved from its design place or made smaller where
+// its English text fits it; and the same forms without the fault, where it finds nothing.
 #include "tools/driver/windowcheck.h"
 
+#include "ui/shell/labelfit.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -83,6 +88,15 @@ public:
     }
 };
 
+// The checked language's file: it translates one text of the planted forms.
+const char* const kCheckedFile = R"(<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context><name>Planted</name>
+<message><source>Proxy Port</source><translation>Port du proxy</translation></message>
+</context>
+</TS>
+)";
+
 struct Planted {
     const char* fault;
     std::function<void(Form&)> plant;
@@ -93,6 +107,13 @@ struct Planted {
 } // namespace
 
 TEST(WindowCheck, FindsEachPlantedFaultAndNothingOnTheWholeForms) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile checked(folder.filePath(QStringLiteral("vesk_fr.ts")));
+    ASSERT_TRUE(checked.open(QIODevice::WriteOnly));
+    checked.write(kCheckedFile);
+    checked.close();
+    drivershell::useCheckedFile(checked.fileName());
     std::unique_ptr<QWidget> popup;
     DescendingLanguage language;
     const std::vector<Planted> cases = {
@@ -154,6 +175,22 @@ TEST(WindowCheck, FindsEachPlantedFaultAndNothingOnTheWholeForms) {
              drivershell::languageTranslators() = {&language};
              QCoreApplication::installTranslator(&language);
          }, QStringLiteral("cut")},
+        {"a text the file translates left in English", [](Form& f) {
+             (new QLabel(QStringLiteral("Proxy Port"), f.window.get()))->setGeometry(150, 20, 120, 20);
+         }, QStringLiteral("untranslated")},
+        {"a text looked up that no file holds", [](Form& f) {
+             QCoreApplication::installTranslator(&drivershell::missedLookups());
+             (new TranslatedLabel("Never collected", f.window.get()))->setGeometry(150, 20, 120, 20);
+         }, QStringLiteral("not collected")},
+        // The fitting rule placed the label; its form moved it, or gave it a smaller font, after.
+        {"a label moved from the place its English text fits", [](Form& f) {
+             LabelFit::fit(f.label);
+             f.label->move(20, 100);
+         }, QStringLiteral("moved in English")},
+        {"a label smaller than its English text needs", [](Form& f) {
+             LabelFit::fit(f.label);
+             f.label->setStyleSheet(QStringLiteral("font-size: 9px;"));
+         }, QStringLiteral("smaller in English")},
     };
     for (const Planted& c : cases) {
         Form form;
@@ -164,6 +201,8 @@ TEST(WindowCheck, FindsEachPlantedFaultAndNothingOnTheWholeForms) {
         popup.reset();
         qApp->setStyleSheet(QString());
         QCoreApplication::removeTranslator(&language);
+        QCoreApplication::removeTranslator(&drivershell::missedLookups());
         drivershell::languageTranslators().clear();
     }
+    drivershell::useCheckedFile(QString());
 }

@@ -1,6 +1,7 @@
 #include "ui/session/panels/infodialog.h"
 
 #include "ui/shell/dpitools.h"
+#include "ui/shell/labelfit.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -52,8 +53,7 @@ void InfoDialog::retranslateUi() {
 // A translation longer than the English paragraph makes the popup grow downwards until the text
 // fits in the font the style sheet gives it, up to the form's maximum height; its width stays.
 void InfoDialog::fitText() {
-    const int needed = m_label->heightForWidth(m_label->width());
-    const int grow = qBound(0, needed - m_baseLabelHeight, m_maxHeight - m_baseHeight);
+    const int grow = LabelFit::growthToFit(*m_label, m_baseLabelHeight, m_maxHeight - m_baseHeight);
     m_label->resize(m_label->width(), m_baseLabelHeight + grow);
     setFixedHeight(m_baseHeight + grow);
 }

@@ -296,16 +296,16 @@ void ProfileManagerWidget::retranslate() {
     m_tabWidget->setTabText(1, tr("Features"));
     m_Save->setText(tr("Save"));
     m_Cancel->setText(tr("Cancel"));
-    m_grpQuality->setTitle(tr("Picture Quality"));
+    Tools::setGroupTitle(m_grpQuality, tr("Picture Quality"));
     m_lblHSpeed->setToolTip(tr("Best speed"));
     m_lblHQuality->setToolTip(tr("Best quality"));
-    m_grpApplication->setTitle(tr("Application Selection"));
+    Tools::setGroupTitle(m_grpApplication, tr("Application Selection"));
     m_chkNewApps->setText(tr("New Applications"));
     m_chkDesktop->setText(tr("Desktop"));
     m_chkTaskbar->setText(tr("Taskbar && System"));
     m_chkWallpaper->setText(tr("Wallpaper"));
     m_chkVESK->setText(QObject::tr("Pandello+"));
-    m_grpConfiguration->setTitle(tr("Configuration"));
+    Tools::setGroupTitle(m_grpConfiguration, tr("Configuration"));
     placeConfigurationRows();
     m_lblInsScrBuildup->setText(tr("Instant screen build-up"));
     m_lblSetSesPass->setText(tr("Set session password"));
@@ -316,18 +316,14 @@ void ProfileManagerWidget::retranslate() {
 }
 
 void ProfileManagerWidget::placeConfigurationRows() {
-    // The rows start where the designer's smaller title ended; the title in the program's font is
-    // taller, and a text on two lines would reach into it. The group grows by as much.
-    const int shift = std::max(0, Tools::groupContentsTop(m_grpConfiguration) - configurationTop);
-    const int by = shift - configurationShift;
-    if (by == 0)
-        return;
-    for (QWidget* row : std::initializer_list<QWidget*>{m_chkInsScrBuildup, m_lblInsScrBuildup,
-                                                        m_chkSetSesPass, m_lblSetSesPass,
-                                                        m_chkAutoStartRec, m_lblAutoStartRec})
-        row->move(row->x(), row->y() + by);
-    m_grpConfiguration->resize(m_grpConfiguration->width(), configurationHeight + shift);
-    configurationShift = shift;
+    // The rows start where the designer's smaller title ended; the group grows by as far as they
+    // move.
+    Tools::keepRowsBelowTitle(m_grpConfiguration, configurationTop,
+                              {m_chkInsScrBuildup, m_lblInsScrBuildup, m_chkSetSesPass,
+                               m_lblSetSesPass, m_chkAutoStartRec, m_lblAutoStartRec},
+                              configurationShift);
+    m_grpConfiguration->resize(m_grpConfiguration->width(),
+                               configurationHeight + configurationShift);
 }
 
 void ProfileManagerWidget::retranslateBalloon() {
@@ -809,6 +805,7 @@ void ProfileManagerWidget::addRemoveSettingRadioBox(const QString& text, QRadioB
 }
 
 void ProfileManagerWidget::retranslateFeatures() {
+    // Laid out, these boxes are as wide as their titles ask.
     if (m_grpViewer)
         m_grpViewer->setTitle(tr("Viewer"));
     if (m_grpPresenter)
