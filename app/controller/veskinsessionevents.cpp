@@ -229,6 +229,16 @@ void Vesk::onRemoteControl(int senderId, const QString& text) {
                      .arg(senderId));
         return;
     }
+    // Once this program has seen the presenter role move on, who holds control is the current
+    // presenter's to say: a 68 from anybody else, an organizer who presented before and whose
+    // word arrives late, names nobody. Until then this program knows the session as it found it
+    // on arrival, and the organizer's 68 is its report of the holder to a newcomer.
+    if (presenterMovedSinceArrival && !fromCurrentPresenter(senderId)) {
+        logInfo(QStringLiteral("Vesk::onRemoteControl: participant %1 does not present since "
+                               "the role moved, dropped")
+                    .arg(senderId));
+        return;
+    }
     ParticipantsManager::participantsManager.setRemoteControlStatusById(id, start);
     emit updateActionButtons();
     if (SessionInformationWidget* information = informationWidget())
@@ -247,6 +257,14 @@ void Vesk::onRemoteControl(int senderId, const QString& text) {
         widget->setRemotePlatform(platform);
     keyboard->hidePanel();
     keyboard->showPanel();
+}
+
+bool Vesk::fromCurrentPresenter(int senderId) const {
+    if (presenting.load())
+        return senderId == sessionCommunicator.partyId.load();
+    const QSharedPointer<ParticipantInfo> presenter =
+        ParticipantsManager::participantsManager.getPresenter();
+    return senderId > 0 && presenter && presenter->id == senderId;
 }
 
 void Vesk::endRemoteControlOfGone(int goneId, bool presenterGone, bool holderGone) {

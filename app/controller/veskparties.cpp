@@ -132,6 +132,11 @@ void Vesk::onPartyReconnected(QSharedPointer<ParticipantInfo> record, bool) {
 void Vesk::onPresenterInfo(int id, bool flag) {
     ParticipantsManager& list = participantList();
     if (flag) {
+        // The first presenter this program hears of is the one it found on arrival; any other
+        // named after it is the role moving on.
+        if (namedPresenter > 0 && id != namedPresenter)
+            presenterMovedSinceArrival = true;
+        namedPresenter = id;
         for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
             if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
                 entry->presenter = entry->id == id;
