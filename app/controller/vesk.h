@@ -810,10 +810,13 @@ public:
     // Whether a 68's sender presents now as this program knows it: itself while presenting, else
     // the list's presenter, as the notices handled so far marked it.
     bool fromCurrentPresenter(int senderId) const;
-    // Clears every holder in the list but `kept` (0: all); true when one was cleared.
-    bool dropRemoteControlHolders(int kept);
-    // The views follow the list's holder (0: nobody): rows, mark, buttons, tray, keyboard panel.
-    void showRemoteControlHolder(int holder);
+    // The participant the list marks as holding remote control (0: nobody).
+    int remoteControlHolder() const;
+    // The one place that decides who holds remote control in this program (0: nobody), for
+    // every path: the presenter's word (68, with its platform), the presenter notice, the tray's
+    // grant and stop, a holder or presenter leaving, the session's end. The list is written,
+    // then the views repeat it: rows, Control row and mark, buttons, tray, keyboard panel.
+    void setRemoteControlHolder(int holder, const QString* platform = nullptr);
     void onPartyDisconnected(QSharedPointer<ParticipantInfo> record, bool flag);
     void onPartyReconnected(QSharedPointer<ParticipantInfo> record, bool flag);
     void onConnectionLost(quint64, quint64);

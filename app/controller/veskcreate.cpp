@@ -260,6 +260,8 @@ void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
     endViewerRemoteControl();
     // The list belongs to the GUI thread; its views are told there.
     onGuiThread([this] {
+        // Nobody holds control once the session is over, in every view.
+        setRemoteControlHolder(0);
         ParticipantsManager::participantsManager.presenterCandidate = ParticipantInfo();
         ParticipantsManager::participantsManager.clear();
         // The next session is found as it stands on arrival.

@@ -150,10 +150,11 @@ void Vesk::onPresenterInfo(int id, bool flag) {
         const QSharedPointer<ParticipantInfo> self =
             list.getParticipantById(sessionCommunicator.partyId.load());
         const bool heldHere = self && self->remoteControlStatus && self->id != granted;
-        if (dropRemoteControlHolders(granted)) {
+        const int holder = remoteControlHolder();
+        if (holder != 0 && holder != granted) {
             if (heldHere)
                 endViewerRemoteControl();
-            showRemoteControlHolder(granted);
+            setRemoteControlHolder(granted);
         }
     }
     if (waitingForPresenter.load())
