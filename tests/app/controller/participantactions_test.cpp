@@ -716,6 +716,44 @@ TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTake
     EXPECT_EQ(viewer.queuedControlEvents(), 0);
 }
 
+// The session ends for a viewer who holds control without his own leave (the presenter takes
+// him out): his control ends and the keys and clicks still waiting for the presenter go with it,
+// and the Control row's mark turns grey with the rest of the cleared session.
+TEST_F(ParticipantActionsSession, ASessionEndingUnderAViewerWhoHoldsControlEndsItAndDropsHisInput) {
+    sessionWindow({information, keyboard});
+    ASSERT_TRUE(startViewingSession());
+    Peer* ann = join(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann);
+    const int annId = ann->id();
+    list().getParticipantById(annId)->presenter = true;
+    showSessionInformation(SessionInformationPanel::ViewerState,
+                           controller->getCurrentSessionKey(), QString());
+    ASSERT_TRUE(serveEventsUntil([&] { return widget() && rowOf(annId) != nullptr; }));
+    ViewerCommunicator& viewer = controller->getViewerCommunicator();
+    server.inject(own, SessionServer::CONTROL,
+                  QByteArray(1, char(REQ_START_REMOTE_CONTROL)) + QByteArray::number(own) + '\0');
+    ASSERT_TRUE(serveEventsUntil([&] { return viewer.isRemoteControlActive(); }));
+    controller->onRemoteControl(annId, QStringLiteral("%1;start;m").arg(own));
+    const auto* mark = widget()->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
+    ASSERT_TRUE(mark);
+    const QImage grey = QPixmap(QStringLiteral(":/images/decoration/remote_control.png")).toImage();
+    ASSERT_FALSE(mark->pixmap(Qt::ReturnByValue).toImage() == grey);
+    // The grant's batch went out; nothing acknowledges it, so what follows waits.
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    viewer.onControlEvent(&click);
+    ASSERT_GT(viewer.queuedControlEvents(), 0);
+
+    server.inject(own, SessionServer::CONTROL, QByteArray(1, char(REQ_DISCONNECT_VIEWER)));
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return ApplicationState::Instance()->getState() == ApplicationState::NoSession; }));
+    EXPECT_FALSE(viewer.isRemoteControlActive());
+    EXPECT_EQ(viewer.queuedControlEvents(), 0);
+    EXPECT_FALSE(keyboard->isVisible());
+    EXPECT_TRUE(mark->pixmap(Qt::ReturnByValue).toImage() == grey)
+        << "the Control row's mark is still green";
+}
+
 TEST_F(ParticipantActionsSession, EachPushedAddressOpensAQuestionOfItsOwn) {
     const auto questions = [] {
         int found = 0;
