@@ -43,9 +43,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 #include <QFileDialog>
 #include <QLocale>
 #include <QPixmap>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -57,6 +64,71 @@ std::mutex& instanceMutex() {
 QSharedPointer<Vesk>& veskInstance() {
     static QSharedPointer<Vesk> controller;
     return controller;
+}
+
+// The controller owns widgets and stops the communicators' threads as it goes, which only the GUI
+// thread may do; a relay thread that holds it for a call (a tray notice) may be the last to let
+// go. What such a thread lets go of is handed to the GUI thread here, and destroyed there.
+struct LateRelease {
+    std::mutex mutex;
+    std::condition_variable handedOver;
+    std::vector<Vesk*> due;
+    std::set<const Vesk*> alive;
+};
+
+LateRelease& lateRelease() {
+    static LateRelease release;
+    return release;
+}
+
+bool onTheGuiThread() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+// On the GUI thread: destroys what other threads let go of.
+void destroyHandedOver() {
+    std::vector<Vesk*> due;
+    {
+        std::lock_guard<std::mutex> hold(lateRelease().mutex);
+        due.swap(lateRelease().due);
+    }
+    for (Vesk* controller : due)
+        delete controller;
+}
+
+void releaseController(Vesk* controller) {
+    if (onTheGuiThread()) {
+        delete controller;
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> hold(lateRelease().mutex);
+        lateRelease().due.push_back(controller);
+    }
+    lateRelease().handedOver.notify_all();
+    // Unless the GUI thread waits for it in Delete, its event loop takes it.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { destroyHandedOver(); },
+                              Qt::QueuedConnection);
+}
+
+// On the GUI thread, once the singleton has gone: the controller destroyed, here, before what
+// follows it at exit goes. Another thread still holding it is waited for; one that keeps it past
+// the limit leaves it to the event loop.
+void awaitRelease(const Vesk* controller) {
+    constexpr auto kLimit = std::chrono::seconds(5);
+    std::unique_lock<std::mutex> hold(lateRelease().mutex);
+    LateRelease& release = lateRelease();
+    const auto handedOverOrGone = [&] {
+        return !release.alive.count(controller) ||
+               std::find(release.due.begin(), release.due.end(), controller) != release.due.end();
+    };
+    if (!release.handedOver.wait_for(hold, kLimit, handedOverOrGone)) {
+        logWarning("Vesk::Delete: another thread still holds the controller");
+        return;
+    }
+    hold.unlock();
+    destroyHandedOver();
 }
 
 QSharedPointer<Panel> panelOf(int panelId) {
@@ -83,7 +155,7 @@ ViewerEventListener g_viewerEventListener;
 QSharedPointer<Vesk> Vesk::Instance() {
     std::lock_guard<std::mutex> hold(instanceMutex());
     if (!veskInstance())
-        veskInstance().reset(new Vesk());
+        veskInstance().reset(new Vesk(), releaseController);
     return veskInstance();
 }
 
@@ -94,6 +166,7 @@ QSharedPointer<Vesk> Vesk::existingInstance() {
 
 void Vesk::Delete() {
     QSharedPointer<Vesk> controller = existingInstance();
+    const Vesk* const released = controller.data();
     if (controller) {
         controller->waitingLoungeDialog.reset();
         controller->backMonitorDialog.reset();
@@ -110,6 +183,9 @@ void Vesk::Delete() {
         std::lock_guard<std::mutex> hold(instanceMutex());
         veskInstance().reset();
     }
+    controller.reset();
+    if (released && onTheGuiThread())
+        awaitRelease(released);
 }
 
 Vesk::Vesk()
@@ -118,6 +194,10 @@ Vesk::Vesk()
       desktopMonitor(DesktopMonitor::getInstance(true)),
       commThreadController(configurationManager),
       balloonEventFilter(QSharedPointer<BalloonEventFilter>::create()) {
+    {
+        std::lock_guard<std::mutex> hold(lateRelease().mutex);
+        lateRelease().alive.insert(this);
+    }
     installConfigurationCallbacks();
     installDownloadCallbacks();
     getCommThread()->setReceivers(&webServiceReceivers);
@@ -209,6 +289,10 @@ void Vesk::customEvent(QEvent* event) {
 }
 
 Vesk::~Vesk() {
+    {
+        std::lock_guard<std::mutex> hold(lateRelease().mutex);
+        lateRelease().alive.erase(this);
+    }
     viewerDlg.communicator = nullptr;
     // A settings page that outlives the controller must not call into it.
     SettingsWidget::setServices(SettingsServices());

@@ -590,6 +590,8 @@ public:
     // The presenter refused this viewer remote control.
     void onRemoteControlRefused();
     QSharedPointer<QDialog> getRemoteControlRequestDialog() const { return remoteControlRequest; }
+    // The open remote-control question (if any) ends unanswered and its asker is refused.
+    void refuseOpenRemoteControlQuestion();
     // The presenter hand-over (veskhandover.cpp), GUI thread.
     void onRequestBecomePresenter(int askerId, const QString& askerName, bool remoteControl);
     void onCancelBecomePresenterRequest();
@@ -805,10 +807,16 @@ public:
     void endRemoteControlOfGone(int goneId, bool presenterGone, bool holderGone);
     // This program's own control of the presenter's screen ends: no input goes out, none waits.
     void endViewerRemoteControl();
-    // Clears every holder in the list but `kept` (0: all); true when one was cleared.
-    bool dropRemoteControlHolders(int kept);
-    // The views follow the list's holder (0: nobody): rows, mark, buttons, tray, keyboard panel.
-    void showRemoteControlHolder(int holder);
+    // Whether a 68's sender presents now as this program knows it: itself while presenting, else
+    // the list's presenter, as the notices handled so far marked it.
+    bool fromCurrentPresenter(int senderId) const;
+    // The participant the list marks as holding remote control (0: nobody).
+    int remoteControlHolder() const;
+    // The one place that decides who holds remote control in this program (0: nobody), for
+    // every path: the presenter's word (68, with its platform), the presenter notice, the tray's
+    // grant and stop, a holder or presenter leaving, the session's end. The list is written,
+    // then the views repeat it: rows, Control row and mark, buttons, tray, keyboard panel.
+    void setRemoteControlHolder(int holder, const QString* platform = nullptr);
     void onPartyDisconnected(QSharedPointer<ParticipantInfo> record, bool flag);
     void onPartyReconnected(QSharedPointer<ParticipantInfo> record, bool flag);
     void onConnectionLost(quint64, quint64);
@@ -1195,6 +1203,12 @@ private:
     // In-session: the open remote-control question, the participant to get control after a
     // hand-over, and whether a hand-over this client started is still under way.
     QSharedPointer<QDialog> remoteControlRequest;
+    int remoteControlAsker = 0;
+    // GUI thread: the presenter the latest notice named, and whether the role has moved since
+    // this program came into the session (a notice named another than the first it heard, or
+    // this program gave the role up or took it); cleared with the session.
+    int namedPresenter = 0;
+    bool presenterMovedSinceArrival = false;
     std::atomic<int> remoteControlAfterSwitch{0};
     std::atomic<bool> switchPresenterPending{false};
     std::atomic<int> becomingPresenterFor{0};

@@ -259,9 +259,14 @@ void Vesk::clearSession(bool, QString* reason, bool beforeCreateOrJoin) {
     // Nor does this program control anybody's screen once the session is over.
     endViewerRemoteControl();
     // The list belongs to the GUI thread; its views are told there.
-    onGuiThread([] {
+    onGuiThread([this] {
+        // Nobody holds control once the session is over, in every view.
+        setRemoteControlHolder(0);
         ParticipantsManager::participantsManager.presenterCandidate = ParticipantInfo();
         ParticipantsManager::participantsManager.clear();
+        // The next session is found as it stands on arrival.
+        namedPresenter = 0;
+        presenterMovedSinceArrival = false;
     });
     if (reason && !reason->isEmpty())
         trayManager.showNotificator(*reason);

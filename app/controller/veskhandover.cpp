@@ -154,6 +154,10 @@ void Vesk::onCancelBecomePresenterRequest() {
 
 void Vesk::stopPresentingForViewing() {
     clearWhiteboardShowFlag();
+    // A viewer's question about control goes with the role, as when control stops; its refusal
+    // leaves before the control channel does.
+    refuseOpenRemoteControlQuestion();
+    presenterMovedSinceArrival = true;
     // Stop presenting: no more frames; the viewer side pulls the next presenter's screen.
     providerCommunicator.stopRemoteControl();
     if (desktopMonitor)
@@ -258,6 +262,7 @@ void Vesk::onStartPresenter() {
     logInfo("Vesk::onStartPresenter");
     becomingPresenterFor = 0;
     hideConnectionSplash();
+    presenterMovedSinceArrival = true;
     presenting = true;
     viewing = false;
     requestSessionSettingsReload();

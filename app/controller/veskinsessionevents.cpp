@@ -229,24 +229,26 @@ void Vesk::onRemoteControl(int senderId, const QString& text) {
                      .arg(senderId));
         return;
     }
-    ParticipantsManager::participantsManager.setRemoteControlStatusById(id, start);
-    emit updateActionButtons();
-    if (SessionInformationWidget* information = informationWidget())
-        information->setRemoteControlIcon(id, start);
-    // The tray's request and stop entries and its keyboard entry follow the holder.
-    trayManager.customizeMenu();
-    if (!MainWindow::exists())
+    // Once this program has seen the presenter role move on, who holds control is the current
+    // presenter's to say: a 68 from anybody else, an organizer who presented before and whose
+    // word arrives late, names nobody. Until then this program knows the session as it found it
+    // on arrival, and the organizer's 68 is its report of the holder to a newcomer.
+    if (presenterMovedSinceArrival && !fromCurrentPresenter(senderId)) {
+        logInfo(QStringLiteral("Vesk::onRemoteControl: participant %1 does not present since "
+                               "the role moved, dropped")
+                    .arg(senderId));
         return;
-    const QSharedPointer<Panel> keyboard =
-        MainWindow::Instance()->getPanel(Panel::PanelID::RemoteKeyboard);
-    if (!keyboard)
-        return;
-    // The panel follows whether it may show now: shown, hidden and shown again.
-    keyboard->showPanel();
-    if (auto* widget = qobject_cast<RemoteKeyboardWidget*>(keyboard->getWidget()))
-        widget->setRemotePlatform(platform);
-    keyboard->hidePanel();
-    keyboard->showPanel();
+    }
+    // A start names the holder; a stop leaves nobody holding it.
+    setRemoteControlHolder(start ? id : 0, &platform);
+}
+
+bool Vesk::fromCurrentPresenter(int senderId) const {
+    if (presenting.load())
+        return senderId == sessionCommunicator.partyId.load();
+    const QSharedPointer<ParticipantInfo> presenter =
+        ParticipantsManager::participantsManager.getPresenter();
+    return senderId > 0 && presenter && presenter->id == senderId;
 }
 
 void Vesk::endRemoteControlOfGone(int goneId, bool presenterGone, bool holderGone) {
@@ -265,10 +267,10 @@ void Vesk::endRemoteControlOfGone(int goneId, bool presenterGone, bool holderGon
         ended = true;
     }
     // Control is of the presenter's desktop: with the presenter gone nobody holds it.
-    if (presenterGone && dropRemoteControlHolders(0))
+    if (presenterGone && remoteControlHolder() != 0)
         ended = true;
     if (ended)
-        showRemoteControlHolder(0);
+        setRemoteControlHolder(0);
 }
 
 void Vesk::endViewerRemoteControl() {
@@ -277,30 +279,43 @@ void Vesk::endViewerRemoteControl() {
     onGuiThread([this] { viewerDlg.onRemoteControlStopped(); });
 }
 
-bool Vesk::dropRemoteControlHolders(int kept) {
-    ParticipantsManager& list = ParticipantsManager::participantsManager;
-    bool dropped = false;
-    for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
-        if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
-            if (entry->remoteControlStatus && entry->id != kept) {
-                list.setRemoteControlStatusById(entry->id, false);
-                dropped = true;
-            }
-    return dropped;
+int Vesk::remoteControlHolder() const {
+    const QSharedPointer<ParticipantInfo> holder =
+        ParticipantsManager::participantsManager.getParticipantRemoteControl();
+    return holder ? holder->id : 0;
 }
 
-void Vesk::showRemoteControlHolder(int holder) {
-    // The rows, the Control row and its mark as after a grant or a stop.
+void Vesk::setRemoteControlHolder(int holder, const QString* platform) {
+    // The list first, which every view reads: the holder alone is marked.
+    ParticipantsManager& list = ParticipantsManager::participantsManager;
+    for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
+        if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
+            if (entry->remoteControlStatus != (entry->id == holder))
+                list.setRemoteControlStatusById(entry->id, entry->id == holder);
+    // Then the views, each repeating the decision: the rows, the Control row and its mark.
     if (SessionInformationWidget* information = informationWidget())
         information->setRemoteControlIcon(holder, holder > 0);
     emit updateActionButtons();
+    // The tray's give, request and stop entries and its keyboard entry.
     trayManager.customizeMenu();
     if (!MainWindow::exists())
         return;
-    if (const QSharedPointer<Panel> keyboard =
-            MainWindow::Instance()->getPanel(Panel::PanelID::RemoteKeyboard))
+    const QSharedPointer<Panel> keyboard =
+        MainWindow::Instance()->getPanel(Panel::PanelID::RemoteKeyboard);
+    if (!keyboard)
+        return;
+    if (!platform) {
         if (!keyboard->canShowInMainWindow())
             keyboard->hidePanel();
+        return;
+    }
+    // The presenter's word carries its platform: the panel follows whether it may show now,
+    // shown, hidden and shown again.
+    keyboard->showPanel();
+    if (auto* widget = qobject_cast<RemoteKeyboardWidget*>(keyboard->getWidget()))
+        widget->setRemotePlatform(*platform);
+    keyboard->hidePanel();
+    keyboard->showPanel();
 }
 
 void Vesk::onUrlPush(int senderId, const QString& address) {

@@ -132,6 +132,11 @@ void Vesk::onPartyReconnected(QSharedPointer<ParticipantInfo> record, bool) {
 void Vesk::onPresenterInfo(int id, bool flag) {
     ParticipantsManager& list = participantList();
     if (flag) {
+        // The first presenter this program hears of is the one it found on arrival; any other
+        // named after it is the role moving on.
+        if (namedPresenter > 0 && id != namedPresenter)
+            presenterMovedSinceArrival = true;
+        namedPresenter = id;
         for (int i = 0, n = list.getParticipantsCount(); i < n; ++i)
             if (const QSharedPointer<ParticipantInfo> entry = list.getParticipant(i))
                 entry->presenter = entry->id == id;
@@ -145,10 +150,11 @@ void Vesk::onPresenterInfo(int id, bool flag) {
         const QSharedPointer<ParticipantInfo> self =
             list.getParticipantById(sessionCommunicator.partyId.load());
         const bool heldHere = self && self->remoteControlStatus && self->id != granted;
-        if (dropRemoteControlHolders(granted)) {
+        const int holder = remoteControlHolder();
+        if (holder != 0 && holder != granted) {
             if (heldHere)
                 endViewerRemoteControl();
-            showRemoteControlHolder(granted);
+            setRemoteControlHolder(granted);
         }
     }
     if (waitingForPresenter.load())

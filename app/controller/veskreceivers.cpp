@@ -57,9 +57,11 @@ void Vesk::onAskForRemoteControl(int senderId, const unsigned char*, int) {
                                      quint64(qint64(senderId)), 0));
 }
 
-void Vesk::onRemoteControlSetIcon(int, const unsigned char* data, int length) {
+void Vesk::onRemoteControlSetIcon(int senderId, const unsigned char* data, int length) {
+    // The sender goes with it: whose word on control counts is judged on the GUI thread.
     postToController(CustomEvent::withPayload(CustomEvent::REMOTE_CONTROL_SET_ICON,
-                                              reinterpret_cast<const char*>(data), length));
+                                              reinterpret_cast<const char*>(data), length,
+                                              senderId));
 }
 
 void Vesk::onCallInfo(int, const unsigned char* data, int length) {

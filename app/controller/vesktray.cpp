@@ -78,11 +78,9 @@ void Vesk::installTrayHooks() {
         providerCommunicator.startRemoteControl(participantId);
     };
     hooks.revokeRemoteControl = [this] { providerCommunicator.stopRemoteControl(); };
-    hooks.setRemoteControlStatus = [](int participantId, bool holds) {
-        ParticipantsManager::participantsManager.setRemoteControlStatusById(participantId, holds);
-        if (auto* information = veskpanels::widgetOf<SessionInformationWidget>(
-                Panel::PanelID::SessionInformation))
-            information->setRemoteControlIcon(participantId, holds);
+    // The tray grants and stops; who holds control is decided in one place for every path.
+    hooks.setRemoteControlStatus = [this](int participantId, bool holds) {
+        setRemoteControlHolder(holds ? participantId : 0);
     };
     hooks.sendRemoteControlStatus = [this](int participantId, bool holds) {
         const int self = sessionCommunicator.partyId.load();

@@ -45,7 +45,8 @@ void post(Vesk& controller, int code, int sender, const unsigned char* data, int
 }
 
 // The codes taken only from the presenter; 68 also from the organizer, whose join handling
-// tells a newcomer who holds control.
+// tells a newcomer who holds control. Which of the organizer's 68s still counts once the role
+// has moved is the controller's to judge, in order with the presenter notices it handles.
 bool entitled(Vesk& controller, int sender, unsigned char code) {
     switch (code) {
     case MM_URL_PUSH:

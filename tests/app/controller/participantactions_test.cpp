@@ -446,6 +446,124 @@ TEST_F(ParticipantActionsSession, EveryControlStepShowsOneHolderInEveryView) {
         };
     };
     const auto leavesItself = [&] { leaveAndWait(); };
+    // The role moves on while a viewer's question about control is open: the question ends by
+    // itself, or the test's answerer says yes in the same turn, once the presenter notice is in.
+    const auto asksAsTheRoleGoesTo = [&](const char* who, const char* to, bool yesAfterNotice) {
+        return [&, who, to, yesAfterNotice] {
+            const int next = peer[QLatin1String(to)]->id();
+            MessagePrompt::setDialogHook([&, to, next, yesAfterNotice](QDialog& dialog) {
+                presenterNamed(to)();
+                if (!yesAfterNotice) {
+                    // Nobody answers: the role's leaving ends the question.
+                    if (dialog.isVisible()) {
+                        ADD_FAILURE() << "the question outlived the presenter role";
+                        dialog.reject();
+                    }
+                    return;
+                }
+                ASSERT_TRUE(serveEventsUntil([&] {
+                    const QSharedPointer<ParticipantInfo> named = list().getPresenter();
+                    return named && named->id == next;
+                }));
+                dialog.accept();
+            });
+            controller->onAskGiveRemoteControl(quint64(peer[QLatin1String(who)]->id()), 0);
+            MessagePrompt::setDialogHook([](QDialog& dialog) { dialog.reject(); });
+        };
+    };
+    // A participant the list had let go joins again.
+    const auto comesBack = [&](const char* who) {
+        return [&, who] {
+            Peer* back = peer[QLatin1String(who)];
+            controller->onPartyJoined(QSharedPointer<ParticipantInfo>::create(back->id(), back->name),
+                                      false);
+            list().getParticipantById(back->id())->canRemoteControl = true;
+        };
+    };
+    // This program takes the presenter role that a viewer asked it to take with remote control:
+    // its yes, then the asker's start, which the server passes on and ends with the notice
+    // naming this program.
+    const auto takesTheRoleGivingControlTo = [&](const char* who) {
+        return [&, who] {
+            controller->getProviderCommunicator().setListener(&g_providerEventListener);
+            Peer* asker = peer[QLatin1String(who)];
+            answer(true);
+            asker->session.sendBecomePresenterRequest(own, true);
+            // The yes goes out with the presenter side taken, in one turn.
+            ASSERT_TRUE(
+                serveEventsUntil([&] { return asker->listener.has("onBecomePresenterOK"); }));
+            asker->session.sendStartPresenterRequest(own);
+            ASSERT_TRUE(serveEventsUntil([&] { return controller->isPresenting(); }));
+        };
+    };
+    // A former presenter's word on control that reaches this program only after the notice of
+    // the next presenter; its mood after it tells when it was handled.
+    int lateMood = 0;
+    const auto tellsLate = [&](const char* giver) {
+        return [&, giver] {
+            Peer* late = peer[QLatin1String(giver)];
+            const QByteArray status = ParticipantMessages::remoteStatusText(own, true);
+            late->session.sendModuleMessage(
+                MM_REMOTE_CONTROL_SET_ICON, own,
+                reinterpret_cast<const unsigned char*>(status.constData()), status.size());
+            lateMood = lateMood % 9 + 1;
+            const QByteArray mood = wireText(QStringLiteral("%1;%2;1").arg(late->id()).arg(lateMood));
+            late->session.sendModuleMessage(
+                MM_EMOTION_STATUS_SEND, own,
+                reinterpret_cast<const unsigned char*>(mood.constData()), mood.size());
+            ASSERT_TRUE(serveEventsUntil([&] {
+                const QSharedPointer<ParticipantInfo> entry = list().getParticipantById(late->id());
+                return entry && entry->emotionStatus == lateMood;
+            }));
+        };
+    };
+    const auto organizes = [&](const char* who) {
+        return [&, who] {
+            const int id = peer[QLatin1String(who)]->id();
+            server.inject(own, SessionServer::CONTROL,
+                          QByteArray(1, char(NOTIFY_ORGANIZER_INFO)) + char(0x01) +
+                              QByteArray::number(id) + '\0');
+            ASSERT_TRUE(serveEventsUntil(
+                [&] { return controller->getSessionCommunicator().organizerId.load() == id; }));
+        };
+    };
+    // What the step sent the peers: no remote-control status, and the refusal of `refused`
+    // (none: nobody). Every peer gets a mark of this program's after the step, behind anything
+    // the step sent it.
+    std::map<Peer*, size_t> statusesBefore;
+    const auto countStatuses = [&] {
+        statusesBefore.clear();
+        for (const auto& entry : peer)
+            statusesBefore[entry.second] = entry.second->listener.received(68).size();
+    };
+    const auto sentNoStatusAndRefused = [&](const char* refused) {
+        return [&, refused] {
+            for (const auto& entry : peer) {
+                Peer* other = entry.second;
+                if (!list().getParticipantById(other->id()))
+                    continue;
+                const size_t marks = other->listener.received(65).size();
+                controller->sendEmotionStatusToSelectedParticipant(other->id(), own, 0, false);
+                EXPECT_TRUE(serveEventsUntil(
+                    [&] { return other->listener.received(65).size() > marks; }));
+                EXPECT_EQ(other->listener.received(68).size(), statusesBefore[other])
+                    << other->name.toStdString() << " was told of a holder";
+            }
+            if (refused) {
+                Peer* asker = peer[QLatin1String(refused)];
+                EXPECT_EQ(asker->next(RESP_REMOTE_CONTROL_DENIED),
+                          QByteArray(1, char(RESP_REMOTE_CONTROL_DENIED)) +
+                              QByteArray::number(asker->id()) + '\0');
+            }
+            EXPECT_FALSE(controller->getRemoteControlRequestDialog());
+        };
+    };
+    // A refusal sent before the step is no refusal of the step.
+    const auto drainRefusals = [&](const char* who) {
+        Peer* asker = peer[QLatin1String(who)];
+        while (!asker->next(RESP_REMOTE_CONTROL_DENIED, 50).isEmpty()) {
+        }
+    };
 
     const auto* mark = widget()->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
     const auto* row = widget()->findChild<QCustomComboBox*>(QStringLiteral("m_comboRemoteControl"));
@@ -504,6 +622,10 @@ TEST_F(ParticipantActionsSession, EveryControlStepShowsOneHolderInEveryView) {
         const char* holder;
         const char* shown;
         bool inSession;
+        // What the step must have sent, looked at once this program shows what it should.
+        std::function<void()> sent = {};
+        // The peer whose earlier refusals are taken out of the way first.
+        const char* asker = nullptr;
     } steps[] = {
         // This program presents, and created the session.
         {"Ann asks, yes", asks("Ann", true), "Ann", "Ann", true},
@@ -519,6 +641,9 @@ TEST_F(ParticipantActionsSession, EveryControlStepShowsOneHolderInEveryView) {
         {"Ann, the holder, leaves", leaves("Ann"), "", "Org", true},
         {"Bo is given control from the tray again", givenFromTray("Bo"), "Bo", "Bo", true},
         // This program views from here on.
+        {"Di asks, and is told yes in the turn the role goes to Cy",
+         asksAsTheRoleGoesTo("Di", "Cy", true), "", "Cy", true, sentNoStatusAndRefused("Di"),
+         "Di"},
         {"the role goes to Cy", presenterNamed("Cy"), "", "Cy", true},
         {"Cy gives this program control", grants("Cy", nullptr), "Org", "Org", true},
         {"the role goes to Di", presenterNamed("Di"), "", "Di", true},
@@ -529,15 +654,31 @@ TEST_F(ParticipantActionsSession, EveryControlStepShowsOneHolderInEveryView) {
         {"Di, the giver, leaves", leaves("Di"), "", "", true},
         {"the role goes to Bo", presenterNamed("Bo"), "", "Bo", true},
         {"Bo gives this program control", grants("Bo", nullptr), "Org", "Org", true},
+        {"Ann comes back", comesBack("Ann"), "Org", "Org", true},
+        // This program presents again.
+        {"this program takes the role Ann asked it to take with control",
+         takesTheRoleGivingControlTo("Ann"), "Ann", "Ann", true},
+        // And views again.
+        {"Bo asks while the role goes to Ann", asksAsTheRoleGoesTo("Bo", "Ann", false), "", "Ann",
+         true, sentNoStatusAndRefused("Bo"), "Bo"},
+        {"Bo, who presented before, tells late of a grant", tellsLate("Bo"), "", "Ann", true},
+        {"Bo organizes", organizes("Bo"), "", "Ann", true},
+        {"Bo, organizing and presenting before, tells late of a grant", tellsLate("Bo"), "", "Ann",
+         true},
         {"this program leaves", leavesItself, "", "", false},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
+        if (step.asker)
+            drainRefusals(step.asker);
+        countStatuses();
         step.act();
         const QString want = expected(QLatin1String(step.holder), QLatin1String(step.shown),
                                       step.inSession);
         EXPECT_TRUE(serveEventsUntil([&] { return seen() == want; }))
             << "seen:   " << seen().toStdString() << "\nwanted: " << want.toStdString();
+        if (step.sent)
+            step.sent();
         if (!step.inSession)
             EXPECT_EQ(viewer.queuedControlEvents(), 0);
     }
@@ -573,6 +714,44 @@ TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTake
                       Qt::NoModifier);
     viewer.onControlEvent(&click);
     EXPECT_EQ(viewer.queuedControlEvents(), 0);
+}
+
+// The session ends for a viewer who holds control without his own leave (the presenter takes
+// him out): his control ends and the keys and clicks still waiting for the presenter go with it,
+// and the Control row's mark turns grey with the rest of the cleared session.
+TEST_F(ParticipantActionsSession, ASessionEndingUnderAViewerWhoHoldsControlEndsItAndDropsHisInput) {
+    sessionWindow({information, keyboard});
+    ASSERT_TRUE(startViewingSession());
+    Peer* ann = join(QStringLiteral("Ann"));
+    ASSERT_TRUE(ann);
+    const int annId = ann->id();
+    list().getParticipantById(annId)->presenter = true;
+    showSessionInformation(SessionInformationPanel::ViewerState,
+                           controller->getCurrentSessionKey(), QString());
+    ASSERT_TRUE(serveEventsUntil([&] { return widget() && rowOf(annId) != nullptr; }));
+    ViewerCommunicator& viewer = controller->getViewerCommunicator();
+    server.inject(own, SessionServer::CONTROL,
+                  QByteArray(1, char(REQ_START_REMOTE_CONTROL)) + QByteArray::number(own) + '\0');
+    ASSERT_TRUE(serveEventsUntil([&] { return viewer.isRemoteControlActive(); }));
+    controller->onRemoteControl(annId, QStringLiteral("%1;start;m").arg(own));
+    const auto* mark = widget()->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
+    ASSERT_TRUE(mark);
+    const QImage grey = QPixmap(QStringLiteral(":/images/decoration/remote_control.png")).toImage();
+    ASSERT_FALSE(mark->pixmap(Qt::ReturnByValue).toImage() == grey);
+    // The grant's batch went out; nothing acknowledges it, so what follows waits.
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    viewer.onControlEvent(&click);
+    ASSERT_GT(viewer.queuedControlEvents(), 0);
+
+    server.inject(own, SessionServer::CONTROL, QByteArray(1, char(REQ_DISCONNECT_VIEWER)));
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return ApplicationState::Instance()->getState() == ApplicationState::NoSession; }));
+    EXPECT_FALSE(viewer.isRemoteControlActive());
+    EXPECT_EQ(viewer.queuedControlEvents(), 0);
+    EXPECT_FALSE(keyboard->isVisible());
+    EXPECT_TRUE(mark->pixmap(Qt::ReturnByValue).toImage() == grey)
+        << "the Control row's mark is still green";
 }
 
 TEST_F(ParticipantActionsSession, EachPushedAddressOpensAQuestionOfItsOwn) {

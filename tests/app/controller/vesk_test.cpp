@@ -9,9 +9,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -45,6 +47,33 @@ TEST(VeskLifetime, TheSessionPanelsForgetADeletedController) {
     EXPECT_FALSE(SessionPanelsHost::current().sessionSettings);
     EXPECT_FALSE(SessionPanelsHost::current().sendModuleMessage);
     EXPECT_FALSE(SessionPanelsHost::current().lockSession);
+}
+
+// A viewer's relay thread holds the controller for the length of a tray notice; when it is the
+// last to let go (the GUI thread deleted the singleton meanwhile, at exit or to replace it), the
+// controller and the widgets it owns are still destroyed on the GUI thread.
+TEST(VeskLifetime, AControllerLetGoLastOnARelayThreadIsDestroyedOnTheGuiThread) {
+    QSharedPointer<Vesk> controller = Vesk::Instance();
+    std::atomic<Qt::HANDLE> destroyedOn{nullptr};
+    QObject::connect(controller.data(), &QObject::destroyed,
+                     [&destroyedOn] { destroyedOn = QThread::currentThreadId(); });
+    std::atomic<bool> held{false};
+    std::thread relay([&held] {
+        const QSharedPointer<Vesk> notice = Vesk::existingInstance();
+        held = true;
+        // Lets go only once the GUI thread has let go of the singleton: this reference is last.
+        while (Vesk::existingInstance())
+            std::this_thread::yield();
+    });
+    while (!held.load())
+        std::this_thread::yield();
+    controller.clear();
+    Vesk::Delete();
+    relay.join();
+    QCoreApplication::sendPostedEvents();
+    MainWindow::Delete();
+    EXPECT_EQ(destroyedOn.load(), QThread::currentThreadId())
+        << "destroyed on the relay thread, or not at all";
 }
 
 // A session that keeps its lookup request instead of posting it.
