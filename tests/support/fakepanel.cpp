@@ -3,6 +3,8 @@
 #include "ui/shell/balloontooltip.h"
 #include "ui/shell/paneltitle.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -28,8 +30,21 @@ FakePanelWidget::FakePanelWidget(QWidget* parent, const QString& titleText, int 
 }
 
 QString FakePanelWidget::getTranslatedText() {
-    return QStringLiteral("<b>%1</b><br/>Click the title's buttons to roll the panel up or close "
-                          "it.").arg(title->titleLabel()->text());
+    return QStringLiteral("<b>%1</b><br/>%2")
+        .arg(title->titleLabel()->text(),
+             QCoreApplication::translate(
+                 "QObject", "Click the title's buttons to roll the panel up or close it."));
+}
+
+void FakePanelWidget::changeEvent(QEvent* event) {
+    // As a panel's own widget does: the balloon is made again in the new language. The window
+    // that is its parent hands the change on to its children after this: the old balloon goes
+    // once it has.
+    if (event->type() == QEvent::LanguageChange && !balloonKey.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { setBalloon(new BalloonTooltip(getTranslatedText(), this, window())); },
+            Qt::QueuedConnection);
+    IPanelWidget::changeEvent(event);
 }
 
 int FakePanelWidget::incrementHeight() {

@@ -17,6 +17,7 @@ public:
     PanelTitle* getWidgetTitle() override { return title; }
     QString getBalloonConfigItem() override { return balloonKey; }
     QString getTranslatedText() override;
+    void changeEvent(QEvent* event) override;
     // What the framework did to the widget, in order ("+20", "-20", "zero").
     QStringList steps;
     int incrementHeight() override;

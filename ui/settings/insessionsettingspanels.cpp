@@ -9,8 +9,10 @@ int InSessionSettingsPanel::currentState() {
 }
 
 bool InSessionSettingsPanel::canShowInMainWindow() {
-    state = currentState();
-    return (state == 1 || state == 2) && hasRole();
+    // Only a question, as the application settings panel's: a remembered answer would hide the
+    // next change of the state from the participant-list notice.
+    const int now = currentState();
+    return (now == 1 || now == 2) && hasRole();
 }
 
 bool InSessionSettingsPanel::preshow() {
@@ -22,19 +24,17 @@ bool InSessionSettingsPanel::preshow() {
 }
 
 void InSessionSettingsPanel::onUpdateParticipantList() {
-    const int now = currentState();
-    if (now != state) {
-        hidePanel();
-        state = now;
-    }
+    setState(currentState());
     updateGuiSettings();
 }
 
 void InSessionSettingsPanel::setState(int newState) {
-    if (newState == state)
-        return;
-    hidePanel();
+    const bool changed = newState != state;
     state = newState;
+    if (changed)
+        hidePanel();
+    // Whatever state was remembered, the page does not outlive its session or its role.
+    closeWhenNoLongerOffered();
 }
 
 namespace {

@@ -14,7 +14,7 @@ class InSessionSettingsPanel : public Panel {
 public:
     QString getToolbarTooltip() override { return QObject::tr("Settings"); }
     QString getStyleName() override { return QStringLiteral("settings"); }
-    // Remembers the application state; true in a session of this panel's role.
+    // True in a session of this panel's role.
     bool canShowInMainWindow() override;
     bool canShowInTrayMenu() override { return canShowInMainWindow(); }
     // A state other than the remembered one closes the panel; then it reloads.

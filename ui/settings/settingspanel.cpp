@@ -13,8 +13,10 @@ int SettingsPanel::currentState() {
 }
 
 bool SettingsPanel::canShowInMainWindow() {
-    state = currentState();
-    return state == 0;
+    // Only a question: asked by the tray's menu and the toolbar between a session's start and
+    // the participant-list notice, a remembered answer would make the notice see no change and
+    // leave the page open in the session.
+    return currentState() == 0;
 }
 
 IPanelWidget* SettingsPanel::createWidget(QWidget* parent) {
@@ -47,8 +49,10 @@ void SettingsPanel::onUpdateParticipantList() {
 }
 
 void SettingsPanel::setState(int newState) {
-    if (newState == state)
-        return;
-    hidePanel();
+    const bool changed = newState != state;
     state = newState;
+    if (changed)
+        hidePanel();
+    // Whatever state was remembered, the page never stays open in a session.
+    closeWhenNoLongerOffered();
 }

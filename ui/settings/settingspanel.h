@@ -14,13 +14,13 @@ public:
     PanelID getID() override { return PanelID::Settings; }
     QString getToolbarTooltip() override { return tr("Settings"); }
     QString getStyleName() override { return QStringLiteral("settings"); }
-    // Reads and remembers the application state: true only without a session.
+    // True only without a session.
     bool canShowInMainWindow() override;
     bool canShowInTrayMenu() override { return canShowInMainWindow(); }
     IPanelWidget* getWidget() override { return widget.data(); }
     // Builds the page on first use; reloads it from the settings every time.
     IPanelWidget* createWidget(QWidget* parent) override;
-    // A state other than the remembered one closes the page.
+    // A state other than the remembered one closes the page, and so does any session.
     void onUpdateParticipantList() override;
     // Reloads the page; outside state 0 hides the panel and refuses.
     bool preshow() override;

@@ -676,8 +676,6 @@ void SettingsWidget::redrawProxyInformationGroup() {
         settingsform::moveY(m_lblProxyType, remembered.addrLabelY);
         settingsform::moveY(m_editProxyPort, remembered.addrEditY);
         settingsform::moveY(m_comboProxyType, remembered.addrEditY);
-        for (QWidget* control : manualControls)
-            control->show();
         d = remembered.addrEditY - remembered.scriptEditY;
     } else {
         for (QWidget* control : manualControls)
@@ -694,6 +692,10 @@ void SettingsWidget::redrawProxyInformationGroup() {
     placeProxyRows();
 
     if (source == SOURCE_MANUAL) {
+        // Shown once their rows stand: a label shown first is fitted into the one line the form
+        // gives it, in a smaller font, and its row would then be measured in that font.
+        for (QWidget* control : manualControls)
+            control->show();
         m_lblErrPAC->hide();
         endScriptTest();
         if (!m_editProxyAddr->text().isEmpty() && !m_editProxyPort->text().isEmpty())

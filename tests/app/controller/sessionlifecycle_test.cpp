@@ -4,7 +4,9 @@
 // handlers did is checked where a user or a peer would see it.
 #include "tests/app/sessionrig.h"
 
+#include "app/application/application.h"
 #include "app/controller/applicationstate.h"
+#include "app/controller/sessionworkerthread.h"
 #include "app/sessionevents/customevent.h"
 #include "app/sessionevents/participantmessages.h"
 #include "presenter/desktopmonitor.h"
@@ -13,9 +15,13 @@
 #include "tests/app/dialoguser.h"
 #include "tests/app/fakedesktop.h"
 #include "tests/presenter/providertesting.h"
+#include "tests/support/eventloop.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopback.h"
 #include "ui/session/sharedscreen/applicationselectionpanel.h"
+#include "ui/settings/insessionsettingspanels.h"
+#include "ui/settings/settingspanel.h"
+#include "ui/shell/qcustomcombobox.h"
 #include "ui/session/sharedscreen/curtainmanager.h"
 #include "ui/session/panels/sessiontoolbarpanel.h"
 #include "ui/session/sharedscreen/welcomeinfo.h"
@@ -31,6 +37,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -257,6 +264,114 @@ TEST_F(LifeCycleTest, ACreatedSessionLeavesNoJoinPanelShown) {
     ASSERT_TRUE(createTheSession()) << story();
     EXPECT_FALSE(join->isVisible());
 }
+
+// The application settings page, open while the user picks languages in its list, then a session
+// begins: created, or joined. The page closes, whatever was picked, however often, and whether a
+// session ended before; the window then offers one Settings panel, the session's.
+struct SettingsPageRow {
+    const char* name;
+    std::vector<int> languages;
+    bool sessionBefore;
+    bool join;
+};
+
+class SettingsPageIntoASession : public LifeCycleTest,
+                                 public ::testing::WithParamInterface<SettingsPageRow> {
+protected:
+    void SetUp() override {
+        LifeCycleTest::SetUp();
+        controller->initializeTranslationData();
+        // The program's main window with its panels, toolbar and connections.
+        Resources::init();
+        Application::installShellHooks();
+        MainWindow::Instance()->initMainWindow();
+        controller->connectPanelSlots();
+        controller->installSessionPanelServices();
+        page = MainWindow::Instance()->getPanel(Panel::PanelID::Settings);
+        presenterPage = MainWindow::Instance()->getPanel(Panel::PanelID::SessionSettings);
+        viewerPage = MainWindow::Instance()->getPanel(Panel::PanelID::ViewerSettings);
+        ASSERT_TRUE(page && presenterPage && viewerPage);
+        // The tray's Start Session runs on the session worker, as in the program.
+        SessionWorkerThreadController::Instance()->start();
+        QObject::connect(&controller->getTrayManager(), &TrayManager::startSessionUseProfile,
+                         SessionWorkerThreadController::Instance()->getWorker(),
+                         &SessionWorkerThread::onStartSessionUseProfile, Qt::QueuedConnection);
+        MainWindow::Instance()->show();
+    }
+    void TearDown() override {
+        SessionWorkerThreadController::Instance()->stop(true);
+        SessionWorkerThreadController::Delete();
+        MainWindow::Instance()->hide();
+        controller->setLanguage(8);
+        LifeCycleTest::TearDown();
+    }
+    QList<QSharedPointer<Panel>> settingsPanels() const { return {page, presenterPage, viewerPage}; }
+    // Opens the page and picks each language in its list, as the user does.
+    void pick(const std::vector<int>& languages) {
+        MainWindow::Instance()->updatePanelsDependencyAction(page);
+        ASSERT_TRUE(page->isVisible());
+        auto* list = page->getWidget()->findChild<QCustomComboBox*>(QStringLiteral("m_comboLanguage"));
+        ASSERT_TRUE(list);
+        for (int index : languages) {
+            emit list->listWidget()->itemClicked(list->listWidget()->item(index));
+            runEventsFor(50);
+        }
+    }
+    // The window's Settings panels that may show now.
+    QStringList offered() const {
+        QStringList names;
+        for (const QSharedPointer<Panel>& panel : settingsPanels())
+            if (panel->canShow())
+                names << QString::number(int(panel->getID()));
+        return names;
+    }
+
+    QSharedPointer<Panel> page;
+    QSharedPointer<Panel> presenterPage;
+    QSharedPointer<Panel> viewerPage;
+};
+
+TEST_P(SettingsPageIntoASession, ThePageClosesAndTheSessionsSettingsAreTheOnlyOnes) {
+    const SettingsPageRow& row = GetParam();
+    if (row.sessionBefore) {
+        pick({12});
+        ASSERT_TRUE(createTheSession()) << story();
+        ASSERT_TRUE(serveEventsUntil([&] { return !page->isVisible(); }));
+        controller->endSession(false);
+        ASSERT_TRUE(serveEventsUntil([&] { return state() == ApplicationState::NoSession; }));
+        runEventsFor(100);
+    }
+    pick(row.languages);
+    if (row.join) {
+        ASSERT_TRUE(joinAPresentedSession()) << story();
+    } else {
+        // The tray's Start Session, as the user starts it.
+        store().loadProfiles();
+        ASSERT_TRUE(serveEventsUntil([this] { return store().isProfileLoaded(); }));
+        controller->getTrayManager().customizeMenu();
+        QAction* start = trayEntry("m_actionStartSession");
+        ASSERT_TRUE(start);
+        start->trigger();
+        ASSERT_TRUE(handledEvent(CustomEvent::SESSION_CREATED, row.sessionBefore ? 2 : 1))
+            << story();
+    }
+    const QString session = QString::number(int(row.join ? Panel::PanelID::ViewerSettings
+                                                         : Panel::PanelID::SessionSettings));
+    EXPECT_TRUE(serveEventsUntil([&] { return !page->isVisible() && offered() == QStringList{session}; },
+                                 10000))
+        << "page " << (page->isVisible() ? "shown" : "hidden") << ", offered "
+        << offered().join(' ').toStdString();
+    EXPECT_FALSE(page->getWidget()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SettingsPageIntoASession,
+    ::testing::Values(SettingsPageRow{"OneChange", {12}, false, false},
+                      SettingsPageRow{"ToEnglish", {8}, false, false},
+                      SettingsPageRow{"TwoChanges", {12, 17}, false, false},
+                      SettingsPageRow{"AfterASessionEnded", {17}, true, false},
+                      SettingsPageRow{"TwoChangesJoined", {12, 17}, false, true}),
+    [](const ::testing::TestParamInfo<SettingsPageRow>& info) { return info.param.name; });
 
 TEST_F(LifeCycleTest, AJoinedViewerShowsTheFirstScreenWithThePresenterListed) {
     auto toolbar = QSharedPointer<SessionToolbarPanel>::create();

@@ -618,6 +618,37 @@ TEST_F(SettingsPageTest, APageChangedIntoALanguageWhileItShowsIsThePageMadeInIt)
     settle();
 }
 
+// The page shows the automatic choice while its language changes from Korean to Greek; "Use a
+// proxy server" chosen then lays the port's and the kind's rows out as the page made in Greek
+// with that choice does, every line of their labels above their fields.
+TEST_F(SettingsPageTest, AProxyChosenAfterALanguageChangeIsThePageMadeWithIt) {
+    using namespace languagechange;
+    Resources::init();
+    LabelFit::install();
+    RightToLeftMirror::install();
+    storeProxy(AP::ITEM_WEB_PROXY_SOURCE, QStringLiteral("1"));
+    window->show();
+    auto language = std::make_unique<ProgramLanguage>(QStringLiteral("ko"));
+    settle();
+    panel->showPanel();
+    SettingsWidget* changed = page();
+    settle();
+    language.reset();
+    language = std::make_unique<ProgramLanguage>(QStringLiteral("el"));
+    settle();
+    auto* sources = find<QCustomComboBox>("m_comboProxySource");
+    const int manual = sources->findData(SettingsWidget::SOURCE_MANUAL);
+    sources->setCurrentIndex(manual);
+    clickRow(sources, manual);
+    settle();
+    SettingsWidget made(QSharedPointer<Panel>(), nullptr);
+    made.show();
+    settle();
+    EXPECT_EQ(formShows(*changed), formShows(made));
+    language.reset();
+    settle();
+}
+
 TEST_F(SettingsPageTest, WritingAnyProxyKeyRaisesTheChangedFlag) {
     page();
     struct Case {

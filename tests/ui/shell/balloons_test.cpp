@@ -2,6 +2,7 @@
 // sheet and the blinking of toolbar buttons.
 #include "resources/resources.h"
 #include "tests/config/configtestsupport.h"
+#include "tests/model/testtranslator.h"
 #include "tests/support/eventloop.h"
 #include "tests/support/fakepanel.h"
 #include "tests/support/serveevents.h"
@@ -136,6 +137,35 @@ TEST_F(ShellSettingsTest, RollingUpAndTheWindowsMovesHideTheBalloon) {
     EXPECT_FALSE(balloonShown());
 }
 
+// A language change made while the balloon shows: its widget makes it again in the new language,
+// and the new one shows where the old one stood; a balloon that did not show stays away.
+TEST_F(ShellSettingsTest, ABalloonShownAtALanguageChangeShowsAgainInTheNewLanguage) {
+    const auto balloonText = [this] {
+        return balloon()->findChild<QLabel*>(QStringLiteral("m_lblBalloonText"))->text();
+    };
+    const QString german = QStringLiteral("Die Knöpfe des Titels rollen das Feld ein oder schließen es.");
+    for (const bool shown : {true, false}) {
+        chat->showPanel();
+        ASSERT_TRUE(balloonShown());
+        if (!shown)
+            chat->rollUpPanel();
+        const QPoint place = balloon()->pos();
+        {
+            TestTranslator translator(
+                {{QStringLiteral("Click the title's buttons to roll the panel up or close it."),
+                  german}});
+            ASSERT_TRUE(serveEventsUntil([&] { return balloonText().contains(german); }, 20000))
+                << shown;
+            EXPECT_EQ(balloonShown(), shown);
+            if (shown)
+                EXPECT_EQ(balloon()->pos(), place);
+        }
+        ASSERT_TRUE(serveEventsUntil([&] { return !balloonText().contains(german); }, 20000));
+        EXPECT_EQ(balloonShown(), shown);
+        chat->hidePanel();
+    }
+}
+
 // Two short panels with balloons: the balloon of the upper one reaches below the lower one's top.
 class StackedBalloonsTest : public ShellSettingsTest {
 protected:
@@ -172,13 +202,19 @@ TEST_F(StackedBalloonsTest, TheBalloonsOfTwoPanelsStandApartWhicheverShowsFirst)
 }
 
 // The panel above closes or rolls up: the lower panel moves up, and its balloon with it, level
-// with its panel again; a balloon whose panel goes leaves with it.
+// with its panel again; a balloon whose panel goes leaves with it. Closing the panel above also
+// shrinks the window; the lower panel moved into the closed one's place with nothing resized
+// (the window keeping its size) takes its balloon along all the same.
 TEST_F(StackedBalloonsTest, ABalloonFollowsItsPanelWhenThePanelAboveClosesOrRollsUp) {
     const struct {
         const char* change;
         std::function<void(FakePanel&)> apply;
     } cases[] = {{"closes", [](FakePanel& panel) { panel.hidePanel(); }},
-                 {"rolls up", [](FakePanel& panel) { panel.rollUpPanel(); }}};
+                 {"rolls up", [](FakePanel& panel) { panel.rollUpPanel(); }},
+                 {"moves alone", [this](FakePanel& above) {
+                      QWidget* lower = files->getWidget();
+                      lower->move(lower->x(), above.getWidget()->y());
+                  }}};
     for (const auto& c : cases) {
         chat->showPanel();
         files->showPanel();

@@ -623,6 +623,9 @@ void SessionInformationWidget::updateParticipantList() {
     }
     m_frameParticipantList->move(m_frameParticipantList->x(), m_listTop);
     updateGUI();
+    // Viewers never get this panel's balloon: one shown while presenting leaves with the role.
+    if (!presenter)
+        hideBalloon();
 
     const int rows = m_lstParticipants->topLevelItemCount();
     const bool entitled = presenter || organizer;

@@ -6,6 +6,7 @@
 #include "config/viewerfeatures.h"
 #include "ui/session/panels/sessioninformationpanel.h"
 #include "ui/session/panels/sessioninformationwidget.h"
+#include "ui/shell/balloontooltip.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/qcustomcombobox.h"
@@ -376,6 +377,37 @@ TEST_F(SessionInformationTest, OnlyThePresenterGetsTheBalloonWithItsPicturesSize
     QString scaled = QStringLiteral("[icon1]");
     w->formatBalloonText(scaled);
     EXPECT_TRUE(scaled.contains(QStringLiteral("height=\"33\" width=\"33\""))) << scaled.toStdString();
+}
+
+// The presenter hands the role on with the balloon shown: it leaves with the role, comes back with
+// neither the role nor a list update alone, and is offered again when the panel shows while this
+// program presents.
+TEST_F(SessionInformationTest, ThePresentersBalloonLeavesWithTheRoleAndComesBackWithTheNextShow) {
+    auto panel = QSharedPointer<SessionInformationPanel>::create();
+    MainWindow::Instance()->registerPanel(panel);
+    MainWindow::Instance()->show();
+    people(2);
+    applicationState = 1;
+    panel->showPanel();
+    BalloonTooltip* balloon = panel->getPanelBaloonTooltip();
+    ASSERT_TRUE(balloon && balloon->isVisible());
+
+    presenter = false;
+    viewer = true;
+    applicationState = 2;
+    MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(balloon->isVisible());
+
+    presenter = true;
+    viewer = false;
+    applicationState = 1;
+    MainWindow::Instance()->getPanelsManager()->notifyUpdateParticipantList();
+    EXPECT_FALSE(balloon->isVisible());
+    panel->hidePanel();
+    panel->showPanel();
+    EXPECT_TRUE(panel->getPanelBaloonTooltip() && panel->getPanelBaloonTooltip()->isVisible());
+    MainWindow::Instance()->hide();
 }
 
 TEST_F(SessionInformationTest, ALanguageChangeKeepsTheValuesBoldAndTranslatesTheRest) {
