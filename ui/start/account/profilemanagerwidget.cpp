@@ -313,6 +313,10 @@ void ProfileManagerWidget::retranslate() {
     retranslateBalloon();
     retranslateFeatures();
     m_frTitle->setTitle(tr("Profile Manager"));
+    // The standard profile's row shows its name in the language.
+    for (int row = 0; row < m_Profiles->count(); ++row)
+        if (m_Profiles->item(row)->data(StandardRole).toBool())
+            m_Profiles->item(row)->setText(Profile::getStandardName());
 }
 
 void ProfileManagerWidget::placeConfigurationRows() {
