@@ -62,7 +62,6 @@ void run() {
     }
     {
         AudioSessionToolsWidget master(nullptr, nullptr);
-        master.setWindowTitle(QStringLiteral("VoIP tools"));
         master.onAudioParticipantUpdate(true);
         master.onUpdateAudioWidgetData();
         drivershell::showAndSave(master, "/tmp/pandello-voice-tools-master.png");

@@ -64,10 +64,8 @@ void run() {
     }
     {
         TelcoSessionToolsWidget starter(nullptr, true, nullptr);
-        starter.setWindowTitle(QStringLiteral("Telephone tools"));
         drivershell::showAndSave(starter, "/tmp/pandello-voice-telco-starter.png");
         TelcoSessionToolsWidget other(nullptr, false, nullptr);
-        other.setWindowTitle(QStringLiteral("Telephone tools"));
         drivershell::showAndSave(other, "/tmp/pandello-voice-telco-other.png");
         EndTelcoDialog confirmation(nullptr);
         drivershell::showAndSave(confirmation, "/tmp/pandello-voice-end-telco.png");

@@ -3,21 +3,23 @@
 // The driver's check of the windows it draws, for a language's translation files: with
 // PANDELLO_DRIVER_CHECK=<the language's general .ts file>, every window saved as a picture is
 // looked over first, and each finding is printed as one line starting with "check: ":
-// - a text on show that is still the English source of a text the file translates, and a text
-//   looked up that no translation file holds ("not collected");
+// - a text on show (a label's, a button's, a tab's, a list row's, a menu entry's, a field's
+//   placeholder, a group box's title, a tooltip) that is still the English source of a text the
+//   file translates, and a text looked up that no translation file holds ("not collected");
 // - a label whose text does not show whole in its place (cut at its edge, wrapped past its height,
 //   or its letters cut over or under their line) while its English text does;
 // - a label whose English text fits its form's place but which stands elsewhere, in another size
 //   or in a smaller font: the forms' places are made for the English texts;
-// - a label's or a box's text that something drawn over it covers (a control, a group box's title
-//   or frame, a frame's border, a label's background, a pop-up window), or that runs past the edge
-//   of its window, of a group box's inside or of a frame it stands in;
-// - a box whose shown text is cut at its edge instead of shortened with "…", and a group box's
-//   title cut at its edge.
+// - a control's text that loses letters without its "…": a button's, check or radio box's, tab's,
+//   list or tree row's, menu entry's or read-only field's text wider than its place, a box's
+//   shown text or a group box's title cut at its edge;
+// - any of those texts that something drawn over it covers (a control, a group box's title or
+//   frame, a frame's border, a label's background, a pop-up window), or that runs past the edge of
+//   its window, of a group box's inside or of a frame it stands in.
 // With PANDELLO_DRIVER_CHANGE_FROM=<code> besides, every window is made in that language and turned
 // into the checked one just before it is looked over, as a user changes the language of an open
-// window; each window also lists what it shows ("shows: "), to compare with the window made in the
-// checked language.
+// window; each window also lists what it shows ("shows: ", its title, menu entries, placeholders,
+// list rows and tooltips among them), to compare with the window made in the checked language.
 //
 // The check is a library of its own, one file a concern: windowcheck_languages.cpp (the languages
 // the windows are made and checked in), windowcheck_painted.cpp (where a widget's painting puts its

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QMenu>
 #include <QWidget>
 
 namespace drivershell {
@@ -37,7 +38,8 @@ bool hides(const QRectF& line, const QRectF& over) {
 
 } // namespace
 
-std::vector<QRectF> drawnOver(QWidget& widget, QWidget& window, Paintings& paintings) {
+std::vector<QRectF> drawnOver(QWidget& widget, QWidget& window, Paintings& paintings,
+                              bool noticesOver) {
     std::vector<QRectF> areas;
     for (QWidget* level = &widget; level != &window && !level->isWindow();
          level = level->parentWidget()) {
@@ -45,7 +47,9 @@ std::vector<QRectF> drawnOver(QWidget& widget, QWidget& window, Paintings& paint
         const QObjectList& siblings = holder->children();
         for (int i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
             auto* sibling = qobject_cast<QWidget*>(siblings.at(i));
-            if (sibling && !sibling->isWindow() && sibling->isVisibleTo(&window) &&
+            const bool notice = noticesOver && level != &widget &&
+                                level->geometry().contains(sibling ? sibling->geometry() : QRect());
+            if (sibling && !sibling->isWindow() && sibling->isVisibleTo(&window) && !notice &&
                 !sibling->geometry().contains(holder->rect()))
                 drawnAreas(*sibling, window, window.rect(), areas, paintings);
         }
@@ -87,7 +91,8 @@ std::vector<Edge> edgesAround(const QWidget& widget, const QWidget& window) {
     return edges;
 }
 
-Placement placementOf(QWidget& widget, const std::vector<QRectF>& lines, Paintings& paintings) {
+Placement placementOf(QWidget& widget, const std::vector<QRectF>& lines, Paintings& paintings,
+                      bool noticesOver) {
     Placement placement;
     // A text of a window of its own (a balloon) stands in that window.
     QWidget& own = *widget.window();
@@ -98,9 +103,9 @@ Placement placementOf(QWidget& widget, const std::vector<QRectF>& lines, Paintin
             visible.push_back(part);
     if (visible.empty())
         return placement;
-    // A pop-up (a menu) opens over every other window.
+    // A pop-up or a menu opens over every other window.
     const QPoint global = widget.mapToGlobal(QPoint(0, 0));
-    if (own.windowType() != Qt::Popup)
+    if (own.windowType() != Qt::Popup && !qobject_cast<QMenu*>(&own))
         for (const QRect& over : windowsOver(own))
         for (const QRectF& line : visible)
             placement.underWindow = placement.underWindow || hides(line.translated(global), over);
@@ -108,7 +113,7 @@ Placement placementOf(QWidget& widget, const std::vector<QRectF>& lines, Paintin
     if (&widget == &own)
         return placement;
     const QPoint offset = widget.mapTo(&own, QPoint(0, 0));
-    for (const QRectF& over : drawnOver(widget, own, paintings))
+    for (const QRectF& over : drawnOver(widget, own, paintings, noticesOver))
         for (const QRectF& line : visible)
             placement.covered = placement.covered || hides(line.translated(offset), over);
     // A text wholly outside a widget it stands in is not on show (a part of a form its window is

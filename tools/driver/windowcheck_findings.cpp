@@ -6,15 +6,22 @@
 #include "ui/shell/labelfit.h"
 #include "ui/shell/qcustomcombobox.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QWidget>
 
 #include <cstdio>
@@ -31,6 +38,18 @@ bool madeWithItsTexts(const QWidget& window) {
 }
 
 namespace {
+
+// The lines of the painting that stand across `room`, as a painting of their own.
+Painting linesAcross(const Painting& painting, const QRectF& room) {
+    Painting part;
+    for (size_t i = 0; i < painting.text.size(); ++i)
+        if (painting.text[i].intersects(room)) {
+            part.text.push_back(painting.text[i]);
+            part.runs.push_back(painting.runs[i]);
+            part.inks.push_back(painting.inks[i]);
+        }
+    return part;
+}
 
 // A box's shown text shortened where it does not fit, never cut.
 bool boxCut(QComboBox& box, const Painting& painting) {
@@ -78,14 +97,15 @@ QStringList findingsIn(QWidget& window, const char* picture) {
         }
     }
 
-    // Every text a user reads on the window still in English. Made in another language, a box made with its texts keeps that language's.
+    // Every text a user reads on the window, bar its title (the window manager draws it), still
+    // in English. Made in another language, a box made with its texts keeps that language's.
     const bool keepsItsTexts = !previousTranslators().empty() && madeWithItsTexts(window);
     const QSet<QString>& translated = checkedFile().translated;
     for (const ShownText& text : textsOn(window))
-        if (!keepsItsTexts && translated.contains(text.text))
+        if (qstrcmp(text.kind, "title") != 0 && !keepsItsTexts && translated.contains(text.text))
             report("untranslated", text.object, text.text);
 
-    // Each text in its place: nothing over it, not past an edge; a box's or a group's not cut.
+    // Each control's text in its place: no letter lost, nothing over it, not past an edge.
     Paintings paintings;
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets.prepend(&window);
@@ -98,6 +118,58 @@ QStringList findingsIn(QWidget& window, const char* picture) {
             if (label == &window || label->text().isEmpty())
                 continue;
             painting = &paintings.of(*label);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            painting = &paintings.of(*button);
+            // A text wholly beside a box is not on show (a box whose label stands beside it).
+            TextRooms rooms;
+            rooms.rooms = {QRectF(button->rect())};
+            const Painting shownPart = linesAcross(*painting, rooms.rooms.front());
+            if (!showsWhole(shownPart, rooms) || losesLetters(shownPart, button->text()))
+                report("text cut", button, button->text());
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            // Each line in the tab it stands in the middle of.
+            painting = &paintings.of(*tabs);
+            for (int i = 0; i < tabs->count(); ++i) {
+                TextRooms rooms;
+                rooms.rooms = {QRectF(tabs->tabRect(i))};
+                Painting own;
+                for (size_t line = 0; line < painting->text.size(); ++line)
+                    if (rooms.rooms.front().contains(painting->text[line].center())) {
+                        own.text.push_back(painting->text[line]);
+                        own.runs.push_back(painting->runs[line]);
+                        own.inks.push_back(painting->inks[line]);
+                    }
+                if (!showsWhole(own, rooms))
+                    report("text cut", tabs, tabs->tabText(i));
+            }
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            painted = view->viewport();
+            painting = &paintings.of(*painted);
+            // A row wider than the list is cut unless the list scrolls across to it; a header's
+            // section is as wide as the user drags it.
+            TextRooms rooms;
+            rooms.rooms = {QRectF(0, -1e6, painted->width(), 2e6)};
+            rooms.acrossOnly = true;
+            const bool scrolls = view->horizontalScrollBar()->isVisibleTo(&window) ||
+                                 qobject_cast<QHeaderView*>(view);
+            if (const int cut = firstCutLine(*painting, rooms); cut >= 0 && !scrolls)
+                report("text cut", view, painting->runs[size_t(cut)]);
+        } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            painting = &paintings.of(*menu);
+            // A menu not open yet opens at the size its entries ask for.
+            TextRooms rooms;
+            rooms.rooms = {QRectF(menu->isVisible() ? menu->rect() : QRect(QPoint(), menu->sizeHint()))};
+            if (const int cut = firstCutLine(*painting, rooms); cut >= 0)
+                report("text cut", menu, painting->runs[size_t(cut)]);
+        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            painting = &paintings.of(*field);
+            // A text a user types scrolls within its field; one only read, or the placeholder,
+            // shows whole.
+            const bool placeholder = field->text().isEmpty();
+            TextRooms rooms;
+            rooms.rooms = {QRectF(field->rect())};
+            if ((placeholder || field->isReadOnly()) && !showsWhole(*painting, rooms))
+                report("text cut", field, placeholder ? field->placeholderText() : field->text());
         } else if (auto* box = qobject_cast<QComboBox*>(widget); box && !box->isEditable()) {
             painting = &paintings.of(*box);
             if (boxCut(*box, *painting)) {
@@ -118,7 +190,9 @@ QStringList findingsIn(QWidget& window, const char* picture) {
         }
         if (painting->text.empty())
             continue;
-        const Placement placement = placementOf(*painted, painting->text, paintings);
+        // A notice laid over a list's rows (a busy notice while it loads) stands there on purpose.
+        const bool noticesOver = painted != widget;
+        const Placement placement = placementOf(*painted, painting->text, paintings, noticesOver);
         auto* label = qobject_cast<QLabel*>(widget);
         const QString said = label ? label->text() : painting->runs.front();
         if (placement.covered)

@@ -132,6 +132,13 @@ private:
     mutable TextRecorder engine;
 };
 
+int letters(const QString& text) {
+    int count = 0;
+    for (const QChar c : text)
+        count += c.isSpace() ? 0 : 1;
+    return count;
+}
+
 } // namespace
 
 Painting paintingOf(QWidget& widget) {
@@ -187,6 +194,19 @@ bool labelShowsWhole(QLabel& label) {
     rooms.rooms = {QRectF(label.contentsRect())};
     rooms.widthOnly = true;
     return showsWhole(paintingOf(label), rooms);
+}
+
+bool losesLetters(const Painting& painting, const QString& text) {
+    int drawn = 0;
+    for (const QString& run : painting.runs) {
+        if (run.contains(QChar(0x2026)))
+            return false;
+        drawn += letters(run);
+    }
+    QString shown = text;
+    shown.replace(QLatin1String("&&"), QString(QChar(1)));
+    shown.remove(QLatin1Char('&'));
+    return drawn > 0 && drawn < letters(shown);
 }
 
 } // namespace drivershell

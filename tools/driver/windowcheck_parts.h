@@ -79,11 +79,14 @@ inline bool showsWhole(const Painting& painting, const TextRooms& rooms) {
 }
 // Whether the label's whole text shows in its place.
 bool labelShowsWhole(QLabel& label);
+// Whether the painting shows fewer of the text's letters than the text has without a "…" in
+// their stead (a text shortened by hand). Mnemonic marks and spaces are not letters.
+bool losesLetters(const Painting& painting, const QString& text);
 
 // ---- What a window shows (windowcheck_comparison.cpp) ----
 
 // One text the window shows: the widget or action showing it, what kind of text it is ("" for a
-// control's own text) and the text.
+// control's own text, "title", "menu entry", "placeholder", "row", "tooltip") and the text.
 struct ShownText {
     const QObject* object;
     const char* kind;
@@ -96,7 +99,10 @@ std::vector<ShownText> textsOn(QWidget& window);
 // What is drawn over the widget in its window: the siblings raised above it, and above each of
 // its holders, in the window's coordinates. A widget laid over the whole of its holder is an
 // overlay over its form on purpose (the busy overlay) and leaves the form under it as it was.
-std::vector<QRectF> drawnOver(QWidget& widget, QWidget& window, Paintings& paintings);
+// With `noticesOver`, a widget laid within the holder of the widget (a notice over a list) is
+// left out too.
+std::vector<QRectF> drawnOver(QWidget& widget, QWidget& window, Paintings& paintings,
+                              bool noticesOver = false);
 // The windows of other kinds shown over the window (pop-ups, tool windows, balloons), in global
 // coordinates; one laid over the whole window (the drawing overlay) leaves it as it was.
 std::vector<QRect> windowsOver(const QWidget& window);
@@ -115,6 +121,7 @@ struct Placement {
     bool underWindow = false;
     bool pastAnEdge = false;
 };
-Placement placementOf(QWidget& widget, const std::vector<QRectF>& lines, Paintings& paintings);
+Placement placementOf(QWidget& widget, const std::vector<QRectF>& lines, Paintings& paintings,
+                      bool noticesOver = false);
 
 } // namespace drivershell

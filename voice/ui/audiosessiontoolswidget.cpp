@@ -2,6 +2,7 @@
 
 #include "config/configurationmanager.h"
 #include "runtime/log.h"
+#include "ui/shell/controlfit.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
@@ -105,7 +106,7 @@ void AudioSessionToolsWidget::retranslate() {
     ui->m_frTitle->setTitle(tr("Voice Conferencing"));
     // The master's page grows by the lines its end control's text takes.
     const int before = masterHeight;
-    masterHeight = designMasterHeight + voiceform::showTextWhole(ui->m_btnEndSessionForAll,
+    masterHeight = designMasterHeight + ControlFit::showTextWhole(ui->m_btnEndSessionForAll,
                                                                  endButtonSize.width(),
                                                                  endButtonSize.height());
     if (masterHeight != before && originalHeight == before)

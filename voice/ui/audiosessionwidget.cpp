@@ -7,6 +7,7 @@
 #include "runtime/log.h"
 #include "runtime/xmlitem.h"
 #include "ui/shell/balloontooltip.h"
+#include "ui/shell/controlfit.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
@@ -123,9 +124,9 @@ void AudioSessionWidget::retranslate() {
 }
 
 void AudioSessionWidget::fitChoices() {
-    telcoGrowth = voiceform::showTextWhole(ui->m_radioButtonTelco, choiceSize.width(),
+    telcoGrowth = ControlFit::showTextWhole(ui->m_radioButtonTelco, choiceSize.width(),
                                            choiceSize.height());
-    voipGrowth = voiceform::showTextWhole(ui->m_radioButtonVOIP, choiceSize.width(),
+    voipGrowth = ControlFit::showTextWhole(ui->m_radioButtonVOIP, choiceSize.width(),
                                           choiceSize.height());
 }
 
@@ -236,7 +237,7 @@ void AudioSessionWidget::setAudioJoinButtonProperties() {
                            !serverAddress.isEmpty());
         narrow();
         button->setText(tr("Start Voice Conference"));
-        buttonGrowth = voiceform::showTextWhole(button, button->width(), buttonHeight);
+        buttonGrowth = ControlFit::showTextWhole(button, button->width(), buttonHeight);
         return;
     }
     button->setText(tr("Join Voice Conference"));
@@ -256,7 +257,7 @@ void AudioSessionWidget::setAudioJoinButtonProperties() {
         button->setGeometry(label.x() - 12, button->y(), label.width() + 24, button->height());
     else
         narrow();
-    buttonGrowth = voiceform::showTextWhole(button, button->width(), buttonHeight);
+    buttonGrowth = ControlFit::showTextWhole(button, button->width(), buttonHeight);
 }
 
 // Starting or joining

@@ -4,6 +4,7 @@
 #include "model/telcolist.h"
 #include "model/texttemplates.h"
 #include "ui/shell/balloontooltip.h"
+#include "ui/shell/controlfit.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/fixedforms.h"
 #include "ui/shell/mainwindow.h"
@@ -111,6 +112,7 @@ void TelcoSessionToolsWidget::setupObjectsWithScaleFactorDPI() {
             continue;
         voiceform::scale(control);
     }
+    endDesign = ui->m_btnTelcoSessionEnd->size();
 }
 
 // Texts
@@ -322,6 +324,8 @@ int TelcoSessionToolsWidget::displayFeatureKeys() {
         end->hide();
         return instructions->y() + instructions->height() + gap;
     }
+    if (endDesign.isValid())
+        ControlFit::showTextWhole(end, endDesign.width(), endDesign.height());
     end->move(end->x(), instructions->y() + instructions->height() / 2);
     end->show();
     return end->y() + end->height() + gap;
@@ -338,7 +342,8 @@ void TelcoSessionToolsWidget::updatePanelHeight(bool full) {
     reapplyCurrentRow();
     displayAccessCode();
     const int needed = displayFeatureKeys();
-    const int newHeight = full ? fullHeight : needed;
+    // A taller end button lengthens even the full form.
+    const int newHeight = full ? qMax(fullHeight, needed) : needed;
     const int oldHeight = originalHeight;
     originalHeight = newHeight;
     currentHeight = newHeight;

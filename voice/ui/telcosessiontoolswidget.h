@@ -3,6 +3,7 @@
 #include "ui/shell/ipanelwidget.h"
 
 #include <QSharedPointer>
+#include <QSize>
 
 #include <memory>
 
@@ -68,6 +69,8 @@ private:
     QSharedPointer<Panel> panel;
     bool isMaster = false;
     int fullHeight = 0;
+    // The end button's size as designed, before its text grew it.
+    QSize endDesign;
     // How far the feature keys' rows stand below their design places.
     int rowsShift = 0;
 };

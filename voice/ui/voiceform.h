@@ -1,6 +1,5 @@
 #pragma once
 
-class QAbstractButton;
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -16,13 +15,6 @@ enum class Scale { Whole, PositionOnly, SizeOnly };
 void scale(QWidget* control, Scale how = Scale::Whole);
 // Fixes the form's size to its design size scaled.
 void fixSize(QWidget* form, int width, int height);
-
-// A push button or a choice whose text is wider than its place grows until the text shows whole,
-// as the forms' labels do, at most across its form less a few pixels at each edge: a push button
-// on both sides of its middle, a choice towards the end its text runs to. A text wider still is
-// broken into lines that fit, and the control grows by the lines added. `designWidth` and
-// `designHeight` are its size before any growth; the result is how much taller it got.
-int showTextWhole(QAbstractButton* control, int designWidth, int designHeight);
 
 // The form's group boxes' titles, as its form's texts just set them, ended with "…" where they
 // are longer than the room their frames leave, as every form's group titles are.

@@ -75,6 +75,7 @@ void TextToolBar::setupObjectsWithScaleFactorDPI() {
 }
 
 void TextToolBar::retranslate() {
+    setWindowTitle(tr("Fonts"));
     ui.m_btnBold->setToolTip(tr("&Bold"));
     ui.m_btnItalic->setToolTip(tr("&Italic"));
     ui.m_btnUnderline->setToolTip(tr("&Underline"));

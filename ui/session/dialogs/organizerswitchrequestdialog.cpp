@@ -2,6 +2,7 @@
 
 #include "model/participantsmanager.h"
 #include "ui/session/dialogs/fixedformscale.h"
+#include "ui/shell/controlfit.h"
 #include "ui/shell/tools.h"
 
 #include <QEvent>
@@ -21,6 +22,12 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(Actions given, QWidge
     : QDialog(parent), actions(std::move(given)) {
     setupUi();
     setupObjectsWithScaleFactorDPI();
+    designHeight = height();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_radioButton1, m_radioButton2, m_radioButton3, m_listParticipants, m_btnOk,
+             m_btnCancel})
+        designs << qMakePair(control, control->geometry());
+    placeChoices();
     setWindowIcon(QIcon(QStringLiteral(":/images/tray/vesk_icon.png")));
     connect(m_btnCancel, &QPushButton::clicked, this, &OrganizerSwitchRequestDialog::onBtnCancel);
     connect(m_btnOk, &QPushButton::clicked, this, &OrganizerSwitchRequestDialog::onBtnOk);
@@ -73,6 +80,19 @@ void OrganizerSwitchRequestDialog::retranslateUi() {
 
 void OrganizerSwitchRequestDialog::retranslate() {
     retranslateUi();
+    placeChoices();
+}
+
+void OrganizerSwitchRequestDialog::placeChoices() {
+    int growth = 0;
+    for (const auto& design : designs) {
+        QWidget* control = design.first;
+        const QRect place = design.second.translated(0, growth);
+        control->setGeometry(place);
+        if (auto* choice = qobject_cast<QRadioButton*>(control))
+            growth += ControlFit::showTextWhole(choice, place.width(), place.height());
+    }
+    setFixedHeight(designHeight + growth);
 }
 
 void OrganizerSwitchRequestDialog::setupObjectsWithScaleFactorDPI() {
@@ -175,7 +195,7 @@ void OrganizerSwitchRequestDialog::onItemDoubleClicked(QListWidgetItem* item) {
 
 void OrganizerSwitchRequestDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateUi();
+        retranslate();
         return;
     }
     QDialog::changeEvent(event);

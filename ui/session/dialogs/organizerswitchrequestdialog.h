@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QRect>
+
 #include <functional>
 
 class QLabel;
@@ -57,6 +61,8 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+    // The choices' texts whole, what stands below each moved down by its growth.
+    void placeChoices();
     void chooseSwitch();
     void switchAndLeave();
 
@@ -70,4 +76,7 @@ private:
     QRadioButton* m_radioButton3;
     QRadioButton* m_radioButton1;
     QRadioButton* m_radioButton2;
+    // The places and the form's height as designed, before any choice grew.
+    QList<QPair<QWidget*, QRect>> designs;
+    int designHeight = 0;
 };

@@ -1,10 +1,12 @@
 #include "ui/session/dialogs/remotecontrolrequestdialog.h"
 
 #include "ui/session/dialogs/fixedformscale.h"
+#include "ui/shell/controlfit.h"
+#include "ui/shell/fixedforms.h"
+#include "ui/shell/righttoleftmirror.h"
 #include "ui/shell/tools.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,8 +14,6 @@ namespace {
 
 constexpr int kRemoteControlFormWidth = 338;
 constexpr int kRemoteControlFormHeight = 200;
-// Room a push button needs beside its text.
-constexpr int kButtonPadding = 32;
 
 } // namespace
 
@@ -35,6 +35,8 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& name, QWid
     recordedCancelWidth = m_buttonCancel->width();
     recordedNoteWidth = m_labelAdditionalText->width();
     recordedCancelPos = m_buttonCancel->pos();
+    // The buttons' texts in this language, whole.
+    recalculateTextSize();
 }
 
 void RemoteControlRequestDialog::setupUi() {
@@ -90,9 +92,16 @@ void RemoteControlRequestDialog::showRequester() {
 }
 
 void RemoteControlRequestDialog::recalculateTextSize() {
+    // The question keeps its width and wraps over its two lines; a width of its one line would
+    // run it past the dialog's edge.
     retranslate();
-    m_labelMainText->setFixedWidth(
-        m_labelMainText->fontMetrics().horizontalAdvance(m_labelMainText->text()));
+    // Measured and moved from the recorded layout, which stands left to right: a mirrored form is
+    // turned back first and mirrored again after.
+    if (property(fixedforms::kMirrored).toBool()) {
+        for (QWidget* child : fixedforms::placedChildren(this))
+            child->move(width() - child->x() - child->width(), child->y());
+        setProperty(fixedforms::kMirrored, false);
+    }
     if (width() != recordedWidth)
         setFixedWidth(recordedWidth);
     if (m_buttonYes->width() != recordedYesWidth)
@@ -103,21 +112,19 @@ void RemoteControlRequestDialog::recalculateTextSize() {
         m_labelAdditionalText->setFixedWidth(recordedNoteWidth);
     m_buttonCancel->move(recordedCancelPos);
 
-    const QFontMetrics metrics(m_buttonYes->font());
-    const int yesGrowth = std::max(
-        0, metrics.horizontalAdvance(m_buttonYes->text()) + kButtonPadding - m_buttonYes->width());
+    const int yesGrowth = std::max(0, ControlFit::neededWidth(*m_buttonYes) - m_buttonYes->width());
     if (yesGrowth > 0) {
         m_buttonYes->setFixedWidth(recordedYesWidth + yesGrowth);
         m_buttonCancel->move(recordedCancelPos + QPoint(yesGrowth, 0));
         m_labelAdditionalText->setFixedWidth(recordedNoteWidth + yesGrowth);
     }
     const int cancelGrowth =
-        std::max(0, metrics.horizontalAdvance(m_buttonCancel->text()) + kButtonPadding -
-                        m_buttonCancel->width());
+        std::max(0, ControlFit::neededWidth(*m_buttonCancel) - m_buttonCancel->width());
     if (cancelGrowth > 0)
         m_buttonCancel->setFixedWidth(recordedCancelWidth + cancelGrowth);
     if (yesGrowth + cancelGrowth > 0)
         setFixedWidth(recordedWidth + yesGrowth + cancelGrowth);
+    RightToLeftMirror::mirror(this);
 }
 
 void RemoteControlRequestDialog::onButtonYes() {
@@ -134,7 +141,7 @@ void RemoteControlRequestDialog::showEvent(QShowEvent* event) {
 
 void RemoteControlRequestDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        retranslate();
+        recalculateTextSize();
         return;
     }
     QDialog::changeEvent(event);

@@ -6,6 +6,7 @@
 #include "model/participantsmanager.h"
 #include "ui/session/sessionpanelshost.h"
 #include "ui/shell/balloontooltip.h"
+#include "ui/shell/controlfit.h"
 #include "ui/shell/formscale.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/paneltitle.h"
@@ -49,6 +50,10 @@ RemoteKeyboardWidget::RemoteKeyboardWidget(QSharedPointer<Panel> panel, QWidget*
     scale.place(m_btnAltEsc, 105, 27, 70, 23);
     scale.place(m_btnWinE, 177, 27, 70, 23);
     setOriginalHeight(height());
+    designHeight = height();
+    buttonDesigns[0] = m_btnCtrlShiftEsc->geometry();
+    buttonDesigns[1] = m_btnAltEsc->geometry();
+    buttonDesigns[2] = m_btnWinE->geometry();
     labelHeight = m_frTitle->height();
 
     connect(m_btnCtrlShiftEsc, &QPushButton::clicked, this,
@@ -91,6 +96,23 @@ void RemoteKeyboardWidget::setRemotePlatform(const QString& platform) {
     }
     for (QPushButton* button : buttons)
         button->setEnabled(enabled);
+    if (designHeight == 0)
+        return;
+    // Each caption within its own button's span: the buttons stand side by side.
+    int growth = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QRect& design = buttonDesigns[i];
+        buttons[i]->setGeometry(design);
+        growth = qMax(growth, ControlFit::showTextWhole(buttons[i], design.width(),
+                                                        design.height(),
+                                                        {design.left(), design.right() + 1}));
+    }
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->setFixedHeight(buttonDesigns[i].height() + growth);
+    if (height() != designHeight + growth) {
+        setFixedHeight(designHeight + growth);
+        setOriginalHeight(height());
+    }
 }
 
 void RemoteKeyboardWidget::sendRemoteKeyEvent(unsigned code) {

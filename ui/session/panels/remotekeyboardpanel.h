@@ -4,6 +4,7 @@
 #include "ui/shell/panel.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QSharedPointer>
 
 class QPushButton;
@@ -50,6 +51,10 @@ private:
     QPushButton* m_btnCtrlShiftEsc = nullptr;
     QPushButton* m_btnAltEsc = nullptr;
     QPushButton* m_btnWinE = nullptr;
+    // The buttons' places and the form's height as designed: a caption wider than its button
+    // goes over two lines, and the form grows by as much.
+    QRect buttonDesigns[3];
+    int designHeight = 0;
     QString m_platform = QStringLiteral("w");
 };
 

@@ -5,6 +5,7 @@
 #include "config/profile.h"
 #include "model/texttemplates.h"
 #include "ui/shell/balloontooltip.h"
+#include "ui/shell/controlfit.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/formscale.h"
 #include "ui/shell/inputwidgets.h"
@@ -305,6 +306,7 @@ void ProfileManagerWidget::retranslate() {
     m_chkTaskbar->setText(tr("Taskbar && System"));
     m_chkWallpaper->setText(tr("Wallpaper"));
     m_chkVESK->setText(QObject::tr("Pandello+"));
+    placeApplicationRows();
     Tools::setGroupTitle(m_grpConfiguration, tr("Configuration"));
     placeConfigurationRows();
     m_lblInsScrBuildup->setText(tr("Instant screen build-up"));
@@ -313,6 +315,34 @@ void ProfileManagerWidget::retranslate() {
     retranslateBalloon();
     retranslateFeatures();
     m_frTitle->setTitle(tr("Profile Manager"));
+    // The standard profile's row shows its name in the language.
+    for (int row = 0; row < m_Profiles->count(); ++row)
+        if (m_Profiles->item(row)->data(StandardRole).toBool())
+            m_Profiles->item(row)->setText(Profile::getStandardName());
+}
+
+void ProfileManagerWidget::placeApplicationRows() {
+    const std::initializer_list<QCheckBox*> boxes = {m_chkNewApps, m_chkDesktop, m_chkTaskbar,
+                                                     m_chkWallpaper, m_chkVESK};
+    if (applicationDesigns.isEmpty()) {
+        for (QCheckBox* box : boxes)
+            applicationDesigns << box->geometry();
+        applicationHeight = m_grpApplication->height();
+        configurationDesignPos = m_configurationGroupPos;
+    }
+    int growth = 0;
+    int i = 0;
+    for (QCheckBox* box : boxes) {
+        const QRect place = applicationDesigns.at(i++).translated(0, growth);
+        box->setGeometry(place);
+        growth += ControlFit::showTextWhole(box, place.width(), place.height());
+    }
+    m_grpApplication->resize(m_grpApplication->width(), applicationHeight + growth);
+    if (configurationDesignPos.isNull())
+        return;
+    m_configurationGroupPos = configurationDesignPos + QPoint(0, growth);
+    if (!m_grpApplication->isHidden())
+        m_grpConfiguration->move(m_configurationGroupPos);
 }
 
 void ProfileManagerWidget::placeConfigurationRows() {

@@ -2,7 +2,9 @@
 
 #include "ui/shell/ipanelwidget.h"
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSharedPointer>
 
 class ConfigurationManager;
@@ -82,6 +84,7 @@ public:
     void retranslateFeatures();
     void placeConfigurationRows();
     void retranslate();
+    void placeApplicationRows();
     void retranslateBalloon();
 
 public slots:
@@ -129,6 +132,12 @@ private:
     bool m_listMode = true;
     QPoint m_applicationGroupPos;
     QPoint m_configurationGroupPos;
+    // The application choices' places, their group's height and the configuration group's place
+    // as designed: a choice whose text goes over two lines moves the ones below it, and both
+    // groups, down by as much.
+    QList<QRect> applicationDesigns;
+    int applicationHeight = 0;
+    QPoint configurationDesignPos;
     // The configuration group's design height and first row, and how far its rows stand below it.
     int configurationHeight = 0;
     int configurationTop = 0;

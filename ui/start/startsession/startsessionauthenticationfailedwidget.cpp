@@ -2,6 +2,7 @@
 
 #include "config/configurationmanager.h"
 #include "model/texttemplates.h"
+#include "ui/shell/controlfit.h"
 #include "ui/shell/formscale.h"
 #include "ui/shell/inputwidgets.h"
 #include "ui/shell/mainwindow.h"
@@ -71,6 +72,12 @@ StartSessionAuthenticationFailedWidget::StartSessionAuthenticationFailedWidget(
     scale.place(m_lblYourName, 0, 198, 75, 20);
     scale.place(m_editYourname, 80, 198, 160, 20);
     scale.place(m_btnOk, 169, 236, 71, 24);
+    designHeight = originalHeight;
+    forgottenDesign = m_btnForgottenPass->geometry();
+    for (QWidget* row : std::initializer_list<QWidget*>{
+             line, m_lblUsername, m_editUsername, m_lblCreateAccount, m_lblPassword,
+             m_editPassword, m_lblForgotPass, m_lblYourName, m_editYourname, m_btnOk})
+        rowsBelow << qMakePair(row, row->y());
 
     m_editYourname->setText(StartPanelsHost::currentAccountDisplayName());
     m_editUsername->setText(StartPanelsHost::currentAccountUserName());
@@ -116,6 +123,22 @@ void StartSessionAuthenticationFailedWidget::retranslate() {
     m_lblCreateAccount->setText(
         tr("<a href=\"[url]\">Don't have an account?</a>").replace(QLatin1String("[url]"), signUp));
     m_frTitle->setTitle(tr("Start Session"));
+    placeRows();
+}
+
+void StartSessionAuthenticationFailedWidget::placeRows() {
+    if (forgottenDesign.isNull())
+        return;
+    m_btnForgottenPass->setGeometry(forgottenDesign);
+    // A hidden button takes no more than its design place.
+    const int growth = m_btnForgottenPass->isHidden()
+                           ? 0
+                           : ControlFit::showTextWhole(m_btnForgottenPass, forgottenDesign.width(),
+                                                       forgottenDesign.height());
+    for (const auto& row : rowsBelow)
+        row.first->move(row.first->x(), row.second + growth);
+    originalHeight = designHeight + growth;
+    setFixedHeight(originalHeight);
 }
 
 void StartSessionAuthenticationFailedWidget::setReasonCode(int reason) {
@@ -125,10 +148,12 @@ void StartSessionAuthenticationFailedWidget::setReasonCode(int reason) {
         wrong = m_editPassword;
         right = m_editUsername;
         m_btnForgottenPass->show();
+        placeRows();
     } else if (reason == UserNameWrong) {
         wrong = m_editUsername;
         right = m_editPassword;
         m_btnForgottenPass->hide();
+        placeRows();
     } else {
         return;
     }

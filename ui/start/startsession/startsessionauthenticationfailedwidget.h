@@ -3,6 +3,9 @@
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/panel.h"
 
+#include <QList>
+#include <QPair>
+#include <QRect>
 #include <QSharedPointer>
 
 class QCustomLineEdit;
@@ -48,10 +51,15 @@ private:
     void returnToInstantSessions();
     // The two rows that say what was wrong, for the current reason.
     void showReasonTexts();
+    // The forgotten-password button's text whole, the rows below it moved down by its growth.
+    void placeRows();
 
     QSharedPointer<Panel> m_panel;
     // The reason the rows tell; the password until another is set.
     int m_reason = PasswordWrong;
+    QRect forgottenDesign;
+    QList<QPair<QWidget*, int>> rowsBelow;
+    int designHeight = 0;
     PanelTitle* m_frTitle;
     QLabel* m_lblRow1;
     QLabel* m_lblRow2;

@@ -199,7 +199,9 @@ TEST_F(OrganizerDialogTest, ALanguageChangeKeepsThePresentersRowAsBuilt) {
     ASSERT_TRUE(german.load(QStringLiteral(PANDELLO_SESSION_DIALOGS_TEST_QM)));
     QCoreApplication::installTranslator(&german);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    EXPECT_EQ(child<QRadioButton>(dialog, "m_radioButton2")->text(),
+    // Over two lines where the choice's row is too narrow for it.
+    EXPECT_EQ(child<QRadioButton>(dialog, "m_radioButton2")->text().replace(QLatin1Char('\n'),
+                                                                             QLatin1Char(' ')),
               QStringLiteral("Die Sitzung für alle beenden."));
     EXPECT_EQ(dialog.participantList()->item(0)->text(), QStringLiteral("Org (Presenter)"));
     QCoreApplication::removeTranslator(&german);

@@ -9,6 +9,7 @@
 #include "ui/session/dialogs/remotecontrolrequestdialog.h"
 #include "ui/session/sessionpanelshost.h"
 #include "ui/session/dialogs/sessionpasswordrequestdialog.h"
+#include "ui/shell/controlfit.h"
 #include "ui/shell/messageprompt.h"
 
 #include <QApplication>
@@ -77,19 +78,27 @@ TEST_F(SessionRequestDialogs, TheRemoteControlQuestionNamesTheAskerOnceAndKeepsI
         {"x[participant_name]y", "x[participant_name]y?"},
         {"<b>Eve</b>", "<b>Eve</b>?"},
     };
+    // The form's size is its buttons' texts' (in the test's font), whatever the name.
+    QSize formSize;
+    QRect cancelPlace;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RemoteControlRequestDialog dialog(QString::fromUtf8(c.name), nullptr);
         EXPECT_EQ(dialog.objectName(), QStringLiteral("RemoteControlRequestDialog"));
-        EXPECT_EQ(dialog.size(), QSize(338, 200));
+        if (formSize.isEmpty()) {
+            formSize = dialog.size();
+            cancelPlace = child<QPushButton>(dialog, "m_buttonCancel")->geometry();
+        }
+        EXPECT_EQ(dialog.size(), formSize);
+        EXPECT_EQ(dialog.height(), 200);
+        EXPECT_GE(dialog.width(), 338);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Remote Control Request"));
         EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
         auto* participant = child<QLabel>(dialog, "m_lblParticipant");
         EXPECT_EQ(participant->text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(participant->textFormat(), Qt::PlainText);
-        EXPECT_EQ(child<QPushButton>(dialog, "m_buttonCancel")->geometry(),
-                  QRect(250, 100, 75, 27));
+        EXPECT_EQ(child<QPushButton>(dialog, "m_buttonCancel")->geometry(), cancelPlace);
         EXPECT_TRUE(child<QPushButton>(dialog, "m_buttonYes")->isDefault());
         EXPECT_FALSE(child<QLabel>(dialog, "m_lblImageVESK")->pixmap(Qt::ReturnByValue).isNull());
     }
@@ -138,9 +147,8 @@ TEST_F(SessionRequestDialogs, LongerButtonTextsWidenTheButtonsAndTheDialogByThei
     // moves by the Yes growth and the dialog by both; measured each time from the recorded
     // layout, not from a grown one.
     const auto expectFitted = [&] {
-        const QFontMetrics metrics(yes->font());
-        const int yesGrowth = std::max(0, metrics.horizontalAdvance(yes->text()) + 32 - 191);
-        const int cancelGrowth = std::max(0, metrics.horizontalAdvance(cancel->text()) + 32 - 75);
+        const int yesGrowth = std::max(0, ControlFit::neededWidth(*yes) - 191);
+        const int cancelGrowth = std::max(0, ControlFit::neededWidth(*cancel) - 75);
         EXPECT_EQ(yes->width(), 191 + yesGrowth);
         EXPECT_EQ(cancel->pos(), QPoint(250 + yesGrowth, 100));
         EXPECT_EQ(cancel->width(), 75 + cancelGrowth);
