@@ -94,6 +94,7 @@ void ProviderScreenChannel::initializeSession() {
     encoder.reset();
     fullScreenPending = false;
     holding.store(false);
+    pauseAnswered = false;
     haveEncodedCount = false;
     prefetched = nullptr;
     prefetchRequested = false;
@@ -154,8 +155,8 @@ int ProviderScreenChannel::waitMillis() const {
 bool ProviderScreenChannel::mayHold() {
     IScreenProducer* source = producer.load();
     if (!source || holdMillis.load() <= 0 || !haveEncodedCount || encoder.isFirstPass() ||
-        fullScreenRequest.load() || communicator->isPaused() || pictureChanged.load() ||
-        !source->watchesChanges())
+        fullScreenRequest.load() || communicator->isPaused() || pauseAnswered ||
+        pictureChanged.load() || !source->watchesChanges())
         return false;
     return !changeHeard() || answeredTooRecently();
 }
@@ -284,7 +285,9 @@ void ProviderScreenChannel::answerPull(unsigned char code, unsigned char sequenc
     encoder.setQuality(requestedQuality.load());
     if (code == REQ_FULL_SCREEN) {
         onGetScreen();
-        lastFullScreenSecond = nowSeconds();
+        // Only a picture counts for the same-second rule: a pause answer costs nothing to repeat.
+        if (!pauseAnswered)
+            lastFullScreenSecond = nowSeconds();
     } else if (code == REQ_SCREEN_UPDATES) {
         if (mayHold()) {
             heldSequence = sequenceByte;
@@ -334,6 +337,7 @@ void ProviderScreenChannel::sendPauseResponse() {
         scratchBuffer.append(static_cast<unsigned char>(c));
     scratchBuffer.append(0);
     sendScreenResponse(RESP_SCREEN_PAUSE, scratchBuffer.items, scratchBuffer.count);
+    pauseAnswered = true;
     communicator->getListener()->onPauseResponseSent();
 }
 
@@ -678,6 +682,7 @@ void ProviderScreenChannel::onEncodingEnd(unsigned char* data, int length) {
     sendScreenResponse(continuing ? RESP_SCREEN_DATA_END : RESP_SCREEN_DATA_START_END, data,
                        length);
     continuing = true;
+    pauseAnswered = false;
     lastStreamBytes = encodedBytes + length;
     sentLargeStill = lastStreamBytes >= kLargeAnswerBytes &&
                      encoder.changedBoxes(GridStream::kKindJpeg) < kMovingBoxesLeast;

@@ -215,6 +215,9 @@ private:
     unsigned char sequence = 0;
     Array<QRect, int> filterList;
     long long lastFullScreenSecond = 0;
+    // The last answer was a pause: viewers keep their cover until a picture comes, so the next
+    // pull gets one at once, not held for a change and not kept to the next second.
+    bool pauseAnswered = false;
     // A full-screen pull that came in the second of the last full screen waits for the next.
     bool fullScreenPending = false;
     unsigned char pendingSequence = 0;

@@ -112,13 +112,31 @@ void SessionCommunicator::onRequestChangeServer(const unsigned char* data, int l
                      .arg(port));
         return;
     }
+    // A leave under way is not overtaken by the move: it ends with this server, or with this
+    // connection, as any leave does, and the new server never sees this participant come back.
+    const int state = getConnectionState();
+    if (state == CS_LEAVING_SESSION) {
+        logInfo(QStringLiteral("SessionCommunicator::onRequestChangeServer: not followed while "
+                               "leaving: %1:%2")
+                    .arg(host)
+                    .arg(port));
+        return;
+    }
+    // The reconnect step connects to the stored address; there is no new lookup.
     sessionServerHost = host;
     sessionServerPort = port;
     // What was queued is dropped with the old connection; what is said from here on, while the
     // state is still relaying, waits for the new one.
     suspendChannels();
-    // The reconnect step connects to the stored address; there is no new lookup.
-    setState(CS_RECONNECTING);
+    if (!moveState(state, CS_RECONNECTING)) {
+        // Left meanwhile: the request went with the suspended link, and no server is left to
+        // confirm it, so the leave ends here, as one made while away does.
+        logInfo("SessionCommunicator::onRequestChangeServer: left meanwhile, not followed");
+        closeChannels();
+        if (moveState(CS_LEAVING_SESSION, CS_IDLE))
+            listener().onSessionLeft();
+        return;
+    }
 }
 
 void SessionCommunicator::onAudioDataCapture(QSharedPointer<QByteArray> samples, int sampleCount,

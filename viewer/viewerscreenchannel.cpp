@@ -181,15 +181,48 @@ void ViewerScreenChannel::doRelay() {
     }
 }
 
+void ViewerScreenChannel::redrawIfLive() {
+    if (communicator->isPaused() || !redrawPending)
+        return;
+    if (IViewerView* view = communicator->getView())
+        view->redraw();
+    redrawPending = false;
+}
+
+QSharedPointer<PData> ViewerScreenChannel::waitAfterPause() {
+    const long long until = DateTime::monotonicMillis() + timing.pauseRetryMs;
+    for (;;) {
+        const long long left = until - DateTime::monotonicMillis();
+        if (left <= 0 || !isRelaying())
+            return {};
+        throwIfStopRequested();
+        SessionCommunicator* session = communicator->getSession();
+        QSharedPointer<PData> packet;
+        if (!session) {
+            Thread::sleep(static_cast<int>(std::min(10LL, left)));
+            continue;
+        }
+        if (session->receiveScreen(packet, static_cast<int>(left)) <= 0 || !packet ||
+            packet->data.getCount() == 0)
+            continue;
+        updateScreenExpireTime();
+        const unsigned char* bytes = packet->data.items;
+        const int length = packet->data.getCount();
+        if (bytes[0] != RESP_SCREEN_PAUSE)
+            return packet;
+        // A server may hand every viewer the answers to the others' pulls too: a pull for each
+        // would outrun the wait, and the answers queued behind it would keep the view covered
+        // long after the presenter went on. They all say the same; the newest text stands.
+        forcedFullScreen = !screenInfoReceived;
+        onPause(bytes + kAnswerHeader, length > kAnswerHeader ? length - kAnswerHeader : 0);
+    }
+}
+
 void ViewerScreenChannel::onPacket(QSharedPointer<PData> packet) {
     if (!packet || packet->data.getCount() == 0)
         return;
     IViewerView* view = communicator->getView();
-    if (!communicator->isPaused() && redrawPending) {
-        if (view)
-            view->redraw();
-        redrawPending = false;
-    }
+    redrawIfLive();
     updateScreenExpireTime();
 
     const unsigned char* bytes = packet->data.items;
@@ -264,16 +297,29 @@ void ViewerScreenChannel::onPacket(QSharedPointer<PData> packet) {
         decoder.setStreaming(false);
         firstPictureReported = true;
         break;
-    case RESP_SCREEN_PAUSE:
+    case RESP_SCREEN_PAUSE: {
         forcedFullScreen = !screenInfoReceived;
         onPause(bytes + kAnswerHeader, length > kAnswerHeader ? length - kAnswerHeader : 0);
-        if (timing.pauseRetryMs > 0)
-            Thread::sleep(timing.pauseRetryMs);
-        sendRequest(REQ_SCREEN_UPDATES);
-        updateScreenExpireTime();
         redrawPending = true;
+        const QSharedPointer<PData> next = waitAfterPause();
+        // A picture that comes meanwhile (another viewer's pull answered) ends the pause and
+        // brings its own pull at its end; anything else leaves this pull due.
+        const unsigned char nextCode = next ? next->data.items[0] : 0;
+        const bool picture = nextCode == RESP_SCREEN_INFO ||
+                             (screenInfoReceived && nextCode >= RESP_SCREEN_DATA_START &&
+                              nextCode <= RESP_SCREEN_DATA_END);
+        if (!picture) {
+            sendRequest(REQ_SCREEN_UPDATES);
+            updateScreenExpireTime();
+        }
+        if (next)
+            onPacket(next);
         break;
+    }
     default:
         break;
     }
+    // Without waiting for the packet after: with a still screen that one may be long in coming,
+    // and the view would stay covered until then.
+    redrawIfLive();
 }

@@ -62,6 +62,11 @@ private:
     void beginRelay();
     void decodeChunk(const PData& packet);
     void pictureReceived();
+    // The view is redrawn once a pause that covered it is over.
+    void redrawIfLive();
+    // The wait after a pause answer: further pause answers are taken into it; the first other
+    // packet ends it and is returned (null when the wait ran out).
+    QSharedPointer<PData> waitAfterPause();
 
     std::atomic<bool> forcedFullScreen{false};
     bool redrawPending = false;

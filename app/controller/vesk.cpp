@@ -179,6 +179,13 @@ Vesk::Vesk()
     voice.isTelcoEnabled = [this] { return sessionSettings.getUserFeatures()->isTelcoEnabled(); };
     voice.sessionKey = [this] { return getCurrentSessionKey(); };
     voice.rejectAudioFAQDialog = [this] { rejectAudioFAQDialog(); };
+    voice.isInVoiceConference = [this] { return !audioConnectionLeft(); };
+    voice.isDeviceOpen = [this](bool playback) {
+        return playback ? audioPlaybackOpen : audioCaptureOpen;
+    };
+    voice.setDeviceOpen = [this](bool playback, bool open) {
+        (playback ? audioPlaybackOpen : audioCaptureOpen) = open;
+    };
     VoiceServices::install(voice);
     sessionSettingsTimer = new QTimer(this);
     sessionSettingsTimer->setSingleShot(true);

@@ -1062,6 +1062,9 @@ private:
     // True when the voice credentials are gone: this participant left or ended the connection a
     // late status report speaks of.
     bool audioConnectionLeft() const;
+    // Ends, with the quit it owes, a connection this participant left before it was up: the
+    // leave found nothing the library could stop, and the library went on with the log-in.
+    void endAudioConnectionLeftEarly();
     void endAudioSessionWhenKicked(bool localClient);
     QString storedAudioDevice(const QString& key);
     int audioChannelMaximum = 0;
@@ -1071,9 +1074,13 @@ private:
     // The channel this client created and is to join once the server tells of it; empty when
     // no join waits for a creation.
     QString audioChannelAwaited;
-    // The devices opened for the voice conference and not closed since (GUI thread).
+    // The devices opened for the voice conference, here or by the VoIP tools, and not closed
+    // since (GUI thread).
     bool audioPlaybackOpen = false;
     bool audioCaptureOpen = false;
+    // The quit message ("Leaving" or "Ending") of a leave or end that came while the connection
+    // was still being made; empty when no connection owes one (GUI thread).
+    QString audioQuitOwed;
     int audioRetryDelayMs = 2000;
     QTimer* telcoStartedTimer = nullptr;
     QTimer* telcoEndedTimer = nullptr;

@@ -269,19 +269,24 @@ void Vesk::exitAudioSession(bool end) {
                        "allocation failure!");
             return;
         }
+        const QString quit = end ? QStringLiteral("Ending") : QStringLiteral("Leaving");
+        // A connection asked for and not yet up cannot be stopped now: the library goes on
+        // with the log-in, and the connection is ended once it reports it.
+        const bool owesQuit = !getAudioServerAddress().isEmpty() && client->isInitialised() &&
+                              !client->isConnected();
         resetCredentialsAudio();
         // A channel join still waiting for its moment, or for the server to make its channel,
         // belongs to the connection left here: it must not run on the way out and open the
         // devices of a connection that is gone. The devices open close now, not when the library
         // reports the end: that report may come after the session's clearing, or never.
-        onGuiThread([this, end] {
+        onGuiThread([this, end, owed = owesQuit ? quit : QString()] {
             ++audioConnection;
+            audioQuitOwed = owed;
             audioChannelAwaited.clear();
             rejectAudioFAQDialog();
             closeAudioDevices(end ? "Vesk::onAudioSessionEnd" : "Vesk::onAudioSessionLeave");
         });
-        if (client->isInitialised() &&
-            !client->disconnectServer(end ? QStringLiteral("Ending") : QStringLiteral("Leaving")))
+        if (client->isInitialised() && !client->disconnectServer(quit))
             logWarning("Vesk::audioSessionEnd: Server disconnection error");
         emit audioSessionRemoteStarted(false);
         emit updateActionButtons();

@@ -111,6 +111,7 @@ bool Vesk::joinAudioServer(const QString& address, const QString& password, int 
         configurationManager.setAppSetting(Keys::ITEM_AUDIO_SERVER_ADDRESS, address,
                                            Keys::GROUP_AUDIO_CONFIG_SETTINGS);
         setAudioCredentials(address, password, port, maximum);
+        audioQuitOwed.clear();
         return false;
     }
     logError(QStringLiteral("Vesk::audioSessionJoin: Server connection error: %1").arg(address));
@@ -191,8 +192,10 @@ void Vesk::onAUDIOServerConnectionEstablishing() {
                         "memmory allocation failure!");
             return;
         }
-        if (audioConnectionLeft())
+        if (audioConnectionLeft()) {
+            endAudioConnectionLeftEarly();
             return;
+        }
         AUDIOClient* client = VoiceServices::readyClient("Vesk");
         if (!client)
             return;
@@ -236,6 +239,7 @@ void Vesk::onAUDIOServerConnectionEstablished() {
         // before the leave reached it. No channel and no device for it.
         if (audioConnectionLeft()) {
             logDebug("Vesk::onAudioServerConnectionEstablished: the voice conference was left");
+            endAudioConnectionLeftEarly();
             return;
         }
         AUDIOClient* client = VoiceServices::readyClient("Vesk");
@@ -316,6 +320,7 @@ void Vesk::joinAudioChannel(const QString& channel) {
 void Vesk::onAUDIOServerDisconnected() {
     logDebug("Vesk::onAudioServerDisconnected");
     ++audioConnection;
+    audioQuitOwed.clear();
     audioChannelAwaited.clear();
     const QSharedPointer<AudioSessionPanel> voice = voicePanel();
     if (!voice)
@@ -363,6 +368,19 @@ void Vesk::closeAudioDevices(const char* who) {
 
 bool Vesk::audioConnectionLeft() const {
     return getAudioServerAddress().isEmpty();
+}
+
+void Vesk::endAudioConnectionLeftEarly() {
+    // From establishing on the server has taken this participant in and hears the quit; the
+    // connected report before it comes while the log-in is still unanswered, and a stop then
+    // would cut it without a word.
+    const QString quit = std::exchange(audioQuitOwed, QString());
+    if (quit.isEmpty())
+        return;
+    logInfo("Vesk: the voice connection left while it was being made is ended now");
+    AUDIOClient* client = AUDIOClient::Instance();
+    if (client && client->isInitialised() && !client->disconnectServer(quit))
+        logWarning("Vesk::audioSessionEnd: Server disconnection error");
 }
 
 // The voice client's events

@@ -1,6 +1,7 @@
 // A presenter and a viewer in one process, through the loopback session server: the viewer's
 // communicator assembles the screen the presenter's desktop monitor captured from its grabber,
 // and the input the viewer queues under remote control reaches the presenter's injector.
+#include "runtime/datetime.h"
 #include "tests/presenter/capturefixture.h"
 #include "tests/presenter/providertesting.h"
 #include "tests/viewer/viewertesting.h"
@@ -57,6 +58,80 @@ protected:
     LoopScreen screen;
 };
 
+// A recording view that also tells, with the time, each decoded picture and each redraw, and
+// whether the screen was still paused when the redraw was asked for (the window paints its
+// pause cover then).
+class CoverView : public RecordingView {
+public:
+    void onDecodeCompleted() override {
+        note(QStringLiteral("decoded"));
+        RecordingView::onDecodeCompleted();
+    }
+    void redraw() override {
+        note(communicator && communicator->isPaused() ? QStringLiteral("covered")
+                                                      : QStringLiteral("live"));
+        RecordingView::redraw();
+    }
+    void onPause(bool system) override {
+        note(QStringLiteral("paused"));
+        RecordingView::onPause(system);
+    }
+    // When, from `since` on, a picture had been decoded and the view redrawn without its cover
+    // (the picture itself is painted as it is decoded); -1 before that. A pause notice after
+    // them makes it -1 again.
+    qint64 uncoveredAt(qint64 since) const {
+        std::lock_guard<std::mutex> lock(notesLock);
+        qint64 decoded = -1;
+        qint64 live = -1;
+        for (const auto& entry : notes) {
+            if (entry.first < since)
+                continue;
+            if (entry.second == QLatin1String("paused"))
+                decoded = live = -1;
+            else if (entry.second == QLatin1String("decoded") && decoded < 0)
+                decoded = entry.first;
+            else if (entry.second == QLatin1String("live") && live < 0)
+                live = entry.first;
+        }
+        return decoded < 0 || live < 0 ? -1 : std::max(decoded, live);
+    }
+    QString notesSince(qint64 since) const {
+        std::lock_guard<std::mutex> lock(notesLock);
+        QStringList text;
+        for (const auto& entry : notes)
+            if (entry.first >= since)
+                text << QStringLiteral("%1@%2").arg(entry.second).arg(entry.first - since);
+        return text.join(' ');
+    }
+
+private:
+    void note(const QString& what) {
+        std::lock_guard<std::mutex> lock(notesLock);
+        notes.emplace_back(DateTime::monotonicMillis(), what);
+    }
+    mutable std::mutex notesLock;
+    std::vector<std::pair<qint64, QString>> notes;
+};
+
+// One more viewer of the loop, joined whenever the test wants.
+struct LoopViewer {
+    explicit LoopViewer(SessionServer& server) : member(server) {
+        startViewer(comm, view, listener);
+        comm.attachSession(&member.session, false);
+        member.join(server);
+        ok = listener.waitFor("onJoinSuccess") && member.bound(server);
+    }
+    ~LoopViewer() {
+        comm.detachSession();
+        comm.stop(true);
+    }
+    Member member;
+    CoverView view;
+    RecordingViewerListener listener;
+    ViewerCommunicator comm;
+    bool ok = false;
+};
+
 // The presenter's communicator over the shared desktop monitor, with a fake injector and the
 // pointer at a fixed point; the viewer's communicator with a recording view, attached before its
 // join as the controller does it.
@@ -104,7 +179,7 @@ struct Loop {
     PresenterCallRecorder presenterListener;
     platform::FakeInputInjector* injector = nullptr;
     ProviderCommunicator presenterComm;
-    RecordingView view;
+    CoverView view;
     RecordingViewerListener viewerListener;
     ViewerCommunicator viewerComm;
     bool ok = false;
@@ -300,4 +375,75 @@ TEST_F(PresenterViewerLoop, HoldsLeaveTheWireAsItWasButForTheUnchangedAnswers) {
     EXPECT_EQ(after.second.screen, before.second.screen) << "the viewer's pulls";
     EXPECT_EQ(after.second.control, before.second.control) << "the viewer's control packets";
     EXPECT_GE(before.first.screen.size(), 4) << "a full screen and three changes";
+}
+
+// A pause with a still screen, then the resume: within a bound that neither the pause's length
+// nor the number of viewers changes, every viewer has decoded a picture and redrawn its view
+// without the cover, shows the presenter's screen and stays so. Each row is one pause in the
+// same session, which gains its viewers row by row. A pause lasts until the presenter has
+// answered a number of pulls with it (the backlog a slow viewer would gather grows with them);
+// the hold is longer than the program's so that an answer that waits for it shows plainly.
+TEST_F(PresenterViewerLoop, AfterAResumeEveryViewerShowsTheScreenUncoveredWithinTheBound) {
+    constexpr qint64 kBoundMs = 2000;
+    struct Row {
+        const char* name;
+        bool joinsWhilePaused;
+        int pauseAnswers;
+    };
+    const Row rows[] = {
+        {"one viewer", false, 6},
+        {"a viewer who joined while paused", true, 6},
+        {"two viewers, a pause of seconds", false, 24},
+    };
+    grabber->setWatching(true);
+    Loop loop(monitor.data());
+    ASSERT_TRUE(loop.ok);
+    loop.presenterComm.screenChannel().setHoldMillis(3000);
+    loop.presenterComm.setPauseText(QStringLiteral("SESSION PAUSED"));
+    ASSERT_TRUE(loop.viewShows(screen.current()));
+    std::vector<std::unique_ptr<LoopViewer>> others;
+    std::vector<std::pair<CoverView*, ViewerCommunicator*>> viewers{{&loop.view, &loop.viewerComm}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Everyone on the picture, the presenter holding the next pull.
+        ASSERT_TRUE(processEventsUntil(
+            [&] { return loop.presenterComm.screenChannel().isHoldingPull(); }, 60000));
+        const int answersBefore = loop.presenterListener.count("onPauseResponseSent");
+        loop.presenterComm.setPaused(true);
+        ASSERT_TRUE(processEventsUntil([&] { return loop.viewerComm.isPaused(); }, 60000));
+        if (row.joinsWhilePaused) {
+            others.push_back(std::make_unique<LoopViewer>(loop.server));
+            ASSERT_TRUE(others.back()->ok);
+            ASSERT_TRUE(others.back()->view.waitFor("setPauseText SESSION PAUSED", 60000));
+            viewers.emplace_back(&others.back()->view, &others.back()->comm);
+        }
+        ASSERT_TRUE(processEventsUntil(
+            [&] {
+                return loop.presenterListener.count("onPauseResponseSent") >=
+                       answersBefore + row.pauseAnswers;
+            },
+            60000));
+
+        const qint64 resumed = DateTime::monotonicMillis();
+        loop.presenterComm.setPaused(false);
+        const auto allUncovered = [&] {
+            for (const auto& viewer : viewers)
+                if (viewer.first->uncoveredAt(resumed) < 0 ||
+                    rgbDifferences(viewer.first->picture(), screen.current()) != 0)
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(processEventsUntil(allUncovered, 60000));
+        for (const auto& viewer : viewers)
+            EXPECT_LE(viewer.first->uncoveredAt(resumed) - resumed, kBoundMs)
+                << viewer.first->notesSince(resumed).toStdString();
+        // And so it stays: the next pull held again, nothing of the pause left to come.
+        ASSERT_TRUE(processEventsUntil(
+            [&] { return loop.presenterComm.screenChannel().isHoldingPull(); }, 60000));
+        for (const auto& viewer : viewers) {
+            EXPECT_GE(viewer.first->uncoveredAt(resumed), 0)
+                << viewer.first->notesSince(resumed).toStdString();
+            EXPECT_FALSE(viewer.second->isPaused());
+        }
+    }
 }

@@ -399,6 +399,9 @@ TEST(ProviderScreenChannel, AnswersAreAtLeastTheShortestIntervalApartSoChangesSh
     rig.comm.setPaused(true);
     EXPECT_EQ(rig.answer().value(0), bytes({238, 5, '0', 0}));
     rig.comm.setPaused(false);
+    // The first pull after a pause answer is not held: the viewers wait under their cover.
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 50}), true);
+    take(rig.answer(), 50);
     change(110, 0x999999);
     rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 6}), true);
     ASSERT_TRUE(eventually([&] { return channel.isHoldingPull(); }));
@@ -514,6 +517,9 @@ TEST(ProviderScreenChannel, AHeldPullEndsAtAPauseAFullScreenRequestOrAFlush) {
     rig.comm.setPaused(true);
     EXPECT_EQ(rig.answer().value(0), bytes({238, 2, '0', 0}));
     rig.comm.setPaused(false);
+    // The next pull gets its picture at once, unchanged or not: a pause answer went before it.
+    rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 3}), true);
+    EXPECT_EQ(PresenterRig::codes(rig.answer()), QStringLiteral("235"));
 
     // A full-screen request (a new zoom) answers it with a full screen.
     rig.viewer.queue(bytes({REQ_SCREEN_UPDATES, 4}), true);

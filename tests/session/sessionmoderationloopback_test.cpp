@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -392,6 +393,29 @@ TEST_F(SessionModerationLoopbackTest, ServerSwitchMovesTheSessionToTheSecondServ
     const unsigned char x[] = {'x'};
     viewer1.session.sendModuleMessage(MM_CHAT_DATA_SEND, v1, x, 1);
     EXPECT_TRUE(viewer1.listener.waitFor(QStringLiteral("onModuleMessage %1 61 1").arg(v1)));
+}
+
+// The move order comes after the server took the leave and before it confirmed it: the leave
+// is not overtaken. The participant hears the confirmation, goes idle and never turns to the
+// new server, and neither server keeps him.
+TEST_F(SessionModerationLoopbackTest, AMoveOrderWhileLeavingIsNotFollowed) {
+    // The new server serves the session too: a participant turning to it would be admitted.
+    SessionServer second;
+    second.setSession(server.sessionKey(), server.sessionId(), QString());
+    server.setAnswerLeaves(false);
+    viewer1.session.leaveSession();
+    ASSERT_TRUE(server.waitForPacket(v1, SessionServer::CONTROL, REQ_PARTICIPANT_LEAVE, 5000));
+    ASSERT_TRUE(server.orderServerSwitch(v1, "127.0.0.1:" + QByteArray::number(second.port())));
+    ASSERT_TRUE(server.answerLeave(v1));
+    ASSERT_TRUE(viewer1.listener.waitFor("onSessionLeft"));
+    EXPECT_TRUE(eventually([&] { return viewer1.session.getConnectionState() == 0; }));
+    EXPECT_FALSE(viewer1.listener.has("onSessionReconnected"));
+    EXPECT_EQ(viewer1.session.sessionServerPort, server.port());
+    EXPECT_TRUE(presenter.listener.waitFor(QStringLiteral("onPartyLeft V1 %1").arg(v1)));
+    const std::vector<int> here = server.participantIds();
+    EXPECT_EQ(std::count(here.begin(), here.end(), v1), 0);
+    EXPECT_EQ(second.handshakes(), 0);
+    EXPECT_TRUE(second.participantIds().empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "runtime/convert.h"
 #include "runtime/sockaddress.h"
 #include "runtime/socketsystem.h"
+#include "runtime/stagetrace.h"
 #include "runtime/string.h"
 #include "runtime/text.h"
 #include "runtime/xmlitem.h"
@@ -730,6 +731,13 @@ bool SessionServer::inject(int party, int type, const QByteArray& packet) {
     return sendTo(party, type, packet);
 }
 
+bool SessionServer::answerLeave(int party) {
+    if (!sendTo(party, CONTROL, QByteArray(1, char(7))))
+        return false;
+    onLeave(party);
+    return true;
+}
+
 std::vector<int> SessionServer::participantIds() const {
     std::lock_guard<std::mutex> lock(mutex);
     std::vector<int> ids;
@@ -1137,11 +1145,23 @@ void SessionServer::forwardScreen(int party, unsigned char code, const QByteArra
     }
     if (targets.empty())
         ++droppedForwards;
-    for (int target : targets)
+    // With the environment's trace file: who sent which screen packet to whom, so that a
+    // presenter's and its viewers' traces meet on the server's hand-overs.
+    const bool traced = StageTrace::enabled();
+    if (traced && targets.empty())
+        StageTrace::count("forward", code, party, 0);
+    for (int target : targets) {
         if (!sendTo(target, SCREEN, bytes))
             ++droppedForwards;
-    if (next.party)
+        if (traced)
+            StageTrace::count("forward", code, party, target);
+    }
+    if (next.party) {
         sendTo(presenter(), SCREEN, next.bytes);
+        if (traced)
+            StageTrace::count("forward", static_cast<unsigned char>(next.bytes.at(0)), next.party,
+                              presenter());
+    }
 }
 
 // Read here independently of the program's own reader: 40, the code, the sender's text, the

@@ -82,6 +82,9 @@ public:
     // Leave requests are kept but neither answered nor acted on (a server that never confirms a
     // leave).
     void setAnswerLeaves(bool answer) { answerLeaves = answer; }
+    // Confirms a leave kept that way, now, and lets the participant go; false when its CONTROL
+    // channel is not bound.
+    bool answerLeave(int party);
     // The next second answer carries this key text instead of a fresh 32-byte key.
     void setNextSessionKeyText(const QByteArray& text);
     // Answers end with their zero byte (the default) or without.

@@ -87,7 +87,7 @@ LoopbackVoiceServer::~LoopbackVoiceServer() {
         for (int fd : liveFds_)
             ::shutdown(fd, SHUT_RDWR);
     }
-    quitsAnswered_.notify_all();
+    heldLetGo_.notify_all();
     talkWake_.notify_all();
     if (talkThread_.joinable())
         talkThread_.join();
@@ -126,7 +126,8 @@ void LoopbackVoiceServer::acceptLoop() {
 void LoopbackVoiceServer::serve(int fd) {
     const Bytes nonce = randomBytes(kDigestSize);
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
+        heldLetGo_.wait(lock, [this] { return !holdLogIns_ || stopping_; });
         const Bytes hello = frame(encode(ServerMessage(Hello{nonce})));
         ::send(fd, hello.data(), hello.size(), MSG_NOSIGNAL);
     }
@@ -193,7 +194,7 @@ void LoopbackVoiceServer::serve(int fd) {
                 std::unique_lock<std::mutex> lock(mutex_);
                 quitMessages_[id] = quit->message;
                 removeClient(id, MoveReason::Left, quit->message);
-                quitsAnswered_.wait(lock, [this] { return !holdQuits_ || stopping_; });
+                heldLetGo_.wait(lock, [this] { return !holdQuits_ || stopping_; });
                 const Bytes bytes = frame(encode(ServerMessage(QuitAck{})));
                 ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
                 open = false;
@@ -519,7 +520,7 @@ void LoopbackVoiceServer::stop(const std::string& message) {
     for (int fd : liveFds_)
         ::shutdown(fd, SHUT_RDWR);
     stopping_ = true;
-    quitsAnswered_.notify_all();
+    heldLetGo_.notify_all();
 }
 
 void LoopbackVoiceServer::holdQuitAnswers(bool hold) {
@@ -527,7 +528,15 @@ void LoopbackVoiceServer::holdQuitAnswers(bool hold) {
         std::lock_guard<std::mutex> lock(mutex_);
         holdQuits_ = hold;
     }
-    quitsAnswered_.notify_all();
+    heldLetGo_.notify_all();
+}
+
+void LoopbackVoiceServer::holdLogIns(bool hold) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        holdLogIns_ = hold;
+    }
+    heldLetGo_.notify_all();
 }
 
 uint16_t LoopbackVoiceServer::addClient(const std::string& nickname) {

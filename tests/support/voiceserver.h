@@ -48,6 +48,9 @@ public:
     // While held, a client's quit is taken (it leaves, and is reported) but its acknowledgement
     // waits until the answers are let go, or the server ends; the client meanwhile waits for it.
     void holdQuitAnswers(bool hold);
+    // While held, a client that connects is not yet greeted, so its log-in waits (as with a
+    // server that is slow to answer) until the log-ins are let go, or the server ends.
+    void holdLogIns(bool hold);
 
     // Scripted clients; each operation answers 0 or the error code a connected client would get.
     uint16_t addClient(const std::string& nickname);
@@ -135,7 +138,8 @@ private:
     uint16_t nextClient_ = 1;
     std::optional<pvsdk::Refused> refuseNext_;
     bool holdQuits_ = false;
-    std::condition_variable quitsAnswered_;
+    bool holdLogIns_ = false;
+    std::condition_variable heldLetGo_;
     std::map<uint16_t, std::shared_ptr<Talker>> talkers_;
     std::condition_variable talkWake_;
     std::thread talkThread_;

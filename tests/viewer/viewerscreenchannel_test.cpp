@@ -244,8 +244,9 @@ TEST(ViewerScreenChannel, PausesOfEveryKindReachTheViewAndThePullFollows300msLat
     }
 
     // After a screen info the pause's pull asks for updates. The picture after a pause clears
-    // it, and the packet after that brings the redraw (the earlier pauses' redraw came with the
-    // first packet that found the screen no longer paused).
+    // it and brings the redraw at once, once it is taken in: with a still screen the packet
+    // after it may be a second away (the earlier pauses' redraw came with the screen info that
+    // ended them).
     ASSERT_TRUE(f.inject(SS::SCREEN, screenInfo(32, 32)));
     ASSERT_TRUE(f.inject(SS::SCREEN, pause('0', QString(), 6)));
     ASSERT_TRUE(f.waitPulls(pullsBefore + 1));
@@ -254,11 +255,35 @@ TEST(ViewerScreenChannel, PausesOfEveryKindReachTheViewAndThePullFollows300msLat
     EXPECT_EQ(redraws, 1);
     ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_DATA_START_END, 7, 0})));
     ASSERT_TRUE(f.waitPulls(pullsBefore + 2));
-    // The next pull leaves before the picture is taken in, which is when the pause ends.
-    EXPECT_TRUE(eventually([&] { return !f.communicator.isPaused(); }, 5000));
-    EXPECT_EQ(f.view.count("redraw"), redraws);
-    ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_DATA_START_END, 8, 0})));
     EXPECT_TRUE(f.view.waitFor("redraw", 5000, redraws + 1));
+    const QStringList calls = f.view.calls();
+    EXPECT_GT(calls.lastIndexOf("redraw"), calls.lastIndexOf("onDecodeCompleted"))
+        << calls.join(' ').toStdString();
+    EXPECT_FALSE(f.communicator.isPaused());
+}
+
+// A server that hands every viewer the answers to the others' pulls too brings pause answers
+// faster than one a wait: those that come during the wait are taken into it, and a picture that
+// comes then ends it and the pause, with the picture's own pull the only one. So nothing of the
+// pause is left queued to cover the view again after the picture.
+TEST(ViewerScreenChannel, PauseAnswersThatComeTogetherAskOnceAndAPictureEndsTheWait) {
+    ViewerFixture f;
+    ASSERT_TRUE(f.waitPulls(1));
+    ASSERT_TRUE(f.inject(SS::SCREEN, screenInfo(32, 32)));
+    for (int seq = 2; seq <= 5; ++seq)
+        ASSERT_TRUE(f.inject(SS::SCREEN, pause('0', QStringLiteral("P%1").arg(seq), seq)));
+    ASSERT_TRUE(f.view.waitFor("setPauseText P5"));
+    ASSERT_TRUE(f.inject(SS::SCREEN, bytes({RESP_SCREEN_DATA_START_END, 6, 0})));
+    ASSERT_TRUE(f.view.waitFor("onDecodeCompleted"));
+    ASSERT_TRUE(f.waitPulls(2));
+    EXPECT_TRUE(f.view.waitFor("redraw"));
+    EXPECT_FALSE(f.communicator.isPaused());
+    // The pause answers that would have had pulls of their own: a stray pull's answer is the
+    // last thing the relay sends, after whatever it sent before.
+    ASSERT_TRUE(f.inject(SS::SCREEN, bytes({REQ_FULL_SCREEN, 99})));
+    ASSERT_TRUE(f.waitSent(SS::SCREEN, RESP_SCREEN_PAUSE, 1));
+    EXPECT_EQ(f.pulls().size(), 2) << f.pulls().join(' ').toStdString();
+    EXPECT_FALSE(f.communicator.isPaused());
 }
 
 TEST(ViewerScreenChannel, QuietChannelIsAskedForAFullScreenAgain) {

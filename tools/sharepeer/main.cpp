@@ -9,8 +9,8 @@
 // Both print one line per event on standard output (CREATED <key>, JOINED, FIRST_SCREEN,
 // CONTROL_GRANTED, LEFT, ENDED, FAILED <what>) and read commands on standard input: dump <file>
 // (the viewer's bitmap as PNG), screenshot <file> (the viewer window), activate (the viewer
-// window takes the keyboard), end (the presenter ends the session for everybody), quit (leave,
-// then end). The end of the input counts as quit. README.md beside this file has the details.
+// window takes the keyboard), end (the presenter ends the session for everybody), pause and
+// resume (the presenter's shared screen, as the tray's pause), quit (leave, then end). The end of the input counts as quit. README.md beside this file has the details.
 #include "app/sessionevents/eventlisteners.h"
 #include "app/sessionevents/participantmessages.h"
 #include "net/proxy/proxymanager.h"
@@ -269,8 +269,15 @@ int present(const Options& options) {
             QCoreApplication::exit(0);
         } else if (command == QLatin1String("grant") && isId && id > 0 && options.grantControl) {
             grant(id);
+        } else if (command == QLatin1String("pause") || command == QLatin1String("resume")) {
+            // As the program's tray toggles it: the viewers' next pulls are answered with the
+            // pause, or with the picture again.
+            comm.setPauseText(QStringLiteral("SESSION PAUSED"));
+            comm.setPaused(command == QLatin1String("pause"));
+            say(comm.isPaused() ? QStringLiteral("PAUSED") : QStringLiteral("RESUMED"));
         } else {
-            say(QStringLiteral("FAILED command %1 (end, quit, grant ID with --grant-control)")
+            say(QStringLiteral("FAILED command %1 (end, quit, pause, resume, grant ID with "
+                               "--grant-control)")
                     .arg(command));
         }
     });

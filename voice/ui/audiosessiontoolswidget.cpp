@@ -169,6 +169,7 @@ bool AudioSessionToolsWidget::openPlayback(AUDIOClient* client, const QString& d
                  "selected device!");
         return false;
     }
+    VoiceServices::noteDevice(true, true);
     return true;
 }
 
@@ -189,6 +190,7 @@ bool AudioSessionToolsWidget::openCapture(AUDIOClient* client, const QString& de
                  "device!");
         return false;
     }
+    VoiceServices::noteDevice(false, true);
     return true;
 }
 
@@ -197,6 +199,15 @@ namespace {
 // A device the client had selected and so can be opened again.
 bool reopenable(const QString& descriptor) {
     return !descriptor.isEmpty() && descriptor != kNoDevice;
+}
+
+// A conference left opens no device: its leave closed what was open, and the tools stay on show
+// only until the voice client reports the end.
+bool stillInConference() {
+    if (VoiceServices::inVoiceConference())
+        return true;
+    logDebug("AudioSessionToolsWidget: the voice conference was left, no device is opened");
+    return false;
 }
 
 } // namespace
@@ -208,9 +219,12 @@ void AudioSessionToolsWidget::comboBoxDevOutput_handler(QString devDescriptor) {
     if (!client)
         return;
     const QString previous = client->getSelectedDevicePlayBackDescriptor();
-    if (devDescriptor == previous)
+    if (devDescriptor == previous || !stillInConference())
         return;
-    client->closeCustomDevicePlayBackUngracefully(previous);
+    if (VoiceServices::deviceOpen(true)) {
+        client->closeCustomDevicePlayBackUngracefully(previous);
+        VoiceServices::noteDevice(true, false);
+    }
     if (openPlayback(client, devDescriptor))
         VoiceServices::storeValue(Keys::ITEM_AUDIO_DEVICE_PLAYBACK,
                                   VoiceServices::descriptorToStore(devDescriptor));
@@ -227,9 +241,12 @@ void AudioSessionToolsWidget::comboBoxDevInput_handler(QString devDescriptor) {
     if (!client)
         return;
     const QString previous = client->getSelectedDeviceCaptureDescriptor();
-    if (devDescriptor == previous)
+    if (devDescriptor == previous || !stillInConference())
         return;
-    client->closeCustomDeviceCapture(previous);
+    if (VoiceServices::deviceOpen(false)) {
+        client->closeCustomDeviceCapture(previous);
+        VoiceServices::noteDevice(false, false);
+    }
     if (openCapture(client, devDescriptor))
         VoiceServices::storeValue(Keys::ITEM_AUDIO_DEVICE_CAPTURE,
                                   VoiceServices::descriptorToStore(devDescriptor));

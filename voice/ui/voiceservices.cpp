@@ -64,6 +64,19 @@ void VoiceServices::closeAudioFAQDialog() {
         services().rejectAudioFAQDialog();
 }
 
+bool VoiceServices::inVoiceConference() {
+    return !services().isInVoiceConference || services().isInVoiceConference();
+}
+
+bool VoiceServices::deviceOpen(bool playback) {
+    return !services().isDeviceOpen || services().isDeviceOpen(playback);
+}
+
+void VoiceServices::noteDevice(bool playback, bool open) {
+    if (services().setDeviceOpen)
+        services().setDeviceOpen(playback, open);
+}
+
 void VoiceServices::notify(const QString& text) {
     if (services().showNotificator)
         services().showNotificator(text);

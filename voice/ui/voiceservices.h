@@ -28,6 +28,13 @@ struct VoiceServices {
     std::function<QString()> sessionKey;
     // Closes the voice-connection help dialog, when one is open.
     std::function<void()> rejectAudioFAQDialog;
+    // The controller's record of the sound devices opened for the voice conference, which its
+    // leave and its end close: whether this participant is in the conference (joined or
+    // joining, not left), whether a direction's device is open, and a device the views opened
+    // or closed. Playback when `playback` is true, else capture.
+    std::function<bool()> isInVoiceConference;
+    std::function<bool(bool playback)> isDeviceOpen;
+    std::function<void(bool playback, bool open)> setDeviceOpen;
 
     static void install(VoiceServices services);
     static const VoiceServices& installed();
@@ -42,6 +49,11 @@ struct VoiceServices {
     static bool telcoEnabled();
     static QString currentSessionKey();
     static void closeAudioFAQDialog();
+    // Without a controller the views keep no conference of their own: they act as asked, and
+    // take every device for open.
+    static bool inVoiceConference();
+    static bool deviceOpen(bool playback);
+    static void noteDevice(bool playback, bool open);
     // A tray notice, when the controller is there to show it.
     static void notify(const QString& text);
 

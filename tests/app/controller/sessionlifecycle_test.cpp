@@ -183,6 +183,42 @@ protected:
     int noticesWith(const QString& text) const {
         return log.count(QStringLiteral("TrayManager::showNotificator: ") + text);
     }
+    // A viewer leaves and has the join form back, its views told the list is empty. When
+    // `movedWhileLeaving`, the server orders a move to a second server of the session after it
+    // took the leave and before it confirms it: no connection goes there.
+    void leaveToTheJoinForm(bool movedWhileLeaving) {
+        controller->connectPanelSlots();
+        const auto join = QSharedPointer<JoinSessionPanel>::create();
+        MainWindow::Instance()->registerPanel(join);
+        QList<int> listed;
+        MainWindow::Hooks hooks;
+        hooks.participantListUpdated = [&] { listed << list().getParticipantsCount(); };
+        MainWindow::setHooks(hooks);
+        ASSERT_TRUE(joinAPresentedSession()) << story();
+        ASSERT_TRUE(serveEventsUntil([&] { return list().getParticipantsCount() >= 2; }, 10000));
+        const int me = session().partyId.load();
+        SessionServer second;
+        second.setSession(server.sessionKey(), server.sessionId(), QString());
+        server.setAnswerLeaves(!movedWhileLeaving);
+        listed.clear();
+        controller->leaveSession();
+        if (movedWhileLeaving) {
+            ASSERT_TRUE(server.waitForPacket(me, SessionServer::CONTROL, REQ_PARTICIPANT_LEAVE,
+                                             10000));
+            ASSERT_TRUE(server.orderServerSwitch(
+                me, "127.0.0.1:" + QByteArray::number(second.port())));
+            ASSERT_TRUE(server.answerLeave(me));
+        }
+        ASSERT_TRUE(handledEvent(CustomEvent::SESSION_LEFT)) << story();
+        EXPECT_TRUE(serveEventsUntil([&] {
+            return join->getWidgetState() == JoinSessionPanel::JoinSession && join->isVisible();
+        }));
+        EXPECT_EQ(list().getParticipantsCount(), 0);
+        // The views hear of the emptied list once the queued clearing has run.
+        EXPECT_TRUE(serveEventsUntil([&] { return !listed.isEmpty() && listed.last() == 0; }));
+        EXPECT_EQ(second.handshakes(), 0);
+        EXPECT_EQ(session().getConnectionState(), SessionCommunicator::CS_IDLE);
+    }
 
     std::vector<int> handled;
     bool lostWhenReconnected = false;
@@ -728,26 +764,14 @@ TEST_F(LifeCycleTest, ClosingTheViewerWindowLeavesAsViewer) {
 }
 
 // After a leave the views that name participants are told the list is empty, and a viewer gets
-// the join form back.
+// the join form back: also when the server orders a move to another server between taking the
+// leave and confirming it, an order a leave is not overtaken by.
 TEST_F(LifeCycleTest, AViewerWhoLeftHasTheJoinFormBackAndViewsOfAnEmptyList) {
-    controller->connectPanelSlots();
-    const auto join = QSharedPointer<JoinSessionPanel>::create();
-    MainWindow::Instance()->registerPanel(join);
-    QList<int> listed;
-    MainWindow::Hooks hooks;
-    hooks.participantListUpdated = [&] { listed << list().getParticipantsCount(); };
-    MainWindow::setHooks(hooks);
-    ASSERT_TRUE(joinAPresentedSession()) << story();
-    ASSERT_TRUE(serveEventsUntil([&] { return list().getParticipantsCount() >= 2; }, 10000));
-    listed.clear();
-    controller->leaveSession();
-    ASSERT_TRUE(handledEvent(CustomEvent::SESSION_LEFT)) << story();
-    EXPECT_TRUE(serveEventsUntil([&] {
-        return join->getWidgetState() == JoinSessionPanel::JoinSession && join->isVisible();
-    }));
-    EXPECT_EQ(list().getParticipantsCount(), 0);
-    // The views hear of the emptied list once the queued clearing has run.
-    EXPECT_TRUE(serveEventsUntil([&] { return !listed.isEmpty() && listed.last() == 0; }));
+    leaveToTheJoinForm(false);
+}
+
+TEST_F(LifeCycleTest, AViewerOrderedToMoveWhileLeavingHasTheJoinFormBackAllTheSame) {
+    leaveToTheJoinForm(true);
 }
 
 TEST_F(LifeCycleTest, ClosingTheViewerWindowAsOrganizerAsksHowToLeave) {

@@ -14,6 +14,8 @@
 #include "ui/session/panels/sessioninformationpanel.h"
 #include "voice/ui/audiofaqdialog.h"
 #include "voice/ui/audiosessionpanel.h"
+#include "voice/ui/audiosessiontoolswidget.h"
+#include "voice/ui/devicemenu.h"
 #include "voice/ui/voiceservices.h"
 
 #include <QAbstractButton>
@@ -389,15 +391,18 @@ TEST_F(VoiceConnection, ADisconnectBeforeTheDelayedJoinOpensNoDevice) {
 
 // Leaving the voice conference, or the session, or losing the voice server closes every device
 // this program opened for the call, in whatever order the leave, the session's clearing (which
-// puts the voice panel back on its join page) and the library's reports reach the controller;
-// a report of a connection already left opens nothing and joins no channel. Each device closes
-// once: the library fails a close of a device that is not open. Only a loss without a leave
-// brings the notice and the help dialog.
+// puts the voice panel back on its join page) and the library's reports reach the controller,
+// whether the join opened it or the VoIP tools did (a device picked in their menu, or the default
+// one they switch to when the device list changes); a report of a connection already left opens
+// nothing and joins no channel, and neither do the tools for a conference left. Each device
+// closes once, and one that never opened is not closed: the library fails a close of a device
+// that is not open. Only a loss without a leave brings the notice and the help dialog.
 TEST_F(VoiceConnection, EveryDeviceOpenedClosesWhateverTheOrderOfTheLeaveTheClearingAndTheReports) {
-    // How far the call came before the first step.
-    enum Start { Asked, Establishing, InCall };
+    // How far the call came before the first step; without a microphone, the join's capture
+    // open failed (none was plugged in).
+    enum Start { Asked, Establishing, InCall, InCallWithoutMicrophone };
     enum Step { Leave, End, Kicked, Clearing, Connecting, Connected, Establish, Established,
-                Serve, Disconnected };
+                Serve, Disconnected, PickMicrophone, DeviceListChange };
     const struct {
         const char* what;
         Start start;
@@ -424,28 +429,68 @@ TEST_F(VoiceConnection, EveryDeviceOpenedClosesWhateverTheOrderOfTheLeaveTheClea
          Asked,
          {Leave, Clearing, Connecting, Connected, Establish, Established, Serve},
          false},
+        {"only the speakers opened, left", InCallWithoutMicrophone,
+         {Leave, Clearing, Disconnected}, false},
+        {"microphone picked after the join could open none, then left",
+         InCallWithoutMicrophone,
+         {PickMicrophone, Leave, Clearing, Disconnected},
+         false},
+        {"microphone picked after the join could open none, then lost",
+         InCallWithoutMicrophone,
+         {PickMicrophone, Disconnected},
+         true},
+        {"microphone picked in call, then left", InCall, {PickMicrophone, Leave, Disconnected},
+         false},
+        {"microphone picked after the leave", InCall,
+         {Leave, PickMicrophone, Clearing, Disconnected}, false},
+        {"device list changed after the leave", InCall,
+         {Leave, DeviceListChange, Clearing, Disconnected}, false},
     };
     controller->setAudioDelaysForTests(0, 2000);
-    store(Keys::ITEM_AUDIO_DEVICE_PLAYBACK, QStringLiteral("audiodummyspk"));
-    store(Keys::ITEM_AUDIO_DEVICE_CAPTURE, QStringLiteral("audiodummymic"));
+    client.playbackNames = QStringList{QStringLiteral("Speakers")};
+    client.playbackDescriptors = QStringList{QStringLiteral("ts3.spk")};
+    client.captureNames = QStringList{QStringLiteral("Microphone"), QStringLiteral("Headset")};
+    client.captureDescriptors = QStringList{QStringLiteral("ts3.mic"), QStringLiteral("ts3.headset")};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        store(Keys::ITEM_AUDIO_DEVICE_PLAYBACK, QStringLiteral("audiodummyspk"));
+        store(Keys::ITEM_AUDIO_DEVICE_CAPTURE, QStringLiteral("audiodummymic"));
+        client.selectedPlayback = QStringLiteral("ts3.spk");
+        client.selectedCapture = QStringLiteral("ts3.mic");
         client.channels = QStringList{QStringLiteral("123456789")};
         client.calls.clear();
         helpDialogs = 0;
         LogCapture log;
         join();
+        QPointer<AudioSessionToolsWidget> tools;
         if (row.start == Establishing) {
             controller->onAUDIOServerConnected();
             controller->onAUDIOServerConnectionEstablishing();
-        } else if (row.start == InCall) {
+        } else if (row.start == InCall || row.start == InCallWithoutMicrophone) {
+            if (row.start == InCallWithoutMicrophone)
+                client.results[QStringLiteral("openCustomDeviceCapture")] = false;
             openDevices();
             ASSERT_FALSE(HasFatalFailure());
+            client.results.clear();
+            if (row.start == InCallWithoutMicrophone) {
+                // The failed open opened nothing.
+                client.calls.removeAll(QStringLiteral("openCustomDeviceCapture(ts3.mic, true, "
+                                                      "true, -20.0)"));
+                ASSERT_TRUE(log.contains(QStringLiteral("Capture device open error")));
+            }
             const Devices open = devicesAfter(client.calls);
-            ASSERT_TRUE(open.playback && open.capture) << client.calls.join(' ').toStdString();
+            ASSERT_TRUE(open.playback) << client.calls.join(' ').toStdString();
+            ASSERT_EQ(open.capture, row.start == InCall) << client.calls.join(' ').toStdString();
+            if (!voice->getAudioSessionToolsWidget())
+                voice->createWidget(MainWindow::Instance()->centralWidget());
+            tools = voice->getAudioSessionToolsWidget();
+            ASSERT_TRUE(tools);
         }
-        const int before = client.calls.size();
+        // From the leave (or the loss) on, nothing opens.
+        int gone = -1;
         for (Step step : row.steps) {
+            if (gone < 0 && (step == Leave || step == End || step == Kicked || step == Disconnected))
+                gone = client.calls.size();
             switch (step) {
             case Leave: controller->onAudioSessionLeave(); break;
             case End: controller->onAudioSessionEnd(); break;
@@ -460,6 +505,22 @@ TEST_F(VoiceConnection, EveryDeviceOpenedClosesWhateverTheOrderOfTheLeaveTheClea
             case Established: controller->onAUDIOServerConnectionEstablished(); break;
             case Serve: runEventsFor(50); break;
             case Disconnected: controller->onAUDIOServerDisconnected(); break;
+            case PickMicrophone:
+                ASSERT_TRUE(tools);
+                emit tools->captureMenu()->chosen(QStringLiteral("ts3.headset"));
+                break;
+            case DeviceListChange:
+                // The microphone in use was unplugged: the tools switch to the default one.
+                client.captureNames = QStringList{QStringLiteral("Headset")};
+                client.captureDescriptors = QStringList{QStringLiteral("ts3.headset")};
+                client.defaultCapture = QStringLiteral("ts3.headset");
+                controller->onAUDIOClientSoundDeviceListChangedEvent(1);
+                client.captureNames = QStringList{QStringLiteral("Microphone"),
+                                                  QStringLiteral("Headset")};
+                client.captureDescriptors = QStringList{QStringLiteral("ts3.mic"),
+                                                        QStringLiteral("ts3.headset")};
+                client.defaultCapture = QStringLiteral("ts3.mic");
+                break;
             }
         }
         settle();
@@ -468,7 +529,7 @@ TEST_F(VoiceConnection, EveryDeviceOpenedClosesWhateverTheOrderOfTheLeaveTheClea
         EXPECT_FALSE(after.capture) << client.calls.join(' ').toStdString();
         EXPECT_EQ(after.shutClosed, 0) << client.calls.join(' ').toStdString();
         EXPECT_EQ(log.count(QStringLiteral("device close error")), 0);
-        for (const QString& call : client.calls.mid(before)) {
+        for (const QString& call : client.calls.mid(gone)) {
             EXPECT_FALSE(call.startsWith(QLatin1String("open"))) << call.toStdString();
             EXPECT_FALSE(call.startsWith(QLatin1String("channelJoin"))) << call.toStdString();
             EXPECT_FALSE(call.startsWith(QLatin1String("initialise"))) << call.toStdString();

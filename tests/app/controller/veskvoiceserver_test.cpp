@@ -1,5 +1,6 @@
 // The controller's voice client against the loopback voice server: set up with the stored
-// identity, and left or ended with the quit message the server records.
+// identity, and left or ended with the quit message the server records, also when the leave
+// comes while the connection is still being made.
 #include "tests/app/moduletap.h"
 
 #include "resources/resources.h"
@@ -8,12 +9,14 @@
 #include "tests/support/voiceserver.h"
 #include "voice/audioclient.h"
 #include "voice/audioplugin.h"
+#include "voice/ui/audiosessionpanel.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSignalSpy>
 
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -90,6 +93,44 @@ TEST_F(VoiceServerControl, LeavingAndEndingDisconnectWithTheirQuitMessages) {
     EXPECT_EQ(*server.quitMessage(ender), "Ending");
     EXPECT_TRUE(log.contains(QStringLiteral("-------- END AUDIO SESSION: 123456")));
     EXPECT_FALSE(log.contains(QStringLiteral("Vesk::audioSessionEnd: Server disconnection error")));
+}
+
+// Bob joins while the server is slow to greet him and leaves before his connection is up: the
+// leave finds nothing the library can stop, the log-in goes on once the server answers, and the
+// connection it makes is ended with the leave's quit. The server keeps nobody.
+TEST_F(VoiceServerControl, ALeaveWhileConnectingEndsTheConnectionOnceItIsUp) {
+    std::mutex heard;
+    std::vector<std::string> reports;
+    LoopbackVoiceServer::Options options;
+    options.report = [&](const std::string& line) {
+        std::lock_guard<std::mutex> hold(heard);
+        reports.push_back(line);
+    };
+    LoopbackVoiceServer server(options);
+    const auto reported = [&](const std::string& prefix) {
+        std::lock_guard<std::mutex> hold(heard);
+        for (const std::string& line : reports)
+            if (line.compare(0, prefix.size(), prefix) == 0)
+                return line;
+        return std::string();
+    };
+    ASSERT_TRUE(controller->initializeAudioClientLib());
+    MainWindow::Instance()->registerPanel(QSharedPointer<AudioSessionPanel>::create());
+    identity(7, 7);
+    LogCapture log;
+    server.holdLogIns(true);
+    controller->onAudioSessionJoin(QStringLiteral("127.0.0.1"), QString(), server.port(), 12);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return log.contains(QStringLiteral("Vesk::onAudioServerConnecting")); }, 30000));
+    controller->onAudioSessionLeave();
+    EXPECT_TRUE(log.contains(QStringLiteral("AUDIOClient::disconnectServer: server not connected!")));
+
+    server.holdLogIns(false);
+    ASSERT_TRUE(serveEventsUntil([&] { return !reported("quit ").empty(); }, 30000))
+        << reported("join ");
+    EXPECT_EQ(reported("quit "), "quit 1 7: Leaving");
+    EXPECT_TRUE(server.clients().empty());
+    EXPECT_TRUE(serveEventsUntil([] { return !AUDIOClient::Instance()->isConnected(); }, 30000));
 }
 
 } // namespace

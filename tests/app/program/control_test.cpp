@@ -1189,6 +1189,62 @@ TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSam
     EXPECT_TRUE(waitUntil([&] { return mainOf(carl).geometry.height() == joinedHeight; }))
         << mainOf(carl).geometry.height() << " against " << joinedHeight << dump();
 
+    // Anna pauses from her tray for some seconds and resumes with her screen still: Bob's and
+    // Carl's viewers show her screen without the cover within a bound that the pause's length
+    // does not change, and a key Bob types into his viewer once his cover has gone reaches her
+    // screen. A probe window on her screen shows in their viewers, in its colour only when
+    // uncovered (the cover darkens it).
+    const QRect probeArea(40, 40, 320, 200);
+    const QRgb probeColour = 0x20B0A0;
+    X11ProbeWindow probe(displayOf(anna), probeArea, probeColour);
+    ASSERT_TRUE(probe.isShown());
+    std::map<const ProgramRun*, QString> viewerOf;
+    for (const ProgramRun* run : {&bob, &carl}) {
+        // Each viewer window back on its screen (the looks at the marks moved it off), raised.
+        QString& id = viewerOf[run];
+        ASSERT_TRUE(waitUntil([&] {
+            id = Screens::on(displayOf(*run), {QStringLiteral("search"), QStringLiteral("--name"),
+                                               QStringLiteral("^Pandello\\+ - ")})
+                     .section(QLatin1Char('\n'), 0, 0)
+                     .trimmed();
+            return !id.isEmpty();
+        })) << dump();
+        Screens::on(displayOf(*run), {QStringLiteral("windowsize"), id, QStringLiteral("960"),
+                                      QStringLiteral("540"), QStringLiteral("windowmove"), id,
+                                      QStringLiteral("0"), QStringLiteral("0"),
+                                      QStringLiteral("windowraise"), id});
+    }
+    const auto probeShows = [&](const ProgramRun* run) {
+        const QImage shot = X11Client(displayOf(*run)).grabScreen();
+        int count = 0;
+        for (int y = 0; y < shot.height(); y += 4)
+            for (int x = 0; x < shot.width(); x += 4)
+                count += near(shot.pixel(x, y), probeColour) ? 1 : 0;
+        return count >= 100;
+    };
+    const auto bothShow = [&](bool shown) {
+        return probeShows(&bob) == shown && probeShows(&carl) == shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return bothShow(true); })) << dump();
+    ASSERT_NO_FATAL_FAILURE(pick(&anna, {QStringLiteral("Pause Session")}));
+    ASSERT_TRUE(waitUntil([&] { return bothShow(false); })) << "no cover" << dump();
+    // The pause itself: what a viewer could fall behind by grows with its length.
+    QThread::sleep(6);
+    QElapsedTimer sinceResume;
+    sinceResume.start();
+    ASSERT_NO_FATAL_FAILURE(pick(&anna, {QStringLiteral("Pause Session")}));
+    ASSERT_TRUE(waitUntil([&] { return bothShow(true); })) << "still covered" << dump();
+    EXPECT_LE(sinceResume.elapsed(), 3000) << "the covers went this long after the resume";
+    for (const ProgramRun* run : {&bob, &carl})
+        X11Client(displayOf(*run)).grabScreen().save(
+            QStringLiteral("/tmp/pandello-control-three-resumed-%1.png").arg(nameOf.at(run).toLower()));
+    // Bob, who holds control, types once his cover is gone; the probe has Anna's focus.
+    probe.focus();
+    Screens::on(displayOf(bob), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                 viewerOf.at(&bob), QStringLiteral("key"), QStringLiteral("b")});
+    EXPECT_TRUE(waitUntil([&] { return probe.typed().contains(QLatin1Char('b')); }))
+        << probe.typed().toStdString() << dump();
+
     for (ProgramRun* run : {&carl, &bob, &anna})
         EXPECT_EQ(run->terminate(), 0) << nameOf.at(run).toStdString();
     for (ProgramRun* run : {&anna, &bob, &carl}) {
