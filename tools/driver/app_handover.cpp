@@ -14,6 +14,7 @@
 #include "tests/support/lookupservice.h"
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"
+#include "ui/session/panels/sessiontoolbarpanel.h"
 #include "ui/shell/messageprompt.h"
 
 #include <QDir>
@@ -175,6 +176,12 @@ void run() {
     ApplicationState::Instance()->setState(ApplicationState::Viewing);
     controller->getTrayManager().setAppropriateIconAndTooltip(true);
     drivershell::runEventsFor(500);
+    // And the controller shows the viewer's strip at that first screen, as a language change
+    // during the session does.
+    if (auto* toolbar = qobject_cast<SessionToolbarPanel*>(
+            window->getPanel(Panel::PanelID::SessionToolbar).data()))
+        toolbar->showPanel();
+    drivershell::runEventsFor(100);
     drivershell::save(*window, "/tmp/pandello-handover-ann-viewing.png");
     saveTrayMenu(controller->getTrayManager(), "/tmp/pandello-handover-ann-viewing-tray.png");
     finish();

@@ -46,6 +46,25 @@ void report(bool saved, const char* path) {
     std::printf("%s %s\n", saved ? "wrote" : "could not write", path);
 }
 
+// The strip as the main window shows it. A language change makes the strip again, so each look
+// at it, in the checked language and in English, takes the one shown then.
+void saveStrip(SessionToolbarPanel& toolbar, const char* path) {
+    if (drivershell::checking()) {
+        drivershell::inCheckedLanguage([&] {
+            QStringList lines = drivershell::findingsIn(*toolbar.toolbarWidget(), path);
+            lines += drivershell::shownTexts(*toolbar.toolbarWidget(), path);
+            for (const QString& line : lines)
+                std::printf("%s\n", qPrintable(line));
+        });
+        std::printf("checked %s\n", path);
+        return;
+    }
+    bool saved = false;
+    drivershell::inCheckedLanguage(
+        [&] { saved = toolbar.toolbarWidget()->grab().save(QString::fromLatin1(path)); });
+    report(saved, path);
+}
+
 // A desktop-like picture: a gradient, a window and some text.
 QPixmap sharedPicture(int width, int height) {
     QPixmap picture(width, height);
@@ -120,7 +139,11 @@ void run() {
     host.isViewerRole = [&presenting] { return !presenting; };
     host.isOrganizer = [] { return true; };
     host.groupChatEnabled = [] { return true; };
-    host.isRecording = [] { return true; };
+    // The states the strip shows, which a language change reads again as the controller's.
+    bool recording = true;
+    host.isRecording = [&recording] { return recording; };
+    host.isPaused = [] { return true; };
+    host.isSessionLocked = [] { return true; };
     host.isFitMode = [] { return true; };
     host.applicationState = [] { return 1; };
     host.participantColor = [](int id) {
@@ -216,13 +239,14 @@ void run() {
     menu->hide();
 
     // The strip's two sets, each as the main window shows it.
-    drivershell::save(*toolbar->toolbarWidget(), "/tmp/pandello-toolbar-presenter.png");
+    saveStrip(*toolbar, "/tmp/pandello-toolbar-presenter.png");
     presenting = false;
+    recording = false;
     toolbar->onUpdateParticipantList();
     toolbar->showPanel();
     toolbar->updateRecordingState(false);
     runEventsFor(200);
-    drivershell::save(*toolbar->toolbarWidget(), "/tmp/pandello-toolbar-viewer.png");
+    saveStrip(*toolbar, "/tmp/pandello-toolbar-viewer.png");
 
     // A viewer asked to present unfolds the back monitor inside the question, then folds it.
     {

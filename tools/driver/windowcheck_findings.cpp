@@ -34,7 +34,10 @@ QString nameOf(const QObject* object) {
 }
 
 bool madeWithItsTexts(const QWidget& window) {
-    return qobject_cast<const QMessageBox*>(&window) || qobject_cast<const QFileDialog*>(&window);
+    // The organizer's question on leaving, too: the controller runs it modally, so the presenter's
+    // row it builds with its texts never meets a language change.
+    return qobject_cast<const QMessageBox*>(&window) || qobject_cast<const QFileDialog*>(&window) ||
+           window.inherits("OrganizerSwitchRequestDialog");
 }
 
 namespace {

@@ -31,8 +31,8 @@ QSet<QPair<QString, QString>> takeMissedLookups();
 
 // A widget's name in the findings: its object name, else its class.
 QString nameOf(const QObject* object);
-// A message box or a file chooser is modal and made with its texts: no language changes while
-// one is open.
+// A message box, a file chooser or the organizer's question on leaving is modal and made with its
+// texts: no language changes while one is open.
 bool madeWithItsTexts(const QWidget& window);
 
 // ---- What is painted (windowcheck_painted.cpp) ----

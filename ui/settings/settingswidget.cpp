@@ -5,6 +5,7 @@
 #include "ui/settings/settingsform.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/inputwidgets.h"
+#include "ui/shell/labelfit.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
 #include "ui/shell/panel.h"
@@ -727,17 +728,8 @@ void SettingsWidget::placeProxyRows() {
     if (selectedProxySource() == SOURCE_MANUAL) {
         const std::pair<QLabel*, QSize> rows[] = {{m_lblProxyPort, remembered.portLabelSize},
                                                   {m_lblProxyType, remembered.typeLabelSize}};
-        for (const auto& [label, size] : rows) {
-            label->ensurePolished();
-            const QFontMetrics metrics(label->font());
-            const int needed = metrics
-                                   .boundingRect(QRect(0, 0, size.width(), 100000),
-                                                 Qt::TextWordWrap, label->text())
-                                   .height();
-            // A single line, give or take a pixel of rounding, keeps the form's place.
-            if (needed > metrics.height() + 1)
-                growth = qMax(growth, needed - metrics.height());
-        }
+        for (const auto& [label, size] : rows)
+            growth = qMax(growth, LabelFit::growthBeyondOneLine(*label, size.width()));
         for (const auto& [label, size] : rows) {
             // Right to left a label stands by its right edge.
             const int right = label->geometry().right();

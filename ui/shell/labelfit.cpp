@@ -65,6 +65,10 @@ public:
     int wrappedHeight(int width) const {
         return textSize(true, width - padding.width()).height() + padding.height();
     }
+    // How much taller than one line of its font the text is, wrapped at the label's width.
+    int heightBeyondOneLine(int width) const {
+        return textSize(true, width - padding.width()).height() - QFontMetrics(font).height();
+    }
 
 private:
     // How many pixels of the text's height a design place may cut off. A line's height holds
@@ -259,6 +263,12 @@ int LabelFit::growthToFit(const QLabel& label, int designHeight, int room) {
     if (fitsAsDesigned(label, QSize(label.width(), designHeight)))
         return 0;
     return qBound(0, label.heightForWidth(label.width()) - designHeight, qMax(0, room));
+}
+
+int LabelFit::growthBeyondOneLine(const QLabel& label, int width) {
+    label.ensurePolished();
+    const int beyond = TextMeasure(label, label.font()).heightBeyondOneLine(width);
+    return beyond > 1 ? beyond : 0;
 }
 
 QRect LabelFit::designPlace(const QLabel& label) {

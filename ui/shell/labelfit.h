@@ -29,6 +29,10 @@ public:
     // most `room`: nothing where its text fits as designed. The rule of every form that grows a
     // text's place and moves what is below it.
     static int growthToFit(const QLabel& label, int designHeight, int room = INT_MAX);
+    // How much taller than one line the label's text is, wrapped at `width` in its font: nothing
+    // where it stands on one line, give or take a pixel of rounding. A place its form designed for
+    // one line, with room around that line, grows by as much and keeps that room.
+    static int growthBeyondOneLine(const QLabel& label, int width);
     // The place, wrapping and font size (in pixels) the label's form designed, as the filter
     // keeps them; the label's own where the filter has not placed it.
     static QRect designPlace(const QLabel& label);

@@ -226,3 +226,31 @@ TEST(LabelFit, ADesignPlaceKeepsATextThatLosesOnlyTheRoomAroundItsLetters) {
             EXPECT_GE(label->height(), needed) << c.name;
     }
 }
+
+TEST(LabelFit, AOneLinePlaceGrowsByTheLinesATextAddsAtItsWidth) {
+    // The question of a form that keeps a one-line place and moves what is below it by the lines
+    // a translation adds: one line adds nothing, each further line its line spacing.
+    QWidget form;
+    form.setStyleSheet(kFormFont);
+    auto* label = new QLabel(&form);
+    label->setWordWrap(true);
+    label->ensurePolished();
+    const QFontMetrics metrics(label->font());
+    const int oneWord = metrics.horizontalAdvance(kShortName) + 4;
+    const struct {
+        QString text;
+        int width, lines;
+    } cases[] = {
+        {kShortName, oneWord, 1},
+        {kShortName + QLatin1Char(' ') + kShortName, 4 * oneWord, 1},
+        {kShortName + QLatin1Char(' ') + kShortName, oneWord, 2},
+        {kShortName + QLatin1Char(' ') + kShortName + QLatin1Char(' ') + kShortName, oneWord, 3},
+    };
+    for (const auto& c : cases) {
+        label->setText(c.text);
+        label->setGeometry(0, 0, c.width, 25);
+        EXPECT_NEAR(LabelFit::growthBeyondOneLine(*label, c.width),
+                    (c.lines - 1) * metrics.lineSpacing(), 1)
+            << c.text.toStdString() << " at " << c.width;
+    }
+}

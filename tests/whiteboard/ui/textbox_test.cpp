@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTranslator>
 
 using namespace texttest;
 
@@ -284,6 +285,32 @@ TEST_F(TextBox, TheToolbarOpensAboveTheBoxOrBelowItNearTheDesktopsTop) {
     // Pushed back inside at the right.
     openBox({desktop.right() - 150, 300}, {desktop.right() - 10, 400});
     EXPECT_EQ(toolbar->frameGeometry().right(), desktop.right() - 1);
+}
+
+// Every text of the toolbar's own context in brackets, as a language that translates them.
+class BracketingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return qstrcmp(context, "TextToolBar") == 0
+                   ? QStringLiteral("[%1]").arg(QString::fromUtf8(source))
+                   : QString();
+    }
+};
+
+TEST_F(TextBox, TheToolbarsTitleAndTooltipsFollowALanguageChange) {
+    presenterWithText();
+    openBox({100, 300}, {400, 400});
+    TextToolBar* toolbar = box()->getToolbar();
+    EXPECT_EQ(toolbar->windowTitle(), QStringLiteral("Fonts"));
+    BracketingTranslator language;
+    QCoreApplication::installTranslator(&language);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toolbar->windowTitle(), QStringLiteral("[Fonts]"));
+    EXPECT_EQ(toolbar->form().m_btnBold->toolTip(), QStringLiteral("[&Bold]"));
+    QCoreApplication::removeTranslator(&language);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toolbar->windowTitle(), QStringLiteral("Fonts"));
 }
 
 TEST_F(TextBox, ControlBIAndUToggleTheStylesOfAllText) {

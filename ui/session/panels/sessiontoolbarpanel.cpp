@@ -149,9 +149,15 @@ SessionToolbarPanel::SessionToolbarPanel() {
     initTooltipsText();
     initializeToolbarButton();
     if (MainWindow::exists())
-        connect(MainWindow::Instance().data(), &MainWindow::retranslated, this,
-                &SessionToolbarPanel::retranslateGUI);
+        followLanguageChanges();
     retranslateGUI();
+}
+
+void SessionToolbarPanel::followLanguageChanges() {
+    // A panel made before its main window (or kept across a new one) would otherwise keep the
+    // tooltips of the language its strip was built in.
+    connect(MainWindow::Instance().data(), &MainWindow::retranslated, this,
+            &SessionToolbarPanel::retranslateGUI, Qt::UniqueConnection);
 }
 
 SessionToolbarPanel::~SessionToolbarPanel() = default;
@@ -178,8 +184,11 @@ bool SessionToolbarPanel::canShowInMainWindow() {
 }
 
 IPanelWidget* SessionToolbarPanel::createWidget(QWidget* parent) {
-    if (!m_widget)
+    if (!m_widget) {
         m_widget = new SessionToolbarWidget(this, parent);
+        if (MainWindow::exists())
+            followLanguageChanges();
+    }
     m_widget->setToolBarListener(this);
     return m_widget.data();
 }

@@ -124,6 +124,8 @@ public slots:
 
 private:
     void initTooltipsText();
+    // Rebuilds the strip in the new language whenever the main window is retranslated.
+    void followLanguageChanges();
     void rebuildWidget();
     void createToolbarActions();
     void updateGUI();

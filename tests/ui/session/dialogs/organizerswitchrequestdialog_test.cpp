@@ -4,6 +4,7 @@
 #include "ui/session/dialogs/organizerswitchrequestdialog.h"
 
 #include "model/participantsmanager.h"
+#include "tools/driver/windowcheck.h"
 #include "ui/shell/messageprompt.h"
 
 #include <QListWidget>
@@ -204,6 +205,10 @@ TEST_F(OrganizerDialogTest, ALanguageChangeKeepsThePresentersRowAsBuilt) {
                                                                              QLatin1Char(' ')),
               QStringLiteral("Die Sitzung für alle beenden."));
     EXPECT_EQ(dialog.participantList()->item(0)->text(), QStringLiteral("Org (Presenter)"));
+    // The controller runs the dialog modally, so no language changes while it is open: the
+    // driver's window check takes it as made with its texts, as it takes a message box, and
+    // compares none of them with the dialog made in the language.
+    EXPECT_TRUE(drivershell::shownTexts(dialog, "organizer-leave.png").isEmpty());
     QCoreApplication::removeTranslator(&german);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }

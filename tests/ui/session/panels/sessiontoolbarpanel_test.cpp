@@ -6,7 +6,9 @@
 #include "ui/session/panels/sessiontoolbarpanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace {
 
@@ -295,6 +297,38 @@ TEST_F(SessionToolbarTest, ALanguageChangeRebuildsAndShowsTheStripOnlyInASession
     EXPECT_TRUE(panel->isVisible());
     EXPECT_NE(panel->toolbarWidget(), before);
     EXPECT_EQ(MainWindow::Instance()->indexOf(panel->toolbarWidget()), 0);
+    EXPECT_EQ(action(0)->toolTip(), QStringLiteral("Resume Screen Sharing"));
+    EXPECT_EQ(action(2)->toolTip(), QStringLiteral("Unlock Session"));
+}
+
+// Made at the program's start before the main window, as the driver and a new main window make
+// it: the strip's tooltips follow each language the program applies, in each state's wording.
+TEST_F(SessionToolbarTest, TheTooltipsFollowALanguageAppliedDuringTheSession) {
+    paused = true;
+    locked = true;
+    recording = true;
+    panel->onUpdateParticipantList();
+    panel->showPanel();
+    panel->updatePauseState(true);
+    panel->updateRecordingState(true);
+    panel->updateLockState(true);
+    ASSERT_EQ(action(0)->toolTip(), QStringLiteral("Resume Screen Sharing"));
+
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/languages/vesk_de.qm")));
+    QApplication::installTranslator(&german);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(ids(), (QList<int>{0, 1, 2}));
+    EXPECT_EQ(action(0)->toolTip(), QStringLiteral("Bildschirmfreigabe fortsetzen"));
+    EXPECT_EQ(action(1)->toolTip(), SessionToolbarPanel::tr("Stop Recording"));
+    EXPECT_EQ(action(2)->toolTip(), SessionToolbarPanel::tr("Unlock Session"));
+    EXPECT_NE(action(2)->toolTip(), QStringLiteral("Unlock Session"));
+    EXPECT_TRUE(panel->isVisible());
+
+    QApplication::removeTranslator(&german);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
     EXPECT_EQ(action(0)->toolTip(), QStringLiteral("Resume Screen Sharing"));
     EXPECT_EQ(action(2)->toolTip(), QStringLiteral("Unlock Session"));
 }

@@ -91,6 +91,16 @@ TEST_F(ProfileManager, ListsTheStandardProfileFirstAndMarksTheDefault) {
     EXPECT_EQ(profiles->getToolbarTooltip(), "Profile Manager");
 }
 
+TEST_F(ProfileManager, ALanguageChangeNamesTheStandardProfileInItAndKeepsTheOthers) {
+    {
+        MarkingTranslator language("QObject");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rows(), QStringList({"~Standard Profile", "Alpha", "beta"}));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(), QStringList({"Standard Profile", "Alpha", "beta"}));
+}
+
 TEST_F(ProfileManager, AClickStoresTheSelectionAKeyboardMoveDoesNot) {
     store->setSelectedProfile(20);
     clickRow(0);
