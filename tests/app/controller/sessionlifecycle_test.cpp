@@ -24,6 +24,9 @@
 #include "ui/shell/qcustomcombobox.h"
 #include "ui/session/sharedscreen/curtainmanager.h"
 #include "ui/session/panels/sessiontoolbarpanel.h"
+#include "ui/session/panels/sessioninformationpanel.h"
+#include "ui/session/panels/sessioninformationwidget.h"
+#include "app/controller/sessioninformationpage.h"
 #include "ui/session/sharedscreen/welcomeinfo.h"
 #include "ui/start/join/joinsessionpanel.h"
 #include "ui/shell/mainwindow.h"
@@ -39,11 +42,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QSignalSpy>
+#include <QTreeWidgetItem>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace dialoguser;
@@ -600,6 +606,115 @@ TEST_F(LifeCycleTest, DisconnectingAViewerSends32AndRefreshesTheTray) {
     EXPECT_GE(refreshed.count(), 1);
     EXPECT_TRUE(log.contains(QStringLiteral("disconnectViewer: %1").arg(ann->id())));
     EXPECT_TRUE(ann->listener.waitFor("onDisconnectedByPresenter")) << ann->listener.calls().join('\n').toStdString();
+}
+
+// A newcomer takes who holds control from the organizer's report, whether the organizer presents
+// or not, and every view of its own names the holder; once it has seen the presenter role move,
+// the same word from an organizer who presented before comes late and names nobody.
+TEST_F(LifeCycleTest, ANewcomerShowsTheHolderTheOrganizerReportsUntilItSeesTheRoleMove) {
+    const auto information = QSharedPointer<SessionInformationPanel>::create();
+    sessionWindow({information});
+    ASSERT_TRUE(joinAPresentedSession()) << story();
+    Peer* cy = enter(QStringLiteral("Cy"));
+    Peer* dee = enter(QStringLiteral("Dee"));
+    ASSERT_TRUE(cy && dee) << story();
+    const int me = session().partyId.load();
+    showSessionInformation(SessionInformationPanel::ViewerState, controller->getCurrentSessionKey(),
+                           QString());
+    const auto rowOf = [&](int id) {
+        SessionInformationWidget* widget = information->informationWidget();
+        return widget ? widget->itemToRenameFound(id) : nullptr;
+    };
+    ASSERT_TRUE(serveEventsUntil([&] { return rowOf(cy->id()) && rowOf(dee->id()); }));
+    SessionInformationWidget* widget = information->informationWidget();
+    const auto* mark = widget->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
+    const auto* row = widget->findChild<QCustomComboBox*>(QStringLiteral("m_comboRemoteControl"));
+    ASSERT_TRUE(mark && row);
+    const QImage green =
+        QPixmap(QStringLiteral(":/images/decoration/remote_control_active.png")).toImage();
+    const std::map<int, QString> names{
+        {presenter->id(), QStringLiteral("Anna")}, {cy->id(), QStringLiteral("Cy")},
+        {dee->id(), QStringLiteral("Dee")}};
+    // The holder as the list, the rows' marks, the Control row and its mark show it.
+    const auto seen = [&] {
+        QStringList marked;
+        for (const auto& entry : names)
+            if (rowOf(entry.first) &&
+                !rowOf(entry.first)->icon(SessionInformationWidget::ColRemote).isNull())
+                marked << entry.second;
+        const int holder = controller->remoteControlHolder();
+        return QStringLiteral("list %1; rows %2; row %3; mark %4")
+            .arg(names.count(holder) ? names.at(holder) : QString(), marked.join(','),
+                 row->currentText(),
+                 mark->pixmap(Qt::ReturnByValue).toImage() == green ? "green" : "grey");
+    };
+    // With nobody holding control the Control row names the presenter.
+    const auto expected = [](const QString& holder, const QString& presenting) {
+        return QStringLiteral("list %1; rows %1; row %2; mark %3")
+            .arg(holder, holder.isEmpty() ? presenting : holder,
+                 holder.isEmpty() ? "grey" : "green");
+    };
+    const auto organizes = [&](int id) {
+        server.inject(me, SessionServer::CONTROL,
+                      QByteArray(1, char(NOTIFY_ORGANIZER_INFO)) + char(0x01) +
+                          QByteArray::number(id) + '\0');
+        ASSERT_TRUE(serveEventsUntil([&] { return session().organizerId.load() == id; }));
+    };
+    // `from` tells this program that `holder` holds control, then its mood, after which the
+    // word was handled, whatever became of it.
+    int mood = 0;
+    const auto tells = [&](LoopbackSession& from, int holder) {
+        const QByteArray status = ParticipantMessages::remoteStatusText(holder, true);
+        from.sendModuleMessage(MM_REMOTE_CONTROL_SET_ICON, me,
+                               reinterpret_cast<const unsigned char*>(status.constData()),
+                               status.size());
+        mood = mood % 9 + 1;
+        const int sender = from.partyId.load();
+        const QByteArray marker = ParticipantMessages::statusText(sender, mood, false);
+        from.sendModuleMessage(MM_EMOTION_STATUS_SEND, me,
+                               reinterpret_cast<const unsigned char*>(marker.constData()),
+                               marker.size());
+        ASSERT_TRUE(serveEventsUntil([&] {
+            const QSharedPointer<ParticipantInfo> entry = list().getParticipantById(sender);
+            return entry && entry->emotionStatus == mood;
+        }));
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* holder;
+        const char* presenting;
+    } steps[] = {
+        {"Cy, who organizes and does not present, reports Dee as the holder",
+         [&] {
+             organizes(cy->id());
+             tells(cy->session, dee->id());
+         },
+         "Dee", "Anna"},
+        {"Anna, who organizes and presents, reports Cy as the holder",
+         [&] {
+             organizes(presenter->id());
+             tells(presenter->session, cy->id());
+         },
+         "Cy", "Anna"},
+        {"the role goes to Dee",
+         [&] {
+             server.inject(me, SessionServer::CONTROL,
+                           QByteArray(1, char(NOTIFY_PRESENTER_INFO)) + char(0x01) +
+                               QByteArray::number(dee->id()) + '\0');
+         },
+         "", "Dee"},
+        {"Anna, organizing and presenting before, tells late of Cy",
+         [&] { tells(presenter->session, cy->id()); }, "", "Dee"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        const QString want =
+            expected(QLatin1String(step.holder), QLatin1String(step.presenting));
+        EXPECT_TRUE(serveEventsUntil([&] { return seen() == want; }))
+            << "seen:   " << seen().toStdString() << "\nwanted: " << want.toStdString();
+    }
 }
 
 // A viewer that announced the rights to present and to take control at its join is offered in
