@@ -92,6 +92,26 @@ protected:
         controller->onStopPresenterRequested();
         return controller->isViewing();
     }
+    // This program views a session that "Ann", who joined after it, presents; her id, or -1.
+    int viewAnnPresenting() {
+        if (!startViewingSession())
+            return -1;
+        Peer* ann = join(QStringLiteral("Ann"));
+        if (!ann)
+            return -1;
+        list().getParticipantById(ann->id())->presenter = true;
+        return ann->id();
+    }
+    // Ann's grant as it arrives: on the viewer's control channel, then announced.
+    bool takeControlFrom(int annId) {
+        server.inject(own, SessionServer::CONTROL,
+                      QByteArray(1, char(REQ_START_REMOTE_CONTROL)) + QByteArray::number(own) + '\0');
+        if (!serveEventsUntil(
+                [&] { return controller->getViewerCommunicator().isRemoteControlActive(); }))
+            return false;
+        controller->onRemoteControl(annId, QStringLiteral("%1;start;m").arg(own));
+        return true;
+    }
     QSharedPointer<SessionInformationPanel> information =
         QSharedPointer<SessionInformationPanel>::create();
     QSharedPointer<RemoteKeyboardPanel> keyboard = QSharedPointer<RemoteKeyboardPanel>::create();
@@ -686,17 +706,10 @@ TEST_F(ParticipantActionsSession, EveryControlStepShowsOneHolderInEveryView) {
 
 TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTakesTheKeyboardAway) {
     sessionWindow({information, keyboard});
-    ASSERT_TRUE(startViewingSession());
-    Peer* ann = join(QStringLiteral("Ann"));
-    ASSERT_TRUE(ann);
-    const int annId = ann->id();
-    list().getParticipantById(annId)->presenter = true;
-    // Granted on the viewer's control channel, as the presenter's grant arrives, and announced.
+    const int annId = viewAnnPresenting();
+    ASSERT_GE(annId, 0);
     ViewerCommunicator& viewer = controller->getViewerCommunicator();
-    server.inject(own, SessionServer::CONTROL,
-                  QByteArray(1, char(REQ_START_REMOTE_CONTROL)) + QByteArray::number(own) + '\0');
-    ASSERT_TRUE(serveEventsUntil([&] { return viewer.isRemoteControlActive(); }));
-    controller->onRemoteControl(annId, QStringLiteral("%1;start;m").arg(own));
+    ASSERT_TRUE(takeControlFrom(annId));
     ASSERT_TRUE(keyboard->isVisible());
     ASSERT_TRUE(trayEntry("m_actionStopRemoteControl"));
 
@@ -721,19 +734,13 @@ TEST_F(ParticipantActionsSession, APresenterWhoQuitsWhileAViewerHoldsControlTake
 // and the Control row's mark turns grey with the rest of the cleared session.
 TEST_F(ParticipantActionsSession, ASessionEndingUnderAViewerWhoHoldsControlEndsItAndDropsHisInput) {
     sessionWindow({information, keyboard});
-    ASSERT_TRUE(startViewingSession());
-    Peer* ann = join(QStringLiteral("Ann"));
-    ASSERT_TRUE(ann);
-    const int annId = ann->id();
-    list().getParticipantById(annId)->presenter = true;
+    const int annId = viewAnnPresenting();
+    ASSERT_GE(annId, 0);
     showSessionInformation(SessionInformationPanel::ViewerState,
                            controller->getCurrentSessionKey(), QString());
     ASSERT_TRUE(serveEventsUntil([&] { return widget() && rowOf(annId) != nullptr; }));
     ViewerCommunicator& viewer = controller->getViewerCommunicator();
-    server.inject(own, SessionServer::CONTROL,
-                  QByteArray(1, char(REQ_START_REMOTE_CONTROL)) + QByteArray::number(own) + '\0');
-    ASSERT_TRUE(serveEventsUntil([&] { return viewer.isRemoteControlActive(); }));
-    controller->onRemoteControl(annId, QStringLiteral("%1;start;m").arg(own));
+    ASSERT_TRUE(takeControlFrom(annId));
     const auto* mark = widget()->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
     ASSERT_TRUE(mark);
     const QImage grey = QPixmap(QStringLiteral(":/images/decoration/remote_control.png")).toImage();
