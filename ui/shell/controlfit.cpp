@@ -3,8 +3,10 @@
 #include "ui/shell/fixedforms.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -164,6 +166,18 @@ int showTextWhole(QAbstractButton* control, int designWidth, int designHeight, R
     if (control->minimumHeight() == control->maximumHeight())
         control->setFixedHeight(designHeight + growth);
     control->setGeometry(x, place.y(), width, designHeight + growth);
+    return growth;
+}
+
+int placeColumn(const QList<QPair<QWidget*, QRect>>& column) {
+    int growth = 0;
+    for (const auto& [control, design] : column) {
+        const QRect place = design.translated(0, growth);
+        control->setGeometry(place);
+        if (qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control))
+            growth += showTextWhole(static_cast<QAbstractButton*>(control), place.width(),
+                                    place.height());
+    }
     return growth;
 }
 

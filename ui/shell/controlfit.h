@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QRect>
+
 #include <climits>
 
 class QAbstractButton;
+class QWidget;
 
 // The buttons and choices of the fixed forms keep the place their form gives them while their
 // text fits it, as the forms' labels do (`LabelFit`). A text wider than its place grows the
@@ -27,5 +32,10 @@ int neededWidth(const QAbstractButton& control);
 // the result is how much taller it got. Called again with a new text (a language change), it
 // starts again from the design size.
 int showTextWhole(QAbstractButton* control, int designWidth, int designHeight, Room room = {});
+
+// A column of a form's controls, each with its design place, from top to bottom: each is put
+// back in its place, moved down by what the choices (check and radio boxes) above it grew, and
+// a choice's text is shown whole there. The result is how much the column grew.
+int placeColumn(const QList<QPair<QWidget*, QRect>>& column);
 
 } // namespace ControlFit

@@ -9,6 +9,15 @@
 using fixedforms::kMirrored;
 using fixedforms::kMirroredWidth;
 
+namespace {
+
+void turnChildrenRound(QWidget* form) {
+    for (QWidget* child : fixedforms::placedChildren(form))
+        child->move(form->width() - child->x() - child->width(), child->y());
+}
+
+} // namespace
+
 void RightToLeftMirror::install() {
     static RightToLeftMirror* installed = nullptr;
     if (installed || !qApp)
@@ -23,8 +32,14 @@ void RightToLeftMirror::mirror(QWidget* form) {
         return;
     form->setProperty(kMirrored, rightToLeft);
     form->setProperty(kMirroredWidth, form->width());
-    for (QWidget* child : fixedforms::placedChildren(form))
-        child->move(form->width() - child->x() - child->width(), child->y());
+    turnChildrenRound(form);
+}
+
+void RightToLeftMirror::standLeftToRight(QWidget* form) {
+    if (!form->property(kMirrored).toBool())
+        return;
+    form->setProperty(kMirrored, false);
+    turnChildrenRound(form);
 }
 
 // Mirrored children keep their distance from the right edge, as they keep it from the left edge

@@ -17,6 +17,10 @@ public:
     static void install();
     // Brings the fixed-placed children of `form` to its direction.
     static void mirror(QWidget* form);
+    // Turns a mirrored form's fixed-placed children back to where its form placed them, left to
+    // right, for a form that lays itself out again from that layout; `mirror` turns them round
+    // once more.
+    static void standLeftToRight(QWidget* form);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

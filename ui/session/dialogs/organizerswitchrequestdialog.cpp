@@ -84,15 +84,7 @@ void OrganizerSwitchRequestDialog::retranslate() {
 }
 
 void OrganizerSwitchRequestDialog::placeChoices() {
-    int growth = 0;
-    for (const auto& design : designs) {
-        QWidget* control = design.first;
-        const QRect place = design.second.translated(0, growth);
-        control->setGeometry(place);
-        if (auto* choice = qobject_cast<QRadioButton*>(control))
-            growth += ControlFit::showTextWhole(choice, place.width(), place.height());
-    }
-    setFixedHeight(designHeight + growth);
+    setFixedHeight(designHeight + ControlFit::placeColumn(designs));
 }
 
 void OrganizerSwitchRequestDialog::setupObjectsWithScaleFactorDPI() {

@@ -2,7 +2,6 @@
 
 #include "ui/session/dialogs/fixedformscale.h"
 #include "ui/shell/controlfit.h"
-#include "ui/shell/fixedforms.h"
 #include "ui/shell/righttoleftmirror.h"
 #include "ui/shell/tools.h"
 
@@ -97,11 +96,7 @@ void RemoteControlRequestDialog::recalculateTextSize() {
     retranslate();
     // Measured and moved from the recorded layout, which stands left to right: a mirrored form is
     // turned back first and mirrored again after.
-    if (property(fixedforms::kMirrored).toBool()) {
-        for (QWidget* child : fixedforms::placedChildren(this))
-            child->move(width() - child->x() - child->width(), child->y());
-        setProperty(fixedforms::kMirrored, false);
-    }
+    RightToLeftMirror::standLeftToRight(this);
     if (width() != recordedWidth)
         setFixedWidth(recordedWidth);
     if (m_buttonYes->width() != recordedYesWidth)

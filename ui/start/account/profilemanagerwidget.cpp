@@ -322,21 +322,14 @@ void ProfileManagerWidget::retranslate() {
 }
 
 void ProfileManagerWidget::placeApplicationRows() {
-    const std::initializer_list<QCheckBox*> boxes = {m_chkNewApps, m_chkDesktop, m_chkTaskbar,
-                                                     m_chkWallpaper, m_chkVESK};
     if (applicationDesigns.isEmpty()) {
-        for (QCheckBox* box : boxes)
-            applicationDesigns << box->geometry();
+        for (QWidget* box : std::initializer_list<QWidget*>{m_chkNewApps, m_chkDesktop,
+                                                            m_chkTaskbar, m_chkWallpaper, m_chkVESK})
+            applicationDesigns << qMakePair(box, box->geometry());
         applicationHeight = m_grpApplication->height();
         configurationDesignPos = m_configurationGroupPos;
     }
-    int growth = 0;
-    int i = 0;
-    for (QCheckBox* box : boxes) {
-        const QRect place = applicationDesigns.at(i++).translated(0, growth);
-        box->setGeometry(place);
-        growth += ControlFit::showTextWhole(box, place.width(), place.height());
-    }
+    const int growth = ControlFit::placeColumn(applicationDesigns);
     m_grpApplication->resize(m_grpApplication->width(), applicationHeight + growth);
     if (configurationDesignPos.isNull())
         return;

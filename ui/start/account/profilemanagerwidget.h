@@ -3,6 +3,7 @@
 #include "ui/shell/ipanelwidget.h"
 
 #include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QSharedPointer>
@@ -135,7 +136,7 @@ private:
     // The application choices' places, their group's height and the configuration group's place
     // as designed: a choice whose text goes over two lines moves the ones below it, and both
     // groups, down by as much.
-    QList<QRect> applicationDesigns;
+    QList<QPair<QWidget*, QRect>> applicationDesigns;
     int applicationHeight = 0;
     QPoint configurationDesignPos;
     // The configuration group's design height and first row, and how far its rows stand below it.
