@@ -267,7 +267,13 @@ TEST(ViewerScreenChannel, PausesOfEveryKindReachTheViewAndThePullFollows300msLat
 // comes then ends it and the pause, with the picture's own pull the only one. So nothing of the
 // pause is left queued to cover the view again after the picture.
 TEST(ViewerScreenChannel, PauseAnswersThatComeTogetherAskOnceAndAPictureEndsTheWait) {
-    ViewerFixture f;
+    ViewerFixture f(false);
+    // A wait no machine outlasts: the answers and the picture come within it however slowly the
+    // test sends them, so a third pull could only come from the channel itself.
+    ViewerScreenChannel::Timing timing;
+    timing.pauseRetryMs = 60000;
+    f.communicator.getScreenRelay().setTiming(timing);
+    f.joinTheViewer();
     ASSERT_TRUE(f.waitPulls(1));
     ASSERT_TRUE(f.inject(SS::SCREEN, screenInfo(32, 32)));
     for (int seq = 2; seq <= 5; ++seq)

@@ -28,6 +28,7 @@
 #include <QMetaEnum>
 #include <QPainter>
 #include <QSettings>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -111,6 +112,17 @@ public:
     }
 };
 
+// Whether the window's participant list has a row of that name: what its pictures are taken for.
+bool listShows(MainWindow& window, const QString& name) {
+    const auto* list = window.findChild<QTreeWidget*>(QStringLiteral("m_lstParticipants"));
+    if (!list || !list->isVisible())
+        return false;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(1) == name)
+            return true;
+    return false;
+}
+
 ProviderControlChannel::Desktop fakeDesktop() {
     ProviderControlChannel::Desktop desktop;
     desktop.injector = std::make_unique<platform::FakeInputInjector>();
@@ -168,8 +180,8 @@ void run() {
         viewer.start();
         viewer.joinSession(QString(), server.sessionKey(), QString(), QStringLiteral("Bo Viewer"),
                            false);
-        serveUntil([&] { return ParticipantsManager::participantsManager.getParticipantsCount() >= 2; },
-                   20000);
+        serveUntil([&] { return listShows(*window, QStringLiteral("Bo Viewer")); }, 20000);
+        // What follows the list by a timer of its own (the audio column) settles meanwhile.
         drivershell::runEventsFor(800);
         drivershell::save(*window, "/tmp/pandello-session-presenter-window.png");
         controller->getTrayManager().customizeMenu();
@@ -222,6 +234,13 @@ void run() {
                 [&] { return ApplicationState::Instance()->getState() == ApplicationState::Viewing; },
                 30000);
             std::printf("first screen shown: %s\n", shown ? "yes" : "no");
+            // The presenter's row may come after the first screen: the picture is of the list
+            // that names him.
+            std::printf("presenter listed: %s\n",
+                        serveUntil([&] { return listShows(*window, QStringLiteral("Cy Presenter")); },
+                                   20000)
+                            ? "yes"
+                            : "no");
             drivershell::runEventsFor(1000);
             drivershell::save(*window, "/tmp/pandello-session-viewer-window.png");
             controller->getTrayManager().customizeMenu();

@@ -382,6 +382,25 @@ TEST_F(ControllerModules, RenamesReachTheClickPointersWhilePresenting) {
     EXPECT_EQ(routes(tap.taken()), QStringList({"66>4", "66>4"}));
 }
 
+// Under load a viewer's first screen can come before the notice of the presenter who sent it:
+// the first screen lists him without a name, and the notice fills that record in where it stands.
+TEST_F(ControllerModules, APresenterListedByHisFirstScreenShowsTheNameHisNoticeBrings) {
+    buildPanels(kOwn);
+    identity(kOwn, kOrganizer);
+    list(kOwn, QStringLiteral("Me"));
+    session().presenterId = kPresenter;
+    SessionInformationWidget* view = information->typed();
+    controller->onFirstScreenReceived(0, 0);
+    view->updateParticipantList();
+    ASSERT_EQ(view->participantsView()->topLevelItemCount(), 2);
+    controller->onPartyJoined(QSharedPointer<ParticipantInfo>::create(kPresenter, QStringLiteral("Pres")),
+                              false);
+    view->updateParticipantList();
+    ASSERT_EQ(view->participantsView()->topLevelItemCount(), 2);
+    EXPECT_EQ(view->participantsView()->topLevelItem(1)->text(SessionInformationWidget::ColName),
+              QStringLiteral("Pres"));
+}
+
 TEST_F(ControllerModules, ClearingEmptiesTheListViewAndTheSwitchMenu) {
     buildPanels(1);
     list(1, QStringLiteral("Org"), true, true);

@@ -820,11 +820,20 @@ public:
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         annaScreen = std::make_unique<X11Client>(presenterDisplay);
         bobScreen = std::make_unique<X11Client>(viewerDisplay.displayName());
+        // The heights the whiteboard's panels are measured against: both windows with their
+        // session panels on screen and the two of them in their lists. A window shows its
+        // toolbar alone (63 pixels) before its panels open, and a list panel is taller than
+        // this by itself; a row heard of last is seen at the latest by the checks' margins.
         ASSERT_TRUE(waitUntil([&] {
             annaMain = mainWindowOn(presenterDisplay, anna.process);
             bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
-            return !annaMain.id.isEmpty() && !bobMain.id.isEmpty();
-        })) << windowsOf(anna.process);
+            return logged(anna, QStringLiteral("Vesk::onPartyJoined: 2 Bob")) &&
+                   logged(bob, QStringLiteral("Vesk::onPartyJoined: 1 Anna")) &&
+                   logged(bob, QStringLiteral("Vesk::onPartyJoined: 2 Bob")) &&
+                   annaMain.geometry.height() >= kSessionPanelsShown &&
+                   bobMain.geometry.height() >= kSessionPanelsShown;
+        })) << windowsOf(anna.process) << " " << annaMain.geometry.height() << ", "
+            << bobMain.geometry.height() << logsOf(anna, bob);
         bobWithoutWhiteboard = bobMain.geometry.height();
     }
 
@@ -1060,6 +1069,7 @@ public:
     }
 
     static constexpr const char* kPartnerCode = "WHITEBOARDPROGRAMS2026";
+    static constexpr int kSessionPanelsShown = 200;
     // A process on one display that ends with the test.
     struct Compositor {
         explicit Compositor(const QString& display) {

@@ -170,6 +170,19 @@ QStringList findingsOf(LanguageRun& run, const QString& folder, QStringList& sho
     return findings;
 }
 
+// Copies a run's output and error files under /tmp; the first of them, or why none was kept.
+QString keepOutput(const LanguageRun& run, const QString& folder) {
+    QString first;
+    for (const QString& suffix : {QStringLiteral(".out"), QStringLiteral(".err")}) {
+        const QString kept =
+            QStringLiteral("/tmp/pandello-windowlanguages-") + run.name() + suffix;
+        QFile::remove(kept);
+        if (QFile::copy(folder + QLatin1Char('/') + run.name() + suffix, kept) && first.isEmpty())
+            first = kept;
+    }
+    return first.isEmpty() ? QStringLiteral("none kept") : first;
+}
+
 TEST(WindowLanguages, NoWindowShowsEnglishOrACutCoveredOrMovedTextInAnyOfferedLanguage) {
     // English too: its texts are the ones the forms' places are made for.
     const QStringList codes = offeredLanguages();
@@ -205,9 +218,15 @@ TEST(WindowLanguages, NoWindowShowsEnglishOrACutCoveredOrMovedTextInAnyOfferedLa
                 if (!madeIn.contains(text))
                     findings << QStringLiteral("after the change, not made in it: ") + text;
         }
+        // A failing run's whole output outlives the test's folder: what the driver handled, and
+        // in which order, is what tells a wrong window from a look taken too early.
+        QString kept;
+        if (!findings.isEmpty())
+            kept = keepOutput(runs[i], folder.path());
         EXPECT_TRUE(findings.isEmpty())
             << findings.size() << " findings in " << runs[i].name().toStdString() << ":\n"
-            << findings.join(QLatin1Char('\n')).toStdString();
+            << findings.join(QLatin1Char('\n')).toStdString() << "\nthe driver's output: "
+            << kept.toStdString();
     }
 }
 

@@ -670,6 +670,11 @@ void SessionInformationWidget::updateParticipantList() {
         if (found < 0) {
             onParticipantAdded(p);
             found = m_lstParticipants->topLevelItemCount() - 1;
+        } else if (QTreeWidgetItem* row = m_lstParticipants->topLevelItem(found);
+                   row->text(ColName) != p->name) {
+            // The record was filled in where it stands: a presenter listed by his first screen
+            // gets his name with the notice that follows it.
+            row->setText(ColName, p->name);
         }
         if (found != place)
             m_lstParticipants->insertTopLevelItem(place, m_lstParticipants->takeTopLevelItem(found));
