@@ -386,6 +386,16 @@ protected:
         run.environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), kNoBus);
     }
     static int heightOf(const QProcess& process) { return mainWindowOf(process).geometry.height(); }
+    // A main window shows its toolbar alone (63 pixels) before its session panels open; the
+    // participant list's panel alone is taller than this.
+    static constexpr int kSessionPanelsShown = 200;
+    // Whether Anna's program has heard of Bob and Bob's of both: the rows their lists show. A
+    // session made from the tray names her by her profile.
+    static bool bothListed(const ProgramRun& anna, const ProgramRun& bob) {
+        return logged(anna, QStringLiteral("Vesk::onPartyJoined: 2 Bob")) &&
+               logged(bob, QStringLiteral("Vesk::onPartyJoined: 1 ")) &&
+               logged(bob, QStringLiteral("Vesk::onPartyJoined: 2 Bob"));
+    }
     // The main window's height once it has not changed for half a second (panels slide in steps).
     static int settledHeight(const QProcess& process) {
         int last = -1;
@@ -583,6 +593,12 @@ protected:
         if (HasFatalFailure())
             return;
         // Anna's participant list has just gained Bob's row, its panel may still be sliding.
+        ASSERT_TRUE(waitUntil([&] {
+            return bothListed(run.anna, run.bob) &&
+                   heightOf(run.anna.process) >= kSessionPanelsShown &&
+                   heightOf(run.bob.process) >= kSessionPanelsShown;
+        })) << heightOf(run.anna.process) << ", " << heightOf(run.bob.process)
+            << logsOf(run.anna, run.bob);
         run.annaWithoutVoice = settledHeight(run.anna.process);
         run.bobWithoutVoice = settledHeight(run.bob.process);
         run.annaMain = mainWindowOf(run.anna.process);
@@ -827,10 +843,7 @@ public:
         ASSERT_TRUE(waitUntil([&] {
             annaMain = mainWindowOn(presenterDisplay, anna.process);
             bobMain = mainWindowOn(viewerDisplay.displayName(), bob.process);
-            return logged(anna, QStringLiteral("Vesk::onPartyJoined: 2 Bob")) &&
-                   logged(bob, QStringLiteral("Vesk::onPartyJoined: 1 Anna")) &&
-                   logged(bob, QStringLiteral("Vesk::onPartyJoined: 2 Bob")) &&
-                   annaMain.geometry.height() >= kSessionPanelsShown &&
+            return bothListed(anna, bob) && annaMain.geometry.height() >= kSessionPanelsShown &&
                    bobMain.geometry.height() >= kSessionPanelsShown;
         })) << windowsOf(anna.process) << " " << annaMain.geometry.height() << ", "
             << bobMain.geometry.height() << logsOf(anna, bob);
@@ -1069,7 +1082,6 @@ public:
     }
 
     static constexpr const char* kPartnerCode = "WHITEBOARDPROGRAMS2026";
-    static constexpr int kSessionPanelsShown = 200;
     // A process on one display that ends with the test.
     struct Compositor {
         explicit Compositor(const QString& display) {
