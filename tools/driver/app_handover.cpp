@@ -181,7 +181,9 @@ void run() {
     if (auto* toolbar = qobject_cast<SessionToolbarPanel*>(
             window->getPanel(Panel::PanelID::SessionToolbar).data()))
         toolbar->showPanel();
-    drivershell::runEventsFor(100);
+    // The strip shows at once; drawn once the layout its show posted has run.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     drivershell::save(*window, "/tmp/pandello-handover-ann-viewing.png");
     saveTrayMenu(controller->getTrayManager(), "/tmp/pandello-handover-ann-viewing-tray.png");
     finish();

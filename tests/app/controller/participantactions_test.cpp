@@ -549,12 +549,20 @@ TEST_F(ParticipantActionsSession, EveryControlStepShowsOneHolderInEveryView) {
     };
     // What the step sent the peers: no remote-control status, and the refusal of `refused`
     // (none: nobody). Every peer gets a mark of this program's after the step, behind anything
-    // the step sent it.
+    // the step sent it; and one before it, behind anything the steps before it sent.
+    const auto marked = [&](Peer* other) {
+        const size_t marks = other->listener.received(65).size();
+        controller->sendEmotionStatusToSelectedParticipant(other->id(), own, 0, false);
+        return serveEventsUntil([&] { return other->listener.received(65).size() > marks; });
+    };
     std::map<Peer*, size_t> statusesBefore;
     const auto countStatuses = [&] {
         statusesBefore.clear();
-        for (const auto& entry : peer)
+        for (const auto& entry : peer) {
+            if (list().getParticipantById(entry.second->id()))
+                EXPECT_TRUE(marked(entry.second)) << entry.second->name.toStdString();
             statusesBefore[entry.second] = entry.second->listener.received(68).size();
+        }
     };
     const auto sentNoStatusAndRefused = [&](const char* refused) {
         return [&, refused] {
@@ -562,10 +570,7 @@ TEST_F(ParticipantActionsSession, EveryControlStepShowsOneHolderInEveryView) {
                 Peer* other = entry.second;
                 if (!list().getParticipantById(other->id()))
                     continue;
-                const size_t marks = other->listener.received(65).size();
-                controller->sendEmotionStatusToSelectedParticipant(other->id(), own, 0, false);
-                EXPECT_TRUE(serveEventsUntil(
-                    [&] { return other->listener.received(65).size() > marks; }));
+                EXPECT_TRUE(marked(other)) << other->name.toStdString();
                 EXPECT_EQ(other->listener.received(68).size(), statusesBefore[other])
                     << other->name.toStdString() << " was told of a holder";
             }
@@ -578,10 +583,12 @@ TEST_F(ParticipantActionsSession, EveryControlStepShowsOneHolderInEveryView) {
             EXPECT_FALSE(controller->getRemoteControlRequestDialog());
         };
     };
-    // A refusal sent before the step is no refusal of the step.
+    // A refusal sent before the step is no refusal of the step: once the mark before the step
+    // has come, every earlier one is in the asker's queue.
     const auto drainRefusals = [&](const char* who) {
         Peer* asker = peer[QLatin1String(who)];
-        while (!asker->next(RESP_REMOTE_CONTROL_DENIED, 50).isEmpty()) {
+        QSharedPointer<PData> packet;
+        while (asker->session.receiveControl(packet, 0) > 0) {
         }
     };
 
@@ -689,9 +696,11 @@ TEST_F(ParticipantActionsSession, EveryControlStepShowsOneHolderInEveryView) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
-        if (step.asker)
-            drainRefusals(step.asker);
-        countStatuses();
+        if (step.sent) {
+            countStatuses();
+            if (step.asker)
+                drainRefusals(step.asker);
+        }
         step.act();
         const QString want = expected(QLatin1String(step.holder), QLatin1String(step.shown),
                                       step.inSession);
@@ -746,6 +755,7 @@ TEST_F(ParticipantActionsSession, ASessionEndingUnderAViewerWhoHoldsControlEndsI
     const QImage grey = QPixmap(QStringLiteral(":/images/decoration/remote_control.png")).toImage();
     ASSERT_FALSE(mark->pixmap(Qt::ReturnByValue).toImage() == grey);
     // The grant's batch went out; nothing acknowledges it, so what follows waits.
+    ASSERT_TRUE(server.waitForPacket(own, SessionServer::CONTROL, REQ_REMOTE_CONTROL_INFO, 20000));
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     viewer.onControlEvent(&click);

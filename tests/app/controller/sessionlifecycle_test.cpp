@@ -381,7 +381,9 @@ TEST_P(SettingsPageIntoASession, ThePageClosesAndTheSessionsSettingsAreTheOnlyOn
         ASSERT_TRUE(serveEventsUntil([&] { return !page->isVisible(); }));
         controller->endSession(false);
         ASSERT_TRUE(serveEventsUntil([&] { return state() == ApplicationState::NoSession; }));
-        runEventsFor(100);
+        // Over once the server's confirmation of the leave that follows its end notice has been
+        // handled (the state turns at once); the user starts the next session after that.
+        ASSERT_TRUE(handledEvent(CustomEvent::SESSION_LEFT)) << story();
     }
     pick(row.languages);
     if (row.join) {

@@ -523,7 +523,11 @@ TEST_F(VoiceConnection, EveryDeviceOpenedClosesWhateverTheOrderOfTheLeaveTheClea
                 break;
             }
         }
+        // What the steps posted runs (a loss's help dialog is one of it), then what their timers
+        // due by then do; the loss's dialog is waited for, however long it takes to come.
+        QCoreApplication::sendPostedEvents();
         settle();
+        EXPECT_TRUE(serveEventsUntil([&] { return helpDialogs == (row.lost ? 1 : 0); }));
         const Devices after = devicesAfter(client.calls);
         EXPECT_FALSE(after.playback) << client.calls.join(' ').toStdString();
         EXPECT_FALSE(after.capture) << client.calls.join(' ').toStdString();
