@@ -8,6 +8,9 @@
 inline void runEventsFor(int ms) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms)
+    // At least one pass: a thread kept off its core for longer than `ms` still runs what was
+    // posted before it looks.
+    do
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (clock.elapsed() < ms);
 }

@@ -55,6 +55,9 @@ inline bool serveUntil(const std::function<bool()>& done, int ms) {
 }
 
 inline void runEventsFor(int ms) {
+    // At least one pass: a driver kept off its core for longer than `ms` still runs what was
+    // posted before it looks.
+    QCoreApplication::processEvents();
     serveUntil([] { return false; }, ms);
 }
 
