@@ -4,7 +4,7 @@
 // and 64 x 64 on an in-memory pointer (the shape is handed over and compared on every call), and
 // on the X display when there is one, where the server's change notices spare the read.
 #include "platform/cursorsource.h"
-#include "platform/fakecursorsource.h"
+#include "platform/fakes/fakecursorsource.h"
 #include "presenter/cursorcapturer.h"
 #include "session/veskcursor.h"
 

@@ -7,8 +7,8 @@
 // since each crosses to the session thread.
 #include "bench/screenpixels.h"
 #include "codec/videoframe.h"
-#include "platform/fakehotkeybackend.h"
-#include "platform/fakeinputinjector.h"
+#include "platform/fakes/fakehotkeybackend.h"
+#include "platform/fakes/fakeinputinjector.h"
 #include "presenter/iscreenproducer.h"
 #include "presenter/providercommunicator.h"
 #include "session/sessioncommands.h"

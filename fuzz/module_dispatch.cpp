@@ -8,7 +8,7 @@
 #include "app/sessionevents/moduledispatch.h"
 #include "app/controller/vesk.h"
 #include "model/participantsmanager.h"
-#include "platform/fakeinputinjector.h"
+#include "platform/fakes/fakeinputinjector.h"
 #include "ui/session/panels/chatpanel.h"
 #include "ui/session/panels/chatwidget.h"
 #include "ui/session/panels/sessioninformationwidget.h"

@@ -1,7 +1,7 @@
 // Arbitrary remote-control batches as a viewer holding remote control could send them, played
 // over the recording injector. Input: byte 0 is the viewer's zoom percent (0 to 255), the rest
 // the batch as the control channel hands it over ([24][count: 2][records]).
-#include "platform/fakeinputinjector.h"
+#include "platform/fakes/fakeinputinjector.h"
 #include "presenter/remotecontrolplayer.h"
 #include "session/pdata.h"
 

@@ -42,10 +42,4 @@ private:
     std::function<void()> m_listener;
 };
 
-// A watch the test tells of each move.
-class FakePointerWatch : public PointerWatch {
-public:
-    void move() { notice(); }
-};
-
 }  // namespace platform

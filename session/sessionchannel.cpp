@@ -95,17 +95,10 @@ bool SessionChannel::sendUnlessClosed(QSharedPointer<PData> packet,
     return enqueue(std::move(packet), true, taken);
 }
 
-void SessionChannel::setTakenHookForTests(std::function<void(const PData&)> hook) {
-    std::lock_guard<std::mutex> guard(sendLock);
-    takenHookForTests = std::move(hook);
-}
-
 bool SessionChannel::enqueue(QSharedPointer<PData> packet, bool unlessClosed,
                              const std::function<void(const PData&)>& taken) {
     if (!packet)
         return false;
-    std::function<void(const PData&)> hook;
-    QSharedPointer<PData> held;
     {
         std::lock_guard<std::mutex> guard(sendLock);
         // Checked under the lock, so a socket closing meanwhile cannot leave the packet behind.
@@ -113,16 +106,10 @@ bool SessionChannel::enqueue(QSharedPointer<PData> packet, bool unlessClosed,
             return false;
         if (taken)
             taken(*packet);
-        if (unlessClosed && takenHookForTests) {
-            hook = takenHookForTests;
-            held = packet;
-        }
         sendList.push_back(std::move(packet));
     }
     if (wakeEvent)
         wakeEvent->signal();
-    if (hook)
-        hook(*held);
     return true;
 }
 

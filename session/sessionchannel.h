@@ -64,10 +64,6 @@ public:
     void sendAtOnce(QSharedPointer<PData> packet);
     // Set before the session thread starts; not owned.
     void setWakeEvent(WakeEvent* event) { wakeEvent = event; }
-    // Tests, any thread. Runs on the sending thread after `sendUnlessClosed` took a packet and
-    // woke the session thread, so a test can hold the sender there while the packet goes out and
-    // its answer comes back. Empty: nothing runs.
-    void setTakenHookForTests(std::function<void(const PData&)> hook);
 
     // Session thread. True while a frame is partly written or packets are queued.
     bool hasDataToSend();
@@ -219,8 +215,6 @@ private:
     bool suspended = false;
     // Deques, not QLists: a QList allocates a node for every shared pointer it holds.
     std::deque<QSharedPointer<PData>> sendList;
-    // Under sendLock.
-    std::function<void(const PData&)> takenHookForTests;
     Monitor receiveMonitor{false};
     // Guarded by receiveMonitor.
     bool wakePending = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fakeinputinjector.h"
+#include "platform/fakes/fakeinputinjector.h"
 #include "presenter/providercontrolchannel.h"
 
 #include <QPoint>

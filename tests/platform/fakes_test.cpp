@@ -1,5 +1,5 @@
-#include "platform/fakescreengrabber.h"
-#include "platform/fakescreenlayout.h"
+#include "platform/fakes/fakescreengrabber.h"
+#include "platform/fakes/fakescreenlayout.h"
 #include "platform/qtscreenlayout.h"
 
 #include <gtest/gtest.h>

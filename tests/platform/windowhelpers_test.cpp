@@ -1,6 +1,6 @@
 #include "platform/windowhelpers.h"
 
-#include "platform/fakescreenlayout.h"
+#include "platform/fakes/fakescreenlayout.h"
 
 #include <QGuiApplication>
 #include <QRasterWindow>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/fakescreengrabber.h"
-#include "platform/fakescreenlayout.h"
+#include "platform/fakes/fakescreengrabber.h"
+#include "platform/fakes/fakescreenlayout.h"
 #include "platform/screengrabber.h"
 #include "presenter/desktopmonitor.h"
 

@@ -1,6 +1,6 @@
 #include "presenter/cursorcapturer.h"
 #include "platform/cursorsource.h"
-#include "platform/fakecursorsource.h"
+#include "platform/fakes/fakecursorsource.h"
 #include "session/cursorsengine.h"
 #include "session/veskcursor.h"
 #include "tests/support/x11client.h"

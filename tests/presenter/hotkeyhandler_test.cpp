@@ -1,5 +1,5 @@
 #include "presenter/hotkeyhandler.h"
-#include "platform/fakehotkeybackend.h"
+#include "platform/fakes/fakehotkeybackend.h"
 #include "platform/hotkeybackend.h"
 #include "presenter/providerhotkeylistener.h"
 #include "tests/support/x11client.h"

@@ -2,8 +2,8 @@
 // attach and detach while the screen relay waits for a frame, mouse information served on the
 // control relay while pointer shapes are served on the session thread, and the relays working
 // from the desktop monitor while only the GUI thread reads the screens.
-#include "platform/fakescreengrabber.h"
-#include "platform/fakescreenlayout.h"
+#include "platform/fakes/fakescreengrabber.h"
+#include "platform/fakes/fakescreenlayout.h"
 #include "presenter/desktopmonitor.h"
 #include "session/icursorcapturer.h"
 #include "session/veskcursor.h"

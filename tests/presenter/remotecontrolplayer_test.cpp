@@ -1,4 +1,4 @@
-#include "platform/fakeinputinjector.h"
+#include "platform/fakes/fakeinputinjector.h"
 #include "platform/x11inputinjector.h"
 #include "presenter/remotecontrolplayer.h"
 #include "runtime/datetime.h"

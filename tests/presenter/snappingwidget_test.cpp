@@ -1,6 +1,6 @@
 #include "presenter/snappingwidget.h"
 
-#include "platform/fakescreenlayout.h"
+#include "platform/fakes/fakescreenlayout.h"
 
 #include <QWidget>
 

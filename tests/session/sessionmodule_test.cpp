@@ -1,11 +1,15 @@
 #include "tests/session/moduletesting.h"
 
 #include "runtime/convert.h"
+#include "runtime/wakeevent.h"
 #include "session/moduleenvelope.h"
 #include "session/sessioncommands.h"
 #include "tests/support/logcapture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -22,6 +26,41 @@ TEST(ModuleEnvelopeWrite, OneRecipientWithoutPayloadIsTheTenByteExample) {
     EXPECT_EQ(s.sent.hex(), QStringList{"28 e4 31 32 00 33 34 35 00 00"});
     // What is recorded waits to go out.
     EXPECT_TRUE(s.session.controlChannel.hasDataToSend());
+}
+
+// Notes, for each control packet recorded, whether the session thread had been woken for it yet.
+class WakeAtRecord : public NullSessionRecorder {
+public:
+    explicit WakeAtRecord(WakeEvent& wake) : wake(wake) {}
+    bool onControlData(const unsigned char*, int, unsigned short) override {
+        woken.push_back(wake.clear());
+        return true;
+    }
+    WakeEvent& wake;
+    std::vector<bool> woken;
+};
+
+// A message is recorded while the channel takes it, before the session thread is woken to write
+// it: whatever answers it is recorded after it, however quickly the answer comes.
+TEST(ModuleEnvelopeWrite, IsRecordedBeforeTheSessionThreadIsWokenForIt) {
+    WakeEvent wake;
+    WakeAtRecord recorder(wake);
+    OfflineSession s;
+    s.session.partyId = 12;
+    s.session.controlChannel.setWakeEvent(&wake);
+    s.session.setRecorder(&recorder);
+    const std::function<void()> sends[] = {
+        [&] { s.session.sendModuleMessage(MM_CHAT_DATA_SEND, 345, nullptr, 0); },
+        [&] { s.session.sendBecomePresenterRequest(345, true); },
+    };
+    for (const auto& send : sends) {
+        recorder.woken.clear();
+        send();
+        EXPECT_EQ(recorder.woken, std::vector<bool>{false});
+        EXPECT_TRUE(wake.clear()) << "the message did not wake the session thread";
+    }
+    s.session.setRecorder(nullptr);
+    s.session.controlChannel.setWakeEvent(nullptr);
 }
 
 TEST(ModuleEnvelopeWrite, ListsEmptyListsAndNullRecipients) {

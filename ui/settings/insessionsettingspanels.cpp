@@ -3,11 +3,6 @@
 #include "ui/settings/settingswidget.h"
 #include "ui/shell/mainwindow.h"
 
-int InSessionSettingsPanel::currentState() {
-    const SettingsServices& services = SettingsWidget::services();
-    return services.applicationState ? services.applicationState() : 0;
-}
-
 bool InSessionSettingsPanel::canShowInMainWindow() {
     // Only a question, as the application settings panel's: a remembered answer would hide the
     // next change of the state from the participant-list notice.
@@ -15,26 +10,9 @@ bool InSessionSettingsPanel::canShowInMainWindow() {
     return (now == 1 || now == 2) && hasRole();
 }
 
-bool InSessionSettingsPanel::preshow() {
-    updateGuiSettings();
-    if (canShowInMainWindow())
-        return true;
-    hidePanel();
-    return false;
-}
-
 void InSessionSettingsPanel::onUpdateParticipantList() {
     setState(currentState());
     updateGuiSettings();
-}
-
-void InSessionSettingsPanel::setState(int newState) {
-    const bool changed = newState != state;
-    state = newState;
-    if (changed)
-        hidePanel();
-    // Whatever state was remembered, the page does not outlive its session or its role.
-    closeWhenNoLongerOffered();
 }
 
 namespace {

@@ -2,35 +2,25 @@
 
 #include "ui/settings/sessionsettingsviewerwidget.h"
 #include "ui/settings/sessionsettingswidget.h"
-#include "ui/shell/panel.h"
+#include "ui/settings/statesettingspanel.h"
 
 #include <QPointer>
 
 // What the two in-session settings panels share: they are offered while a session runs, to the
 // participant of one role each; a change of the application state closes an open one at the
 // next participant-list notice.
-class InSessionSettingsPanel : public Panel {
+class InSessionSettingsPanel : public StateSettingsPanel {
     Q_OBJECT
 public:
     QString getToolbarTooltip() override { return QObject::tr("Settings"); }
-    QString getStyleName() override { return QStringLiteral("settings"); }
     // True in a session of this panel's role.
     bool canShowInMainWindow() override;
-    bool canShowInTrayMenu() override { return canShowInMainWindow(); }
     // A state other than the remembered one closes the panel; then it reloads.
     void onUpdateParticipantList() override;
-    // Reloads; outside a session of this panel's role hides the panel and refuses.
-    bool preshow() override;
-
-    virtual void updateGuiSettings() = 0;
-    void setState(int state);
 
 protected:
-    static int currentState();
     // This participant's role is this panel's: it created the session, or joined it.
     virtual bool hasRole() const = 0;
-
-    int state = 0;
 };
 
 // The presenter's in-session settings (panel 17): for the participant who created the session,

@@ -7,11 +7,6 @@ SettingsPanel::SettingsPanel() {
     initializeToolbarButton();
 }
 
-int SettingsPanel::currentState() {
-    const SettingsServices& services = SettingsWidget::services();
-    return services.applicationState ? services.applicationState() : 0;
-}
-
 bool SettingsPanel::canShowInMainWindow() {
     // Only a question: asked by the tray's menu and the toolbar between a session's start and
     // the participant-list notice, a remembered answer would make the notice see no change and
@@ -36,23 +31,6 @@ void SettingsPanel::updateGuiSettings() {
         widget->updateGuiSettings();
 }
 
-bool SettingsPanel::preshow() {
-    updateGuiSettings();
-    if (canShowInMainWindow())
-        return true;
-    hidePanel();
-    return false;
-}
-
 void SettingsPanel::onUpdateParticipantList() {
     setState(currentState());
-}
-
-void SettingsPanel::setState(int newState) {
-    const bool changed = newState != state;
-    state = newState;
-    if (changed)
-        hidePanel();
-    // Whatever state was remembered, the page never stays open in a session.
-    closeWhenNoLongerOffered();
 }

@@ -27,11 +27,8 @@
 #include <QSignalSpy>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <functional>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -45,7 +42,6 @@ protected:
         controller->getViewerCommunicator().setView(&controller->getViewerDlg());
     }
     void TearDown() override {
-        controller->getSessionCommunicator().controlChannel.setTakenHookForTests({});
         other.reset();
         controller->getViewerCommunicator().detachSession();
         controller->getSessionCommunicator().setRecorder(nullptr);
@@ -185,21 +181,8 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
     const int bea = other->id();
     withInformationPanel();
     VoiceRole voice(controller.data());
-    // Bea says yes at once. The request's sender is held once the channel took the request,
-    // until her yes is recorded: a request recorded only after the take is recorded second,
-    // every time, where the session thread alone would win that race now and then.
-    std::atomic<bool> heldForTheYes{false};
-    controller->getSessionCommunicator().controlChannel.setTakenHookForTests(
-        [&](const PData& packet) {
-            if (packet.data.getCount() < 2 || packet.data.items[0] != CMD_MODULE_MESSAGE ||
-                packet.data.items[1] != REQ_ASK_BECOME_PRESENTER)
-                return;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!sequence.contains(RESP_BECOME_PRESENTER_OK) &&
-                   std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            heldForTheYes = true;
-        });
+    // Bea says yes at once. That the request is recorded before her yes can come every time,
+    // not only when the sender outruns the session thread, the session's module tests hold.
     controller->switchPresenter(bea);
     EXPECT_TRUE(serveEventsUntil(
         [&] {
@@ -208,8 +191,6 @@ TEST_F(Handover, ThePresenterHandsTheRoleToTheParticipantWhoAccepts) {
         },
         20000))
         << sequence.text().toStdString();
-    controller->getSessionCommunicator().controlChannel.setTakenHookForTests({});
-    EXPECT_TRUE(heldForTheYes) << "the request never went through the channel's take";
     EXPECT_TRUE(serveEventsUntil([&] { return presenterInCombo() == QStringLiteral("Bea"); }))
         << presenterInCombo().toStdString();
     EXPECT_EQ(sequence.handover(), (std::vector<int>{226, 228, 74, 75, 76, 77, 65}))

@@ -5,8 +5,8 @@
 
 #include "app/sessionevents/customevent.h"
 #include "app/sessionevents/participantmessages.h"
-#include "platform/fakeinputinjector.h"
-#include "platform/fakescreenlayout.h"
+#include "platform/fakes/fakeinputinjector.h"
+#include "platform/fakes/fakescreenlayout.h"
 #include "presenter/remotecontrolinputevent.h"
 #include "runtime/polimorfevent.h"
 #include "session/idlefilemanagers.h"

@@ -6,8 +6,8 @@
 #include "tests/app/sessionrig.h"
 
 #include "presenter/desktopmonitor.h"
-#include "platform/fakescreengrabber.h"
-#include "platform/fakescreenlayout.h"
+#include "platform/fakes/fakescreengrabber.h"
+#include "platform/fakes/fakescreenlayout.h"
 #include "platform/screengrabber.h"
 #include "tests/presenter/providertesting.h"
 #include "tests/support/viewerfixture.h"

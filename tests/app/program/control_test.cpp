@@ -1,7 +1,7 @@
 // Remote control and the presenter role: a viewer's pointer and control requests to the presenting
 // program, and between two programs control given, asked for and ended, the tray's session and its
 // participant list, and the presenter role handed over and back; between three, one holder of
-// control through presenter changes, a leave and a return.
+// control through presenter changes, a leave and a return, and a resume with a still screen.
 
 #include "tests/app/program/programfixtures.h"
 
@@ -973,39 +973,69 @@ TEST_F(TwoPrograms, AfterYesTheProgressDialogIsOnTheScreenUntilTheProgramPresent
     }
 }
 
-// One holder of control on three programs, each on an X display of its own with a tray: Anna
-// creates the session from her tray, Bob and Carl join. The presenter role goes from Anna to Bob
+// Three programs of one session, each on an X display of its own with a tray: Anna creates the
+// session from her tray, Bob and Carl join. What the tests read of each program and do through
+// its tray.
+class ThreeTrayPrograms : public TwoPrograms {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(session.start());
+        ASSERT_NO_FATAL_FAILURE(session.joinThird());
+    }
+    static QString displayOf(const ProgramRun& run) {
+        return run.environment.value(QStringLiteral("DISPLAY"),
+                                     QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    }
+    // Every program's log and the service's output, for a failure's message.
+    std::string dump() const {
+        QString text;
+        for (const ProgramRun* run : {&anna, &bob, &carl})
+            text += QStringLiteral("\n--- ") + nameOf.at(run) + QLatin1Char('\n') +
+                    run->logLines().join('\n');
+        return (text + QStringLiteral("\n--- service\n") + service.output()).toStdString();
+    }
+    TrayMenuClient& trayOf(const ProgramRun* run) const {
+        return *(run == &anna ? session.annaTray : run == &bob ? session.bobTray : session.carlTray);
+    }
+    // Clicks the program's tray entry `labels` (a submenu's label, then the entry's) once it is
+    // offered.
+    void pick(const ProgramRun* run, const QStringList& labels) const {
+        TrayMenuClient::Entry entry;
+        ASSERT_TRUE(waitUntil([&] {
+            entry = trayOf(run).find(labels);
+            return entry.id >= 0 && entry.enabled;
+        })) << labels.join(QStringLiteral(" > ")).toStdString() << dump();
+        ASSERT_TRUE(trayOf(run).click(entry.id));
+    }
+
+    // Carl, Bob and Anna quit, each cleanly and without an error line in its logs.
+    void quitAll() {
+        for (ProgramRun* run : {&carl, &bob, &anna})
+            EXPECT_EQ(run->terminate(), 0) << nameOf.at(run).toStdString();
+        for (ProgramRun* run : {&anna, &bob, &carl}) {
+            const QStringList errors = errorLines(*run);
+            EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        }
+    }
+
+    TraySession session{"CONTROLTHREE2026", true};
+    ToolProcess& service = session.service;
+    ProgramRun& anna = session.anna;
+    ProgramRun& bob = session.bob;
+    ProgramRun& carl = session.carl;
+    const std::map<const ProgramRun*, QString> nameOf{
+        {&anna, QStringLiteral("Anna")}, {&bob, QStringLiteral("Bob")}, {&carl, QStringLiteral("Carl")}};
+};
+
+// One holder of control on three programs. The presenter role goes from Anna to Bob
 // (her tray), Bob gives Carl control, and Anna takes the role back (Become Presenter): control
 // ends on every program with the change, and Carl asks Anna for it as a viewer would. Carl, the
 // holder, leaves; Anna gives Bob control and Carl comes back while he holds it. After each step
 // every program shows the same holder, or none: the Control row's green mark, the presenter's
 // "Disable", the viewers' "Stop Remote Control", "Request Remote Control" and keyboard entries;
 // Carl back in the session shows no keyboard panel.
-TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSameHolder) {
+TEST_F(ThreeTrayPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSameHolder) {
     using Screens = WhiteboardOnTwoDisplays;
-    TraySession session("CONTROLTHREE2026", true);
-    ASSERT_NO_FATAL_FAILURE(session.start());
-    ASSERT_NO_FATAL_FAILURE(session.joinThird());
-    ToolProcess& service = session.service;
-    ProgramRun& anna = session.anna;
-    ProgramRun& bob = session.bob;
-    ProgramRun& carl = session.carl;
-    std::map<const ProgramRun*, TrayMenuClient*> trayOf{{&anna, session.annaTray.get()},
-                                                        {&bob, session.bobTray.get()},
-                                                        {&carl, session.carlTray.get()}};
-    const std::map<const ProgramRun*, QString> nameOf{
-        {&anna, QStringLiteral("Anna")}, {&bob, QStringLiteral("Bob")}, {&carl, QStringLiteral("Carl")}};
-    const auto displayOf = [](const ProgramRun& run) {
-        return run.environment.value(QStringLiteral("DISPLAY"),
-                                     QString::fromLocal8Bit(qgetenv("DISPLAY")));
-    };
-    const auto dump = [&] {
-        QString text;
-        for (const ProgramRun* run : {&anna, &bob, &carl})
-            text += QStringLiteral("\n--- ") + nameOf.at(run) + QLatin1Char('\n') +
-                    run->logLines().join('\n');
-        return (text + QStringLiteral("\n--- service\n") + service.output()).toStdString();
-    };
     // The main window ("Pandello+", the largest) of the program on its display: its id found
     // once a run, its geometry read at each look.
     std::map<const ProgramRun*, QString> mainIds;
@@ -1053,7 +1083,7 @@ TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSam
     const QStringList disable = {QStringLiteral("Give Control"),
                                  QStringLiteral("Disable (Ctrl+ESC)")};
     const auto shows = [&](const ProgramRun* run, const QStringList& labels) {
-        return trayOf.at(run)->find(labels).id >= 0;
+        return trayOf(run).find(labels).id >= 0;
     };
     // What a program shows of the holder, in words; `presenter` presents.
     const auto seen = [&](const ProgramRun* run, const ProgramRun* presenter) {
@@ -1098,14 +1128,6 @@ TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSam
         EXPECT_TRUE(same) << step << "\nseen:\n"
                           << now.join('\n').toStdString() << "\nwanted:\n"
                           << want.join('\n').toStdString() << dump();
-    };
-    const auto pick = [&](const ProgramRun* run, const QStringList& labels) {
-        TrayMenuClient::Entry entry;
-        ASSERT_TRUE(waitUntil([&] {
-            entry = trayOf.at(run)->find(labels);
-            return entry.id >= 0 && entry.enabled;
-        })) << labels.join(QStringLiteral(" > ")).toStdString() << dump();
-        ASSERT_TRUE(trayOf.at(run)->click(entry.id));
     };
     // The question "Switch Presenter Request" on the program's display answered with its Yes
     // button (the form's first: 10, 80, 80 by 24 of 295 by 200); the program then presents.
@@ -1189,18 +1211,29 @@ TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSam
     EXPECT_TRUE(waitUntil([&] { return mainOf(carl).geometry.height() == joinedHeight; }))
         << mainOf(carl).geometry.height() << " against " << joinedHeight << dump();
 
-    // Anna pauses from her tray for some seconds and resumes with her screen still: Bob's and
-    // Carl's viewers show her screen without the cover within a bound that the pause's length
-    // does not change, and a key Bob types into his viewer once his cover has gone reaches her
-    // screen. A probe window on her screen shows in their viewers, in its colour only when
-    // uncovered (the cover darkens it).
+    quitAll();
+}
+
+// Anna gives Bob control, pauses from her tray for some seconds and resumes with her screen still:
+// Bob's and Carl's viewers show her screen without the cover within a bound that the pause's
+// length does not change, and a key Bob types into his viewer once his cover has gone reaches her
+// screen.
+TEST_F(ThreeTrayPrograms, AResumeWithAStillScreenUncoversEveryViewerAndTheHoldersKeysReachIt) {
+    using Screens = WhiteboardOnTwoDisplays;
+    ASSERT_NO_FATAL_FAILURE(pick(&anna, {QStringLiteral("Give Control"), QStringLiteral("Bob")}));
+    ASSERT_TRUE(waitUntil([&] {
+        return trayOf(&bob).find({QStringLiteral("Stop Remote Control")}).id >= 0;
+    })) << dump();
+
+    // A probe window on her screen shows in their viewers, in its colour only when uncovered
+    // (the cover darkens it).
     const QRect probeArea(40, 40, 320, 200);
     const QRgb probeColour = 0x20B0A0;
     X11ProbeWindow probe(displayOf(anna), probeArea, probeColour);
     ASSERT_TRUE(probe.isShown());
     std::map<const ProgramRun*, QString> viewerOf;
     for (const ProgramRun* run : {&bob, &carl}) {
-        // Each viewer window back on its screen (the looks at the marks moved it off), raised.
+        // Each viewer window in the top left quarter of its screen, raised.
         QString& id = viewerOf[run];
         ASSERT_TRUE(waitUntil([&] {
             id = Screens::on(displayOf(*run), {QStringLiteral("search"), QStringLiteral("--name"),
@@ -1245,12 +1278,7 @@ TEST_F(TwoPrograms, ControlEndsWithEachPresenterChangeAndEveryProgramShowsTheSam
     EXPECT_TRUE(waitUntil([&] { return probe.typed().contains(QLatin1Char('b')); }))
         << probe.typed().toStdString() << dump();
 
-    for (ProgramRun* run : {&carl, &bob, &anna})
-        EXPECT_EQ(run->terminate(), 0) << nameOf.at(run).toStdString();
-    for (ProgramRun* run : {&anna, &bob, &carl}) {
-        const QStringList errors = errorLines(*run);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    }
+    quitAll();
 }
 
 } // namespace programtests

@@ -1,6 +1,6 @@
 #include "app/controller/vesk.h"
 #include "app/sessionevents/eventlisteners.h"
-#include "platform/fakeinputinjector.h"
+#include "platform/fakes/fakeinputinjector.h"
 #include "presenter/providercommunicator.h"
 #include "presenter/remotecontrolplayer.h"
 #include "tests/config/configtestsupport.h"

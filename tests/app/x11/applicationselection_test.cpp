@@ -8,7 +8,7 @@
 #include "app/sessionevents/screenfilter.h"
 #include "app/controller/vesk.h"
 #include "codec/videoframe.h"
-#include "platform/fakescreenlayout.h"
+#include "platform/fakes/fakescreenlayout.h"
 #include "presenter/desktopmonitor.h"
 #include "tests/app/x11/runprogram.h"
 #include "tests/support/serveevents.h"

@@ -1,4 +1,4 @@
-#include "platform/fakecursorsource.h"
+#include "platform/fakes/fakecursorsource.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/fakescreenlayout.h"
+#include "platform/fakes/fakescreenlayout.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/fakehotkeybackend.h"
+#include "platform/fakes/fakehotkeybackend.h"
 
 namespace platform {
 

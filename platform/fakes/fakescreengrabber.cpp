@@ -1,4 +1,4 @@
-#include "platform/fakescreengrabber.h"
+#include "platform/fakes/fakescreengrabber.h"
 
 namespace platform {
 
