@@ -38,6 +38,8 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <chrono>
 #include <thread>
 
@@ -895,6 +897,28 @@ TEST_P(ViewingDirectionCreateTest, ViewingOrMutualDirectionsAttachTheViewerSide)
 
 INSTANTIATE_TEST_SUITE_P(Directions, ViewingDirectionCreateTest, ::testing::Values(1, 2));
 
+// The presenter side's listener, whose session thread, told of a refused lookup, stays in its
+// creating state until the GUI thread has handled the refusal: the order a busy machine may give.
+class RefusalHandledFirst : public ProviderEventListener {
+public:
+    void onDistributedServersError(int code) override {
+        ProviderEventListener::onDistributedServersError(code);
+        std::unique_lock<std::mutex> lock(mutex);
+        told.wait_for(lock, std::chrono::seconds(30), [this] { return handled; });
+        handled = false;
+    }
+    void refusalHandled() {
+        std::lock_guard<std::mutex> lock(mutex);
+        handled = true;
+        told.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable told;
+    bool handled = false;
+};
+
 // Carol's free account is refused. Her Start Session from the tray hides the join form and waits
 // for the profile list: the busy overlay and its text are on screen in the main window meanwhile.
 // Once the refusal is told, the tray shows the picture and the menu of a program without a
@@ -916,12 +940,15 @@ TEST_F(SessionCreateTest, ARefusedStartShowsItsOverlayThenLeavesTheTrayWithoutAS
     controller->installTrayHooks();
     controller->connectPanelSlots();
     // The presenter side hears the session's outcome, as in the program.
-    controller->getProviderCommunicator().setListener(&g_providerEventListener);
+    RefusalHandledFirst listener;
+    controller->getProviderCommunicator().setListener(&listener);
     TrayManager& tray = controller->getTrayManager();
     // As the controller's initialisation connects the tray's start.
     QObject::connect(&tray, &TrayManager::startSessionUseProfile, worker(),
                      &SessionWorkerThread::onStartSessionUseProfile, Qt::QueuedConnection);
     watchNotices();
+    QObject::connect(&tray, &TrayManager::notificatorShown, &listener,
+                     [&listener] { listener.refusalHandled(); });
     useDirection(0);
     lookup.failNext(6, QStringLiteral("unknown partner"), 2);
     // The list comes when the test lets it: the wait lasts until then.
