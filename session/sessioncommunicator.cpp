@@ -110,6 +110,8 @@ bool SessionCommunicator::moveState(int from, int to) {
     const bool moved = connectionState.compare_exchange_strong(from, to, std::memory_order_acq_rel);
     if (moved)
         relayWake.signal();
+    if (moved && to == CS_IDLE && from != CS_IDLE)
+        tellIdle();
     return moved;
 }
 

@@ -134,6 +134,10 @@ public:
     // The size of the primary screen sent with a create. The default reads the primary screen
     // of a GUI application and gives 0x0 without one.
     void setScreenSizeProvider(std::function<QSize()> provider);
+    // Told, on the thread that made the change, each time the connection state goes back to idle
+    // (a create or join refused or failed, a leave done): views that read the state look again.
+    // Set while the session's thread does not run.
+    void setIdleObserver(std::function<void()> observer) { idleObserver = std::move(observer); }
 
     // Dispatch of received packets (session thread) and the relay threads' side.
     void onControlData(QSharedPointer<PData> packet);
@@ -260,8 +264,14 @@ protected:
 private:
     void resetSession();
     void setState(int state) {
-        connectionState.store(state, std::memory_order_release);
+        const int before = connectionState.exchange(state, std::memory_order_acq_rel);
         relayWake.signal();
+        if (state == CS_IDLE && before != CS_IDLE)
+            tellIdle();
+    }
+    void tellIdle() {
+        if (idleObserver)
+            idleObserver();
     }
     // Moves the state only when it is still `from`.
     bool moveState(int from, int to);
@@ -318,6 +328,7 @@ private:
     // The last screen packet's time the deadlines were set from.
     int64_t screenReceiveSeen = 0;
     std::atomic<int> connectionState{CS_IDLE};
+    std::function<void()> idleObserver;
     std::atomic<bool> passwordSupplied{false};
     std::atomic<ISessionEventListener*> eventListener{nullptr};
     std::atomic<ISessionRecorder*> recorder;

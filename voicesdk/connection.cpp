@@ -35,23 +35,29 @@ Connection::~Connection() { abort(); }
 bool Connection::start(StartParams params) {
     std::lock_guard<std::mutex> lock(threadMutex_);
     if (thread_.joinable()) {
+        bool ended;
+        bool stopped;
         {
-            std::lock_guard<std::mutex> quit(quitMutex_);
-            if (!ended_)
-                return false;
+            std::lock_guard<std::mutex> model(mutex);
+            ended = ended_;
+            stopped = stopped_;
         }
-        thread_.join();  // the last connection ended on its own
+        if (!ended && !stopped)
+            return false;
+        // The last connection ended on its own, or was stopped and at most still waits for the
+        // answer to its quit, which is written already.
+        if (!ended)
+            cut();
+        thread_.join();
     }
     stopping_ = false;
-    quitSent_ = false;
+    left_ = false;
+    awaitingQuitAnswer_ = false;
     endCode_ = 0;
     {
-        std::lock_guard<std::mutex> quit(quitMutex_);
-        quitAcknowledged_ = false;
-        ended_ = false;
-    }
-    {
         std::lock_guard<std::mutex> model(mutex);
+        stopped_ = false;
+        ended_ = false;
         status = PVSDK_STATUS_CONNECTING;
     }
     thread_ = std::thread([this, params = std::move(params)] { run(params); });
@@ -62,17 +68,31 @@ void Connection::stop(const std::string& quitMessage) {
     std::lock_guard<std::mutex> lock(threadMutex_);
     if (!thread_.joinable())
         return;
-    bool established = false;
+    bool loggedIn;
     {
         std::lock_guard<std::mutex> model(mutex);
-        established = this->established();
+        if (stopped_)
+            return;  // stopped before, or ended on its own
+        stopped_ = true;
+        left_ = true;
+        // From "connected" on the log-in has gone out before this: the server reads the quit
+        // after it, whether or not it has answered the log-in yet.
+        loggedIn = status >= PVSDK_STATUS_CONNECTED;
+        status = PVSDK_STATUS_DISCONNECTED;
+        clearPictureLocked();
+        // Reported under the lock, so no step of the reading thread is reported after it.
+        emit([h = handler_](const PvsdkCallbacks& cb) {
+            if (cb.onConnectStatusChangeEvent)
+                cb.onConnectStatusChangeEvent(h, PVSDK_STATUS_DISCONNECTED, 0);
+        });
     }
-    quitSent_ = established;
-    if (established && send(Quit{quitMessage}) == PVSDK_OK) {
-        std::unique_lock<std::mutex> quit(quitMutex_);
-        quitDone_.wait_for(quit, kQuitWait, [this] { return quitAcknowledged_ || ended_; });
+    if (loggedIn) {
+        quitAnswerDeadline_ = (std::chrono::steady_clock::now() + kQuitWait).time_since_epoch().count();
+        awaitingQuitAnswer_ = true;
+        if (send(Quit{quitMessage}) == PVSDK_OK)
+            return;  // the reading thread ends on the answer, the server's close or the deadline
     }
-    joinThread();
+    cut();
 }
 
 void Connection::abort() {
@@ -82,13 +102,15 @@ void Connection::abort() {
         joinThread();
 }
 
-void Connection::joinThread() {
+void Connection::cut() {
     stopping_ = true;
-    {
-        std::lock_guard<std::mutex> write(writeMutex_);
-        if (fd_ >= 0)
-            ::shutdown(fd_, SHUT_RDWR);
-    }
+    std::lock_guard<std::mutex> write(writeMutex_);
+    if (fd_ >= 0)
+        ::shutdown(fd_, SHUT_RDWR);
+}
+
+void Connection::joinThread() {
+    cut();
     thread_.join();
 }
 
@@ -184,10 +206,7 @@ bool Connection::connectSocket(const StartParams& params) {
 }
 
 void Connection::run(StartParams params) {
-    emit([h = handler_](const PvsdkCallbacks& cb) {
-        if (cb.onConnectStatusChangeEvent)
-            cb.onConnectStatusChangeEvent(h, PVSDK_STATUS_CONNECTING, 0);
-    });
+    setStatus(PVSDK_STATUS_CONNECTING, 0);
     if (!connectSocket(params)) {
         endCode_ = PVSDK_ERR_CONNECTION_FAILED;
         finish();
@@ -201,6 +220,11 @@ void Connection::run(StartParams params) {
     FrameDecoder decoder;
     char buffer[4096];
     while (!stopping_) {
+        if (awaitingQuitAnswer_ && std::chrono::steady_clock::now().time_since_epoch().count() >=
+                                       quitAnswerDeadline_.load()) {
+            log(LogLevel_INFO, "the server did not answer the quit in time; the connection is closed", handler_);
+            break;
+        }
         pollfd p{fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, kPollMs);
         if (ready == 0 || (ready < 0 && errno == EINTR))
@@ -238,14 +262,24 @@ void Connection::run(StartParams params) {
 }
 
 void Connection::setStatus(int newStatus, unsigned error) {
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        status = newStatus;
-    }
+    std::lock_guard<std::mutex> lock(mutex);
+    if (stopped_)
+        return;
+    status = newStatus;
     emit([h = handler_, newStatus, error](const PvsdkCallbacks& cb) {
         if (cb.onConnectStatusChangeEvent)
             cb.onConnectStatusChangeEvent(h, newStatus, error);
     });
+}
+
+void Connection::clearPictureLocked() {
+    clientId = 0;
+    channels.clear();
+    clients.clear();
+    muted.clear();
+    creation = ChannelDraft();
+    edits.clear();
+    publishedVariables.clear();
 }
 
 bool Connection::handle(ServerMessage& message, const StartParams& params) {
@@ -262,6 +296,14 @@ bool Connection::handle(ServerMessage& message, const StartParams& params) {
         endCode_ = PVSDK_ERR_PROTOCOL;
         return false;
     };
+    if (left_) {
+        // Left: only the answer to the quit matters now, and it ends the connection.
+        if (std::holds_alternative<QuitAck>(message)) {
+            log(LogLevel_DEBUG, "the server answered the quit", h);
+            return false;
+        }
+        return true;
+    }
 
     if (auto* hello = std::get_if<Hello>(&message)) {
         if (current != PVSDK_STATUS_CONNECTING || hello->nonce.size() != kDigestSize)
@@ -346,12 +388,8 @@ bool Connection::handle(ServerMessage& message, const StartParams& params) {
         sound.receive(voice->from, voice->packet);
         return true;
     }
-    if (std::holds_alternative<QuitAck>(message)) {
-        std::lock_guard<std::mutex> lock(quitMutex_);
-        quitAcknowledged_ = true;
-        quitDone_.notify_all();
-        return true;
-    }
+    if (std::holds_alternative<QuitAck>(message))
+        return true;  // no quit was sent: nothing to end
     if (current != PVSDK_STATUS_ESTABLISHED)
         return unexpected();
 
@@ -487,27 +525,19 @@ void Connection::finish() {
             ::close(fd_);
         fd_ = -1;
     }
-    const unsigned code = stopping_ || quitSent_ ? 0 : endCode_;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        status = PVSDK_STATUS_DISCONNECTED;
-        clientId = 0;
-        channels.clear();
-        clients.clear();
-        muted.clear();
-        creation = ChannelDraft();
-        edits.clear();
-        publishedVariables.clear();
-    }
+    awaitingQuitAnswer_ = false;
+    const unsigned code = stopping_ || left_ ? 0 : endCode_;
     if (code)
         log(LogLevel_WARNING, "disconnected: error " + std::to_string(code), handler_);
+    std::lock_guard<std::mutex> lock(mutex);
+    status = PVSDK_STATUS_DISCONNECTED;
+    clearPictureLocked();
     // Ended before the report goes out: a caller that reconnects as soon as it hears of the loss
     // must find the handler free.
-    {
-        std::lock_guard<std::mutex> lock(quitMutex_);
-        ended_ = true;
-        quitDone_.notify_all();
-    }
+    ended_ = true;
+    if (stopped_)
+        return;  // the stop reported the end already
+    stopped_ = true;
     emit([h = handler_, code](const PvsdkCallbacks& cb) {
         if (cb.onConnectStatusChangeEvent)
             cb.onConnectStatusChangeEvent(h, PVSDK_STATUS_DISCONNECTED, code);

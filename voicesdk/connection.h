@@ -8,7 +8,7 @@
 #include "voicesdk/sound.h"
 
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <set>
@@ -44,9 +44,12 @@ public:
     uint64_t handler() const { return handler_; }
     // Begins connecting on the connection's thread; false when a connection is already running.
     bool start(StartParams params);
-    // Sends the quit message and waits until the server has it (or is gone), then ends the thread.
+    // Ends the connection for the caller at once: the quit message is written when the log-in
+    // has gone out, the status becomes disconnected and is reported, and nothing more of the
+    // server is taken in. The server's answer to the quit is awaited on the connection's own
+    // thread (at most a few seconds), which then closes the socket; the caller never waits for it.
     void stop(const std::string& quitMessage);
-    // Ends the thread without a quit message.
+    // Ends the thread without a quit message (one already written stays written) and joins it.
     void abort();
     unsigned send(const ClientMessage& message);
     // The codec and quality of the own channel; false when not in one.
@@ -76,8 +79,13 @@ private:
     bool connectSocket(const StartParams& params);
     // Handles one message; false ends the connection with `endCode_`.
     bool handle(ServerMessage& message, const StartParams& params);
+    // Records and reports a step of the connection, unless the caller has stopped it.
     void setStatus(int newStatus, unsigned error);
+    // Empties the picture of the server; the caller holds `mutex`.
+    void clearPictureLocked();
     void finish();
+    // Makes the reading thread end at its next look and wakes it; the caller holds threadMutex_.
+    void cut();
     void joinThread();
 
     const uint64_t handler_;
@@ -86,11 +94,15 @@ private:
     std::mutex writeMutex_;   // guards fd_ and the writes
     int fd_ = -1;
     std::atomic<bool> stopping_{false};
-    std::atomic<bool> quitSent_{false};  // the server closing after a quit is no loss
+    // Set by stop: what the server says from then on is not taken in, and its closing is no loss.
+    std::atomic<bool> left_{false};
+    // While the server's answer to a written quit is awaited: the moment the wait gives up.
+    std::atomic<bool> awaitingQuitAnswer_{false};
+    std::atomic<std::chrono::steady_clock::rep> quitAnswerDeadline_{0};
     unsigned endCode_ = 0;  // the reading thread's own
-    std::mutex quitMutex_;
-    std::condition_variable quitDone_;
-    bool quitAcknowledged_ = false;
+    // Guarded by `mutex`: the caller stopped the connection (its end is reported then), and the
+    // reading thread has finished.
+    bool stopped_ = false;
     bool ended_ = false;
 };
 

@@ -210,6 +210,9 @@ Vesk::Vesk()
         QColor(0x2E, 0x5B, 0x94), QColor(0x50, 0x69, 0x8A), QColor(0xFA, 0xFC, 0xFD),
         QColor(0xEF, 0xF3, 0xF9));
     trayManager.setExitHandler([this] { onMenuExit(); });
+    // A refused or failed start or join is reported before the session's thread leaves its
+    // creating or joining state: the tray's "connecting" picture is looked at again once it has.
+    sessionCommunicator.setIdleObserver([this] { trayManager.setAppropriateIconAndTooltip(true); });
     trayManager.setSessionStateSource(
         [] { return ApplicationState::Instance()->getState() != ApplicationState::NoSession; });
     accountParked = false;
@@ -308,6 +311,7 @@ Vesk::~Vesk() {
     // A thread that does not end would be destroyed under its own feet: better to leave now,
     // with the log written, than to crash or hang.
     AppExitThread::leaveUnlessStopped(stopCommunicatorThreads(false));
+    sessionCommunicator.setIdleObserver({});
     if (PolimorfEvent::getReceiver() == this)
         PolimorfEvent::setReceiver(nullptr);
     stopperThread.wait();

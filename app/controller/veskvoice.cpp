@@ -270,8 +270,9 @@ void Vesk::exitAudioSession(bool end) {
             return;
         }
         const QString quit = end ? QStringLiteral("Ending") : QStringLiteral("Leaving");
-        // A connection asked for and not yet up cannot be stopped now: the library goes on
-        // with the log-in, and the connection is ended once it reports it.
+        // Before "connected" the log-in has not gone out and the library has nothing to stop:
+        // it goes on with the log-in, and the connection is ended with this quit once it is
+        // reported up. From "connected" on the library sends the quit itself, at once.
         const bool owesQuit = !getAudioServerAddress().isEmpty() && client->isInitialised() &&
                               !client->isConnected();
         resetCredentialsAudio();
@@ -285,7 +286,13 @@ void Vesk::exitAudioSession(bool end) {
             audioChannelAwaited.clear();
             rejectAudioFAQDialog();
             closeAudioDevices(end ? "Vesk::onAudioSessionEnd" : "Vesk::onAudioSessionLeave");
+            // Asked on another thread, the connection may have come up (and been reported) while
+            // this waited for the GUI thread: its quit is paid now rather than never.
+            if (!audioQuitOwed.isEmpty() && AUDIOClient::Instance()->isConnected())
+                endAudioConnectionLeftEarly();
         });
+        // Returns once the quit is written: the server's answer is awaited by the library's own
+        // thread, so a slow or gone server never holds the window.
         if (client->isInitialised() && !client->disconnectServer(quit))
             logWarning("Vesk::audioSessionEnd: Server disconnection error");
         emit audioSessionRemoteStarted(false);

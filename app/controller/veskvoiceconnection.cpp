@@ -371,9 +371,8 @@ bool Vesk::audioConnectionLeft() const {
 }
 
 void Vesk::endAudioConnectionLeftEarly() {
-    // From establishing on the server has taken this participant in and hears the quit; the
-    // connected report before it comes while the log-in is still unanswered, and a stop then
-    // would cut it without a word.
+    // Owed by a leave before "connected", when the library had no log-in to follow with a quit;
+    // paid as soon as the library reports the server has taken this participant in.
     const QString quit = std::exchange(audioQuitOwed, QString());
     if (quit.isEmpty())
         return;

@@ -158,7 +158,8 @@ void LoopbackVoiceServer::serve(int fd) {
             }
             if (id == 0) {
                 const Login* login = std::get_if<Login>(&*message);
-                std::lock_guard<std::mutex> lock(mutex_);
+                std::unique_lock<std::mutex> lock(mutex_);
+                heldLetGo_.wait(lock, [this] { return !holdWelcomes_ || stopping_; });
                 std::optional<Refused> refusal;
                 if (!login || login->nickname.empty() || login->identityDigest.size() != kDigestSize) {
                     note("dropping a connection: no valid log-in");
@@ -194,7 +195,9 @@ void LoopbackVoiceServer::serve(int fd) {
                 std::unique_lock<std::mutex> lock(mutex_);
                 quitMessages_[id] = quit->message;
                 removeClient(id, MoveReason::Left, quit->message);
+                heldQuitFds_.insert(fd);
                 heldLetGo_.wait(lock, [this] { return !holdQuits_ || stopping_; });
+                heldQuitFds_.erase(fd);
                 const Bytes bytes = frame(encode(ServerMessage(QuitAck{})));
                 ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
                 open = false;
@@ -228,7 +231,10 @@ uint16_t LoopbackVoiceServer::join(const std::string& nickname, const std::strin
             sendTo(client, ChannelAnnounce{entry.second.record});
         for (const auto& entry : clients_)
             sendTo(client, ClientAnnounce{entry.second.record});
-        sendTo(client, Ready{});
+        if (holdReady_)
+            readyHeld_.insert(id);
+        else
+            sendTo(client, Ready{});
     }
     ClientMoved moved;
     moved.client = client.record;
@@ -442,6 +448,7 @@ void LoopbackVoiceServer::removeClient(uint16_t id, MoveReason reason, const std
                         it->second.record.nickname + ": " + message);
     clients_.erase(it);
     talkers_.erase(id);
+    readyHeld_.erase(id);
     broadcast(moved);
     dropIfTemporaryAndEmpty(moved.from);
 }
@@ -539,6 +546,27 @@ void LoopbackVoiceServer::holdLogIns(bool hold) {
     heldLetGo_.notify_all();
 }
 
+void LoopbackVoiceServer::holdWelcomes(bool hold) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        holdWelcomes_ = hold;
+    }
+    heldLetGo_.notify_all();
+}
+
+void LoopbackVoiceServer::holdReady(bool hold) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    holdReady_ = hold;
+    if (hold)
+        return;
+    for (uint16_t id : readyHeld_) {
+        auto it = clients_.find(id);
+        if (it != clients_.end())
+            sendTo(it->second, Ready{});
+    }
+    readyHeld_.clear();
+}
+
 uint16_t LoopbackVoiceServer::addClient(const std::string& nickname) {
     std::lock_guard<std::mutex> lock(mutex_);
     return join(nickname, hex(sha256("scripted " + nickname)), -1);
@@ -618,6 +646,17 @@ std::map<uint32_t, int64_t> LoopbackVoiceServer::ownVariables(uint16_t client) c
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = clients_.find(client);
     return it == clients_.end() ? std::map<uint32_t, int64_t>() : it->second.record.vars.ints;
+}
+
+size_t LoopbackVoiceServer::heldQuitsAwaited() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    size_t open = 0;
+    for (int fd : heldQuitFds_) {
+        pollfd p{fd, POLLRDHUP, 0};
+        if (::poll(&p, 1, 0) == 0)
+            ++open;
+    }
+    return open;
 }
 
 std::optional<std::string> LoopbackVoiceServer::quitMessage(uint16_t client) const {

@@ -51,6 +51,14 @@ public:
     // While held, a client that connects is not yet greeted, so its log-in waits (as with a
     // server that is slow to answer) until the log-ins are let go, or the server ends.
     void holdLogIns(bool hold);
+    // While held, a log-in is read but not answered: the client waits for its welcome (its
+    // library says "connected") until the welcomes are let go, or the server ends; nothing more
+    // is read from it meanwhile.
+    void holdWelcomes(bool hold);
+    // While held, a welcomed client is told the channels and clients but not that it is ready
+    // (its library says "establishing", not "established"); what it sends meanwhile is served,
+    // its quit included. Letting go tells every client still waiting.
+    void holdReady(bool hold);
 
     // Scripted clients; each operation answers 0 or the error code a connected client would get.
     uint16_t addClient(const std::string& nickname);
@@ -73,6 +81,8 @@ public:
     std::vector<uint16_t> clients() const;
     std::map<uint32_t, int64_t> ownVariables(uint16_t client) const;
     std::optional<std::string> quitMessage(uint16_t client) const;
+    // Quits whose answer is held while their client still waits for it (its socket still open).
+    size_t heldQuitsAwaited() const;
     std::string uniqueIdentifier(uint16_t client) const;
     std::vector<std::string> logLines() const;
     // Voice packets relayed so far, and how many of them came through a packet filter (the
@@ -139,6 +149,10 @@ private:
     std::optional<pvsdk::Refused> refuseNext_;
     bool holdQuits_ = false;
     bool holdLogIns_ = false;
+    bool holdWelcomes_ = false;
+    bool holdReady_ = false;
+    std::set<uint16_t> readyHeld_;
+    std::set<int> heldQuitFds_;  // connected clients not yet told they are ready
     std::condition_variable heldLetGo_;
     std::map<uint16_t, std::shared_ptr<Talker>> talkers_;
     std::condition_variable talkWake_;

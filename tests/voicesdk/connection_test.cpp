@@ -20,6 +20,17 @@ std::vector<std::string> statuses(const VoiceRecorder& recorder, uint64 handler)
     return out;
 }
 
+// Waits until `done` holds; false after the time-out.
+bool waitUntil(const std::function<bool()>& done, int ms = 10000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 unsigned connectionStatus(uint64 handler) {
     int status = -1;
     EXPECT_EQ(ts3client_getConnectionStatus(handler, &status), 0u);
@@ -163,21 +174,73 @@ TEST_F(VoiceConnection, ADroppedConnectionReportsItsLossAndOthersSeeATimeout) {
     EXPECT_TRUE(recorder.waitFor(kClientTimeout, b, {std::to_string(idA)}));
 }
 
-TEST_F(VoiceConnection, StopConnectionHasDeliveredTheQuitMessageWhenItReturns) {
+// The stop ends the connection for the caller at once: the quit is written, status 0 is read
+// and reported, and the server's answer is the library's own business.
+TEST_F(VoiceConnection, StopConnectionWritesTheQuitAndEndsTheConnectionAtOnce) {
     LoopbackVoiceServer server;
     const uint64 a = connect(server, "a");
     const uint64 b = connect(server, "b");
     ASSERT_TRUE(a && b);
     const anyID idA = ownId(a);
     ASSERT_EQ(ts3client_stopConnection(a, "Leaving"), 0u);
-    EXPECT_EQ(server.quitMessage(idA), std::optional<std::string>("Leaving"));
     EXPECT_EQ(connectionStatus(a), 0u);
     EXPECT_TRUE(recorder.waitFor(kStatus, a, {"0", "0"}));
+    EXPECT_TRUE(waitUntil([&] { return server.quitMessage(idA).has_value(); }));
+    EXPECT_EQ(server.quitMessage(idA), std::optional<std::string>("Leaving"));
     EXPECT_TRUE(recorder.waitFor(kClientMove, b, {std::to_string(idA), std::to_string(server.channelId("Lobby")), "0",
                                                   "2", "Leaving"}));
     EXPECT_EQ(ts3client_stopConnection(a, "again"), static_cast<unsigned>(PVSDK_ERR_NOT_CONNECTED));
     EXPECT_EQ(ts3client_destroyServerConnectionHandler(a), 0u);
     EXPECT_EQ(ts3client_destroyServerConnectionHandler(a), static_cast<unsigned>(PVSDK_ERR_INVALID_HANDLER));
+}
+
+// A server slow to answer the quit: the stop has returned while the client still waits for the
+// answer on its own thread, and the answer, once it comes, closes the connection. A handler
+// destroyed meanwhile does not wait for it: the quit is out already.
+TEST_F(VoiceConnection, TheAnswerToTheQuitIsAwaitedAfterTheStopHasReturned) {
+    LoopbackVoiceServer server;
+    const uint64 a = connect(server, "a");
+    const uint64 b = connect(server, "b");
+    ASSERT_TRUE(a && b);
+    const anyID idA = ownId(a);
+    const anyID idB = ownId(b);
+    server.holdQuitAnswers(true);
+    ASSERT_EQ(ts3client_stopConnection(a, "Leaving"), 0u);
+    EXPECT_TRUE(recorder.waitFor(kStatus, a, {"0", "0"}));
+    ASSERT_TRUE(waitUntil([&] { return server.quitMessage(idA).has_value(); }));
+    EXPECT_EQ(server.heldQuitsAwaited(), 1u);
+    // Nothing the server says after the quit is taken in: no step after the end.
+    EXPECT_EQ(statuses(recorder, a).back(), "0/0");
+    server.holdQuitAnswers(false);
+    EXPECT_TRUE(recorder.waitFor([](const VoiceEvent& e) {
+        return e.slot == kLogLine && e.args[5].find("the server answered the quit") != std::string::npos;
+    }));
+
+    server.holdQuitAnswers(true);
+    ASSERT_EQ(ts3client_stopConnection(b, "Leaving"), 0u);
+    ASSERT_TRUE(waitUntil([&] { return server.quitMessage(idB).has_value(); }));
+    EXPECT_EQ(ts3client_destroyServerConnectionHandler(b), 0u);
+    EXPECT_TRUE(waitUntil([&] { return server.heldQuitsAwaited() == 0; }));
+    EXPECT_TRUE(server.clients().empty());
+}
+
+// The log-in is out ("connected") but the server has not welcomed the client yet: the quit goes
+// out all the same, and the server reads it after its welcome.
+TEST_F(VoiceConnection, AStopBeforeTheWelcomeStillSendsTheQuit) {
+    LoopbackVoiceServer server;
+    server.holdWelcomes(true);
+    uint64 h = 0;
+    ASSERT_EQ(ts3client_spawnNewServerConnectionHandler(0, &h), 0u);
+    ASSERT_EQ(ts3client_startConnection(h, identity().c_str(), "127.0.0.1", server.port(), "me", nullptr, "", ""), 0u);
+    ASSERT_TRUE(recorder.waitFor(kStatus, h, {"2"}));
+    ASSERT_EQ(ts3client_stopConnection(h, "Leaving"), 0u);
+    EXPECT_EQ(connectionStatus(h), 0u);
+    server.holdWelcomes(false);
+    const uint16_t me = 1;  // the server's first client
+    EXPECT_TRUE(waitUntil([&] { return server.quitMessage(me).has_value(); }));
+    EXPECT_EQ(server.quitMessage(me), std::optional<std::string>("Leaving"));
+    EXPECT_TRUE(server.clients().empty());
+    EXPECT_EQ(statuses(recorder, h), (std::vector<std::string>{"1/0", "2/0", "0/0"}));
 }
 
 TEST_F(VoiceConnection, AMalformedFrameFromTheServerDropsTheConnection) {

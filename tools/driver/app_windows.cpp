@@ -40,7 +40,19 @@ void run() {
     drivershell::runEventsFor(1000);
     drivershell::save(*window, "/tmp/pandello-main-window.png");
 
+    // A start hides the join form while it waits; the exit hides every panel.
     WaitingDialog* overlay = controller->getWaitingDialog();
+    window->getPanel(Panel::PanelID::JoinSession)->hidePanel();
+    overlay->showDialog(WaitingText::translatable("SessionWorkerThread", "Starting session..."),
+                        QStringLiteral("driver"));
+    drivershell::runEventsFor(WaitingDialog::SHOW_DELAY_MS + 300);
+    drivershell::save(*window, "/tmp/pandello-starting.png");
+    overlay->hideDialog(QStringLiteral("driver"));
+    drivershell::runEventsFor(300);
+
+    window->showJoinSessionPanel();
+    drivershell::runEventsFor(300);
+    window->hideAllPanels();
     overlay->showDialog(WaitingText::translatable("AppExitThread", "Exiting..."),
                         QStringLiteral("driver"));
     drivershell::runEventsFor(WaitingDialog::SHOW_DELAY_MS + 300);

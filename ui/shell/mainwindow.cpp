@@ -8,9 +8,11 @@
 #include "ui/shell/dialogstacking.h"
 #include "ui/shell/dpitools.h"
 #include "ui/shell/ipanelwidget.h"
+#include "ui/shell/waitingdialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPushButton>
@@ -20,6 +22,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +84,8 @@ MainWindow::MainWindow() {
     panelLayout->setSpacing(0);
     panelLayout->addStretch(1);
     setCentralWidget(central);
+    // The busy overlays made over the central widget are watched for their showing.
+    central->installEventFilter(this);
     actionExit = new QAction(QObject::tr("Exit"), this);
     actionExit->setObjectName(QStringLiteral("m_actionExit"));
     actionExit->setShortcut(QKeySequence::Quit);
@@ -310,7 +316,35 @@ int MainWindow::heightOf(QWidget* widget) const {
 
 void MainWindow::applyHeight() {
     const int toolbarHeight = toolbar && !toolbar->isHidden() ? toolbar->sizeHint().height() : 0;
-    setFixedHeight(toolbarHeight + stackHeight);
+    setFixedHeight(toolbarHeight + std::max(stackHeight, busyRoom()));
+}
+
+int MainWindow::busyRoom() const {
+    // The overlay covers whatever panels show; with none shown (the start hides the join form,
+    // the exit every panel) the window opens below its toolbar for it, or the wait would look
+    // like an empty window.
+    constexpr int kLeastRoom = 96;
+    int room = 0;
+    if (const QWidget* central = centralWidget())
+        for (const WaitingDialog* overlay :
+             central->findChildren<WaitingDialog*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!overlay->isHidden())
+                room = std::max({room, overlay->sizeHint().height(),
+                                 int(kLeastRoom * DPITools::getHScaleFactorDPI())});
+    return room;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == centralWidget() && type == QEvent::ChildPolished) {
+        // Polished on its first showing, before its show event: fully made by then.
+        if (auto* overlay = qobject_cast<WaitingDialog*>(static_cast<QChildEvent*>(event)->child()))
+            overlay->installEventFilter(this);
+    } else if ((type == QEvent::Show || type == QEvent::Hide) &&
+               qobject_cast<WaitingDialog*>(watched)) {
+        applyHeight();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::onPanelHeightChanged(QSharedPointer<Panel> panel, int oldHeight, int newHeight) {

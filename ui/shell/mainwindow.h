@@ -152,6 +152,7 @@ signals:
     void panelsChanged();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void customEvent(QEvent* event) override;
@@ -162,6 +163,8 @@ private:
     // Makes the window the active one when it holds the input focus but Qt left it inactive.
     void matchActivationToFocus();
     void applyHeight();
+    // The height a busy overlay over the central widget needs; 0 while none is shown.
+    int busyRoom() const;
     int heightOf(QWidget* widget) const;
 
     PanelsManager panelsManager;

@@ -162,6 +162,15 @@ void WaitingDialog::changeEvent(QEvent* event) {
 bool WaitingDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    // A panel made while the overlay shows would cover it: the overlay stays on top.
+    if (watched == parentWidget() && event->type() == QEvent::ChildAdded && !isHidden())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isHidden())
+                    raise();
+            },
+            Qt::QueuedConnection);
     return QFrame::eventFilter(watched, event);
 }
 

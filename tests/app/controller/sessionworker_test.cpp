@@ -4,6 +4,7 @@
 #include "app/application/application.h"
 #include "app/controller/applicationstate.h"
 #include "app/controller/vesk.h"
+#include "app/sessionevents/eventlisteners.h"
 #include "model/participantsmanager.h"
 #include "net/proxy/proxymanager.h"
 #include "runtime/exception.h"
@@ -12,6 +13,7 @@
 #include "tests/app/webservicerig.h"
 #include "tests/support/catalogueservice.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/overlayonscreen.h"
 #include "tests/support/lookupservice.h"
 #include "tests/support/sessionserver.h"
 #include "app/application/appexitthread.h"
@@ -22,6 +24,7 @@
 #include "tests/support/toolprocess.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/messageprompt.h"
+#include "ui/shell/waitingdialog.h"
 #include "ui/start/startsession/startsessionpanel.h"
 
 #include <QComboBox>
@@ -35,6 +38,8 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <chrono>
 #include <thread>
 
@@ -891,6 +896,97 @@ TEST_P(ViewingDirectionCreateTest, ViewingOrMutualDirectionsAttachTheViewerSide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, ViewingDirectionCreateTest, ::testing::Values(1, 2));
+
+// The presenter side's listener, whose session thread, told of a refused lookup, stays in its
+// creating state until the GUI thread has handled the refusal: the order a busy machine may give.
+class RefusalHandledFirst : public ProviderEventListener {
+public:
+    void onDistributedServersError(int code) override {
+        ProviderEventListener::onDistributedServersError(code);
+        std::unique_lock<std::mutex> lock(mutex);
+        told.wait_for(lock, std::chrono::seconds(30), [this] { return handled; });
+        handled = false;
+    }
+    void refusalHandled() {
+        std::lock_guard<std::mutex> lock(mutex);
+        handled = true;
+        told.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable told;
+    bool handled = false;
+};
+
+// Carol's free account is refused. Her Start Session from the tray hides the join form and waits
+// for the profile list: the busy overlay and its text are on screen in the main window meanwhile.
+// Once the refusal is told, the tray shows the picture and the menu of a program without a
+// session, and a second Start Session is taken as a start again, not as a session still busy.
+TEST_F(SessionCreateTest, ARefusedStartShowsItsOverlayThenLeavesTheTrayWithoutASession) {
+    Resources::init();
+    Application::installShellHooks();
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->initMainWindow();
+    window->show();
+    window->showJoinSessionPanel();
+    const QSharedPointer<Panel> join = window->getPanel(Panel::PanelID::JoinSession);
+    ASSERT_TRUE(join && join->isVisible());
+    // As the controller's initialisation makes it, on a clock of the test's own.
+    auto* overlay = new WaitingDialog(window->centralWidget());
+    qint64 now = 0;
+    overlay->setClock([&now] { return now; });
+    WaitingDialogPrivate::setOverlayLookup([overlay] { return overlay; });
+    controller->installTrayHooks();
+    controller->connectPanelSlots();
+    // The presenter side hears the session's outcome, as in the program.
+    RefusalHandledFirst listener;
+    controller->getProviderCommunicator().setListener(&listener);
+    TrayManager& tray = controller->getTrayManager();
+    // As the controller's initialisation connects the tray's start.
+    QObject::connect(&tray, &TrayManager::startSessionUseProfile, worker(),
+                     &SessionWorkerThread::onStartSessionUseProfile, Qt::QueuedConnection);
+    watchNotices();
+    QObject::connect(&tray, &TrayManager::notificatorShown, &listener,
+                     [&listener] { listener.refusalHandled(); });
+    useDirection(0);
+    lookup.failNext(6, QStringLiteral("unknown partner"), 2);
+    // The list comes when the test lets it: the wait lasts until then.
+    Vesk::setProfileWaitLimit(60000);
+    workers->start();
+    const auto startFromTheTray = [&] {
+        QAction* start = tray.currentMenu()->findChild<QAction*>(QStringLiteral("m_actionStartSession"));
+        ASSERT_TRUE(start);
+        start->trigger();
+    };
+    const QString refused = QStringLiteral("Authentication failed (incorrect username or password).");
+
+    startFromTheTray();
+    ASSERT_TRUE(serveEventsUntil([&] { return !join->isVisible() && overlay->pendingCount() > 0; }, 30000));
+    now += WaitingDialog::SHOW_DELAY_MS;
+    overlay->checkDelay();
+    serveEventsUntil([] { return false; }, 50);
+    EXPECT_TRUE(overlayOnScreen(*window, *overlay, QStringLiteral("Starting session...")));
+    EXPECT_FALSE(notices().contains(refused));
+
+    store().loadProfiles();
+    ASSERT_TRUE(serveEventsUntil([&] { return notices().contains(refused); }, 30000)) << notices().join('|').toStdString();
+    EXPECT_TRUE(serveEventsUntil([&] { return tray.shownIconName() == QStringLiteral("vesk_icon"); }, 10000))
+        << tray.shownIconName().toStdString();
+    ASSERT_TRUE(tray.currentMenu());
+    EXPECT_TRUE(tray.currentMenu()->findChild<QAction*>(QStringLiteral("m_actionJoinSession")));
+    EXPECT_TRUE(tray.currentMenu()->findChild<QAction*>(QStringLiteral("m_actionStartSession")));
+
+    noticeSpy->clear();
+    startFromTheTray();
+    ASSERT_TRUE(serveEventsUntil([&] { return notices().contains(refused); }, 30000)) << notices().join('|').toStdString();
+    EXPECT_FALSE(notices().contains(kBusy));
+    EXPECT_EQ(log.count(QStringLiteral("WaitingDialogPrivate: Show, Text: Starting session..., Sender "
+                                       "SessionWorkerThread::onStartSessionUseProfile")),
+              2);
+    WaitingDialogPrivate::setOverlayLookup({});
+    controller->getProviderCommunicator().setListener(&g_nullProviderEventListener);
+}
 
 TEST_F(SessionCreateTest, AProfileListArrivingLateIsWaitedForAndItsDirectionUsed) {
     useDirection(1);

@@ -7,6 +7,8 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/serveevents.h"
 #include "tests/support/voiceserver.h"
+#include "ui/shell/messageprompt.h"
+#include "ui/shell/traymanager.h"
 #include "voice/audioclient.h"
 #include "voice/audioplugin.h"
 #include "voice/ui/audiosessionpanel.h"
@@ -95,42 +97,144 @@ TEST_F(VoiceServerControl, LeavingAndEndingDisconnectWithTheirQuitMessages) {
     EXPECT_FALSE(log.contains(QStringLiteral("Vesk::audioSessionEnd: Server disconnection error")));
 }
 
-// Bob joins while the server is slow to greet him and leaves before his connection is up: the
-// leave finds nothing the library can stop, the log-in goes on once the server answers, and the
-// connection it makes is ended with the leave's quit. The server keeps nobody.
-TEST_F(VoiceServerControl, ALeaveWhileConnectingEndsTheConnectionOnceItIsUp) {
-    std::mutex heard;
-    std::vector<std::string> reports;
-    LoopbackVoiceServer::Options options;
-    options.report = [&](const std::string& line) {
-        std::lock_guard<std::mutex> hold(heard);
-        reports.push_back(line);
+// Bob joins while the server is slow and leaves before his connection is up: before
+// "connected" (no log-in out yet) the leave finds nothing the library can stop and the connection
+// is ended with the leave's quit once the library reports it taken in ("establishing"); from
+// "connected" on the library sends the quit at once. Either way the quit reaches the server
+// while it still holds back the end of the log-in, and the server keeps nobody.
+TEST_F(VoiceServerControl, ALeaveWhileTheConnectionIsBeingMadeEndsItWithItsQuit) {
+    struct Row {
+        const char* name;
+        void (LoopbackVoiceServer::*hold)(bool);
+        const char* reached;  // the controller's log line of the step the leave comes after
     };
-    LoopbackVoiceServer server(options);
-    const auto reported = [&](const std::string& prefix) {
-        std::lock_guard<std::mutex> hold(heard);
-        for (const std::string& line : reports)
-            if (line.compare(0, prefix.size(), prefix) == 0)
-                return line;
-        return std::string();
+    const Row rows[] = {
+        {"connecting", &LoopbackVoiceServer::holdLogIns, "Vesk::onAudioServerConnecting"},
+        {"connected", &LoopbackVoiceServer::holdWelcomes, "Vesk::onAudioServerConnected"},
     };
     ASSERT_TRUE(controller->initializeAudioClientLib());
     MainWindow::Instance()->registerPanel(QSharedPointer<AudioSessionPanel>::create());
-    identity(7, 7);
-    LogCapture log;
-    server.holdLogIns(true);
-    controller->onAudioSessionJoin(QStringLiteral("127.0.0.1"), QString(), server.port(), 12);
-    ASSERT_TRUE(serveEventsUntil(
-        [&] { return log.contains(QStringLiteral("Vesk::onAudioServerConnecting")); }, 30000));
-    controller->onAudioSessionLeave();
-    EXPECT_TRUE(log.contains(QStringLiteral("AUDIOClient::disconnectServer: server not connected!")));
+    int nickname = 6;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::mutex heard;
+        std::vector<std::string> reports;
+        LoopbackVoiceServer::Options options;
+        options.report = [&](const std::string& line) {
+            std::lock_guard<std::mutex> hold(heard);
+            reports.push_back(line);
+        };
+        LoopbackVoiceServer server(options);
+        const auto reported = [&](const std::string& prefix) {
+            std::lock_guard<std::mutex> hold(heard);
+            for (const std::string& line : reports)
+                if (line.compare(0, prefix.size(), prefix) == 0)
+                    return line;
+            return std::string();
+        };
+        identity(++nickname, 7);
+        LogCapture log;
+        (server.*row.hold)(true);
+        // The server also holds back the last step of the log-in, "established".
+        server.holdReady(true);
+        controller->onAudioSessionJoin(QStringLiteral("127.0.0.1"), QString(), server.port(), 12);
+        ASSERT_TRUE(serveEventsUntil(
+            [&] { return log.contains(QString::fromLatin1(row.reached)); }, 30000));
+        controller->onAudioSessionLeave();
+        if (row.hold == &LoopbackVoiceServer::holdLogIns)
+            EXPECT_TRUE(
+                log.contains(QStringLiteral("AUDIOClient::disconnectServer: server not connected!")));
 
-    server.holdLogIns(false);
-    ASSERT_TRUE(serveEventsUntil([&] { return !reported("quit ").empty(); }, 30000))
-        << reported("join ");
-    EXPECT_EQ(reported("quit "), "quit 1 7: Leaving");
-    EXPECT_TRUE(server.clients().empty());
-    EXPECT_TRUE(serveEventsUntil([] { return !AUDIOClient::Instance()->isConnected(); }, 30000));
+        (server.*row.hold)(false);
+        const std::string quit = "quit 1 " + std::to_string(nickname) + ": Leaving";
+        // A few round trips on the loopback: the bound only matters when the quit never comes.
+        ASSERT_TRUE(serveEventsUntil([&] { return !reported("quit ").empty(); }, 10000))
+            << reported("join ");
+        EXPECT_EQ(reported("quit "), quit);
+        EXPECT_TRUE(server.clients().empty());
+        EXPECT_TRUE(serveEventsUntil([] { return !AUDIOClient::Instance()->isConnected(); }, 30000));
+        server.holdReady(false);
+    }
+}
+
+// The voice server slow to answer a quit: every way out of a call returns and the window serves
+// its events while the server still holds its answer (the client still waiting for it); the
+// server has the quit and keeps nobody. A join right after such a leave brings the new call up
+// with neither the help dialog nor the notice of a lost connection.
+TEST_F(VoiceServerControl, NoWayOutOfACallWaitsForTheServersAnswerToTheQuit) {
+    struct Way {
+        const char* name;
+        void (*run)(Vesk&);
+        const char* quit;
+    };
+    const Way ways[] = {
+        {"leave the voice conference", [](Vesk& c) { c.onAudioSessionLeave(); }, "Leaving"},
+        {"end the voice conference", [](Vesk& c) { c.onAudioSessionEnd(); }, "Ending"},
+        {"leave the session", [](Vesk& c) { c.leaveSession(); }, "Leaving"},
+        {"end the session", [](Vesk& c) { c.endSession(false); }, "Ending"},
+    };
+    LoopbackVoiceServer server;
+    ASSERT_TRUE(controller->initializeAudioClientLib());
+    const auto panel = QSharedPointer<AudioSessionPanel>::create();
+    MainWindow::Instance()->registerPanel(panel);
+    QSignalSpy notices(&controller->getTrayManager(), &TrayManager::notificatorShown);
+    int dialogs = 0;
+    MessagePrompt::setDialogHook([&](QDialog& dialog) {
+        ++dialogs;
+        dialog.reject();
+    });
+    int nickname = 20;
+    const auto joinCall = [&]() -> uint16_t {
+        identity(++nickname, 1);
+        LogCapture log;
+        controller->onAudioSessionJoin(QStringLiteral("127.0.0.1"), QString(), server.port(), 12);
+        const std::string name = std::to_string(nickname);
+        if (!serveEventsUntil(
+                [&] {
+                    return server.clientByNickname(name) != 0 &&
+                           log.contains(QStringLiteral("Vesk::onAudioServerConnectionEstablished"));
+                },
+                30000))
+            return 0;
+        return server.clientByNickname(name);
+    };
+
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const uint16_t id = joinCall();
+        ASSERT_NE(id, 0);
+        server.holdQuitAnswers(true);
+        bool served = false;
+        QMetaObject::invokeMethod(
+            controller.data(), [&] { way.run(*controller); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, [&] { served = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(serveEventsUntil(
+            [&] { return served && server.quitMessage(id).has_value(); }, 30000));
+        EXPECT_EQ(server.heldQuitsAwaited(), 1u);
+        EXPECT_EQ(*server.quitMessage(id), way.quit);
+        server.holdQuitAnswers(false);
+        EXPECT_TRUE(serveEventsUntil(
+            [&] { return server.heldQuitsAwaited() == 0 && server.clients().empty(); }, 30000));
+        EXPECT_TRUE(serveEventsUntil([] { return !AUDIOClient::Instance()->isConnected(); }, 30000));
+    }
+
+    const uint16_t left = joinCall();
+    ASSERT_NE(left, 0);
+    server.holdQuitAnswers(true);
+    controller->onAudioSessionLeave();
+    const uint16_t again = joinCall();
+    ASSERT_NE(again, 0);
+    ASSERT_TRUE(serveEventsUntil([&] { return server.quitMessage(left).has_value(); }, 30000));
+    EXPECT_EQ(server.clients(), std::vector<uint16_t>{again});
+    EXPECT_TRUE(AUDIOClient::Instance()->isConnected());
+    EXPECT_EQ(panel->getWidgetState(), AudioSessionPanel::AudioTools);
+    server.holdQuitAnswers(false);
+    serveEventsUntil([&] { return server.heldQuitsAwaited() == 0; }, 30000);
+    EXPECT_EQ(dialogs, 0);
+    for (const QList<QVariant>& notice : notices)
+        EXPECT_NE(notice.at(0).toString(), QStringLiteral("Unable to connect to the Audio Server."));
+    controller->onAudioSessionLeave();
+    MessagePrompt::setDialogHook({});
 }
 
 } // namespace

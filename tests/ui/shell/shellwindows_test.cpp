@@ -3,6 +3,7 @@
 #include "tests/support/eventloop.h"
 #include "tests/support/fakepanel.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/overlayonscreen.h"
 #include "ui/shell/ipanelwidget.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/traymanager.h"
@@ -121,6 +122,51 @@ TEST_F(ShellTest, OverlayAskedForOnAWorkerThreadShowsAfterItsDelay) {
     releaser.join();
     runEventsFor(50);
     EXPECT_FALSE(overlay.isVisible());
+}
+
+// The exit hides every panel before its overlay shows: the window opens below its toolbar for
+// the overlay and its text, keeps the overlay above a panel made meanwhile, and closes again when
+// the wait ends.
+TEST_F(ShellTest, WithEveryPanelHiddenTheOverlayAndItsTextAreOnScreen) {
+    QSharedPointer<FakePanel> join;
+    QSharedPointer<FakePanel> settings;
+    MainWindow::Hooks hooks;
+    hooks.panelFactories[Panel::PanelID::JoinSession] = [&] {
+        join = QSharedPointer<FakePanel>::create(Panel::PanelID::JoinSession, "Join", 120, 24);
+        return join;
+    };
+    hooks.panelFactories[Panel::PanelID::Settings] = [&] {
+        settings = QSharedPointer<FakePanel>::create(Panel::PanelID::Settings, "Settings", 60, 24);
+        return settings;
+    };
+    MainWindow::setHooks(hooks);
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->initMainWindow();
+    window->show();
+    window->showJoinSessionPanel();
+    window->hideAllPanels();
+    runEventsFor(20);
+    const int bare = window->height();
+
+    WaitingDialog overlay(window->centralWidget());
+    overlay.setClock(testClock);
+    overlay.showDialog(WaitingText::translatable("AppExitThread", "Exiting..."),
+                       QStringLiteral("AppExitThread::run"));
+    pass(overlay, WaitingDialog::SHOW_DELAY_MS);
+    runEventsFor(20);
+    EXPECT_TRUE(overlayOnScreen(*window, overlay, QStringLiteral("Exiting...")));
+    EXPECT_EQ(overlay.geometry(), window->centralWidget()->rect());
+
+    ASSERT_TRUE(settings);
+    settings->showPanel();
+    runEventsFor(20);
+    EXPECT_TRUE(overlayOnScreen(*window, overlay, QStringLiteral("Exiting...")));
+    settings->hidePanel();
+
+    overlay.hideDialog(QStringLiteral("AppExitThread::run"));
+    runEventsFor(20);
+    EXPECT_FALSE(overlay.isVisible());
+    EXPECT_EQ(window->height(), bare);
 }
 
 TEST_F(ShellTest, NestedWaitsOfOneTagKeepTheOuterOverlay) {
