@@ -366,6 +366,12 @@ void ViewerControlChannel::onPacket(QSharedPointer<PData> packet) {
     case CHANNEL_RECONNECTED:
         logInfo("Control Channel reconnected. Force new REQ_MOUSE_INFO");
         sendCommand(REQ_MOUSE_INFO);
+        // The batches go on only from an acknowledgement, and the one owed to the batch in
+        // flight may have gone with the old connection: a holder's input would wait for it for
+        // good while every program names him. A new batch restarts the exchange, as the poll
+        // above restarts the mouse information.
+        if (communicator->isRemoteControlActive())
+            onRequestRemoteControl();
         break;
     default:
         // 67 among them: the session reports the organizer hand-over itself.

@@ -220,6 +220,16 @@ TEST(ProviderScreenChannel, AFullScreenPullInTheSecondOfTheLastIsAnsweredInTheNe
     const QList<QByteArray> late = rig.answer();
     EXPECT_EQ(PresenterRig::codes(late), QStringLiteral("233 235"));
     expectSequence(late, 2);
+
+    // A pause answer is no full screen: a viewer who joined during the pause asks for a whole
+    // screen after the resume and gets it in the second the pause answer went out.
+    second = 1002;
+    rig.comm.setPaused(true);
+    EXPECT_EQ(rig.pull(REQ_FULL_SCREEN, 3).value(0).left(2), bytes({238, 3}));
+    rig.comm.setPaused(false);
+    const QList<QByteArray> resumed = rig.pull(REQ_FULL_SCREEN, 4, 10000);
+    EXPECT_EQ(PresenterRig::codes(resumed), QStringLiteral("233 235"));
+    expectSequence(resumed, 4);
 }
 
 TEST(ProviderScreenChannel, OtherCodesAndShortPullsAreHandledSafely) {

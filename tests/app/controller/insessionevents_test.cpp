@@ -1,7 +1,8 @@
 // What the routed module messages do once their events reach the GUI thread: statuses, renames
-// and the remote-control holder in the list, chat and group chat in the chat widget, colours,
-// the company logo and the refresh after changed settings; and remote control as the presenter's
-// user answers a request.
+// and the remote-control holder in the list, the tray and the Remote Keyboard panel, chat and
+// group chat in the chat widget, colours, the company logo and the refresh after changed
+// settings; and remote control as the presenter's user answers a request, also while the
+// presenter role leaves.
 #include "tests/app/moduletap.h"
 
 #include "app/application/application.h"
@@ -16,12 +17,14 @@
 #include "ui/session/sharedscreen/curtainservices.h"
 #include "ui/shell/qcustomcombobox.h"
 #include "ui/shell/companylogopanel.h"
+#include "ui/session/panels/remotekeyboardpanel.h"
 #include "viewer/fullscreenheader.h"
 #include "viewer/viewerdlg.h"
 
 #include <QPushButton>
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
@@ -169,6 +172,59 @@ TEST_F(InSessionEvents, TheRemoteControlHolderIsMarkedInTheList) {
     // A viewer cannot name the holder.
     receive(Side::Viewer, kViewer, 68, utf16("6;start;m"));
     EXPECT_FALSE(entry(kViewer)->remoteControlStatus);
+}
+
+// The presenter's word on the holder reaches this viewer's tray and Remote Keyboard panel in the
+// same turn, whoever it names: "Stop Remote Control" and the keyboard's entry and panel while it
+// names this program, "Request Remote Control" only once nobody holds control.
+TEST_F(InSessionEvents, ThePresentersWordOnTheHolderReachesTheTrayAndTheKeyboardPanelAtOnce) {
+    controller->installTrayHooks();
+    TrayManager& tray = controller->getTrayManager();
+    tray.createTrayManager();
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    controller->getSessionSettings().getUserFeatures()->setRemoteControlEnabled(true);
+    controller->getSessionSettings().getViewerFeatures()->setRemoteKeysIsAllowed(true);
+    const auto keyboard = QSharedPointer<RemoteKeyboardPanel>::create();
+    MainWindow::Instance()->registerPanel(keyboard);
+    tray.customizeMenu();
+    ViewerCommunicator& viewer = controller->getViewerCommunicator();
+    const QString keys = QStringLiteral("m_actionPanel%1").arg(int(Panel::PanelID::RemoteKeyboard));
+    const auto shown = [&] {
+        QStringList entries;
+        if (QMenu* menu = tray.currentMenu())
+            for (QAction* action : menu->actions())
+                if (action->objectName() == QLatin1String("m_actionStopRemoteControl") ||
+                    action->objectName() == QLatin1String("m_actionRequestRemoteControl") ||
+                    action->objectName() == keys)
+                    entries << action->objectName().mid(8);
+        entries.sort();
+        return QStringLiteral("tray %1; panel %2")
+            .arg(entries.join(','))
+            .arg(keyboard->isVisible() ? "shown" : "hidden");
+    };
+    const QString keysEntry = keys.mid(8);
+    const struct {
+        const char* word;
+        // This viewer's control channel as the grant or the end left it before the word.
+        bool holdsHere;
+        const char* text;
+        QString want;
+    } steps[] = {
+        {"this program holds control", true, "1;start;w",
+         QStringLiteral("tray %1,StopRemoteControl; panel shown").arg(keysEntry)},
+        {"another viewer holds it", false, "6;start;w",
+         QStringLiteral("tray ; panel hidden")},
+        {"this program again", true, "1;start;m",
+         QStringLiteral("tray %1,StopRemoteControl; panel shown").arg(keysEntry)},
+        {"nobody", false, "1;stop;m", QStringLiteral("tray RequestRemoteControl; panel hidden")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.word);
+        viewer.setRemoteControlActive(step.holdsHere);
+        receive(Side::Viewer, kPresenter, 68, utf16(step.text));
+        EXPECT_EQ(shown().toStdString(), step.want.toStdString());
+    }
+    viewer.setRemoteControlActive(false);
 }
 
 TEST_F(InSessionEvents, ChatAndGroupChatReachTheChatWidget) {
@@ -423,6 +479,40 @@ TEST_F(RemoteControlRequests, TheEndOfControlClosesAnOpenQuestion) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(holder(), 0);
     EXPECT_FALSE(controller->getRemoteControlRequestDialog());
+}
+
+// The presenter role leaves while a viewer's question about control is open: the question ends
+// refused as the role goes, and a Yes given after that grants nothing and tells nobody.
+TEST_F(RemoteControlRequests, AQuestionOpenAsTheRoleLeavesEndsRefusedAndALateYesGrantsNothing) {
+    controller->setSessionCreatorForTests(true);
+    for (bool yesAfter : {false, true}) {
+        SCOPED_TRACE(yesAfter ? "Yes after the role left" : "nobody answers");
+        presenting();
+        tap.taken();
+        LogCapture log;
+        bool outlived = false;
+        int refusedAsTheRoleLeft = 0;
+        MessagePrompt::setDialogHook([&](QDialog& dialog) {
+            ++asked;
+            controller->onStopPresenterRequested();
+            refusedAsTheRoleLeft = log.count(QStringLiteral("denyRemoteControl, viewer_id: 6"));
+            outlived = dialog.isVisible() || controller->getRemoteControlRequestDialog();
+            if (yesAfter)
+                dialog.findChild<QPushButton*>(QStringLiteral("m_buttonYes"))->click();
+            else if (dialog.isVisible())
+                dialog.reject();
+        });
+        const int before = asked;
+        ask(kViewer);
+        EXPECT_EQ(asked, before + 1);
+        EXPECT_FALSE(outlived) << "the question outlived the presenter role";
+        EXPECT_EQ(refusedAsTheRoleLeft, 1);
+        EXPECT_EQ(log.count(QStringLiteral("denyRemoteControl")), 1);
+        EXPECT_EQ(holder(), 0);
+        EXPECT_FALSE(entry(kViewer)->remoteControlStatus);
+        for (const SentModule& sent : tap.taken())
+            EXPECT_NE(sent.code, 68) << "told " << sent.recipient << " of a holder";
+    }
 }
 
 TEST_F(RemoteControlRequests, AStopFromTheViewerRunsTheTraysStopPath) {

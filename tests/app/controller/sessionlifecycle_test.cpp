@@ -25,6 +25,7 @@
 #include "ui/session/sharedscreen/curtainmanager.h"
 #include "ui/session/panels/sessiontoolbarpanel.h"
 #include "ui/session/panels/sessioninformationpanel.h"
+#include "ui/session/panels/remotekeyboardpanel.h"
 #include "ui/session/panels/sessioninformationwidget.h"
 #include "app/controller/sessioninformationpage.h"
 #include "ui/session/sharedscreen/welcomeinfo.h"
@@ -38,6 +39,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -60,7 +62,7 @@ namespace {
 // screen of 64x48 pixels. It creates the loopback server's session and so is its organizer.
 struct PresentingPeer {
     explicit PresentingPeer(const SessionServer& server)
-        : comm(std::make_unique<platform::FakeHotkeyBackend>(), fakeDesktop()) {
+        : comm(std::make_unique<platform::FakeHotkeyBackend>(), desktopPlayingInto(&injector)) {
         VideoFrame picture;
         picture.ensureSize(64, 48, 0x336699);
         producer.setFrame(picture);
@@ -98,7 +100,14 @@ struct PresentingPeer {
         return true;
     }
     int id() const { return session.partyId.load(); }
+    static ProviderControlChannel::Desktop desktopPlayingInto(platform::FakeInputInjector** kept) {
+        ProviderControlChannel::Desktop desktop = fakeDesktop();
+        *kept = static_cast<platform::FakeInputInjector*>(desktop.injector.get());
+        return desktop;
+    }
 
+    // What a viewer holding control played on this desktop; set as `comm` is made, which owns it.
+    platform::FakeInputInjector* injector = nullptr;
     FakeProducer producer;
     ProviderCommunicator comm;
     LoopbackSession session;
@@ -718,6 +727,192 @@ TEST_F(LifeCycleTest, ANewcomerShowsTheHolderTheOrganizerReportsUntilItSeesTheRo
             << "seen:   " << seen().toStdString() << "\nwanted: " << want.toStdString();
     }
 }
+
+// The holder of remote control drops and comes back within the reconnect window, seen from each
+// program in turn: the presenter's (this program presents and gave control from its tray), the
+// holder's own (this program views and holds control of Anna's screen) and another viewer's.
+// The session keeps what it knew of him, so before the drop and after his return every view of
+// this program names him: the list, the rows' marks, the Control row and its mark, and the tray
+// and keyboard panel of this program's side; and he is the one the presenter's side acts on,
+// also after the server has announced him as a newcomer once more. The holder's own keys play on
+// the presenter's desktop after his return.
+struct ReturningHolderRow {
+    const char* name;
+    enum Side { Presents, Holds, ViewsBeside } side;
+};
+
+class ReturningHolder : public LifeCycleTest,
+                        public ::testing::WithParamInterface<ReturningHolderRow> {
+protected:
+    void SetUp() override {
+        LifeCycleTest::SetUp();
+        sessionWindow({information, keyboard});
+    }
+    QTreeWidgetItem* rowOf(int id) const {
+        SessionInformationWidget* widget = information->informationWidget();
+        return widget ? widget->itemToRenameFound(id) : nullptr;
+    }
+    // A participant's grant as the presenter's program gives it: the viewer's control channel
+    // is told, then every other participant hears of the holder.
+    void annGrants(int holder, const std::vector<int>& told) {
+        presenter->comm.startRemoteControl(holder);
+        const QByteArray status = ParticipantMessages::remoteStatusText(holder, true);
+        for (int to : told)
+            presenter->session.sendModuleMessage(
+                MM_REMOTE_CONTROL_SET_ICON, to,
+                reinterpret_cast<const unsigned char*>(status.constData()), status.size());
+    }
+    // Who the presenter's side acts on: whose input it plays and the server passes on.
+    int actedOn() const {
+        const int played =
+            presenter ? presenter->comm.controlChannel().getRemoteControlParticipant()
+                      : controller->getProviderCommunicator().controlChannel()
+                            .getRemoteControlParticipant();
+        return played == server.remoteControlHolder() ? played : -1;
+    }
+    // What this program shows, in the words of `expected`.
+    QString seen(const std::map<int, QString>& names) {
+        SessionInformationWidget* widget = information->informationWidget();
+        if (!widget)
+            return QStringLiteral("no list");
+        const auto* mark = widget->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
+        const auto* row =
+            widget->findChild<QCustomComboBox*>(QStringLiteral("m_comboRemoteControl"));
+        const QImage green =
+            QPixmap(QStringLiteral(":/images/decoration/remote_control_active.png")).toImage();
+        QStringList marked;
+        for (const auto& entry : names)
+            if (rowOf(entry.first) &&
+                !rowOf(entry.first)->icon(SessionInformationWidget::ColRemote).isNull())
+                marked << entry.second;
+        const int holder = controller->remoteControlHolder();
+        QStringList parts;
+        parts << QStringLiteral("list %1").arg(names.count(holder) ? names.at(holder) : QString());
+        parts << QStringLiteral("rows %1").arg(marked.join(','));
+        parts << QStringLiteral("row %1").arg(row->currentText());
+        parts << QStringLiteral("mark %1").arg(
+            mark->pixmap(Qt::ReturnByValue).toImage() == green ? "green" : "grey");
+        if (controller->isPresenting()) {
+            QStringList ticked;
+            bool disable = false;
+            const std::unique_ptr<QMenu> menu(controller->getTrayManager().getRemoteControlMenu());
+            for (QAction* action : menu->actions()) {
+                disable = disable ||
+                          action->objectName() == QLatin1String("m_actionDisableRemoteControl");
+                if (action->isChecked())
+                    ticked << action->text();
+            }
+            parts << QStringLiteral("ticked %1; disable %2").arg(ticked.join(',')).arg(disable);
+        } else {
+            parts << QStringLiteral("stop %1; request %2; keyboard %3; keys %4")
+                         .arg(trayEntry("m_actionStopRemoteControl") != nullptr)
+                         .arg(trayEntry("m_actionRequestRemoteControl") != nullptr)
+                         .arg(keyboard->isVisible())
+                         .arg(controller->getViewerCommunicator().isRemoteControlActive());
+        }
+        return parts.join(QStringLiteral("; "));
+    }
+    // What it should show with `holder` in control; `mine` when that is this program.
+    QString expected(const QString& holder, bool mine) const {
+        QStringList parts;
+        parts << QStringLiteral("list %1; rows %1; row %1; mark green").arg(holder);
+        if (controller->isPresenting())
+            parts << QStringLiteral("ticked %1; disable 1").arg(holder);
+        else
+            parts << QStringLiteral("stop %1; request 0; keyboard %1; keys %1").arg(mine);
+        return parts.join(QStringLiteral("; "));
+    }
+
+    QSharedPointer<SessionInformationPanel> information =
+        QSharedPointer<SessionInformationPanel>::create();
+    QSharedPointer<RemoteKeyboardPanel> keyboard = QSharedPointer<RemoteKeyboardPanel>::create();
+};
+
+TEST_P(ReturningHolder, EveryProgramShowsTheHolderThePresenterSideActsOn) {
+    const ReturningHolderRow& row = GetParam();
+    controller->getSessionSettings().getUserFeatures()->setRemoteControlEnabled(true);
+    controller->getSessionSettings().getViewerFeatures()->setRemoteKeysIsAllowed(true);
+    std::map<int, QString> names;
+    int holder = 0;
+    if (row.side == ReturningHolderRow::Presents) {
+        ASSERT_TRUE(createTheSession()) << story();
+        Peer* bob = enter(QStringLiteral("Bob"));
+        ASSERT_TRUE(bob) << story();
+        holder = bob->id();
+        names = {{own, QStringLiteral("Org")}, {holder, QStringLiteral("Bob")}};
+        // Given from the tray, as the user gives it.
+        const std::unique_ptr<QMenu> menu(controller->getTrayManager().getRemoteControlMenu());
+        QAction* give = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QStringLiteral("m_actionControlTo%1").arg(holder))
+                give = action;
+        ASSERT_TRUE(give);
+        give->trigger();
+    } else {
+        ASSERT_TRUE(joinAPresentedSession()) << story();
+        const int me = session().partyId.load();
+        names = {{me, QStringLiteral("Bo")}, {presenter->id(), QStringLiteral("Anna")}};
+        showSessionInformation(SessionInformationPanel::ViewerState,
+                               controller->getCurrentSessionKey(), QString());
+        if (row.side == ReturningHolderRow::Holds) {
+            holder = me;
+            annGrants(holder, {me});
+        } else {
+            Peer* cy = enter(QStringLiteral("Cy"));
+            ASSERT_TRUE(cy) << story();
+            holder = cy->id();
+            names[holder] = QStringLiteral("Cy");
+            annGrants(holder, {me, holder});
+        }
+    }
+    const bool mine = row.side == ReturningHolderRow::Holds;
+    const QString want = expected(names.at(holder), mine);
+    ASSERT_TRUE(serveEventsUntil([&] { return seen(names) == want && actedOn() == holder; }))
+        << "seen:   " << seen(names).toStdString() << "\nwanted: " << want.toStdString()
+        << "\nacted on " << actedOn();
+
+    // He drops and comes back within the window: this program, as the holder, loses its
+    // connection and makes it again; the others hear him back (and lost before, unless the
+    // server noticed the loss only once he was back).
+    const int back = std::count(handled.begin(), handled.end(),
+                                mine ? int(CustomEvent::SESSION_RECONNECTED)
+                                     : int(CustomEvent::PARTY_RECONNECTED));
+    server.dropChannel(holder, SessionServer::CONTROL);
+    ASSERT_TRUE(handledEvent(mine ? CustomEvent::SESSION_RECONNECTED
+                                  : CustomEvent::PARTY_RECONNECTED,
+                             back + 1))
+        << story();
+    ASSERT_TRUE(serverHolds(holder));
+    EXPECT_TRUE(serveEventsUntil([&] { return seen(names) == want && actedOn() == holder; }))
+        << "seen:   " << seen(names).toStdString() << "\nwanted: " << want.toStdString()
+        << "\nacted on " << actedOn();
+    // A server may announce him as a newcomer besides: the list keeps what it knew of him.
+    QByteArray notice(1, char(NOTIFY_PARTICIPANT_JOINED));
+    notice.append(char(0));
+    notice.append(QByteArray::number(holder)).append('\0');
+    notice.append(Text::encode(names.at(holder)).toLatin1()).append('\0');
+    notice.append("<features can_chat=\"yes\"/>").append('\0');
+    const int joins = std::count(handled.begin(), handled.end(), int(CustomEvent::PARTY_JOINED));
+    ASSERT_TRUE(server.inject(session().partyId.load(), SessionServer::CONTROL, notice));
+    ASSERT_TRUE(handledEvent(CustomEvent::PARTY_JOINED, joins + 1)) << story();
+    EXPECT_TRUE(serveEventsUntil([&] { return seen(names) == want && actedOn() == holder; }))
+        << "seen:   " << seen(names).toStdString() << "\nwanted: " << want.toStdString()
+        << "\nacted on " << actedOn();
+    if (mine) {
+        // His input plays on the presenter's desktop again.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        controller->getViewerCommunicator().onControlEvent(&key);
+        EXPECT_TRUE(serveEventsUntil([&] { return !presenter->injector->calls().empty(); }));
+    }
+    controller->getViewerDlg().hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReturningHolder,
+    ::testing::Values(ReturningHolderRow{"ThisProgramPresents", ReturningHolderRow::Presents},
+                      ReturningHolderRow{"ThisProgramHolds", ReturningHolderRow::Holds},
+                      ReturningHolderRow{"ThisProgramViewsBeside", ReturningHolderRow::ViewsBeside}),
+    [](const ::testing::TestParamInfo<ReturningHolderRow>& info) { return info.param.name; });
 
 // A viewer that announced the rights to present and to take control at its join is offered in
 // the tray's "Give Control" and "Switch Presenter"; giving control names it at the server.

@@ -263,30 +263,43 @@ TEST_F(InSessionSettingsTest, EachPanelIsOfferedToItsRoleWhileASessionRuns) {
     }
 }
 
+// The role passes: the page closes at the participant-list notice, also when the toolbar or the
+// tray, refreshing, asked in between whether it may show (a question leaves nothing remembered).
 TEST_F(InSessionSettingsTest, APresenterSwitchKeepsEachPanelAndTheEndOfTheSessionClosesIt) {
-    for (bool asCreator : {true, false}) {
-        SCOPED_TRACE(asCreator ? "creator" : "joined");
-        QSharedPointer<InSessionSettingsPanel> panel =
-            asCreator ? presenterPanel.staticCast<InSessionSettingsPanel>()
-                      : viewerPanel.staticCast<InSessionSettingsPanel>();
-        inSession(asCreator ? 1 : 2, asCreator);
-        window->show();
-        window->updatePanelsDependencyAction(panel);
-        ASSERT_TRUE(panel->isVisible());
-        // The role passes: the panel closes once at the notice, and is offered still.
-        state = asCreator ? 2 : 1;
-        window->getPanelsManager()->notifyUpdateParticipantList();
-        EXPECT_FALSE(panel->isVisible());
-        EXPECT_TRUE(panel->canShowInMainWindow());
-        window->updatePanelsDependencyAction(panel);
-        EXPECT_TRUE(panel->isVisible());
-        // The session ends.
-        state = 0;
-        window->getPanelsManager()->notifyUpdateParticipantList();
-        EXPECT_FALSE(panel->isVisible());
-        EXPECT_FALSE(panel->preshow());
-        window->hide();
-    }
+    const struct {
+        const char* what;
+        std::function<void(InSessionSettingsPanel&)> refresh;
+    } refreshes[] = {
+        {"no refresh before the notice", [](InSessionSettingsPanel&) {}},
+        {"the toolbar asked", [](InSessionSettingsPanel& panel) { panel.canShowInMainWindow(); }},
+        {"the tray asked", [](InSessionSettingsPanel& panel) { panel.canShowInTrayMenu(); }},
+    };
+    for (bool asCreator : {true, false})
+        for (const auto& before : refreshes) {
+            SCOPED_TRACE(asCreator ? "creator" : "joined");
+            SCOPED_TRACE(before.what);
+            QSharedPointer<InSessionSettingsPanel> panel =
+                asCreator ? presenterPanel.staticCast<InSessionSettingsPanel>()
+                          : viewerPanel.staticCast<InSessionSettingsPanel>();
+            inSession(asCreator ? 1 : 2, asCreator);
+            window->show();
+            window->updatePanelsDependencyAction(panel);
+            ASSERT_TRUE(panel->isVisible());
+            // The role passes: the panel closes once at the notice, and is offered still.
+            state = asCreator ? 2 : 1;
+            before.refresh(*panel);
+            window->getPanelsManager()->notifyUpdateParticipantList();
+            EXPECT_FALSE(panel->isVisible());
+            EXPECT_TRUE(panel->canShowInMainWindow());
+            window->updatePanelsDependencyAction(panel);
+            EXPECT_TRUE(panel->isVisible());
+            // The session ends.
+            state = 0;
+            window->getPanelsManager()->notifyUpdateParticipantList();
+            EXPECT_FALSE(panel->isVisible());
+            EXPECT_FALSE(panel->preshow());
+            window->hide();
+        }
 }
 
 // Panel 17, Preferences.

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 class OrganizerDialogTest : public ::testing::Test {
@@ -196,6 +199,13 @@ TEST_F(OrganizerDialogTest, OkCarriesOutTheChoiceOnceAndOnlyGoingBackRejects) {
 TEST_F(OrganizerDialogTest, ALanguageChangeKeepsThePresentersRowAsBuilt) {
     actions.ownId = 9;
     OrganizerSwitchRequestDialog dialog(actions, nullptr);
+    // The choices and what stands below them, top to bottom, as placed in English.
+    const char* const column[] = {"m_radioButton1", "m_radioButton2", "m_radioButton3",
+                                  "m_listParticipants", "m_btnOk", "m_btnCancel"};
+    std::vector<QRect> english;
+    for (const char* name : column)
+        english.push_back(child<QWidget>(dialog, name)->geometry());
+    const int englishHeight = dialog.height();
     QTranslator german;
     ASSERT_TRUE(german.load(QStringLiteral(PANDELLO_SESSION_DIALOGS_TEST_QM)));
     QCoreApplication::installTranslator(&german);
@@ -204,6 +214,16 @@ TEST_F(OrganizerDialogTest, ALanguageChangeKeepsThePresentersRowAsBuilt) {
     EXPECT_EQ(child<QRadioButton>(dialog, "m_radioButton2")->text().replace(QLatin1Char('\n'),
                                                                              QLatin1Char(' ')),
               QStringLiteral("Die Sitzung für alle beenden."));
+    // Each control moves down by what the choices above it grew, and the dialog with them.
+    int grown = 0;
+    for (size_t i = 0; i < std::size(column); ++i) {
+        const QRect placed = child<QWidget>(dialog, column[i])->geometry();
+        EXPECT_EQ(placed.top(), english[i].top() + grown) << column[i];
+        if (i < 3)
+            grown += placed.height() - english[i].height();
+    }
+    EXPECT_GT(grown, 0);
+    EXPECT_EQ(dialog.height(), englishHeight + grown);
     EXPECT_EQ(dialog.participantList()->item(0)->text(), QStringLiteral("Org (Presenter)"));
     // The controller runs the dialog modally, so no language changes while it is open: the
     // driver's window check takes it as made with its texts, as it takes a message box, and

@@ -17,6 +17,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -335,6 +339,48 @@ TEST_F(ProfileEditor, ALanguageChangeReachesEveryFeatureBoxAndDirection) {
         for (const QString& text : texts)
             EXPECT_TRUE(text.startsWith(QLatin1Char('~'))) << name << ": " << text.toStdString();
     }
+}
+
+// A language whose application choices need more room than English gives them: a choice too
+// wide for its row goes over more lines, and each one below moves down by what those above it
+// grew, with their group and the configuration group under it.
+TEST_F(ProfileEditor, ChoicesGrownByALanguageMoveWhatStandsBelowThem) {
+    edit(2);
+    const char* const column[] = {"m_chkNewApps", "m_chkDesktop", "m_chkTaskbar", "m_chkWallpaper",
+                                  "m_chkVESK"};
+    std::vector<QRect> english;
+    for (const char* name : column)
+        english.push_back(control<QCheckBox>(name)->geometry());
+    auto* apps = control<QGroupBox>("m_grpApplication");
+    auto* config = control<QGroupBox>("m_grpConfiguration");
+    const int appsHeight = apps->height();
+    const int configTop = config->y();
+    class Wordy : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*,
+                          int) const override {
+            if (qstrcmp(context, "ProfileManagerWidget") != 0)
+                return {};
+            if (qstrcmp(source, "Desktop") == 0 || qstrcmp(source, "Taskbar && System") == 0)
+                return QString::fromUtf8(source) +
+                       QStringLiteral(" with every window shown on it, the clock among them");
+            return {};
+        }
+    } wordy;
+    QCoreApplication::installTranslator(&wordy);
+    QCoreApplication::processEvents();
+    int grown = 0;
+    for (size_t i = 0; i < std::size(column); ++i) {
+        const QRect placed = control<QCheckBox>(column[i])->geometry();
+        EXPECT_EQ(placed.top(), english[i].top() + grown) << column[i];
+        grown += placed.height() - english[i].height();
+    }
+    EXPECT_GT(grown, 0);
+    EXPECT_EQ(apps->height(), appsHeight + grown);
+    EXPECT_EQ(config->y(), configTop + grown);
+    QCoreApplication::removeTranslator(&wordy);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(ProfileEditor, GroupsFollowThePermissionsBetweenTwoFills) {
