@@ -88,6 +88,11 @@ void run() {
     auto own = QSharedPointer<ParticipantInfo>::create(bob, QStringLiteral("Bob"));
     own->remoteControlStatus = true;
     ParticipantsManager::participantsManager.addParticipant(own);
+    // The panels follow the new role, as the controller has them follow a state change: the
+    // session toolbar shows the viewer's buttons.
+    window->getPanelsManager()->notifyUpdateParticipantList();
+    if (QSharedPointer<Panel> toolbar = window->getPanel(Panel::PanelID::SessionToolbar))
+        toolbar->showPanel();
     QSharedPointer<Panel> keyboard = window->getPanel(Panel::PanelID::RemoteKeyboard);
     presenter->showPanel();
     if (keyboard)
