@@ -97,9 +97,8 @@ void FileTransferPanel::followParticipant(QSharedPointer<ParticipantInfo> partic
 }
 
 void FileTransferPanel::reportHeightChange(int before, int after) {
-    if (MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(MainWindow::Instance()->getPanel(getID()),
-                                                     before, after);
+    if (widget && MainWindow::exists())
+        widget->reportHeightChange(MainWindow::Instance()->getPanel(getID()), before, after);
 }
 
 void FileTransferPanel::onParticipantAdded(QSharedPointer<ParticipantInfo> participant) {

@@ -381,9 +381,9 @@ bool FileTransferWidget::panelSettled() const {
 }
 
 void FileTransferWidget::reportHeight(int oldHeight, int newHeight) {
-    if (m_shown && panelSettled() && m_panel->isVisible() && MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(
-            MainWindow::Instance()->getPanel(m_panel->getID()), oldHeight, newHeight);
+    if (m_shown && m_panel && MainWindow::exists())
+        reportHeightChange(MainWindow::Instance()->getPanel(m_panel->getID()), oldHeight,
+                           newHeight);
 }
 
 // ---- Recipients ----

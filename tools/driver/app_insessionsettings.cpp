@@ -1,12 +1,16 @@
 // The in-session settings in the program's main window, in a home of its own: the creator's
 // panel with both tabs (a plan with every feature), the joined participant's panel and its about
-// box. Rendered to PNG files under /tmp.
+// box, and the Settings panel with the remote keyboard of a Linux presenter below it, whose
+// captions may wrap in a language the window is changed into. Rendered to PNG files under
+// /tmp.
 #include "app/controller/applicationstate.h"
 #include "app/controller/vesk.h"
 #include "config/configurationmanager.h"
+#include "config/viewerfeatures.h"
 #include "model/participantsmanager.h"
 #include "tools/driver/driverstep.h"
 #include "tools/driver/programshell.h"
+#include "ui/session/panels/remotekeyboardpanel.h"
 #include "ui/settings/insessionsettingspanels.h"
 #include "ui/settings/veskinfodialog.h"
 
@@ -71,6 +75,40 @@ void run() {
     drivershell::saveOnDesktop(*page.infoDialog(), "/tmp/pandello-about-box.png");
     page.infoDialog()->hide();
     page.hide();
+
+    // The creator handed the presenter role on to a Linux computer's user and holds control of
+    // it: her Settings panel with the remote keyboard right under it, the window following the
+    // keyboard when its captions wrap.
+    controller->installSessionPanelServices();
+    controller->setSessionRoleForTests(false, true);
+    ApplicationState::Instance()->setState(ApplicationState::Viewing);
+    controller->getSessionSettings().getViewerFeatures()->setRemoteKeysIsAllowed(true);
+    const int bob = 3;
+    controller->getSessionCommunicator().partyId = bob;
+    auto own = QSharedPointer<ParticipantInfo>::create(bob, QStringLiteral("Bob"));
+    own->remoteControlStatus = true;
+    ParticipantsManager::participantsManager.addParticipant(own);
+    // The panels follow the new role, as the controller has them follow a state change: the
+    // session toolbar shows the viewer's buttons.
+    window->getPanelsManager()->notifyUpdateParticipantList();
+    if (QSharedPointer<Panel> toolbar = window->getPanel(Panel::PanelID::SessionToolbar))
+        toolbar->showPanel();
+    QSharedPointer<Panel> keyboard = window->getPanel(Panel::PanelID::RemoteKeyboard);
+    presenter->showPanel();
+    if (keyboard)
+        keyboard->showPanel();
+    if (auto* keys = keyboard ? dynamic_cast<RemoteKeyboardWidget*>(keyboard->getWidget()) : nullptr)
+        keys->setRemotePlatform(QStringLiteral("l"));
+    std::printf("panel 17 %s, panel 14 %s\n", presenter->isVisible() ? "shown" : "not shown",
+                keyboard && keyboard->isVisible() ? "shown" : "not shown");
+    drivershell::runEventsFor(drivershell::checking() ? 20 : 300);
+    drivershell::save(*window, "/tmp/pandello-settings-and-remote-keyboard.png");
+    if (keyboard)
+        keyboard->hidePanel();
+    presenter->hidePanel();
+    ParticipantsManager::participantsManager.clear();
+    controller->getSessionCommunicator().partyId = 0;
+    controller->setSessionRoleForTests(false, false);
 
     ApplicationState::Instance()->setState(ApplicationState::NoSession);
     controller->stopCommunicatorThreads(true);

@@ -8,6 +8,7 @@
 #include "ui/shell/panel.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/righttoleftmirror.h"
 #include "ui/shell/tools.h"
 
 #include <QCheckBox>
@@ -85,6 +86,9 @@ void InSessionSettingsWidget::addRow(const char* box, const char* label, int y, 
 void InSessionSettingsWidget::addVersion(int x, int y, int width, int height) {
     m_lblVersion = place<QLabel>(this, "m_lblVersion", x, y, width, height);
     m_lblVersion->setTextFormat(Qt::PlainText);
+    // The program's name leads the line in every language: in a mirrored form the line still
+    // starts at the right, as the others do.
+    RightToLeftMirror::startAtFormEdge(m_lblVersion);
 }
 
 void InSessionSettingsWidget::connectFrame() {

@@ -11,6 +11,7 @@
 #include "ui/shell/panel.h"
 #include "ui/shell/paneltitle.h"
 #include "ui/shell/qcustomcombobox.h"
+#include "ui/shell/righttoleftmirror.h"
 #include "ui/shell/tools.h"
 
 #include <QCheckBox>
@@ -213,6 +214,9 @@ void SettingsWidget::setupUi() {
     m_line->setFrameShadow(QFrame::Sunken);
     m_lblVersion = place<QLabel>(this, "m_lblVersion", 10, 670, 230, 20, c);
     m_lblVersion->setTextFormat(Qt::RichText);
+    // The program's name leads the line in every language: in a mirrored form the line still
+    // starts at the right, as the others do.
+    RightToLeftMirror::startAtFormEdge(m_lblVersion);
 
     setTabOrder(m_chkAutoStart, m_editPauseText);
     setTabOrder(m_editPauseText, m_editRecLocation);
@@ -393,9 +397,8 @@ void SettingsWidget::resizeGUIHeight(int height) {
     QSharedPointer<Panel> owner = panel.toStrongRef();
     if (owner && owner->isVisible() && !owner->isProcessing()) {
         setCurrentHeight(height);
-        if (!firstLayout && MainWindow::exists() &&
-            parentWidget() == MainWindow::Instance()->centralWidget())
-            MainWindow::Instance()->onPanelHeightChanged(owner, oldHeight, height);
+        if (!firstLayout)
+            reportHeightChange(owner, oldHeight, height);
     }
     firstLayout = false;
 }

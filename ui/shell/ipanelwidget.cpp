@@ -1,6 +1,8 @@
 #include "ui/shell/ipanelwidget.h"
 
 #include "ui/shell/balloontooltip.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/panel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -70,6 +72,27 @@ void IPanelWidget::handleEnableVisibleFrame(QFrame* frame, bool on) {
         child->setEnabled(on);
         child->setVisible(on);
     }
+}
+
+void IPanelWidget::reportHeightChange(const QSharedPointer<Panel>& panel, int oldHeight,
+                                      int newHeight) {
+    if (!panel || newHeight == oldHeight || !panel->isVisible() || panel->isProcessing() ||
+        panel->isRolledUp() || !MainWindow::exists())
+        return;
+    const QSharedPointer<MainWindow> window = MainWindow::Instance();
+    if (window->indexOf(this) < 0)
+        return;
+    window->onPanelHeightChanged(panel, oldHeight, newHeight);
+}
+
+void IPanelWidget::changeFullHeight(const QSharedPointer<Panel>& panel, int height) {
+    originalHeight = height;
+    // Rolled up or sliding, the widget reaches its full height as the framework moves it there.
+    if (rolledUp || processing || currentHeight == height)
+        return;
+    const int oldHeight = currentHeight;
+    setCurrentHeight(height);
+    reportHeightChange(panel, oldHeight, height);
 }
 
 void IPanelWidget::setBalloon(BalloonTooltip* replacement) {

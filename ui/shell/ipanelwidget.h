@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QWidget>
 
 #include <atomic>
 
 class BalloonTooltip;
+class Panel;
 class PanelTitle;
 class QFrame;
 class QLabel;
@@ -54,6 +56,15 @@ public:
     bool isProcessing() const { return processing; }
     void setRolledUp(bool rolled) { rolledUp = rolled; }
     void setProcessing(bool busy) { processing = busy; }
+
+    // Tells the main window that this widget, shown there as `panel`'s page, went from
+    // `oldHeight` to `newHeight`, so that the panels below it move by the change. Nothing while
+    // the panel is hidden, slides or is rolled up (the framework brings it to its full height
+    // itself), nor while the widget stands outside the window's panels (a dialog borrowed it).
+    void reportHeightChange(const QSharedPointer<Panel>& panel, int oldHeight, int newHeight);
+    // A new full height that follows the widget's texts: the widget takes it at once unless its
+    // panel is rolled up or slides, and the window follows it through `reportHeightChange`.
+    void changeFullHeight(const QSharedPointer<Panel>& panel, int height);
 
     // Takes the balloon, deleting the one it replaces.
     void setBalloon(BalloonTooltip* balloon);

@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 using fixedforms::kMirrored;
 using fixedforms::kMirroredWidth;
 
 namespace {
+
+// Marks a label whose text starts at its form's leading edge.
+constexpr char kStartsAtFormEdge[] = "pandelloStartsAtFormEdge";
 
 void turnChildrenRound(QWidget* form) {
     for (QWidget* child : fixedforms::placedChildren(form))
@@ -42,6 +46,17 @@ void RightToLeftMirror::standLeftToRight(QWidget* form) {
     turnChildrenRound(form);
 }
 
+void RightToLeftMirror::startAtFormEdge(QLabel* label) {
+    label->setProperty(kStartsAtFormEdge, true);
+    alignToDirection(label);
+}
+
+void RightToLeftMirror::alignToDirection(QLabel* label) {
+    const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+    label->setAlignment((label->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) |
+                        Qt::AlignAbsolute | vertical);
+}
+
 // Mirrored children keep their distance from the right edge, as they keep it from the left edge
 // in a left-to-right language, when the form's width changes (a form may get its width only after
 // it shows, from the layout of its parent).
@@ -60,6 +75,9 @@ bool RightToLeftMirror::eventFilter(QObject* watched, QEvent* event) {
     // A widget built in a right-to-left language is told so while it is constructed, before its
     // form has placed anything: hidden forms are brought to their direction when they show.
     const QEvent::Type type = event->type();
+    if (type == QEvent::LayoutDirectionChange && watched->property(kStartsAtFormEdge).toBool())
+        if (auto* label = qobject_cast<QLabel*>(watched))
+            alignToDirection(label);
     if (watched->isWidgetType() &&
         (type == QEvent::Show ||
          (type == QEvent::LayoutDirectionChange && static_cast<QWidget*>(watched)->isVisible())))

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QLabel;
 class QWidget;
 
 // Right-to-left languages (Arabic): Qt mirrors what its layouts place and draws its own controls
@@ -21,6 +22,11 @@ public:
     // right, for a form that lays itself out again from that layout; `mirror` turns them round
     // once more.
     static void standLeftToRight(QWidget* form);
+    // Makes a line whose text runs left to right on its own (a name, a version number) start
+    // where its form's other lines start, at the right in a right-to-left form, and keeps it so
+    // when the direction changes: by itself the label would place its text by the text's own
+    // direction, at the left.
+    static void startAtFormEdge(QLabel* label);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,4 +34,5 @@ protected:
 private:
     using QObject::QObject;
     static void followWidth(QWidget* form);
+    static void alignToDirection(QLabel* label);
 };

@@ -472,8 +472,7 @@ void AudioSessionToolsWidget::updatePanelHeight(bool isAudioMaster) {
     originalHeight = newHeight;
     currentHeight = newHeight;
     setFixedHeight(newHeight);
-    if (panel && !panel->isProcessing() && isVisible() && MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(panel, oldHeight, newHeight);
+    reportHeightChange(panel, oldHeight, newHeight);
     if (panel && panel->isVisible()) {
         emit rollPanel();
         emit rollPanel();

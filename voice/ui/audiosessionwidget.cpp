@@ -220,8 +220,7 @@ void AudioSessionWidget::updatePanelHeight() {
     originalHeight = newHeight;
     currentHeight = newHeight;
     setFixedHeight(newHeight);
-    if (panel && !isProcessing() && isVisible() && MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(panel, oldHeight, newHeight);
+    reportHeightChange(panel, oldHeight, newHeight);
 }
 
 // The join control

@@ -348,8 +348,7 @@ void TelcoSessionToolsWidget::updatePanelHeight(bool full) {
     originalHeight = newHeight;
     currentHeight = newHeight;
     setFixedHeight(newHeight);
-    if (panel && !isProcessing() && isVisible() && MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(panel, oldHeight, newHeight);
+    reportHeightChange(panel, oldHeight, newHeight);
 }
 
 void TelcoSessionToolsWidget::onUpdateTelcoWidgetDisplay(bool starter) {

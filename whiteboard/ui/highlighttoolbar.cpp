@@ -729,9 +729,7 @@ void HighlightToolbar::fitNotice(bool shown) {
         return;
     setCurrentHeight(originalHeight);
     // The main window counts its stack of panels by their heights.
-    if (panel && panel->isVisible() && MainWindow::exists() &&
-        parentWidget() == MainWindow::Instance()->centralWidget())
-        MainWindow::Instance()->onPanelHeightChanged(panel, oldHeight, originalHeight);
+    reportHeightChange(panel, oldHeight, originalHeight);
 }
 
 void HighlightToolbar::retranslate() {

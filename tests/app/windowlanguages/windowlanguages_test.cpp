@@ -64,7 +64,7 @@ const std::vector<WindowStep> kWindowSteps = {
     {"93-voice-join-telco", 5},
     {"93-voice-panel", 2},
     {"94-file-transfer", 2},
-    {"94-insession-settings", 4},
+    {"94-insession-settings", 5},
 };
 
 QStringList stepNames() {

@@ -577,7 +577,8 @@ TEST_F(InSessionSettingsTest, TheAboutBoxStandsBesideTheButtonAndRetranslates) {
 
 // A participant changes the language on her in-session settings page, Arabic among them, whose
 // layout is right to left, and Maltese, whose group titles are long: each page then shows what
-// the same page made in that language shows, and no group title runs past its frame.
+// the same page made in that language shows, no group title runs past its frame, and the version
+// line starts at the page's leading edge.
 TEST_F(InSessionSettingsTest, APageChangedIntoALanguageWhileItShowsIsThePageMadeInIt) {
     using namespace languagechange;
     Resources::init();
@@ -605,6 +606,13 @@ TEST_F(InSessionSettingsTest, APageChangedIntoALanguageWhileItShowsIsThePageMade
             settle();
             EXPECT_EQ(formShows(*changed), formShows(*made)) << changed->objectName().toStdString();
             EXPECT_EQ(titlesPastTheirFrame(*changed), "") << changed->objectName().toStdString();
+            // The version line starts where the other lines start, at the right in Arabic,
+            // though the program's name leads it.
+            for (IPanelWidget* page : {changed.get(), made.get()})
+                EXPECT_LE(distanceFromLeadingEdge(
+                              *page->findChild<QLabel*>(QStringLiteral("m_lblVersion"))),
+                          3)
+                    << page->objectName().toStdString();
         }
         language.reset();
         settle();

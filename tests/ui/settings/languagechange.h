@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QStringList>
@@ -95,6 +96,32 @@ inline std::string titlesPastTheirFrame(QWidget& page) {
             past << group->title();
     }
     return past.join(QLatin1Char('|')).toStdString();
+}
+
+// The leftmost and rightmost columns of the label that its text's ink covers (-1 and -1 for
+// none): every column with a pixel unlike the label's top left corner.
+inline std::pair<int, int> inkColumns(QLabel& label) {
+    const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = image.pixel(0, 0);
+    int left = -1, right = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+    return {left, right};
+}
+
+// How far the label's text stands from the edge its form's lines start at: the right edge in a
+// right-to-left form, the left edge otherwise (the label's width when it shows no text).
+inline int distanceFromLeadingEdge(QLabel& label) {
+    const std::pair<int, int> ink = inkColumns(label);
+    if (ink.first < 0)
+        return label.width();
+    return label.isRightToLeft() ? label.width() - 1 - ink.second : ink.first;
 }
 
 } // namespace languagechange

@@ -590,7 +590,7 @@ TEST_F(SettingsPageTest, APortOrKindLabelOfTwoLinesMovesItsFieldsAndTheRestDown)
 // do, Arabic lays the page out right to left, Maltese has the longest group title. Changed into
 // each while it shows with the proxy notice on, the page is the page made in that language: no
 // text of the language before, every control in the same place and size, the notice under its
-// fields and the version line under the tab widget.
+// fields and the version line under the tab widget, starting at the page's leading edge.
 TEST_F(SettingsPageTest, APageChangedIntoALanguageWhileItShowsIsThePageMadeInIt) {
     using namespace languagechange;
     Resources::init();
@@ -613,6 +613,11 @@ TEST_F(SettingsPageTest, APageChangedIntoALanguageWhileItShowsIsThePageMadeInIt)
         EXPECT_EQ(formShows(*changed), formShows(made));
         EXPECT_EQ(titlesPastTheirFrame(*changed), "");
         EXPECT_TRUE(noticeShown());
+        // The version line starts where the other lines start, at the right in Arabic.
+        for (SettingsWidget* shown : {changed, &made})
+            EXPECT_LE(distanceFromLeadingEdge(
+                          *shown->findChild<QLabel*>(QStringLiteral("m_lblVersion"))),
+                      3);
     }
     language.reset();
     settle();

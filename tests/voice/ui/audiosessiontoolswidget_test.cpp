@@ -295,26 +295,34 @@ TEST_F(ToolsWidgetTest, EndingForAllAsksFirstAndASecondRequestMeanwhileIsIgnored
 TEST_F(ToolsWidgetTest, TheMasterSwitchChangesTheHeightAndTellsTheMainWindow) {
     auto panel = QSharedPointer<FakePanel>::create(Panel::PanelID::VoiceSession,
                                                    QStringLiteral("Voice"), 100, 24);
-    MainWindow::Instance()->registerPanel(panel);
-    AudioSessionToolsWidget widget(panel, nullptr);
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->registerPanel(panel);
+    AudioSessionToolsWidget widget(panel, window->centralWidget());
     QSignalSpy rolls(&widget, &AudioSessionToolsWidget::rollPanel);
     EXPECT_EQ(widget.getOriginalHeight(), 222);
-    widget.show();
-    const int before = MainWindow::Instance()->recordedHeight();
+    // Not in the window yet: the widget changes, the window has nothing to follow.
+    const int empty = window->recordedHeight();
     widget.onAudioParticipantUpdate(false);
     EXPECT_EQ(widget.height(), 146);
     EXPECT_EQ(widget.getOriginalHeight(), 146);
     EXPECT_TRUE(
         widget.findChild<QPushButton*>(QStringLiteral("m_btnEndSessionForAll"))->isHidden());
-    EXPECT_EQ(MainWindow::Instance()->recordedHeight(), before - 76);
+    EXPECT_EQ(window->recordedHeight(), empty);
     EXPECT_EQ(rolls.count(), 0) << "the panel is not shown";
     widget.onAudioParticipantUpdate(true);
     EXPECT_EQ(widget.height(), 222);
-    EXPECT_EQ(MainWindow::Instance()->recordedHeight(), before);
+    EXPECT_EQ(window->recordedHeight(), empty);
+
+    // Shown in the window as its panel's page: the window follows each change.
     panel->showPanel();
+    window->showWidget(&widget, false);
+    const int before = window->recordedHeight();
     rolls.clear();
     widget.onAudioParticipantUpdate(false);
+    EXPECT_EQ(window->recordedHeight(), before - 76);
     EXPECT_EQ(rolls.count(), 2);
+    widget.onAudioParticipantUpdate(true);
+    EXPECT_EQ(window->recordedHeight(), before);
 }
 
 } // namespace

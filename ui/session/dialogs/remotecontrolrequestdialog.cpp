@@ -6,6 +6,7 @@
 #include "ui/shell/tools.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -62,6 +63,8 @@ void RemoteControlRequestDialog::setupUi() {
     m_lblParticipant = placeNew<QLabel>(this, "m_lblParticipant", QRect(55, 50, 271, 32));
     // Names come from other participants: never read as markup.
     m_lblParticipant->setTextFormat(Qt::PlainText);
+    // A name in Latin letters under a mirrored question still starts where the question starts.
+    RightToLeftMirror::startAtFormEdge(m_lblParticipant);
     retranslateUi();
 }
 
@@ -107,14 +110,21 @@ void RemoteControlRequestDialog::recalculateTextSize() {
         m_labelAdditionalText->setFixedWidth(recordedNoteWidth);
     m_buttonCancel->move(recordedCancelPos);
 
-    const int yesGrowth = std::max(0, ControlFit::neededWidth(*m_buttonYes) - m_buttonYes->width());
+    // Each button keeps a margin of 16 pixels on either side of its text, in Yes's font, beside
+    // what its style needs.
+    const QFontMetrics metrics(m_buttonYes->font());
+    auto needed = [&](const QPushButton& button) {
+        return std::max(ControlFit::neededWidth(button),
+                        metrics.horizontalAdvance(button.text()) + 32);
+    };
+    const int yesGrowth = std::max(0, needed(*m_buttonYes) - m_buttonYes->width());
     if (yesGrowth > 0) {
         m_buttonYes->setFixedWidth(recordedYesWidth + yesGrowth);
         m_buttonCancel->move(recordedCancelPos + QPoint(yesGrowth, 0));
         m_labelAdditionalText->setFixedWidth(recordedNoteWidth + yesGrowth);
     }
     const int cancelGrowth =
-        std::max(0, ControlFit::neededWidth(*m_buttonCancel) - m_buttonCancel->width());
+        std::max(0, needed(*m_buttonCancel) - m_buttonCancel->width());
     if (cancelGrowth > 0)
         m_buttonCancel->setFixedWidth(recordedCancelWidth + cancelGrowth);
     if (yesGrowth + cancelGrowth > 0)

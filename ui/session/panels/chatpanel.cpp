@@ -66,9 +66,9 @@ void ChatPanel::followParticipant(QSharedPointer<ParticipantInfo> participant, b
         widget->onParticipantAdded(participant);
     else
         widget->onParticipantRemoved(participant);
-    if (isVisible() && MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(
-            MainWindow::Instance()->getPanel(getID()), before, widget->height());
+    if (MainWindow::exists())
+        widget->reportHeightChange(MainWindow::Instance()->getPanel(getID()), before,
+                                   widget->height());
 }
 
 void ChatPanel::onParticipantAdded(QSharedPointer<ParticipantInfo> participant) {

@@ -109,10 +109,8 @@ void RemoteKeyboardWidget::setRemotePlatform(const QString& platform) {
     }
     for (int i = 0; i < 3; ++i)
         buttons[i]->setFixedHeight(buttonDesigns[i].height() + growth);
-    if (height() != designHeight + growth) {
-        setFixedHeight(designHeight + growth);
-        setOriginalHeight(height());
-    }
+    // Captions wrapped in a new language lengthen the panel: the panels below it move with it.
+    changeFullHeight(m_panel, designHeight + growth);
 }
 
 void RemoteKeyboardWidget::sendRemoteKeyEvent(unsigned code) {

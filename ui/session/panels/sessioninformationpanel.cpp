@@ -109,8 +109,7 @@ template <typename Change> void SessionInformationPanel::reportingHeight(Change 
     const int before = m_widget->getOriginalHeight();
     change();
     const int after = m_widget->getOriginalHeight();
-    if (MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(registered(), before, after);
+    m_widget->reportHeightChange(registered(), before, after);
 }
 
 void SessionInformationPanel::onParticipantAdded(QSharedPointer<ParticipantInfo> participant) {

@@ -284,9 +284,8 @@ void ApplicationSelectionWidget::applyHeight(int oldHeight, int newHeight, bool 
         return;
     // The main window counts the stack by the widgets' current heights.
     setCurrentHeight(newHeight);
-    if (tellMainWindow && MainWindow::exists() &&
-        parentWidget() == MainWindow::Instance()->centralWidget())
-        MainWindow::Instance()->onPanelHeightChanged(m_panel, oldHeight, newHeight);
+    if (tellMainWindow)
+        reportHeightChange(m_panel, oldHeight, newHeight);
 }
 
 void ApplicationSelectionWidget::updateMonitorCheckboxes() {

@@ -227,8 +227,7 @@ void AccountInformationWidget::updatePanelHeight() {
     const int height = FormScale().y(FORM_HEIGHT);
     originalHeight = height;
     setCurrentHeight(height);
-    if (ownPanel && !ownPanel->isProcessing() && isVisible() && MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(ownPanel, oldHeight, height);
+    reportHeightChange(ownPanel, oldHeight, height);
     showError = false;
 }
 

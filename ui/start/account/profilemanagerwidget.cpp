@@ -438,8 +438,7 @@ void ProfileManagerWidget::applyFaceHeight(int height) {
     // The height the main window holds for the panel now, whatever was stored meanwhile.
     const int oldHeight = this->height();
     setFixedHeight(height);
-    if (height != oldHeight && MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(m_panel, oldHeight, height);
+    reportHeightChange(m_panel, oldHeight, height);
 }
 
 void ProfileManagerWidget::setListMode() {

@@ -127,8 +127,7 @@ void JoinSessionWidget::updatePanelHeight() {
     const int newHeight = m_showErrorMessage ? m_fullHeight : m_heightWithoutError;
     originalHeight = newHeight;
     setCurrentHeight(newHeight);
-    if (isVisible() && !isProcessing() && MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(m_panel, oldHeight, newHeight);
+    reportHeightChange(m_panel, oldHeight, newHeight);
     m_lblErrorMessage->setText(m_errorMessage);
     m_lblErrorMessage->setVisible(m_showErrorMessage);
     m_errorMessage = QString();

@@ -137,8 +137,7 @@ void StartSessionAuthenticationFailedWidget::placeRows() {
                                                        forgottenDesign.height());
     for (const auto& row : rowsBelow)
         row.first->move(row.first->x(), row.second + growth);
-    originalHeight = designHeight + growth;
-    setFixedHeight(originalHeight);
+    changeFullHeight(m_panel, designHeight + growth);
 }
 
 void StartSessionAuthenticationFailedWidget::setReasonCode(int reason) {

@@ -195,9 +195,7 @@ void StartSessionInstantSessionsWidget::updatePanelHeight() {
     const int old = originalHeight;
     currentHeight += m_contentHeight - old;
     originalHeight = m_contentHeight;
-    if (m_panel && m_panel->isVisible() && !m_panel->isProcessing() && m_contentHeight != old &&
-        MainWindow::exists())
-        MainWindow::Instance()->onPanelHeightChanged(m_panel, old, m_contentHeight);
+    reportHeightChange(m_panel, old, m_contentHeight);
 }
 
 int StartSessionInstantSessionsWidget::getCurrentProfileId() const {

@@ -1,6 +1,7 @@
 // The session's request dialogs on their own: the remote-control question (its participant row,
-// its answers, a language change and buttons that grow to longer texts), the become-presenter
-// question folded, the presenter-switch splash and the session password question.
+// its answers, a language change, buttons that grow to longer texts and its form in the
+// program's languages, mirrored in Arabic), the become-presenter question folded, the
+// presenter-switch splash and the session password question.
 #include "config/sessionsettings.h"
 #include "config/userfeatures.h"
 #include "resources/resources.h"
@@ -9,8 +10,10 @@
 #include "ui/session/dialogs/remotecontrolrequestdialog.h"
 #include "ui/session/sessionpanelshost.h"
 #include "ui/session/dialogs/sessionpasswordrequestdialog.h"
+#include "tests/ui/settings/languagechange.h"
 #include "ui/shell/controlfit.h"
 #include "ui/shell/messageprompt.h"
+#include "ui/shell/righttoleftmirror.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -143,12 +146,17 @@ TEST_F(SessionRequestDialogs, LongerButtonTextsWidenTheButtonsAndTheDialogByThei
     auto* yes = child<QPushButton>(dialog, "m_buttonYes");
     auto* cancel = child<QPushButton>(dialog, "m_buttonCancel");
     auto* note = child<QLabel>(dialog, "m_labelAdditionalText");
-    // Each button grows by what its text needs beyond its recorded width, the Cancel button
-    // moves by the Yes growth and the dialog by both; measured each time from the recorded
-    // layout, not from a grown one.
+    // Each button grows by what its text needs beyond its recorded width, its text and 16 pixels
+    // either side in Yes's font (or more where its style needs more), the Cancel button moves by
+    // the Yes growth and the dialog by both; measured each time from the recorded layout, not
+    // from a grown one.
+    const auto needed = [&](QPushButton* button) {
+        return std::max(ControlFit::neededWidth(*button),
+                        yes->fontMetrics().horizontalAdvance(button->text()) + 32);
+    };
     const auto expectFitted = [&] {
-        const int yesGrowth = std::max(0, ControlFit::neededWidth(*yes) - 191);
-        const int cancelGrowth = std::max(0, ControlFit::neededWidth(*cancel) - 75);
+        const int yesGrowth = std::max(0, needed(yes) - 191);
+        const int cancelGrowth = std::max(0, needed(cancel) - 75);
         EXPECT_EQ(yes->width(), 191 + yesGrowth);
         EXPECT_EQ(cancel->pos(), QPoint(250 + yesGrowth, 100));
         EXPECT_EQ(cancel->width(), 75 + cancelGrowth);
@@ -167,6 +175,44 @@ TEST_F(SessionRequestDialogs, LongerButtonTextsWidenTheButtonsAndTheDialogByThei
     EXPECT_GT(longer.second, english.second);
     dialog.recalculateTextSize();
     EXPECT_EQ(expectFitted(), longer);
+}
+
+// The question in the program's own languages: in Bulgarian and Greek the long Yes text keeps
+// 16 pixels clear of the button's frame on either side, and Cancel moves along, inside the
+// dialog; in Arabic the form is mirrored and the asker's name, in Latin letters, starts where
+// the question starts, at the right.
+TEST_F(SessionRequestDialogs, TheQuestionInTheProgramsLanguagesKeepsItsButtonTextsClearAndItsLines) {
+    using namespace languagechange;
+    RightToLeftMirror::install();
+    // The program's font size, for which the form's places are made.
+    qApp->setStyleSheet(QStringLiteral("QWidget { font-size: 11px; }"));
+    for (const char* code : {"bg", "el", "ar", "en"}) {
+        SCOPED_TRACE(code);
+        ProgramLanguage language{QString::fromLatin1(code)};
+        settle();
+        RemoteControlRequestDialog dialog(QStringLiteral("Bob"), nullptr);
+        dialog.show();
+        settle();
+        auto* yes = child<QPushButton>(dialog, "m_buttonYes");
+        auto* cancel = child<QPushButton>(dialog, "m_buttonCancel");
+        EXPECT_GE(yes->width(), yes->fontMetrics().horizontalAdvance(yes->text()) + 32);
+        EXPECT_GE(cancel->width(), yes->fontMetrics().horizontalAdvance(cancel->text()) + 32);
+        EXPECT_FALSE(yes->geometry().intersects(cancel->geometry()));
+        EXPECT_TRUE(dialog.rect().contains(yes->geometry()));
+        EXPECT_TRUE(dialog.rect().contains(cancel->geometry()));
+        // The name and the question start at the same edge of their column.
+        auto* name = child<QLabel>(dialog, "m_lblParticipant");
+        auto* question = child<QLabel>(dialog, "m_labelMainText");
+        EXPECT_EQ(name->isRightToLeft(), QLatin1String(code) == QLatin1String("ar"));
+        const auto start = [&](QLabel* label) {
+            const std::pair<int, int> ink = inkColumns(*label);
+            return label->isRightToLeft() ? label->x() + ink.second : label->x() + ink.first;
+        };
+        EXPECT_NEAR(start(name), start(question), 3);
+        dialog.hide();
+    }
+    qApp->setStyleSheet(QString());
+    settle();
 }
 
 TEST_F(SessionRequestDialogs, TextsThatFitLeaveTheRecordedLayout) {

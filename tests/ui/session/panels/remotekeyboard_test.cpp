@@ -1,6 +1,9 @@
 // The remote keyboard: what its buttons send to the presenter, its captions for the presenter's
-// platform, its balloon, and when its panel is offered.
+// platform, its balloon, when its panel is offered, and the main window following its height
+// when its captions wrap in a new language.
+#include "tests/support/fakepanel.h"
 #include "tests/ui/session/sessionpanelsfixture.h"
+#include "tests/ui/settings/languagechange.h"
 
 #include "ui/session/panels/remotekeyboardpanel.h"
 #include "ui/shell/balloontooltip.h"
@@ -118,6 +121,78 @@ TEST_F(RemoteKeyboardTest, ThePanelIsOfferedOnlyToAViewerHoldingControlWithRemot
     // Without the controller nothing is offered.
     SessionPanelsHost::install({});
     EXPECT_FALSE(panel.canShowInMainWindow());
+}
+
+// Bob holds control of a Linux presenter's computer: his keyboard panel stands between two other
+// panels when he changes the language into Latvian, whose "n/a" takes two lines in the buttons.
+// The keyboard grows, the main window grows by as much, and the panel below moves down: no panel
+// stands over another. Rolled up, the keyboard keeps to its title bar through a change back.
+TEST_F(RemoteKeyboardTest, CaptionsWrappedByALanguageChangeGrowTheWindowAndMoveThePanelsBelow) {
+    using ID = Panel::PanelID;
+    listed(3, QStringLiteral("Bob"))->remoteControlStatus = true;
+    listed(7, QStringLiteral("Ann"), true, true);
+    own = 3;
+    viewer = true;
+    presenter = false;
+    applicationState = 2;
+    settings.getViewerFeatures()->setRemoteKeysIsAllowed(true);
+    auto above = QSharedPointer<FakePanel>::create(ID::ViewerSettings, QStringLiteral("Above"), 120, 23);
+    auto keyboard = QSharedPointer<RemoteKeyboardPanel>::create();
+    auto below = QSharedPointer<FakePanel>::create(ID::Chat, QStringLiteral("Below"), 90, 23);
+    MainWindow::Hooks hooks = MainWindow::hooks();
+    for (QSharedPointer<Panel> panel : {QSharedPointer<Panel>(above), QSharedPointer<Panel>(keyboard),
+                                        QSharedPointer<Panel>(below)})
+        hooks.panelFactories[panel->getID()] = [panel] { return panel; };
+    MainWindow::setHooks(hooks);
+    QSharedPointer<MainWindow> window = MainWindow::Instance();
+    window->initMainWindow();
+    window->show();
+    above->showPanel();
+    keyboard->showPanel();
+    ASSERT_TRUE(keyboard->isVisible());
+    auto* keys = static_cast<RemoteKeyboardWidget*>(keyboard->getWidget());
+    keys->setRemotePlatform(QStringLiteral("l"));
+    below->showPanel();
+    languagechange::settle();
+    const QList<QWidget*> stack = {above->getWidget(), keys, below->getWidget()};
+    // Each panel right under the one before it, the window as tall as its toolbar and the panels.
+    auto overlaps = [&] {
+        QStringList found;
+        for (int i = 1; i < stack.size(); ++i)
+            if (stack[i]->y() != stack[i - 1]->geometry().bottom() + 1)
+                found << QStringLiteral("%1 at %2, the panel above it ends at %3")
+                             .arg(i)
+                             .arg(stack[i]->y())
+                             .arg(stack[i - 1]->geometry().bottom());
+        return found.join(QLatin1Char('\n')).toStdString();
+    };
+    const int keyboardBefore = keys->height();
+    const int windowBefore = window->height();
+    EXPECT_EQ(overlaps(), "");
+
+    {
+        languagechange::ProgramLanguage latvian(QStringLiteral("lv"));
+        languagechange::settle();
+        ASSERT_NE(keys->findChild<QPushButton*>(QStringLiteral("m_btnWinE"))->text(),
+                  QStringLiteral("n/a"));
+        const int growth = keys->height() - keyboardBefore;
+        ASSERT_GT(growth, 0) << "the captions do not wrap in this font";
+        EXPECT_EQ(keys->getOriginalHeight(), keys->height());
+        EXPECT_EQ(window->height(), windowBefore + growth);
+        EXPECT_EQ(overlaps(), "");
+
+        // Rolled up, the keyboard stays at its title bar through the change back to English and
+        // rolls down to its English height.
+        keyboard->rollUpPanel();
+        ASSERT_TRUE(keyboard->isRolledUp());
+    }
+    languagechange::settle();
+    EXPECT_EQ(keys->height(), keys->getLabelHeight());
+    keyboard->rollDownPanel();
+    languagechange::settle();
+    EXPECT_EQ(keys->height(), keyboardBefore);
+    EXPECT_EQ(window->height(), windowBefore);
+    EXPECT_EQ(overlaps(), "");
 }
 
 } // namespace
