@@ -133,6 +133,31 @@ protected:
         ControllerSessionRig::TearDown();
         ApplicationState::Delete();
     }
+    // The holder of control as this program's list, its rows' marks, its Control row and that
+    // row's mark show it, the participants named by id: "list X; rows X; row X; mark green".
+    QString shownHolder(const SessionInformationPanel& information,
+                        const std::map<int, QString>& names) const {
+        SessionInformationWidget* widget = information.informationWidget();
+        if (!widget)
+            return QStringLiteral("no list");
+        const auto* mark = widget->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
+        const auto* row =
+            widget->findChild<QCustomComboBox*>(QStringLiteral("m_comboRemoteControl"));
+        if (!mark || !row)
+            return QStringLiteral("no Control row");
+        const QImage green =
+            QPixmap(QStringLiteral(":/images/decoration/remote_control_active.png")).toImage();
+        QStringList marked;
+        for (const auto& entry : names)
+            if (QTreeWidgetItem* shown = widget->itemToRenameFound(entry.first);
+                shown && !shown->icon(SessionInformationWidget::ColRemote).isNull())
+                marked << entry.second;
+        const int holder = controller->remoteControlHolder();
+        return QStringLiteral("list %1; rows %2; row %3; mark %4")
+            .arg(names.count(holder) ? names.at(holder) : QString(), marked.join(','),
+                 row->currentText(),
+                 mark->pixmap(Qt::ReturnByValue).toImage() == green ? "green" : "grey");
+    }
     bool handledEvent(int code, int times = 1, int ms = 20000) {
         return serveEventsUntil(
             [&] { return std::count(handled.begin(), handled.end(), code) >= times; }, ms);
@@ -637,28 +662,10 @@ TEST_F(LifeCycleTest, ANewcomerShowsTheHolderTheOrganizerReportsUntilItSeesTheRo
         return widget ? widget->itemToRenameFound(id) : nullptr;
     };
     ASSERT_TRUE(serveEventsUntil([&] { return rowOf(cy->id()) && rowOf(dee->id()); }));
-    SessionInformationWidget* widget = information->informationWidget();
-    const auto* mark = widget->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
-    const auto* row = widget->findChild<QCustomComboBox*>(QStringLiteral("m_comboRemoteControl"));
-    ASSERT_TRUE(mark && row);
-    const QImage green =
-        QPixmap(QStringLiteral(":/images/decoration/remote_control_active.png")).toImage();
     const std::map<int, QString> names{
         {presenter->id(), QStringLiteral("Anna")}, {cy->id(), QStringLiteral("Cy")},
         {dee->id(), QStringLiteral("Dee")}};
-    // The holder as the list, the rows' marks, the Control row and its mark show it.
-    const auto seen = [&] {
-        QStringList marked;
-        for (const auto& entry : names)
-            if (rowOf(entry.first) &&
-                !rowOf(entry.first)->icon(SessionInformationWidget::ColRemote).isNull())
-                marked << entry.second;
-        const int holder = controller->remoteControlHolder();
-        return QStringLiteral("list %1; rows %2; row %3; mark %4")
-            .arg(names.count(holder) ? names.at(holder) : QString(), marked.join(','),
-                 row->currentText(),
-                 mark->pixmap(Qt::ReturnByValue).toImage() == green ? "green" : "grey");
-    };
+    const auto seen = [&] { return shownHolder(*information, names); };
     // With nobody holding control the Control row names the presenter.
     const auto expected = [](const QString& holder, const QString& presenting) {
         return QStringLiteral("list %1; rows %1; row %2; mark %3")
@@ -748,10 +755,6 @@ protected:
         LifeCycleTest::SetUp();
         sessionWindow({information, keyboard});
     }
-    QTreeWidgetItem* rowOf(int id) const {
-        SessionInformationWidget* widget = information->informationWidget();
-        return widget ? widget->itemToRenameFound(id) : nullptr;
-    }
     // A participant's grant as the presenter's program gives it: the viewer's control channel
     // is told, then every other participant hears of the holder.
     void annGrants(int holder, const std::vector<int>& told) {
@@ -772,26 +775,7 @@ protected:
     }
     // What this program shows, in the words of `expected`.
     QString seen(const std::map<int, QString>& names) {
-        SessionInformationWidget* widget = information->informationWidget();
-        if (!widget)
-            return QStringLiteral("no list");
-        const auto* mark = widget->findChild<QLabel*>(QStringLiteral("m_lblImgRemoteCtrl"));
-        const auto* row =
-            widget->findChild<QCustomComboBox*>(QStringLiteral("m_comboRemoteControl"));
-        const QImage green =
-            QPixmap(QStringLiteral(":/images/decoration/remote_control_active.png")).toImage();
-        QStringList marked;
-        for (const auto& entry : names)
-            if (rowOf(entry.first) &&
-                !rowOf(entry.first)->icon(SessionInformationWidget::ColRemote).isNull())
-                marked << entry.second;
-        const int holder = controller->remoteControlHolder();
-        QStringList parts;
-        parts << QStringLiteral("list %1").arg(names.count(holder) ? names.at(holder) : QString());
-        parts << QStringLiteral("rows %1").arg(marked.join(','));
-        parts << QStringLiteral("row %1").arg(row->currentText());
-        parts << QStringLiteral("mark %1").arg(
-            mark->pixmap(Qt::ReturnByValue).toImage() == green ? "green" : "grey");
+        QStringList parts{shownHolder(*information, names)};
         if (controller->isPresenting()) {
             QStringList ticked;
             bool disable = false;
