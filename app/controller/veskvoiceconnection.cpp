@@ -319,6 +319,12 @@ void Vesk::joinAudioChannel(const QString& channel) {
 
 void Vesk::onAUDIOServerDisconnected() {
     logDebug("Vesk::onAudioServerDisconnected");
+    // The report comes queued: a connection left and joined again before it came in is up now,
+    // and the end was the replaced connection's, which its leave has dealt with already.
+    if (AUDIOClient* client = AUDIOClient::Instance(); client && client->isConnected()) {
+        logDebug("Vesk::onAudioServerDisconnected: the report of a replaced connection, dropped");
+        return;
+    }
     ++audioConnection;
     audioQuitOwed.clear();
     audioChannelAwaited.clear();

@@ -530,28 +530,24 @@ void LoopbackVoiceServer::stop(const std::string& message) {
     heldLetGo_.notify_all();
 }
 
-void LoopbackVoiceServer::holdQuitAnswers(bool hold) {
+void LoopbackVoiceServer::setHold(bool& flag, bool hold) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        holdQuits_ = hold;
+        flag = hold;
     }
     heldLetGo_.notify_all();
+}
+
+void LoopbackVoiceServer::holdQuitAnswers(bool hold) {
+    setHold(holdQuits_, hold);
 }
 
 void LoopbackVoiceServer::holdLogIns(bool hold) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        holdLogIns_ = hold;
-    }
-    heldLetGo_.notify_all();
+    setHold(holdLogIns_, hold);
 }
 
 void LoopbackVoiceServer::holdWelcomes(bool hold) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        holdWelcomes_ = hold;
-    }
-    heldLetGo_.notify_all();
+    setHold(holdWelcomes_, hold);
 }
 
 void LoopbackVoiceServer::holdReady(bool hold) {

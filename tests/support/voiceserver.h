@@ -91,6 +91,8 @@ public:
     uint64_t filteredVoicePackets() const { return filteredVoicePackets_.load(); }
 
 private:
+    // Sets one of the holds under the lock and wakes whatever waits on it.
+    void setHold(bool& flag, bool hold);
     struct Channel {
         pvsdk::ChannelRecord record;
         pvsdk::Bytes passwordDigest;

@@ -45,7 +45,9 @@ void run() {
     window->getPanel(Panel::PanelID::JoinSession)->hidePanel();
     overlay->showDialog(WaitingText::translatable("SessionWorkerThread", "Starting session..."),
                         QStringLiteral("driver"));
-    drivershell::runEventsFor(WaitingDialog::SHOW_DELAY_MS + 300);
+    // The overlay shows after its delay: the picture is taken once it is on show.
+    drivershell::serveUntil([&] { return overlay->isVisible(); }, 30000);
+    drivershell::runEventsFor(300);
     drivershell::save(*window, "/tmp/pandello-starting.png");
     overlay->hideDialog(QStringLiteral("driver"));
     drivershell::runEventsFor(300);
@@ -55,7 +57,9 @@ void run() {
     window->hideAllPanels();
     overlay->showDialog(WaitingText::translatable("AppExitThread", "Exiting..."),
                         QStringLiteral("driver"));
-    drivershell::runEventsFor(WaitingDialog::SHOW_DELAY_MS + 300);
+    // The overlay shows after its delay: the picture is taken once it is on show.
+    drivershell::serveUntil([&] { return overlay->isVisible(); }, 30000);
+    drivershell::runEventsFor(300);
     drivershell::save(*window, "/tmp/pandello-exiting.png");
     overlay->hideDialog(QStringLiteral("driver"));
 

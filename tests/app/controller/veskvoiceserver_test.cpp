@@ -114,6 +114,13 @@ TEST_F(VoiceServerControl, ALeaveWhileTheConnectionIsBeingMadeEndsItWithItsQuit)
     };
     ASSERT_TRUE(controller->initializeAudioClientLib());
     MainWindow::Instance()->registerPanel(QSharedPointer<AudioSessionPanel>::create());
+    // A leave asked for is no lost connection: no help dialog comes up (one that did would be
+    // closed, so that the test ends with what it found).
+    int dialogs = 0;
+    MessagePrompt::setDialogHook([&](QDialog& dialog) {
+        ++dialogs;
+        dialog.reject();
+    });
     int nickname = 6;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -154,7 +161,9 @@ TEST_F(VoiceServerControl, ALeaveWhileTheConnectionIsBeingMadeEndsItWithItsQuit)
         EXPECT_TRUE(server.clients().empty());
         EXPECT_TRUE(serveEventsUntil([] { return !AUDIOClient::Instance()->isConnected(); }, 30000));
         server.holdReady(false);
+        EXPECT_EQ(dialogs, 0) << log.messages().join('\n').toStdString();
     }
+    MessagePrompt::setDialogHook({});
 }
 
 // The voice server slow to answer a quit: every way out of a call returns and the window serves

@@ -42,7 +42,7 @@ const std::vector<WindowStep> kWindowSteps = {
     {"82-whiteboard-toolbar", 6},
     {"83-whiteboard-panel", 2},
     {"84-whiteboard-text", 2},
-    {"90-app-windows", 2},
+    {"90-app-windows", 3},
     {"91-app-account-pages", 5},
     {"91-app-join-pages", 3},
     {"91-app-session-windows", 7},
