@@ -62,9 +62,11 @@ public:
         Vesk::Delete();
     }
 
-    // Serves events until the proxy test has failed and its notice shows (or five seconds).
+    // Serves events until the proxy test has failed and its notice shows. The bound only
+    // matters when it never does: many drivers at once on a loaded machine took more than five
+    // seconds for it.
     bool noticeShown() {
-        return notice && serveUntil([this] { return notice->isVisible(); }, 5000);
+        return notice && serveUntil([this] { return notice->isVisible(); }, 60000);
     }
 
     QTemporaryDir home;
