@@ -284,10 +284,11 @@ void ProviderScreenChannel::answerPull(unsigned char code, unsigned char sequenc
     sequence = sequenceByte;
     encoder.setQuality(requestedQuality.load());
     if (code == REQ_FULL_SCREEN) {
+        streamEndSecond = -1;
         onGetScreen();
         // Only a picture counts for the same-second rule: a pause answer costs nothing to repeat.
         if (!pauseAnswered)
-            lastFullScreenSecond = nowSeconds();
+            lastFullScreenSecond = streamEndSecond >= 0 ? streamEndSecond : nowSeconds();
     } else if (code == REQ_SCREEN_UPDATES) {
         if (mayHold()) {
             heldSequence = sequenceByte;
@@ -679,6 +680,7 @@ void ProviderScreenChannel::onDataEncoded(unsigned char* data, int length) {
 void ProviderScreenChannel::onEncodingEnd(unsigned char* data, int length) {
     // Marked before the last chunk is handed on: the relay may write it to the socket itself.
     StageTrace::mark("queued", sequence);
+    streamEndSecond = nowSeconds();
     sendScreenResponse(continuing ? RESP_SCREEN_DATA_END : RESP_SCREEN_DATA_START_END, data,
                        length);
     continuing = true;

@@ -215,6 +215,9 @@ private:
     unsigned char sequence = 0;
     Array<QRect, int> filterList;
     long long lastFullScreenSecond = 0;
+    // The second the last stream ended in, read before its last packet leaves: whoever holds
+    // the whole answer and sees the next second begin is in a later second than its end.
+    long long streamEndSecond = -1;
     // The last answer was a pause: viewers keep their cover until a picture comes, so the next
     // pull gets one at once, not held for a change and not kept to the next second.
     bool pauseAnswered = false;

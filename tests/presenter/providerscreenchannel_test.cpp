@@ -209,7 +209,19 @@ TEST(ProviderScreenChannel, AFullScreenPullInTheSecondOfTheLastIsAnsweredInTheNe
     std::atomic<long long> second{1000};
     PresenterRig rig(false);
     ASSERT_TRUE(rig.ok);
-    rig.comm.screenChannel().setClock([&] { return second.load(); });
+    // The viewer may see the next second begin the moment the late answer's last packet is out:
+    // the clock moves on to 1002 as soon as the relay has handed it on.
+    const auto lateAnswerEnded = [&rig] {
+        for (const QByteArray& packet : rig.recorder.screenPackets())
+            if (static_cast<unsigned char>(packet[0]) == RESP_SCREEN_DATA_START_END &&
+                static_cast<unsigned char>(packet[1]) == 2)
+                return true;
+        return false;
+    };
+    rig.comm.screenChannel().setClock([&] {
+        const long long now = second.load();
+        return now == 1001 && lateAnswerEnded() ? 1002 : now;
+    });
     rig.comm.attachSession(&rig.presenter.session);
     rig.producer.setFrame(patternFrame(32, 32));
 

@@ -637,9 +637,10 @@ TEST_F(TwoPrograms, AViewerWhoRejoinsDuringACallIsHeardOfByHisNewId) {
 
 // Bob joins the call from his prompt and, as soon as his program has opened his microphone and
 // speaker, leaves the session from his tray. The voice server takes his voice client's quit but
-// holds back its answer, and his client waits for it while his session's leave is confirmed: his
-// program clears the session before his voice client reports its end, the order in which both
-// devices used to stay open. Afterwards his sound server lists no stream of his program.
+// holds back its answer, as a slow server does. His voice client reports its end as its quit
+// goes out, and his session's leave is confirmed meanwhile: the two reach his program in either
+// order, as the machine's load has it (the controller's tests take each order in turn).
+// Afterwards his sound server lists no stream of his program.
 TEST_F(TwoPrograms, AViewerWhoLeavesRightAfterJoiningTheCallKeepsNoSoundStream) {
     VoiceCall call("VOICELEAVE2026", "VoicePasswordOfTheLeave2026");
     ASSERT_TRUE(call.serviceFailure().isEmpty()) << call.serviceFailure().toStdString();
@@ -721,10 +722,9 @@ TEST_F(TwoPrograms, AViewerWhoLeavesRightAfterJoiningTheCallKeepsNoSoundStream) 
         return lines.contains(QStringLiteral("clearSession")) &&
                lines.contains(QStringLiteral("Vesk::onAudioServerDisconnected"));
     })) << dump();
-    const QStringList lines = afterTheLeave();
-    EXPECT_LT(lines.indexOf(QStringLiteral("clearSession")),
-              lines.indexOf(QStringLiteral("Vesk::onAudioServerDisconnected")))
-        << lines.join('\n').toStdString();
+    // Both reports in, the quit's answer still held: nothing waits for it.
+    EXPECT_TRUE(waitUntil([&] { return bobsStreams().isEmpty(); }))
+        << bobsStreams().toStdString() << dump();
     service.send(QStringLiteral("answer-quits"));
 
     EXPECT_TRUE(waitUntil([&] { return bobsStreams().isEmpty(); }))
