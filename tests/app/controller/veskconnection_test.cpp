@@ -427,14 +427,28 @@ TEST_F(VeskConnectionTest, TheGuiThreadServesEventsWhileAnotherThreadDetects) {
 
 TEST_F(VeskConnectionTest, AFailureRequestWhileTheDialogIsOpenGetsThatDialogsResult) {
     std::atomic<int> workerResult{-1};
+    std::atomic<bool> requestMetTheDialog{false};
     std::thread* worker = nullptr;
     DialogUser user(QStringLiteral("ConnectionFailureNotificationDialog"), [&](QDialog& d) {
         worker = new std::thread(
             [&] { workerResult = controller->showConnectionFailureDialog(); });
-        QTimer::singleShot(300, &d, [&d] { press(d, "m_btnOk"); });
+        // OK once the worker's request has met the open dialog, however long its thread takes
+        // to start.
+        auto* poll = new QTimer(&d);
+        QObject::connect(poll, &QTimer::timeout, &d, [&d, poll, &requestMetTheDialog] {
+            if (!requestMetTheDialog.load())
+                return;
+            poll->stop();
+            press(d, "m_btnOk");
+        });
+        poll->start(10);
     });
     QObject::connect(controller.data(), &Vesk::connectionFailureDialog, controller.data(),
                      &Vesk::onConnectionFailureDialog, Qt::BlockingQueuedConnection);
+    // On the asking thread, once the slot above has returned to it.
+    QObject::connect(
+        controller.data(), &Vesk::connectionFailureDialog, controller.data(),
+        [&requestMetTheDialog] { requestMetTheDialog = true; }, Qt::DirectConnection);
     EXPECT_EQ(controller->showConnectionFailureDialog(), 1);
     serveUntil([&] { return workerResult.load() != -1; });
     ASSERT_TRUE(worker);
