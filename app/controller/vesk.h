@@ -1126,6 +1126,28 @@ private:
     std::atomic<int> viewingDirection{0};
     std::atomic<bool> sessionCreator{false};
     std::atomic<bool> joined{false};
+    // A create or join runs on the session worker, and for a while (clearing the last session,
+    // setting the new one's flags, waiting for the profile list, checking the connection) the
+    // session communicator still reads idle, until it is handed the request. Counted from the
+    // start's first step until then, so that the handling of an earlier session's end knows that
+    // what it finds is the new session's. The lock orders a start's first step against that
+    // handling: a start that begins meanwhile begins after it.
+    std::mutex sessionStartMutex;
+    std::atomic<int> sessionStartsUnderWay{0};
+    // Held by createSession, createSessionViewingDirection and joinSession for their whole run.
+    class SessionStartUnderWay {
+    public:
+        explicit SessionStartUnderWay(Vesk& controller) : controller(controller) {
+            std::lock_guard<std::mutex> hold(controller.sessionStartMutex);
+            ++controller.sessionStartsUnderWay;
+        }
+        ~SessionStartUnderWay() { --controller.sessionStartsUnderWay; }
+        SessionStartUnderWay(const SessionStartUnderWay&) = delete;
+        SessionStartUnderWay& operator=(const SessionStartUnderWay&) = delete;
+
+    private:
+        Vesk& controller;
+    };
     std::atomic<bool> sessionSettingsReload{true};
     mutable std::mutex sessionTextMutex;
     QString sessionScreenName;

@@ -125,6 +125,7 @@ void Vesk::startSessionStrictKey(QString& key, QString& password, QString& name,
 }
 
 void Vesk::createSession(QString& key, QString& password, QString& name, bool strictKey) {
+    const SessionStartUnderWay starting(*this);
     if (sessionCommunicator.getConnectionState() != 0)
         return;
     WaitingDialogPrivate busy(
@@ -183,6 +184,7 @@ void Vesk::startSessionViewingDirection(QString& key, QString& password, QString
 
 void Vesk::createSessionViewingDirection(QString& key, QString& password, QString& name,
                                          bool strictKey, int viewDirection) {
+    const SessionStartUnderWay starting(*this);
     viewingDirection = viewDirection;
     logDebug("Vesk::createSessionViewingDirection init");
     getSessionArguments(key, password, name);

@@ -49,6 +49,7 @@ void Vesk::joinSessionStrictKey(QString& key, QString& password, QString& name) 
 }
 
 void Vesk::joinSession(QString& key, QString& password, QString& name) {
+    const SessionStartUnderWay starting(*this);
     // A join refused because a session runs must leave that session's account alone, so the
     // account is parked only once the join goes ahead.
     if (sessionCommunicator.getConnectionState() != SessionCommunicator::CS_IDLE)

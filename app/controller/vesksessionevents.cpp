@@ -493,14 +493,27 @@ void Vesk::onSessionLeft(quint64, quint64) {
         accountRegistrationDialog->setExitApplication(true);
     clearWhiteboardShowFlag();
     setStartParameters(false);
-    // A new create or join may already be under way; its state is not this session's.
-    if (sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {
-        const bool wasViewing = viewing.load();
-        clearSession(false, nullptr, false);
-        leaveSessionState(true);
-        // A viewer who left can join again at once.
-        if (wasViewing)
-            emit setPanelJoinStateJoinSession();
+    {
+        // The session communicator went idle before this was handled, so the user may have
+        // started the next session meanwhile. Its create or join cleared what this session left
+        // as it began, and the flags, panels, parked account and attached communicators are the
+        // new session's from then on, also while the session communicator still reads idle.
+        std::lock_guard<std::mutex> hold(sessionStartMutex);
+        if (sessionStartsUnderWay.load() == 0 &&
+            sessionCommunicator.getConnectionState() == SessionCommunicator::CS_IDLE) {
+            const bool wasViewing = viewing.load();
+            clearSession(false, nullptr, false);
+            leaveSessionState(true);
+            // A viewer who left can join again at once.
+            if (wasViewing)
+                emit setPanelJoinStateJoinSession();
+        } else {
+            // Only this session's screen capture and recording still run: the new session starts
+            // its own once it exists, after this.
+            if (desktopMonitor)
+                desktopMonitor->capturerBase().stopCapturing();
+            stopRecorder();
+        }
     }
     clearChatHistory();
 }

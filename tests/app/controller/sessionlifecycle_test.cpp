@@ -37,6 +37,7 @@
 #include "runtime/text.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
@@ -48,11 +49,14 @@
 #include <QSignalSpy>
 #include <QTreeWidgetItem>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 
 using namespace dialoguser;
 
@@ -114,6 +118,13 @@ struct PresentingPeer {
     bool attached = false;
 };
 
+bool capturing() {
+    const QSharedPointer<DesktopMonitor> monitor = DesktopMonitor::getInstance(true);
+    const bool on = monitor->capturerBase().isCapturing();
+    DesktopMonitor::releaseInstance();
+    return on;
+}
+
 class LifeCycleTest : public ControllerSessionRig {
 protected:
     void SetUp() override {
@@ -128,6 +139,7 @@ protected:
         });
     }
     void TearDown() override {
+        finishStart();
         controller->setSessionEventObserver({});
         presenter.reset();
         ControllerSessionRig::TearDown();
@@ -260,8 +272,97 @@ protected:
         EXPECT_EQ(session().getConnectionState(), SessionCommunicator::CS_IDLE);
     }
 
+    // The user left (or ended) a session and at once starts the next one, while the GUI thread
+    // is busy: the server's held confirmation of `party`'s leave goes out, the session thread is
+    // idle again and its report waits in this thread's queue, and `start` runs on a thread of its
+    // own, as the session worker runs it, until `held` says it waits in its first steps. Only
+    // then is the old leave's report handled, with everything it queued.
+    bool startWhileTheLeaveIsReported(int party, std::function<void()> start,
+                                      const std::function<bool()>& held) {
+        if (!server.answerLeave(party) ||
+            !eventually(
+                [&] { return session().getConnectionState() == SessionCommunicator::CS_IDLE; },
+                20000))
+            return false;
+        starter = std::thread(std::move(start));
+        if (!eventually(held, 30000) || !handledEvent(CustomEvent::SESSION_LEFT))
+            return false;
+        // Queued after all the handling queued, so it runs after it.
+        std::atomic<bool> served{false};
+        QMetaObject::invokeMethod(
+            controller.data(), [&served] { served = true; }, Qt::QueuedConnection);
+        return serveEventsUntil([&] { return served.load(); }, 20000);
+    }
+    // Lets a start held in its first steps go on, and waits until it has returned.
+    void finishStart() {
+        startGoesOn = true;
+        if (!starter.joinable())
+            return;
+        // A create waiting for the profile list stops waiting for it.
+        Vesk::setProfileWaitLimit(0);
+        starter.join();
+    }
+
+    // See the tests that call it. `ended`: from the tray's End Session; otherwise only this
+    // presenter's connection leaves, as after handing the organizer role over.
+    void createBegunBeforeTheLeaveIsHandled(bool ended) {
+        controller->connectPanelSlots();
+        const auto join = QSharedPointer<JoinSessionPanel>::create();
+        MainWindow::Instance()->registerPanel(join);
+        ASSERT_TRUE(createTheSession()) << story();
+        ASSERT_TRUE(capturing());
+        const int first = own;
+        server.setAnswerLeaves(false);
+        if (ended) {
+            controller->endSession(false);
+            ASSERT_TRUE(handledEvent(CustomEvent::SESSION_ENDED)) << story();
+        } else {
+            session().leaveSession();
+        }
+        ASSERT_TRUE(
+            server.waitForPacket(first, SessionServer::CONTROL, REQ_PARTICIPANT_LEAVE, 10000));
+        Vesk::setProfileWaitLimit(120000);
+        store().markProfileListNotLoaded();
+        const QString waiting =
+            QStringLiteral("Vesk::createSession: Initial Profiles Status: Not Loaded!");
+        ASSERT_TRUE(startWhileTheLeaveIsReported(
+            first,
+            [this] {
+                QString key = QStringLiteral("123456789");
+                QString password;
+                QString name;
+                controller->createSession(key, password, name, false);
+            },
+            [&] { return log.contains(waiting); }))
+            << story();
+        EXPECT_FALSE(capturing()) << "the old session's capture goes on";
+        EXPECT_TRUE(controller->isPresenting());
+        EXPECT_FALSE(controller->isViewing());
+        EXPECT_TRUE(controller->isSessionCreator());
+        EXPECT_FALSE(join->isVisible()) << "the join form is back while the session starts";
+        store().loadProfiles();
+        ASSERT_TRUE(handledEvent(CustomEvent::SESSION_CREATED, 2, 60000)) << story();
+        finishStart();
+        own = session().partyId;
+        EXPECT_NE(own, first);
+        EXPECT_TRUE(serverHolds(own));
+        EXPECT_EQ(session().getConnectionState(), SessionCommunicator::CS_RELAY);
+        EXPECT_EQ(state(), ApplicationState::Presenting);
+        EXPECT_TRUE(controller->isPresenting());
+        EXPECT_TRUE(capturing());
+        EXPECT_FALSE(join->isVisible());
+        EXPECT_TRUE(serveEventsUntil([&] { return server.presenter() == own; }, 10000));
+        EXPECT_TRUE(serveEventsUntil([&] {
+            return list().getParticipantsCount() == 1 && list().getParticipantById(own);
+        }));
+    }
+
     std::vector<int> handled;
     bool lostWhenReconnected = false;
+    std::thread starter;
+    // A held connection check of the next start has begun; it goes on once this is set.
+    std::atomic<bool> checkHeld{false};
+    std::atomic<bool> startGoesOn{false};
     std::unique_ptr<PresentingPeer> presenter;
     LogCapture log;
 };
@@ -282,13 +383,6 @@ struct CurtainStates : CurtainManager::EventListener {
     void onColorChanged(int) override {}
     QList<QPair<int, bool>> states;
 };
-
-bool capturing() {
-    const QSharedPointer<DesktopMonitor> monitor = DesktopMonitor::getInstance(true);
-    const bool on = monitor->capturerBase().isCapturing();
-    DesktopMonitor::releaseInstance();
-    return on;
-}
 
 } // namespace
 
@@ -1068,6 +1162,60 @@ TEST_F(LifeCycleTest, AViewerWhoLeftHasTheJoinFormBackAndViewsOfAnEmptyList) {
 
 TEST_F(LifeCycleTest, AViewerOrderedToMoveWhileLeavingHasTheJoinFormBackAllTheSame) {
     leaveToTheJoinForm(true);
+}
+
+// The presenter ends his session from the tray, or only leaves it, and at once starts the next
+// one, whose create waits for the profile list, reloaded meanwhile, before it asks the server for
+// anything. The old session's leave is confirmed in that time: handling it stops the old
+// session's screen capture and leaves the new create as it was, which comes up presenting, its
+// join panel hidden and nothing of the old session listed.
+TEST_F(LifeCycleTest, ACreateBegunBeforeTheEndedSessionsLeaveIsHandledKeepsItsStateAndComesUp) {
+    createBegunBeforeTheLeaveIsHandled(true);
+}
+
+TEST_F(LifeCycleTest, ACreateBegunBeforeAPresentersLeaveIsHandledKeepsItsStateAndComesUp) {
+    createBegunBeforeTheLeaveIsHandled(false);
+}
+
+// A viewer leaves and at once joins again, after the connection settings were saved: the join
+// checks the connection, in its first steps, and the old session's leave is confirmed in that
+// time. Handling it leaves the join as it was: its page says it connects, and it views the
+// presenter's screen again as a viewer.
+TEST_F(LifeCycleTest, ARejoinBegunBeforeTheLeaveIsHandledKeepsItsStateAndComesUp) {
+    controller->connectPanelSlots();
+    const auto join = QSharedPointer<JoinSessionPanel>::create();
+    MainWindow::Instance()->registerPanel(join);
+    ASSERT_TRUE(joinAPresentedSession()) << story();
+    const int first = session().partyId.load();
+    server.setAnswerLeaves(false);
+    controller->leaveSession();
+    ASSERT_TRUE(server.waitForPacket(first, SessionServer::CONTROL, REQ_PARTICIPANT_LEAVE, 10000));
+    using AP = ConfigurationManager::ApplicationSettings;
+    const QString& group = AP::GROUP_LAST_CONFIG_SETTINGS;
+    store().setAppSetting(AP::ITEM_WEB_PROXY_SOURCE,
+                          store().getAppSettingInt(AP::ITEM_WEB_PROXY_SOURCE, 0, group), group);
+    const Qt::HANDLE gui = QThread::currentThreadId();
+    validator.during = [this, gui] {
+        if (QThread::currentThreadId() == gui || checkHeld.exchange(true))
+            return;
+        const QDeadlineTimer cap(120000);
+        while (!startGoesOn.load() && !cap.hasExpired())
+            QThread::msleep(5);
+    };
+    ASSERT_TRUE(startWhileTheLeaveIsReported(first, [this] { joinTheSession(); },
+                                             [this] { return checkHeld.load(); }))
+        << story();
+    EXPECT_TRUE(controller->isViewing());
+    EXPECT_FALSE(controller->isPresenting());
+    EXPECT_EQ(join->getWidgetState(), JoinSessionPanel::Connecting)
+        << "the join form is back while the join connects";
+    finishStart();
+    ASSERT_TRUE(handledEvent(CustomEvent::FIRST_SCREEN_RECEIVED, 2)) << story();
+    validator.during = {};
+    EXPECT_TRUE(controller->isViewerConnected());
+    EXPECT_EQ(state(), ApplicationState::Viewing);
+    EXPECT_TRUE(list().getParticipantById(presenter->id()));
+    EXPECT_TRUE(serveEventsUntil([&] { return controller->getViewerDlg().isVisible(); }, 10000));
 }
 
 TEST_F(LifeCycleTest, ClosingTheViewerWindowAsOrganizerAsksHowToLeave) {
