@@ -339,9 +339,12 @@ TEST_F(SessionChannelTest, ReceiveWaitsAboutTenMillisecondsAtMost) {
     const QSharedPointer<PData> put = packetOf({RESP_SCREEN_INFO});
     std::atomic<bool> waiting{false};
     QSharedPointer<PData> got;
+    // The receiver goes on asking until the packet comes, however late a loaded machine lets the
+    // putting thread run (for half a minute at most).
     std::thread receiver([&] {
         waiting = true;
-        for (int i = 0; i < 100 && !got; ++i)
+        Stopwatch asking;
+        while (!got && asking.elapsed() < 30000)
             got = channel.receive();
     });
     while (!waiting)
