@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -328,6 +329,9 @@ public:
     // the flag under the mutex, so one that comes before the wait begins is not lost.
     std::mutex playbackShutdownMutex;
     std::condition_variable playbackShutdownDone;
+    // How long that wait lasts without the report before the close goes on all the same; tests
+    // lengthen it, so that a wait the report ended stands apart from one that ran out.
+    std::chrono::milliseconds playbackShutdownLimit{3000};
 
 private:
     bool playbackShutdownReported = false;

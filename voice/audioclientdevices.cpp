@@ -21,7 +21,6 @@ enum : unsigned long { CLIENT_OUTPUT_HARDWARE = 9, CLIENT_OUTPUT_MUTED = 6 };
 
 constexpr int kNameColumn = 0;
 constexpr int kIdColumn = 1;
-constexpr auto kShutdownLimit = std::chrono::milliseconds(3000);
 
 // A device pair or list from the library, copied and released.
 QStringList takePair(char** pair) {
@@ -525,7 +524,7 @@ bool AUDIOClient::closeDefaultDevicePlayBack() {
                                 .arg(code(error)));
                 result = false;
             } else {
-                const auto deadline = std::chrono::steady_clock::now() + kShutdownLimit;
+                const auto deadline = std::chrono::steady_clock::now() + playbackShutdownLimit;
                 playbackShutdownDone.wait_until(wait, deadline,
                                                 [this] { return playbackShutdownReported; });
             }

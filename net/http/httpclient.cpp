@@ -26,8 +26,6 @@ using net::senderOf;
 constexpr int SOCKET_STREAM_TIMEOUT_MS = 100;
 // Longest status or header line the client reads.
 constexpr int MAX_HEADER_LINE = 1000;
-// Bound of connecting and of reading an answer's head.
-constexpr int MAX_SOCKET_TIMEOUT_MS = 10000;
 
 String local8Bit(const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -649,9 +647,9 @@ void HttpClient::closeSocket() {
 
 int HttpClient::socketTimeout() const {
     if (timeLimit < 0)
-        return MAX_SOCKET_TIMEOUT_MS;
+        return socketLimitMs;
     const long long left = deadline - DateTime::monotonicMillis();
-    return static_cast<int>(std::clamp<long long>(left, 0, MAX_SOCKET_TIMEOUT_MS));
+    return static_cast<int>(std::clamp<long long>(left, 0, socketLimitMs));
 }
 
 int HttpClient::bodyReadTimeout() const {

@@ -95,6 +95,8 @@ public:
     static constexpr int MAX_REDIRECTS = 10;
     // A body read that makes no progress for this long fails, whatever the time limit.
     static constexpr int DEFAULT_STALL_LIMIT_MS = 60000;
+    // The longest single connect or head wait, also within the time limit when there is one.
+    static constexpr int DEFAULT_SOCKET_LIMIT_MS = 10000;
 
     explicit HttpClient(QObject* parent = nullptr);
     ~HttpClient() override;
@@ -129,7 +131,7 @@ public:
     const ProxyInfo& getProxyConfiguration() const;
     ProxyClient& getProxyClient() { return proxyClient; }
 
-    // Whole-request budget in seconds; negative: none (connect and head keep their 10 s bounds).
+    // Whole-request budget in seconds; negative: none (connect and head keep their own bounds).
     int timeLimit = 60;
     // Asks the server (and a web proxy) to keep the connection.
     bool keepAlive = true;
@@ -137,6 +139,9 @@ public:
     bool cookiesEnabled = false;
     // Milliseconds a body read or a send may go without progress; tests shorten it.
     int stallLimitMs = DEFAULT_STALL_LIMIT_MS;
+    // Milliseconds one connect or head wait may take; tests lengthen it, so that a wait the time
+    // limit does not cut short stands apart from one it does.
+    int socketLimitMs = DEFAULT_SOCKET_LIMIT_MS;
 
     // The last exchange: after a request operation, the request as last sent and its answer.
     HttpRequest request;

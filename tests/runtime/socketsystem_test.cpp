@@ -130,7 +130,9 @@ TEST_F(SocketSystemTest, ConnectToFullAcceptQueueTimesOut) {
     ASSERT_TRUE(full.timedOut);
     EXPECT_GE(full.admitted.size(), 2u);
     EXPECT_GE(full.elapsed, 290);
-    EXPECT_LT(full.elapsed, 3000);
+    // A connect that ignored its time-out would wait for the kernel to give up its retries, about
+    // two minutes; a loaded machine may keep a correct one off the processor for seconds.
+    EXPECT_LT(full.elapsed, 30000);
 }
 
 TEST_F(SocketSystemTest, ConnectWithTimeOutZeroPollsAndTimesOut) {
@@ -148,7 +150,10 @@ TEST_F(SocketSystemTest, RefusalWhileWaitingRaisesConnectException) {
     auto full = std::make_unique<FullListener>();
     ASSERT_TRUE(full->timedOut);
     SockAddress address = full->listener.address;
-    for (int ms : {-1, 10000}) {
+    // The time-out is far longer than the bound below: a refusal seen only at the deadline fails
+    // it, while the kernel's retried handshakes (1, 3, 7, 15 s after the first) leave a closer
+    // that a loaded machine starts late its time.
+    for (int ms : {-1, 120000}) {
         TCPSocket socket;
         socket.create();
         // The listener goes only once this connect is pending: the kernel has sent its first
@@ -160,7 +165,7 @@ TEST_F(SocketSystemTest, RefusalWhileWaitingRaisesConnectException) {
         Stopwatch watch;
         EXPECT_THROW(SocketSystem::connect(socket.getSocket(), address, ms), ConnectException)
             << "time-out " << ms;
-        EXPECT_LT(watch.elapsed(), 9000);
+        EXPECT_LT(watch.elapsed(), 60000);
         closer.join();
         full = std::make_unique<FullListener>();
         address = full->listener.address;

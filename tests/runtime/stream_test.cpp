@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -229,14 +232,34 @@ TEST_F(SocketStreamTest, FailuresBecomeIOExceptions) {
 
 TEST_F(SocketStreamTest, WholeLineMustArriveWithinTheTimeOut) {
     SocketInputStream stream(&pair.server);
-    stream.timeout = 80;
+    stream.timeout = 100;
     send("ab");
+    // Bytes keep coming, each well within the time-out of the one before, but the line never
+    // ends: the time-out counts from the line's start, so the read ends while they still come. The
+    // sender gives up after half a minute, so that a time-out counted per byte ends too, late.
+    std::atomic<bool> stop{false}, sending{true};
+    std::atomic<int> trickled{0};
+    std::thread sender([&] {
+        Stopwatch going;
+        while (!stop && going.elapsed() < 30000) {
+            send("x");
+            ++trickled;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        sending = false;
+    });
     Stopwatch watch;
     EXPECT_THROW(stream.readLine(), TimeoutException);
-    EXPECT_GE(watch.elapsed(), 75);
-    EXPECT_LT(watch.elapsed(), 2000);
+    EXPECT_GE(watch.elapsed(), 95);
+    EXPECT_TRUE(sending.load()) << "the time-out ended the line only once its bytes stopped";
+    stop = true;
+    sender.join();
+
+    // What came is kept: the line goes on where it stopped.
     send("c\r\n");
-    EXPECT_EQ(text(stream.readLine()), "abc");
+    stream.timeout = 30000;
+    const std::string line = text(stream.readLine());
+    EXPECT_EQ(line, "ab" + std::string(static_cast<size_t>(trickled.load()), 'x') + "c");
 }
 
 // Sends its text one byte at a time with a pause after each.

@@ -39,7 +39,9 @@ TEST(Thread, StartsRunsAndFinishes) {
 TEST(Thread, SleepZeroReturnsAtOnce) {
     Stopwatch watch;
     EXPECT_FALSE(Thread::sleep(0));
-    EXPECT_LT(watch.elapsed(), 1000);
+    // A zero read as "no limit" would never return; a loaded machine may hold a correct one up for
+    // a second or two.
+    EXPECT_LT(watch.elapsed(), 30000);
     watch = Stopwatch();
     EXPECT_FALSE(Thread::sleep(30));
     EXPECT_GE(watch.elapsed(), 29);
@@ -53,7 +55,7 @@ TEST(Thread, InterruptBeforeSleepEndsTheNextSleepOnly) {
         while (!interruptSent)
             std::this_thread::yield();
         Stopwatch watch;
-        firstInterrupted = Thread::sleep(5000);
+        firstInterrupted = Thread::sleep(120000);
         firstTook = watch.elapsed();
         EXPECT_EQ(Thread::getCurrentThread()->getState(), Thread::StateRunning);
         watch = Stopwatch();
@@ -66,7 +68,7 @@ TEST(Thread, InterruptBeforeSleepEndsTheNextSleepOnly) {
     interruptSent = true;
     thread.stop(true);
     EXPECT_TRUE(firstInterrupted);
-    EXPECT_LT(firstTook, 1000);
+    EXPECT_LT(firstTook, 60000) << "the sleep ran out instead of ending at the interrupt";
     EXPECT_FALSE(secondInterrupted);
     EXPECT_GE(secondTook, 39);
 }
@@ -76,7 +78,7 @@ TEST(Thread, InterruptDuringSleepWakesIt) {
     std::atomic<int64_t> took{-1};
     FunctionThread thread([&](FunctionThread&) {
         Stopwatch watch;
-        interrupted = Thread::sleep(10000);
+        interrupted = Thread::sleep(120000);
         took = watch.elapsed();
     });
     thread.start();
@@ -84,7 +86,7 @@ TEST(Thread, InterruptDuringSleepWakesIt) {
     thread.interrupt();
     thread.stop(true);
     EXPECT_TRUE(interrupted);
-    EXPECT_LT(took, 5000);
+    EXPECT_LT(took, 60000) << "the sleep ran out instead of ending at the interrupt";
 }
 
 TEST(Thread, InterruptOfFinishedThreadChangesNothing) {
@@ -120,18 +122,19 @@ TEST(Thread, TestInterruptedClearsTheState) {
 }
 
 TEST(Thread, StopWithoutWaitOnlySetsTheFlag) {
+    // The thread runs until released (or for half a minute, so that a stop that waited for it
+    // ends): a stop that returned while it still runs did not wait.
     std::atomic<bool> release{false};
     FunctionThread thread([&](FunctionThread& self) {
-        while (!release)
+        Stopwatch held;
+        while (!release && held.elapsed() < 30000)
             Thread::sleep(1);
         EXPECT_TRUE(self.isStopRequested());
     });
     thread.start();
-    Stopwatch watch;
     thread.stop(false);
-    EXPECT_LT(watch.elapsed(), 1000);
     EXPECT_TRUE(thread.isStopRequested());
-    EXPECT_NE(thread.getState(), Thread::StateFinished);
+    EXPECT_NE(thread.getState(), Thread::StateFinished) << "the stop waited for the thread";
     release = true;
     thread.stop(true);
     EXPECT_EQ(thread.getState(), Thread::StateFinished);

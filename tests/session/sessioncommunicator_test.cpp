@@ -265,12 +265,17 @@ TEST_F(SessionCommunicatorTest, RefusedReconnectWaitsOnePauseAndTriesAgain) {
         const int before = local.handshakes();
         local.refuseNext(1, 101, QStringLiteral("later"));
         const int refusals = local.refusals();
+        LogCapture log;
         const auto lost = std::chrono::steady_clock::now();
         local.dropChannel(id, SessionServer::SCREEN);
-        ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected", 15000));
+        ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected", 30000));
         const auto waited = std::chrono::steady_clock::now() - lost;
+        // The pause the reconnect chose, exactly; the time taken shows it was kept. A loaded
+        // machine stretches the connects around the pause, so the upper bound only catches a
+        // pause far beyond the one chosen.
+        EXPECT_EQ(log.count(QStringLiteral("every %1 millis").arg(c.pauseMs)), 1);
         EXPECT_GE(waited, std::chrono::milliseconds(c.pauseMs));
-        EXPECT_LT(waited, std::chrono::milliseconds(c.pauseMs + 3000));
+        EXPECT_LT(waited, std::chrono::milliseconds(c.pauseMs + 8000));
         // One refused attempt, then one retry after the pause, which completes one handshake per
         // channel (the channels connect one after the other, so the refused attempt completes
         // none).

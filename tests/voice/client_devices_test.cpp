@@ -285,13 +285,16 @@ TEST_F(ClientDevices, CaptureOpenAppliesThePreprocessorSettings) {
 
 TEST_F(ClientDevices, AGracefulCloseIsWokenByTheReport) {
     ASSERT_TRUE(client->initialiseDefaultDevicePlayBack());
+    // A wait the report did not end lasts the whole limit, far beyond the bounds below, which a
+    // loaded machine cannot stretch a woken wait to.
+    client->playbackShutdownLimit = std::chrono::seconds(40);
     // Several rounds: the report comes sometimes before the wait begins, sometimes during it.
     for (int round = 0; round < 5; ++round) {
         ASSERT_TRUE(client->openDefaultDevicePlayBack());
         QElapsedTimer timer;
         timer.start();
         EXPECT_TRUE(client->closeCustomDevicePlayBack(QStringLiteral("ignored")));
-        EXPECT_LT(timer.elapsed(), 3000) << round;
+        EXPECT_LT(timer.elapsed(), 20000) << round;
         EXPECT_TRUE(soundState().startsWith(QStringLiteral("playback=- "))) << round;
     }
     // The report held back until the request has been made.
@@ -308,7 +311,7 @@ TEST_F(ClientDevices, AGracefulCloseIsWokenByTheReport) {
     QElapsedTimer timer;
     timer.start();
     EXPECT_TRUE(client->closeDefaultDevicePlayBack());
-    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_LT(timer.elapsed(), 20000);
     stop = true;
     releaser.join();
 }

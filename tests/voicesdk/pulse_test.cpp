@@ -174,11 +174,13 @@ TEST_F(VoicePulse, ACallFromTheSineSourceIsHeardAtTheNullSink) {
     ASSERT_EQ(ts3client_activateCaptureDevice(alice), kOk);
     ASSERT_TRUE(VoiceTaps::instance().waitForBlocks(bob, true, 250, 15000));
 
-    // Alice still talks: the shutdown plays what is queued and reports within 500 ms.
-    const auto asked = std::chrono::steady_clock::now();
+    // Alice still talks: the shutdown plays what is queued, at most 200 ms of her sound, and
+    // nothing that comes after, then reports once the sink has played it. Counted in blocks
+    // played, which a loaded machine does not stretch as it does the time the sink takes.
     ASSERT_EQ(ts3client_initiateGracefulPlaybackShutdown(bob), kOk);
-    ASSERT_TRUE(recorder.waitFor(kPlaybackShutdown, bob, {}, 3000));
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+    const size_t asked = VoiceTaps::instance().blocks(bob, true);
+    ASSERT_TRUE(recorder.waitFor(kPlaybackShutdown, bob, {}, 30000));
+    EXPECT_LE(VoiceTaps::instance().blocks(bob, true) - asked, 21u);
     parec.terminate();
     ASSERT_TRUE(parec.waitForFinished(5000));
 

@@ -213,12 +213,13 @@ TEST_F(VoiceSound, PlaybackTapsStereoBlocksAndTheGracefulShutdownReports) {
     const VoiceTaps::Count tapped = VoiceTaps::instance().count(handler, true);
     EXPECT_EQ(tapped.samples, tapped.blocks * 2 * pvsdk::kBlockSamples);
 
-    // The call returns at once (the held report below shows it does not wait for it); the report
-    // follows within 100 ms.
-    const auto start = std::chrono::steady_clock::now();
+    // The call returns at once (the held report below shows it does not wait for it); with nothing
+    // queued the report follows within 100 ms of sound: counted in blocks played, which a loaded
+    // machine does not stretch as it does the time it takes to deliver them.
     ASSERT_EQ(ts3client_initiateGracefulPlaybackShutdown(handler), kOk);
-    ASSERT_TRUE(recorder.waitFor(kPlaybackShutdown, handler, {}));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    const size_t asked = VoiceTaps::instance().blocks(handler, true);
+    ASSERT_TRUE(recorder.waitFor(kPlaybackShutdown, handler, {}, 30000));
+    EXPECT_LE(VoiceTaps::instance().blocks(handler, true) - asked, 10u);
     // Where the report arrives: the library's callback thread, not the caller's.
     EXPECT_NE(recorder.events(kPlaybackShutdown, handler).front().thread, std::this_thread::get_id());
     EXPECT_EQ(ts3client_closePlaybackDevice(handler), kNotOpen);

@@ -158,20 +158,26 @@ TEST_F(CommThreadQueueTest, StopWithWaitReturnsOnceTheThreadEnded) {
 }
 
 TEST_F(CommThreadQueueTest, StopWithoutWaitReturnsAtOnceAndTheRequestBeingSentStillEnds) {
-    std::atomic<bool> inside{false};
+    // The request being sent is held until the test lets it go (or for half a minute, so that a
+    // stop that waited for it ends): a stop that returned while it is held did not wait.
+    std::atomic<bool> inside{false}, release{false}, held{true};
     client->during = [&](const SessionRequest&) {
         inside = true;
-        QThread::msleep(200);
+        QElapsedTimer holding;
+        holding.start();
+        while (!release && holding.elapsed() < 30000)
+            QThread::msleep(1);
+        held = false;
     };
     startThread();
     client->sendRequest(1, QStringLiteral("http://slow/"), 0, false);
     client->sendRequest(2, QStringLiteral("http://never/"), 0, false);
     ASSERT_TRUE(serveUntil([&] { return inside.load(); }));
-    QElapsedTimer clock;
-    clock.start();
     controller->stop(false);
-    EXPECT_LT(clock.elapsed(), 150);
-    EXPECT_TRUE(controller->wait(5000));
+    EXPECT_TRUE(held.load()) << "the stop waited for the request being sent";
+    release = true;
+    EXPECT_TRUE(controller->wait(60000));
+    ASSERT_TRUE(serveUntil([&] { return host.outcomeCount() >= 1; }));
     serveUntil([] { return false; }, 50);
     // The request being sent got its outcome; the one behind it none.
     EXPECT_EQ(codesInOrder(), (QList<int>{1}));
@@ -189,7 +195,8 @@ TEST(CommThreadControllerLife, NeverStartedStopsAndGoesAtOnce) {
         EXPECT_FALSE(controller.isRunning());
         EXPECT_TRUE(controller.getCommThread());
     }
-    EXPECT_LT(clock.elapsed(), 1000);
+    // A stop that waited for the thread that never ran would not return at all.
+    EXPECT_LT(clock.elapsed(), 30000);
 }
 
 TEST_F(CommThreadQueueTest, AnExceptionOfTheLookUpIsLoggedAndTheNextRequestRuns) {

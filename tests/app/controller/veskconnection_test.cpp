@@ -14,6 +14,8 @@
 
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -23,9 +25,25 @@
 
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace dialoguser;
+
+// Whether the thread `id` of this process is asleep (waiting on a lock or a condition), as the
+// kernel reports it; false for no thread.
+bool threadSleeps(pid_t id) {
+    if (id == 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(id));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "id (name) state ...": the name may hold spaces and parentheses, the state follows the last.
+    const QByteArray text = stat.readAll();
+    const int nameEnd = text.lastIndexOf(')');
+    return nameEnd > 0 && text.mid(nameEnd + 2, 1) == "S";
+}
 using AP = ConfigurationManager::ApplicationSettings;
 
 struct Asked {
@@ -175,19 +193,34 @@ TEST_F(VeskConnectionTest, TwoAskersGetOneQuestionEachInTurn) {
 
 TEST_F(VeskConnectionTest, QuittingAnswersAQuestionEmptyAndWakesAWaitingAsker) {
     std::atomic<int> done{0};
+    std::atomic<pid_t> askerThreads[2] = {{0}, {0}};
     QByteArray names[2];
     int shown = 0;
-    // The first question's dialog stays open; the quit answers both askers.
+    // The first question's dialog stays open; the quit answers both askers. It comes once both
+    // wait, one for the dialog's answer and the other for its turn, however long a loaded machine
+    // takes to start them (or after half a minute). A press a second later still ends a dialog
+    // the quit left open, with an answer that must reach neither asker.
     DialogUser user(QStringLiteral("ProxyAuthenticationRequestDialog"), [&](QDialog& d) {
         ++shown;
         type(d, "m_editProxyUsername", QStringLiteral("late"));
         type(d, "m_editProxyPassword", QStringLiteral("pw"));
-        QTimer::singleShot(150, [this] { controller->onMenuExit(); });
-        QTimer::singleShot(400, &d, [&d] { press(d, "m_btnOk"); });
+        auto* poll = new QTimer(&d);
+        QElapsedTimer since;
+        since.start();
+        QObject::connect(poll, &QTimer::timeout, &d, [this, &d, poll, since, &askerThreads] {
+            const bool bothWait = threadSleeps(askerThreads[0]) && threadSleeps(askerThreads[1]);
+            if (!bothWait && since.elapsed() < 30000)
+                return;
+            poll->stop();
+            controller->onMenuExit();
+            QTimer::singleShot(1000, &d, [&d] { press(d, "m_btnOk"); });
+        });
+        poll->start(10);
     });
     std::thread askers[2];
     for (int i = 0; i < 2; ++i)
         askers[i] = std::thread([&, i] {
+            askerThreads[i] = gettid();
             char name[513] = {};
             char password[513] = {};
             controller->onAskProxyAuthenticationInfo(QStringLiteral("q%1").arg(i), 1,
@@ -195,7 +228,8 @@ TEST_F(VeskConnectionTest, QuittingAnswersAQuestionEmptyAndWakesAWaitingAsker) {
             names[i] = name;
             ++done;
         });
-    serveUntil([&] { return done.load() == 2; });
+    // Beyond the poll's own limit: the askers are joined only once the quit has released them.
+    serveUntil([&] { return done.load() == 2; }, 120000);
     for (std::thread& t : askers)
         t.join();
     serveUntil([] { return false; }, 500);

@@ -350,7 +350,8 @@ TEST_F(HttpClientTest, StalledBodyFailsAfterTheStallLimitEvenWithoutTimeLimit) {
                 return;
             c.write(withLength ? "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"
                                : "HTTP/1.1 200 OK\r\n\r\nabc");
-            c.waitForClose(10000);
+            // A read the stall limit did not end would last until the server gives up here.
+            c.waitForClose(120000);
         });
         HttpClient fresh;
         fresh.setProxyConfiguration(directConfiguration());
@@ -362,18 +363,21 @@ TEST_F(HttpClientTest, StalledBodyFailsAfterTheStallLimitEvenWithoutTimeLimit) {
             TimeoutException);
         const int64_t took = DateTime::monotonicMillis() - start;
         EXPECT_GE(took, 250);
-        EXPECT_LT(took, 5000);
+        EXPECT_LT(took, 60000);
     }
 }
 
 TEST_F(HttpClientTest, SilentServerFailsWithinTheTimeLimit) {
     ScriptedProxy server(ScriptedProxy::silent());
     client.timeLimit = 1;
+    // A head wait the time limit did not cut short would last the minute the server stays silent,
+    // far beyond the bound below, which a loaded machine cannot stretch a one-second wait to.
+    client.socketLimitMs = 120000;
     const int64_t start = DateTime::monotonicMillis();
     EXPECT_THROW(
         client.get(("http://127.0.0.1:" + std::to_string(server.port()) + "/").c_str(), result),
         TimeoutException);
-    EXPECT_LT(DateTime::monotonicMillis() - start, 5000);
+    EXPECT_LT(DateTime::monotonicMillis() - start, 30000);
 }
 
 TEST_F(HttpClientTest, MalformedAnswersFailTheRequest) {

@@ -88,13 +88,16 @@ TEST(HttpClientProxyTest, ProxyConnectorFailuresPassThrough) {
     Array<unsigned char, int> result;
     EXPECT_THROW(client.get("http://127.0.0.1:4711/", result), ProxyClient::HostException);
 
-    // A silent proxy is given up within the client's time budget.
+    // A silent proxy is given up within the client's time budget. A connect the budget did not
+    // cut short would last the minute the proxy stays silent, far beyond the bound below, which a
+    // loaded machine cannot stretch a one-second wait to.
     ScriptedProxy silent(ScriptedProxy::silent());
     client.setProxyConfiguration(proxyConfiguration(ProxyInfo::PT_HTTPS, silent.port()));
     client.timeLimit = 1;
+    client.socketLimitMs = 120000;
     const int64_t start = DateTime::monotonicMillis();
     EXPECT_THROW(client.get("http://127.0.0.1:4711/", result), Exception);
-    EXPECT_LT(DateTime::monotonicMillis() - start, 5000);
+    EXPECT_LT(DateTime::monotonicMillis() - start, 30000);
 }
 
 class RealProxyTest : public ::testing::Test {

@@ -303,7 +303,8 @@ TEST_F(Socks, Socks5SilentProxyAndOverlongFields) {
     EXPECT_THROW(client.connect(socket, "target.test", 80,
                                 configuration(ProxyInfo::PT_SOCKS5, silent.port())),
                  ProxyClient::ProxyException);
-    EXPECT_LT(DateTime::monotonicMillis() - start, 3000);
+    // A wait the time-out did not bound would last the minute the proxy stays silent.
+    EXPECT_LT(DateTime::monotonicMillis() - start, 30000);
     EXPECT_EQ(client.lastError, "Failed: Timeout expired.");
 
     // Lengths travel in one byte: longer fields are refused, never cut.

@@ -2,6 +2,7 @@
 #include "ui/shell/messageprompt.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -61,11 +62,22 @@ TEST_F(PromptDialogTest, AHookDoingNothingLeavesTheDialogOpenUntilDone) {
     MessagePrompt::setDialogHook([&](QDialog&) { ++hookCalls; });
     PromptTestDialog dialog;
     bool openBeforeDone = false;
-    // Later turns of the dialog's loop: still open, then closed from outside with 0.
-    QTimer::singleShot(150, &dialog, [&] {
+    // Later turns of the dialog's loop, once the hook has run: still open, then closed from
+    // outside with 0. A hook that never runs ends the wait after half a minute.
+    int turnsAfterHook = 0;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, &dialog, [&] {
+        if (hookCalls > 0)
+            ++turnsAfterHook;
+        if (turnsAfterHook < 3 && waited.elapsed() < 30000)
+            return;
+        turns.stop();
         openBeforeDone = dialog.isVisible();
         dialog.done(0);
     });
+    turns.start(10);
     EXPECT_EQ(MessagePrompt::run(dialog), 0);
     EXPECT_EQ(hookCalls, 1);
     EXPECT_TRUE(openBeforeDone);
