@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -48,6 +49,20 @@ inline void type(QDialog& dialog, const char* field, const QString& text) {
 inline void press(QDialog& dialog, const char* button) {
     if (auto* b = dialog.findChild<QPushButton*>(QString::fromLatin1(button)))
         b->click();
+}
+
+// Acts on the open `dialog` once `ready` holds, asked each turn of the dialog's own loop, so
+// that a step meets the state it is for however long a loaded machine takes to reach it.
+inline void whenReady(QDialog& dialog, std::function<bool()> ready, std::function<void()> act) {
+    auto* poll = new QTimer(&dialog);
+    QObject::connect(poll, &QTimer::timeout, &dialog,
+                     [poll, ready = std::move(ready), act = std::move(act)] {
+                         if (!ready())
+                             return;
+                         poll->stop();
+                         act();
+                     });
+    poll->start(10);
 }
 
 inline bool serveUntil(const std::function<bool()>& done, int limitMs = 10000) {

@@ -204,18 +204,18 @@ TEST_F(VeskConnectionTest, QuittingAnswersAQuestionEmptyAndWakesAWaitingAsker) {
         ++shown;
         type(d, "m_editProxyUsername", QStringLiteral("late"));
         type(d, "m_editProxyPassword", QStringLiteral("pw"));
-        auto* poll = new QTimer(&d);
         QElapsedTimer since;
         since.start();
-        QObject::connect(poll, &QTimer::timeout, &d, [this, &d, poll, since, &askerThreads] {
-            const bool bothWait = threadSleeps(askerThreads[0]) && threadSleeps(askerThreads[1]);
-            if (!bothWait && since.elapsed() < 30000)
-                return;
-            poll->stop();
-            controller->onMenuExit();
-            QTimer::singleShot(1000, &d, [&d] { press(d, "m_btnOk"); });
-        });
-        poll->start(10);
+        whenReady(
+            d,
+            [since, &askerThreads] {
+                return (threadSleeps(askerThreads[0]) && threadSleeps(askerThreads[1])) ||
+                       since.elapsed() >= 30000;
+            },
+            [this, &d] {
+                controller->onMenuExit();
+                QTimer::singleShot(1000, &d, [&d] { press(d, "m_btnOk"); });
+            });
     });
     std::thread askers[2];
     for (int i = 0; i < 2; ++i)
@@ -468,14 +468,9 @@ TEST_F(VeskConnectionTest, AFailureRequestWhileTheDialogIsOpenGetsThatDialogsRes
             [&] { workerResult = controller->showConnectionFailureDialog(); });
         // OK once the worker's request has met the open dialog, however long its thread takes
         // to start.
-        auto* poll = new QTimer(&d);
-        QObject::connect(poll, &QTimer::timeout, &d, [&d, poll, &requestMetTheDialog] {
-            if (!requestMetTheDialog.load())
-                return;
-            poll->stop();
-            press(d, "m_btnOk");
-        });
-        poll->start(10);
+        whenReady(
+            d, [&requestMetTheDialog] { return requestMetTheDialog.load(); },
+            [&d] { press(d, "m_btnOk"); });
     });
     QObject::connect(controller.data(), &Vesk::connectionFailureDialog, controller.data(),
                      &Vesk::onConnectionFailureDialog, Qt::BlockingQueuedConnection);
