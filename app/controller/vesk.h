@@ -1078,6 +1078,10 @@ private:
     int audioChannelMaximum = 0;
     // Counts connections established and lost: a delayed channel join belongs to one connection.
     int audioConnection = 0;
+    // Voice connections started: the end a connection reports is stamped with the count as it is
+    // emitted, so that one reaching the GUI thread after the next connection was started there is
+    // known as the replaced connection's, also while the new one is still being made.
+    std::atomic<unsigned> audioConnectionsStarted{0};
     int audioChannelJoinDelayMs = 100;
     // The channel this client created and is to join once the server tells of it; empty when
     // no join waits for a creation.

@@ -80,7 +80,26 @@ bool Vesk::initializeAudioClientLib() {
     using A = AUDIOClient;
     const auto queued = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
     const auto direct = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
-    connect(client, &A::ts3client_disconnected, this, &Vesk::onAUDIOServerDisconnected, queued);
+    // The end is stamped on the library's thread and handled queued like the other states; wired
+    // again, the old stamping connection goes first.
+    disconnect(client, &A::ts3client_disconnected, this, nullptr);
+    connect(
+        client, &A::ts3client_disconnected, this,
+        [this] {
+            const unsigned started = audioConnectionsStarted.load();
+            QMetaObject::invokeMethod(
+                this,
+                [this, started] {
+                    if (started != audioConnectionsStarted.load()) {
+                        logDebug("Vesk::onAudioServerDisconnected: the report of a replaced "
+                                 "connection, dropped");
+                        return;
+                    }
+                    onAUDIOServerDisconnected();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(client, &A::ts3client_connecting, this, &Vesk::onAUDIOServerConnecting, queued);
     connect(client, &A::ts3client_connected, this, &Vesk::onAUDIOServerConnected, queued);
     connect(client, &A::ts3client_connection_establishing, this,

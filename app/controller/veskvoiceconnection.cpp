@@ -107,6 +107,8 @@ bool Vesk::joinAudioServer(const QString& address, const QString& password, int 
     if (!VoiceServices::readyClient("Vesk"))
         return false;
     QString channelPassword;
+    // Counted before the library starts it: an end the new connection reports at once is its own.
+    ++audioConnectionsStarted;
     if (client->connectServer(address, nickname, plain, channelPassword, unsigned(port))) {
         configurationManager.setAppSetting(Keys::ITEM_AUDIO_SERVER_ADDRESS, address,
                                            Keys::GROUP_AUDIO_CONFIG_SETTINGS);
@@ -319,12 +321,6 @@ void Vesk::joinAudioChannel(const QString& channel) {
 
 void Vesk::onAUDIOServerDisconnected() {
     logDebug("Vesk::onAudioServerDisconnected");
-    // The report comes queued: a connection left and joined again before it came in is up now,
-    // and the end was the replaced connection's, which its leave has dealt with already.
-    if (AUDIOClient* client = AUDIOClient::Instance(); client && client->isConnected()) {
-        logDebug("Vesk::onAudioServerDisconnected: the report of a replaced connection, dropped");
-        return;
-    }
     ++audioConnection;
     audioQuitOwed.clear();
     audioChannelAwaited.clear();

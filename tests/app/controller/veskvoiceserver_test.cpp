@@ -17,8 +17,10 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -163,6 +165,54 @@ TEST_F(VoiceServerControl, ALeaveWhileTheConnectionIsBeingMadeEndsItWithItsQuit)
         server.holdReady(false);
         EXPECT_EQ(dialogs, 0) << log.messages().join('\n').toStdString();
     }
+    MessagePrompt::setDialogHook({});
+}
+
+// Bob leaves the call and joins again before his window has handled the end of the call he
+// left, as on a loaded machine: that report comes in while the new connection is still being made
+// (the server holds its log-in), and it is the left connection's. No notice and no help dialog
+// say the new one was lost.
+TEST_F(VoiceServerControl, TheEndOfALeftCallHandledAfterTheNextJoinBeganIsNoLoss) {
+    ASSERT_TRUE(controller->initializeAudioClientLib());
+    MainWindow::Instance()->registerPanel(QSharedPointer<AudioSessionPanel>::create());
+    int dialogs = 0;
+    MessagePrompt::setDialogHook([&](QDialog& dialog) {
+        ++dialogs;
+        dialog.reject();
+    });
+    LoopbackVoiceServer server;
+    identity(7, 7);
+    LogCapture log;
+    const QString connecting = QStringLiteral("Vesk::onAudioServerConnecting");
+    controller->onAudioSessionJoin(QStringLiteral("127.0.0.1"), QString(), server.port(), 12);
+    ASSERT_TRUE(serveEventsUntil(
+        [&] { return log.contains(QStringLiteral("Vesk::onAudioServerConnectionEstablished")); },
+        30000));
+    // He joins again as the end of the call he left is reported, before his window has handled
+    // the report (his click came first), while the server holds the new log-in.
+    bool rejoined = false;
+    const QMetaObject::Connection rejoin = QObject::connect(
+        AUDIOClient::Instance(), &AUDIOClient::ts3client_disconnected, [&] {
+            if (std::exchange(rejoined, true))
+                return;
+            server.holdLogIns(true);
+            controller->onAudioSessionJoin(QStringLiteral("127.0.0.1"), QString(), server.port(),
+                                           12);
+        });
+    controller->onAudioSessionLeave();
+    ASSERT_TRUE(serveEventsUntil([&] { return log.count(connecting) >= 2; }, 30000));
+    QObject::disconnect(rejoin);
+    // What the report's handling queued has run too.
+    std::atomic<bool> served{false};
+    QMetaObject::invokeMethod(
+        controller.data(), [&served] { served = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(serveEventsUntil([&] { return served.load(); }, 30000));
+    EXPECT_EQ(dialogs, 0) << log.messages().join('\n').toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Unable to connect to the Audio Server")));
+
+    server.holdLogIns(false);
+    controller->onAudioSessionLeave();
+    EXPECT_TRUE(serveEventsUntil([] { return !AUDIOClient::Instance()->isConnected(); }, 30000));
     MessagePrompt::setDialogHook({});
 }
 
