@@ -240,6 +240,8 @@ TEST_F(VoiceConnection, AStopBeforeTheWelcomeStillSendsTheQuit) {
     EXPECT_TRUE(waitUntil([&] { return server.quitMessage(me).has_value(); }));
     EXPECT_EQ(server.quitMessage(me), std::optional<std::string>("Leaving"));
     EXPECT_TRUE(server.clients().empty());
+    // The stop's report reaches the callbacks on the library's own thread.
+    EXPECT_TRUE(recorder.waitFor(kStatus, h, {"0"}));
     EXPECT_EQ(statuses(recorder, h), (std::vector<std::string>{"1/0", "2/0", "0/0"}));
 }
 
